@@ -1,0 +1,38 @@
+# One static library per folder: every .cpp beside the CMakeLists.txt is a source,
+# every *_test.cpp a test linked into that folder's single test executable.
+#
+#   game_module(engine_core DEPS Threads::Threads)
+#
+function(game_module name)
+  cmake_parse_arguments(MOD "" "" "DEPS;TEST_DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(lib_sources "")
+  set(test_sources "")
+  foreach(src IN LISTS all_sources)
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND test_sources "${src}")
+    else()
+      list(APPEND lib_sources "${src}")
+    endif()
+  endforeach()
+
+  add_library(${name} STATIC ${lib_sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${MOD_DEPS} PRIVATE ${MOD_PRIVATE_DEPS})
+  game_warnings(${name})
+
+  if(GAME_BUILD_TESTS AND test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${MOD_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    game_warnings(${name}_tests)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "GAME_ASSET_DIR=${GAME_ASSET_DIR}")
+  endif()
+endfunction()
+
+function(game_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(GAME_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+// Application identity and device facts, as settings with defaults.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class PlatformKind { Android, IPhone, Desktop, Editor };
+enum class Reachability { NotReachable, ViaCarrierData, ViaLocalArea };
+
+struct AppInfo {
+  std::string version = "1.0.0";
+  int versionCode = 1;
+  std::string identifier = "com.morvix.skyfire";
+  std::string productName = "Skyfire";
+  std::string companyName = "Morvix";
+  std::filesystem::path persistentDataPath;  // filled by DefaultDataPath() unless set
+  std::string systemLanguage = "English";
+  PlatformKind platform = PlatformKind::Desktop;
+  Reachability reachability = Reachability::ViaLocalArea;
+
+  // $XDG_DATA_HOME/<identifier>, or ~/.local/share/<identifier>.
+  static std::filesystem::path DefaultDataPath(const std::string& identifier);
+};
+
+}  // namespace engine
