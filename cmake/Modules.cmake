@@ -25,7 +25,7 @@ function(game_module name)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${MOD_TEST_DEPS} GTest::gtest GTest::gtest_main)
     game_warnings(${name}_tests)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
       PROPERTIES ENVIRONMENT "GAME_ASSET_DIR=${GAME_ASSET_DIR}")
   endif()
 endfunction()

@@ -17,7 +17,6 @@ struct AppInfo {
   std::filesystem::path persistentDataPath;  // filled by DefaultDataPath() unless set
   std::string systemLanguage = "English";
   PlatformKind platform = PlatformKind::Desktop;
-  Reachability reachability = Reachability::ViaLocalArea;
 
   // $XDG_DATA_HOME/<identifier>, or ~/.local/share/<identifier>.
   static std::filesystem::path DefaultDataPath(const std::string& identifier);

@@ -1,0 +1,29 @@
+// The game executable: in a window, or headless with a fixed frame rate.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/PlaceholderScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/runtime/Engine.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::ParsedOptions parsed = engine::ParseEngineOptions(args);
+  if (parsed.helpAsked) {
+    std::fputs(engine::EngineUsage(), stdout);
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), engine::EngineUsage());
+    return 2;
+  }
+
+  app::DefinePlaceholderScene();
+  engine::Engine engine(parsed.options);
+  engine.world().scenes().LoadScene(0);
+  int code = engine.Run();
+  engine::Log::Info("game: ran " + std::to_string(engine.framesRun()) + " frames");
+  return code;
+}

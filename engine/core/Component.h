@@ -1,0 +1,116 @@
+#pragma once
+// Base of every component. The engine calls the lifecycle methods in a fixed order:
+// Awake when the object is first active, OnEnable on every activation, Start once before
+// the first frame step, FixedUpdate per physics step, Update, LateUpdate each frame,
+// OnDisable on deactivation and OnDestroy when destroyed.
+#include <functional>
+#include <string>
+
+#include "engine/core/MethodKey.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+class Collision2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  World& world() const;
+
+  // Disabled components get no frame calls; OnEnable/OnDisable follow the flag.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // ---- routines ----
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // ---- delayed calls named by member ----
+  template <class C>
+  void Invoke(void (C::*method)(), float seconds) {
+    ScheduleInvoke(MethodKey::Of(method), Bind(method), seconds, -1, false);
+  }
+  template <class C>
+  void InvokeRepeating(void (C::*method)(), float delay, float rate) {
+    ScheduleInvoke(MethodKey::Of(method), Bind(method), delay, rate, false);
+  }
+  // Counts real seconds: goes on at time scale 0.
+  template <class C>
+  void InvokeRealtime(void (C::*method)(), float seconds) {
+    ScheduleInvoke(MethodKey::Of(method), Bind(method), seconds, -1, true);
+  }
+  template <class C>
+  void CancelInvoke(void (C::*method)()) {
+    CancelInvokeKey(MethodKey::Of(method));
+  }
+  void CancelInvoke();
+  template <class C>
+  bool IsInvoking(void (C::*method)()) const {
+    return IsInvokingKey(MethodKey::Of(method));
+  }
+  bool IsInvoking() const;
+
+  // ---- lifecycle ----
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // ---- contact notices, after each physics step ----
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+  virtual void OnParticleCollision(GameObject& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  template <class C>
+  std::function<void()> Bind(void (C::*method)()) {
+    C* self = static_cast<C*>(this);
+    return [self, method] { (self->*method)(); };
+  }
+  void ScheduleInvoke(MethodKey key, std::function<void()> call, float delay, float rate, bool realtime);
+  void CancelInvokeKey(const MethodKey& key);
+  bool IsInvokingKey(const MethodKey& key) const;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool running_ = false;  // between OnEnable and OnDisable
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyQueued_ = false;
+  int frameSlot_ = -1;    // index in the world's frame list while running and started
+};
+
+}  // namespace engine

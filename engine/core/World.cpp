@@ -1,0 +1,454 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+
+void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform().children()) CollectTree(child->gameObject(), out);
+}
+
+// The components that get lifecycle calls: everything but the transform in slot 0.
+template <class F>
+void ForEachBehaviour(GameObject& object, F&& f) {
+  for (std::size_t i = 1; i < object.components().size(); ++i) f(*object.components()[i]);
+}
+}  // namespace
+
+World::World()
+    : deviceClock_(std::make_unique<SystemDeviceClock>()),
+      routines_(time_),
+      invokes_(time_),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      resources_(std::make_unique<Resources>(*this)),
+      previous_(current) {
+  app_.persistentDataPath = AppInfo::DefaultDataPath(app_.identifier);
+  current = this;
+}
+
+World::~World() {
+  // Tear down without lifecycle calls: nothing of the game may run during shutdown.
+  pendingStarts_.clear();
+  frameList_.clear();
+  for (auto& object : objects_) {
+    for (auto& c : object->components_) c->MarkDead();
+    object->MarkDead();
+  }
+  resources_.reset();
+  objects_.clear();
+  current = previous_;
+}
+
+World& World::Current() {
+  if (!current) {
+    std::fprintf(stderr, "fatal: no engine world exists\n");
+    std::abort();
+  }
+  return *current;
+}
+
+World* World::TryCurrent() { return current; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject& object = *owned;
+  object.storageIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+
+  auto transform = std::make_unique<Transform>();
+  transform->gameObject_ = &object;
+  object.transform_ = transform.get();
+  object.components_.push_back(std::move(transform));
+
+  object.constructed_ = !building();
+  object.scene_ = building() ? buildScenes_.back() : activeScene_;
+  if (parent) {
+    object.scene_ = parent->gameObject().scene_;
+    object.transform_->parent_ = parent;
+    parent->children_.push_back(object.transform_);
+  } else {
+    AddRoot(object);
+  }
+  RefreshHierarchy(object);
+  return object;
+}
+
+std::vector<GameObject*>& World::RootsOf(int scene) {
+  for (auto& entry : roots_)
+    if (entry.scene == scene) return entry.roots;
+  roots_.push_back({scene, {}});
+  return roots_.back().roots;
+}
+
+const std::vector<GameObject*>& World::RootObjects(int scene) const {
+  static const std::vector<GameObject*> kNone;
+  for (const auto& entry : roots_)
+    if (entry.scene == scene) return entry.roots;
+  return kNone;
+}
+
+std::vector<GameObject*> World::AllRoots() const {
+  std::vector<GameObject*> out;
+  for (const auto& entry : roots_)
+    if (entry.scene != kDetachedScene) out.insert(out.end(), entry.roots.begin(), entry.roots.end());
+  return out;
+}
+
+void World::AddRoot(GameObject& object) { RootsOf(object.scene_).push_back(&object); }
+
+void World::RemoveRoot(GameObject& object) { std::erase(RootsOf(object.scene_), &object); }
+
+void World::SetRootIndex(GameObject& root, int index) { MoveInList(RootsOf(root.scene_), &root, index); }
+
+GameObject* World::Find(std::string_view name) const {
+  for (GameObject* root : AllRoots()) {
+    std::vector<GameObject*> tree;
+    CollectTree(*root, tree);
+    for (GameObject* object : tree)
+      if (object->activeInHierarchy_ && object->name_ == name) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* root : AllRoots()) {
+    std::vector<GameObject*> tree;
+    CollectTree(*root, tree);
+    for (GameObject* object : tree)
+      if (object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object);
+  }
+  return out;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.transform_->parent_) {
+    Log::Warning("DontDestroyOnLoad only keeps root objects; '" + object.name_ + "' has a parent");
+    return;
+  }
+  if (object.scene_ == kDontDestroyOnLoadScene) return;
+  RemoveRoot(object);
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  for (GameObject* o : tree) o->scene_ = kDontDestroyOnLoadScene;
+  AddRoot(object);
+}
+
+// ---------------------------------------------------------------- activation
+
+void World::BeginBuild(int scene) { buildScenes_.push_back(scene); }
+void World::EndBuild() { buildScenes_.pop_back(); }
+
+void World::FinishConstruction(GameObject& root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  for (GameObject* o : tree) o->constructed_ = true;
+  RefreshHierarchy(root);
+}
+
+void World::RefreshHierarchy(GameObject& object) {
+  // Set every flag first, then make the calls, so callbacks see a consistent tree.
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  std::vector<Ref<GameObject>> changed;
+  for (GameObject* o : tree) {
+    Transform* parent = o->transform_->parent_;
+    bool should = o->constructed_ && o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (should != o->activeInHierarchy_) {
+      o->activeInHierarchy_ = should;
+      changed.emplace_back(o);
+    }
+  }
+  for (const Ref<GameObject>& ref : changed) {
+    GameObject* o = ref.get();
+    if (!o) continue;
+    if (o->activeInHierarchy_)
+      Activate(*o);
+    else
+      Deactivate(*o);
+  }
+}
+
+void World::Activate(GameObject& object) {
+  Ref<GameObject> alive(object);
+  for (std::size_t i = 1; i < object.components_.size(); ++i) {
+    if (!alive || !object.activeInHierarchy_) return;
+    StartComponent(*object.components_[i]);
+  }
+}
+
+void World::Deactivate(GameObject& object) {
+  Ref<GameObject> alive(object);
+  for (std::size_t i = 1; i < object.components_.size(); ++i) {
+    if (!alive || object.activeInHierarchy_) return;
+    Component& c = *object.components_[i];
+    StopComponent(c, true);
+  }
+}
+
+void World::StartComponent(Component& c) {
+  if (c.destroyQueued_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (!c.IsAlive() || !c.gameObject_->activeInHierarchy_) return;
+  }
+  if (!c.enabled_ || c.running_) return;
+  c.running_ = true;
+  c.OnEnable();
+  if (!c.running_) return;
+  if (c.started_) {
+    if (c.frameSlot_ < 0) {
+      c.frameSlot_ = static_cast<int>(frameList_.size());
+      frameList_.push_back(&c);
+    }
+  } else if (!c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(&c);
+  }
+}
+
+void World::StopComponent(Component& c, bool objectDeactivated) {
+  if (c.running_) {
+    c.running_ = false;
+    if (c.frameSlot_ >= 0) {
+      frameList_[static_cast<std::size_t>(c.frameSlot_)] = nullptr;
+      c.frameSlot_ = -1;
+      ++frameListHoles_;
+    }
+    c.OnDisable();
+  }
+  if (objectDeactivated) routines_.StopAll(c);
+}
+
+void World::OnComponentAdded(Component& c) {
+  if (c.gameObject_->activeInHierarchy_) StartComponent(c);
+}
+
+void World::OnActiveChanged(GameObject& object) { RefreshHierarchy(object); }
+
+void World::OnEnabledChanged(Component& c) {
+  if (!c.gameObject_->activeInHierarchy_) return;
+  if (c.enabled_)
+    StartComponent(c);
+  else
+    StopComponent(c, false);
+}
+
+void World::OnParentChanged(GameObject& object, Transform* oldParent, bool /*wasActive*/) {
+  Transform* parent = object.transform_->parent_;
+  if (!oldParent) RemoveRoot(object);
+  if (parent) {
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) o->scene_ = parent->gameObject().scene_;
+  } else {
+    AddRoot(object);
+  }
+  RefreshHierarchy(object);
+}
+
+// ---------------------------------------------------------------- frame phases
+
+void World::BeginFrame(float unscaledDelta, int& physicsSteps) {
+  inFrame_ = true;
+  physicsSteps = time_.BeginFrame(unscaledDelta);
+}
+
+void World::RunPendingStarts() {
+  // Starts made during a Start (objects created there) run in the same pass.
+  for (int pass = 0; pass < 64 && !pendingStarts_.empty(); ++pass) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStarts_);
+    for (const Ref<Component>& ref : batch) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (!c->running_ || c->started_) continue;
+      c->started_ = true;
+      c->Start();
+      if (c->IsAlive() && c->running_ && c->frameSlot_ < 0) {
+        c->frameSlot_ = static_cast<int>(frameList_.size());
+        frameList_.push_back(c);
+      }
+    }
+  }
+}
+
+void World::RunFixedUpdate() {
+  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
+    if (Component* c = frameList_[i]) c->FixedUpdate();
+}
+
+void World::RunUpdate() {
+  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
+    if (Component* c = frameList_[i]) c->Update();
+}
+
+void World::RunLateUpdate() {
+  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
+    if (Component* c = frameList_[i]) c->LateUpdate();
+}
+
+void World::EndFrame() {
+  if (frameListHoles_ > 0) {
+    std::erase(frameList_, nullptr);
+    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = static_cast<int>(i);
+    frameListHoles_ = 0;
+  }
+  inFrame_ = false;
+  scenes_->ApplyPendingLoad();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(Object* object, float delay) {
+  if (IsDead(object)) return;
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Log::Error("a transform cannot be destroyed on its own; destroy its object");
+      return;
+    }
+    if (delay <= 0) c->destroyQueued_ = true;
+  }
+  if (auto* g = dynamic_cast<GameObject*>(object); g && delay <= 0) g->destroyQueued_ = true;
+  pendingDestroys_.push_back({Ref<Object>(object), time_.time() + delay});
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (IsDead(object)) return;
+  if (auto* g = dynamic_cast<GameObject*>(object))
+    DestroyNow(*g);
+  else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
+    DestroyComponentNow(*c);
+}
+
+void World::FlushDestroys() {
+  for (int pass = 0; pass < 64; ++pass) {
+    std::vector<Ref<Object>> due;
+    std::vector<PendingDestroy> later;
+    for (PendingDestroy& p : pendingDestroys_) {
+      if (!p.object) continue;
+      if (p.due <= time_.time() + 1e-9)
+        due.push_back(p.object);
+      else
+        later.push_back(p);
+    }
+    pendingDestroys_.swap(later);
+    if (due.empty()) return;
+    for (const Ref<Object>& ref : due) DestroyImmediate(ref.get());
+  }
+}
+
+void World::DestroyComponentNow(Component& c) {
+  Ref<Component> alive(c);
+  if (c.gameObject_->activeInHierarchy_) StopComponent(c, true);
+  if (alive && c.awoken_) c.OnDestroy();
+  if (!alive) return;
+  routines_.StopAll(c);
+  invokes_.CancelAll(c);
+  c.MarkDead();
+  auto& list = c.gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  for (GameObject* o : tree) o->destroyQueued_ = true;
+  // Disable first, then destroy, then free: callbacks never see a half-freed tree.
+  for (GameObject* o : tree)
+    if (o->activeInHierarchy_) ForEachBehaviour(*o, [&](Component& c) { StopComponent(c, true); });
+  for (GameObject* o : tree)
+    ForEachBehaviour(*o, [&](Component& c) {
+      if (c.awoken_) c.OnDestroy();
+    });
+  for (GameObject* o : tree) {
+    for (auto& c : o->components_) {
+      routines_.StopAll(*c);
+      invokes_.CancelAll(*c);
+      c->MarkDead();
+    }
+    o->MarkDead();
+  }
+  if (Transform* parent = root.transform_->parent_)
+    std::erase(parent->children_, root.transform_);
+  else
+    RemoveRoot(root);
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(**it);
+}
+
+void World::Free(GameObject& object) {
+  std::size_t index = object.storageIndex_;
+  std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->storageIndex_ = index;
+  }
+  objects_.pop_back();
+}
+
+void World::DestroyScene(int scene) {
+  std::vector<Ref<GameObject>> roots;
+  for (GameObject* root : RootObjects(scene)) roots.emplace_back(root);
+  for (const Ref<GameObject>& root : roots)
+    if (root) DestroyNow(*root);
+  std::erase_if(roots_, [&](const SceneRoots& r) { return r.scene == scene && r.roots.empty(); });
+}
+
+// ---------------------------------------------------------------- notices
+
+void World::Broadcast(void (*notice)(Component&, bool), bool value) {
+  std::vector<Ref<Component>> targets;
+  for (GameObject* root : AllRoots()) {
+    std::vector<GameObject*> tree;
+    CollectTree(*root, tree);
+    for (GameObject* o : tree)
+      ForEachBehaviour(*o, [&](Component& c) {
+        if (c.running_) targets.emplace_back(&c);
+      });
+  }
+  for (const Ref<Component>& ref : targets)
+    if (Component* c = ref.get()) notice(*c, value);
+}
+
+void World::NotifyFocus(bool hasFocus) {
+  Broadcast([](Component& c, bool v) { c.OnApplicationFocus(v); }, hasFocus);
+}
+void World::NotifyPause(bool paused) {
+  Broadcast([](Component& c, bool v) { c.OnApplicationPause(v); }, paused);
+}
+void World::NotifyQuit() {
+  Broadcast([](Component& c, bool) { c.OnApplicationQuit(); }, true);
+}
+
+// ---------------------------------------------------------------- short forms
+
+void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
+void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+
+namespace Time {
+float deltaTime() { return World::Current().time().deltaTime(); }
+float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime(); }
+float fixedDeltaTime() { return World::Current().time().fixedDeltaTime(); }
+double time() { return World::Current().time().time(); }
+double unscaledTime() { return World::Current().time().unscaledTime(); }
+double realtimeSinceStartup() { return World::Current().time().realtimeSinceStartup(); }
+float timeScale() { return World::Current().time().timeScale(); }
+void SetTimeScale(float scale) { World::Current().time().SetTimeScale(scale); }
+int frameCount() { return World::Current().time().frameCount(); }
+}  // namespace Time
+
+}  // namespace engine

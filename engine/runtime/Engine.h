@@ -1,0 +1,40 @@
+#pragma once
+// The running engine: owns the world and the platform layers and steps frames in order.
+// Engine::Frame in Engine.cpp is the one place that says what happens in a frame.
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/runtime/EngineOptions.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  World& world() { return world_; }
+  const EngineOptions& options() const { return options_; }
+
+  // One frame.
+  void Frame();
+  // Frames until a quit is asked or the frame/second limit of the options is reached.
+  int Run();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  int framesRun() const { return framesRun_; }
+
+ private:
+  bool LimitReached() const;
+
+  EngineOptions options_;
+  World world_;
+  std::unique_ptr<FrameClock> clock_;
+  bool quitRequested_ = false;
+  int framesRun_ = 0;
+};
+
+}  // namespace engine

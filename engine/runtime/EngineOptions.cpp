@@ -1,0 +1,72 @@
+#include "engine/runtime/EngineOptions.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* EngineUsage() {
+  return "usage: game [--headless] [--frames N] [--seconds S] [--input FILE] [--seed N]\n"
+         "            [--data-dir DIR] [--screenshot FILE.png]\n";
+}
+
+ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  EngineOptions& o = parsed.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        parsed.error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      parsed.helpAsked = true;
+    } else if (arg == "--frames") {
+      int n = 0;
+      if (!value(v)) break;
+      if (!ParseNumber(v, n) || n < 0) { parsed.error = "--frames needs a whole number, got '" + v + "'"; break; }
+      o.frames = n;
+    } else if (arg == "--seconds") {
+      double s = 0;
+      if (!value(v)) break;
+      if (!ParseNumber(v, s) || s < 0) { parsed.error = "--seconds needs a number, got '" + v + "'"; break; }
+      o.seconds = s;
+    } else if (arg == "--seed") {
+      std::uint32_t s = 0;
+      if (!value(v)) break;
+      if (!ParseNumber(v, s)) { parsed.error = "--seed needs a whole number, got '" + v + "'"; break; }
+      o.seed = s;
+    } else if (arg == "--input") {
+      if (!value(v)) break;
+      o.inputScript = v;
+    } else if (arg == "--data-dir") {
+      if (!value(v)) break;
+      o.dataDir = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) break;
+      o.screenshot = v;
+    } else {
+      parsed.error = "unknown option '" + arg + "'";
+      break;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace engine
