@@ -1,0 +1,37 @@
+#pragma once
+// The device's key-value store: 32-bit integers, 32-bit floats and texts by key.
+// A write is visible to the next read at once; the frame loop makes each frame's
+// writes durable when the frame ends. Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DeviceStore {
+ public:
+  virtual ~DeviceStore() = default;
+
+  // The stored value, or `valueDefault` when the key is absent or holds another kind.
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t valueDefault) const = 0;
+  virtual float GetFloat(std::string_view key, float valueDefault) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view valueDefault) const = 0;
+
+  // A key holds one value of one kind; a set of another kind replaces it.
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // Called by the frame loop once per frame: from here on, this frame's writes
+  // survive the process being killed.
+  virtual void EndFrame() = 0;
+  // On focus loss, pause and quit: as EndFrame, and the writes also survive the
+  // device losing power.
+  virtual void Flush() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/services/store/SqliteDeviceStore.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SqliteDeviceStore::SqliteDeviceStore(const std::filesystem::path& dataDirectory)
+    : values_(database_.Open(dataDirectory / kFileName)) {}
+
+SqliteDeviceStore::~SqliteDeviceStore() { Flush(); }
+
+template <class T>
+T SqliteDeviceStore::Get(std::string_view key, T valueDefault) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return valueDefault;
+  const T* value = std::get_if<T>(&found->second);
+  return value != nullptr ? *value : valueDefault;
+}
+
+std::int32_t SqliteDeviceStore::GetInt(std::string_view key, std::int32_t valueDefault) const {
+  return Get(key, valueDefault);
+}
+
+float SqliteDeviceStore::GetFloat(std::string_view key, float valueDefault) const { return Get(key, valueDefault); }
+
+std::string SqliteDeviceStore::GetString(std::string_view key, std::string_view valueDefault) const {
+  return Get(key, std::string(valueDefault));
+}
+
+void SqliteDeviceStore::Set(std::string_view key, StoreValue value) {
+  pending_.keys.insert_or_assign(std::string(key), value);
+  if (const auto found = values_.find(key); found != values_.end()) {
+    found->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+}
+
+void SqliteDeviceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void SqliteDeviceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SqliteDeviceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool SqliteDeviceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SqliteDeviceStore::DeleteKey(std::string_view key) {
+  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+  pending_.keys.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void SqliteDeviceStore::DeleteAll() {
+  values_.clear();
+  pending_ = StoreChanges{.deleteAll = true};
+}
+
+void SqliteDeviceStore::EndFrame() {
+  if (pending_.empty()) return;
+  if (const auto problem = database_.Commit(pending_)) {
+    if (!commitFailing_) {
+      Log::Error("Device store: could not save changes (" + *problem + "); keeping them and retrying each frame");
+    }
+    commitFailing_ = true;
+    return;
+  }
+  if (commitFailing_) Log::Info("Device store: the held-back changes are saved");
+  commitFailing_ = false;
+  pending_ = {};
+}
+
+void SqliteDeviceStore::Flush() {
+  EndFrame();
+  if (!commitFailing_) database_.Checkpoint();
+}
+
+}  // namespace engine
