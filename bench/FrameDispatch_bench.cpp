@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTestSupport.h"
 
 namespace {
 
@@ -21,14 +21,10 @@ struct Spinner : engine::Component {
   void Update() override { angle += 1.f; }
 };
 
-engine::EngineOptions Headless() {
-  engine::EngineOptions o;
-  o.headless = true;
-  return o;
-}
 
 void FrameDispatchEngine(benchmark::State& state) {
-  engine::Engine e(Headless());
+  engine::testing::HeadlessEngine h;
+  engine::Engine& e = h.engine;
   for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("s").AddComponent<Spinner>();
   e.Frame();
   for (auto _ : state) e.Frame();
@@ -54,7 +50,8 @@ struct Sleeper : engine::Component {
 };
 
 void RunRoutines(benchmark::State& state, int sleeping) {
-  engine::Engine e(Headless());
+  engine::testing::HeadlessEngine h;
+  engine::Engine& e = h.engine;
   auto& host = engine::GameObject::Create("host").AddComponent<Sleeper>();
   for (int i = 0; i < sleeping; ++i) host.StartRoutine(host.Sleep());
   for (int i = 0; i < 100; ++i) host.StartRoutine(host.Tick());

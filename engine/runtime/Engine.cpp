@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include "engine/core/Random.h"
+#include "engine/services/store/SqliteDeviceStore.h"
 
 namespace engine {
 
@@ -11,9 +12,23 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<RealFrameClock>();
   Random::Global().Seed(options_.seed);
   if (!options_.dataDir.empty()) world_.app().persistentDataPath = options_.dataDir;
+  store_ = &world_.services().Set<DeviceStore>(std::make_unique<SqliteDeviceStore>(world_.app().persistentDataPath));
 }
 
-Engine::~Engine() { world_.NotifyQuit(); }
+Engine::~Engine() {
+  world_.NotifyQuit();
+  store_->Flush();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  world_.NotifyFocus(hasFocus);
+  if (!hasFocus) store_->Flush();
+}
+
+void Engine::SetPaused(bool paused) {
+  world_.NotifyPause(paused);
+  if (paused) store_->Flush();
+}
 
 void Engine::Frame() {
   int physicsSteps = 0;
@@ -38,7 +53,8 @@ void Engine::Frame() {
   world_.RunLateUpdate();
   world_.routines().ResumeEndOfFrame();
   world_.FlushDestroys();
-  world_.EndFrame();  // scene changes happen here
+  store_->EndFrame();  // this frame's stored values are now durable
+  world_.EndFrame();   // scene changes happen here
   ++framesRun_;
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class DeviceStore;
+
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -24,6 +26,9 @@ class Engine {
   // Frames until a quit is asked or the frame/second limit of the options is reached.
   int Run();
   void RequestQuit() { quitRequested_ = true; }
+  // Application focus and pause, from the platform: components are told and the store is flushed.
+  void SetFocus(bool hasFocus);
+  void SetPaused(bool paused);
   bool quitRequested() const { return quitRequested_; }
   int framesRun() const { return framesRun_; }
 
@@ -33,6 +38,7 @@ class Engine {
   EngineOptions options_;
   World world_;
   std::unique_ptr<FrameClock> clock_;
+  DeviceStore* store_ = nullptr;  // owned by the world's services
   bool quitRequested_ = false;
   int framesRun_ = 0;
 };

@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TempDirectory.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine::testing {
 
-inline EngineOptions HeadlessOptions() {
+// Headless, with its data (the device store) in `dataDir`.
+inline EngineOptions HeadlessOptions(const std::filesystem::path& dataDir) {
   EngineOptions o;
   o.headless = true;
+  o.dataDir = dataDir;
   return o;
 }
 
+// A headless engine on a fresh data folder of its own.
 struct HeadlessEngine {
-  Engine engine{HeadlessOptions()};
+  TempDirectory data{"engine-test"};
+  Engine engine{HeadlessOptions(data.path())};
   World& world = engine.world();
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame();
