@@ -1,0 +1,88 @@
+// Contract: value and child listeners hear the current state first, then every change,
+// whether this client or another one made it; a removed listener hears nothing more.
+#include <string>
+#include <vector>
+
+#include "engine/services/database/ContractFixture.h"
+
+namespace engine::database::testing {
+namespace {
+
+template <class Storage>
+class DatabaseListeners : public ContractTest<Storage> {
+ protected:
+  // What the listeners heard, in order, as "kind key value" lines (main thread only).
+  std::vector<std::string> heard_;
+  SnapshotHandler Record(const std::string& kind) {
+    return [this, kind](const Snapshot& snapshot) {
+      heard_.push_back(kind + " " + snapshot.Key() + " " + snapshot.RawJson());
+    };
+  }
+  bool Heard(std::size_t count) {
+    return this->PumpUntil([&] { return heard_.size() >= count; });
+  }
+};
+TYPED_TEST_SUITE(DatabaseListeners, Storages, StorageNames);
+
+TYPED_TEST(DatabaseListeners, ValueListenerHearsTheStateThenEachChange) {
+  Client& db = this->NewClient();
+  const ListenerId id = db.Ref("rooms/r1/start").OnValue(this->Record("value"));
+  ASSERT_TRUE(this->Heard(1));
+  this->Await(db.Ref("rooms/r1/start").SetValue(true));
+  ASSERT_TRUE(this->Heard(2));
+  this->Await(db.Ref("rooms/r1").SetRawJson(R"({"start":false,"max":4})"));
+  ASSERT_TRUE(this->Heard(3));
+  this->Await(db.Ref("rooms/r1/max").SetValue(std::int64_t{5}));  // not below the listened node
+  db.RemoveListener(id);
+  this->Await(db.Ref("rooms/r1/start").SetValue(true));
+  EXPECT_EQ(this->heard_, (std::vector<std::string>{"value start null", "value start true", "value start false"}));
+}
+
+TYPED_TEST(DatabaseListeners, ChildListenersFollowAQueryWindow) {
+  Client& db = this->NewClient();
+  this->Await(db.Ref("scores").SetRawJson(R"({"a":{"score":1},"b":{"score":2}})"));
+  const Query top2 = db.Ref("scores").OrderByChild("score").LimitToLast(2);
+  top2.OnChildAdded(this->Record("added"));
+  top2.OnChildChanged(this->Record("changed"));
+  top2.OnChildRemoved(this->Record("removed"));
+  ASSERT_TRUE(this->Heard(2));
+
+  this->Await(db.Ref("scores/c").SetRawJson(R"({"score":3})"));  // pushes a out of the window
+  ASSERT_TRUE(this->Heard(4));
+  this->Await(db.Ref("scores/b/score").SetValue(std::int64_t{5}));
+  ASSERT_TRUE(this->Heard(5));
+  this->Await(db.Ref("scores/c").Remove());  // a comes back
+  ASSERT_TRUE(this->Heard(7));
+  EXPECT_EQ(this->heard_, (std::vector<std::string>{
+                              R"(added a {"score":1})", R"(added b {"score":2})",
+                              R"(removed a {"score":1})", R"(added c {"score":3})",
+                              R"(changed b {"score":5})",
+                              R"(removed c {"score":3})", R"(added a {"score":1})"}));
+}
+
+TYPED_TEST(DatabaseListeners, HearsWritesOfOtherClients) {
+  Client& db = this->NewClient();
+  Client& other = this->NewClient();
+  db.Ref("pvp/room/playerScores").OnChildChanged(this->Record("changed"));
+  db.Ref("pvp/room/playerScores").OnChildAdded(this->Record("added"));
+  this->Await(db.Ref("pvp/room/playerScores").Get());
+
+  this->Await(other.Ref("pvp/room/playerScores/p2").SetRawJson(R"({"scores":10})"));
+  ASSERT_TRUE(this->Heard(1));
+  this->Await(other.Ref("pvp/room/playerScores/p2/scores").SetValue(std::int64_t{20}));
+  ASSERT_TRUE(this->Heard(2));
+  EXPECT_EQ(this->heard_, (std::vector<std::string>{R"(added p2 {"scores":10})", R"(changed p2 {"scores":20})"}));
+}
+
+TYPED_TEST(DatabaseListeners, EventsRunOnlyWhenTheMainThreadDrains) {
+  Client& db = this->NewClient();
+  db.Ref("x").OnValue(this->Record("value"));
+  const Task<void> write = db.Ref("x").SetValue(std::int64_t{1});
+  BlockUntilCompleted(write);
+  EXPECT_TRUE(this->heard_.empty());
+  this->mainThread_.Drain();
+  EXPECT_EQ(this->heard_, (std::vector<std::string>{"value x null", "value x 1"}));
+}
+
+}  // namespace
+}  // namespace engine::database::testing

@@ -1,0 +1,109 @@
+// Path, ordering and tree rules that the backends share.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/services/database/DatabaseError.h"
+#include "engine/services/database/JsonTree.h"
+#include "engine/services/database/NodeOrder.h"
+#include "engine/services/database/Path.h"
+#include "engine/services/database/PushKey.h"
+
+namespace engine::database {
+namespace {
+
+TEST(DatabasePath, EmptyNamesAreDropped) {
+  struct Case {
+    const char* text;
+    const char* normal;
+    const char* storage;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"", "", "", ""},
+      {"/", "", "", ""},
+      {"Data-Users/u1", "Data-Users/u1", "/Data-Users/u1", "u1"},
+      {"/GiftCode//CODE/listReceived/dev/", "GiftCode/CODE/listReceived/dev", "/GiftCode/CODE/listReceived/dev", "dev"},
+  };
+  for (const Case& c : cases) {
+    const Path path(c.text);
+    EXPECT_EQ(path.Text(), c.normal) << c.text;
+    EXPECT_EQ(path.StorageKey(), c.storage) << c.text;
+    EXPECT_EQ(path.Key(), c.key) << c.text;
+  }
+}
+
+TEST(DatabasePath, ContainmentIsByWholeNames) {
+  const Path room("rank/rooms/room-1");
+  EXPECT_TRUE(Path("rank").Contains(room));
+  EXPECT_TRUE(Path().Contains(room));
+  EXPECT_TRUE(room.Contains(room));
+  EXPECT_FALSE(Path("rank/rooms/room").Contains(room));
+  EXPECT_FALSE(room.Contains(Path("rank")));
+  EXPECT_TRUE(room.Overlaps(Path("rank")));
+  EXPECT_FALSE(room.Overlaps(Path("rank/rooms/room-10")));
+  EXPECT_EQ(Path("a").RelativeNames(Path("a/b/c")), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(room.Parent().Child("room-2/userList").Text(), "rank/rooms/room-2/userList");
+}
+
+TEST(DatabaseOrder, KeysSortIndexesFirst) {
+  const std::vector<std::string> sorted = {"-2147483648", "-1", "0", "9", "10", "2147483647",
+                                           "-0",          "00", "01", "2147483648", "A", "a", "b"};
+  for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+    EXPECT_LT(CompareKeys(sorted[i], sorted[i + 1]), 0) << sorted[i] << " < " << sorted[i + 1];
+    EXPECT_GT(CompareKeys(sorted[i + 1], sorted[i]), 0) << sorted[i + 1] << " > " << sorted[i];
+  }
+  EXPECT_EQ(CompareKeys("7", "7"), 0);
+}
+
+TEST(DatabaseOrder, ValuesSortByTypeThenValue) {
+  const std::vector<Json> sorted = {nullptr, false, true, -3, 0.5, 1, 2.25, "", "A", "a", "b"};
+  for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+    EXPECT_LT(CompareValues(sorted[i], sorted[i + 1]), 0) << sorted[i] << " < " << sorted[i + 1];
+  }
+  EXPECT_EQ(CompareValues(1, 1.0), 0);
+  EXPECT_EQ(CompareValues(Json::parse(R"({"a":1})"), Json::parse(R"({"b":0})")), 0);
+  EXPECT_GT(CompareValues(Json::parse(R"({"a":1})"), "zzz"), 0);
+}
+
+TEST(DatabaseTree, FlattenAndBuildRoundTrip) {
+  const Json tree = Json::parse(R"({"b":{"x":[true,"t"],"y":1.5},"a":-1,"c":{"d":{"e":"deep"}}})");
+  const auto rows = Flatten(Path("root"), tree);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0].key, "/root/b/x/0");
+  EXPECT_EQ(rows[0].value, "true");
+  EXPECT_EQ(BuildTree(Path("root"), rows).dump(), R"({"a":-1,"b":{"x":[true,"t"],"y":1.5},"c":{"d":{"e":"deep"}}})");
+  EXPECT_TRUE(BuildTree(Path("root"), {}).is_null());
+}
+
+TEST(DatabaseTree, BadNamesAndDamagedRowsAreErrors) {
+  EXPECT_THROW(Flatten(Path(), Json::parse(R"({"a/b":1})")), DatabaseError);
+  EXPECT_THROW(Flatten(Path(), Json::parse(R"({"":1})")), DatabaseError);
+  EXPECT_THROW(BuildTree(Path(), {{"/a", "{not json"}}), DatabaseError);
+  EXPECT_THROW(BuildTree(Path(), {{"/a", "[1]"}}), DatabaseError);
+}
+
+TEST(DatabaseTree, ALeafLeftUnderChildrenGivesWayToThem) {
+  EXPECT_EQ(BuildTree(Path(), {{"/a/b", "1"}, {"/a", "2"}, {"/a-c", "3"}}).dump(), R"({"a":{"b":1},"a-c":3})");
+}
+
+TEST(DatabasePushKey, KeysSortInTheOrderTheyWereMade) {
+  std::int64_t now = 1700000000000;
+  PushKeyGenerator keys([&] { return now; });
+  std::vector<std::string> made;
+  for (int i = 0; i < 200; ++i) {
+    if (i % 50 == 0) ++now;  // several keys in each millisecond
+    made.push_back(keys.Next());
+  }
+  now -= 10;  // a clock that steps back still gives fresh keys
+  made.push_back(keys.Next());
+  EXPECT_EQ(made.front().size(), 20u);
+  EXPECT_TRUE(std::is_sorted(made.begin(), made.end() - 1));
+  EXPECT_EQ(std::set<std::string>(made.begin(), made.end()).size(), made.size());
+}
+
+}  // namespace
+}  // namespace engine::database

@@ -1,0 +1,22 @@
+#pragma once
+// Picks the backend from the settings: the shared PostgreSQL database when a connection
+// string is set, else the embedded one in the data directory.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/services/database/Backend.h"
+
+namespace engine::database {
+
+struct DatabaseSettings {
+  std::filesystem::path dataDirectory;  // the embedded database file lives here
+  std::string connectionString;         // libpq connection string of the shared database
+};
+
+// The embedded database's file inside a data directory.
+std::filesystem::path EmbeddedDatabaseFile(const std::filesystem::path& dataDirectory);
+
+std::unique_ptr<Backend> OpenBackend(const DatabaseSettings& settings);
+
+}  // namespace engine::database

@@ -1,0 +1,39 @@
+#pragma once
+// The shared backend: the tree's rows in a PostgreSQL table, for many players at once.
+// Writes run as serializable transactions and are retried when another client's write
+// conflicts; every write notifies the other clients' listeners. Connects on first use
+// and again after the connection is lost; a request that cannot connect faults.
+#include <string>
+
+#include "engine/services/database/Backend.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace engine::database {
+
+class PostgresBackend final : public Backend {
+ public:
+  // connection: a libpq connection string ("host=... dbname=..." or "postgresql://...").
+  explicit PostgresBackend(std::string connection);
+  ~PostgresBackend() override;
+
+  std::vector<LeafRow> SelectSubtree(const std::string& key) override;
+  void DeleteSubtree(const std::string& key) override;
+  void DeleteRow(const std::string& key) override;
+  void InsertRow(const LeafRow& row) override;
+  void WriteTransaction(const std::function<void()>& work) override;
+  void AnnounceChange(const std::string& key) override;
+  std::vector<std::string> TakeRemoteChanges() override;
+
+ private:
+  class Result;
+  pg_conn* Connection();
+  Result Run(const char* sql, std::initializer_list<const std::string*> parameters = {});
+
+  std::string connection_;
+  pg_conn* db_ = nullptr;
+  bool missedChanges_ = false;
+};
+
+}  // namespace engine::database

@@ -1,0 +1,39 @@
+#pragma once
+// The embedded backend: the tree's rows in an SQLite file (WAL), so one device has the
+// whole database to itself and plays offline. Opened on first use; a file that cannot be
+// opened faults each request with the reason.
+#include <filesystem>
+#include <memory>
+
+#include "engine/services/database/Backend.h"
+
+struct sqlite3;
+
+namespace engine::database {
+
+class SqliteBackend final : public Backend {
+ public:
+  explicit SqliteBackend(std::filesystem::path file);
+  ~SqliteBackend() override;
+
+  std::vector<LeafRow> SelectSubtree(const std::string& key) override;
+  void DeleteSubtree(const std::string& key) override;
+  void DeleteRow(const std::string& key) override;
+  void InsertRow(const LeafRow& row) override;
+  void WriteTransaction(const std::function<void()>& work) override;
+  void AnnounceChange(const std::string& key) override;
+  std::vector<std::string> TakeRemoteChanges() override;
+
+ private:
+  class Statement;
+  sqlite3* Connection();
+  Statement& Prepared(int id, const char* sql);
+  void Execute(const char* sql);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::vector<std::unique_ptr<Statement>> statements_;
+  long long dataVersion_ = -1;
+};
+
+}  // namespace engine::database
