@@ -1,6 +1,7 @@
 #pragma once
-// A small scene of moving objects that shows the frame loop working until the game's
-// own start-up scene is defined.
+// A small scene of ships, bullets, coins and a HUD drawn with placeholder sprites and text,
+// showing the frame loop and the renderer working until the game's own start-up scene is
+// defined.
 namespace app {
 void DefinePlaceholderScene();
 }

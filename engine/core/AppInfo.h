@@ -17,6 +17,12 @@ struct AppInfo {
   std::filesystem::path persistentDataPath;  // filled by DefaultDataPath() unless set
   std::string systemLanguage = "English";
   PlatformKind platform = PlatformKind::Desktop;
+  // What the device offers, for the game's quality choices: memory in megabytes, the
+  // graphics shader level (shader model times ten) and the processor count.
+  int systemMemorySize = 8192;
+  int graphicsMemorySize = 4096;
+  int graphicsShaderLevel = 50;
+  int processorCount = 8;
 
   // $XDG_DATA_HOME/<identifier>, or ~/.local/share/<identifier>.
   static std::filesystem::path DefaultDataPath(const std::string& identifier);

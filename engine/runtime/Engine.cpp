@@ -1,6 +1,17 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
+#include "engine/input/sdl/SdlInputSource.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/services/http/CurlHttpClient.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 
 namespace engine {
@@ -13,11 +24,35 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Random::Global().Seed(options_.seed);
   if (!options_.dataDir.empty()) world_.app().persistentDataPath = options_.dataDir;
   store_ = &world_.services().Set<DeviceStore>(std::make_unique<SqliteDeviceStore>(world_.app().persistentDataPath));
+  // HTTP GETs (the network clock), answered through the main-thread queue.
+  world_.services().Set<HttpClient>(std::make_unique<CurlHttpClient>(world_.mainThread()));
+
+  // Input from the window's events, and from the input script when one is given.
+  if (!options_.headless)
+    inputSources_.push_back(std::make_unique<SdlInputSource>([this] {
+      const ScreenSettings& screen = RenderWorld::Of(world_).screen();  // the window shows the whole screen
+      return Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    }));
+  if (!options_.inputScript.empty()) {
+    InputScript::Loaded script = InputScript::Load(options_.inputScript);
+    startFailed_ = !script.script;
+    if (startFailed_) Log::Error(script.error);
+    else inputSources_.push_back(std::move(script.script));
+  }
+  // Sound through SDL2_mixer in a window; headless runs keep the same playback state, silent.
+  if (!options_.headless) AudioSystem::Of(world_).SetOutput(std::make_unique<SdlAudioOutput>());
+
+  // Pictures: a window, or an offscreen surface when a headless run is to leave a screenshot.
+  RenderWorld::Of(world_).SeedParticles(options_.seed);
+  if (!options_.headless || !options_.screenshot.empty()) OpenRenderer();
 }
 
 Engine::~Engine() {
   world_.NotifyQuit();
   store_->Flush();
+  // The mixer and the event queue close before the window does.
+  AudioSystem::Of(world_).SetOutput(nullptr);
+  inputSources_.clear();
 }
 
 void Engine::SetFocus(bool hasFocus) {
@@ -34,6 +69,9 @@ void Engine::Frame() {
   int physicsSteps = 0;
   world_.BeginFrame(clock_->NextDelta(), physicsSteps);
 
+  // Input first: what the window and the input script reported becomes this frame's state.
+  PollInput();
+
   // Answers from worker threads reach game state here, on the main thread.
   world_.mainThread().Drain();
   world_.RunPendingStarts();
@@ -42,6 +80,7 @@ void Engine::Frame() {
   for (int step = 0; step < physicsSteps; ++step) {
     world_.time().BeginFixedStep();
     world_.RunFixedUpdate();
+    PhysicsWorld2D::Of(world_).Step(world_.time().fixedDeltaTime());  // contacts, then their notices
     world_.routines().ResumeFixedStep();
     world_.time().EndFixedStep();
   }
@@ -50,7 +89,10 @@ void Engine::Frame() {
   world_.RunUpdate();
   world_.invokes().Run();
   world_.routines().ResumeFrame();
+  anim::AnimationSystem::Advance(world_);  // animators and skeletons, with their clip events
   world_.RunLateUpdate();
+  AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());  // playback follows real frame time
+  if (renderer_) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see, into the window
   world_.routines().ResumeEndOfFrame();
   world_.FlushDestroys();
   store_->EndFrame();  // this frame's stored values are now durable
@@ -64,9 +106,48 @@ bool Engine::LimitReached() const {
   return false;
 }
 
+void Engine::PollInput() {
+  InputState& input = InputState::Of(world_);
+  std::vector<AppNotice> notices;
+  for (auto& source : inputSources_) source->Poll(world_.time().frameCount(), input, notices);
+  input.BeginFrame();
+  for (AppNotice notice : notices) {
+    switch (notice) {
+      case AppNotice::Quit: RequestQuit(); break;
+      case AppNotice::FocusGained: SetFocus(true); break;
+      case AppNotice::FocusLost: SetFocus(false); break;
+      case AppNotice::Paused: SetPaused(true); break;
+      case AppNotice::Resumed: SetPaused(false); break;
+    }
+  }
+}
+
+void Engine::OpenRenderer() {
+  using sdl::SdlRenderer;
+  std::string error;
+  auto target = options_.headless ? SdlRenderer::Target::Offscreen : SdlRenderer::Target::Window;
+  renderer_ = SdlRenderer::Open(target, RenderWorld::Of(world_).screen(), world_.app().productName, error);
+  if (!renderer_) {
+    Log::Error("render: " + error);
+    startFailed_ = true;
+  }
+}
+
+bool Engine::WriteScreenshot() {
+  if (options_.screenshot.empty() || !renderer_) return true;
+  std::string error;
+  if (!renderer_->SaveScreenshot(options_.screenshot, error)) {
+    Log::Error("screenshot: " + error);
+    return false;
+  }
+  Log::Info("screenshot: wrote " + options_.screenshot.string());
+  return true;
+}
+
 int Engine::Run() {
+  if (startFailed_) return 1;
   while (!quitRequested_ && !LimitReached()) Frame();
-  return 0;
+  return WriteScreenshot() ? 0 : 1;  // the last frame drawn
 }
 
 }  // namespace engine

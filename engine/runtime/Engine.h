@@ -2,6 +2,7 @@
 // The running engine: owns the world and the platform layers and steps frames in order.
 // Engine::Frame in Engine.cpp is the one place that says what happens in a frame.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -10,6 +11,10 @@
 namespace engine {
 
 class DeviceStore;
+class InputSource;
+namespace sdl {
+class SdlRenderer;
+}
 
 class Engine {
  public:
@@ -34,11 +39,17 @@ class Engine {
 
  private:
   bool LimitReached() const;
+  void PollInput();
+  void OpenRenderer();
+  bool WriteScreenshot();
 
   EngineOptions options_;
   World world_;
   std::unique_ptr<FrameClock> clock_;
   DeviceStore* store_ = nullptr;  // owned by the world's services
+  std::vector<std::unique_ptr<InputSource>> inputSources_;  // the window's events, the input script
+  std::unique_ptr<sdl::SdlRenderer> renderer_;  // the window, or offscreen for a headless screenshot
+  bool startFailed_ = false;  // the run cannot start (its input script was not understood)
   bool quitRequested_ = false;
   int framesRun_ = 0;
 };

@@ -1,0 +1,112 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/InputState.h"
+
+namespace engine {
+namespace {
+
+// What each frame shows: "finger:phase@x,y" per touch, then the Escape key's edges.
+std::vector<std::string> Play(InputScript& script, int frames) {
+  InputState input;
+  std::vector<AppNotice> notices;
+  std::vector<std::string> seen;
+  for (int frame = 1; frame <= frames; ++frame) {
+    script.Poll(frame, input, notices);
+    input.BeginFrame();
+    std::string line;
+    for (int i = 0; i < input.touchCount(); ++i) {
+      const Touch& t = input.GetTouch(i);
+      constexpr const char* kPhase[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+      line += std::to_string(t.fingerId) + ":" + kPhase[static_cast<int>(t.phase)] + "@" +
+              std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + " ";
+    }
+    if (input.GetKeyDown(KeyCode::Escape)) line += "Escape-down";
+    if (input.GetKeyUp(KeyCode::Escape)) line += "Escape-up";
+    seen.push_back(line);
+  }
+  EXPECT_TRUE(notices.empty());
+  return seen;
+}
+
+TEST(InputScriptReplay, LinesBecomePhasesAndKeyEdgesFrameByFrame) {
+  auto loaded = InputScript::Parse(R"(
+{"frame":2,"finger":0,"phase":"Began","x":540,"y":300}
+{"frame":3,"key":"Escape","down":true}
+{"frame":4,"finger":0,"phase":"Moved","x":560,"y":420}
+{"frame":5,"finger":0,"phase":"Moved","x":560,"y":420}
+{"frame":5,"key":"Escape","down":false}
+{"frame":6,"finger":1,"phase":"Began","x":10,"y":20}
+{"frame":6,"finger":0,"phase":"Stationary"}
+{"frame":7,"finger":0,"phase":"Ended","x":580,"y":430}
+{"frame":7,"finger":1,"phase":"Canceled"}
+)",
+                                   "replay");
+  ASSERT_TRUE(loaded.script) << loaded.error;
+  EXPECT_EQ(Play(*loaded.script, 8), (std::vector<std::string>{
+                                         "",
+                                         "0:Began@540,300 ",
+                                         "0:Stationary@540,300 Escape-down",
+                                         "0:Moved@560,420 ",
+                                         "0:Stationary@560,420 Escape-up",  // same place: not moved
+                                         "0:Stationary@560,420 1:Began@10,20 ",
+                                         "0:Ended@580,430 1:Canceled@10,20 ",
+                                         "",
+                                     }));
+}
+
+TEST(InputScriptReplay, LinesApplyByFrameAndInFileOrderWithinAFrame) {
+  auto loaded = InputScript::Parse(
+      "{\"frame\":3,\"finger\":0,\"phase\":\"Ended\"}\r\n"
+      "{\"frame\":1,\"finger\":0,\"phase\":\"Began\",\"x\":1,\"y\":1}\r\n"
+      "{\"frame\":1,\"finger\":0,\"phase\":\"Moved\",\"x\":2,\"y\":2}\r\n",
+      "order");
+  ASSERT_TRUE(loaded.script) << loaded.error;
+  EXPECT_EQ(Play(*loaded.script, 3), (std::vector<std::string>{"0:Began@2,2 ", "0:Stationary@2,2 ", "0:Ended@2,2 "}));
+}
+
+TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"frame":1,"finger":0,"phase":"Began","x":1)", "not valid JSON"},
+      {R"([1,2])", "expected a JSON object"},
+      {R"({"finger":0,"phase":"Began","x":1,"y":1})", "\"frame\" must be a whole number from 1"},
+      {R"({"frame":0,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
+      {R"({"frame":2.5,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
+      {R"({"frame":2})", "needs \"finger\" or \"key\""},
+      {R"({"frame":2,"finger":0,"key":"Escape","phase":"Began","down":true})", "has both \"finger\" and \"key\""},
+      {R"({"frame":2,"finger":-1,"phase":"Ended"})", "\"finger\" must be a whole number from 0"},
+      {R"({"frame":2,"finger":0,"phase":"Pressed"})", "\"phase\" must be Began, Moved, Stationary, Ended or Canceled, got \"Pressed\""},
+      {R"({"frame":2,"finger":0,"phase":"Began"})", "\"Began\" needs \"x\" and \"y\""},
+      {R"({"frame":2,"finger":0,"phase":"Ended","x":3})", "\"Ended\" needs \"x\" and \"y\""},
+      {R"({"frame":2,"finger":0,"phase":"Moved","x":"3","y":4})", "\"x\" and \"y\" must be numbers"},
+      {R"({"frame":2,"key":"Back","down":true})", "unknown key \"Back\""},
+      {R"({"frame":2,"key":"Escape"})", "\"down\" must be true or false"},
+      {R"({"frame":2,"key":"Escape","down":1})", "\"down\" must be true or false"},
+      {R"({"frame":2,"key":"Escape","down":true,"dwon":true})", "unknown member \"dwon\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // A good first line and a blank second one: the bad line is line 3.
+    std::string text = std::string("{\"frame\":1,\"key\":\"Escape\",\"down\":true}\n  \n") + c.line + "\n";
+    auto loaded = InputScript::Parse(text, "taps.jsonl");
+    EXPECT_EQ(loaded.script, nullptr);
+    EXPECT_EQ(loaded.error, std::string("taps.jsonl:3: ") + c.message);
+  }
+}
+
+TEST(InputScriptErrors, AMissingFileIsNamed) {
+  auto loaded = InputScript::Load("/nonexistent/taps.jsonl");
+  EXPECT_EQ(loaded.script, nullptr);
+  EXPECT_EQ(loaded.error, "cannot read input script \"/nonexistent/taps.jsonl\"");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+using testing::AddBox;
+using testing::AddCircle;
+using testing::ContactLog;
+using testing::NoticeLog;
+using testing::Placed;
+
+struct ContactsTest : ::testing::Test {
+  World world;
+  PhysicsWorld2D& physics = PhysicsWorld2D::Of(world);
+  NoticeLog log;
+
+  // What was heard during one step.
+  NoticeLog Step() {
+    log.clear();
+    physics.Step(0.02f);
+    return Now();
+  }
+  // What was heard since the last look.
+  NoticeLog Now() {
+    NoticeLog out = log;
+    log.clear();
+    return out;
+  }
+};
+
+TEST_F(ContactsTest, MovedPairGoesThroughEnterStayExitStepByStep) {
+  struct Case {
+    const char* name;
+    bool triggerA, triggerB;
+    const char* kind;  // the notice family the pair gets
+  };
+  const Case cases[] = {
+      {"two triggers", true, true, "Trigger"},
+      {"trigger and solid", false, true, "Trigger"},
+      {"two solids", false, false, "Collision"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& a = Placed("a", {0, 0});
+    AddBox(a, {1, 1}, c.triggerA);
+    a.AddComponent<ContactLog>(log);
+    GameObject& b = Placed("b", {3, 0});
+    AddCircle(b, 0.5f, c.triggerB);
+    b.AddComponent<ContactLog>(log);
+    std::string k = c.kind;
+    // The circle of radius 0.5 touches the unit box while |x| < 1.
+    const float path[] = {3, 0.8f, 0.5f, -0.9f, 3, 3};
+    const NoticeLog expected[] = {
+        {},
+        {"a:" + k + "Enter b", "b:" + k + "Enter a"},
+        {"a:" + k + "Stay b", "b:" + k + "Stay a"},
+        {"a:" + k + "Stay b", "b:" + k + "Stay a"},
+        {"a:" + k + "Exit b", "b:" + k + "Exit a"},
+        {},
+    };
+    for (int step = 0; step < 6; ++step) {
+      b.transform().SetPosition({path[step], 0});
+      EXPECT_EQ(Step(), expected[step]) << "step " << step;
+    }
+    world.DestroyImmediate(&a);
+    world.DestroyImmediate(&b);
+    log.clear();
+  }
+}
+
+TEST_F(ContactsTest, ColliderLeavingMidContactEndsItAtOnceAndHearsNothingMore) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& b, Collider2D& collider)> leave;
+    NoticeLog atOnce;  // heard during the leave itself
+    std::function<void(GameObject& b, Collider2D& collider)> rejoin;
+  };
+  const Case cases[] = {
+      {"collider disabled", [](GameObject&, Collider2D& c) { c.SetEnabled(false); },
+       {"a:TriggerExit b", "b:TriggerExit a"},  // b's object is still active, so it hears its exit too
+       [](GameObject&, Collider2D& c) { c.SetEnabled(true); }},
+      {"object deactivated", [](GameObject& b, Collider2D&) { b.SetActive(false); }, {"a:TriggerExit b"},
+       [](GameObject& b, Collider2D&) { b.SetActive(true); }},
+      {"parent deactivated", [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(false); },
+       {"a:TriggerExit b"}, [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(true); }},
+      {"object destroyed", [](GameObject& b, Collider2D&) { World::Current().DestroyImmediate(&b); },
+       {"a:TriggerExit b", "b:TriggerExit a"},  // torn down after its disable notices
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& a = Placed("a", {0, 0});
+    AddCircle(a, 0.5f, true);
+    a.AddComponent<ContactLog>(log);
+    GameObject& holder = Placed("holder", {0, 0});
+    GameObject& b = GameObject::Create("b", &holder.transform());
+    Collider2D& collider = AddCircle(b, 0.5f, true);
+    b.AddComponent<ContactLog>(log);
+    Step();
+    EXPECT_EQ(Step(), (NoticeLog{"a:TriggerStay b", "b:TriggerStay a"}));
+
+    c.leave(b, collider);
+    EXPECT_EQ(Now(), c.atOnce);
+    EXPECT_EQ(Step(), NoticeLog{});
+    EXPECT_EQ(Step(), NoticeLog{});
+    if (c.rejoin) {
+      c.rejoin(b, collider);
+      EXPECT_EQ(Step(), (NoticeLog{"a:TriggerEnter b", "b:TriggerEnter a"}));
+    }
+    world.DestroyImmediate(&a);
+    world.DestroyImmediate(&holder);
+    log.clear();
+  }
+}
+
+// A pooled bullet that switches itself off in its own enter notice.
+class PoolOnHit : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { gameObject().SetActive(false); }
+};
+
+TEST_F(ContactsTest, SideThatSwitchesOffInItsEnterStillLetsTheOtherHearEnterThenExit) {
+  for (bool bulletFirst : {true, false}) {
+    SCOPED_TRACE(bulletFirst ? "bullet made first" : "enemy made first");
+    auto makeBullet = [&]() -> GameObject& {
+      GameObject& bullet = Placed("bullet", {0, 0});
+      AddCircle(bullet, 0.1f, true);
+      bullet.AddComponent<PoolOnHit>();
+      bullet.AddComponent<ContactLog>(log);
+      return bullet;
+    };
+    auto makeEnemy = [&]() -> GameObject& {
+      GameObject& enemy = Placed("enemy", {0, 0});
+      AddBox(enemy, {1, 1}, true);
+      enemy.AddComponent<ContactLog>(log);
+      return enemy;
+    };
+    GameObject* bullet = bulletFirst ? &makeBullet() : nullptr;
+    GameObject& enemy = makeEnemy();
+    if (!bullet) bullet = &makeBullet();
+
+    NoticeLog heard = Step();
+    std::erase_if(heard, [](const std::string& entry) { return entry.starts_with("bullet:"); });
+    EXPECT_EQ(heard, (NoticeLog{"enemy:TriggerEnter bullet", "enemy:TriggerExit bullet"}));
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_EQ(Step(), NoticeLog{});
+    world.DestroyImmediate(bullet);
+    world.DestroyImmediate(&enemy);
+  }
+}
+
+TEST_F(ContactsTest, NoticesGoPairByPairInCreationOrderOfTheColliders) {
+  std::vector<GameObject*> made;
+  for (const char* name : {"c1", "c2", "c3"}) {
+    GameObject& go = Placed(name, {0, 0});
+    AddCircle(go, 0.5f, true);
+    go.AddComponent<ContactLog>(log);
+    made.push_back(&go);
+  }
+  // Switching the oldest off and on again changes when it joined, not its place in the order.
+  made[0]->SetActive(false);
+  made[0]->SetActive(true);
+  EXPECT_EQ(Step(), (NoticeLog{"c1:TriggerEnter c2", "c2:TriggerEnter c1", "c1:TriggerEnter c3", "c3:TriggerEnter c1",
+                               "c2:TriggerEnter c3", "c3:TriggerEnter c2"}));
+}
+
+TEST_F(ContactsTest, CollisionNamesBothSidesAndReachesTheBodysObjectWithContactPoints) {
+  GameObject& ship = Placed("ship", {0, 0});
+  ship.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  GameObject& hull = GameObject::Create("hull", &ship.transform());
+  AddBox(hull, {2, 2});
+  GameObject& wall = Placed("wall", {1.5f, 0});
+  AddBox(wall, {2, 2});
+
+  struct Seen : Component {
+    std::vector<std::string> names;
+    std::vector<ContactPoint2D> points;
+    void OnCollisionEnter2D(Collision2D& c) override {
+      names = {c.gameObject().name(), c.collider().name(), c.otherCollider().name(),
+               c.otherRigidbody() ? c.otherRigidbody()->name() : "none", c.rigidbody() ? "body" : "none"};
+      points = c.contacts();
+    }
+  };
+  Seen& atShip = ship.AddComponent<Seen>();
+  Seen& atHull = hull.AddComponent<Seen>();
+  Seen& atWall = wall.AddComponent<Seen>();
+  physics.Step(0.02f);
+
+  EXPECT_EQ(atShip.names, (std::vector<std::string>{"wall", "wall", "hull", "ship", "none"}));
+  EXPECT_EQ(atHull.names, atShip.names);
+  EXPECT_EQ(atWall.names, (std::vector<std::string>{"hull", "hull", "wall", "none", "body"}));
+  // The boxes overlap on x 0.5..1; the normal points from the other collider towards the receiver.
+  ASSERT_FALSE(atShip.points.empty());
+  ASSERT_EQ(atShip.points.size(), atWall.points.size());
+  for (std::size_t i = 0; i < atShip.points.size(); ++i) {
+    const ContactPoint2D& p = atShip.points[i];
+    EXPECT_GE(p.point.x, 0.5f - 1e-4f);
+    EXPECT_LE(p.point.x, 1.f + 1e-4f);
+    EXPECT_LE(std::fabs(p.point.y), 1.f + 1e-4f);
+    EXPECT_NEAR(p.normal.x, -1, 1e-5);
+    EXPECT_NEAR(p.normal.y, 0, 1e-5);
+    EXPECT_NEAR(p.separation, -0.5f, 1e-4);
+    EXPECT_NEAR(atWall.points[i].normal.x, 1, 1e-5);
+  }
+}
+
+TEST_F(ContactsTest, CollisionMatrixDecidesWhichLayersTouch) {
+  struct Case {
+    int layerA, layerB;
+    std::vector<std::pair<int, int>> ignored;
+    bool touch;
+  };
+  const Case cases[] = {
+      {0, 0, {}, true},
+      {8, 9, {{8, 9}}, false},
+      {9, 8, {{8, 9}}, false},  // the matrix is symmetric
+      {8, 8, {{8, 8}}, false},
+      {8, 9, {{8, 8}, {9, 9}}, true},
+  };
+  for (const Case& c : cases) {
+    World fresh;
+    PhysicsWorld2D& p = PhysicsWorld2D::Of(fresh);
+    for (auto [x, y] : c.ignored) p.collisionMatrix().IgnoreLayerCollision(x, y);
+    NoticeLog heard;
+    GameObject& a = Placed("a", {0, 0}, 0, c.layerA);
+    AddCircle(a, 0.5f, true);
+    a.AddComponent<ContactLog>(heard);
+    AddCircle(Placed("b", {0.5f, 0}, 0, c.layerB), 0.5f, true);
+    p.Step(0.02f);
+    EXPECT_EQ(!heard.empty(), c.touch) << c.layerA << " with " << c.layerB;
+  }
+}
+
+TEST_F(ContactsTest, BodiesMoveByVelocityUnlessStatic) {
+  struct Case {
+    RigidbodyType2D type;
+    float expectedX;
+  };
+  for (Case c : {Case{RigidbodyType2D::Dynamic, 0.5f}, Case{RigidbodyType2D::Kinematic, 0.5f},
+                 Case{RigidbodyType2D::Static, 0.f}}) {
+    GameObject& go = Placed("mover", {0, 0});
+    auto& body = go.AddComponent<Rigidbody2D>();
+    body.SetBodyType(c.type);
+    body.SetVelocity({5, 0});
+    for (int i = 0; i < 5; ++i) physics.Step(0.02f);
+    EXPECT_NEAR(go.transform().position().x, c.expectedX, 1e-5);
+    world.DestroyImmediate(&go);
+  }
+}
+
+}  // namespace
+}  // namespace engine

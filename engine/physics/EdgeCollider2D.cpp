@@ -1,0 +1,17 @@
+#include "engine/physics/EdgeCollider2D.h"
+
+#include "engine/physics/ShapePiece.h"
+
+namespace engine {
+
+void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
+  points_ = std::move(points);
+  ShapeChanged();
+}
+
+void EdgeCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
+  for (std::size_t i = 1; i < points_.size(); ++i)
+    AddSegmentPiece(out, frame.Apply(offset() + points_[i - 1]), frame.Apply(offset() + points_[i]));
+}
+
+}  // namespace engine

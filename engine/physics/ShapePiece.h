@@ -1,0 +1,51 @@
+#pragma once
+// The convex pieces a collider's shape is made of, as Box2D shapes: circles, convex polygons
+// of at most eight corners and two-sided segments. Pieces live in the collider's own frame with
+// its ShapeFrame already applied; a Pose2D places them in the world. Polygons and segments get
+// no skin radius, so overlaps and casts are exact to the drawn outline.
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Pose2D.h"
+
+namespace engine {
+
+struct ShapePiece {
+  std::unique_ptr<b2Shape> shape;
+
+  const b2Shape& base() const { return *shape; }
+  b2Shape::Type type() const { return shape->m_type; }
+  template <class T>
+  const T& as() const { return static_cast<const T&>(*shape); }
+  const b2CircleShape* circle() const { return type() == b2Shape::e_circle ? &as<b2CircleShape>() : nullptr; }
+};
+
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Transform ToB2(const Pose2D& p) {
+  b2Transform xf;
+  xf.p.Set(p.x, p.y);
+  xf.q.c = p.c;
+  xf.q.s = p.s;
+  return xf;
+}
+
+// A circle of radius 0 is kept (it is a point); the other kinds add nothing when the piece would
+// be too thin to test reliably (a side of about a hundredth of a unit or less), so degenerate
+// sizes never turn into arbitrary shapes.
+void AddCirclePiece(std::vector<ShapePiece>& out, Vector2 center, float radius);
+// A box of `size` centred on `center` in local units, mapped through `frame`.
+void AddBoxPiece(std::vector<ShapePiece>& out, const ShapeFrame& frame, Vector2 center, Vector2 size);
+// A convex outline, already in frame space, at most eight corners.
+void AddConvexPiece(std::vector<ShapePiece>& out, std::span<const Vector2> corners);
+void AddSegmentPiece(std::vector<ShapePiece>& out, Vector2 a, Vector2 b);
+// A segment from a to b swollen by `radius`: two end circles and the box between them.
+void AddCapsulePieces(std::vector<ShapePiece>& out, Vector2 a, Vector2 b, float radius);
+
+}  // namespace engine

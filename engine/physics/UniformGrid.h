@@ -1,0 +1,73 @@
+#pragma once
+// The broad phase: square cells over a rectangle of the world (the play field and a margin),
+// rebuilt from the colliders' boxes at every sync. Inside a cell entries are bucketed by layer,
+// so layer pairs that the collision matrix or a query mask leaves out cost nothing. A box that
+// reaches outside the rectangle is also kept on an overflow list, which is what finds contacts
+// and hits out there.
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/CollisionMatrix.h"
+
+namespace engine {
+
+struct GridBox {
+  float minX = 1, minY = 1, maxX = 0, maxY = 0;  // empty until set
+
+  bool empty() const { return !(minX <= maxX && minY <= maxY); }
+  bool Overlaps(const GridBox& o) const {
+    // One branch for the four tests: most pairs a grid cell offers do not overlap.
+    return (minX <= o.maxX) & (o.minX <= maxX) & (minY <= o.maxY) & (o.minY <= maxY);
+  }
+};
+
+class UniformGrid {
+ public:
+  UniformGrid();
+  void Configure(Rect area, float cellSize);
+
+  // Entry i has box boxes[i] and layer layers[i]; empty boxes are left out. The same spans go
+  // to the collect calls until the next Build.
+  void Build(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
+
+  // Each pair of entries whose boxes overlap and whose layers collide, once.
+  void CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
+                    const CollisionMatrix& matrix, std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
+
+  // Entries on layers of `mask` in the cells the box touches; may repeat an entry.
+  void CollectInBox(const GridBox& box, LayerMask mask, std::span<const std::uint8_t> layers,
+                    std::vector<std::uint32_t>& out) const;
+  // Entries on layers of `mask` in the cells the segment crosses; may repeat an entry.
+  void CollectAlongSegment(Vector2 a, Vector2 b, LayerMask mask, std::span<const std::uint8_t> layers,
+                           std::vector<std::uint32_t>& out) const;
+
+ private:
+  struct CellRange {
+    int x0, y0, x1, y1;
+    bool outside;  // the box reaches beyond the grid
+  };
+  int CellX(float x) const;
+  int CellY(float y) const;
+  CellRange RangeOf(const GridBox& box) const;
+  void AppendCell(int cell, LayerMask mask, std::vector<std::uint32_t>& out) const;
+  void AppendOverflow(LayerMask mask, std::span<const std::uint8_t> layers, std::vector<std::uint32_t>& out) const;
+
+  float originX_ = 0, originY_ = 0, cellSize_ = 1, inverse_ = 1;
+  int columns_ = 1, rows_ = 1;
+  std::vector<std::uint32_t> bucketStart_;  // per cell and layer: cell * 32 + layer
+  std::vector<LayerMask> cellLayers_;       // the layers present in each cell
+  // A cell's entry keeps a copy of its box, so scanning a cell reads memory in order.
+  struct Entry {
+    GridBox box;
+    std::uint32_t index;
+  };
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> overflow_;
+  std::vector<CellRange> ranges_;           // scratch of Build
+  std::vector<std::uint32_t> cursor_;       // scratch of Build
+};
+
+}  // namespace engine

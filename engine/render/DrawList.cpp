@@ -1,0 +1,70 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+
+DrawItem& DrawList::Begin(const Renderer& renderer, DrawTexture texture) {
+  DrawItem& item = items.emplace_back();
+  item.layer = world_->sortingLayers().IndexOf(renderer.sortingLayerName());
+  item.order = renderer.sortingOrder();
+  item.depth = renderer.transform().position().z;
+  item.sequence = renderer.GetInstanceID();
+  item.mask = renderer.effectiveMask();
+  item.texture = std::move(texture);
+  item.firstVertex = static_cast<std::uint32_t>(vertices.size());
+  return item;
+}
+
+void DrawList::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color (&colors)[4]) {
+  static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : kTriangles) vertices.push_back({corners[i], uvs[i], colors[i]});
+  items.back().vertexCount += 6;
+}
+
+void DrawList::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
+  const Color colors[4] = {color, color, color, color};
+  AddQuad(corners, uvs, colors);
+}
+
+void DrawList::Sort() {
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+  });
+}
+
+void DrawList::Clear() {
+  items.clear();
+  vertices.clear();
+  masks.clear();
+}
+
+DrawList BuildDrawList(const RenderWorld& world, const Camera& camera) {
+  DrawList list(world);
+  for (const SpriteMask* mask : world.masks())
+    if (camera.Sees(mask->gameObject())) list.masks.push_back(mask->worldRect());
+  for (const Renderer* renderer : world.renderers())
+    if (camera.Sees(renderer->gameObject())) renderer->Draw(list);
+  // A renderer may add nothing (an empty sprite, a line without points).
+  std::erase_if(list.items, [](const DrawItem& item) { return item.vertexCount == 0; });
+  list.Sort();
+  return list;
+}
+
+WorldPose WorldPose::Of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+
+Vector2 WorldPose::Apply(Vector2 local) const {
+  Vector3 p = rotation * Vector3{local.x * scale.x, local.y * scale.y, 0};
+  return {position.x + p.x, position.y + p.y};
+}
+
+}  // namespace engine

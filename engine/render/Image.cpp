@@ -1,0 +1,41 @@
+#include "engine/render/Image.h"
+
+#include <stb_image_write.h>
+
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+
+}  // namespace
+
+Color Image::ColorAt(int x, int y) const {
+  const std::uint8_t* p = At(x, y);
+  return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Image::SetColor(int x, int y, Color c) {
+  std::uint8_t* p = At(x, y);
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+bool WritePng(const std::filesystem::path& path, const Image& image, std::string& error) {
+  if (image.empty()) {
+    error = "nothing was drawn to write to " + path.string();
+    return false;
+  }
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    error = "could not write the PNG " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void BeginStrip(DrawList& list, const Renderer& renderer, const Material& material) {
+  DrawTexture texture;
+  if (!material.mainTexture().empty()) texture = {TextureKind::Sprite, material.mainTexture(), EffectsOf(material)};
+  list.Begin(renderer, std::move(texture));
+}
+
+void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(count < 0 ? 0 : count)); }
+
+Vector3 LineRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= positionCount()) return {};
+  return positions_[static_cast<std::size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+  if (index < 0 || index >= positionCount()) return;
+  positions_[static_cast<std::size_t>(index)] = position;
+}
+
+void LineRenderer::Draw(DrawList& list) const {
+  if (positions_.size() < 2 || widthMultiplier_ <= 0) return;
+  const Material& m = drawMaterial();
+  BeginStrip(list, *this, m);
+  std::vector<Vector2> points;
+  points.reserve(positions_.size());
+  for (const Vector3& p : positions_) points.push_back(useWorldSpace_ ? Vector2(p) : Vector2(transform().TransformPoint(p)));
+  PolylineStyle style = style_;
+  style.startWidth *= widthMultiplier_;
+  style.endWidth *= widthMultiplier_;
+  style.startColor = style.startColor * m.color();
+  style.endColor = style.endColor * m.color();
+  AddPolyline(list, points, style);
+}
+
+}  // namespace engine

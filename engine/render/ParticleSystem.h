@@ -1,0 +1,100 @@
+#pragma once
+// A particle system that simulates and draws its own particles. It plays, stops emitting
+// while live particles finish (or stops and clears), clears, loops or runs one cycle, can
+// run on real time, and emits from its own random stream: the same seed gives the same
+// particles. With collision on, each particle that meets a collider on the collision
+// layers dies there; after the frame's step this object's components hear
+// OnParticleCollision(other) once per object hit (and the object hit hears it back), and
+// GetCollisionEvents gives the hits on an object with their points.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/physics/ParticleCollisions.h"
+#include "engine/render/ParticleSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class GameObject;
+
+class ParticleSystem : public Renderer {
+ public:
+  struct Particle {
+    Vector3 position;  // local or world, as the simulation space says
+    Vector3 velocity;
+    float age = 0, lifetime = 1, size = 1;
+    Color color;
+  };
+
+  ParticleSystem() : Renderer(nullptr) {}
+
+  ParticleMain& main() { return main_; }
+  const ParticleMain& main() const { return main_; }
+  ParticleEmission& emission() { return emission_; }
+  ParticleShape& shape() { return shape_; }
+  ParticleColorOverLifetime& colorOverLifetime() { return colorOverLifetime_; }
+  ParticleCollisionModule& collision() { return collision_; }
+
+  // With an automatic seed (the default) every play draws a fresh seed from the run's
+  // particle seed stream; otherwise `randomSeed` is used each time.
+  bool useAutoRandomSeed() const { return autoSeed_; }
+  void SetUseAutoRandomSeed(bool on) { autoSeed_ = on; }
+  std::uint32_t randomSeed() const { return seed_; }
+  void SetRandomSeed(std::uint32_t seed) { seed_ = seed; }
+
+  // The systems of this object and, with `withChildren`, of every active descendant.
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+  void Clear(bool withChildren = true);
+  // Live particles, or more to come.
+  bool IsAlive(bool withChildren = true) const;
+  // Emits `count` particles now, playing or not.
+  void Emit(int count);
+
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return emitting_; }
+  bool isStopped() const { return !playing_ && particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  // Seconds into the current cycle.
+  float time() const { return time_; }
+
+  // The collisions of the last frame with `other`, into `out`; returns how many.
+  int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& out) const {
+    return collisions_.GetCollisionEvents(other, out);
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  template <class F>
+  void ForEachSystem(bool withChildren, F&& f);
+  void PlaySelf();
+  void StopSelf(ParticleStopBehavior behavior);
+  void Step(float dt);
+  void Spawn(int count);
+  void Move(float dt);
+
+  ParticleMain main_;
+  ParticleEmission emission_;
+  ParticleShape shape_;
+  ParticleColorOverLifetime colorOverLifetime_;
+  ParticleCollisionModule collision_;
+  bool autoSeed_ = true;
+  std::uint32_t seed_ = 0;
+  Random random_;
+
+  std::vector<Particle> particles_;
+  bool playing_ = false, emitting_ = false;
+  float time_ = 0;
+  float timeCredit_ = 0, distanceCredit_ = 0;  // fractions of a particle owed
+  Vector3 lastEmitterPosition_;
+  ParticleCollisionReport collisions_;  // this frame's
+};
+
+}  // namespace engine

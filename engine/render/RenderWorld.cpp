@@ -1,0 +1,66 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RenderWorld& RenderWorld::Of(World& world) {
+  if (auto* found = world.services().Find<RenderWorld>()) return *found;
+  return world.services().Set(std::make_unique<RenderWorld>());
+}
+
+RenderWorld& RenderWorld::Current() { return Of(World::Current()); }
+
+std::vector<Camera*> RenderWorld::cameras() const {
+  std::vector<Camera*> ordered = cameras_;
+  std::stable_sort(ordered.begin(), ordered.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  return ordered;
+}
+
+std::uint32_t RenderWorld::NextParticleSeed() {
+  return static_cast<std::uint32_t>(particleSeeds_.Range(0, 1 << 30)) * 4u + 1u;
+}
+
+Vector2 RenderWorld::WindowToScreenPoint(Vector2 windowPixel) const {
+  if (windowPlacement_.width <= 0 || windowPlacement_.height <= 0) {
+    return {windowPixel.x, static_cast<float>(screen_.height) - windowPixel.y};
+  }
+  float sx = static_cast<float>(screen_.width) / windowPlacement_.width;
+  float sy = static_cast<float>(screen_.height) / windowPlacement_.height;
+  return {(windowPixel.x - windowPlacement_.x) * sx, static_cast<float>(screen_.height) - (windowPixel.y - windowPlacement_.y) * sy};
+}
+
+void RenderWorld::Add(Renderer& renderer) {
+  if (renderer.registryIndex_ >= 0) return;
+  renderer.registryIndex_ = static_cast<int>(renderers_.size());
+  renderers_.push_back(&renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+  int index = renderer.registryIndex_;
+  if (index < 0) return;
+  Renderer* last = renderers_.back();
+  renderers_[static_cast<std::size_t>(index)] = last;
+  last->registryIndex_ = index;
+  renderers_.pop_back();
+  renderer.registryIndex_ = -1;
+}
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+}  // namespace
+
+void RenderWorld::Add(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderWorld::Add(SpriteMask& mask) { AddOnce(masks_, mask); }
+void RenderWorld::Remove(SpriteMask& mask) { std::erase(masks_, &mask); }
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The render state of one world: the screen settings, the sorting layers and every enabled
+// renderer, camera and sprite mask. Components add themselves while enabled; the drawing
+// backend and tests read it. It lives in the world's services.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+class World;
+class Renderer;
+class Camera;
+class SpriteMask;
+
+class RenderWorld {
+ public:
+  // The render state of `world`, made on first use.
+  static RenderWorld& Of(World& world);
+  static RenderWorld& Current();
+
+  ScreenSettings& screen() { return screen_; }
+  const ScreenSettings& screen() const { return screen_; }
+  void SetScreen(const ScreenSettings& settings) { screen_ = settings; }
+  SortingLayers& sortingLayers() { return sortingLayers_; }
+  const SortingLayers& sortingLayers() const { return sortingLayers_; }
+
+  // Enabled renderers, in no particular order (drawing sorts them).
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  // Enabled cameras in drawing order: by depth, then by when they were enabled.
+  std::vector<Camera*> cameras() const;
+  const std::vector<SpriteMask*>& masks() const { return masks_; }
+
+  // Seeds for particle systems that pick their own: drawn from a stream seeded with the
+  // run's seed, so effects never take numbers from the game's random stream.
+  std::uint32_t NextParticleSeed();
+  void SeedParticles(std::uint32_t seed) { particleSeeds_.Seed(seed); }
+
+  // Where the screen sits in the window (window pixels, y down); the backend sets it.
+  void SetWindowPlacement(Rect screenInWindow) { windowPlacement_ = screenInWindow; }
+  // A point in window pixels (y down) as a screen point (pixels, y up).
+  Vector2 WindowToScreenPoint(Vector2 windowPixel) const;
+
+  // ---- kept up to date by the components ----
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+  void Add(SpriteMask& mask);
+  void Remove(SpriteMask& mask);
+
+ private:
+  ScreenSettings screen_;
+  SortingLayers sortingLayers_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;  // in the order they were enabled
+  std::vector<SpriteMask*> masks_;
+  Random particleSeeds_{1};
+  Rect windowPlacement_{0, 0, 0, 0};
+};
+
+}  // namespace engine
