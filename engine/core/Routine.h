@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -36,12 +37,28 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
   float seconds;
 };
+// Conditions tested every frame. GCC 12 destroys a temporary twice when it is part of a
+// co_await and owns something (a capture of a handle, a string, a shared pointer): such a
+// condition must be a named local, awaited as an lvalue:
+//
+//   co_await engine::WaitUntil{[this] { return ready; }};       // fine: captures only `this`
+//   engine::WaitWhile sounding{[source] { return source && source->isPlaying(); }};
+//   co_await sounding;                                          // owning capture: named first
+template <class F>
 struct WaitUntil {
-  std::function<bool()> condition;
+  F condition;
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
+template <class F>
 struct WaitWhile {
-  std::function<bool()> condition;
+  F condition;
 };
+template <class F>
+WaitWhile(F) -> WaitWhile<F>;
+
+template <class F>
+inline constexpr bool kSafeCoAwaitTemporary = std::is_trivially_destructible_v<F>;
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
 
@@ -74,11 +91,25 @@ class Routine {
       void await_resume() const {}
     };
     Awaiter await_transform(NextFrame) { return {this, {}}; }
-    Awaiter await_transform(WaitForSeconds w) { return {this, {RoutineWait::Kind::ScaledSeconds, w.seconds}}; }
-    Awaiter await_transform(WaitForSecondsRealtime w) { return {this, {RoutineWait::Kind::RealSeconds, w.seconds}}; }
-    Awaiter await_transform(WaitUntil w) { return {this, {RoutineWait::Kind::Condition, 0, std::move(w.condition)}}; }
-    Awaiter await_transform(WaitWhile w) {
-      return {this, {RoutineWait::Kind::Condition, 0, [c = std::move(w.condition)] { return !c(); }}};
+    Awaiter await_transform(const WaitForSeconds& w) { return {this, {RoutineWait::Kind::ScaledSeconds, w.seconds}}; }
+    Awaiter await_transform(const WaitForSecondsRealtime& w) { return {this, {RoutineWait::Kind::RealSeconds, w.seconds}}; }
+    template <class F>
+    Awaiter await_transform(WaitUntil<F>&& w) {
+      static_assert(kSafeCoAwaitTemporary<F>, "name this WaitUntil before co_await (see Routine.h)");
+      return await_transform(w);
+    }
+    template <class F>
+    Awaiter await_transform(WaitUntil<F>& w) {
+      return {this, {RoutineWait::Kind::Condition, 0, std::function<bool()>(w.condition)}};
+    }
+    template <class F>
+    Awaiter await_transform(WaitWhile<F>&& w) {
+      static_assert(kSafeCoAwaitTemporary<F>, "name this WaitWhile before co_await (see Routine.h)");
+      return await_transform(w);
+    }
+    template <class F>
+    Awaiter await_transform(WaitWhile<F>& w) {
+      return {this, {RoutineWait::Kind::Condition, 0, [c = w.condition] { return !c(); }}};
     }
     Awaiter await_transform(WaitForEndOfFrame) { return {this, {RoutineWait::Kind::EndOfFrame}}; }
     Awaiter await_transform(WaitForFixedUpdate) { return {this, {RoutineWait::Kind::FixedStep}}; }

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "None",   "Escape", "Return", "Space",  "Backspace", "Tab",    "UpArrow",
     "DownArrow", "LeftArrow", "RightArrow",
     "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",    "Alpha5", "Alpha6",
-    "Alpha7", "Alpha8", "Alpha9",
+    "Alpha7", "Alpha8", "Alpha9", "E",      "Q",         "W",
 };
 
 }  // namespace

@@ -26,9 +26,13 @@ enum class KeyCode {
   Alpha7,
   Alpha8,
   Alpha9,
+  // Letters the desktop build reads (the stage's skill keys).
+  E,
+  Q,
+  W,
 };
 
-inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Alpha9) + 1;
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::W) + 1;
 
 // The key's name as input scripts write it ("Escape", "Alpha1"); nullopt for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);

@@ -20,7 +20,7 @@ void PlacementOf(const Transform& t, Pose2D& pose, ShapeFrame& frame) {
   Vector3 s = t.lossyScale();
   float ax = (1 - 2 * (q.y * q.y + q.z * q.z)) * s.x, ay = 2 * (q.x * q.y + q.w * q.z) * s.x;
   float bx = 2 * (q.x * q.y - q.w * q.z) * s.y, by = (1 - 2 * (q.x * q.x + q.z * q.z)) * s.y;
-  float length = std::hypot(ax, ay);
+  float length = std::sqrt(ax * ax + ay * ay);
   float c = 1, sn = 0;
   if (length > 1e-12f) {
     c = ax / length;
@@ -71,8 +71,6 @@ void Collider2D::RefreshPlacement() {
   piecesBuilt_ = true;
 }
 
-PlacedShape Collider2D::placed() const { return {pieces_, ToB2(pose_)}; }
-
 Bounds Collider2D::bounds() const {
   Pose2D pose;
   ShapeFrame frame;
@@ -91,7 +89,7 @@ Bounds Collider2D::bounds() const {
 }
 
 void Collider2D::ReattachBody(const Rigidbody2D* leaving) {
-  body_ = nullptr;
+  body_.reset();
   for (Transform* t = &transform(); t; t = t->parent()) {
     Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>();
     if (body && body != leaving && body->enabled()) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Pose2D.h"
 
@@ -16,7 +17,6 @@ namespace engine {
 class PhysicsWorld2D;
 class Rigidbody2D;
 struct ShapePiece;
-struct PlacedShape;
 
 class Collider2D : public Component {
  public:
@@ -28,7 +28,7 @@ class Collider2D : public Component {
   // Where the shape sits in the object's local space.
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);
-  Rigidbody2D* attachedRigidbody() const { return body_; }
+  Rigidbody2D* attachedRigidbody() const { return body_.get(); }
   // The world box around the shape as the transform stands now.
   Bounds bounds() const;
   // Ties in query results go by this: the order in which colliders were made.
@@ -50,13 +50,12 @@ class Collider2D : public Component {
 
   // Reads the transform; rebuilds the pieces when the frame or the shape changed.
   void RefreshPlacement();
-  PlacedShape placed() const;
   void ReattachBody(const Rigidbody2D* leaving = nullptr);
 
   bool isTrigger_ = false;
   Vector2 offset_;
   std::uint32_t serial_;
-  Rigidbody2D* body_ = nullptr;
+  Ref<Rigidbody2D> body_;
   PhysicsWorld2D* physics_ = nullptr;  // while registered
   int proxy_ = -1;                     // index among the physics world's colliders
   Pose2D pose_;

@@ -21,10 +21,10 @@ std::uint64_t PairKey(std::uint32_t lowerOrder, std::uint32_t higherOrder) {
   return (static_cast<std::uint64_t>(lowerOrder) << 32) | higherOrder;
 }
 
+// A shape placed at an infinite or undefined position takes part in nothing.
 GridBox BoxOf(const b2AABB& box) {
   GridBox out{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
-  bool finite = std::isfinite(out.minX) && std::isfinite(out.minY) && std::isfinite(out.maxX) && std::isfinite(out.maxY);
-  return finite ? out : GridBox{};
+  return std::isfinite(out.maxX - out.minX + out.maxY - out.minY) ? out : GridBox{};
 }
 
 GridBox Union(const GridBox& a, const GridBox& b) {
@@ -71,6 +71,8 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   auto slot = static_cast<std::uint32_t>(colliders_.size());
   colliders_.push_back(&collider);
   boxes_.emplace_back();
+  placements_.emplace_back();
+  receivers_.emplace_back();
   layers_.push_back(0);
   triggers_.push_back(0);
   orders_.push_back(collider.serial_);
@@ -92,6 +94,8 @@ void PhysicsWorld2D::Forget(Collider2D& collider) {
   auto slot = static_cast<std::size_t>(collider.proxy_);
   colliders_[slot] = nullptr;
   boxes_[slot] = {};
+  placements_[slot] = {};
+  ++vacated_;
   collider.physics_ = nullptr;
   collider.proxy_ = -1;
 }
@@ -110,20 +114,53 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body);
 
 // ---------------------------------------------------------------- placing
 
+PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
+  const Placement& p = placements_[slot];
+  return {{p.pieces, p.count}, ToB2(p.pose)};
+}
+
 void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   Collider2D& c = *colliders_[slot];
   c.RefreshPlacement();
+  placements_[slot] = {c.pose_, c.pieces_.data(), static_cast<std::uint32_t>(c.pieces_.size())};
+  Rigidbody2D* body = c.attachedRigidbody();
+  GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+  receivers_[slot] = {&c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject};
   layers_[slot] = static_cast<std::uint8_t>(c.gameObject().layer());
   triggers_[slot] = c.isTrigger();
-  boxes_[slot] = c.pieces_.empty() ? GridBox{} : BoxOf(ShapeBounds(c.placed()));
+  boxes_[slot] = c.pieces_.empty() ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
   extent_ = Union(extent_, boxes_[slot]);
+}
+
+// Placing reads each collider, its object, its transform and its shape, all scattered over the
+// heap; they are asked for in stages some slots ahead, each stage following a pointer the
+// previous one brought in.
+void PhysicsWorld2D::PrefetchSlot(std::size_t slot, int stage) const {
+  if (slot >= colliders_.size() || !colliders_[slot]) return;
+  const Collider2D& c = *colliders_[slot];
+  if (stage == 0) {
+    __builtin_prefetch(&c);
+    __builtin_prefetch(reinterpret_cast<const char*>(&c) + 64);
+  } else if (stage == 1) {
+    __builtin_prefetch(&c.gameObject());
+    __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject()) + 64);
+    __builtin_prefetch(c.pieces_.data());
+  } else {
+    __builtin_prefetch(&c.gameObject().transform());
+    __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject().transform()) + 64);
+    if (!c.pieces_.empty()) __builtin_prefetch(c.pieces_.front().shape.get());
+  }
 }
 
 void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
   extent_ = {};
-  for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot)
+  for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    PrefetchSlot(slot + 12, 0);
+    PrefetchSlot(slot + 8, 1);
+    PrefetchSlot(slot + 4, 2);
     if (colliders_[slot]) SyncSlot(slot);
+  }
   grid_.Build(boxes_, layers_);
   for (std::uint32_t slot : pending_) pendingFlags_[slot] = 0;
   pending_.clear();
@@ -135,6 +172,8 @@ void PhysicsWorld2D::SyncTransforms() { SyncAll(false); }
 
 // Closes the gaps left by colliders that left; contacts follow their colliders' new slots.
 void PhysicsWorld2D::Compact() {
+  if (vacated_ == 0) return;
+  vacated_ = 0;
   remap_.assign(colliders_.size(), kNoSlot);
   std::uint32_t kept = 0;
   for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
@@ -143,11 +182,14 @@ void PhysicsWorld2D::Compact() {
     remap_[slot] = kept;
     colliders_[kept] = c;
     orders_[kept] = orders_[slot];
+    receivers_[kept] = receivers_[slot];
     c->proxy_ = static_cast<int>(kept);
     ++kept;
   }
   colliders_.resize(kept);
-  boxes_.resize(kept);  // boxes, layers and trigger flags are placed afresh after compacting
+  boxes_.resize(kept);  // boxes, placements, layers and trigger flags are placed afresh after compacting
+  placements_.resize(kept);
+  receivers_.resize(kept);
   layers_.resize(kept);
   triggers_.resize(kept);
   orders_.resize(kept);
@@ -197,7 +239,7 @@ void PhysicsWorld2D::FindContacts() {
   grid_.CollectPairs(boxes_, layers_, matrix_, pairs_);
   touching_.clear();
   for (auto [i, j] : pairs_) {
-    if (!ShapesOverlap(colliders_[i]->placed(), colliders_[j]->placed())) continue;
+    if (!ShapesOverlap(Placed(i), Placed(j))) continue;
     if (orders_[i] > orders_[j]) std::swap(i, j);
     touching_.push_back({PairKey(orders_[i], orders_[j]), i, j});
   }
@@ -209,11 +251,15 @@ void PhysicsWorld2D::FindContacts() {
 void PhysicsWorld2D::Commit() {
   next_.clear();
   notices_.clear();
+  ended_.clear();
   auto begin = [&](const Contact& fresh, Phase phase) {
     next_.push_back(fresh);
-    notices_.push_back({phase, static_cast<std::uint32_t>(next_.size() - 1), {}});
+    notices_.push_back({phase, false, static_cast<std::uint32_t>(next_.size() - 1)});
   };
-  auto end = [&](const Contact& old) { notices_.push_back({Phase::Exit, 0, old}); };
+  auto end = [&](const Contact& old) {
+    ended_.push_back(old);
+    notices_.push_back({Phase::Exit, false, static_cast<std::uint32_t>(ended_.size() - 1)});
+  };
   std::size_t i = 0, j = 0;
   while (i < contacts_.size() || j < touching_.size()) {
     if (i < contacts_.size() && contacts_[i].removed) {
@@ -252,27 +298,44 @@ void PhysicsWorld2D::IndexContacts() {
   }
   for (std::size_t s = 1; s < contactStart_.size(); ++s) contactStart_[s] += contactStart_[s - 1];
   contactList_.resize(contactStart_.back());
-  remap_.assign(contactStart_.begin(), contactStart_.end() - 1);  // fill cursors
+  fill_.assign(contactStart_.begin(), contactStart_.end() - 1);
   for (std::uint32_t k = 0; k < contacts_.size(); ++k) {
-    contactList_[remap_[contacts_[k].a]++] = k;
-    contactList_[remap_[contacts_[k].b]++] = k;
+    contactList_[fill_[contacts_[k].a]++] = k;
+    contactList_[fill_[contacts_[k].b]++] = k;
+  }
+}
+
+// Delivery walks objects scattered over the heap; asking for the objects of a notice a few
+// notices ahead, and for their component lists a little later, hides most of the waiting.
+void PhysicsWorld2D::PrefetchReceivers(std::size_t at, bool components) const {
+  if (at >= notices_.size() || notices_[at].phase == Phase::Exit) return;
+  const Contact& c = contacts_[notices_[at].index];
+  for (std::uint32_t slot : {c.a, c.b}) {
+    GameObject* object = receivers_[slot].object;
+    if (!components) {
+      for (std::size_t line = 0; line < sizeof(GameObject); line += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + line);
+    } else {
+      for (const auto& component : object->components()) __builtin_prefetch(component.get());
+    }
   }
 }
 
 void PhysicsWorld2D::Deliver() {
   for (noticeCursor_ = 0; noticeCursor_ < notices_.size(); ++noticeCursor_) {
+    PrefetchReceivers(noticeCursor_ + 8, false);
+    PrefetchReceivers(noticeCursor_ + 4, true);
     Notice& n = notices_[noticeCursor_];
     if (n.phase == Phase::Exit) {
       if (n.done) continue;
       n.done = true;
-      const Contact& c = n.ended;
-      TellExit(*c.colliderA, c.seenA, *c.colliderB, c.seenB, c.trigger);
+      TellExit(ended_[n.index]);
       continue;
     }
-    Contact& contact = contacts_[n.contact];
+    Contact& contact = contacts_[n.index];
     if (!contact.trigger) {
       points_.clear();
-      ShapeContacts(contact.colliderA->placed(), contact.colliderB->placed(), points_);
+      ShapeContacts(Placed(contact.a), Placed(contact.b), points_);
     }
     DeliverSide(contact, n.phase, true);
     DeliverSide(contact, n.phase, false);
@@ -284,16 +347,14 @@ void PhysicsWorld2D::Deliver() {
 // contact that is gone; a stay of a contact that ended is dropped (the exit went out already).
 void PhysicsWorld2D::DeliverSide(Contact& contact, Phase phase, bool sideA) {
   if (!colliders_[sideA ? contact.a : contact.b]) return;
-  Collider2D& self = sideA ? *contact.colliderA : *contact.colliderB;
-  Collider2D& other = sideA ? *contact.colliderB : *contact.colliderA;
   bool& heard = sideA ? contact.seenA : contact.seenB;
   if (!contact.removed) {
-    Tell(self, other, contact.trigger, phase, points_, sideA, &heard, &contact.removed);
+    Tell(contact, sideA, phase, points_, &heard, &contact.removed);
     return;
   }
   if (phase != Phase::Enter) return;
-  Tell(self, other, contact.trigger, Phase::Enter, points_, sideA, &heard, nullptr);
-  if (heard) Tell(self, other, contact.trigger, Phase::Exit, {}, sideA, &heard, nullptr);
+  Tell(contact, sideA, Phase::Enter, points_, &heard, nullptr);
+  if (heard) Tell(contact, sideA, Phase::Exit, {}, &heard, nullptr);
 }
 
 // The collider is gone from the slots already; its contacts end now.
@@ -303,46 +364,52 @@ void PhysicsWorld2D::EndContactsOf(std::uint32_t slot, Collider2D& leaving) {
       Contact& contact = contacts_[contactList_[at]];
       if (contact.removed) continue;
       contact.removed = true;
-      TellExit(*contact.colliderA, contact.seenA, *contact.colliderB, contact.seenB, contact.trigger);
+      TellExit(contact);
     }
   // Pairs that came apart in the step being delivered and were not told yet.
   for (std::size_t at = noticeCursor_; at < notices_.size(); ++at) {
     Notice& n = notices_[at];
-    const Contact& c = n.ended;
-    if (n.phase != Phase::Exit || n.done || (c.colliderA != &leaving && c.colliderB != &leaving)) continue;
+    if (n.phase != Phase::Exit || n.done) continue;
+    const Contact& c = ended_[n.index];
+    if (c.colliderA != &leaving && c.colliderB != &leaving) continue;
     n.done = true;
-    TellExit(*c.colliderA, c.seenA, *c.colliderB, c.seenB, c.trigger);
+    TellExit(c);
   }
 }
 
-void PhysicsWorld2D::TellExit(Collider2D& a, bool toldA, Collider2D& b, bool toldB, bool trigger) {
+void PhysicsWorld2D::TellExit(const Contact& contact) {
   bool ignored = false;
-  if (toldA) Tell(a, b, trigger, Phase::Exit, {}, true, &ignored, nullptr);
-  if (toldB) Tell(b, a, trigger, Phase::Exit, {}, false, &ignored, nullptr);
+  if (contact.seenA) Tell(contact, true, Phase::Exit, {}, &ignored, nullptr);
+  if (contact.seenB) Tell(contact, false, Phase::Exit, {}, &ignored, nullptr);
 }
 
 // One side of a notice: the components of the collider's object, then those of its body's
 // object when that is another one. Points come with normals from a to b.
-void PhysicsWorld2D::Tell(Collider2D& self, Collider2D& other, bool trigger, Phase phase,
-                          std::span<const ContactPoint2D> points, bool selfIsA, bool* heard, const bool* ended) {
-  GameObject& object = self.gameObject();
+void PhysicsWorld2D::Tell(const Contact& contact, bool sideA, Phase phase, std::span<const ContactPoint2D> points,
+                          bool* heard, const bool* ended) {
+  const Receivers& to = receivers_[sideA ? contact.a : contact.b];
+  GameObject& object = *to.object;
   if (!object.activeInHierarchy()) return;
   *heard = true;
-  Rigidbody2D* body = self.attachedRigidbody();
-  GameObject* bodyObject = body && &body->gameObject() != &object ? &body->gameObject() : nullptr;
+  Collider2D& self = sideA ? *contact.colliderA : *contact.colliderB;
+  Collider2D& other = sideA ? *contact.colliderB : *contact.colliderA;
   auto going = [ended] { return !ended || !*ended; };
+  // The collider itself is skipped: collider classes keep the base class's empty notices.
   auto tellBoth = [&](auto&& call) {
-    CallComponents(object, call, going);
-    if (bodyObject) CallComponents(*bodyObject, call, going);
+    auto unlessSelf = [&](Component& c) {
+      if (&c != &self) call(c);
+    };
+    CallComponents(object, unlessSelf, going);
+    if (to.bodyObject) CallComponents(*to.bodyObject, call, going);
   };
-  if (trigger) {
+  if (contact.trigger) {
     auto notice = NoticeFor(phase, &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
                             &Component::OnTriggerExit2D);
     tellBoth([&](Component& c) { (c.*notice)(other); });
     return;
   }
   std::vector<ContactPoint2D> seen(points.begin(), points.end());
-  if (selfIsA)
+  if (sideA)
     for (ContactPoint2D& point : seen) point.normal = -point.normal;  // from the other towards self
   Collision2D collision(other, self, std::move(seen));
   auto notice = NoticeFor(phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
@@ -395,7 +462,7 @@ std::span<Collider2D* const> PhysicsWorld2D::Overlap(const OverlapQuery& query, 
   nearest_.clear();
   b2Vec2 center = ToB2(query.center);
   for (std::uint32_t slot : candidates_) {
-    PlacedShape target = colliders_[slot]->placed();
+    PlacedShape target = Placed(slot);
     if (point ? !ShapeContainsPoint(target, center) : !ShapesOverlap(target, placed)) continue;
     nearest_.push_back({colliders_[slot], point ? 0.f : ShapeDistanceToPoint(target, center), orders_[slot]});
   }
@@ -422,7 +489,7 @@ std::span<const RaycastHit2D> PhysicsWorld2D::Cast(Vector2 start, Vector2 end, L
   Vector2 direction = delta / length;
   castResults_.clear();
   for (std::uint32_t slot : candidates_) {
-    PlacedShape target = colliders_[slot]->placed();
+    PlacedShape target = Placed(slot);
     ShapeCastHit hit;
     if (ShapeContainsPoint(target, p1))
       castResults_.push_back({colliders_[slot], start, -direction, 0});

@@ -9,7 +9,8 @@
 // OnCollisionEnter2D / Stay / Exit otherwise, pair by pair in creation order of the colliders.
 // A collider that is disabled, destroyed or whose object is deactivated leaves at once: the
 // sides of its contacts that heard the enter hear the exit right then (if their object is
-// active), and it gets no further notices.
+// active), and it hears nothing more. A side still to hear the enter of a pair whose other
+// collider left during the same delivery hears the enter, then the exit.
 //
 // Queries see colliders as placed by the last step or the first query of the frame, plus
 // colliders enabled or reshaped since; outside a frame (tools, tests) every query re-places
@@ -29,8 +30,11 @@
 namespace engine {
 
 class World;
+class GameObject;
 class Collider2D;
 class Rigidbody2D;
+struct ShapePiece;
+struct PlacedShape;
 
 class PhysicsWorld2D {
  public:
@@ -90,9 +94,8 @@ class PhysicsWorld2D {
   };
   struct Notice {
     Phase phase;
-    std::uint32_t contact;  // enters and stays: the contact in contacts_
-    Contact ended;          // exits: the pair that came apart
-    bool done = false;      // exits: told already
+    bool done = false;    // exits: told already
+    std::uint32_t index;  // enters and stays: into contacts_; exits: into ended_
   };
   struct OverlapQuery {
     enum class Kind { Point, Circle, Box } kind;
@@ -120,8 +123,22 @@ class PhysicsWorld2D {
   void RemoveBody(Rigidbody2D& body);
 
   // ---- placing ----
+  // Where a slot's collider stands, kept beside the boxes so the narrow phase reads no collider.
+  struct Placement {
+    Pose2D pose;
+    const ShapePiece* pieces = nullptr;
+    std::uint32_t count = 0;
+  };
+  // Who hears a slot's notices: the collider's object and its body's object when that differs.
+  // Kept until the next compaction, also after the collider left, for its last exits.
+  struct Receivers {
+    GameObject* object = nullptr;
+    GameObject* bodyObject = nullptr;
+  };
+  PlacedShape Placed(std::uint32_t slot) const;
   void SyncSlot(std::uint32_t slot);
   void SyncAll(bool compact);
+  void PrefetchSlot(std::size_t slot, int stage) const;
   void Compact();
   void EnsureQueryable();
   void MarkPending(std::uint32_t slot);
@@ -131,11 +148,12 @@ class PhysicsWorld2D {
   void Commit();
   void IndexContacts();
   void Deliver();
+  void PrefetchReceivers(std::size_t at, bool components) const;
   void EndContactsOf(std::uint32_t slot, Collider2D& leaving);
-  void TellExit(Collider2D& a, bool toldA, Collider2D& b, bool toldB, bool trigger);
+  void TellExit(const Contact& contact);
   void DeliverSide(Contact& contact, Phase phase, bool sideA);
-  void Tell(Collider2D& self, Collider2D& other, bool trigger, Phase phase, std::span<const ContactPoint2D> points,
-            bool selfIsA, bool* heard, const bool* ended);
+  void Tell(const Contact& contact, bool sideA, Phase phase, std::span<const ContactPoint2D> points, bool* heard,
+            const bool* ended);
 
   // ---- queries ----
   std::span<Collider2D* const> Overlap(const OverlapQuery& query, LayerMask mask);
@@ -150,12 +168,15 @@ class PhysicsWorld2D {
   // Collider slots; a slot is emptied when its collider leaves and reused after the next step.
   std::vector<Collider2D*> colliders_;
   std::vector<GridBox> boxes_;
+  std::vector<Placement> placements_;
+  std::vector<Receivers> receivers_;
   std::vector<std::uint8_t> layers_;
   std::vector<std::uint8_t> triggers_;
   std::vector<std::uint32_t> orders_;
   std::vector<std::uint32_t> stamps_;   // query de-duplication
   std::vector<std::uint8_t> pendingFlags_;
   std::vector<std::uint32_t> pending_;  // enabled or reshaped since the grid was built
+  std::size_t vacated_ = 0;              // slots emptied since the last compaction
   GridBox extent_;                      // around every placed collider
   bool synced_ = false;
   int syncedFrame_ = -1;
@@ -166,6 +187,7 @@ class PhysicsWorld2D {
   std::vector<Contact> contacts_;  // sorted by key
   std::vector<std::uint32_t> contactStart_, contactList_;  // the contacts of each slot
   std::vector<Notice> notices_;
+  std::vector<Contact> ended_;  // the pairs that came apart in this step
   std::size_t noticeCursor_ = 0;
   bool stepping_ = false;
 
@@ -173,7 +195,7 @@ class PhysicsWorld2D {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
   std::vector<Touching> touching_;
   std::vector<Contact> next_;
-  std::vector<std::uint32_t> remap_, candidates_, gathered_;
+  std::vector<std::uint32_t> remap_, fill_, candidates_, gathered_;
   std::vector<ContactPoint2D> points_;
   std::vector<Nearest> nearest_;
   std::vector<Collider2D*> overlapResults_;

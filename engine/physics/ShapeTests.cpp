@@ -119,7 +119,13 @@ b2AABB ShapeBounds(const PlacedShape& shape) {
   bool first = true;
   for (const ShapePiece& piece : shape.pieces) {
     b2AABB box;
-    piece.base().ComputeAABB(&box, shape.xf, 0);
+    if (const b2CircleShape* c = piece.circle()) {  // the common bullet, without a virtual call
+      b2Vec2 center = b2Mul(shape.xf, c->m_p), reach(c->m_radius, c->m_radius);
+      box.lowerBound = center - reach;
+      box.upperBound = center + reach;
+    } else {
+      piece.base().ComputeAABB(&box, shape.xf, 0);
+    }
     if (first)
       bounds = box;
     else

@@ -1,9 +1,10 @@
 #pragma once
 // The broad phase: square cells over a rectangle of the world (the play field and a margin),
-// rebuilt from the colliders' boxes at every sync. Inside a cell entries are bucketed by layer,
-// so layer pairs that the collision matrix or a query mask leaves out cost nothing. A box that
-// reaches outside the rectangle is also kept on an overflow list, which is what finds contacts
-// and hits out there.
+// rebuilt from the colliders' boxes at every sync. Inside a cell entries are bucketed by layer
+// (only the layers in use get buckets), so layer pairs that the collision matrix or a query
+// mask leaves out cost nothing. A box that reaches outside the rectangle is also kept on an
+// overflow list, which is what finds contacts and hits out there.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -49,21 +50,27 @@ class UniformGrid {
     int x0, y0, x1, y1;
     bool outside;  // the box reaches beyond the grid
   };
-  int CellX(float x) const;
-  int CellY(float y) const;
-  CellRange RangeOf(const GridBox& box) const;
-  void AppendCell(int cell, LayerMask mask, std::vector<std::uint32_t>& out) const;
-  void AppendOverflow(LayerMask mask, std::span<const std::uint8_t> layers, std::vector<std::uint32_t>& out) const;
-
-  float originX_ = 0, originY_ = 0, cellSize_ = 1, inverse_ = 1;
-  int columns_ = 1, rows_ = 1;
-  std::vector<std::uint32_t> bucketStart_;  // per cell and layer: cell * 32 + layer
-  std::vector<LayerMask> cellLayers_;       // the layers present in each cell
   // A cell's entry keeps a copy of its box, so scanning a cell reads memory in order.
   struct Entry {
     GridBox box;
     std::uint32_t index;
   };
+  int CellX(float x) const;
+  int CellY(float y) const;
+  CellRange RangeOf(const GridBox& box) const;
+  // The query mask over the layers in use.
+  LayerMask InUse(LayerMask mask) const;
+  void AppendCell(int cell, LayerMask inUse, std::vector<std::uint32_t>& out) const;
+  void AppendOverflow(LayerMask mask, std::span<const std::uint8_t> layers, std::vector<std::uint32_t>& out) const;
+
+  float originX_ = 0, originY_ = 0, cellSize_ = 1, inverse_ = 1;
+  int columns_ = 1, rows_ = 1;
+  // The layers in use, numbered densely: bucket b of a cell holds layer layerOf_[b].
+  std::array<int, kLayerCount> layerOf_{};
+  std::array<int, kLayerCount> bucketOf_{};
+  std::size_t buckets_ = 1;
+  std::vector<std::uint32_t> bucketStart_;  // per cell and bucket: cell * buckets_ + bucket
+  std::vector<LayerMask> cellBuckets_;      // the buckets filled in each cell
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> overflow_;
   std::vector<CellRange> ranges_;           // scratch of Build

@@ -1,9 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -72,14 +71,8 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 Rect Camera::worldRect() const {
-  Vector3 corners[4] = {ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({1, 0, 0}),
-                        ViewportToWorldPoint({1, 1, 0}), ViewportToWorldPoint({0, 1, 0})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vector3& c : corners) {
-    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return BoundingRect({ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({1, 0, 0}),
+                       ViewportToWorldPoint({1, 1, 0}), ViewportToWorldPoint({0, 1, 0})});
 }
 
 }  // namespace engine

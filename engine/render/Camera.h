@@ -33,7 +33,6 @@ class Camera final : public Component {
   float aspect() const;
   void SetAspect(float aspect) { aspect_ = aspect; }
   void ResetAspect() { aspect_ = 0; }
-  bool orthographic() const { return true; }
 
   // Drawing order: lower depth first.
   float depth() const { return depth_; }

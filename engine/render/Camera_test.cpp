@@ -100,13 +100,5 @@ TEST(ScreenSettingsTest, PhoneNotchAndResolution) {
   EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 540, 1120}));  // the same band, in the new pixels
 }
 
-TEST(ScreenSettingsTest, WindowPointsMapToScreenPoints) {
-  testing::RenderFixture f;
-  // A window showing the screen at half size, 20 pixels in from the left.
-  f.render.SetWindowPlacement({20, 0, 540, 960});
-  EXPECT_EQ(f.render.WindowToScreenPoint({20, 960}), Vector2(0, 0));
-  EXPECT_EQ(f.render.WindowToScreenPoint({290, 0}), Vector2(540, 1920));
-}
-
 }  // namespace
 }  // namespace engine

@@ -60,6 +60,16 @@ DrawList BuildDrawList(const RenderWorld& world, const Camera& camera) {
   return list;
 }
 
+Rect BoundingRect(std::initializer_list<Vector2> points) {
+  Vector2 first = *points.begin();
+  float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+  for (Vector2 p : points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 WorldPose WorldPose::Of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
 
 Vector2 WorldPose::Apply(Vector2 local) const {

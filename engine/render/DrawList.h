@@ -4,6 +4,7 @@
 // layer, then order in the layer, then depth (farther first), then creation order. The SDL
 // backend only turns these into pixels; tests read them directly.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class DrawList {
 
 // Everything `camera` sees (renderers on the layers of its culling mask), sorted.
 DrawList BuildDrawList(const RenderWorld& world, const Camera& camera);
+
+// The smallest upright rectangle holding the points.
+Rect BoundingRect(std::initializer_list<Vector2> points);
 
 // The world pose of a transform, applied to local points: position + rotation * (scale * p).
 struct WorldPose {

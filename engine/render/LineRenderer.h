@@ -17,8 +17,6 @@ class LineRenderer : public Renderer {
   void SetPositionCount(int count);
   Vector3 GetPosition(int index) const;
   void SetPosition(int index, Vector3 position);
-  const std::vector<Vector3>& positions() const { return positions_; }
-  void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
 
   bool useWorldSpace() const { return useWorldSpace_; }
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }

@@ -54,8 +54,6 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
   if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
-
 void ParticleSystem::Spawn(int count) {
   WorldPose pose = WorldPose::Of(transform());
   const bool worldSpace = main_.simulationSpace == ParticleSpace::World;

@@ -50,16 +50,12 @@ class ParticleSystem : public Renderer {
   void Clear(bool withChildren = true);
   // Live particles, or more to come.
   bool IsAlive(bool withChildren = true) const;
-  // Emits `count` particles now, playing or not.
-  void Emit(int count);
 
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   bool isStopped() const { return !playing_ && particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
-  // Seconds into the current cycle.
-  float time() const { return time_; }
 
   // The collisions of the last frame with `other`, into `out`; returns how many.
   int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& out) const {

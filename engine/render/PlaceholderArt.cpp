@@ -172,10 +172,16 @@ struct Sample {
       case ArtShape::Background: {
         float t = (y / hy + 1) / 2;
         Color sky = Color::Lerp(Color{0.02f, 0.02f, 0.07f, 1}, fill, t);
-        int cx = static_cast<int>(std::floor(px / 3)), cy = static_cast<int>(std::floor(py / 3));
-        float star = Hash01(cx, cy, seed);
-        if (star > 0.994f) return Color::Lerp(sky, Color::white(), 0.6f + 40 * (star - 0.994f));
-        return sky;
+        // Stars: a few cells of a fine grid hold a small round dot.
+        float cell = halfW / 40;
+        float gx = (px + halfW) / cell, gy = (py + halfH) / cell;
+        int cx = static_cast<int>(std::floor(gx)), cy = static_cast<int>(std::floor(gy));
+        float h = Hash01(cx, cy, seed);
+        if (h < 0.97f) return sky;
+        float dx = gx - static_cast<float>(cx) - (0.2f + 0.6f * Hash01(cx, cy, seed + 1));
+        float dy = gy - static_cast<float>(cy) - (0.2f + 0.6f * Hash01(cx, cy, seed + 2));
+        float r = std::sqrt(dx * dx + dy * dy) / 0.2f;
+        return r < 1 ? Color::Lerp(sky, Color::white(), (1 - r) * (0.4f + 20 * (h - 0.97f))) : sky;
       }
       case ArtShape::Particle: {
         float r = std::sqrt(x * x + y * y);

@@ -21,6 +21,7 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
       {"Laser_Beam", ArtShape::Beam},       {"Particle", ArtShape::Particle},
       {"Mask", ArtShape::Solid},            {"Star_Rank", ArtShape::Star},
       {"Something", ArtShape::Badge},       {"BTN_PLAY", ArtShape::Button},
+      {"Btn_Bomb", ArtShape::Button},  // a button before a bomb
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSprite(c.name).shape, c.shape) << c.name;
 }
@@ -71,13 +72,12 @@ TEST(PlaceholderArtTest, SpritesTakeTheirShapesMeasuresUnlessRegistered) {
   EXPECT_EQ(mask.size(), Vector2(2.56f, 2.56f));
   Sprite panel = Sprite::Named("Panel_A");
   EXPECT_TRUE(panel.border.any());
+  EXPECT_EQ(Sprite::Named("Panel_Custom").size(), panel.size());
   Sprite custom = panel;
   custom.name = "Panel_Custom";
   custom.pixelSize = {300, 50};
   Sprite::Register(custom);
   EXPECT_EQ(Sprite::Named("Panel_Custom").size(), Vector2(3, 0.5f));
-  Sprite::Unregister("Panel_Custom");
-  EXPECT_EQ(Sprite::Named("Panel_Custom").size(), panel.size());
   EXPECT_TRUE(Sprite::Named("").empty());
 }
 

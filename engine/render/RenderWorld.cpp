@@ -8,6 +8,14 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+}  // namespace
 
 RenderWorld& RenderWorld::Of(World& world) {
   if (auto* found = world.services().Find<RenderWorld>()) return *found;
@@ -23,16 +31,7 @@ std::vector<Camera*> RenderWorld::cameras() const {
 }
 
 std::uint32_t RenderWorld::NextParticleSeed() {
-  return static_cast<std::uint32_t>(particleSeeds_.Range(0, 1 << 30)) * 4u + 1u;
-}
-
-Vector2 RenderWorld::WindowToScreenPoint(Vector2 windowPixel) const {
-  if (windowPlacement_.width <= 0 || windowPlacement_.height <= 0) {
-    return {windowPixel.x, static_cast<float>(screen_.height) - windowPixel.y};
-  }
-  float sx = static_cast<float>(screen_.width) / windowPlacement_.width;
-  float sy = static_cast<float>(screen_.height) / windowPlacement_.height;
-  return {(windowPixel.x - windowPlacement_.x) * sx, static_cast<float>(screen_.height) - (windowPixel.y - windowPlacement_.y) * sy};
+  return static_cast<std::uint32_t>(particleSeeds_.Range(1, 1 << 30));
 }
 
 void RenderWorld::Add(Renderer& renderer) {
@@ -50,13 +49,6 @@ void RenderWorld::Remove(Renderer& renderer) {
   renderers_.pop_back();
   renderer.registryIndex_ = -1;
 }
-
-namespace {
-template <class T>
-void AddOnce(std::vector<T*>& list, T& item) {
-  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-}  // namespace
 
 void RenderWorld::Add(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }

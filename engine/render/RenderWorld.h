@@ -40,11 +40,6 @@ class RenderWorld {
   std::uint32_t NextParticleSeed();
   void SeedParticles(std::uint32_t seed) { particleSeeds_.Seed(seed); }
 
-  // Where the screen sits in the window (window pixels, y down); the backend sets it.
-  void SetWindowPlacement(Rect screenInWindow) { windowPlacement_ = screenInWindow; }
-  // A point in window pixels (y down) as a screen point (pixels, y up).
-  Vector2 WindowToScreenPoint(Vector2 windowPixel) const;
-
   // ---- kept up to date by the components ----
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
@@ -60,7 +55,6 @@ class RenderWorld {
   std::vector<Camera*> cameras_;  // in the order they were enabled
   std::vector<SpriteMask*> masks_;
   Random particleSeeds_{1};
-  Rect windowPlacement_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -29,9 +29,4 @@ Sprite Sprite::Named(std::string_view name) {
 
 void Sprite::Register(const Sprite& sprite) { Registered().insert_or_assign(sprite.name, sprite); }
 
-void Sprite::Unregister(std::string_view name) {
-  auto& all = Registered();
-  if (auto it = all.find(name); it != all.end()) all.erase(it);
-}
-
 }  // namespace engine

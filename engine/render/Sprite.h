@@ -32,7 +32,6 @@ struct Sprite {
   static Sprite Named(std::string_view name);
   // Registers the measures of a name for every world (content data, not game state).
   static void Register(const Sprite& sprite);
-  static void Unregister(std::string_view name);
 };
 
 }  // namespace engine

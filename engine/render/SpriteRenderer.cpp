@@ -1,7 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -9,19 +7,6 @@ namespace engine {
 void SpriteRenderer::SetSprite(const Sprite& sprite) {
   sprite_ = sprite;
   if (drawMode_ == SpriteDrawMode::Simple) size_ = sprite.size();
-}
-
-Rect SpriteRenderer::bounds() const {
-  WorldPose pose = WorldPose::Of(transform());
-  Vector2 low{-sprite_.pivot.x * size_.x, -sprite_.pivot.y * size_.y};
-  Vector2 corners[4] = {pose.Apply(low), pose.Apply({low.x + size_.x, low.y}), pose.Apply(low + size_),
-                        pose.Apply({low.x, low.y + size_.y})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (Vector2 c : corners) {
-    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {

@@ -32,9 +32,6 @@ class SpriteRenderer : public Renderer {
   bool flipY() const { return flipY_; }
   void SetFlipY(bool flip) { flipY_ = flip; }
 
-  // The world box the drawn sprite covers (axis-aligned).
-  Rect bounds() const;
-
   void Draw(DrawList& list) const override;
 
  private:

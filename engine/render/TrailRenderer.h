@@ -25,7 +25,6 @@ class TrailRenderer : public Renderer {
   void SetEndWidth(float w) { style_.endWidth = w; }
   void SetStartColor(Color c) { style_.startColor = c; }
   void SetEndColor(Color c) { style_.endColor = c; }
-  const PolylineStyle& style() const { return style_; }
 
   // Removes every point: a reused object starts without a streak.
   void Clear() { points_.clear(); }

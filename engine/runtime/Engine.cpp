@@ -9,6 +9,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/sdl/SdlInputSource.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/AnimatedRenderProperties.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/services/http/CurlHttpClient.h"
@@ -42,7 +43,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   // Sound through SDL2_mixer in a window; headless runs keep the same playback state, silent.
   if (!options_.headless) AudioSystem::Of(world_).SetOutput(std::make_unique<SdlAudioOutput>());
 
-  // Pictures: a window, or an offscreen surface when a headless run is to leave a screenshot.
+  // Pictures: a window, or an offscreen surface for the screenshot of a headless run.
+  RegisterAnimatedRenderProperties();
   RenderWorld::Of(world_).SeedParticles(options_.seed);
   if (!options_.headless || !options_.screenshot.empty()) OpenRenderer();
 }
@@ -92,7 +94,7 @@ void Engine::Frame() {
   anim::AnimationSystem::Advance(world_);  // animators and skeletons, with their clip events
   world_.RunLateUpdate();
   AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());  // playback follows real frame time
-  if (renderer_) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see, into the window
+  if (renderer_ && !options_.headless) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see
   world_.routines().ResumeEndOfFrame();
   world_.FlushDestroys();
   store_->EndFrame();  // this frame's stored values are now durable
@@ -135,6 +137,8 @@ void Engine::OpenRenderer() {
 
 bool Engine::WriteScreenshot() {
   if (options_.screenshot.empty() || !renderer_) return true;
+  // Headless runs draw once, the world as the last frame left it; a window shows its last frame.
+  if (options_.headless) renderer_->Render(RenderWorld::Of(world_));
   std::string error;
   if (!renderer_->SaveScreenshot(options_.screenshot, error)) {
     Log::Error("screenshot: " + error);

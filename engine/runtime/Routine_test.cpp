@@ -31,6 +31,11 @@ struct Host : Component {
     co_await WaitUntil{[this] { return flag; }};
     steps.push_back(1);
   }
+  Routine UntilOtherAlive(Ref<GameObject> other) {
+    WaitWhile alive{[other] { return static_cast<bool>(other); }};  // owning capture: named
+    co_await alive;
+    steps.push_back(1);
+  }
   Routine Child() {
     co_await WaitForSeconds{0.5f};
     steps.push_back(10);
@@ -152,6 +157,16 @@ TEST_F(RoutineTest, ARoutineOnAnotherObjectLivesAndDiesWithThatObject) {
   otherHost.StartRoutine(host.TwoFrames());  // host's code, other's lifetime
   other.SetActive(false);
   h.Frames(3);
+  EXPECT_EQ(host.steps, (std::vector<int>{1}));
+}
+
+TEST_F(RoutineTest, ANamedConditionMayOwnWhatItCaptures) {
+  auto& other = GameObject::Create("other");
+  host.StartRoutine(host.UntilOtherAlive(Ref<GameObject>(other)));
+  h.Frames(3);
+  EXPECT_TRUE(host.steps.empty());
+  Destroy(&other);
+  h.Frames(2);
   EXPECT_EQ(host.steps, (std::vector<int>{1}));
 }
 

@@ -23,6 +23,9 @@ KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_LEFT: return KeyCode::LeftArrow;
     case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_e: return KeyCode::E;
+    case SDLK_q: return KeyCode::Q;
+    case SDLK_w: return KeyCode::W;
     default: return KeyCode::None;
   }
 }

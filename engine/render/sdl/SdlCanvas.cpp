@@ -102,7 +102,6 @@ void SdlCanvas::Present() {
   SDL_Rect dst{0, 0, static_cast<int>(width_ * scale), static_cast<int>(height_ * scale)};
   dst.x = (w - dst.w) / 2;
   dst.y = (h - dst.h) / 2;
-  placement_ = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/render/Image.h"
 
 struct SDL_Renderer;
@@ -33,8 +32,6 @@ class SdlCanvas {
   void Present();
   // The last frame drawn, top row first.
   Image ReadPixels() const;
-  // Where the screen sits in the window, in window pixels (y down); empty offscreen.
-  Rect placement() const { return placement_; }
 
  private:
   SdlCanvas() = default;
@@ -45,7 +42,6 @@ class SdlCanvas {
   SDL_Texture* target_ = nullptr;   // window: the frame at screen size
   SDL_Surface* surface_ = nullptr;  // offscreen: the frame itself
   int width_ = 0, height_ = 0;
-  Rect placement_{0, 0, 0, 0};
   bool ownsVideo_ = false;
 };
 

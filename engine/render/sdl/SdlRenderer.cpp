@@ -1,48 +1,38 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FontMetrics.h"
 #include "engine/render/MaskRegions.h"
-#include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sdl/PictureTextures.h"
 #include "engine/render/sdl/SdlCanvas.h"
-#include "engine/render/sdl/TextureCache.h"
 #include "engine/render/sdl/TriangleSplit.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr int kLargestPicture = 512;  // placeholder pictures are drawn at most this large
+constexpr float kLargestScreenPicture = 2048;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 
-std::string SpriteKey(const DrawTexture& t) {
-  const ArtEffects& e = t.effects;
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, "|%g|%g|%g,%g,%g|%g|%g|%g", e.grey, e.white, e.add.r, e.add.g, e.add.b, e.fill,
-                e.progress, e.shine);
-  return "s|" + t.name + buffer;
-}
-
-Image PlaceholderPicture(const DrawTexture& t) {
-  Sprite sprite = Sprite::Named(t.name);
-  float w = std::max(sprite.pixelSize.x, 1.f), h = std::max(sprite.pixelSize.y, 1.f);
-  float scale = std::min(1.f, kLargestPicture / std::max(w, h));
-  const SpriteBorder& b = sprite.border;
-  float border = std::max({b.left, b.right, b.top, b.bottom}) * scale;
-  return RasterizeSprite(DescribeSprite(t.name), std::max(1, static_cast<int>(w * scale + 0.5f)),
-                         std::max(1, static_cast<int>(h * scale + 0.5f)), static_cast<int>(border + 0.5f), t.effects);
+// A quad (corners 0 1 2 and 0 2 3) that is an unturned rectangle on screen, with one
+// colour and the picture unturned too: it can be drawn as a plain stretched copy.
+bool IsUpright(const SDL_Vertex (&q)[6]) {
+  const SDL_Vertex &c0 = q[0], &c1 = q[1], &c2 = q[2], &c3 = q[5];
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  return same(c0.position.y, c1.position.y) && same(c2.position.y, c3.position.y) && same(c0.position.x, c3.position.x) &&
+         same(c1.position.x, c2.position.x) && same(c0.tex_coord.y, c1.tex_coord.y) &&
+         same(c2.tex_coord.y, c3.tex_coord.y) && same(c0.tex_coord.x, c3.tex_coord.x) &&
+         same(c1.tex_coord.x, c2.tex_coord.x) && sameColor(c0.color, c1.color) && sameColor(c0.color, c2.color) &&
+         sameColor(c0.color, c3.color);
 }
 
 // World to window pixels (y down) for one camera: an affine map.
@@ -78,50 +68,13 @@ struct ViewMap {
 
 struct SdlRenderer::Impl {
   std::unique_ptr<SdlCanvas> canvas;
-  std::unique_ptr<TextureCache> textures;
-  std::map<int, TTF_Font*> fonts;  // by pixel size
-  bool ttf = false;
-  bool fontFailed = false;
+  std::unique_ptr<PictureTextures> pictures;  // belong to the canvas's SDL renderer
   std::vector<SDL_Vertex> batch;
-
-  ~Impl() {
-    textures.reset();
-    for (auto& [size, font] : fonts) TTF_CloseFont(font);
-    if (ttf) TTF_Quit();
-  }
+  // The software renderer copies pixels one to one far faster than it stretches them, so
+  // there a whole sprite picture is drawn at the size it takes on screen.
+  bool drawAtScreenSize = false;
 
   SDL_Renderer* renderer() const { return canvas->renderer(); }
-
-  TTF_Font* Font(int pixels) {
-    if (fontFailed) return nullptr;
-    if (auto it = fonts.find(pixels); it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(FontMetrics::DefaultFontPath().c_str(), pixels);
-    if (!font) {
-      Log::Error(std::string("text: cannot open the font (install fonts-dejavu-core): ") + TTF_GetError());
-      fontFailed = true;
-      return nullptr;
-    }
-    fonts[pixels] = font;
-    return font;
-  }
-
-  SDL_Texture* Texture(const DrawTexture& t, float pixelsPerUnit) {
-    if (t.kind == TextureKind::Sprite) {
-      std::string key = SpriteKey(t);
-      if (SDL_Texture* found = textures->Find(key)) return found;
-      return textures->Add(key, PlaceholderPicture(t));
-    }
-    int pixels = std::clamp(static_cast<int>(std::lround(t.em * pixelsPerUnit)), 4, 400);
-    std::string key = "t|" + std::to_string(pixels) + "|" + t.name;
-    if (SDL_Texture* found = textures->Find(key)) return found;
-    TTF_Font* font = Font(pixels);
-    if (!font) return nullptr;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, t.name.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer(), glyphs);
-    SDL_FreeSurface(glyphs);
-    return textures->Keep(key, texture);
-  }
 
   void Flush(SDL_Texture* texture, const std::vector<SDL_Rect>& regions) {
     if (batch.empty()) return;
@@ -136,6 +89,44 @@ struct SdlRenderer::Impl {
       SDL_RenderGeometry(renderer(), texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     }
     batch.clear();
+  }
+
+  // Draws an upright, evenly coloured quad as a stretched copy, SDL's fast path (the
+  // software renderer fills triangles slowly).
+  void Copy(const DrawTexture& picture, SDL_Texture* texture, const SDL_Vertex (&q)[6],
+            const std::vector<SDL_Rect>& regions) {
+    const SDL_Vertex &c0 = q[0], &c1 = q[1], &c3 = q[5];
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(c0.tex_coord.x, c1.tex_coord.x), u1 = std::max(c0.tex_coord.x, c1.tex_coord.x);
+    float v0 = std::min(c0.tex_coord.y, c3.tex_coord.y), v1 = std::max(c0.tex_coord.y, c3.tex_coord.y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
+    src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
+    // Edges on whole pixels, so that the pieces of a sliced sprite meet without a gap.
+    float left = std::round(std::min(c0.position.x, c1.position.x)), right = std::round(std::max(c0.position.x, c1.position.x));
+    float top = std::round(std::min(c0.position.y, c3.position.y)), bottom = std::round(std::max(c0.position.y, c3.position.y));
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (drawAtScreenSize && whole && picture.kind == TextureKind::Sprite && (dst.w != tw || dst.h != th) &&
+        std::max(dst.w, dst.h) <= kLargestScreenPicture) {
+      texture = pictures->PictureAtSize(picture, static_cast<int>(dst.w), static_cast<int>(dst.h));
+      if (!texture) return;
+      src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    }
+    int flip = SDL_FLIP_NONE;
+    if ((c1.position.x - c0.position.x) * (c1.tex_coord.x - c0.tex_coord.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c3.position.y - c0.position.y) * (c3.tex_coord.y - c0.tex_coord.y) < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, c0.color.r, c0.color.g, c0.color.b);
+    SDL_SetTextureAlphaMod(texture, c0.color.a);
+    for (const SDL_Rect& clip : regions) {
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer(), &clip);
+      SDL_RenderCopyExF(renderer(), texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
   }
 
   void DrawCamera(const RenderWorld& world, const Camera& camera) {
@@ -162,7 +153,7 @@ struct SdlRenderer::Impl {
     SDL_Texture* current = nullptr;
     int currentMask = 0;
     for (const DrawItem& item : list.items) {
-      SDL_Texture* texture = item.texture.kind == TextureKind::None ? nullptr : Texture(item.texture, pixelsPerUnit);
+      SDL_Texture* texture = pictures->For(item.texture, pixelsPerUnit);
       if (item.texture.kind != TextureKind::None && !texture) continue;
       int mask = static_cast<int>(item.mask);
       if (texture != current || mask != currentMask) {
@@ -170,10 +161,19 @@ struct SdlRenderer::Impl {
         current = texture;
         currentMask = mask;
       }
-      for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
-        const DrawVertex& v = list.vertices[item.firstVertex + i];
-        batch.push_back({map(v.position), {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                         {v.uv.x, 1 - v.uv.y}});
+      for (std::uint32_t q = 0; q + 6 <= item.vertexCount; q += 6) {
+        SDL_Vertex quad[6];
+        for (int i = 0; i < 6; ++i) {
+          const DrawVertex& v = list.vertices[item.firstVertex + q + static_cast<std::uint32_t>(i)];
+          quad[i] = {map(v.position), {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                     {v.uv.x, 1 - v.uv.y}};
+        }
+        if (texture && IsUpright(quad)) {
+          Flush(current, regions[currentMask]);  // what came before goes first
+          Copy(item.texture, texture, quad, regions[mask]);
+        } else {
+          batch.insert(batch.end(), quad, quad + 6);
+        }
       }
     }
     Flush(current, regions[currentMask]);
@@ -187,15 +187,12 @@ SdlRenderer::~SdlRenderer() = default;
 std::unique_ptr<SdlRenderer> SdlRenderer::Open(Target target, const ScreenSettings& screen, const std::string& title,
                                                std::string& error) {
   auto impl = std::make_unique<Impl>();
-  if (TTF_Init() != 0) {
-    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-    return nullptr;
-  }
-  impl->ttf = true;
   impl->canvas = target == Target::Window ? SdlCanvas::OpenWindow(title, screen.width, screen.height, error)
                                           : SdlCanvas::OpenOffscreen(screen.width, screen.height, error);
   if (!impl->canvas) return nullptr;
-  impl->textures = std::make_unique<TextureCache>(impl->canvas->renderer());
+  impl->pictures = std::make_unique<PictureTextures>(impl->canvas->renderer());
+  SDL_RendererInfo info{};
+  impl->drawAtScreenSize = SDL_GetRendererInfo(impl->canvas->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -203,16 +200,15 @@ void SdlRenderer::Render(RenderWorld& world) {
   const ScreenSettings& screen = world.screen();
   std::string error;
   // A new screen size may bring a new SDL renderer: the textures of the old one go first.
-  if (!impl_->canvas->Fits(screen.width, screen.height)) impl_->textures.reset();
+  if (!impl_->canvas->Fits(screen.width, screen.height)) impl_->pictures.reset();
   if (!impl_->canvas->BeginFrame(screen.width, screen.height, error)) {
     Log::Error("render: " + error);
     return;
   }
-  if (!impl_->textures) impl_->textures = std::make_unique<TextureCache>(impl_->canvas->renderer());
+  if (!impl_->pictures) impl_->pictures = std::make_unique<PictureTextures>(impl_->canvas->renderer());
   for (const Camera* camera : world.cameras()) impl_->DrawCamera(world, *camera);
   impl_->canvas->Present();
-  world.SetWindowPlacement(impl_->canvas->placement());
-  impl_->textures->EndFrame();
+  impl_->pictures->EndFrame();
 }
 
 Image SdlRenderer::Capture() const { return impl_->canvas->ReadPixels(); }
