@@ -12,7 +12,10 @@
 #include "engine/render/AnimatedRenderProperties.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/services/database/Client.h"
+#include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/CurlHttpClient.h"
+#include "engine/services/http/NetworkReachability.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 
 namespace engine {
@@ -27,6 +30,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   store_ = &world_.services().Set<DeviceStore>(std::make_unique<SqliteDeviceStore>(world_.app().persistentDataPath));
   // HTTP GETs (the network clock), answered through the main-thread queue.
   world_.services().Set<HttpClient>(std::make_unique<CurlHttpClient>(world_.mainThread()));
+  world_.services().Set<NetworkReachability>(std::make_unique<NetworkReachability>());
+  // The online database: embedded in the data folder, or the shared server when one is named.
+  world_.services().Set<database::Client>(std::make_unique<database::Client>(
+      database::OpenBackend({world_.app().persistentDataPath, options_.databaseConnection}), world_.mainThread()));
 
   // Input from the window's events, and from the input script when one is given.
   if (!options_.headless)

@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* EngineUsage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--input FILE] [--seed N]\n"
-         "            [--data-dir DIR] [--screenshot FILE.png]\n";
+         "            [--data-dir DIR] [--screenshot FILE.png] [--database CONNECTION]\n";
 }
 
 ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
@@ -58,6 +58,9 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
     } else if (arg == "--data-dir") {
       if (!value(v)) break;
       o.dataDir = v;
+    } else if (arg == "--database") {
+      if (!value(v)) break;
+      o.databaseConnection = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
       o.screenshot = v;

@@ -16,6 +16,7 @@ struct EngineOptions {
   std::uint32_t seed = 1;
   std::filesystem::path dataDir;    // empty: the application's default data path
   std::filesystem::path screenshot; // written after the last frame
+  std::string databaseConnection;   // PostgreSQL connection string; empty: the embedded database
 };
 
 struct ParsedOptions {
