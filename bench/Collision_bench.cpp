@@ -1,6 +1,8 @@
 // Bullets against enemy hit boxes, one physics step at a time, against plain loops in the
-// same run. Every step all bullets (trigger circles) and enemies (turned trigger boxes) move;
-// the step is then timed.
+// same run. Every step all bullets (trigger circles of radius 0.08, 12 units/s) and 300 enemies
+// (trigger boxes 0.4 x 0.4 at random turns, 2 units/s) move inside the 10.8 x 19.2 play field;
+// the step is then timed. About 44% of the bullets touch a hit box in any step (1,300 contacts
+// at 3,000 bullets, 4,400 at 10,000), each giving a stay notice to both sides every step.
 //
 //   Collision/Physics2DStep/N   our step: placing, grid, narrow phase, contact tracking and
 //                               every enter/stay/exit notice delivered to components
@@ -154,7 +156,7 @@ void BareGrid(benchmark::State& state) {
   PlainScene plain(static_cast<int>(state.range(0)));
   constexpr float kOriginX = -6, kOriginY = -10, kCell = 1;
   constexpr int kColumns = 12, kRows = 20;
-  std::vector<int> cellStart(kColumns * kRows + 1), cellEnemies, stamp(kEnemies, -1);
+  std::vector<int> cellStart(kColumns * kRows + 1), cursor, cellEnemies, stamp(kEnemies, -1);
   auto cellRange = [](const engine::GridBox& b, int& x0, int& y0, int& x1, int& y1) {
     auto clampTo = [](float v, int n) { return std::max(0, std::min(n - 1, static_cast<int>(std::floor(v)))); };
     x0 = clampTo((b.minX - kOriginX) / kCell, kColumns);
@@ -178,7 +180,7 @@ void BareGrid(benchmark::State& state) {
     }
     for (std::size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
     cellEnemies.resize(static_cast<std::size_t>(cellStart.back()));
-    std::vector<int> cursor(cellStart.begin(), cellStart.end() - 1);
+    cursor.assign(cellStart.begin(), cellStart.end() - 1);
     for (int i = 0; i < kEnemies; ++i) {
       cellRange(plain.enemies[static_cast<std::size_t>(i)].box, x0, y0, x1, y1);
       for (int y = y0; y <= y1; ++y)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTestSupport.h"
@@ -120,6 +121,26 @@ TEST_F(ContactsTest, ColliderLeavingMidContactEndsItAtOnceAndHearsNothingMore) {
   }
 }
 
+TEST_F(ContactsTest, ContactsKeepTheirStateWhenOtherCollidersLeaveAndTheirSlotsClose) {
+  std::vector<GameObject*> bystanders;
+  for (const char* name : {"first", "second"}) {
+    bystanders.push_back(&Placed(name, {5, 5}));
+    AddCircle(*bystanders.back(), 0.5f, true);
+  }
+  GameObject* b = nullptr;
+  for (const char* name : {"a", "b"}) {
+    b = &Placed(name, {0, 0});
+    AddCircle(*b, 0.5f, true);
+    b->AddComponent<ContactLog>(log);
+  }
+  EXPECT_EQ(Step(), (NoticeLog{"a:TriggerEnter b", "b:TriggerEnter a"}));
+  bystanders[0]->SetActive(false);
+  EXPECT_EQ(Step(), (NoticeLog{"a:TriggerStay b", "b:TriggerStay a"}));
+  bystanders[1]->SetActive(false);
+  b->transform().SetPosition({3, 0});
+  EXPECT_EQ(Step(), (NoticeLog{"a:TriggerExit b", "b:TriggerExit a"}));
+}
+
 // A pooled bullet that switches itself off in its own enter notice.
 class PoolOnHit : public Component {
  public:
@@ -156,19 +177,33 @@ TEST_F(ContactsTest, SideThatSwitchesOffInItsEnterStillLetsTheOtherHearEnterThen
   }
 }
 
-TEST_F(ContactsTest, NoticesGoPairByPairInCreationOrderOfTheColliders) {
-  std::vector<GameObject*> made;
-  for (const char* name : {"c1", "c2", "c3"}) {
-    GameObject& go = Placed(name, {0, 0});
-    AddCircle(go, 0.5f, true);
-    go.AddComponent<ContactLog>(log);
-    made.push_back(&go);
-  }
-  // Switching the oldest off and on again changes when it joined, not its place in the order.
-  made[0]->SetActive(false);
-  made[0]->SetActive(true);
-  EXPECT_EQ(Step(), (NoticeLog{"c1:TriggerEnter c2", "c2:TriggerEnter c1", "c1:TriggerEnter c3", "c3:TriggerEnter c1",
-                               "c2:TriggerEnter c3", "c3:TriggerEnter c2"}));
+TEST_F(ContactsTest, CreationOrderHoldsForManyPairsWhateverOrderTheyWereEnabledIn) {
+  // Two groups of overlapping colliders with thousands of colliders made between them, so the
+  // creation orders differ in high and low digits; enabled last-made first.
+  std::vector<GameObject*> group;
+  auto makeGroup = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      GameObject& go = Placed("m" + std::to_string(group.size()), {0, 0});
+      go.SetActive(false);
+      AddCircle(go, 0.5f, true);
+      go.AddComponent<ContactLog>(log);
+      group.push_back(&go);
+    }
+  };
+  makeGroup(6);
+  GameObject& filler = GameObject::Create("filler");
+  filler.SetActive(false);
+  for (int i = 0; i < 2100; ++i) filler.AddComponent<CircleCollider2D>();
+  makeGroup(6);
+  for (auto it = group.rbegin(); it != group.rend(); ++it) (*it)->SetActive(true);
+
+  NoticeLog expected;
+  for (std::size_t i = 0; i < group.size(); ++i)
+    for (std::size_t j = i + 1; j < group.size(); ++j) {
+      expected.push_back(group[i]->name() + ":TriggerEnter " + group[j]->name());
+      expected.push_back(group[j]->name() + ":TriggerEnter " + group[i]->name());
+    }
+  EXPECT_EQ(Step(), expected);
 }
 
 TEST_F(ContactsTest, CollisionNamesBothSidesAndReachesTheBodysObjectWithContactPoints) {

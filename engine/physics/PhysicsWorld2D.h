@@ -27,6 +27,8 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/UniformGrid.h"
 
+struct b2AABB;
+
 namespace engine {
 
 class World;
@@ -136,6 +138,7 @@ class PhysicsWorld2D {
     GameObject* bodyObject = nullptr;
   };
   PlacedShape Placed(std::uint32_t slot) const;
+  static GridBox BoxOf(const b2AABB& box);
   void SyncSlot(std::uint32_t slot);
   void SyncAll(bool compact);
   void PrefetchSlot(std::size_t slot, int stage) const;
@@ -145,6 +148,7 @@ class PhysicsWorld2D {
 
   // ---- contacts ----
   void FindContacts();
+  void SortTouching();
   void Commit();
   void IndexContacts();
   void Deliver();
@@ -165,7 +169,7 @@ class PhysicsWorld2D {
   CollisionMatrix matrix_;
   UniformGrid grid_;
 
-  // Collider slots; a slot is emptied when its collider leaves and reused after the next step.
+  // Collider slots; a slot is emptied when its collider leaves, and the gaps close at the next step.
   std::vector<Collider2D*> colliders_;
   std::vector<GridBox> boxes_;
   std::vector<Placement> placements_;
@@ -193,7 +197,7 @@ class PhysicsWorld2D {
 
   // scratch
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
-  std::vector<Touching> touching_;
+  std::vector<Touching> touching_, touchingScratch_;
   std::vector<Contact> next_;
   std::vector<std::uint32_t> remap_, fill_, candidates_, gathered_;
   std::vector<ContactPoint2D> points_;
