@@ -7,64 +7,61 @@
 
 namespace engine {
 
-Vector2 Vector2::normalized() const {
-  float m = magnitude();
-  return m > kEpsilon ? *this / m : zero();
+namespace {
+
+// The vector operations that read the same in two and three dimensions.
+template <class V>
+V Normalized(V v) {
+  float m = v.magnitude();
+  return m > kEpsilon ? v / m : V{};
 }
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-
-Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-  Vector2 d = target - current;
+template <class V>
+V MoveTowardsPoint(V current, V target, float maxDelta) {
+  V d = target - current;
   float dist = d.magnitude();
   if (dist <= maxDelta || dist == 0) return target;
   return current + d / dist * maxDelta;
 }
 
-float Vector2::Angle(Vector2 from, Vector2 to) {
+template <class V>
+float UnsignedAngle(V from, V to) {
   float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denom < 1e-15f) return 0;
-  return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.f, 1.f)) * kRad2Deg;
+  return std::acos(Mathf::Clamp(V::Dot(from, to) / denom, -1.f, 1.f)) * kRad2Deg;
 }
+
+template <class V>
+V ClampedMagnitude(V v, float maxLength) {
+  float sq = v.sqrMagnitude();
+  if (sq <= maxLength * maxLength) return v;
+  return v / std::sqrt(sq) * maxLength;
+}
+
+}  // namespace
+
+Vector2 Vector2::normalized() const { return Normalized(*this); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+  return MoveTowardsPoint(current, target, maxDelta);
+}
+float Vector2::Angle(Vector2 from, Vector2 to) { return UnsignedAngle(from, to); }
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to) {
   float sign = from.x * to.y - from.y * to.x >= 0 ? 1.f : -1.f;
   return Angle(from, to) * sign;
 }
 
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
-  float sq = v.sqrMagnitude();
-  if (sq <= maxLength * maxLength) return v;
-  return v / std::sqrt(sq) * maxLength;
-}
-
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return ClampedMagnitude(v, maxLength); }
 Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) { return direction - normal * (2 * Dot(direction, normal)); }
 
-Vector3 Vector3::normalized() const {
-  float m = magnitude();
-  return m > kEpsilon ? *this / m : zero();
-}
-
+Vector3 Vector3::normalized() const { return Normalized(*this); }
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-  Vector3 d = target - current;
-  float dist = d.magnitude();
-  if (dist <= maxDelta || dist == 0) return target;
-  return current + d / dist * maxDelta;
+  return MoveTowardsPoint(current, target, maxDelta);
 }
-
-float Vector3::Angle(Vector3 from, Vector3 to) {
-  float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-  if (denom < 1e-15f) return 0;
-  return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.f, 1.f)) * kRad2Deg;
-}
-
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-  float sq = v.sqrMagnitude();
-  if (sq <= maxLength * maxLength) return v;
-  return v / std::sqrt(sq) * maxLength;
-}
+float Vector3::Angle(Vector3 from, Vector3 to) { return UnsignedAngle(from, to); }
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) { return ClampedMagnitude(v, maxLength); }
 
 // ---- Quaternion ----
 
