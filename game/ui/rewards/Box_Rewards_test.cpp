@@ -1,0 +1,121 @@
+#include "game/ui/rewards/Box_Rewards.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/ui/rewards/RewardTemplates.h"
+
+namespace {
+
+using engine::Material;
+
+TEST(ShortNumber, ThresholdsOfThousandsMillionsAndBillions) {
+  struct Case {
+    int count;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {999'999, "999999"},  // no grouping
+      {1'000'000, "1000K"},  // a million is still thousands
+      {1'500'000, "1500K"},
+      {25'000'000, "25000K"},
+      {12'345'678, "12345.68K"},  // seven significant digits, then three decimals at most
+      {99'999'999, "100000K"},    // the single-precision value is 100000
+      {100'000'000, "100M"},
+      {123'456'789, "123.457M"},
+      {999'999'999, "1000M"},
+      {1'000'000'000, "1B"},
+      {1'000'500'000, "1.001B"},  // halves round up
+      {2'000'000'000, "2B"},
+      {2'147'483'647, "2.147B"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Box_Rewards::GetShortNumber(c.count), c.shown) << c.count;
+}
+
+struct Cell : ::testing::Test {
+  static void SetUpTestSuite() { RegisterRewardTemplates(); }
+
+  engine::testing::HeadlessEngine run;
+  engine::GameObject& object = *engine::Instantiate(*engine::Resources::Load(kBoxRewardsTemplate));
+  Box_Rewards& cell = *object.GetComponent<Box_Rewards>();
+
+  engine::GameObject& BonusFrame() const { return object.transform().Find("Bonus")->gameObject(); }
+};
+
+TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
+  struct Case {
+    int count;
+    const char* text;
+    float frameWidth;  // 0: no frame
+  };
+  const Case cases[] = {
+      {50, "x50", 1.14f},  {1, "x1", 0.88f},         {0, "", 0},        {-5, "", 0},
+      {99'999, "x99999", 1.92f}, {999'999, "x999999", 2}, {1'500'000, "x1500K", 1.92f}, {100'000'000, "x100M", 1.66f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    cell.SetNumber(c.count);
+    EXPECT_EQ(cell.number, c.count);
+    EXPECT_EQ(cell.textNumber->text(), c.text);
+    EXPECT_EQ(cell.borderNumber->enabled(), c.frameWidth > 0);
+    if (c.frameWidth > 0) {
+      EXPECT_NEAR(cell.borderNumber->size().x, c.frameWidth, 1e-5f);
+      EXPECT_FLOAT_EQ(cell.borderNumber->size().y, cell.yChar);
+    }
+  }
+}
+
+TEST_F(Cell, SetInfoFillsTheCellAndHidesAnEmptyBonusKeepingItsText) {
+  const engine::Sprite box = engine::Sprite::Named("Box_Gold"), icon = engine::Sprite::Named("Icon_Gcoin");
+  cell.SetInfo(box, icon, 250, true, 0.8f, "+20%");
+  EXPECT_EQ(cell.boxRenderer->sprite(), box);
+  EXPECT_EQ(cell.iconRenderer->sprite(), icon);
+  EXPECT_EQ(cell.iconRenderer->transform().localScale(), (engine::Vector3{0.8f, 0.8f, 1}));
+  EXPECT_TRUE(cell.objCards->activeSelf());
+  EXPECT_TRUE(BonusFrame().activeSelf());
+  EXPECT_EQ(cell.textBonus->text(), "+20%");
+  EXPECT_EQ(cell.textNumber->text(), "x250");
+  EXPECT_EQ(cell.number, 250);
+
+  cell.SetInfo(engine::Sprite{}, icon, 0, false, 1, "");
+  EXPECT_TRUE(cell.boxRenderer->sprite().empty());
+  EXPECT_FALSE(cell.objCards->activeSelf());
+  EXPECT_FALSE(BonusFrame().activeSelf());
+  EXPECT_EQ(cell.textBonus->text(), "+20%");
+  EXPECT_EQ(cell.textNumber->text(), "");
+  EXPECT_FALSE(cell.borderNumber->enabled());
+}
+
+TEST_F(Cell, SetInfoWithoutABonusLabelSkipsIt) {
+  cell.textBonus = nullptr;
+  cell.SetInfo(engine::Sprite{}, engine::Sprite{}, 3, false, 1, "+1");
+  EXPECT_EQ(cell.textNumber->text(), "x3");
+  EXPECT_FALSE(BonusFrame().activeSelf());
+}
+
+TEST_F(Cell, GreyWritesTheOwnMaterialsOfIconBoxAndExtraPartsOnly) {
+  cell.grayRenderers.push_back(cell.borderNumber);
+  engine::GameObject& other = *engine::Instantiate(*engine::Resources::Load(kBoxRewardsTemplate));
+  const Box_Rewards& untouched = *other.GetComponent<Box_Rewards>();
+
+  for (bool grey : {true, false}) {
+    SCOPED_TRACE(grey);
+    cell.SetGrayScale(grey);
+    for (const auto& renderer : {cell.iconRenderer, cell.boxRenderer, cell.borderNumber}) {
+      EXPECT_TRUE(renderer->hasOwnMaterial());
+      EXPECT_EQ(renderer->material().GetFloat(Material::kEffectAmount), grey ? 1 : 0);
+    }
+  }
+  EXPECT_FALSE(untouched.iconRenderer->hasOwnMaterial());
+  EXPECT_EQ(Material::DefaultSprite()->GetFloat(Material::kEffectAmount), 0);
+}
+
+}  // namespace
