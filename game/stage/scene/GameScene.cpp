@@ -1,0 +1,203 @@
+#include "game/stage/scene/GameScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/foundation/input/GesturesManager.h"
+#include "game/foundation/input/KeyboardInput.h"
+#include "game/foundation/input/PlayerInput.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/stage/control/GP_Controller.h"
+#include "game/stage/control/GP_UI.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/director/GP_Endgame.h"
+#include "game/stage/director/GP_Manager.h"
+#include "game/stage/director/GP_Starter.h"
+#include "game/stage/display/GP_Display.h"
+#include "game/stage/loading/GP_Effects.h"
+#include "game/stage/loading/GP_Loader.h"
+#include "game/stage/loading/GP_SoundTracks.h"
+#include "game/stage/loading/GP_Spawner.h"
+#include "game/stage/setup/GP_Setup.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/boards/BoardManager.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// ---- values of the scene ----
+// The design screen is 10.8 x 19.2 units; the stage lays out for half-heights up to 12.42.
+constexpr float kDesignHalfHeight = 9.6f;
+constexpr Vector2 kCoverSize{10.8f, 24.84f};  // covers the tallest fitted screen
+// Ship control: a follow speed of 25 closes about 40 % of the gap to the finger per frame at
+// 60 frames a second, quick without jitter; the ship stays 0.5 units inside the side edges.
+constexpr float kFollowSpeed = 25;
+constexpr float kShipXMin = -4.9f, kShipXMax = 4.9f;
+// Layers: the touchable controls on 5, the enemies' hit boxes on 9.
+constexpr int kUILayer = 5;
+constexpr int kEnemyLayer = 9;
+// Stars of a star branch stage.
+constexpr int kStageStars = 3;
+// Sorting orders: background at the back, the slow-motion cover and the sleep hint in front
+// of the play field, under the display and the boards.
+constexpr int kBackgroundOrder = -100;
+constexpr int kSlowCoverOrder = 40;
+constexpr int kSleepHintOrder = 41;
+
+GameObject& Child(const char* name, GameObject& parent, Vector3 local = Vector3::zero()) {
+  GameObject& child = GameObject::Create(name, &parent.transform());
+  child.transform().SetLocalPosition(local);
+  return child;
+}
+
+engine::SpriteRenderer& FullScreenSprite(GameObject& object, const char* sprite, int order, engine::Color color) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+  renderer.SetSize(kCoverSize);
+  renderer.SetSortingOrder(order);
+  renderer.SetColor(color);
+  return renderer;
+}
+
+engine::Camera& MakeCamera() {
+  GameObject& object = GameObject::Create("Main Camera");
+  object.SetTag("MainCamera");
+  object.transform().SetPosition({0, 0, -10});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(kDesignHalfHeight);
+  return camera;
+}
+
+void MakeInput(engine::Camera& camera) {
+  GameObject& object = GameObject::Create("Input");
+  auto& player = object.AddComponent<Qel::Gestures::PlayerInput>();
+  player.cameraPlayer = camera;
+  player.cameraUI = camera;
+  auto& keyboard = object.AddComponent<Qel::Gestures::KeyboardInput>();
+  auto& gestures = object.AddComponent<Qel::Gestures::GesturesManager>();
+  gestures.playerInputScript = player;
+  gestures.keyboardInputScript = keyboard;
+  gestures.listCameras = {engine::Ref<engine::Camera>(camera)};
+  gestures.uiLayer = 1 << kUILayer;
+}
+
+void MakeBoards() {
+  GameObject& object = GameObject::Create("Boards");
+  object.AddComponent<BoardManager>().parentBoards = object.transform();
+}
+
+// The ship root: the run's ships go under "Players", the drones under the two slot anchors.
+struct ShipRoot {
+  GameObject* root;
+  GameObject* players;
+  GameObject* drones;
+};
+
+ShipRoot MakeShipRoot() {
+  GameObject& root = GameObject::Create("Player");
+  root.transform().SetPosition({0, GP_Starter::kIntroY, GameLayer::layerPlayer});
+  GameObject& players = Child("Players", root);
+  GameObject& drones = Child("Drones", root);
+  Child("Slot0", drones);
+  Child("Slot1", drones);
+  return {&root, &players, &drones};
+}
+
+// The start's background and effects: [0] every fifth campaign stage, [1] the rest.
+void SetUpStart(GP_Starter& starter) {
+  GameObject& background = GameObject::Create("Background");
+  background.transform().SetPosition({0, 0, 20});
+  starter.bgRend = FullScreenSprite(background, "BG_Start", kBackgroundOrder, engine::Color::white());
+  starter.allBgSpr = {engine::Sprite::Named("BG_Start_Boss"), engine::Sprite::Named("BG_Start")};
+
+  GameObject& effects = GameObject::Create("StartEffects");
+  auto& animator = effects.AddComponent<engine::anim::Animator>();
+  animator.SetController("Anim/Stage/StartFx");
+  starter.startFxAnimator = animator;
+  const char* names[] = {"StartEffects_Boss", "StartEffects_Normal"};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& set = Child(names[i], effects);
+    starter.parentEffects[i] = set;
+    starter.allStartFxParticles.emplace_back(set.AddComponent<engine::ParticleSystem>());
+  }
+}
+
+void BuildGameScene() {
+  engine::Camera& camera = MakeCamera();
+  MakeInput(camera);
+  GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
+  MakeBoards();
+
+  const ShipRoot ship = MakeShipRoot();
+  GameObject& maps = GameObject::Create("Maps");
+
+  GameObject& sleep = GameObject::Create("Sleep");
+  FullScreenSprite(sleep, "Sleep_TouchToPlay", kSleepHintOrder, engine::Color::white());
+  sleep.SetActive(false);
+  GameObject& slowCover = GameObject::Create("SlowMotionCover");
+  auto& cover = FullScreenSprite(slowCover, "Cover_SlowMotion", kSlowCoverOrder, engine::Color::clear());
+
+  GameObject& tutorialsObject = GameObject::Create("GP_Tutorials");
+  auto& tutorials = tutorialsObject.AddComponent<Astrapod::Gameplay::GP_Tutorials>();
+
+  // The director and every component it works with, on one object.
+  GameObject& director = GameObject::Create("GP_Manager");
+  auto& manager = director.AddComponent<GP_Manager>();
+  director.AddComponent<GP_Setup>();
+  auto& datas = director.AddComponent<GP_Datas>();
+  datas.player = ship.root->transform();
+  datas.enemyLayer = 1 << kEnemyLayer;
+  datas.starCount = kStageStars;
+  auto& display = director.AddComponent<Astrapod::Gameplay::GP_Display>();
+  auto& loader = director.AddComponent<GP_Loader>();
+  loader.parentPlayers = ship.players->transform();
+  loader.parentDrones = ship.drones->transform();
+  auto& spawner = director.AddComponent<GP_Spawner>();
+  spawner.parentMaps = maps.transform();
+  director.AddComponent<GP_SoundTracks>();
+  auto& effects = director.AddComponent<GP_Effects>();
+  effects.coverRenderer = cover;
+  effects.bloomMaterial = engine::Material::Create("Bloom");
+  auto& starter = director.AddComponent<GP_Starter>();
+  starter.player = ship.root->transform();
+  SetUpStart(starter);
+  auto& endgame = director.AddComponent<GP_Endgame>();
+  endgame.player = ship.root->transform();
+  endgame.gpDisplay = display;
+  auto& ui = director.AddComponent<Astrapod::Gameplay::GP_UI>();
+  auto& controller = director.AddComponent<Astrapod::Gameplay::GP_Controller>();
+  controller.gpDisplay = display;
+  controller.player = ship.root->transform();
+  controller.droneParent = *ship.drones;
+  controller.boundary.xMin = kShipXMin;
+  controller.boundary.xMax = kShipXMax;
+  controller.speed = kFollowSpeed;
+  controller.sleepObject = sleep;
+  // The stage's intro: its first moment flies the ship in.
+  director.AddComponent<engine::anim::Animator>().SetController("Anim/Stage/Intro");
+
+  manager.gpDatas = datas;
+  manager.gpDisplay = display;
+  manager.gpLoader = loader;
+  manager.gpStarter = starter;
+  manager.gpSpawner = spawner;
+  manager.gpUi = ui;
+  manager.gpEndgame = endgame;
+  manager.gpTutorials = tutorials;
+  manager.gpController = controller;
+}
+
+}  // namespace
+
+void DefineGameScene() {
+  engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
+  engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
+}

@@ -1,0 +1,109 @@
+#include "tests/e2e/stage/StageFixture_test.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/stage/scene/GameScene.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage/state/GameMode.h"
+#include "game/ui/boards/Board_Shell.h"
+
+namespace stage_e2e {
+namespace {
+
+constexpr int kShips[] = {10001, 10002, 10003};
+
+void RegisterShip(int id) {
+  engine::Resources::RegisterTemplate("Prefabs/Players/Player_" + std::to_string(id), [id](engine::GameObject& root) {
+    auto& weapon = root.AddComponent<TestWeapon>();
+    weapon.id = id;
+    auto& ship = root.AddComponent<TestShip>();
+    ship.timeSuperPowerUp = 5;
+    ship.currentPlayer = weapon;
+  });
+}
+
+// The scenes the stage leaves for, as empty scenes.
+void DefineOtherScenes() {
+  engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Home), "Home", [] {});
+  engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Endgame), "Endgame", [] {});
+}
+
+}  // namespace
+
+int TestShip::Level() const {
+  const auto* weapon = dynamic_cast<const TestWeapon*>(currentPlayer.get());
+  return weapon ? weapon->levelUps : 0;
+}
+
+StageTest::StageTest() {
+  RegisterShellBoards();
+  for (int id : kShips)
+    if (!engine::Resources::TryLoad("Prefabs/Players/Player_" + std::to_string(id))) RegisterShip(id);
+  DefineGameScene();
+  DefineOtherScenes();
+  world().scenes().AddLoadedListener(
+      [this](const engine::SceneManager::SceneInfo& scene) { loads_.push_back(scene.buildIndex); });
+}
+
+void StageTest::LoadStage(PlayMode mode) {
+  GameMode::playMode() = mode;
+  ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  engine::GameObject* root = world().Find("Player");
+  ASSERT_NE(root, nullptr);
+  shipRoot_ = &root->AddComponent<TestShipRoot>();
+}
+
+void StageTest::StartPlay() {
+  Seconds(2.5f);  // the fly-in
+  Post(EventID::GameStartedEvent);
+  for (int frame = 0; frame < 60 && GP_States::gameState() != GameState::Playing; ++frame) Frames(1);
+  Frames(1);
+}
+
+engine::Vector2 StageTest::ScreenPoint(engine::Vector2 world) const {
+  const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+  return {screen.x, screen.y};
+}
+
+void StageTest::Press(engine::Vector2 world) {
+  engine::InputState::Of(headless_.world).Push(engine::InputEvent::FingerDown(0, ScreenPoint(world)));
+}
+
+void StageTest::MoveTo(engine::Vector2 world) {
+  engine::InputState::Of(headless_.world).Push(engine::InputEvent::FingerMove(0, ScreenPoint(world)));
+}
+
+void StageTest::Release() { engine::InputState::Of(headless_.world).Push(engine::InputEvent::FingerUp(0)); }
+
+void StageTest::Post(EventID id, const std::any& payload) {
+  Observer::EventDispatcher::Instance().PostEvent(id, payload);
+}
+
+void StageTest::Record(EventID id) {
+  Observer::EventDispatcher::Instance().RegisterListener(id,
+                                                         Observer::EventCallback([this, id](const std::any& payload) {
+                                                           recorded.push_back({id, payload});
+                                                         }));
+}
+
+engine::Transform& StageTest::ship() { return shipRoot_->transform(); }
+
+TestWeapon& StageTest::weapon() {
+  auto* active = ship().gameObject().GetComponentInChildren<TestWeapon>();
+  if (!active) throw std::runtime_error("no active ship");
+  return *active;
+}
+
+int StageTest::scenesLoaded(int buildIndex) const {
+  return static_cast<int>(std::count(loads_.begin(), loads_.end(), buildIndex));
+}
+
+}  // namespace stage_e2e

@@ -1,0 +1,114 @@
+#pragma once
+// End-to-end support: the Game scene run headless at 60 frames a second, with stand-ins for
+// what the ship subsystems will put in it (the ship templates and the ship root's
+// interfaces), touches pushed as the platform would, and a record of the bus's events.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventID.h"
+#include "game/foundation/pool/IHealth.h"
+#include "game/ship/core/IPlayer.h"
+#include "game/ship/core/IPlayerAnimation.h"
+#include "game/ship/core/IPlayerSkill.h"
+#include "game/ship/core/IPlayerStartup.h"
+#include "game/ship/core/IPlayerTypes.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/stage/state/PlayMode.h"
+
+namespace stage_e2e {
+
+// The weapon of a stand-in ship: counts what the stage asks of it.
+class TestWeapon : public Player_Attack {
+ public:
+  int levelUps = 0, superPowerUps = 0, startAttacks = 0;
+  void LevelUp() override { ++levelUps; }
+  void SuperPowerUp() override { ++superPowerUps; }
+  void StartAttack(bool) override { ++startAttacks; }
+};
+
+class TestShip : public Player_Ingame {
+ public:
+  int Level() const override;
+};
+
+// The ship root's interfaces, as the ship controller will offer them.
+class TestShipRoot : public engine::Component,
+                     public IPlayer,
+                     public IPlayerStartup,
+                     public IPlayerTypes,
+                     public IPlayerSkill,
+                     public IPlayerAnimation,
+                     public IHealth {
+ public:
+  int startups = 0, changes = 0, victories = 0, moveVictories = 0, skills = 0;
+  std::vector<int> droneSkills;
+  StateAnimationPlayer animation = StateAnimationPlayer::Idle;
+  float health = 100;
+
+  void SetVictory() override { ++victories; }
+  void SetMoveVictory() override { ++moveVictories; }
+  void Startup() override { ++startups; }
+  // The change is over at once.
+  void ChangePlayerTypes(std::function<void()> transformed) override {
+    ++changes;
+    transformed();
+  }
+  void UsePlayerSkill() override { ++skills; }
+  void UseDroneSkill(int slot) override { droneSkills.push_back(slot); }
+  void UnlockSpecialCannon() override {}
+  void SetStateAnimationPlayer(StateAnimationPlayer state, float) override { animation = state; }
+  float GetStartHealth() override { return 100; }
+  float GetCurrentHealth() override { return health; }
+  void GainHealth(float amount) override { health += amount; }
+  void GainHealth(float amount, float, float) override { health += amount; }
+};
+
+struct PostedEvent {
+  EventID id;
+  std::any payload;
+};
+
+class StageTest : public ::testing::Test {
+ protected:
+  StageTest();
+
+  engine::World& world() { return headless_.world; }
+  // Sets the play settings, loads the Game scene and puts the ship root's stand-in in place.
+  void LoadStage(PlayMode mode = PlayMode::Normal);
+  void Frames(int n) { headless_.Frames(n); }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+  // Frames until the ship has flown in, then the begin-play board's start, then frames until
+  // the ship is at full size.
+  void StartPlay();
+
+  // ---- touches of finger 0, at world positions ----
+  void Press(engine::Vector2 world);
+  void MoveTo(engine::Vector2 world);
+  void Release();
+
+  void Post(EventID id, const std::any& payload = {});
+  // Records every post of `id` from now on.
+  void Record(EventID id);
+  std::vector<PostedEvent> recorded;
+
+  engine::Transform& ship();  // the ship root
+  TestShipRoot& shipRoot() { return *shipRoot_; }
+  TestWeapon& weapon();  // of the active ship
+  int scenesLoaded(int buildIndex) const;
+
+ private:
+  engine::Vector2 ScreenPoint(engine::Vector2 world) const;
+
+  engine::testing::HeadlessEngine headless_;
+  TestShipRoot* shipRoot_ = nullptr;
+  std::vector<int> loads_;
+};
+
+}  // namespace stage_e2e

@@ -1,0 +1,100 @@
+// The stage's set-up and start: the fixed set-up order, the intro, and the start of play.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/stage/control/GP_Controller.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage/state/GP_Time.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_boards/ingame/Board_Reborn.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "tests/e2e/stage/StageFixture_test.h"
+
+namespace stage_e2e {
+namespace {
+
+using StageStart = StageTest;
+
+TEST_F(StageStart, SetUpLeavesTheStageInInitWithTheShipFlyingInFromBelow) {
+  Board_Reborn::ListIdDie() = {10002};  // left over from another run
+  GP_Time::rawTimeScale() = 3;
+  LoadStage();
+  Frames(1);
+
+  EXPECT_EQ(GP_States::gameState(), GameState::InInit);
+  EXPECT_FLOAT_EQ(GP_Time::rawTimeScale(), 1);
+  EXPECT_TRUE(Board_Reborn::ListIdDie().empty());
+  // Both ships of the line-up are there, the second one waiting hidden for a ship change.
+  const engine::Transform& players = *ship().Find("Players");
+  ASSERT_EQ(players.childCount(), 2);
+  EXPECT_TRUE(players.GetChild(0)->gameObject().activeSelf());
+  EXPECT_FALSE(players.GetChild(1)->gameObject().activeSelf());
+  EXPECT_EQ(weapon().id, 10001);
+  // The set-up asked for one ship change; changes then stay locked until the lessons end.
+  EXPECT_EQ(shipRoot().changes, 1);
+  EXPECT_EQ(GP_Datas::countAllChangePlayer(), 1);
+  EXPECT_TRUE(GP_Datas::Instance().isLockChange);
+
+  EXPECT_NEAR(ship().position().x, 0, 1e-5f);
+  EXPECT_NEAR(ship().position().y, -18, 0.1f);
+  EXPECT_FLOAT_EQ(ship().localScale().x, 1.5f);
+  const float startY = ship().position().y;
+  Frames(10);
+  EXPECT_GT(ship().position().y, startY);
+  EXPECT_FLOAT_EQ(ship().localScale().x, 1.5f);
+  EXPECT_EQ(GP_States::gameState(), GameState::InInit);
+}
+
+struct StartCase {
+  PlayMode mode;
+  float timeScale;  // once the ship is at full size
+};
+
+class StageStartByMode : public StageTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StageStartByMode, TheShipShrinksInHalfASecondThenPlayStartsInSlowMotionExceptInAMatch) {
+  GameMode::indexTryPlayer() = 10003;  // read in a try-out only
+  LoadStage(GetParam().mode);
+  Seconds(2.5f);
+  Post(EventID::GameStartedEvent);
+  Frames(29);
+  EXPECT_GT(ship().localScale().x, 1);
+  EXPECT_EQ(GP_States::gameState(), GameState::InInit);
+  Frames(2);
+  EXPECT_FLOAT_EQ(ship().localScale().x, 1);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().timeScale);
+  // Without a lesson the tutorials end at once: the ship starts and fires, changes unlock.
+  EXPECT_EQ(shipRoot().startups, 1);
+  EXPECT_EQ(weapon().startAttacks, 1);
+  EXPECT_FALSE(GP_Datas::Instance().isLockChange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StageStartByMode,
+                         ::testing::Values(StartCase{PlayMode::Normal, 0.05f}, StartCase{PlayMode::TryPlayer, 0.05f},
+                                           StartCase{PlayMode::PVP, 1}));
+
+TEST_F(StageStart, StartItemZeroGivesThreeSuperPowerUpsThenFireAfterTheirDelay) {
+  Stage_Datas::SetItemSelected(0, true);  // chosen on the stage entry board, 3 owned
+  LoadStage();
+  Seconds(2.5f);
+  EXPECT_EQ(Stage_Datas::GetItemCount(0), 2);
+  EXPECT_TRUE((*GP_Datas::listUseItems())[0]);
+  Record(EventID::OnPlayerSupperUp);
+  Post(EventID::GameStartedEvent);
+  Frames(31);
+  EXPECT_EQ(weapon().superPowerUps, 1);
+  EXPECT_EQ(weapon().startAttacks, 0);
+  EXPECT_FALSE((*GP_Datas::listUseItems())[0]);
+  Seconds(1.0f);
+  EXPECT_EQ(weapon().superPowerUps, 3);
+  EXPECT_EQ(recorded.size(), 3u);
+  Seconds(1.0f);
+  EXPECT_EQ(weapon().startAttacks, 1);
+}
+
+}  // namespace
+}  // namespace stage_e2e
