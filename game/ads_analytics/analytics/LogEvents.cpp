@@ -2,6 +2,19 @@
 
 #include "game/foundation/debug/Debug.h"
 
-void LogEvents::LogEventMapLoaded(int _indexStage) {
-  Morvix::Utility::Debug::LogFormat("LogEventMapLoaded {0}", _indexStage);
-}
+namespace {
+
+void Mark(const char* name) { Morvix::Utility::Debug::Log(name); }
+void Mark(const char* name, int index) { Morvix::Utility::Debug::LogFormat("{0} {1}", name, index); }
+
+}  // namespace
+
+void LogEvents::LogEventMapLoaded(int _indexStage) { Mark("LogEventMapLoaded", _indexStage); }
+void LogEvents::LogEventTutTransformPlayerStart(int index) { Mark("LogEventTutTransformPlayerStart", index); }
+void LogEvents::LogEventTutTransformPlayerEnd(int index) { Mark("LogEventTutTransformPlayerEnd", index); }
+void LogEvents::LogEventTutUseDroneSkillStart() { Mark("LogEventTutUseDroneSkillStart"); }
+void LogEvents::LogEventTutUseDroneSkillEnd() { Mark("LogEventTutUseDroneSkillEnd"); }
+void LogEvents::LogEventTutUseTalent() { Mark("LogEventTutUseTalent"); }
+void LogEvents::LogEventTutChangeGameSpeed() { Mark("LogEventTutChangeGameSpeed"); }
+void LogEvents::LogEventClickAcceptGameSpeed() { Mark("LogEventClickAcceptGameSpeed"); }
+void LogEvents::LogEventChangedGameSpeedQuick() { Mark("LogEventChangedGameSpeedQuick"); }

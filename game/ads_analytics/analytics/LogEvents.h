@@ -1,8 +1,17 @@
 #pragma once
-// The analytics channel of the social-network service; here only the stage funnel marker.
+// The analytics channel of the social-network service; here only the funnel markers of the
+// stage and its tutorials. Each hands its name (with the index, where it has one) to the debug
+// log; no analytics event is sent.
 class LogEvents {
  public:
-  // The first load of campaign stage `_indexStage` (0 to 4): its name with the index goes to
-  // the debug log; no analytics event is sent.
+  // The first load of campaign stage `_indexStage` (0 to 4).
   static void LogEventMapLoaded(int _indexStage);
+  static void LogEventTutTransformPlayerStart(int index);
+  static void LogEventTutTransformPlayerEnd(int index);
+  static void LogEventTutUseDroneSkillStart();
+  static void LogEventTutUseDroneSkillEnd();
+  static void LogEventTutUseTalent();
+  static void LogEventTutChangeGameSpeed();
+  static void LogEventClickAcceptGameSpeed();
+  static void LogEventChangedGameSpeedQuick();
 };

@@ -1,11 +1,29 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 
+#include <algorithm>
+
+#include "game/foundation/debug/RunState.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 
 namespace {
 
 constexpr float kStartSecretWeaponDuration = 5;
 constexpr int kOverdriveStat = 4;
+// Until the catalogue gives each ship its own: base health, no health upgrade, no tech-lab
+// power bonus.
+constexpr float kBaseHp = 1000;
+constexpr int kTechPowerBonus = 0;
+constexpr int kBasePowerPoints = 6;
+constexpr int kMaxPowerBonus = 4;
+constexpr int kAbilityOnePoint = 12, kAbilityTwoPoints = 13;
+// A healing pick-up: a fifth of the base health at once, three tenths over five seconds.
+constexpr float kGainHpItem = 200, kGainHpItemAddOverTime = 300, kGainHpItemAddTime = 5;
+
+struct CatalogueStatics {
+  std::function<int(int)> abilityCount = [](int) { return 0; };
+  float abi29Amount = 1;
+};
+CatalogueStatics& Statics() { return foundation::RunState<CatalogueStatics>(); }
 
 Player_Get_Datas::Shares BranchShares(int modeIndex) {
   if (modeIndex <= 1) return {0.4f, 0.6f, 1.0f};
@@ -41,3 +59,17 @@ Player_Get_Datas::Shares Player_Get_Datas::GetKillPercentMissionComplete(int _mo
 Player_Get_Datas::Shares Player_Get_Datas::GetBranchPercent1(int _modeIndex) { return BranchShares(_modeIndex); }
 
 Player_Get_Datas::Shares Player_Get_Datas::GetBranchPercent3(int _modeIndex) { return BranchShares(_modeIndex); }
+
+float Player_Get_Datas::GetStartHp() { return kBaseHp; }
+
+int Player_Get_Datas::GetMaxPowerUpPoints() {
+  const std::function<int(int)>& count = abilityCount();
+  const int bonus = kTechPowerBonus + count(kAbilityOnePoint) + 2 * count(kAbilityTwoPoints);
+  return kBasePowerPoints + std::min(bonus, kMaxPowerBonus);
+}
+
+std::function<int(int)>& Player_Get_Datas::abilityCount() { return Statics().abilityCount; }
+float Player_Get_Datas::GetGainHpItem() { return kGainHpItem; }
+float Player_Get_Datas::GetGainHpItemAddOverTime() { return kGainHpItemAddOverTime; }
+float Player_Get_Datas::GetGainHpItemAddTime() { return kGainHpItemAddTime; }
+float& Player_Get_Datas::abi29Amount() { return Statics().abi29Amount; }

@@ -1,6 +1,7 @@
 #pragma once
 // The ship catalogue's formulas, as far as the stage core reads them.
 #include <array>
+#include <functional>
 
 class Player_Get_Datas {
  public:
@@ -15,4 +16,19 @@ class Player_Get_Datas {
   // The shares of the special-enemy (1) and supply (3) branch stages, by difficulty mode.
   static Shares GetBranchPercent1(int _modeIndex);
   static Shares GetBranchPercent3(int _modeIndex);
+
+  // The ship's full health as the health bar shows it.
+  static float GetStartHp();
+  // Power levels of the run: 6, plus the tech-lab bonus, 1 per dropped ability 12 and 2 per
+  // dropped ability 13, the bonus part capped at 4 (6 to 10).
+  static int GetMaxPowerUpPoints();
+  // How often the run holds an ability, for the power levels; the stage's run data answers
+  // it while a stage runs (nothing before that).
+  static std::function<int(int)>& abilityCount();
+  // What a healing pick-up gives: health at once, health spread over time, and that time.
+  static float GetGainHpItem();
+  static float GetGainHpItemAddOverTime();
+  static float GetGainHpItemAddTime();
+  // Healing per kill of ability 29, in percent of full health per ability held.
+  static float& abi29Amount();
 };

@@ -11,4 +11,9 @@ class Player_Attack : public engine::Component {
   virtual void SuperPowerUp() = 0;  // starts a super power-up
   // Starts firing; with false the main cannon waits one firing period first.
   virtual void StartAttack(bool _isStart) = 0;
+  // Told of every kill of the run's mission.
+  virtual void KillEnemy() {}
+
+  // The highest weapon level of the run: Player_Get_Datas::GetMaxPowerUpPoints().
+  static int maxLv();
 };

@@ -1,5 +1,7 @@
 #include "game/stage/scene/GameScene.h"
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
@@ -10,7 +12,9 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/input/GesturesManager.h"
 #include "game/foundation/input/KeyboardInput.h"
+#include "game/foundation/input/MultipleTouchInput.h"
 #include "game/foundation/input/PlayerInput.h"
+#include "game/foundation/input/StandaloneInput.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/stage/control/GP_Controller.h"
@@ -19,14 +23,18 @@
 #include "game/stage/director/GP_Endgame.h"
 #include "game/stage/director/GP_Manager.h"
 #include "game/stage/director/GP_Starter.h"
+#include "game/stage/display/DisplayTemplate.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/loading/GP_Effects.h"
 #include "game/stage/loading/GP_Loader.h"
 #include "game/stage/loading/GP_SoundTracks.h"
 #include "game/stage/loading/GP_Spawner.h"
 #include "game/stage/setup/GP_Setup.h"
-#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage/lessons/GP_TutorialLessons.h"
+#include "game/stage/lessons/TutorialLayer.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/effects/EffectTemplates.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -83,6 +91,9 @@ void MakeInput(engine::Camera& camera) {
   player.cameraUI = camera;
   auto& keyboard = object.AddComponent<Qel::Gestures::KeyboardInput>();
   auto& gestures = object.AddComponent<Qel::Gestures::GesturesManager>();
+  // The display's buttons: pressed by the primary pointer and by each finger.
+  gestures.standaloneInputScript = object.AddComponent<Qel::Gestures::StandaloneInput>();
+  gestures.multipleTouchInputScript = object.AddComponent<Qel::Gestures::MultipleTouchInput>();
   gestures.playerInputScript = player;
   gestures.keyboardInputScript = keyboard;
   gestures.listCameras = {engine::Ref<engine::Camera>(camera)};
@@ -130,6 +141,22 @@ void SetUpStart(GP_Starter& starter) {
   }
 }
 
+// The display's buttons reach the ship control through the input relay.
+void WireDisplayButtons(Astrapod::Gameplay::GP_Display& display, Astrapod::Gameplay::GP_UI& ui) {
+  using Display = Astrapod::Gameplay::GP_Display;
+  auto onClick = [&ui](engine::Transform* button, std::function<void()> press) {
+    if (!button || button->childCount() == 0) return;
+    if (auto* events = button->GetChild(0)->gameObject().GetComponent<ButtonEvents>())
+      events->eventClick.AddListener(ui, std::move(press));
+  };
+  onClick(display.allButtons[Display::kChangeButton].get(), [&ui] { ui.OnPressButtonChangeTypePlayer(); });
+  onClick(display.allButtons[Display::kTalentButton].get(), [&ui] { ui.OnPressButtonUseTalent(); });
+  onClick(display.allButtons[Display::kOverdriveButton].get(), [&ui] { ui.OnPressButtonUseSkill(); });
+  onClick(display.allButtons[Display::kDroneButton0].get(), [&ui] { ui.OnPressButtonUseDroneSkill(0); });
+  onClick(display.allButtons[Display::kDroneButton1].get(), [&ui] { ui.OnPressButtonUseDroneSkill(1); });
+  onClick(display.btnPause ? &display.btnPause->transform() : nullptr, [&ui] { ui.OnPressedButtonPauseGame(); });
+}
+
 void BuildGameScene() {
   engine::Camera& camera = MakeCamera();
   MakeInput(camera);
@@ -145,8 +172,7 @@ void BuildGameScene() {
   GameObject& slowCover = GameObject::Create("SlowMotionCover");
   auto& cover = FullScreenSprite(slowCover, "Cover_SlowMotion", kSlowCoverOrder, engine::Color::clear());
 
-  GameObject& tutorialsObject = GameObject::Create("GP_Tutorials");
-  auto& tutorials = tutorialsObject.AddComponent<Astrapod::Gameplay::GP_Tutorials>();
+  auto& tutorials = BuildTutorialLayer(ship.root->transform());
 
   // The director and every component it works with, on one object.
   GameObject& director = GameObject::Create("GP_Manager");
@@ -156,7 +182,9 @@ void BuildGameScene() {
   datas.player = ship.root->transform();
   datas.enemyLayer = 1 << kEnemyLayer;
   datas.starCount = kStageStars;
-  auto& display = director.AddComponent<Astrapod::Gameplay::GP_Display>();
+  auto& display = Astrapod::Gameplay::BuildDisplay(GameObject::Create("GP_Display"));
+  display.gameCamera = camera.transform();
+  display.mapParent = maps;
   auto& loader = director.AddComponent<GP_Loader>();
   loader.parentPlayers = ship.players->transform();
   loader.parentDrones = ship.drones->transform();
@@ -173,6 +201,7 @@ void BuildGameScene() {
   endgame.player = ship.root->transform();
   endgame.gpDisplay = display;
   auto& ui = director.AddComponent<Astrapod::Gameplay::GP_UI>();
+  WireDisplayButtons(display, ui);
   auto& controller = director.AddComponent<Astrapod::Gameplay::GP_Controller>();
   controller.gpDisplay = display;
   controller.player = ship.root->transform();
@@ -198,6 +227,9 @@ void BuildGameScene() {
 }  // namespace
 
 void DefineGameScene() {
+  RegisterEffectTemplates();
+  Astrapod::Gameplay::RegisterDisplayTemplates();
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
+  RegisterTutorialTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

@@ -1,13 +1,22 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 
+#include <any>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/state/StageCamera.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace Astrapod::Gameplay {
 namespace {
 
-constexpr const char* kStepKey = "TUTORIAL";
+constexpr float kDesignHalfHeight = 9.6f;
 
 struct TutorialStatics {
   bool inTutorial = false;
@@ -36,15 +45,42 @@ void GP_Tutorials::SetIndexTutorial(int value) {
 
 void GP_Tutorials::RefreshDatas() { Statics().indexTut = -1; }
 
+bool GP_Tutorials::IsTutTouchSkillDone() { return PlayerPreferences::GetInt(kTouchSkillDoneKey, 0) == 1; }
+
+bool GP_Tutorials::IsTutMainSkillDone() { return PlayerPreferences::GetInt(kMainSkillDoneKey, 0) == 1; }
+
+void GP_Tutorials::SetActiveBtnPause(bool active) { Show(btnPause, active && GameMode::playMode() != PlayMode::PVP); }
+
+bool GP_Tutorials::hasTouchMove() { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; }
+
+bool GP_Tutorials::noTouch() {
+  return !engine::Input::GetMouseButtonDown(0) && !engine::Input::GetMouseButton(0) &&
+         !engine::Input::GetMouseButtonUp(0) && engine::Input::touchCount() == 0;
+}
+
+void GP_Tutorials::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 void GP_Tutorials::Awake() { Statics().instance = this; }
 
-void GP_Tutorials::Start() { inTutorial() = true; }
-
-void GP_Tutorials::GameStarted(StepCallback onStep) {
-  // No lesson: the drones come in and the lesson part is over at once.
-  onStep(8);
-  inTutorial() = false;
-  onStep(-1);
+void GP_Tutorials::Start() {
+  deltaPosCam = StageCamSize() - kDesignHalfHeight;
+  if (!efxFocusButton) {
+    if (engine::GameObject* marker = PoolingManager::GetObject(kFocusMarkerPoolId)) {
+      if (auto* renderer = marker->GetComponentInChildren<engine::SpriteRenderer>(true)) renderer->SetSortingOrder(0);
+      marker->SetActive(false);
+      efxFocusButton = *marker;
+    }
+  }
+  inTutorial() = true;
+  SetActiveBtnPause(false);
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnTouchBurst,
+                                             [this](const std::any&) { hasTouchBurst = true; });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnDroneAppear,
+                                             [this](const std::any&) { droneAppear = true; });
+  const engine::Vector3 at = transform().position();
+  transform().SetPosition({0, at.y + deltaPosCam, at.z});
 }
 
 }  // namespace Astrapod::Gameplay

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
@@ -57,6 +58,7 @@ class StageStartByMode : public StageTest, public ::testing::WithParamInterface<
 
 TEST_P(StageStartByMode, TheShipShrinksInHalfASecondThenPlayStartsInSlowMotionExceptInAMatch) {
   GameMode::indexTryPlayer() = 10003;  // read in a try-out only
+  PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first stage's lessons
   LoadStage(GetParam().mode);
   Seconds(2.5f);
   Post(EventID::GameStartedEvent);

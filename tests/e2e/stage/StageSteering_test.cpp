@@ -11,6 +11,7 @@
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 
 namespace stage_e2e {
@@ -180,6 +181,7 @@ class StageNeverSleeps : public StageSteering, public ::testing::WithParamInterf
 
 TEST_P(StageNeverSleeps, AfterARelease) {
   PlayerPreferences::SetInt("TUTORIAL", GetParam().tutorialStep);
+  Stage_Datas::StageCurrent() = 1;  // the first stage's lessons would stop the time
   LoadAndStart(GetParam().mode);
   controller().offSleep = GetParam().offSleep;
   Press(shipAt());

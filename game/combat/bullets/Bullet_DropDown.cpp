@@ -1,0 +1,32 @@
+#include "game/combat/bullets/Bullet_DropDown.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+
+void Bullet_DropDown::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
+                                engine::LayerMask targetLayer, float startSpeed, float startLifetime,
+                                float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
+                                bool throughShield_) {
+  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
+                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+  stateBullet = 0;
+  timeToDrop = engine::Time::time() + timeDeploy;
+}
+
+void Bullet_DropDown::FixedUpdate() {
+  if (!actived || stop) return;
+  const double now = engine::Time::time();
+  if (now >= timeToDrop) {
+    if (stateBullet == 0) {
+      rootBltSpd = 0;
+      timeToDrop = now + timeDropDelay;
+      stateBullet = 1;
+    } else if (stateBullet == 1) {
+      velocityVector = {0, -1, 0};
+      rootBltSpd = bulletInfo.startSpeed / 2;
+      stateBullet = 2;
+    }
+  }
+  if (ShouldEnd()) OnDestroyed();
+}

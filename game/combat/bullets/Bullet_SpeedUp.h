@@ -1,0 +1,11 @@
+#pragma once
+// Accelerates up to a top speed.
+#include "game/combat/bullets/Bullet_Linearly.h"
+
+class Bullet_SpeedUp : public Bullet_Linearly {
+ public:
+  float maxSpeed = 30;
+  float delta = 2;  // units per second squared
+
+  void Update() override;
+};

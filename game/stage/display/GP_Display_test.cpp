@@ -1,0 +1,322 @@
+#include "game/stage/display/GP_Display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/IAlive.h"
+#include "game/foundation/pool/IHealth.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/display/DisplayPoolIds.h"
+#include "game/stage/display/DisplayTemplate.h"
+#include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage/state/Vec3AndFloat.h"
+#include "game/stage_content/tables/Stage_Get_Datas.h"
+
+namespace {
+
+using Astrapod::Gameplay::GP_Display;
+
+class CountingWeapon : public Player_Attack {
+ public:
+  int levels = 0;
+  void LevelUp() override { ++levels; }
+  void SuperPowerUp() override {}
+  void StartAttack(bool) override {}
+};
+
+class CountingShip : public Player_Ingame {
+ public:
+  int Level() const override { return static_cast<const CountingWeapon*>(currentPlayer.get())->levels; }
+};
+
+class ShipHealth : public engine::Component, public IHealth, public IAlive {
+ public:
+  float health = 1000;
+  float healed = 0;
+  float GetStartHealth() override { return 1000; }
+  float GetCurrentHealth() override { return health; }
+  void GainHealth(float amount) override { healed += amount; }
+  void GainHealth(float amount, float addOverTime, float) override { healed += amount + addOverTime; }
+  bool IsAlive() override { return health > 0; }
+  void SetDieCallback(DieCallback) override {}
+};
+
+// The display in a stage-like world: camera, pool, run data with a ship, started and playing.
+class DisplayTest : public ::testing::Test {
+ protected:
+  DisplayTest() {
+    Astrapod::Gameplay::RegisterDisplayTemplates();
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().SetOrthographicSize(9.6f);
+    engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
+    engine::GameObject& director = engine::GameObject::Create("GP_Manager");
+    director.AddComponent<GP_Setup>();
+    GP_Datas& datas = director.AddComponent<GP_Datas>();
+    engine::GameObject& root = engine::GameObject::Create("Player");
+    ship = &root.AddComponent<ShipHealth>();
+    engine::GameObject& body = engine::GameObject::Create("Player_10001", &root.transform());
+    weapon = &body.AddComponent<CountingWeapon>();
+    body.AddComponent<CountingShip>().currentPlayer = *weapon;
+    datas.player = root.transform();
+    datas.Init();
+  }
+
+  GP_Display& Display() {
+    if (!display_) {
+      display_ = &Astrapod::Gameplay::BuildDisplay(engine::GameObject::Create("GP_Display"));
+      Frames(1);  // start-up: listeners, counters
+      GP_States::gameState() = GameState::Playing;
+    }
+    return *display_;
+  }
+  void Frames(int n) { headless.Frames(n); }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
+  void Post(EventID id, const std::any& payload = {}) { Observer::EventDispatcher::Instance().PostEvent(id, payload); }
+  static float Progress(const GP_Display& d, int timer) {
+    return d.itemRenderers[timer][0]->material().GetFloat("_Progress");
+  }
+
+  engine::testing::HeadlessEngine headless;
+  ShipHealth* ship = nullptr;
+  CountingWeapon* weapon = nullptr;
+
+ private:
+  GP_Display* display_ = nullptr;
+};
+
+// ---- the column of timers and boxes ----
+
+TEST_F(DisplayTest, TheColumnStacksOnlyWhatIsShownInRowOrder) {
+  GP_Display& d = Display();
+  d.SetHealTimer(5);
+  EXPECT_FLOAT_EQ(d.itemTimers[GP_Display::kHealTimer]->transform().localPosition().y, 7.1f);
+  d.SetLuckyStarBox();  // a box above it pushes it one row down
+  EXPECT_FLOAT_EQ(d.luckyStarBox->localPosition().y, 7.1f);
+  EXPECT_FLOAT_EQ(d.itemTimers[GP_Display::kHealTimer]->transform().localPosition().y, 5.6f);
+  EXPECT_FLOAT_EQ(d.GetPosition(GP_Display::kFirstTimerRow + GP_Display::kSuperTimer).y, 5.6f);
+  EXPECT_FLOAT_EQ(d.GetPosition(GP_Display::kCoinEventRow).y, 7.1f);
+  EXPECT_FLOAT_EQ(d.GetPosition(GP_Display::kRows - 1).y, 5.6f);  // a row does not count itself
+}
+
+TEST_F(DisplayTest, ATimerEmptiesItsFillAndLeavesTheColumnWhenItEnds) {
+  GP_Display& d = Display();
+  d.SetHealTimer(2);
+  Seconds(1);
+  EXPECT_NEAR(Progress(d, GP_Display::kHealTimer), 0.5f, 0.02f);
+  Seconds(1.1f);
+  EXPECT_FALSE(d.itemTimers[GP_Display::kHealTimer]->activeSelf());
+  EXPECT_FALSE(d.inTime[GP_Display::kHealTimer]);
+}
+
+TEST_F(DisplayTest, ATimerWhoseObjectIsHiddenIsLeftAsItIs) {
+  GP_Display& d = Display();
+  d.SetDroid1Timer(1);  // its caller shows it; here nobody does
+  Seconds(1.5f);
+  EXPECT_TRUE(d.inTime[GP_Display::kDroidTimer]);
+}
+
+TEST_F(DisplayTest, SuperPowerUpsQueueBehindTheRunningOneAndEachRunsItsFullLength) {
+  GP_Display& d = Display();
+  Post(EventID::OnPlayerSupperUp, Vec3AndFloat({0, -5, 3}, 10));
+  Seconds(2);  // grow, pause, fly, shrink
+  ASSERT_TRUE(d.inTime[GP_Display::kSuperTimer]);
+  const float firstEnd = d.timeItem[GP_Display::kSuperTimer];
+  EXPECT_LT(firstEnd, static_cast<float>(engine::Time::time()) + 10);  // shortened by the flight
+  EXPECT_GT(firstEnd, static_cast<float>(engine::Time::time()) + 7);
+
+  Post(EventID::OnPlayerSupperUp, Vec3AndFloat({0, -5, 3}, 10));
+  Seconds(2);
+  EXPECT_EQ(d.countTimeSuper, 1);
+  EXPECT_TRUE(d.textCountSupper->gameObject().activeSelf());
+  EXPECT_EQ(d.textCountSupper->text(), "1");
+
+  Seconds(firstEnd - static_cast<float>(engine::Time::time()) + 0.05f);
+  EXPECT_EQ(d.countTimeSuper, 0);
+  EXPECT_FALSE(d.textCountSupper->gameObject().activeSelf());
+  EXPECT_NEAR(d.timeItem[GP_Display::kSuperTimer] - static_cast<float>(engine::Time::time()), 10, 0.1f);
+  EXPECT_TRUE(d.itemTimers[GP_Display::kSuperTimer]->activeSelf());
+}
+
+// ---- drone cooldowns ----
+
+TEST_F(DisplayTest, ADroneCooldownCountsDownThenReadiesTheSlotOnce) {
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  GP_Display& d = Display();
+  d.SetDroneTimer(0, 8);
+  Frames(1);
+  EXPECT_EQ(d.droneTimeText[0]->text(), "8");
+  EXPECT_FLOAT_EQ(d.droneTimers[0]->transform().localScale().x, 0.6f);
+  EXPECT_TRUE(d.droneTimeText[0]->transform().GetChild(0)->gameObject().activeSelf());
+  Seconds(7.6f);
+  EXPECT_EQ(d.droneTimeText[0]->text(), "0");  // the last half second
+  Seconds(0.4f);
+  EXPECT_EQ(d.droneTimeText[0]->text(), "");
+  EXPECT_FLOAT_EQ(d.droneTimers[0]->transform().localScale().x, 1);
+  EXPECT_TRUE(d.droneBtnFocusEfx[0]->isPlaying());
+  EXPECT_FALSE(d.droneTimeText[0]->transform().GetChild(0)->gameObject().activeSelf());
+
+  d.droneBtnFocusEfx[0]->Stop();
+  d.ResetDroneTimer();  // already ready: no second effect
+  EXPECT_FALSE(d.droneBtnFocusEfx[0]->isPlaying());
+}
+
+TEST_F(DisplayTest, TheSkillButtonsComeBackWhenTheDroneSkillIsOverAndFreeTheNextSkill) {
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  GP_Display& d = Display();
+  GP_Datas::Instance().isUsingSkill = true;
+  d.SetDroneTimer(0, 20);
+  EXPECT_FALSE(d.allButtons[GP_Display::kDroneButton0]->gameObject().activeSelf());
+  Seconds(5.1f);  // drone 20001's skill lasts 5 s
+  EXPECT_FALSE(GP_Datas::Instance().isUsingSkill);
+  EXPECT_TRUE(d.allButtons[GP_Display::kDroneButton0]->gameObject().activeSelf());
+}
+
+// ---- health ----
+
+TEST_F(DisplayTest, TheHealthBarShowsTheShareAndGlowsWhenLow) {
+  GP_Display& d = Display();
+  const float full = Player_Get_Datas::GetStartHp();
+  struct Case {
+    float hp;
+    float width;
+    bool glow;
+    const char* text;
+  } cases[] = {
+      {full, 3.96f, false, "1000"},
+      {0.3f * full, 0.3f * 3.96f, true, "<color=red>300</color>"},
+      {0.4f, 0.4f / full * 3.96f, true, "<color=red>1</color>"},
+      {0, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    d.SetHealthBar(c.hp);
+    EXPECT_NEAR(d.hpRenderer->size().x, c.width, 1e-4f) << c.hp;
+    EXPECT_EQ(d.hpLowFxActive->activeSelf(), c.glow) << c.hp;
+    EXPECT_EQ(d.textHp->text(), c.text) << c.hp;
+  }
+}
+
+TEST_F(DisplayTest, EveryLossFlashesUntilFourTenthsOfASecondAfterTheLastAndARiseNever) {
+  GP_Display& d = Display();
+  const float full = Player_Get_Datas::GetStartHp();
+  d.SetHealthBar(full * 0.5f);
+  d.OffHitEffect();
+  d.SetHealthBar(full * 0.8f);  // a rise
+  EXPECT_FALSE(d.hpHitFxActive->gameObject().activeSelf());
+
+  d.SetHealthBar(full * 0.7f);
+  Seconds(0.3f);
+  d.SetHealthBar(full * 0.6f);
+  Seconds(0.3f);
+  EXPECT_TRUE(d.hpHitFxActive->gameObject().activeSelf());
+  Seconds(0.15f);
+  EXPECT_FALSE(d.hpHitFxActive->gameObject().activeSelf());
+}
+
+// ---- pick-ups ----
+
+TEST_F(DisplayTest, AnEventCoinFliesToTheTopRowAndShowsTheRunsCount) {
+  GP_Display& d = Display();
+  GP_Datas::countCointEvent1() = 4;
+  Post(EventID::OnGetCoinEvent1, Vec3AndFloat({1, -4, 3}, 0));
+  Frames(1);
+  engine::GameObject* copy = engine::World::Current().Find("Fly_CoinEvent_93013");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_FALSE(d.hasCoinEvent);
+  Seconds(2);
+  EXPECT_FALSE(copy->activeSelf());  // back in the pool
+  EXPECT_TRUE(d.hasCoinEvent);
+  EXPECT_TRUE(d.eventCoinBox->gameObject().activeSelf());
+  EXPECT_EQ(d.eventCoinBox->gameObject().GetComponentInChildren<engine::TextLabel>(true)->text(), "4");
+  EXPECT_FLOAT_EQ(d.eventCoinBox->localPosition().y, 7.1f);
+}
+
+TEST_F(DisplayTest, TheCoinCounterFollowsTheRunsCoins) {
+  GP_Display& d = Display();
+  GP_Datas::coinCount() = 37;
+  Post(EventID::AddCoin);
+  EXPECT_EQ(d.textTimeDebug->text(), "<sprite=0>37");
+}
+
+TEST_F(DisplayTest, AHealingItemHealsTheLivingShipAndStartsTheHealTimer) {
+  GP_Display& d = Display();
+  Post(EventID::OnGetItemHp, engine::Vector3{0, -6, 3});
+  Seconds(1.5f);
+  EXPECT_FLOAT_EQ(ship->healed, Player_Get_Datas::GetGainHpItem() + Player_Get_Datas::GetGainHpItemAddOverTime());
+  EXPECT_TRUE(d.itemTimers[GP_Display::kHealTimer]->activeSelf());
+}
+
+TEST_F(DisplayTest, AHealingItemCollectedAfterDeathOnlyFlies) {
+  GP_Display& d = Display();
+  ship->health = 0;
+  Post(EventID::OnGetItemHp, engine::Vector3{0, -6, 3});
+  engine::Ref<engine::GameObject> copy(engine::World::Current().Find("Fly_Heal_90018"));
+  ASSERT_NE(copy, nullptr);
+  Seconds(1.5f);
+  EXPECT_FLOAT_EQ(ship->healed, 0);
+  EXPECT_FALSE(d.inTime[GP_Display::kHealTimer]);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->activeSelf());  // back in the pool
+}
+
+TEST_F(DisplayTest, ALevelUpItemAtTheHighestLevelNeitherFliesNorLevels) {
+  GP_Display& d = Display();
+  d.points = Player_Get_Datas::GetMaxPowerUpPoints();
+  Post(EventID::OnGetItemLvUp, engine::Vector3{0, -6, 3});
+  Seconds(1.5f);
+  EXPECT_EQ(engine::World::Current().Find("Fly_LevelUp_90019"), nullptr);
+  EXPECT_EQ(weapon->levels, 0);
+
+  d.points = 2;
+  Post(EventID::OnGetItemLvUp, engine::Vector3{0, -6, 3});
+  Seconds(1.5f);
+  EXPECT_EQ(weapon->levels, 1);
+  EXPECT_EQ(d.points, 1);  // the ship's level, reported back through OnPlayerUpdateLevel
+}
+
+// ---- mission counters ----
+
+TEST_F(DisplayTest, TheKillCounterCountsDownToZeroThenFreezes) {
+  Stage_Get_Datas::Census(0).enemies = 45;  // stage 0 in mode 0: 0.8 of the enemies
+  GP_Display& d = Display();
+  EXPECT_EQ(d.maxKill, 36);
+  EXPECT_EQ(d.textCountKill->text(), "36");
+  struct Case {
+    int kills;
+    const char* shown;
+    bool done;
+  } cases[] = {{1, "35", false}, {35, "1", false}, {36, "0", true}, {40, "0", true}};
+  for (const Case& c : cases) {
+    GP_Datas::Instance().eventKillEnemy.Invoke(c.kills);
+    EXPECT_EQ(d.textCountKill->text(), c.shown) << c.kills;
+    EXPECT_EQ(d.missionDone, c.done) << c.kills;
+  }
+  EXPECT_EQ(d.remainCount, 0);
+}
+
+TEST_F(DisplayTest, AbilityThreeReportsThreeLevelsEvenAtTheTop) {
+  GP_Display& d = Display();
+  weapon->levels = Player_Attack::maxLv();
+  int reports = 0;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OnPlayerUpdateLevel, Observer::EventCallback([&reports](const std::any&) { ++reports; }));
+  Post(EventID::OnGetDropAbility, 3);
+  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(weapon->levels, Player_Attack::maxLv());
+  EXPECT_EQ(d.points, Player_Attack::maxLv());
+  EXPECT_EQ(GP_Datas::allAbilities().back(), 3);
+}
+
+}  // namespace

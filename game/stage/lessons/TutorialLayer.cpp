@@ -1,0 +1,177 @@
+#include "game/stage/lessons/TutorialLayer.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/stage/effects/Sub_Effect.h"
+#include "game/stage/lessons/GP_TutorialLessons.h"
+#include "game/stage/lessons/Tut_Settings.h"
+#include "game/stage/lessons/Tut_Settings1.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/sliders/Slider.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// ---- values of the layer (the design screen is 10.8 x 19.2 units) ----
+// In front of the play field and the heads-up display: the cover at 60, the panels over it.
+constexpr int kCoverOrder = 60, kPanelOrder = 61, kPanelContentOrder = 62;
+constexpr float kLayerZ = -5;                            // in front of the ship and the display
+constexpr Vector2 kCoverSize{10.8f, 24.84f};             // the tallest fitted screen
+constexpr engine::Color kCoverColor{0, 0, 0, 0.6f};      // dark enough to lift the focused button
+constexpr Vector2 kHintSize{3.2f, 1.2f};                 // a hint bubble over the ship
+constexpr float kHintAboveShip = 2.2f;                   // the bubble sits this far above the ship
+constexpr Vector2 kTextPanelSize{8.4f, 2.4f};            // the drone lesson's explanation
+constexpr Vector3 kTextPanelAt{0, 3, 0};
+constexpr Vector3 kControlHintAt{0, -4, 0};
+constexpr Vector2 kControlHintSize{4, 2};
+constexpr float kHintZ = -1;                             // hints in front of their panel
+// The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre.
+constexpr Vector3 kSpeedPanelAt{0, 2, 0};
+constexpr Vector2 kSpeedPanelSize{6.0f, 3.6f};
+constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f;
+constexpr int kSpeedMarks = 6;                           // the longer of the two speed tables
+constexpr Vector2 kButtonSize{2.2f, 0.8f};
+constexpr int kUILayer = 5;                              // the touchable controls
+constexpr float kFocusMarkerSize = 1.6f;
+
+GameObject& Child(const char* name, GameObject& parent, Vector3 local = Vector3::zero()) {
+  GameObject& child = GameObject::Create(name, &parent.transform());
+  child.transform().SetLocalPosition(local);
+  return child;
+}
+
+engine::SpriteRenderer& Sprite(GameObject& object, const char* sprite, Vector2 size, int order) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+  renderer.SetSize(size);
+  renderer.SetSortingOrder(order);
+  return renderer;
+}
+
+engine::TextLabel& Label(GameObject& parent, const char* name, Vector3 at, float fontSize) {
+  auto& label = Child(name, parent, at).AddComponent<engine::TextLabel>();
+  label.SetFontSize(fontSize);
+  label.SetSortingOrder(kPanelContentOrder);
+  return label;
+}
+
+ButtonEvents& Button(GameObject& parent, const char* name, const char* sprite, Vector3 at) {
+  GameObject& object = Child(name, parent, at);
+  object.SetLayer(kUILayer);
+  Sprite(object, sprite, kButtonSize, kPanelContentOrder);
+  object.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
+  auto& button = object.AddComponent<ButtonEvents>();
+  button.type = ButtonType::ScaleIn;
+  return button;
+}
+
+// A panel whose first child is its hint.
+GameObject& HintPanel(const char* name, GameObject& layer, const char* hintSprite) {
+  GameObject& panel = Child(name, layer);
+  GameObject& hint = Child("Hint", panel, {0, 0, kHintZ});  // moved over the ship by its lesson
+  Sprite(Child("Bubble", hint, {0, kHintAboveShip, 0}), hintSprite, kHintSize, kPanelOrder);
+  panel.SetActive(false);
+  return panel;
+}
+
+GameObject& TextPanel(const char* name, GameObject& layer, const char* sprite) {
+  GameObject& panel = Child(name, layer);
+  Sprite(Child("Hint", panel, kTextPanelAt), sprite, kTextPanelSize, kPanelOrder);
+  panel.SetActive(false);
+  return panel;
+}
+
+void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
+  GameObject& track = Child("Slider", panel, {0, -0.2f, -0.1f});
+  Sprite(track, "Tut_SpeedTrack", {kTrackWidth, kTrackHeight}, kPanelContentOrder);
+  auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
+  trackBox.SetSize({kTrackWidth, kTrackHeight});
+  GameObject& handle = Child("Handle", track);
+  handle.SetLayer(kUILayer);
+  Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kPanelContentOrder + 1);
+  auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
+  handleBox.SetSize({kHandleSize, kHandleSize});
+  auto& slider = track.AddComponent<Slider>();
+  slider.handleBox = handleBox;
+  slider.backgroundBox = trackBox;
+  slider.step = 1;
+  content.sliderTimeScale = slider;
+  for (int i = 0; i < kSpeedMarks; ++i) {
+    const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / (kSpeedMarks - 1);
+    GameObject& mark = Child(("Mark" + std::to_string(i)).c_str(), track, {x, 0, -0.05f});
+    content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {0.25f, 0.25f}, kPanelContentOrder));
+    content.allTimeSliderBlueSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Blue" + std::to_string(i)));
+    content.allTimeSliderRedSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Red" + std::to_string(i)));
+  }
+}
+
+GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::GP_TutorialLessons& director) {
+  GameObject& panel = Child(name, layer, kSpeedPanelAt);
+  auto& focus = Child("Focus", panel, {0, -0.2f, -0.3f});
+  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kPanelContentOrder + 2);
+  panel.AddComponent<Tut_Settings>().focusEffect = focus;
+
+  auto& content = panel.AddComponent<Tut_Settings1>();
+  content.bgRend = Sprite(panel, "Tut_SpeedPanel", kSpeedPanelSize, kPanelOrder);
+  content.textTimeScale = Label(panel, "Multiplier", {0, 1.1f, -0.1f}, 0.6f);
+  content.textInfo = Label(panel, "Info", {0, 0.5f, -0.1f}, 0.35f);
+  SpeedSlider(panel, content);
+
+  ButtonEvents& accept = Button(panel, "Accept", "Btn_Accept", {0, -1.2f, -0.1f});
+  accept.eventClick.AddListener(director, [&director] { director.OnPressedButtonQuitTutSettings(); });
+  content.btnAccept = accept.gameObject();
+
+  ButtonEvents& save = Button(panel, "Save", "Btn_SaveSpeed", {3, -1.2f, -0.1f});
+  save.eventClick.AddListener(content, [&content] { content.OnPressedButtonSave(); });
+  content.btnSave = save.gameObject();
+  content.boxSave = Sprite(Child("Box", save.gameObject(), {-0.8f, 0, -0.05f}), "Box_Unchecked", {0.4f, 0.4f},
+                           kPanelContentOrder + 1);
+  content.boxSprites = {engine::Sprite::Named("Box_Unchecked"), engine::Sprite::Named("Box_Checked")};
+  panel.SetActive(false);
+  return panel;
+}
+
+void BuildFocusMarker(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Astrapod::Gameplay::GP_Tutorials::kFocusMarkerPoolId;
+  root.AddComponent<Astrapod::Effect::Sub_Effect>();
+  Sprite(Child("Ring", root, {0, 0, -0.2f}), "Tut_FocusButton", {kFocusMarkerSize, kFocusMarkerSize},
+         kPanelContentOrder);
+}
+
+}  // namespace
+
+void RegisterTutorialTemplates() {
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/FocusButton_90006", BuildFocusMarker);
+}
+
+Astrapod::Gameplay::GP_TutorialLessons& BuildTutorialLayer(engine::Transform& ship) {
+  GameObject& layer = GameObject::Create("GP_Tutorials");
+  layer.transform().SetPosition({0, 0, kLayerZ});
+  auto& director = layer.AddComponent<Astrapod::Gameplay::GP_TutorialLessons>();
+  director.player = ship;
+
+  GameObject& cover = Child("Cover", layer);
+  Sprite(cover, "Cover_Tutorial", kCoverSize, kCoverOrder).SetColor(kCoverColor);
+  cover.SetActive(false);
+  director.coverObject = cover;
+
+  GameObject& control = Child("Control", layer, kControlHintAt);
+  Sprite(control, "Tut_Control", kControlHintSize, kPanelOrder);
+  control.SetActive(false);
+  director.tutobjControl = control;
+  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlane");
+  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2");
+  director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkill");
+  director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkill");
+  director.tutSettings = SpeedPanel("Settings", layer, director);
+  director.tutSettings2 = SpeedPanel("Settings2", layer, director);
+  return director;
+}

@@ -1,0 +1,20 @@
+#include "game/stage_boards/ingame/Board_Begin.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/foundation/debug/Debug.h"
+#include "game/foundation/store/PlayerPreferences.h"
+
+namespace {
+constexpr const char* kLevelKey = "ABILITY_EVENT_LEVEL";
+}
+
+int Board_Begin::AbilityEventState() { return PlayerPreferences::GetInt("ABILITY_EVENT_STATE", 0); }
+int Board_Begin::AbilityEventType() { return PlayerPreferences::GetInt("ABILITY_EVENT_TYPE", 0); }
+int Board_Begin::EventLevel() { return PlayerPreferences::GetInt(kLevelKey, 0); }
+
+void Board_Begin::SetEventLevelUp(bool victory) {
+  Morvix::Utility::Debug::Log(std::string("SetEventLevelUp:") + (victory ? "True" : "False"));
+  PlayerPreferences::SetInt(kLevelKey, victory ? std::min(EventLevel() + 1, kMaxEventLevel) : 0);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The begin-play board. Here what the stage shares with it: the ability event's state and
+// kind, and its level that the end of a run moves.
+class Board_Begin {
+ public:
+  static constexpr int kMaxEventLevel = 4;  // the event's five levels, 0 to 4
+
+  // "ABILITY_EVENT_STATE", default 0; 1 while the ability event runs.
+  static int AbilityEventState();
+  // "ABILITY_EVENT_TYPE", default 0; selects which of the two ability-event popups is used.
+  static int AbilityEventType();
+  // The event's level, "ABILITY_EVENT_LEVEL" (default 0).
+  static int EventLevel();
+  // Logs the flag; a victory raises the level by one up to the highest, a defeat sets it to 0.
+  static void SetEventLevelUp(bool victory);
+};

@@ -1,0 +1,27 @@
+#include "game/stage_content/map/WaveFolders.h"
+
+#include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+std::string BranchWaveFolder(int stageIndex) {
+  if (stageIndex % 2 == 0) return std::string(kWavesEvade);
+  if (stageIndex % 6 == 3) return std::string(kWavesProtect);
+  if (stageIndex % 6 == 1) return std::string(kWavesSpecialEnemies);
+  return std::string(kWavesHelp);
+}
+
+std::string ChallangeWaveFolder(int indexChallange) {
+  return "Datas/Maps/Waves_Challange" + std::to_string(indexChallange) + "/Wave_";
+}
+
+std::string FixedListFolder() {
+  switch (GameMode::playMode()) {
+    case PlayMode::Normal:
+      return Stage_Datas::IsBranch() ? BranchWaveFolder(GP_Setup::Instance().stageIndex()) : std::string(kWaves);
+    case PlayMode::Challange:
+      return ChallangeWaveFolder(GameMode::indexChallange());
+    default:
+      return std::string(kWaves);
+  }
+}

@@ -1,0 +1,325 @@
+// The in-stage lessons through the Game scene: which stage gets which lesson, the lesson steps
+// advancing on the player's actions, the tutorial keys in the store, the game-speed lessons
+// and their panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage/control/GP_Controller.h"
+#include "game/stage/control/GP_UI.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/lessons/GP_TutorialLessons.h"
+#include "game/stage/lessons/Tut_Settings1.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage/state/GP_Time.h"
+#include "game/stage_boards/ingame/Board_Pause.h"
+#include "game/stage_boards/ingame/TimeSlider.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/sliders/Slider.h"
+#include "tests/e2e/stage/StageFixture_test.h"
+
+namespace stage_e2e {
+namespace {
+
+using Astrapod::Gameplay::GP_Controller;
+using Astrapod::Gameplay::GP_TutorialLessons;
+using Astrapod::Gameplay::GP_Tutorials;
+using Astrapod::Gameplay::GP_UI;
+
+int Stored(const std::string& key) { return PlayerPreferences::GetInt(key, 0); }
+
+class StageTutorials : public StageTest {
+ protected:
+  // Plays campaign stage `stage` with the device at tutorial step `step`.
+  void PlayStage(int stage, int step) {
+    PlayerPreferences::SetInt("TUTORIAL", step);
+    Stage_Datas::StageCurrent() = stage;
+    LoadStage();
+    StartPlay();
+    engine::Time::SetTimeScale(1);  // as after the first touch
+  }
+  GP_TutorialLessons& lessons() { return *world().FindObjectOfType<GP_TutorialLessons>(); }
+  GP_Controller& controller() { return *world().FindObjectOfType<GP_Controller>(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+  // A stand-in for a button of the heads-up display, at `at`.
+  engine::Transform& FakeButton(const char* name, engine::Vector3 at = engine::Vector3::zero()) {
+    engine::GameObject& button = engine::GameObject::Create(name);
+    button.transform().SetPosition(at);
+    return button.transform();
+  }
+  bool FocusMarkerUnder(const engine::Transform& button) {
+    return Shown(lessons().efxFocusButton) && lessons().efxFocusButton->transform().parent() == &button;
+  }
+};
+
+TEST_F(StageTutorials, FirstStageFreezesForTheShipChangeThenWaitsForTheFingerAndTeachesTheSecondChange) {
+  PlayStage(0, 0);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);  // step 0
+  EXPECT_TRUE(Shown(lessons().tutobjControl));            // the move hint, until a finger is down
+  Seconds(1);
+  EXPECT_FALSE(Shown(lessons().tutobjControl));
+  EXPECT_FALSE(Shown(lessons().tutobjChangePlane));
+
+  Seconds(8.1f);
+  ASSERT_TRUE(Shown(lessons().tutobjChangePlane));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_FALSE(GP_Datas::Instance().isLockChange);
+  EXPECT_TRUE(GP_Controller::lockOnlyPosition());
+  EXPECT_TRUE(GP_Controller::lockRestoreTime());
+  const engine::Transform& hint = *lessons().tutobjChangePlane->transform().children().front();
+  EXPECT_FLOAT_EQ(hint.position().x, ship().position().x);
+  EXPECT_FLOAT_EQ(hint.position().y, ship().position().y + lessons().deltaPosCam);
+  EXPECT_EQ(Stored("First_TutTransformPlayerStart1"), 1);
+  Seconds(5);  // frozen: nothing goes on without the change
+  EXPECT_TRUE(hint.gameObject().activeSelf());
+
+  world().FindObjectOfType<GP_UI>()->onClickChangePlayer.Invoke();  // the change-ship button
+  Frames(1);
+  EXPECT_EQ(shipRoot().changes, 2);  // the set-up's change, then the player's
+  EXPECT_FALSE(hint.gameObject().activeSelf());
+  Seconds(1);  // 0.05 s at a tenth of the speed, then the game stops for the finger
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_FALSE(GP_Controller::lockOnlyPosition());
+  EXPECT_FALSE(GP_Controller::lockRestoreTime());
+  EXPECT_TRUE(Shown(lessons().tutobjChangePlane));
+
+  Press({ship().position().x, ship().position().y});
+  Frames(2);
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutobjChangePlane));
+  EXPECT_EQ(Stored("First_TutTransformPlayerEnd1"), 1);
+  Seconds(6);  // 5 s later the second change
+  EXPECT_TRUE(Shown(lessons().tutobjChangePlane2));
+  EXPECT_EQ(Stored("First_TutTransformPlayerStart2"), 1);
+  EXPECT_TRUE(GP_Tutorials::inTutorial());  // kept until the scene ends
+}
+
+TEST_F(StageTutorials, DroneLessonWaitsForTheDroneAndPointsAtTheSlotThatHoldsIt) {
+  PlayerPreferences::SetInt("DroneUsed1", 20001);  // the second wingman slot only
+  PlayStage(1, 1);
+  engine::Transform& first = FakeButton("BtnSkillDrone");
+  engine::Transform& second = FakeButton("BtnSkillDrone2");
+  lessons().btnSkillDrone = first;
+  lessons().btnSkillDrone2 = second;
+  EXPECT_FALSE(GP_Datas::Instance().isLockChange);  // changes allowed at once
+  Seconds(10);
+  EXPECT_FALSE(Shown(lessons().tutobjUseDroneSkill));  // no drone has come in yet
+
+  Post(EventID::OnDroneAppear);
+  Seconds(3.8f);
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  Seconds(0.2f);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_TRUE(Shown(lessons().coverObject));
+  EXPECT_TRUE(FocusMarkerUnder(second));
+  EXPECT_EQ(Stored("First_TutUseDroneSkillStart"), 1);
+
+  controller().onSkillDrone.Invoke();
+  Frames(1);
+  EXPECT_FALSE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_FALSE(Shown(lessons().coverObject));
+  EXPECT_FALSE(lessons().efxFocusButton->activeSelf());
+  EXPECT_EQ(lessons().efxFocusButton->transform().parent(), &PoolingManager::instance->transform());
+  EXPECT_EQ(engine::Time::timeScale(), GP_Time::timeScale());
+  EXPECT_EQ(Stored("First_TutUseDroneSkillEnd"), 1);
+}
+
+TEST_F(StageTutorials, DroneLessonWithoutADroneIsSkippedInsteadOfWaitingForEver) {
+  PlayStage(1, 1);  // no drone in either slot
+  Seconds(2.1f);
+  Post(EventID::OnDroneAppear);  // even a stray notice does not start it
+  Seconds(5);
+  EXPECT_FALSE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  EXPECT_EQ(Stored("First_TutUseDroneSkillStart"), 0);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+}
+
+TEST_F(StageTutorials, ThirdStageTalentLessonEndsOnTheTouchBurstAndRaisesStepTwoOnly) {
+  struct Case {
+    int step, stepAfter;
+  } cases[] = {{2, 3}, {6, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    PlayerPreferences::SetInt("TALENT_SELECTED", 0);
+    PlayerPreferences::SetInt("TUT_TOUCH_SKILL", 0);
+    GP_Tutorials::RefreshDatas();
+    PlayStage(2, c.step);
+    Seconds(3.1f);
+    ASSERT_TRUE(Shown(lessons().tutobjTouchSkill));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(GP_Controller::lockMove());
+    EXPECT_FALSE(GP_Controller::lockTalent());  // unlocked for the lesson's own burst
+    EXPECT_EQ(lessons().tutobjTouchSkill->transform().children().size(), 0u);  // the hint rides on the ship
+    EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 0);
+
+    Post(EventID::OnTouchBurst);
+    Frames(1);
+    EXPECT_FALSE(Shown(lessons().tutobjTouchSkill));
+    EXPECT_FALSE(GP_Controller::lockMove());
+    EXPECT_FALSE(GP_Controller::lockRestoreTime());
+    EXPECT_EQ(engine::Time::timeScale(), GP_Time::timeScale());
+    EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 1);
+    EXPECT_EQ(Stored("TUTORIAL"), c.stepAfter);
+  }
+}
+
+TEST_F(StageTutorials, ThirdStageWithoutATalentMarksTheLessonDoneAndEndsTheLessonPart) {
+  PlayStage(2, 2);
+  EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 1);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);  // the lesson part is over
+  EXPECT_FALSE(GP_Datas::Instance().isLockChange);
+  Seconds(4);
+  EXPECT_FALSE(Shown(lessons().tutobjTouchSkill));
+}
+
+TEST_F(StageTutorials, FourthStageSpeedLessonPausesUntilAcceptedAndSlidesIntoThePauseButton) {
+  PlayStage(3, 6);
+  engine::Transform& pause = FakeButton("BtnPause", {4, 8, 0});
+  lessons().btnPause = pause.gameObject();
+  Seconds(1.1f);
+  ASSERT_TRUE(Shown(lessons().tutSettings));
+  EXPECT_TRUE(Shown(lessons().coverObject));
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(Board_Pause::hasTutTimeScale());
+  EXPECT_EQ(Stored("First_TutChangeGameSpeed"), 1);
+
+  lessons().OnPressedButtonQuitTutSettings();
+  EXPECT_EQ(Stored("First_ClickAcceptGameSpeed"), 1);
+  Frames(10);  // the flight takes real time while the game is stopped
+  EXPECT_TRUE(Shown(lessons().tutSettings));
+  EXPECT_LT(lessons().tutSettings->transform().localScale().x, 1);
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutSettings));
+  EXPECT_FALSE(Shown(lessons().coverObject));
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_EQ(engine::Time::timeScale(), GP_Time::timeScale());
+  EXPECT_EQ(Stored("TutSettings"), 1);
+  EXPECT_FALSE(GP_Tutorials::inTutorial());
+}
+
+TEST_F(StageTutorials, ResumingFromThePauseBoardClosesTheSpeedPanelAndCompletesTheLesson) {
+  PlayStage(3, 6);
+  GP_Time::timeMulti() = 1.5f;
+  Seconds(1.1f);
+  ASSERT_TRUE(Shown(lessons().tutSettings));
+  GP_Time::timeMulti() = 1.5f;  // opening the panel applied the saved speed (none: 1)
+  Post(EventID::ResumeGameEvent);
+  Frames(1);
+  EXPECT_FALSE(Shown(lessons().tutSettings));
+  EXPECT_FALSE(Shown(lessons().coverObject));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+  EXPECT_EQ(Stored("TutSettings"), 1);
+}
+
+TEST_F(StageTutorials, BossSpeedLessonShowsOncePerDeviceMarkedBeforeItOpens) {
+  PlayStage(14, 6);
+  engine::Transform& pause = FakeButton("BtnPause", {4, 8, 0});
+  lessons().btnPause = pause.gameObject();
+  GP_Tutorials::instance()->StartTutChangeGameSpeedBoss();
+  EXPECT_EQ(Stored("TUTTIMESCALE"), 1);
+  EXPECT_TRUE(Shown(lessons().tutSettings2));
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  ASSERT_TRUE(Shown(lessons().efxFocusButton));
+  EXPECT_EQ(lessons().efxFocusButton->transform().position(), (engine::Vector3{4, 8, -0.5f}));
+
+  lessons().OnPressedButtonQuitTutSettings();
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutSettings2));
+  EXPECT_FALSE(Shown(lessons().efxFocusButton));
+  EXPECT_FALSE(GP_Tutorials::inTutorial());
+  EXPECT_EQ(Stored("First_ClickAcceptGameSpeed"), 0);  // counted for the stage lesson only
+
+  GP_Tutorials::instance()->StartTutChangeGameSpeedBoss();
+  EXPECT_FALSE(Shown(lessons().tutSettings2));
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+}
+
+TEST_F(StageTutorials, MainSkillLessonIsOfferedUntilTheSkillIsUsedDuringIt) {
+  PlayerPreferences::SetInt("PlayerStatPoints4", 1);
+  PlayStage(5, 6);
+  engine::Transform& skill = FakeButton("BtnSkillPlayer");
+  EXPECT_FALSE(GP_Tutorials::inTutorial());
+  EXPECT_TRUE(Shown(lessons().efxFocusButton));  // placed before the stand-in button existed
+  lessons().btnSkillPlayer = skill;
+
+  controller().onSkillPlayer.Invoke();
+  Frames(1);
+  EXPECT_EQ(Stored("TUT_MAIN_SKILL"), 1);
+  EXPECT_FALSE(Shown(lessons().efxFocusButton));
+}
+
+// ---- the speed panel's content ----
+
+class SpeedPanel : public StageTutorials {
+ protected:
+  // Opens the stage lesson's panel (normal speed table 0.8, 1, 1.2, 1.5, 2).
+  Tut_Settings1& Open() {
+    PlayStage(3, 6);
+    Seconds(1.1f);
+    return *lessons().tutSettings->GetComponent<Tut_Settings1>();
+  }
+};
+
+TEST_F(SpeedPanel, SliderValuesPickTheirTruncatedLevelWithinTheTable) {
+  Tut_Settings1& panel = Open();
+  Frames(1);  // its start hands the slider the change handler
+  struct Case {
+    float value, multiplier;
+  } cases[] = {{2.9f, 1.2f}, {-1, 0.8f}, {4, 2}, {9, 2}, {1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    panel.OnChangeSlider(c.value);
+    EXPECT_FLOAT_EQ(GP_Time::timeMulti(), c.multiplier);
+  }
+  EXPECT_TRUE(panel.btnAccept->activeSelf());
+}
+
+TEST_F(SpeedPanel, OpeningAppliesTheSavedSpeedAndAnUnknownSpeedShowsLevelOne) {
+  struct Case {
+    float saved, multiplier, sliderValue;
+  } cases[] = {{-1, 1, 1}, {1.5f, 1.5f, 3}, {2.5f, 2.5f, 1}};  // 2.5 is only in the fast table
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    PlayerPreferences::SetFloat("SAVE_SPEED", c.saved);  // the normal table's saved speed
+    PlayerPreferences::SetInt("TutSettings", 0);
+    Tut_Settings1& panel = Open();
+    EXPECT_FLOAT_EQ(GP_Time::timeMulti(), c.multiplier);
+    EXPECT_FLOAT_EQ(GP_Time::rawTimeScale(), 1);
+    EXPECT_FLOAT_EQ(panel.sliderTimeScale->Value(), c.sliderValue);
+    EXPECT_FALSE(panel.btnAccept->activeSelf());
+    lessons().OnResumeGame();  // left through the pause board before the next run
+  }
+}
+
+TEST_F(SpeedPanel, ChangesCountOncePerPanelUpToFiveAndFollowASavedSpeed) {
+  TimeSlider::SetCountChange(4);
+  Tut_Settings1& panel = Open();
+  Frames(1);
+  EXPECT_FALSE(panel.btnSave->activeSelf());
+  panel.OnChangeSlider(3);
+  panel.OnChangeSlider(0);
+  EXPECT_EQ(TimeSlider::CountChange(), 5);
+  EXPECT_TRUE(panel.btnSave->activeSelf());
+  EXPECT_FLOAT_EQ(panel.bgRend->size().x, 7.2f);
+
+  panel.OnPressedButtonSave();
+  EXPECT_FLOAT_EQ(TimeSlider::SaveSpeed(), 0.8f);
+  panel.OnChangeSlider(4);
+  EXPECT_FLOAT_EQ(TimeSlider::SaveSpeed(), 2);  // a saved speed follows the slider
+  panel.OnPressedButtonSave();
+  EXPECT_FLOAT_EQ(TimeSlider::SaveSpeed(), -1);
+  EXPECT_EQ(TimeSlider::CountChange(), 5);
+}
+
+}  // namespace
+}  // namespace stage_e2e
