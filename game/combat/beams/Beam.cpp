@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/beams/BeamDrawing.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/Aim.h"
 #include "game/combat/field/PlayField.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const engine::Vector3 kParked{-99, -99, -99};
 constexpr float kBeyondEdge = 2;
 
 const bool kCallable = (engine::MethodRegistry::Register<Beam>("OnSpawned", &Beam::OnSpawned),
@@ -52,10 +52,6 @@ engine::GameObject& CloneMarker(const engine::GameObject& marker, engine::Transf
   return copy;
 }
 
-void Place(const engine::Ref<engine::GameObject>& marker, engine::Vector3 at) {
-  if (marker) marker->transform().SetPosition(at);
-}
-
 }  // namespace
 
 void Beam::Awake() {
@@ -78,8 +74,7 @@ void Beam::Awake() {
 
 void Beam::FixedUpdate() {
   if (AnimateUV) {
-    animateUVTime += engine::Time::deltaTime();
-    if (animateUVTime > 1) animateUVTime = 0;
+    animateUVTime = combat::AdvanceScrollCycle(animateUVTime, engine::Time::deltaTime());
     SetTextureOffsets(initialBeamOffset + animateUVTime * UVTime);
   }
   if (!OneShot) Raycast();
@@ -130,30 +125,22 @@ void Beam::Raycast() {
     }
     if (!hitFound || Through) {
       beamLength = MaxBeamLength;
-      if (lineRenderer) {
-        lineRenderer->SetPositionCount(2);
-        lineRenderer->SetPosition(0, position);
-        const engine::Vector2 end = engine::Vector2(position) + direction * MaxBeamLength;
-        lineRenderer->SetPosition(1, {end.x, end.y, position.z});
-      }
-      Place(rayImpact, kParked);
+      const engine::Vector2 end = engine::Vector2(position) + direction * MaxBeamLength;
+      if (lineRenderer) combat::DrawSegment(*lineRenderer, position, {end.x, end.y, position.z});
+      combat::PlaceMarker(rayImpact, combat::kParkedPosition);
     } else {
       beamLength = engine::Vector3::Distance(position, engine::Vector3(hitPoint.x, hitPoint.y, 0));
       const engine::Vector3 end{hitPoint.x, hitPoint.y, position.z};
-      if (lineRenderer) {
-        lineRenderer->SetPositionCount(2);
-        lineRenderer->SetPosition(0, position);
-        lineRenderer->SetPosition(1, end);
-      }
+      if (lineRenderer) combat::DrawSegment(*lineRenderer, position, end);
       scale = beamLength * beamScale / 10;
-      Place(rayImpact, end);
+      combat::PlaceMarker(rayImpact, end);
     }
   }
-  Place(rayMuzzle, position);
+  combat::PlaceMarker(rayMuzzle, position);
   if (lineRenderer) lineRenderer->material().SetMainTextureScale({scale, 1});
   if (beamType != BeamType::Reflex || listPoints.empty()) return;
   const engine::Vector3 last = listPoints.back();
-  Place(rayImpact, {last.x, last.y, last.z - 1});
+  combat::PlaceMarker(rayImpact, {last.x, last.y, last.z - 1});
   for (int i = 1; i <= static_cast<int>(listPoints.size()) - 2 && i < static_cast<int>(listLineRenderers.size()); ++i)
     if (listLineRenderers[i]) listLineRenderers[i]->material().SetMainTextureScale({scale, 1});
 }
@@ -211,9 +198,7 @@ void Beam::DrawAndReportSegments() {
       continue;
     }
     if (line) {
-      line->SetPositionCount(2);
-      line->SetPosition(0, listPoints[i]);
-      line->SetPosition(1, listPoints[i + 1]);
+      combat::DrawSegment(*line, listPoints[i], listPoints[i + 1]);
       line->SetEnabled(true);
     }
     if (marker) {
@@ -227,12 +212,9 @@ void Beam::DrawAndReportSegments() {
 }
 
 void Beam::OnDisable() {
-  if (lineRenderer && lineRenderer->positionCount() >= 2) {
-    lineRenderer->SetPosition(0, kParked);
-    lineRenderer->SetPosition(1, kParked);
-  }
-  Place(rayImpact, kParked);
-  Place(rayMuzzle, kParked);
+  combat::ParkLine(lineRenderer);
+  combat::PlaceMarker(rayImpact, combat::kParkedPosition);
+  combat::PlaceMarker(rayMuzzle, combat::kParkedPosition);
 }
 
 void Beam::OnSpawned() {

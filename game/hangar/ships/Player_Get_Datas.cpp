@@ -12,6 +12,8 @@ constexpr int kOverdriveStat = 4;
 // Until the catalogue gives each ship its own: base health, no health upgrade, no tech-lab
 // power bonus.
 constexpr float kBaseHp = 1000;
+constexpr float kBaseMagnetRange = 2.5f;       // pick-ups pulled within this distance
+constexpr float kBaseTimeFreeOverdrive = 45;  // seconds between free overdrive pick-ups
 constexpr int kTechPowerBonus = 0;
 constexpr int kBasePowerPoints = 6;
 constexpr int kMaxPowerBonus = 4;
@@ -59,6 +61,13 @@ Player_Get_Datas::Shares Player_Get_Datas::GetKillPercentMissionComplete(int _mo
 Player_Get_Datas::Shares Player_Get_Datas::GetBranchPercent1(int _modeIndex) { return BranchShares(_modeIndex); }
 
 Player_Get_Datas::Shares Player_Get_Datas::GetBranchPercent3(int _modeIndex) { return BranchShares(_modeIndex); }
+
+Player_Get_Datas::Shares Player_Get_Datas::GetBranchPercent2(int _modeIndex) {
+  return GetKillPercentMissionComplete(_modeIndex);
+}
+
+float Player_Get_Datas::GetMagnetRange() { return kBaseMagnetRange; }
+float Player_Get_Datas::GetTimeFreeOverdrive() { return kBaseTimeFreeOverdrive; }
 
 float Player_Get_Datas::GetStartHp() { return kBaseHp; }
 

@@ -16,7 +16,15 @@ class Player_Get_Datas {
   // The shares of the special-enemy (1) and supply (3) branch stages, by difficulty mode.
   static Shares GetBranchPercent1(int _modeIndex);
   static Shares GetBranchPercent3(int _modeIndex);
+  // The shares of the protect branch stages: those of the kill missions.
+  static Shares GetBranchPercent2(int _modeIndex);
 
+  // Radius within which pick-ups are pulled to the ship. Until the tech lab's magnet stat is
+  // in, the base radius.
+  static float GetMagnetRange();
+  // Seconds between free overdrive pick-ups in a run. Until the tech lab's overdrive stat is
+  // in, the base interval.
+  static float GetTimeFreeOverdrive();
   // The ship's full health as the health bar shows it.
   static float GetStartHp();
   // Power levels of the run: 6, plus the tech-lab bonus, 1 per dropped ability 12 and 2 per
@@ -31,4 +39,6 @@ class Player_Get_Datas {
   static float GetGainHpItemAddTime();
   // Healing per kill of ability 29, in percent of full health per ability held.
   static float& abi29Amount();
+  // Stretch of the enemies' fire times per count of ability 19.
+  static constexpr float abi19ReduceEnemyShotRate = 0.35f;
 };

@@ -21,7 +21,7 @@
 #include "game/stage/state/SceneInstance.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/ingame/Board_Reborn.h"
-#include "game/stage_content/drops/Items_Manager.h"
+#include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/EventPayload.h"
 
@@ -142,7 +142,7 @@ void GP_Datas::Init() {
   MarkFirstMapLoad(GP_Setup::Instance().stageIndex());
   ResetRun();
   UpdateDefeatStreak();
-  Items_Manager::maxDroidCount() = countDefeat() >= 3 ? 3 : 2;
+  DropStatics::Current().maxDroidCount = countDefeat() >= 3 ? 3 : 2;
   TakeStartItems();
   if (GP_Tutorials::IndexTutorial() == 2 && Stage_Datas::StageCurrent() == 2) Stage_Datas::SetItemSelected(2, false);
 

@@ -14,7 +14,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
-#include "game/stage_content/drops/Items_Manager.h"
+#include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(GP_DatasTest, TheDefeatStreakCountsOnOneStageAndModeUntilASurvivedEnd) {
     GP_Datas::countDefeat() = step.defeatsBefore;
     SetUpStage();
     EXPECT_EQ(GP_Datas::countDefeat(), step.streak) << "stage " << step.stage << " mode " << step.mode;
-    EXPECT_EQ(Items_Manager::maxDroidCount(), step.droidCap) << "stage " << step.stage << " mode " << step.mode;
+    EXPECT_EQ(DropStatics::Current().maxDroidCount, step.droidCap) << "stage " << step.stage << " mode " << step.mode;
   }
 }
 

@@ -24,8 +24,8 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_boards/ingame/Popup_EventLevelUp.h"
+#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
-#include "game/stage_content/tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace Astrapod::Gameplay {

@@ -21,7 +21,6 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/Vec3AndFloat.h"
-#include "game/stage_content/tables/Stage_Get_Datas.h"
 
 namespace {
 
@@ -289,15 +288,15 @@ TEST_F(DisplayTest, ALevelUpItemAtTheHighestLevelNeitherFliesNorLevels) {
 // ---- mission counters ----
 
 TEST_F(DisplayTest, TheKillCounterCountsDownToZeroThenFreezes) {
-  Stage_Get_Datas::Census(0).enemies = 45;  // stage 0 in mode 0: 0.8 of the enemies
+  // Stage 0's waves in assets/ hold 15 enemies; mode 0 asks for 0.8 of them.
   GP_Display& d = Display();
-  EXPECT_EQ(d.maxKill, 36);
-  EXPECT_EQ(d.textCountKill->text(), "36");
+  EXPECT_EQ(d.maxKill, 12);
+  EXPECT_EQ(d.textCountKill->text(), "12");
   struct Case {
     int kills;
     const char* shown;
     bool done;
-  } cases[] = {{1, "35", false}, {35, "1", false}, {36, "0", true}, {40, "0", true}};
+  } cases[] = {{1, "11", false}, {11, "1", false}, {12, "0", true}, {15, "0", true}};
   for (const Case& c : cases) {
     GP_Datas::Instance().eventKillEnemy.Invoke(c.kills);
     EXPECT_EQ(d.textCountKill->text(), c.shown) << c.kills;

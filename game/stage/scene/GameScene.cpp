@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,6 +33,7 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/lessons/GP_TutorialLessons.h"
 #include "game/stage/lessons/TutorialLayer.h"
+#include "game/stage_content/map/LayoutTemplates.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/effects/EffectTemplates.h"
@@ -157,6 +159,16 @@ void WireDisplayButtons(Astrapod::Gameplay::GP_Display& display, Astrapod::Gamep
   onClick(display.btnPause ? &display.btnPause->transform() : nullptr, [&ui] { ui.OnPressedButtonPauseGame(); });
 }
 
+// The lessons point their focus marker at the display's buttons.
+void WireTutorialButtons(const Astrapod::Gameplay::GP_Display& display, Astrapod::Gameplay::GP_Tutorials& tutorials) {
+  using Display = Astrapod::Gameplay::GP_Display;
+  tutorials.btnSkillPlayer = display.allButtons[Display::kOverdriveButton];
+  tutorials.btnTalent = display.allButtons[Display::kTalentButton];
+  tutorials.btnSkillDrone = display.allButtons[Display::kDroneButton0];
+  tutorials.btnSkillDrone2 = display.allButtons[Display::kDroneButton1];
+  tutorials.btnPause = display.btnPause;
+}
+
 void BuildGameScene() {
   engine::Camera& camera = MakeCamera();
   MakeInput(camera);
@@ -202,6 +214,7 @@ void BuildGameScene() {
   endgame.gpDisplay = display;
   auto& ui = director.AddComponent<Astrapod::Gameplay::GP_UI>();
   WireDisplayButtons(display, ui);
+  WireTutorialButtons(display, tutorials);
   auto& controller = director.AddComponent<Astrapod::Gameplay::GP_Controller>();
   controller.gpDisplay = display;
   controller.player = ship.root->transform();
@@ -231,5 +244,6 @@ void DefineGameScene() {
   Astrapod::Gameplay::RegisterDisplayTemplates();
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
   RegisterTutorialTemplates();
+  RegisterMapTemplates(engine::World::Current().resources());
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

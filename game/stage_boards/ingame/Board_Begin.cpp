@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/store/PlayerPreferences.h"
 
 namespace {
 constexpr const char* kLevelKey = "ABILITY_EVENT_LEVEL";
+constexpr int kInStageAbilities = 36;
 }
 
 int Board_Begin::AbilityEventState() { return PlayerPreferences::GetInt("ABILITY_EVENT_STATE", 0); }
@@ -18,3 +20,6 @@ void Board_Begin::SetEventLevelUp(bool victory) {
   Morvix::Utility::Debug::Log(std::string("SetEventLevelUp:") + (victory ? "True" : "False"));
   PlayerPreferences::SetInt(kLevelKey, victory ? std::min(EventLevel() + 1, kMaxEventLevel) : 0);
 }
+
+int Board_Begin::GetModeAbilityIndex(int /*count*/) { return engine::Random::Global().Range(0, kInStageAbilities); }
+int Board_Begin::GetDropAbilityIndex(int count) { return GetModeAbilityIndex(count); }

@@ -1,9 +1,13 @@
 #pragma once
 // The begin-play board. Here what the stage shares with it: the ability event's state and
 // kind, and its level that the end of a run moves.
+#include <array>
+
 class Board_Begin {
  public:
   static constexpr int kMaxEventLevel = 4;  // the event's five levels, 0 to 4
+  // Ability drops allowed in a stage, by the event's level.
+  static constexpr std::array<int, kMaxEventLevel + 1> AllLevelNumberSlot = {0, 1, 2, 2, 3};
 
   // "ABILITY_EVENT_STATE", default 0; 1 while the ability event runs.
   static int AbilityEventState();
@@ -13,4 +17,10 @@ class Board_Begin {
   static int EventLevel();
   // Logs the flag; a victory raises the level by one up to the highest, a defeat sets it to 0.
   static void SetEventLevelUp(bool victory);
+
+  // The in-stage ability the `count`-th ability pick-up of a survival or arena run brings.
+  // Until the begin-play board's ability rules are in, any of the in-stage abilities.
+  static int GetModeAbilityIndex(int count);
+  // The same for the ability event's drops; until its drop list is in, the same choice.
+  static int GetDropAbilityIndex(int count);
 };

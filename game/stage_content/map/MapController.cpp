@@ -21,10 +21,10 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/layouts/WaveLayout.h"
 #include "game/stage_content/map/Wave.h"
-#include "game/stage_content/map/WaveFolders.h"
+#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
+#include "game/stage_content/stage_tables/WaveFolders.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/stage_content/tables/Stage_Get_Datas.h"
 
 using Morvix::Utility::Debug;
 
@@ -126,6 +126,7 @@ void MapController::SetRunCounters() {
   const bool branch = Stage_Datas::IsBranch();
   const bool specialEnemies = branch && s % 2 == 1 && s % 6 == 1;
   datas.countEnemies = specialEnemies ? Stage_Get_Datas::GetCountSpecialEnemies(s) : Stage_Get_Datas::GetCountEnemies(s);
+  datas.countAllEnemies = Stage_Get_Datas::GetCountAllEnemies(s);
   if (GameMode::playMode() == PlayMode::Challange)
     datas.supplyCount = Stage_Get_Datas::GetCountSupply();
   else if (branch && s % 2 == 1 && s % 6 == 5)

@@ -15,6 +15,7 @@
 #include "game/stage_content/map/LayoutTemplates.h"
 #include "game/stage_content/map/StageField_test.h"
 #include "game/stage_content/map/Wave.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace map_test {
 namespace {
@@ -119,6 +120,17 @@ TEST_F(Maps, PutAnEmptyWaveInPlaceOfAMissingTemplate) {
   ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines()[0].text.find("\"Test/Missing/Wave_0404\""), std::string::npos) << log.lines()[0].text;
   EXPECT_EQ(Events(EventID::SpawnEndedEvent).size(), 1u);  // the stage does not wait for ever
+}
+
+TEST_F(Maps, SetTheRunsEnemyCountsFromTheStagesWaveTemplates) {
+  Stage_Datas::StageCurrent() = 2;  // waves 113 and 5 under assets/: 13 enemies, 3 of them pinned
+  RegisterTestWave(1, R"({"indexWave": 1})");
+  map->fixedWaves = {1};
+  map->fixedWaveFolder = "Test/Waves/Wave_";
+  map->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(GP_Datas::Instance().countEnemies, 10);
+  EXPECT_EQ(GP_Datas::Instance().countAllEnemies, 13);
 }
 
 TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {

@@ -10,6 +10,7 @@
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage_content/map/MapController.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 
 namespace stage_e2e {
@@ -101,6 +102,8 @@ TEST_F(StageControl, DroneSkillsComeFromTheKeysAndWaitForTheirCooldown) {
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   PlayerPreferences::SetInt("PlayerStatPoints4", 0);  // no overdrive skill: Q does nothing
   LoadAndStart();
+  // The map holds still, so its waves do not end the run within the 90 s cooldown.
+  world().FindObjectOfType<MapController>()->SetEnabled(false);
 
   Key(engine::KeyCode::E);  // no drone in slot 1
   Key(engine::KeyCode::Q);

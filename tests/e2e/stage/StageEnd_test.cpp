@@ -15,7 +15,7 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
-#include "game/stage_content/drops/Items_Manager.h"
+#include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 
@@ -102,13 +102,13 @@ TEST_F(StageEnd, DefeatsInARowOnTheSameStageRaiseTheDroidCapAndASurvivedEndEndsT
   }
   EXPECT_EQ(GP_Datas::countDefeat(), 3);
   LoadAndStart();
-  EXPECT_EQ(Items_Manager::maxDroidCount(), 3);
+  EXPECT_EQ(DropStatics::Current().maxDroidCount, 3);
   Post(EventID::SpawnEndedEvent);
   Seconds(2.5f);
   EXPECT_EQ(GP_Datas::countDefeat(), -1);
   LoadAndStart();
   EXPECT_EQ(GP_Datas::countDefeat(), 0);
-  EXPECT_EQ(Items_Manager::maxDroidCount(), 2);
+  EXPECT_EQ(DropStatics::Current().maxDroidCount, 2);
 }
 
 TEST_F(StageEnd, TheEndCheckWaitsForTheLastEnemyThenPostsOnVictoryEvenWhenTheMissionFailed) {

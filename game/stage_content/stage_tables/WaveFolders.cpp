@@ -1,4 +1,4 @@
-#include "game/stage_content/map/WaveFolders.h"
+#include "game/stage_content/stage_tables/WaveFolders.h"
 
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"

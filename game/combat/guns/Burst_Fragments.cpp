@@ -1,0 +1,29 @@
+#include "game/combat/guns/Burst_Fragments.h"
+
+#include "engine/core/GameObject.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/guns/EnemyShot.h"
+#include "game/combat/guns/Machine_Gun_Attack.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
+
+void Burst_Fragments::Awake() {
+  if (auto* gun = GetComponent<Machine_Gun_Attack>())
+    gun->eventBulletDestroyed = CallbackTo(this, &Burst_Fragments::Burst);
+}
+
+void Burst_Fragments::Burst(engine::GameObject* /*obj*/, engine::Vector3 pos) {
+  if (numberFragment < 1) return;
+  EnemyShot shot{.id = idFragment,
+                 .position = pos,
+                 .speed = bltSpeed,
+                 .lifetime = bulletLifetime,
+                 .targetLayer = targetLayer,
+                 .onCollision = CallbackTo(this, &Burst_Fragments::OnFragmentCollided),
+                 .onDestroy = [](engine::GameObject*, engine::Vector3) {}};
+  shot.FireFan(numberFragment, 0, 360.f / static_cast<float>(numberFragment));
+}
+
+void Burst_Fragments::OnFragmentCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
+  Damager hit(Enemy_Get_Datas::GetDamagePowered(damage));
+  DamageTouched(obj, hit);
+}

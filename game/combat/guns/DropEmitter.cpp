@@ -1,0 +1,23 @@
+#include "game/combat/guns/DropEmitter.h"
+
+#include "game/enemies/data/Enemy_Get_Datas.h"
+
+void DropEmitter::Start() { bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage)); }
+
+void DropEmitter::OnBulletNormalDestroyed(engine::GameObject* /*obj*/, engine::Vector3 pos) {
+  if (idFxDestroy != -1) ShowEffect(idFxDestroy, pos);
+}
+
+void DropEmitter::OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
+  DamageTouched(obj, bltDamager);
+}
+
+EnemyShot DropEmitter::ChildShot(engine::Vector3 at) {
+  return {.id = idFragment,
+          .position = at,
+          .speed = bltChildSpeed,
+          .lifetime = bltChildLifetime,
+          .targetLayer = targetLayer,
+          .onCollision = CallbackTo(this, &DropEmitter::OnBulletNormalCollided),
+          .onDestroy = CallbackTo(this, &DropEmitter::OnBulletNormalDestroyed)};
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the dropping emitters share: the child bullet they drop, its damage (scaled once per
+// object) and the effect shown where a child bullet ends.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/guns/EnemyShot.h"
+
+class DropEmitter : public engine::Component {
+ public:
+  Damager bltDamager{0};
+  int idFragment = 80079;
+  float bltDamage = 200;
+  float bltChildSpeed = 2;
+  float bltChildLifetime = 5;
+  engine::LayerMask targetLayer = 0;
+  int idFxDestroy = -1;  // -1: no effect
+
+  void Start() override;
+  virtual void OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vector3 pos);
+  virtual void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos);
+
+ protected:
+  // A child bullet at `at`, answering to this emitter; the caller sets the angle.
+  EnemyShot ChildShot(engine::Vector3 at);
+};

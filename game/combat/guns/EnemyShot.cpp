@@ -1,0 +1,34 @@
+#include "game/combat/guns/EnemyShot.h"
+
+#include "engine/core/GameObject.h"
+#include "game/combat/bullets/BulletAngle.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/foundation/pool/PoolingManager.h"
+
+engine::GameObject* EnemyShot::Fire() const {
+  engine::GameObject* go = PoolingManager::GetObject(id);
+  if (!go) return nullptr;
+  auto* bullet = go->GetComponent<IBullet>();
+  if (!bullet) return nullptr;
+  if (parent) go->transform().SetParent(parent);
+  go->transform().SetPosition(position);
+  go->transform().SetRotation(rotation ? *rotation : engine::Quaternion::Euler({0, 0, angle}));
+  bullet->SetBullet(force, target, targetLayer, speed, lifetime, angle, onCollision, onDestroy, throughShield);
+  go->SetActive(true);
+  return go;
+}
+
+void EnemyShot::FireFan(int count, float firstAngle, float stepAngle, float radius) const {
+  EnemyShot copy = *this;
+  for (int i = 0; i < count; ++i) {
+    copy.angle = firstAngle + stepAngle * static_cast<float>(i);
+    copy.position = position + BulletAngle::Direction(copy.angle) * radius;
+    copy.Fire();
+  }
+}
+
+void ShowEffect(int id, engine::Vector3 at) {
+  if (engine::GameObject* effect = PoolingManager::GetObject(id, at)) effect->SetActive(true);
+}
+
+void DamageTouched(engine::GameObject* touched, Damager& damager) { Obj_Collider::Damage(touched, damager); }

@@ -1,0 +1,53 @@
+#pragma once
+// One pooled bullet fired by an enemy weapon: taken by pool id, attached (optionally),
+// placed and turned, armed with SetBullet and only then activated.
+//
+//   EnemyShot shot{bltId, {x, y, GameLayer::layerBullet}, angle, speed, lifetime};
+//   shot.onCollision = ...; shot.Fire();
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "game/combat/core/IBullet.h"
+
+class Damager;
+
+struct EnemyShot {
+  int id = 0;
+  engine::Vector3 position;
+  float angle = 0;  // z rotation and flight angle
+  float speed = 0;
+  float lifetime = 0;
+  engine::LayerMask targetLayer = 0;
+  engine::Ref<engine::Transform> target;
+  engine::Transform* parent = nullptr;  // attached here first when set
+  BulletCallback onCollision;
+  BulletCallback onDestroy;
+  bool throughShield = false;
+  BulletForceType force = BulletForceType::Enemy;
+
+  std::optional<engine::Quaternion> rotation;  // the bullet's turn; else (0, 0, angle)
+
+  // The fired bullet's object; nullptr (nothing fired) when the id has no template or its
+  // object has no IBullet (such an object is taken and left inactive).
+  engine::GameObject* Fire() const;
+  // `count` copies of this shot, copy i at firstAngle + stepAngle x i, each placed `radius`
+  // from `position` along its own flight direction.
+  void FireFan(int count, float firstAngle, float stepAngle, float radius = 0) const;
+};
+
+// A bullet callback that reaches `self`'s member while `self` lives, and nothing after.
+template <class C>
+BulletCallback CallbackTo(C* self, void (C::*member)(engine::GameObject*, engine::Vector3)) {
+  return [ref = engine::Ref<C>(self), member](engine::GameObject* o, engine::Vector3 p) {
+    if (C* live = ref.get()) (live->*member)(o, p);
+  };
+}
+
+// Shows the pooled effect of `id` at `at`; nothing for an id without a template.
+void ShowEffect(int id, engine::Vector3 at);
+
+// The hit road of the enemy weapons: damage through the touched object's Obj_Collider.
+void DamageTouched(engine::GameObject* touched, Damager& damager);

@@ -1,0 +1,99 @@
+#include "game/combat/lasers/Boss1_PlasmaAttack.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/IBullet.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/stage/datas/GP_Datas.h"
+
+namespace Astrapod {
+namespace {
+
+constexpr float kBulletSpeed = 20;
+constexpr float kBulletLifetime = 5;
+
+}  // namespace
+
+void Boss1_PlasmaAttack::Start() {
+  if (skeletonAnimation)
+    skeletonAnimation->state().OnEvent(*this, [this](const engine::anim::TrackEntry& entry,
+                                                     const engine::anim::SkeletonEvent& event) {
+      HandleEvent(entry, event);
+    });
+  target = GP_Datas::Instance().player;
+  StartRoutine(Attack());
+  if (parentRotate) rotation = parentRotate->eulerAngles();
+}
+
+engine::Routine Boss1_PlasmaAttack::Attack() {
+  co_await engine::WaitForSeconds{delay};
+  rotate = true;
+  while (enabled()) {
+    if (skeletonAnimation) skeletonAnimation->state().SetAnimation(kAttackTrack, "Attack4", false);
+    co_await engine::WaitForSeconds{rate};
+  }
+}
+
+void Boss1_PlasmaAttack::RotateToTarget() {
+  if (!parentRotate) return;
+  float wanted = defaultAngle;
+  if (target && rotate && barrel) {
+    const engine::Vector2 from = barrel->position();
+    const engine::Vector2 to = target->position();
+    direction = to - from;
+    angle = direction.magnitude() < 1e-15f ? 0 : engine::Vector2::Angle(direction, {1, 0});
+    if (to.y < from.y) angle = -angle;
+    angle += offsetAngle;
+    wanted = angle;
+  }
+  // LerpAngle clamps the blend factor to 1.
+  rotation.z = engine::Mathf::LerpAngle(rotation.z, wanted, lerpAngle * engine::Time::deltaTime());
+  const engine::Vector3 offset = parentOffset ? parentOffset->eulerAngles() : engine::Vector3{};
+  parentRotate->SetEulerAngles(rotation - offset);
+}
+
+void Boss1_PlasmaAttack::HandleEvent(const engine::anim::TrackEntry&, const engine::anim::SkeletonEvent& event) {
+  if (event.name != "Banplasma") return;
+  if (chargeEffect) chargeEffect->SetActive(false);
+  Shoot();
+}
+
+void Boss1_PlasmaAttack::Shoot() {
+  if (!barrel || barrel->childCount() == 0) return;
+  engine::GameObject* shot = PoolingManager::GetObject(bltId);
+  IBullet* bullet = shot ? shot->GetComponent<IBullet>() : nullptr;
+  if (!bullet) return;
+  const float shotAngle = barrel->eulerAngles().z - 90;
+  shot->transform().SetPosition(barrel->GetChild(0)->position());
+  shot->transform().SetEulerAngles({0, 0, shotAngle});
+  // The bullet may outlive the boss: its callbacks check that the turret is still there.
+  engine::Ref<Boss1_PlasmaAttack> self = this;
+  bullet->SetBullet(
+      BulletForceType::Enemy, nullptr, targetLayer, kBulletSpeed, kBulletLifetime, shotAngle,
+      [self](engine::GameObject* hit, engine::Vector3 at) {
+        if (self) self->OnBulletNormalCollided(hit, at);
+      },
+      [self](engine::GameObject* end, engine::Vector3 at) {
+        if (self) self->OnBulletNormalDestroyed(end, at);
+      },
+      false);
+  shot->SetActive(true);
+}
+
+void Boss1_PlasmaAttack::OnBulletNormalCollided(engine::GameObject* hit, engine::Vector3) {
+  if (!hit) return;
+  Damager damager(Enemy_Get_Datas::GetDamagePowered(dmgBlt));
+  Obj_Collider::Damage(hit, damager, false);
+}
+
+void Boss1_PlasmaAttack::OnBulletNormalDestroyed(engine::GameObject*, engine::Vector3) {}
+
+void Boss1_PlasmaAttack::OnDisable() {
+  if (skeletonAnimation) skeletonAnimation->state().SetEmptyAnimation(kAttackTrack, 0);
+}
+
+}  // namespace Astrapod

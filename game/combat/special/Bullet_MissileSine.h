@@ -1,0 +1,13 @@
+#pragma once
+// A swaying bullet at the shot's start speed whose sway runs at 5 to 9 radians per second, to
+// either side with equal chance, drawn at each shot.
+#include "game/combat/special/SwayingBullet.h"
+
+class Bullet_MissileSine : public SwayingBullet {
+ public:
+  Bullet_MissileSine() : SwayingBullet({-6, 6, -20, 10}) {}
+
+  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
+                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
+                 BulletCallback onDestroy, bool throughShield) override;
+};

@@ -1,0 +1,61 @@
+#include "game/combat/special/SingleHitBullet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/combat/bullets/BulletScreen.h"
+#include "game/combat/core/LayerTest.h"
+
+void SingleHitBullet::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
+                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
+                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
+  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
+                           std::move(onCollision_), std::move(onDestroy_), throughShield);
+  collided = false;
+}
+
+const std::array<float, 4>& SingleHitBullet::destroyBorder() {
+  border[2] = std::min(border[2], BulletScreen::LowestVisibleY() - belowScreen_);
+  return border;
+}
+
+bool SingleHitBullet::IsOutScreen() {
+  const std::array<float, 4>& b = destroyBorder();
+  const engine::Vector3 p = transform().position();
+  return p.y > b[3] || p.y < b[2] || p.x < b[0] || p.x > b[1];
+}
+
+void SingleHitBullet::FixedUpdate() {
+  if (!IsOutScreen()) return;
+  if (atBorder_ == AtBorder::End)
+    OnDestroyed();
+  else
+    ReturnToPool();
+}
+
+void SingleHitBullet::OnDestroyed() {
+  if (onDestroy) std::exchange(onDestroy, nullptr)(&gameObject(), transform().position());
+  ReturnToPool();
+}
+
+void SingleHitBullet::OnTriggerEnter2D(engine::Collider2D& col) {
+  engine::GameObject& touched = col.gameObject();
+  if (collided || !IsInLayerMask(touched, layerMask())) return;
+  if (igroneShieldCollider && touched.CompareTag("Shield")) return;
+  collided = true;
+  OnCollide(col);
+  DestroyedEffect(&touched, transform().position());
+  ReturnToPool();
+}
+
+void SingleHitBullet::OnCollide(engine::Collider2D& hit) {
+  if (!onCollision) return;
+  const BulletCallback report = std::exchange(onCollision, nullptr);
+  report(&hit.gameObject(), transform().position());
+}
+
+void SingleHitBullet::DestroyedEffect(engine::GameObject* /*fxParent*/, engine::Vector3 fxPosition) {
+  ShowPooledEffect(fxDestroyIndex, fxPosition);
+}

@@ -1,0 +1,175 @@
+#include "game/stage_content/items/Items_Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/combat/core/BurstGold.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage_content/items/ItemsField_test.h"
+
+namespace items_test {
+namespace {
+
+constexpr float kNever = std::numeric_limits<float>::max();
+class ItemsManagerTest : public ItemsField {
+ protected:
+  // No rolled pick-up may drop, whatever the rate roll gives.
+  void BlockRolledPickUps() {
+    drops->timeMinOverdrive = drops->timeMinLvUp = drops->timeMinSuperUp = drops->timeMinHp = kNever;
+    drops->timeMinDroid = drops->timeMinDroneCard = kNever;
+    Items_Manager::hasStarDrop() = false;
+  }
+
+  // Every active pick-up of `id` bursts to a point around `center` of about `radius`: near the
+  // circle's sides the lowest lift of a small burst reaches a little past its edge.
+  void ExpectWithin(int id, engine::Vector2 center, float radius) {
+    const float reach = radius <= 1 ? radius * std::sqrt(1.25f) : radius;
+    for (Sub_Item* item : Active(id))
+      EXPECT_LE(engine::Vector2::Distance(item->movementScript->target, center), reach + 1e-4f) << id;
+  }
+};
+
+TEST_F(ItemsManagerTest, DestroyedEnemyBurstsItsCoinsAndCarriedSuperPowerUp) {
+  struct Case {
+    const char* name;
+    int enemy;
+    bool bringItems;
+    int leftToSpawn;
+    int small, big, supers;
+    float radius;
+  };
+  const Case cases[] = {
+      {"ordinary enemy", kEnemy, false, 50, 3, 0, 0, 0.625f},
+      {"carrier", kEnemy, true, 50, 3, 0, 1, 0.625f},
+      {"carrier among the last five to spawn", kEnemy, true, 5, 3, 0, 0, 0.625f},
+      {"wide-drop enemy", kWideDropEnemy, true, 50, 5, 39, 1, 3.6f},
+      {"boss-class enemy drops only coins", kBossClassEnemy, true, 50, 5, 39, 0, 3.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockRolledPickUps();
+    datas->spawnCount = datas->countAllEnemies - c.leftToSpawn;
+    const engine::Vector3 at{1, 2, 0};
+    Kill(c.enemy, at, c.bringItems);
+    EXPECT_EQ(Active(Items_Manager::kCoinSmall).size(), static_cast<std::size_t>(c.small));
+    EXPECT_EQ(Active(Items_Manager::kCoinBig).size(), static_cast<std::size_t>(c.big));
+    EXPECT_EQ(Active(Items_Manager::kSuperUp).size(), static_cast<std::size_t>(c.supers));
+    for (int id : {Items_Manager::kCoinSmall, Items_Manager::kCoinBig, Items_Manager::kSuperUp})
+      ExpectWithin(id, at, c.radius);
+    for (int id : {Items_Manager::kCoinSmall, Items_Manager::kCoinBig, Items_Manager::kSuperUp})
+      for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
+  }
+}
+
+TEST_F(ItemsManagerTest, PostedCoinBurstSpillsThatManyCoins) {
+  struct Case {
+    int burstCoins, small, big;
+    float radius;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 0.15f},   // one enemy bullet turned into a coin
+      {6, 1, 1, 0.75f},
+      {10, 5, 1, 0.75f},  // two big coins: one goes back as five small
+      {28, 3, 5, 2.4f},   // an enemy's gold drop
+  };
+  engine::GameObject& source = engine::GameObject::Create("Source");
+  source.transform().SetPosition({-2, 3, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.burstCoins);
+    Observer::EventDispatcher::Instance().PostEvent(EventID::BusrtGolds, BurstGold(c.burstCoins, &source.transform()));
+    EXPECT_EQ(Active(Items_Manager::kCoinSmall).size(), static_cast<std::size_t>(c.small));
+    EXPECT_EQ(Active(Items_Manager::kCoinBig).size(), static_cast<std::size_t>(c.big));
+    for (int id : kCoinIds) {
+      ExpectWithin(id, {-2, 3}, c.radius);
+      for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
+    }
+  }
+}
+
+TEST_F(ItemsManagerTest, HealIsRolledOnlyForAHurtShip) {
+  struct Case {
+    float health;
+    bool heals;
+  };
+  for (const Case& c : {Case{970, false}, Case{500, true}}) {
+    SCOPED_TRACE(c.health);
+    ship->health = c.health;
+    int heals = 0;
+    for (int i = 0; i < 200; ++i) {
+      BlockRolledPickUps();
+      drops->timeMinHp = 0;  // heals only, each one allowed at once
+      Kill(kEnemy, {0, 0, 0});
+      heals += static_cast<int>(Active(Items_Manager::kHeal).size());
+      for (int id : {Items_Manager::kHeal, Items_Manager::kCoinSmall})
+        for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
+    }
+    EXPECT_EQ(heals > 0, c.heals) << heals;
+    // A heal is the only rollable kind here: nothing else ever drops.
+    for (int id : Items_Manager::listItems)
+      if (id != Items_Manager::kHeal) {
+        EXPECT_TRUE(Active(id).empty()) << id;
+      }
+  }
+}
+
+TEST_F(ItemsManagerTest, FreeOverdriveComesAfterThirtySecondsWithTheOverdriveStat) {
+  PlayerPreferences::SetInt("PlayerStatPoints4", 1);
+  BlockRolledPickUps();
+  Kill(kEnemy, {0, 0, 0});
+  EXPECT_TRUE(Active(Items_Manager::kOverdrive).empty());
+
+  Seconds(31);
+  Kill(kEnemy, {0, 0, 0});
+  Kill(kEnemy, {0, 0, 0});
+  EXPECT_EQ(Active(Items_Manager::kOverdrive).size(), 1u);  // the next one only after the interval
+}
+
+TEST_F(ItemsManagerTest, FragmentsBurstOnlyOnTheStagesThatHaveThem) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    int level, difficulty;
+    bool bursts;
+  };
+  const Case cases[] = {
+      {"S mission on difficulty 0", PlayMode::Normal, 1, 0, true},
+      {"X mission on difficulty 2", PlayMode::Normal, 2, 2, true},
+      {"S mission on difficulty 1", PlayMode::Normal, 1, 1, false},
+      {"normal mission", PlayMode::Normal, 0, 0, false},
+      {"survival", PlayMode::Survival, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMode::playMode() = c.mode;
+    Stage_Datas::LevelCurrent() = c.level;
+    Stage_Datas::ModeCurrent() = c.difficulty;
+    drops->idFragment = kFragment;
+    drops->numberFragment = 6;
+    std::vector<std::vector<float>> bursts;  // the angles of each burst
+    for (int i = 0; i < 40; ++i) {
+      BlockRolledPickUps();
+      Kill(kEnemy, {0, 0, 0});
+      std::vector<float> angles;
+      for (Fragment* fragment : headless.world.FindObjectsOfType<Fragment>()) {
+        angles.push_back(fragment->angle);
+        PoolingManager::PoolObject(&fragment->gameObject());
+      }
+      if (!angles.empty()) bursts.push_back(angles);
+    }
+    EXPECT_EQ(!bursts.empty(), c.bursts);
+    for (std::size_t b = 0; b < bursts.size(); ++b) {
+      std::vector<float>& angles = bursts[b];
+      std::sort(angles.begin(), angles.end());
+      ASSERT_EQ(angles.size(), 5u);
+      EXPECT_LE(angles[0], b == 0 ? 60.f : 72.f);  // the first burst's offset still counts six fragments
+      for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], 72, 1e-3f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace items_test
