@@ -26,16 +26,7 @@ void Bullet_Curve::SetBullet(BulletForceType force_, engine::Ref<engine::Transfo
 
 void Bullet_Curve::Update() {
   if (!actived || stop) return;
-  PlanMove();
-  if (LinecastPlannedMove()) {
-    if (engine::Collider2D* hit = hit2D.collider) {
-      OnCollide(*hit);
-      DestroyedEffect(&hit->gameObject(), transform().position());
-    }
-    Pool();
-    return;
-  }
-  TakePlannedMove();
+  if (!StepOrEndOnHit()) return;
   if (timeToAddSpeed > 0 && engine::Time::time() < timeAddSpeed) return;
   Turn();
 }

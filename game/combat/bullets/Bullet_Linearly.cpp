@@ -170,3 +170,17 @@ void Bullet_Linearly::OnDisable() {
   // A delayed return that was due for the last flight must not pool the next one.
   CancelInvoke(&Bullet_Linearly::Pool);
 }
+
+bool Bullet_Linearly::StepOrEndOnHit() {
+  PlanMove();
+  if (LinecastPlannedMove()) {
+    if (engine::Collider2D* hit = hit2D.collider) {
+      OnCollide(*hit);
+      DestroyedEffect(&hit->gameObject(), transform().position());
+    }
+    Pool();
+    return false;
+  }
+  TakePlannedMove();
+  return true;
+}

@@ -68,6 +68,9 @@ class Bullet_Linearly : public Bullet_Object {
   void PlanMove();
   bool LinecastPlannedMove() { return linecastOn && HitDetected(lastFrame, estimateFrame, layerMask()); }
   void TakePlannedMove();
+  // One straight frame step: a line-cast hit on the way is reported, shown and ends the flight
+  // at once (back to the pool). False when the bullet ended.
+  bool StepOrEndOnHit();
   // Ends the flight by lifetime or border (the physics step's test).
   bool ShouldEnd();
 

@@ -20,16 +20,7 @@ void Bullet_Reflex::SetBullet(BulletForceType force_, engine::Ref<engine::Transf
 
 void Bullet_Reflex::Update() {
   if (!actived || stop) return;
-  PlanMove();
-  if (LinecastPlannedMove()) {
-    if (engine::Collider2D* hit = hit2D.collider) {
-      OnCollide(*hit);
-      DestroyedEffect(&hit->gameObject(), transform().position());
-    }
-    Pool();
-    return;
-  }
-  TakePlannedMove();
+  if (!StepOrEndOnHit()) return;
   if (!IsOutScene()) return;
   ++countReflex;
   CheckReflex();
