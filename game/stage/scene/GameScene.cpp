@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/input/MultipleTouchInput.h"
 #include "game/foundation/input/PlayerInput.h"
 #include "game/foundation/input/StandaloneInput.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/stage/control/GP_Controller.h"
@@ -26,6 +28,8 @@
 #include "game/stage/director/GP_Starter.h"
 #include "game/stage/display/DisplayTemplate.h"
 #include "game/stage/display/GP_Display.h"
+#include "game/stage/effects/Effect_Timer.h"
+#include "game/stage/effects/Sub_Effect.h"
 #include "game/stage/loading/GP_Effects.h"
 #include "game/stage/loading/GP_Loader.h"
 #include "game/stage/loading/GP_SoundTracks.h"
@@ -169,6 +173,27 @@ void WireTutorialButtons(const Astrapod::Gameplay::GP_Display& display, Astrapod
   tutorials.btnPause = display.btnPause;
 }
 
+// The start items shown on the ship as the stage begins (pooled 90021..90023, one per item
+// after the first). Chosen values: 1.6 units wide, in front of the ship, gone after 1.5 s.
+constexpr float kStartItemSize = 1.6f;
+constexpr float kStartItemLife = 1.5f;
+constexpr int kStartItemOrder = 120;
+
+void RegisterStartItemTemplates() {
+  for (int item = 1; item <= 3; ++item) {
+    const int id = GP_Starter::kPoolItemShown + item;
+    engine::Resources::RegisterTemplate(
+        "PoolingObjects/Effects/StartItem_" + std::to_string(id), [id, item](GameObject& root) {
+          root.AddComponent<ObjectPool>().id = id;
+          root.AddComponent<Astrapod::Effect::Sub_Effect>();
+          root.AddComponent<Astrapod::Effect::Effect_Timer>().lifeTime = kStartItemLife;
+          auto& sprite = root.AddComponent<engine::SpriteRenderer>("Fx_StartItem" + std::to_string(item));
+          sprite.SetSize({kStartItemSize, kStartItemSize});
+          sprite.SetSortingOrder(kStartItemOrder);
+        });
+  }
+}
+
 void BuildGameScene() {
   engine::Camera& camera = MakeCamera();
   MakeInput(camera);
@@ -241,6 +266,7 @@ void BuildGameScene() {
 
 void DefineGameScene() {
   RegisterEffectTemplates();
+  RegisterStartItemTemplates();
   Astrapod::Gameplay::RegisterDisplayTemplates();
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
   RegisterTutorialTemplates();

@@ -98,5 +98,20 @@ TEST_F(StageStart, StartItemZeroGivesThreeSuperPowerUpsThenFireAfterTheirDelay) 
   EXPECT_EQ(weapon().startAttacks, 1);
 }
 
+TEST_F(StageStart, ChosenStartItemsShowOnTheShipAndGoAfterTheirTime) {
+  Stage_Datas::SetItemSelected(1, true);
+  LoadStage();
+  StartPlay();
+  Press({0, -6});  // a finger down: full speed, no slow motion
+  Seconds(1.7f);   // the items show 1.5 s of game time into play
+  engine::Transform& ship = *GP_Datas::Instance().player;
+  engine::Transform* shown = nullptr;
+  for (engine::Transform* child : ship.children())
+    if (child->gameObject().activeInHierarchy() && child->gameObject().name() == "StartItem_90021") shown = child;
+  ASSERT_NE(shown, nullptr);
+  Seconds(1.6f);
+  EXPECT_FALSE(shown->gameObject().activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace stage_e2e
