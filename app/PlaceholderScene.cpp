@@ -253,13 +253,13 @@ void MakeHud() {
   fill.GetComponent<engine::SpriteRenderer>()->SetColor({0.35f, 1, 0.45f, 1});
 
   GameObject& bottom = Panel("BottomBar", "Panel_Bottom", {0, -8.7f, 0}, {10.4f, 1.5f}, 50);
-  struct ButtonSpec {
+  struct ButtonLook {
     const char* picture;
     const char* text;
     float x;
     float grey;
   } buttons[] = {{"Btn_Skill", "SKILL", -3.2f, 0}, {"Btn_Bomb", "BOMB <sprite=3>", 0, 0}, {"Btn_Shop", "SHOP", 3.2f, 1}};
-  for (const ButtonSpec& b : buttons) {
+  for (const ButtonLook& b : buttons) {
     GameObject& button = Panel(b.picture, b.picture, {b.x, -8.7f, -0.1f}, {2.8f, 1.05f}, 52);
     button.transform().SetParent(&bottom.transform());
     // A greyed button: "_EffectAmount" 1 on the renderer's own material.

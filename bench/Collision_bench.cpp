@@ -111,9 +111,9 @@ void Physics2DStep(benchmark::State& state) {
   state.counters["notices/step"] = static_cast<double>(notices) / static_cast<double>(state.iterations() + 1);
 }
 
-// Plain structs with the same Box2D pieces and the same narrow-phase test.
+// Plain structs with the same Box2D primitives and the same narrow-phase test.
 struct Body {
-  std::vector<engine::ShapePiece> piece;
+  std::vector<engine::ShapePrimitive> primitive;
   b2Transform xf;
   engine::GridBox box;
 };
@@ -125,12 +125,12 @@ struct PlainScene {
   explicit PlainScene(int count) : scene(count) {
     for (const Mover& m : scene.bullets) {
       bullets.emplace_back();
-      engine::AddCirclePiece(bullets.back().piece, {}, kBulletRadius);
+      engine::AddCirclePrimitive(bullets.back().primitive, {}, kBulletRadius);
       bullets.back().xf.q.Set(m.angle * engine::kDeg2Rad);
     }
     for (const Mover& m : scene.enemies) {
       enemies.emplace_back();
-      engine::AddBoxPiece(enemies.back().piece, {}, {}, kEnemySize);
+      engine::AddBoxPrimitive(enemies.back().primitive, {}, {}, kEnemySize);
       enemies.back().xf.q.Set(m.angle * engine::kDeg2Rad);
     }
   }
@@ -139,7 +139,7 @@ struct PlainScene {
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       Body& b = bodies[i];
       b.xf.p.Set(movers[i].position.x, movers[i].position.y);
-      b2AABB a = engine::ShapeBounds({b.piece, b.xf});
+      b2AABB a = engine::ShapeBounds({b.primitive, b.xf});
       b.box = {a.lowerBound.x, a.lowerBound.y, a.upperBound.x, a.upperBound.y};
     }
   }
@@ -148,7 +148,7 @@ struct PlainScene {
     Place(enemies, scene.enemies);
   }
   static bool Touch(const Body& a, const Body& b) {
-    return a.box.Overlaps(b.box) && engine::ShapesOverlap({a.piece, a.xf}, {b.piece, b.xf});
+    return a.box.Overlaps(b.box) && engine::ShapesOverlap({a.primitive, a.xf}, {b.primitive, b.xf});
   }
 };
 

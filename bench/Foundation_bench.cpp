@@ -24,14 +24,14 @@ struct Bullet : Sub_Object {
   void OnEnable() override { ++fired; }
 };
 
-struct Part : engine::Component {};
+struct Leaf : engine::Component {};
 
 // A bullet as the game's are made: a root with its pool id and behaviour, and a few parts.
 void BuildBullet(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = 88001;
   root.AddComponent<Bullet>();
   for (const char* part : {"Sprite", "Trail", "HitBox", "Glow"})
-    engine::GameObject::Create(part, &root.transform()).AddComponent<Part>();
+    engine::GameObject::Create(part, &root.transform()).AddComponent<Leaf>();
 }
 
 void PoolTakeAndReturn(benchmark::State& state) {

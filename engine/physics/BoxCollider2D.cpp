@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -9,8 +9,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
   ShapeChanged();
 }
 
-void BoxCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
-  AddBoxPiece(out, frame, offset(), size_);
+void BoxCollider2D::BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const {
+  AddBoxPrimitive(out, frame, offset(), size_);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class BoxCollider2D final : public Collider2D {
   void SetSize(Vector2 size);
 
  private:
-  void BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const override;
+  void BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const override;
 
   Vector2 size_ = Vector2::one();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
   ShapeChanged();
 }
 
-void CapsuleCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
+void CapsuleCollider2D::BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const {
   bool vertical = direction_ == CapsuleDirection2D::Vertical;
   Vector2 along = frame.Apply(vertical ? Vector2::up() : Vector2::right());
   float length = std::fabs(vertical ? size_.y : size_.x) * along.magnitude();
@@ -25,7 +25,7 @@ void CapsuleCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePi
   float half = std::max(0.f, length * 0.5f - radius);
   Vector2 center = frame.Apply(offset());
   Vector2 axis = along.normalized() * half;
-  AddCapsulePieces(out, center - axis, center + axis, radius);
+  AddCapsulePrimitives(out, center - axis, center + axis, radius);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class CapsuleCollider2D final : public Collider2D {
   void SetDirection(CapsuleDirection2D direction);
 
  private:
-  void BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const override;
+  void BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const override;
 
   Vector2 size_ = {0.5f, 1.f};
   CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;

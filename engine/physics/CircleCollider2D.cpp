@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -11,8 +11,8 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-void CircleCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
-  AddCirclePiece(out, frame.Apply(offset()), radius_ * std::max(frame.scaleX(), frame.scaleY()));
+void CircleCollider2D::BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const {
+  AddCirclePrimitive(out, frame.Apply(offset()), radius_ * std::max(frame.scaleX(), frame.scaleY()));
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class CircleCollider2D final : public Collider2D {
   void SetRadius(float radius);
 
  private:
-  void BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const override;
+  void BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const override;
 
   float radius_ = 0.5f;
 };

@@ -48,7 +48,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 }
 
 void Collider2D::ShapeChanged() {
-  piecesBuilt_ = false;
+  primitivesBuilt_ = false;
   if (physics_) physics_->Reshaped(*this);
 }
 
@@ -64,26 +64,26 @@ void Collider2D::OnDisable() {
 void Collider2D::RefreshPlacement() {
   ShapeFrame frame;
   PlacementOf(transform(), pose_, frame);
-  if (piecesBuilt_ && frame.NearlyEquals(frame_)) return;
+  if (primitivesBuilt_ && frame.NearlyEquals(frame_)) return;
   frame_ = frame;
-  pieces_.clear();
-  BuildPieces(frame_, pieces_);
-  piecesBuilt_ = true;
+  primitives_.clear();
+  BuildPrimitives(frame_, primitives_);
+  primitivesBuilt_ = true;
 }
 
 Bounds Collider2D::bounds() const {
   Pose2D pose;
   ShapeFrame frame;
   PlacementOf(transform(), pose, frame);
-  std::vector<ShapePiece> fresh;
-  const std::vector<ShapePiece>* pieces = &pieces_;
-  if (!piecesBuilt_ || !frame.NearlyEquals(frame_)) {
-    BuildPieces(frame, fresh);
-    pieces = &fresh;
+  std::vector<ShapePrimitive> fresh;
+  const std::vector<ShapePrimitive>* primitives = &primitives_;
+  if (!primitivesBuilt_ || !frame.NearlyEquals(frame_)) {
+    BuildPrimitives(frame, fresh);
+    primitives = &fresh;
   }
   float z = transform().position().z;
-  if (pieces->empty()) return {{pose.x, pose.y, z}, {}};
-  b2AABB box = ShapeBounds({*pieces, ToB2(pose)});
+  if (primitives->empty()) return {{pose.x, pose.y, z}, {}};
+  b2AABB box = ShapeBounds({*primitives, ToB2(pose)});
   b2Vec2 center = box.GetCenter(), extents = box.GetExtents();
   return {{center.x, center.y, z}, {extents.x, extents.y, 0}};
 }

@@ -16,7 +16,7 @@ namespace engine {
 
 class PhysicsWorld2D;
 class Rigidbody2D;
-struct ShapePiece;
+struct ShapePrimitive;
 
 class Collider2D : public Component {
  public:
@@ -41,14 +41,14 @@ class Collider2D : public Component {
   Collider2D();
   // Setters of the shape's parameters call this so the next step or query rebuilds it.
   void ShapeChanged();
-  // Adds the shape's pieces for the given frame (scale and mirroring of the transform).
-  virtual void BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const = 0;
+  // Adds the shape's primitives for the given frame (scale and mirroring of the transform).
+  virtual void BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const = 0;
 
  private:
   friend class PhysicsWorld2D;
   friend class Rigidbody2D;
 
-  // Reads the transform; rebuilds the pieces when the frame or the shape changed.
+  // Reads the transform; rebuilds the primitives when the frame or the shape changed.
   void RefreshPlacement();
   void ReattachBody(const Rigidbody2D* leaving = nullptr);
 
@@ -60,8 +60,8 @@ class Collider2D : public Component {
   int proxy_ = -1;                     // index among the physics world's colliders
   Pose2D pose_;
   ShapeFrame frame_;
-  bool piecesBuilt_ = false;
-  std::vector<ShapePiece> pieces_;
+  bool primitivesBuilt_ = false;
+  std::vector<ShapePrimitive> primitives_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/physics/EdgeCollider2D.h"
 
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -9,9 +9,9 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
   ShapeChanged();
 }
 
-void EdgeCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
+void EdgeCollider2D::BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const {
   for (std::size_t i = 1; i < points_.size(); ++i)
-    AddSegmentPiece(out, frame.Apply(offset() + points_[i - 1]), frame.Apply(offset() + points_[i]));
+    AddSegmentPrimitive(out, frame.Apply(offset() + points_[i - 1]), frame.Apply(offset() + points_[i]));
 }
 
 }  // namespace engine

@@ -104,19 +104,19 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body);
 
 PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
   const Placement& p = placements_[slot];
-  return {{p.pieces, p.count}, ToB2(p.pose)};
+  return {{p.primitives, p.count}, ToB2(p.pose)};
 }
 
 void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   Collider2D& c = *colliders_[slot];
   c.RefreshPlacement();
-  placements_[slot] = {c.pose_, c.pieces_.data(), static_cast<std::uint32_t>(c.pieces_.size())};
+  placements_[slot] = {c.pose_, c.primitives_.data(), static_cast<std::uint32_t>(c.primitives_.size())};
   Rigidbody2D* body = c.attachedRigidbody();
   GameObject* bodyObject = body ? &body->gameObject() : nullptr;
   receivers_[slot] = {&c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject};
   layers_[slot] = static_cast<std::uint8_t>(c.gameObject().layer());
   triggers_[slot] = c.isTrigger();
-  boxes_[slot] = c.pieces_.empty() ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
+  boxes_[slot] = c.primitives_.empty() ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
   extent_ = Union(extent_, boxes_[slot]);
 }
 
@@ -132,11 +132,11 @@ void PhysicsWorld2D::PrefetchSlot(std::size_t slot, int stage) const {
   } else if (stage == 1) {
     __builtin_prefetch(&c.gameObject());
     __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject()) + 64);
-    __builtin_prefetch(c.pieces_.data());
+    __builtin_prefetch(c.primitives_.data());
   } else {
     __builtin_prefetch(&c.gameObject().transform());
     __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject().transform()) + 64);
-    if (!c.pieces_.empty()) __builtin_prefetch(c.pieces_.front().shape.get());
+    if (!c.primitives_.empty()) __builtin_prefetch(c.primitives_.front().shape.get());
   }
 }
 

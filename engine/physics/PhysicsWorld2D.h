@@ -35,7 +35,7 @@ class World;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
-struct ShapePiece;
+struct ShapePrimitive;
 struct PlacedShape;
 
 class PhysicsWorld2D {
@@ -128,7 +128,7 @@ class PhysicsWorld2D {
   // Where a slot's collider stands, kept beside the boxes so the narrow phase reads no collider.
   struct Placement {
     Pose2D pose;
-    const ShapePiece* pieces = nullptr;
+    const ShapePrimitive* primitives = nullptr;
     std::uint32_t count = 0;
   };
   // Who hears a slot's notices: the collider's object and its body's object when that differs.

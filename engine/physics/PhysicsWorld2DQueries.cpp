@@ -32,9 +32,9 @@ std::span<Collider2D* const> PhysicsWorld2D::Overlap(const OverlapQuery& query, 
   EnsureQueryable();
   overlapResults_.clear();
   bool point = query.kind == OverlapQuery::Kind::Point;
-  std::vector<ShapePiece> shape;
+  std::vector<ShapePrimitive> shape;
   if (query.kind == OverlapQuery::Kind::Circle) {
-    AddCirclePiece(shape, query.center, query.radius);
+    AddCirclePrimitive(shape, query.center, query.radius);
   } else if (query.kind == OverlapQuery::Kind::Box) {
     b2PolygonShape box;
     box.SetAsBox(std::fabs(query.size.x) * 0.5f, std::fabs(query.size.y) * 0.5f, ToB2(query.center),

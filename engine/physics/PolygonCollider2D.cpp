@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 namespace {
@@ -57,17 +57,17 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
   ShapeChanged();
 }
 
-void PolygonCollider2D::BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
+void PolygonCollider2D::BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const {
   if (points_.size() < 3) return;
   std::vector<Vector2> outline;
   outline.reserve(points_.size());
   for (Vector2 p : points_) outline.push_back(frame.Apply(offset() + p));
   if (SignedTwiceArea(outline) < 0) std::reverse(outline.begin(), outline.end());
   if (outline.size() <= b2_maxPolygonVertices && IsConvex(outline)) {
-    AddConvexPiece(out, outline);
+    AddConvexPrimitive(out, outline);
     return;
   }
-  for (const auto& triangle : Triangulate(std::move(outline))) AddConvexPiece(out, triangle);
+  for (const auto& triangle : Triangulate(std::move(outline))) AddConvexPrimitive(out, triangle);
 }
 
 }  // namespace engine

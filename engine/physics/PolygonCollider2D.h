@@ -13,7 +13,7 @@ class PolygonCollider2D final : public Collider2D {
   void SetPoints(std::vector<Vector2> points);
 
  private:
-  void BuildPieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const override;
+  void BuildPrimitives(const ShapeFrame& frame, std::vector<ShapePrimitive>& out) const override;
 
   std::vector<Vector2> points_;
 };

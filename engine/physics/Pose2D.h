@@ -1,7 +1,7 @@
 #pragma once
 // How a collider is placed: Pose2D is the rigid part of its object's world transform (the
 // position and the rotation about z), ShapeFrame the rest (scale, mirroring and the skew of
-// tilted parents), which is baked into the collider's shape pieces.
+// tilted parents), which is baked into the collider's shape primitives.
 #include "engine/core/Math.h"
 
 namespace engine {

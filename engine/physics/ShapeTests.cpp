@@ -22,17 +22,17 @@ b2DistanceOutput Distance(const b2DistanceProxy& a, const b2Transform& xa, const
   return output;
 }
 
-b2DistanceProxy ProxyOf(const ShapePiece& piece) {
+b2DistanceProxy ProxyOf(const ShapePrimitive& primitive) {
   b2DistanceProxy proxy;
-  proxy.Set(&piece.base(), 0);
+  proxy.Set(&primitive.base(), 0);
   return proxy;
 }
 
-b2DistanceOutput PieceDistance(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb) {
+b2DistanceOutput PrimitiveDistance(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb) {
   return Distance(ProxyOf(a), xa, ProxyOf(b), xb);
 }
 
-bool PiecesOverlap(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb) {
+bool PrimitivesOverlap(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb) {
   const b2CircleShape* ca = a.circle();
   const b2CircleShape* cb = b.circle();
   if (ca && cb) {
@@ -41,7 +41,7 @@ bool PiecesOverlap(const ShapePiece& a, const b2Transform& xa, const ShapePiece&
   }
   // A polygon and a circle: Box2D's manifold routine is exact for them and cheaper than GJK.
   if (ca || cb) {
-    const ShapePiece& other = ca ? b : a;
+    const ShapePrimitive& other = ca ? b : a;
     if (other.type() == b2Shape::e_polygon) {
       b2Manifold m;
       m.pointCount = 0;
@@ -52,12 +52,12 @@ bool PiecesOverlap(const ShapePiece& a, const b2Transform& xa, const ShapePiece&
       return m.pointCount > 0;
     }
   }
-  return PieceDistance(a, xa, b, xb).distance < kTouchDistance;
+  return PrimitiveDistance(a, xa, b, xb).distance < kTouchDistance;
 }
 
 // Box2D's manifold for the pair, if it has a routine for it. `flipped` tells that the routine
 // took b as its first shape.
-b2Manifold PieceManifold(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb,
+b2Manifold PrimitiveManifold(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb,
                          bool& flipped) {
   b2Manifold m;
   m.pointCount = 0;
@@ -75,20 +75,20 @@ b2Manifold PieceManifold(const ShapePiece& a, const b2Transform& xa, const Shape
   } else if (is(T::e_edge, T::e_polygon)) {
     b2CollideEdgeAndPolygon(&m, &a.as<b2EdgeShape>(), xa, &b.as<b2PolygonShape>(), xb);
   } else if (is(T::e_circle, T::e_polygon) || is(T::e_circle, T::e_edge) || is(T::e_polygon, T::e_edge)) {
-    m = PieceManifold(b, xb, a, xa, flipped);
+    m = PrimitiveManifold(b, xb, a, xa, flipped);
     flipped = true;
   }
   // Two segments: no manifold routine; the caller falls back on the closest points.
   return m;
 }
 
-void PieceContacts(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb,
+void PrimitiveContacts(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb,
                    std::vector<ContactPoint2D>& out) {
   bool flipped = false;
-  b2Manifold m = PieceManifold(a, xa, b, xb, flipped);
+  b2Manifold m = PrimitiveManifold(a, xa, b, xb, flipped);
   if (m.pointCount > 0) {
-    const ShapePiece& first = flipped ? b : a;
-    const ShapePiece& second = flipped ? a : b;
+    const ShapePrimitive& first = flipped ? b : a;
+    const ShapePrimitive& second = flipped ? a : b;
     b2WorldManifold world;
     world.Initialize(&m, flipped ? xb : xa, first.base().m_radius, flipped ? xa : xb, second.base().m_radius);
     b2Vec2 normal = flipped ? -world.normal : world.normal;
@@ -98,7 +98,7 @@ void PieceContacts(const ShapePiece& a, const b2Transform& xa, const ShapePiece&
   }
   // Touching within the tolerance, or two segments crossing: one point between the closest
   // points, the normal along them (or between the centres when they coincide).
-  b2DistanceOutput d = PieceDistance(a, xa, b, xb);
+  b2DistanceOutput d = PrimitiveDistance(a, xa, b, xb);
   b2Vec2 normal = d.pointB - d.pointA;
   if (normal.Normalize() < b2_epsilon) {
     b2AABB ba, bb;
@@ -117,14 +117,14 @@ b2AABB ShapeBounds(const PlacedShape& shape) {
   bounds.lowerBound.Set(0, 0);
   bounds.upperBound.Set(0, 0);
   bool first = true;
-  for (const ShapePiece& piece : shape.pieces) {
+  for (const ShapePrimitive& primitive : shape.primitives) {
     b2AABB box;
-    if (const b2CircleShape* c = piece.circle()) {  // the common bullet, without a virtual call
+    if (const b2CircleShape* c = primitive.circle()) {  // the common bullet, without a virtual call
       b2Vec2 center = b2Mul(shape.xf, c->m_p), reach(c->m_radius, c->m_radius);
       box.lowerBound = center - reach;
       box.upperBound = center + reach;
     } else {
-      piece.base().ComputeAABB(&box, shape.xf, 0);
+      primitive.base().ComputeAABB(&box, shape.xf, 0);
     }
     if (first)
       bounds = box;
@@ -136,15 +136,15 @@ b2AABB ShapeBounds(const PlacedShape& shape) {
 }
 
 bool ShapesOverlap(const PlacedShape& a, const PlacedShape& b) {
-  for (const ShapePiece& pa : a.pieces)
-    for (const ShapePiece& pb : b.pieces)
-      if (PiecesOverlap(pa, a.xf, pb, b.xf)) return true;
+  for (const ShapePrimitive& pa : a.primitives)
+    for (const ShapePrimitive& pb : b.primitives)
+      if (PrimitivesOverlap(pa, a.xf, pb, b.xf)) return true;
   return false;
 }
 
 bool ShapeContainsPoint(const PlacedShape& shape, b2Vec2 point) {
-  return std::any_of(shape.pieces.begin(), shape.pieces.end(),
-                     [&](const ShapePiece& piece) { return piece.base().TestPoint(shape.xf, point); });
+  return std::any_of(shape.primitives.begin(), shape.primitives.end(),
+                     [&](const ShapePrimitive& primitive) { return primitive.base().TestPoint(shape.xf, point); });
 }
 
 float ShapeDistanceToPoint(const PlacedShape& shape, b2Vec2 point) {
@@ -153,12 +153,12 @@ float ShapeDistanceToPoint(const PlacedShape& shape, b2Vec2 point) {
   b2Transform identity;
   identity.SetIdentity();
   float best = b2_maxFloat;
-  for (const ShapePiece& piece : shape.pieces) {
+  for (const ShapePrimitive& primitive : shape.primitives) {
     float d;
-    if (const b2CircleShape* c = piece.circle())
+    if (const b2CircleShape* c = primitive.circle())
       d = std::max(0.f, b2Distance(b2Mul(shape.xf, c->m_p), point) - c->m_radius);
     else
-      d = Distance(ProxyOf(piece), shape.xf, dot, identity).distance;
+      d = Distance(ProxyOf(primitive), shape.xf, dot, identity).distance;
     best = std::min(best, d);
   }
   return best;
@@ -170,9 +170,9 @@ bool ShapeRayCast(const PlacedShape& shape, b2Vec2 p1, b2Vec2 p2, ShapeCastHit& 
   input.p2 = p2;
   input.maxFraction = 1;
   bool found = false;
-  for (const ShapePiece& piece : shape.pieces) {
+  for (const ShapePrimitive& primitive : shape.primitives) {
     b2RayCastOutput output;
-    if (!piece.base().RayCast(&output, input, shape.xf, 0)) continue;
+    if (!primitive.base().RayCast(&output, input, shape.xf, 0)) continue;
     if (!found || output.fraction < hit.fraction) hit = {output.fraction, output.normal};
     found = true;
   }
@@ -180,9 +180,9 @@ bool ShapeRayCast(const PlacedShape& shape, b2Vec2 p1, b2Vec2 p2, ShapeCastHit& 
 }
 
 void ShapeContacts(const PlacedShape& a, const PlacedShape& b, std::vector<ContactPoint2D>& out) {
-  for (const ShapePiece& pa : a.pieces)
-    for (const ShapePiece& pb : b.pieces)
-      if (PiecesOverlap(pa, a.xf, pb, b.xf)) PieceContacts(pa, a.xf, pb, b.xf, out);
+  for (const ShapePrimitive& pa : a.primitives)
+    for (const ShapePrimitive& pb : b.primitives)
+      if (PrimitivesOverlap(pa, a.xf, pb, b.xf)) PrimitiveContacts(pa, a.xf, pb, b.xf, out);
 }
 
 }  // namespace engine

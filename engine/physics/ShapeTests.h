@@ -1,5 +1,5 @@
 #pragma once
-// The narrow phase: exact tests between shapes made of ShapePieces, over Box2D's distance
+// The narrow phase: exact tests between shapes made of ShapePrimitives, over Box2D's distance
 // (GJK), ray cast and manifold routines; circle against circle is computed directly.
 #include <box2d/b2_collision.h>
 
@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
-// A shape's pieces where they stand in the world.
+// A shape's primitives where they stand in the world.
 struct PlacedShape {
-  std::span<const ShapePiece> pieces;
+  std::span<const ShapePrimitive> primitives;
   b2Transform xf;
 };
 
@@ -31,7 +31,7 @@ struct ShapeCastHit {
   b2Vec2 normal;
 };
 // The first place where the segment p1..p2 enters the shape from outside. A start inside a
-// piece is not an entry into it; callers test that with ShapeContainsPoint.
+// primitive is not an entry into it; callers test that with ShapeContainsPoint.
 bool ShapeRayCast(const PlacedShape& shape, b2Vec2 p1, b2Vec2 p2, ShapeCastHit& hit);
 
 // Where two overlapping shapes touch; the normals point from a towards b.

@@ -11,7 +11,7 @@ bool IsEmpty(Rect r) { return r.width <= 0 || r.height <= 0; }
 void Cut(std::vector<Rect>& regions, Rect hole) {
   std::vector<Rect> next;
   for (Rect r : regions)
-    for (Rect piece : Subtract(r, hole)) next.push_back(piece);
+    for (Rect tile : Subtract(r, hole)) next.push_back(tile);
   regions = std::move(next);
 }
 

@@ -44,13 +44,13 @@ std::vector<Span> SplitAxis(float length, float startBorder, float endBorder, fl
 
 }  // namespace
 
-std::vector<SpritePiece> LayoutSprite(const Sprite& sprite, Vector2 size, SpriteDrawMode mode) {
-  std::vector<SpritePiece> pieces;
-  if (sprite.empty()) return pieces;
+std::vector<SpriteTile> LayoutSprite(const Sprite& sprite, Vector2 size, SpriteDrawMode mode) {
+  std::vector<SpriteTile> tiles;
+  if (sprite.empty()) return tiles;
   Vector2 origin{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y};
   if (mode == SpriteDrawMode::Simple) {
-    pieces.push_back({{origin.x, origin.y, size.x, size.y}, {0, 0, 1, 1}});
-    return pieces;
+    tiles.push_back({{origin.x, origin.y, size.x, size.y}, {0, 0, 1, 1}});
+    return tiles;
   }
   const float ppu = sprite.pixelsPerUnit;
   const Vector2 picture = sprite.size();
@@ -59,9 +59,9 @@ std::vector<SpritePiece> LayoutSprite(const Sprite& sprite, Vector2 size, Sprite
   auto ys = SplitAxis(size.y, sprite.border.bottom / ppu, sprite.border.top / ppu, picture.y, tiled);
   for (const Span& y : ys)
     for (const Span& x : xs)
-      pieces.push_back({{origin.x + x.from, origin.y + y.from, x.to - x.from, y.to - y.from},
+      tiles.push_back({{origin.x + x.from, origin.y + y.from, x.to - x.from, y.to - y.from},
                         {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}});
-  return pieces;
+  return tiles;
 }
 
 }  // namespace engine

@@ -14,10 +14,10 @@ void SpriteRenderer::Draw(DrawList& list) const {
   const Material& m = drawMaterial();
   list.Begin(*this, {TextureKind::Sprite, sprite_.name, EffectsOf(m)});
   WorldPose pose = WorldPose::Of(transform());
-  // Flipping mirrors the pieces about the pivot; the picture goes with them.
+  // Flipping mirrors the tiles about the pivot; the picture goes with them.
   const float fx = flipX_ ? -1.f : 1.f, fy = flipY_ ? -1.f : 1.f;
   const Color tint = color_ * m.color();
-  for (const SpritePiece& p : LayoutSprite(sprite_, size_, drawMode_)) {
+  for (const SpriteTile& p : LayoutSprite(sprite_, size_, drawMode_)) {
     const Rect& r = p.local;
     auto at = [&](float x, float y) { return pose.Apply({x * fx, y * fy}); };
     const Vector2 corners[4] = {at(r.xMin(), r.yMin()), at(r.xMax(), r.yMin()), at(r.xMax(), r.yMax()),

@@ -16,9 +16,9 @@ Sprite FramedSprite() {
   return s;
 }
 
-float TotalWidth(const std::vector<SpritePiece>& pieces, float y) {
+float TotalWidth(const std::vector<SpriteTile>& tiles, float y) {
   float w = 0;
-  for (const auto& p : pieces)
+  for (const auto& p : tiles)
     if (p.local.yMin() == y) w += p.local.width;
   return w;
 }
@@ -34,45 +34,45 @@ TEST(SlicedSprite, BordersKeepTheirSizeAndTheMiddleStretches) {
       {{0.4f, 1}, 0.2f, 0.f, 0.2f, 0.6f}, // narrower than both borders: they shrink evenly
   };
   for (const Case& c : cases) {
-    auto pieces = LayoutSprite(FramedSprite(), c.size, SpriteDrawMode::Sliced);
-    ASSERT_FALSE(pieces.empty());
-    EXPECT_NEAR(pieces[0].local.width, c.left, 1e-5f) << c.size.x;
-    EXPECT_NEAR(pieces[0].local.height, c.bottom, 1e-5f) << c.size.y;
+    auto tiles = LayoutSprite(FramedSprite(), c.size, SpriteDrawMode::Sliced);
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_NEAR(tiles[0].local.width, c.left, 1e-5f) << c.size.x;
+    EXPECT_NEAR(tiles[0].local.height, c.bottom, 1e-5f) << c.size.y;
     if (c.middle > 0) {
-      EXPECT_NEAR(pieces[1].local.width, c.middle, 1e-5f) << c.size.x;
-      EXPECT_NEAR(pieces[3].local.height, c.centre, 1e-5f) << c.size.y;
-      EXPECT_EQ(pieces.size(), 9u);
+      EXPECT_NEAR(tiles[1].local.width, c.middle, 1e-5f) << c.size.x;
+      EXPECT_NEAR(tiles[3].local.height, c.centre, 1e-5f) << c.size.y;
+      EXPECT_EQ(tiles.size(), 9u);
     } else {
-      EXPECT_EQ(pieces.size(), 6u);  // no middle column
+      EXPECT_EQ(tiles.size(), 6u);  // no middle column
     }
-    EXPECT_NEAR(TotalWidth(pieces, pieces[0].local.yMin()), c.size.x, 1e-5f);
+    EXPECT_NEAR(TotalWidth(tiles, tiles[0].local.yMin()), c.size.x, 1e-5f);
     // Centred on the pivot.
-    EXPECT_NEAR(pieces.front().local.xMin(), -c.size.x / 2, 1e-5f);
-    EXPECT_NEAR(pieces.back().local.yMax(), c.size.y / 2, 1e-5f);
+    EXPECT_NEAR(tiles.front().local.xMin(), -c.size.x / 2, 1e-5f);
+    EXPECT_NEAR(tiles.back().local.yMax(), c.size.y / 2, 1e-5f);
   }
 }
 
-TEST(SlicedSprite, PiecesShowTheMatchingPartsOfThePicture) {
-  auto pieces = LayoutSprite(FramedSprite(), {5, 3}, SpriteDrawMode::Sliced);
-  ASSERT_EQ(pieces.size(), 9u);
-  EXPECT_NEAR(pieces[0].uv.width, 0.2f, 1e-5f);   // 40 of 200 pixels
-  EXPECT_NEAR(pieces[0].uv.height, 0.2f, 1e-5f);  // 20 of 100
-  EXPECT_NEAR(pieces[4].uv.xMin(), 0.2f, 1e-5f);
-  EXPECT_NEAR(pieces[4].uv.xMax(), 0.8f, 1e-5f);
-  EXPECT_NEAR(pieces[8].uv.xMax(), 1.f, 1e-5f);
-  EXPECT_NEAR(pieces[8].uv.yMax(), 1.f, 1e-5f);
+TEST(SlicedSprite, TilesShowTheMatchingAreasOfThePicture) {
+  auto tiles = LayoutSprite(FramedSprite(), {5, 3}, SpriteDrawMode::Sliced);
+  ASSERT_EQ(tiles.size(), 9u);
+  EXPECT_NEAR(tiles[0].uv.width, 0.2f, 1e-5f);   // 40 of 200 pixels
+  EXPECT_NEAR(tiles[0].uv.height, 0.2f, 1e-5f);  // 20 of 100
+  EXPECT_NEAR(tiles[4].uv.xMin(), 0.2f, 1e-5f);
+  EXPECT_NEAR(tiles[4].uv.xMax(), 0.8f, 1e-5f);
+  EXPECT_NEAR(tiles[8].uv.xMax(), 1.f, 1e-5f);
+  EXPECT_NEAR(tiles[8].uv.yMax(), 1.f, 1e-5f);
 }
 
 TEST(TiledSprite, RepeatsAtThePictureSizeAndCutsTheLastTile) {
   Sprite tile = Sprite::Named("Badge_Tile");
   tile.pixelSize = {100, 100};
   tile.border = {};
-  auto pieces = LayoutSprite(tile, {2.5f, 1}, SpriteDrawMode::Tiled);
-  ASSERT_EQ(pieces.size(), 3u);
-  EXPECT_NEAR(pieces[0].local.width, 1, 1e-5f);
-  EXPECT_NEAR(pieces[2].local.width, 0.5f, 1e-5f);
-  EXPECT_NEAR(pieces[2].uv.width, 0.5f, 1e-5f);  // half a picture for half a tile
-  EXPECT_NEAR(pieces[2].local.xMax(), 1.25f, 1e-5f);
+  auto tiles = LayoutSprite(tile, {2.5f, 1}, SpriteDrawMode::Tiled);
+  ASSERT_EQ(tiles.size(), 3u);
+  EXPECT_NEAR(tiles[0].local.width, 1, 1e-5f);
+  EXPECT_NEAR(tiles[2].local.width, 0.5f, 1e-5f);
+  EXPECT_NEAR(tiles[2].uv.width, 0.5f, 1e-5f);  // half a picture for half a tile
+  EXPECT_NEAR(tiles[2].local.xMax(), 1.25f, 1e-5f);
 }
 
 TEST(SpriteRendererSize, SimpleFollowsTheSpriteWhileSlicedKeepsItsSize) {

@@ -29,9 +29,9 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans, float fontSize, 
         for (std::size_t at = 0; at < s.text.size();) {
           bool space = s.text[at] == ' ';
           std::size_t end = space ? at + 1 : std::min(s.text.find(' ', at), s.text.size());
-          std::string piece = s.text.substr(at, end - at);
-          float width = font.Width(piece) * em;
-          tokens.push_back({space ? Token::Kind::Space : Token::Kind::Word, i, std::move(piece), em, width});
+          std::string word = s.text.substr(at, end - at);
+          float width = font.Width(word) * em;
+          tokens.push_back({space ? Token::Kind::Space : Token::Kind::Word, i, std::move(word), em, width});
           at = end;
         }
         break;

@@ -103,7 +103,7 @@ struct SdlRenderer::Impl {
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
     src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
     src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
-    // Edges on whole pixels, so that the pieces of a sliced sprite meet without a gap.
+    // Edges on whole pixels, so that the tiles of a sliced sprite meet without a gap.
     float left = std::round(std::min(c0.position.x, c1.position.x)), right = std::round(std::max(c0.position.x, c1.position.x));
     float top = std::round(std::min(c0.position.y, c3.position.y)), bottom = std::round(std::max(c0.position.y, c3.position.y));
     SDL_FRect dst{left, top, right - left, bottom - top};

@@ -10,7 +10,7 @@
 namespace engine::sdl {
 
 // `quads` holds quads as two triangles each (corners 0 1 2 and 0 2 3, six vertices). Each
-// quad whose triangles cover more than `maxArea` pixels is replaced by a grid of pieces
+// quad whose triangles cover more than `maxArea` pixels is replaced by a grid of smaller quads
 // small enough; shared edges meet exactly, so no seams show. Colours and texture
 // coordinates are interpolated, so the picture is unchanged.
 void SplitLargeQuads(std::vector<SDL_Vertex>& quads, float maxArea);

@@ -119,7 +119,7 @@ void Client::Enqueue(Job job) {
   wake_.notify_all();
 }
 
-Task<Snapshot> Client::Get(const Path& path, const QuerySpec& query) {
+Task<Snapshot> Client::Get(const Path& path, const QueryParams& query) {
   Promise<Snapshot> promise(mainThread_);
   const Caller caller = CurrentCaller();
   auto answer = [promise, query, key = path.Key()](const Json& node) {
@@ -201,7 +201,7 @@ void Client::KeepSynced(const Path& path, bool synced) {
   if (watches_.KeepSynced(path, synced)) Enqueue(RefreshJob(path));
 }
 
-ListenerId Client::Listen(const Path& path, const QuerySpec& query, EventKind kind, SnapshotHandler handler) {
+ListenerId Client::Listen(const Path& path, const QueryParams& query, EventKind kind, SnapshotHandler handler) {
   Events events;
   ListenerId id = 0;
   {

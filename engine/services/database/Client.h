@@ -71,11 +71,11 @@ class Client {
     std::chrono::steady_clock::time_point due;
   };
 
-  Task<Snapshot> Get(const Path& path, const QuerySpec& query);
+  Task<Snapshot> Get(const Path& path, const QueryParams& query);
   Task<void> Write(const Path& path, std::function<std::vector<Change>()> changes);
   Task<TransactionResult> Transact(const Path& path, TransactionHandler handler);
   void KeepSynced(const Path& path, bool synced);
-  ListenerId Listen(const Path& path, const QuerySpec& query, EventKind kind, SnapshotHandler handler);
+  ListenerId Listen(const Path& path, const QueryParams& query, EventKind kind, SnapshotHandler handler);
   std::string NextPushKey() { return pushKeys_.Next(); }
 
   template <class T>

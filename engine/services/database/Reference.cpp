@@ -6,36 +6,36 @@
 
 namespace engine::database {
 
-Query::Query(Client& client, Path path, QuerySpec spec)
-    : client_(&client), path_(std::move(path)), spec_(std::move(spec)) {}
+Query::Query(Client& client, Path path, QueryParams params)
+    : client_(&client), path_(std::move(path)), params_(std::move(params)) {}
 
-Query Query::With(const std::function<void(QuerySpec&)>& change) const {
+Query Query::With(const std::function<void(QueryParams&)>& change) const {
   Query query = *this;
-  change(query.spec_);
+  change(query.params_);
   return query;
 }
 
 Query Query::OrderByChild(std::string_view childPath) const {
-  return With([&](QuerySpec& spec) {
-    spec.order = OrderBy::Child;
-    spec.child = Path(childPath);
+  return With([&](QueryParams& params) {
+    params.order = OrderBy::Child;
+    params.child = Path(childPath);
   });
 }
 
 Query Query::OrderByKey() const {
-  return With([](QuerySpec& spec) { spec.order = OrderBy::Key; });
+  return With([](QueryParams& params) { params.order = OrderBy::Key; });
 }
 
 Query Query::OrderByValue() const {
-  return With([](QuerySpec& spec) { spec.order = OrderBy::Value; });
+  return With([](QueryParams& params) { params.order = OrderBy::Value; });
 }
 
 Query Query::StartAt(const Json& value, std::optional<std::string> key) const {
-  return With([&](QuerySpec& spec) { spec.start = QueryBound{value, std::move(key)}; });
+  return With([&](QueryParams& params) { params.start = QueryBound{value, std::move(key)}; });
 }
 
 Query Query::EndAt(const Json& value, std::optional<std::string> key) const {
-  return With([&](QuerySpec& spec) { spec.end = QueryBound{value, std::move(key)}; });
+  return With([&](QueryParams& params) { params.end = QueryBound{value, std::move(key)}; });
 }
 
 Query Query::EqualTo(const Json& value, std::optional<std::string> key) const {
@@ -43,19 +43,19 @@ Query Query::EqualTo(const Json& value, std::optional<std::string> key) const {
 }
 
 Query Query::LimitToFirst(std::size_t count) const {
-  return With([&](QuerySpec& spec) { spec.limit = QueryLimit{LimitFrom::First, count}; });
+  return With([&](QueryParams& params) { params.limit = QueryLimit{LimitFrom::First, count}; });
 }
 
 Query Query::LimitToLast(std::size_t count) const {
-  return With([&](QuerySpec& spec) { spec.limit = QueryLimit{LimitFrom::Last, count}; });
+  return With([&](QueryParams& params) { params.limit = QueryLimit{LimitFrom::Last, count}; });
 }
 
-Task<Snapshot> Query::Get() const { return client_->Get(path_, spec_); }
+Task<Snapshot> Query::Get() const { return client_->Get(path_, params_); }
 
 void Query::KeepSynced(bool synced) const { client_->KeepSynced(path_, synced); }
 
 ListenerId Query::Listen(EventKind kind, SnapshotHandler handler) const {
-  return client_->Listen(path_, spec_, kind, std::move(handler));
+  return client_->Listen(path_, params_, kind, std::move(handler));
 }
 
 ListenerId Query::OnValue(SnapshotHandler handler) const { return Listen(EventKind::Value, std::move(handler)); }
@@ -72,7 +72,7 @@ ListenerId Query::OnChildRemoved(SnapshotHandler handler) const {
   return Listen(EventKind::ChildRemoved, std::move(handler));
 }
 
-Reference::Reference(Client& client, Path path) : Query(client, std::move(path), QuerySpec{}) {}
+Reference::Reference(Client& client, Path path) : Query(client, std::move(path), QueryParams{}) {}
 
 Reference Reference::Child(std::string_view path) const { return Reference(*client_, path_.Child(path)); }
 

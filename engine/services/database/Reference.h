@@ -10,7 +10,7 @@
 
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Path.h"
-#include "engine/services/database/QuerySpec.h"
+#include "engine/services/database/QueryParams.h"
 #include "engine/services/database/Snapshot.h"
 #include "engine/services/database/Task.h"
 #include "engine/services/database/WatchSet.h"
@@ -59,13 +59,13 @@ class Query {
   ListenerId OnChildRemoved(SnapshotHandler handler) const;
 
  protected:
-  Query(Client& client, Path path, QuerySpec spec);
-  Query With(const std::function<void(QuerySpec&)>& change) const;
+  Query(Client& client, Path path, QueryParams params);
+  Query With(const std::function<void(QueryParams&)>& change) const;
   ListenerId Listen(EventKind kind, SnapshotHandler handler) const;
 
   Client* client_;
   Path path_;
-  QuerySpec spec_;
+  QueryParams params_;
 };
 
 class Reference : public Query {

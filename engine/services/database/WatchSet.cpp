@@ -33,7 +33,7 @@ bool WatchSet::KeepSynced(const Path& path, bool synced) {
   return !watch.value;
 }
 
-bool WatchSet::AddListener(ListenerId id, const Path& path, QuerySpec query, EventKind kind, SnapshotHandler handler,
+bool WatchSet::AddListener(ListenerId id, const Path& path, QueryParams query, EventKind kind, SnapshotHandler handler,
                            Events& events) {
   auto& watch = watches_[path];
   auto& listener = watch.listeners.emplace_back(Listener{id, std::move(query), kind, std::move(handler),

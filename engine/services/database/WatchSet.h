@@ -11,7 +11,7 @@
 
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Path.h"
-#include "engine/services/database/QuerySpec.h"
+#include "engine/services/database/QueryParams.h"
 #include "engine/services/database/Snapshot.h"
 
 namespace engine::database {
@@ -26,7 +26,7 @@ class WatchSet {
  public:
   // Both answer true when the path's value is not known yet and must be read.
   bool KeepSynced(const Path& path, bool synced);
-  bool AddListener(ListenerId id, const Path& path, QuerySpec query, EventKind kind, SnapshotHandler handler,
+  bool AddListener(ListenerId id, const Path& path, QueryParams query, EventKind kind, SnapshotHandler handler,
                    Events& events);
   // A removed listener is not called again, not even for events already handed out.
   void RemoveListener(ListenerId id);
@@ -42,7 +42,7 @@ class WatchSet {
  private:
   struct Listener {
     ListenerId id;
-    QuerySpec query;
+    QueryParams query;
     EventKind kind;
     SnapshotHandler handler;
     std::shared_ptr<std::atomic<bool>> alive;

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing pieces shared by the beams and lasers that draw themselves with line renderers:
+// Drawing helpers shared by the beams and lasers that draw themselves with line renderers:
 // where hidden markers and line ends wait, a two-point line, and the texture scroll cycle.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

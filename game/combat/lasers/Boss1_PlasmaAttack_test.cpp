@@ -52,7 +52,7 @@ class Boss1PlasmaAttackTest : public ::testing::Test {
   bullet_testing::BulletRun run;
   engine::GameObject& ship = Target("Ship", {0, -6});
   engine::GameObject& boss = engine::GameObject::Create("Boss1");
-  engine::GameObject& part = engine::GameObject::Create("Part", &boss.transform());
+  engine::GameObject& part = engine::GameObject::Create("Mount", &boss.transform());
   engine::GameObject& barrel = engine::GameObject::Create("Barrel", &part.transform());
   engine::GameObject& muzzle = engine::GameObject::Create("Muzzle", &barrel.transform());
   engine::GameObject& offset = engine::GameObject::Create("Offset");

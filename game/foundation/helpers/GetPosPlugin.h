@@ -76,7 +76,7 @@ class GetPosPlugin {
   // Curve points at t = 0, step, 2·step, ... while t <= 1, then t = 1. A step that makes no
   // progress gives only the two ends.
   static std::vector<engine::Vector3> GetLisPosBezier(std::span<const engine::Vector3> controlPoints, float step);
-  // The curve resampled at an even spacing (racing: about 1 / spacing pieces per piece of the
+  // The curve resampled at an even spacing (racing: about 1 / spacing samples per unit of the
   // curve), with or without a heading in degrees per point.
   static void GetLisPosBezier(std::span<const engine::Vector3> controlPoints, std::vector<engine::Vector3>& positions,
                               float spacing, bool racing);

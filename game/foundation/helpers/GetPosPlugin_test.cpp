@@ -139,7 +139,7 @@ TEST(GetPosPluginResample, EvenSpacingWithoutTheUnreachedEnd) {
   ExpectNear(out, {{0, 0, 0}, {0.3f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, 0}});
 }
 
-TEST(GetPosPluginResample, RacingCutsEverySegmentIntoEqualPieces) {
+TEST(GetPosPluginResample, RacingCutsEverySegmentIntoEqualLengths) {
   std::vector<Vector3> out;
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}, {4, 1, 0}}, out, 0.5f,
                                                      true);

@@ -40,11 +40,11 @@ std::string Colons(std::initializer_list<std::string> parts) {
 }
 
 // A duration's own parts, each truncated like the total.
-struct SpanParts {
+struct SpanFields {
   std::int64_t days, hours, minutes, seconds;
 };
 
-SpanParts Parts(TimeSpan ts) {
+SpanFields FieldsOf(TimeSpan ts) {
   const std::int64_t ticks = ts.count();
   constexpr std::int64_t kSecond = DateTime::kTicksPerSecond;
   return {ticks / DateTime::kTicksPerDay, ticks / (3600 * kSecond) % 24, ticks / (60 * kSecond) % 60,
@@ -96,7 +96,7 @@ std::string MyLibrary::GetFullTimeStringNoChar(double ts) {
 }
 
 std::string MyLibrary::GetStringTimeSpan(TimeSpan ts, int _numberFormat) {
-  const SpanParts p = Parts(ts);
+  const SpanFields p = FieldsOf(ts);
   if (_numberFormat == -1) {
     std::string out;
     if (p.days >= 1) out += Plain(p.days) + "d";
@@ -115,7 +115,7 @@ std::string MyLibrary::GetStringTimeSpan(TimeSpan ts, int _numberFormat) {
 }
 
 std::string MyLibrary::GetStringTimeSpanNoChar(TimeSpan ts) {
-  const SpanParts p = Parts(ts);
+  const SpanFields p = FieldsOf(ts);
   if (p.days < 1) return Colons({Plain(p.hours), TwoDigits(p.minutes), TwoDigits(p.seconds)});
   return Colons({Plain(p.days), Plain(p.hours), TwoDigits(p.minutes), TwoDigits(p.seconds)});
 }

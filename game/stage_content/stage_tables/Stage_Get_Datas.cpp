@@ -32,7 +32,7 @@ WaveCensus StageCensus(int stageIndex) {
 }
 
 // A count times a share, in single precision, truncated toward zero.
-int Part(int count, float share) { return static_cast<int>(static_cast<float>(count) * share); }
+int ShareOf(int count, float share) { return static_cast<int>(static_cast<float>(count) * share); }
 
 // Every branch stage pays as stage 29; from stage 60 on rewards grow by a quarter.
 constexpr int kBranchRewardStage = 29;
@@ -64,19 +64,19 @@ std::string Stage_Get_Datas::GetStringInfo(int stageIndex, int stageLevel, int m
   int value = 1;
   if (!Stage_Datas::IsBranch()) {
     key = "txt_mission_" + std::to_string(share);
-    value = Part(GetCountEnemies(stageIndex), Player_Get_Datas::GetKillPercentMissionComplete(stageLevel)[share]);
+    value = ShareOf(GetCountEnemies(stageIndex), Player_Get_Datas::GetKillPercentMissionComplete(stageLevel)[share]);
   } else {
     const BranchKind kind = KindOf(stageIndex);
     key = "txt_mission_branch_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(missionIndex + 1);
     switch (kind) {
       case BranchKind::SpecialEnemies:
-        value = Part(GetCountSpecialEnemies(stageIndex), Player_Get_Datas::GetBranchPercent1(stageLevel)[share]);
+        value = ShareOf(GetCountSpecialEnemies(stageIndex), Player_Get_Datas::GetBranchPercent1(stageLevel)[share]);
         break;
       case BranchKind::Protect:
-        value = Part(GetCountEnemies(stageIndex), Player_Get_Datas::GetBranchPercent2(stageLevel)[share]);
+        value = ShareOf(GetCountEnemies(stageIndex), Player_Get_Datas::GetBranchPercent2(stageLevel)[share]);
         break;
       case BranchKind::Help:
-        value = Part(GetCountSupplyNormal(stageIndex), Player_Get_Datas::GetBranchPercent3(stageLevel)[share]);
+        value = ShareOf(GetCountSupplyNormal(stageIndex), Player_Get_Datas::GetBranchPercent3(stageLevel)[share]);
         break;
       case BranchKind::Evade:
         break;

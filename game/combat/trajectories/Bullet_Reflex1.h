@@ -8,7 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/combat/field/PlayField.h"
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 class Bullet_Reflex1 : public SingleHitBullet {
  public:

@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_MissileSine.h"
+#include "game/combat/trajectories/Bullet_MissileSine.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A swaying bullet at the shot's start speed whose sway runs at 5 to 9 radians per second, to
 // either side with equal chance, drawn at each shot.
-#include "game/combat/special/SwayingBullet.h"
+#include "game/combat/trajectories/SwayingBullet.h"
 
 class Bullet_MissileSine : public SwayingBullet {
  public:

@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_Reflex1.h"
+#include "game/combat/trajectories/Bullet_Reflex1.h"
 
 #include <utility>
 
@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/field/Aim.h"
-#include "game/combat/special/PlaneAngle.h"
-#include "game/combat/special/ReflexGeometry.h"
+#include "game/combat/trajectories/PlaneAngle.h"
+#include "game/combat/trajectories/ReflexGeometry.h"
 
 void Bullet_Reflex1::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,

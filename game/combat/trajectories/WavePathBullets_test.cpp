@@ -7,11 +7,11 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/special/Bullet_MissileSine.h"
-#include "game/combat/special/Bullet_Sine.h"
-#include "game/combat/special/Bullet_SineWave.h"
-#include "game/combat/special/Bullet_Wind.h"
-#include "game/combat/special/SpecialTesting_test.h"
+#include "game/combat/trajectories/Bullet_MissileSine.h"
+#include "game/combat/trajectories/Bullet_Sine.h"
+#include "game/combat/trajectories/Bullet_SineWave.h"
+#include "game/combat/trajectories/Bullet_Wind.h"
+#include "game/combat/trajectories/SpecialTesting_test.h"
 
 namespace {
 

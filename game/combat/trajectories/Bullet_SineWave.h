@@ -3,7 +3,7 @@
 // about the x it was fired at for start-lifetime periods, then rises at its last offset. The
 // start angle carries amplitude (height / |angle|) and side: positive first moves toward
 // smaller x. A zero start angle rises without sway; a zero start speed stands without sway.
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 class Bullet_SineWave : public SingleHitBullet {
  public:

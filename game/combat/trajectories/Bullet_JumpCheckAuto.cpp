@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_JumpCheckAuto.h"
+#include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // Flies up its up axis at its own MoveSpeed (not the shot's), swaying on a sine; a shooter
 // mirrors the sway by setting startTime to anything but 0.
-#include "game/combat/special/SwayingBullet.h"
+#include "game/combat/trajectories/SwayingBullet.h"
 
 class Bullet_Sine : public SwayingBullet {
  public:

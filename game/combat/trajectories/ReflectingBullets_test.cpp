@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
-#include "game/combat/special/Bullet_Reflex.h"
-#include "game/combat/special/Bullet_Reflex1.h"
-#include "game/combat/special/ReflexGeometry.h"
-#include "game/combat/special/SpecialTesting_test.h"
+#include "game/combat/trajectories/Bullet_Reflex.h"
+#include "game/combat/trajectories/Bullet_Reflex1.h"
+#include "game/combat/trajectories/ReflexGeometry.h"
+#include "game/combat/trajectories/SpecialTesting_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // its top hop speed.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 namespace engine::anim {
 class Animator;

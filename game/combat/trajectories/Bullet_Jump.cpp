@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_Jump.h"
+#include "game/combat/trajectories/Bullet_Jump.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/field/Aim.h"
-#include "game/combat/special/PlaneAngle.h"
+#include "game/combat/trajectories/PlaneAngle.h"
 #include "game/foundation/pool/PoolingManager.h"
 
 void Bullet_Jump::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,

@@ -3,7 +3,7 @@
 // up axis at MoveSpeed while the bullet swings ±magnitude along the right axis captured at the
 // shot, at `frequency` radians per second; the rotation never changes. Its hit effect follows
 // the target.
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 class SwayingBullet : public SingleHitBullet {
  public:

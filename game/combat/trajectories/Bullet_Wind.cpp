@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_Wind.h"
+#include "game/combat/trajectories/Bullet_Wind.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ShapePrimitive.h"
 
 #include <array>
 #include <cmath>
@@ -21,7 +21,7 @@ float TwiceArea(std::span<const b2Vec2> points) {
 }
 }  // namespace
 
-void AddCirclePiece(std::vector<ShapePiece>& out, Vector2 center, float radius) {
+void AddCirclePrimitive(std::vector<ShapePrimitive>& out, Vector2 center, float radius) {
   if (!(radius >= 0) || !std::isfinite(radius)) return;
   b2CircleShape circle;
   circle.m_p = ToB2(center);
@@ -29,7 +29,7 @@ void AddCirclePiece(std::vector<ShapePiece>& out, Vector2 center, float radius) 
   out.push_back({std::make_unique<b2CircleShape>(circle)});
 }
 
-void AddBoxPiece(std::vector<ShapePiece>& out, const ShapeFrame& frame, Vector2 center, Vector2 size) {
+void AddBoxPrimitive(std::vector<ShapePrimitive>& out, const ShapeFrame& frame, Vector2 center, Vector2 size) {
   Vector2 half = size * 0.5f;
   if (frame.axisAligned()) {
     float hx = std::fabs(frame.m00) * half.x, hy = std::fabs(frame.m11) * half.y;
@@ -44,10 +44,10 @@ void AddBoxPiece(std::vector<ShapePiece>& out, const ShapeFrame& frame, Vector2 
                                     frame.Apply(center + Vector2{half.x, -half.y}),
                                     frame.Apply(center + Vector2{half.x, half.y}),
                                     frame.Apply(center + Vector2{-half.x, half.y})};
-  AddConvexPiece(out, corners);
+  AddConvexPrimitive(out, corners);
 }
 
-void AddConvexPiece(std::vector<ShapePiece>& out, std::span<const Vector2> corners) {
+void AddConvexPrimitive(std::vector<ShapePrimitive>& out, std::span<const Vector2> corners) {
   std::array<b2Vec2, b2_maxPolygonVertices> kept;
   std::size_t count = 0;
   for (Vector2 c : corners) {
@@ -64,7 +64,7 @@ void AddConvexPiece(std::vector<ShapePiece>& out, std::span<const Vector2> corne
   out.push_back({std::make_unique<b2PolygonShape>(polygon)});
 }
 
-void AddSegmentPiece(std::vector<ShapePiece>& out, Vector2 a, Vector2 b) {
+void AddSegmentPrimitive(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b) {
   if (!((a - b).sqrMagnitude() >= kMinSide * kMinSide)) return;
   b2EdgeShape edge;
   edge.SetTwoSided(ToB2(a), ToB2(b));
@@ -72,14 +72,14 @@ void AddSegmentPiece(std::vector<ShapePiece>& out, Vector2 a, Vector2 b) {
   out.push_back({std::make_unique<b2EdgeShape>(edge)});
 }
 
-void AddCapsulePieces(std::vector<ShapePiece>& out, Vector2 a, Vector2 b, float radius) {
-  AddCirclePiece(out, a, radius);
+void AddCapsulePrimitives(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b, float radius) {
+  AddCirclePrimitive(out, a, radius);
   Vector2 d = b - a;
   float length = d.magnitude();
   if (length < kMinSide) return;  // the ends coincide: a circle
-  AddCirclePiece(out, b, radius);
+  AddCirclePrimitive(out, b, radius);
   if (radius * 2 < kMinSide) {
-    AddSegmentPiece(out, a, b);
+    AddSegmentPrimitive(out, a, b);
     return;
   }
   b2PolygonShape middle;

@@ -1,4 +1,4 @@
-#include "game/combat/special/SwayingBullet.h"
+#include "game/combat/trajectories/SwayingBullet.h"
 
 #include <cmath>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_Reflex.h"
+#include "game/combat/trajectories/Bullet_Reflex.h"
 
 #include <cmath>
 #include <utility>
@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/combat/field/Aim.h"
 #include "game/combat/field/PlayField.h"
-#include "game/combat/special/PlaneAngle.h"
-#include "game/combat/special/ReflexGeometry.h"
+#include "game/combat/trajectories/PlaneAngle.h"
+#include "game/combat/trajectories/ReflexGeometry.h"
 
 void Bullet_Reflex::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,

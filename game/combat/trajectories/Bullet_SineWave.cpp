@@ -1,4 +1,4 @@
-#include "game/combat/special/Bullet_SineWave.h"
+#include "game/combat/trajectories/Bullet_SineWave.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 #include <algorithm>
 #include <utility>

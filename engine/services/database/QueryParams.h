@@ -22,7 +22,7 @@ struct QueryLimit {
   std::size_t count = 0;
 };
 
-struct QuerySpec {
+struct QueryParams {
   OrderBy order = OrderBy::Key;
   Path child;  // the child compared when order is Child
   std::optional<QueryBound> start;
@@ -33,8 +33,8 @@ struct QuerySpec {
   bool IsWholeNode() const { return order == OrderBy::Key && !start && !end && !limit; }
 };
 
-// The answer of spec over node: node itself for a whole-node query, else an object of the
+// The answer of params over node: node itself for a whole-node query, else an object of the
 // kept children in query order (null when none is kept).
-Json RunQuery(const Json& node, const QuerySpec& spec);
+Json RunQuery(const Json& node, const QueryParams& params);
 
 }  // namespace engine::database

@@ -4,9 +4,9 @@
 
 #include "game/combat/area/AreaTesting_test.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
-#include "game/combat/special/Bullet_Jump.h"
-#include "game/combat/special/Bullet_JumpCheckAuto.h"
-#include "game/combat/special/SpecialTesting_test.h"
+#include "game/combat/trajectories/Bullet_Jump.h"
+#include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
+#include "game/combat/trajectories/SpecialTesting_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The convex pieces a collider's shape is made of, as Box2D shapes: circles, convex polygons
-// of at most eight corners and two-sided segments. Pieces live in the collider's own frame with
+// The convex primitives a collider's shape is made of, as Box2D shapes: circles, convex polygons
+// of at most eight corners and two-sided segments. Primitives live in the collider's own frame with
 // its ShapeFrame already applied; a Pose2D places them in the world. Polygons and segments get
 // no skin radius, so overlaps and casts are exact to the drawn outline.
 #include <box2d/b2_circle_shape.h>
@@ -16,7 +16,7 @@
 
 namespace engine {
 
-struct ShapePiece {
+struct ShapePrimitive {
   std::unique_ptr<b2Shape> shape;
 
   const b2Shape& base() const { return *shape; }
@@ -36,16 +36,16 @@ inline b2Transform ToB2(const Pose2D& p) {
   return xf;
 }
 
-// A circle of radius 0 is kept (it is a point); the other kinds add nothing when the piece would
+// A circle of radius 0 is kept (it is a point); the other kinds add nothing when the primitive would
 // be too thin to test reliably (a side of about a hundredth of a unit or less), so degenerate
 // sizes never turn into arbitrary shapes.
-void AddCirclePiece(std::vector<ShapePiece>& out, Vector2 center, float radius);
+void AddCirclePrimitive(std::vector<ShapePrimitive>& out, Vector2 center, float radius);
 // A box of `size` centred on `center` in local units, mapped through `frame`.
-void AddBoxPiece(std::vector<ShapePiece>& out, const ShapeFrame& frame, Vector2 center, Vector2 size);
+void AddBoxPrimitive(std::vector<ShapePrimitive>& out, const ShapeFrame& frame, Vector2 center, Vector2 size);
 // A convex outline, already in frame space, at most eight corners.
-void AddConvexPiece(std::vector<ShapePiece>& out, std::span<const Vector2> corners);
-void AddSegmentPiece(std::vector<ShapePiece>& out, Vector2 a, Vector2 b);
+void AddConvexPrimitive(std::vector<ShapePrimitive>& out, std::span<const Vector2> corners);
+void AddSegmentPrimitive(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b);
 // A segment from a to b swollen by `radius`: two end circles and the box between them.
-void AddCapsulePieces(std::vector<ShapePiece>& out, Vector2 a, Vector2 b, float radius);
+void AddCapsulePrimitives(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b, float radius);
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // fires a pair of bullets (pool id 80002) to its sides. Shooters activate it, then arm it.
 // It leaves play at its first counted contact or, once off the field, at its border.
 #include "engine/core/Routine.h"
-#include "game/combat/special/SingleHitBullet.h"
+#include "game/combat/trajectories/SingleHitBullet.h"
 
 class Bullet_Jump : public SingleHitBullet {
  public:

@@ -1,4 +1,4 @@
-#include "game/combat/special/ReflexGeometry.h"
+#include "game/combat/trajectories/ReflexGeometry.h"
 
 namespace combat {
 
