@@ -3,26 +3,18 @@
 // bullets back toward the screen; their hits deal bltDamage (scaled as enemy damage).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/CollisionMatrix.h"
-#include "game/combat/core/Damager.h"
+#include "game/combat/core/FragmentShot.h"
 
 namespace engine {
 class GameObject;
 }
 
-class Collider_Bomb : public engine::Component {
+class Collider_Bomb : public engine::Component, public FragmentShot {
  public:
   static constexpr int kFanSize = 5;
   static constexpr float kFanStep = 20;  // degrees between two bullets of the fan
 
   bool attack = false;  // the fan has been fired in this life
-  Damager bltDamager{0};
-  int idFragment = 80079;
-  float bltDamage = 200;
-  float bltChildSpeed = 2;
-  float bltChildLifetime = 5;
-  engine::LayerMask targetLayer = 0;
-  int idFxDestroy = -1;  // -1: no effect
 
   void Start() override;
   void OnEnable() override;

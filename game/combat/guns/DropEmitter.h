@@ -3,19 +3,11 @@
 // object) and the effect shown where a child bullet ends.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/CollisionMatrix.h"
-#include "game/combat/core/Damager.h"
+#include "game/combat/core/FragmentShot.h"
 #include "game/combat/guns/EnemyShot.h"
 
-class DropEmitter : public engine::Component {
+class DropEmitter : public engine::Component, public FragmentShot {
  public:
-  Damager bltDamager{0};
-  int idFragment = 80079;
-  float bltDamage = 200;
-  float bltChildSpeed = 2;
-  float bltChildLifetime = 5;
-  engine::LayerMask targetLayer = 0;
-  int idFxDestroy = -1;  // -1: no effect
 
   void Start() override;
   virtual void OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vector3 pos);
