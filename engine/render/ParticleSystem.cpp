@@ -5,10 +5,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/ComponentCalls.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
+
+namespace {
+
+// Where a particle's position lies in the world, for a system placed at `pose`.
+Vector3 ToWorld(const WorldPose& pose, bool worldSpace, Vector3 p) {
+  if (worldSpace) return p;
+  Vector2 at = pose.Apply(p);
+  return Vector3{at.x, at.y, pose.position.z + p.z};
+}
+
+}  // namespace
 
 template <class F>
 void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
@@ -28,7 +40,13 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForEachSystem(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+  ForEachSystem(withChildren, [](ParticleSystem& s) { s.ClearParticles(); });
+}
+
+void ParticleSystem::ClearParticles() {
+  particles_.clear();
+  entered_.clear();
+  exited_.clear();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -51,7 +69,7 @@ void ParticleSystem::PlaySelf() {
 void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
   emitting_ = false;
   playing_ = false;
-  if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
+  if (behavior == ParticleStopBehavior::StopEmittingAndClear) ClearParticles();
 }
 
 void ParticleSystem::Spawn(int count) {
@@ -82,11 +100,7 @@ void ParticleSystem::Move(float dt) {
   const bool worldSpace = main_.simulationSpace == ParticleSpace::World;
   PhysicsWorld2D* physics = collision_.enabled ? &PhysicsWorld2D::Of(world()) : nullptr;
   WorldPose pose = WorldPose::Of(transform());
-  auto toWorld = [&](Vector3 p) {
-    if (worldSpace) return p;
-    Vector2 at = pose.Apply(p);
-    return Vector3{at.x, at.y, pose.position.z + p.z};
-  };
+  auto toWorld = [&](Vector3 p) { return ToWorld(pose, worldSpace, p); };
   for (Particle& p : particles_) {
     Vector3 before = p.position;
     p.velocity.y -= fall;
@@ -98,12 +112,69 @@ void ParticleSystem::Move(float dt) {
   }
 }
 
+bool ParticleSystem::FindTriggerParticles() {
+  std::vector<const Collider2D*> zones;
+  LayerMask layers = 0;
+  for (const Ref<Collider2D>& ref : trigger_.colliders)
+    if (const Collider2D* c = ref.get(); c && c->enabled() && c->gameObject().activeInHierarchy()) {
+      zones.push_back(c);
+      layers |= 1u << c->gameObject().layer();
+    }
+  PhysicsWorld2D& physics = PhysicsWorld2D::Of(world());
+  const WorldPose pose = WorldPose::Of(transform());
+  const bool worldSpace = main_.simulationSpace == ParticleSpace::World;
+  for (std::size_t i = 0; i < particles_.size(); ++i) {
+    Particle& p = particles_[i];
+    bool inside = false;
+    if (!zones.empty())
+      for (const Collider2D* hit : physics.OverlapPointAll(ToWorld(pose, worldSpace, p.position), layers))
+        inside = inside || std::find(zones.begin(), zones.end(), hit) != zones.end();
+    if (inside && !p.insideTrigger) entered_.push_back(i);
+    if (!inside && p.insideTrigger) exited_.push_back(i);
+    p.insideTrigger = inside;
+  }
+  return !entered_.empty() || !exited_.empty();
+}
+
+void ParticleSystem::DeliverTriggerNotice() {
+  Ref<ParticleSystem> self(this);
+  CallComponents(
+      gameObject(),
+      [](Component& c) {
+        if (auto* listener = dynamic_cast<IParticleTriggerListener*>(&c)) listener->OnParticleTrigger();
+      },
+      [&self] { return static_cast<bool>(self); });
+}
+
+const std::vector<std::size_t>& ParticleSystem::TriggerList(ParticleSystemTriggerEventType type) const {
+  return type == ParticleSystemTriggerEventType::Enter ? entered_ : exited_;
+}
+
+int ParticleSystem::GetTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const {
+  out.clear();
+  for (std::size_t i : TriggerList(type)) out.push_back(particles_[i]);
+  return static_cast<int>(out.size());
+}
+
+void ParticleSystem::SetTriggerParticles(ParticleSystemTriggerEventType type, const std::vector<Particle>& particles) {
+  const std::vector<std::size_t>& indices = TriggerList(type);
+  for (std::size_t k = 0; k < indices.size() && k < particles.size(); ++k) {
+    Particle& target = particles_[indices[k]];
+    const bool inside = target.insideTrigger;
+    target = particles[k];
+    target.insideTrigger = inside;
+  }
+}
+
 void ParticleSystem::Step(float dt) {
   collisions_.Clear();
+  entered_.clear();
+  exited_.clear();
   for (Particle& p : particles_) p.age += dt;
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   Move(dt);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  const bool triggered = trigger_.enabled && FindTriggerParticles();
 
   Vector3 here = transform().position();
   if (emitting_ && emission_.enabled) {
@@ -126,6 +197,7 @@ void ParticleSystem::Step(float dt) {
   }
   if (!emitting_ && particles_.empty()) playing_ = false;
   if (collision_.enabled && collision_.sendCollisionMessages) collisions_.Deliver(gameObject());
+  if (triggered) DeliverTriggerNotice();
 }
 
 void ParticleSystem::OnEnable() {

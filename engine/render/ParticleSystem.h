@@ -5,7 +5,9 @@
 // particles. With collision on, each particle that meets a collider on the collision
 // layers dies there; after the frame's step this object's components hear
 // OnParticleCollision(other) once per object hit (and the object hit hears it back), and
-// GetCollisionEvents gives the hits on an object with their points.
+// GetCollisionEvents gives the hits on an object with their points. With the trigger module
+// on, the particles that entered and left its colliders in the step are told to the object's
+// trigger listeners (ParticleTrigger.h).
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/ParticleCollisions.h"
 #include "engine/render/ParticleSettings.h"
+#include "engine/render/ParticleTrigger.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -25,7 +28,11 @@ class ParticleSystem : public Renderer {
     Vector3 position;  // local or world, as the simulation space says
     Vector3 velocity;
     float age = 0, lifetime = 1, size = 1;
-    Color color;
+    Color color;  // its start colour
+
+   private:
+    friend class ParticleSystem;
+    bool insideTrigger = false;  // inside a trigger collider at the last step
   };
 
   ParticleSystem() : Renderer(nullptr) {}
@@ -36,6 +43,7 @@ class ParticleSystem : public Renderer {
   ParticleShape& shape() { return shape_; }
   ParticleColorOverLifetime& colorOverLifetime() { return colorOverLifetime_; }
   ParticleCollisionModule& collision() { return collision_; }
+  ParticleTriggerModule& trigger() { return trigger_; }
 
   // With an automatic seed (the default) every play draws a fresh seed from the run's
   // particle seed stream; otherwise `randomSeed` is used each time.
@@ -62,6 +70,13 @@ class ParticleSystem : public Renderer {
     return collisions_.GetCollisionEvents(other, out);
   }
 
+  // The particles that entered (or left) the trigger colliders in the last step, into `out`;
+  // returns how many.
+  int GetTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const;
+  // Writes back particles read with GetTriggerParticles of the same type in the same step,
+  // in the order read; extra entries are ignored.
+  void SetTriggerParticles(ParticleSystemTriggerEventType type, const std::vector<Particle>& particles);
+
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -75,12 +90,18 @@ class ParticleSystem : public Renderer {
   void Step(float dt);
   void Spawn(int count);
   void Move(float dt);
+  void ClearParticles();
+  // Notes the particles that entered and left the trigger colliders; true when any did.
+  bool FindTriggerParticles();
+  void DeliverTriggerNotice();
+  const std::vector<std::size_t>& TriggerList(ParticleSystemTriggerEventType type) const;
 
   ParticleMain main_;
   ParticleEmission emission_;
   ParticleShape shape_;
   ParticleColorOverLifetime colorOverLifetime_;
   ParticleCollisionModule collision_;
+  ParticleTriggerModule trigger_;
   bool autoSeed_ = true;
   std::uint32_t seed_ = 0;
   Random random_;
@@ -91,6 +112,7 @@ class ParticleSystem : public Renderer {
   float timeCredit_ = 0, distanceCredit_ = 0;  // fractions of a particle owed
   Vector3 lastEmitterPosition_;
   ParticleCollisionReport collisions_;  // this frame's
+  std::vector<std::size_t> entered_, exited_;  // this step's, indices into particles_
 };
 
 }  // namespace engine

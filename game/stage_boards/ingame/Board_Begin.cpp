@@ -5,15 +5,22 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 
 namespace {
 constexpr const char* kLevelKey = "ABILITY_EVENT_LEVEL";
 constexpr int kInStageAbilities = 36;
-}
+
+struct BeginStatics {
+  std::string keyEventTime = "KEY_ABILITY_EVENT_TIME";
+};
+BeginStatics& Statics() { return foundation::RunState<BeginStatics>(); }
+}  // namespace
 
 int Board_Begin::AbilityEventState() { return PlayerPreferences::GetInt("ABILITY_EVENT_STATE", 0); }
 int Board_Begin::AbilityEventType() { return PlayerPreferences::GetInt("ABILITY_EVENT_TYPE", 0); }
+std::string& Board_Begin::KeyEventTime() { return Statics().keyEventTime; }
 int Board_Begin::EventLevel() { return PlayerPreferences::GetInt(kLevelKey, 0); }
 
 void Board_Begin::SetEventLevelUp(bool victory) {

@@ -1,7 +1,9 @@
 #pragma once
 // The begin-play board. Here what the stage shares with it: the ability event's state and
-// kind, and its level that the end of a run moves.
+// kind, and its level that the end of a run moves; the key of the event's end time, which the
+// countdown button reads.
 #include <array>
+#include <string>
 
 class Board_Begin {
  public:
@@ -13,6 +15,9 @@ class Board_Begin {
   static int AbilityEventState();
   // "ABILITY_EVENT_TYPE", default 0; selects which of the two ability-event popups is used.
   static int AbilityEventType();
+  // The device-store key that holds the running event's end moment (the decimal text of its
+  // packed date), default "KEY_ABILITY_EVENT_TIME".
+  static std::string& KeyEventTime();
   // The event's level, "ABILITY_EVENT_LEVEL" (default 0).
   static int EventLevel();
   // Logs the flag; a victory raises the level by one up to the highest, a defeat sets it to 0.

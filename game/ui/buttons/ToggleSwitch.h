@@ -1,0 +1,6 @@
+#pragma once
+// A two-state switch cell that boards place in their templates: a marker with no fields and
+// no behaviour.
+#include "engine/core/Component.h"
+
+class ToggleSwitch : public engine::Component {};
