@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/input/GesturesManager.h"
 #include "game/foundation/input/KeyboardInput.h"
 #include "game/foundation/input/MultipleTouchInput.h"
@@ -266,6 +267,7 @@ void BuildGameScene() {
 
 void DefineGameScene() {
   RegisterEffectTemplates();
+  RegisterCombatTemplates();
   RegisterStartItemTemplates();
   Astrapod::Gameplay::RegisterDisplayTemplates();
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
