@@ -151,6 +151,8 @@ TEST_F(StageEnd, TheEndCheckWaitsForTheLastEnemyThenPostsOnVictoryEvenWhenTheMis
 
 TEST_F(StageEnd, ADefeatAfterTheEndCheckCompletedChangesNothing) {
   LoadAndStart(PlayMode::Challange);
+  GP_Datas& run = GP_Datas::Instance();
+  run.supplyGetCount = run.supplyCount;  // every crate of the challenge collected: a won run
   Post(EventID::SpawnEndedEvent);
   Seconds(2.5f);
   ASSERT_EQ(GP_States::gameState(), GameState::Endgame);
