@@ -38,7 +38,9 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/lessons/GP_TutorialLessons.h"
 #include "game/stage/lessons/TutorialLayer.h"
+#include "game/stage_content/items/Items_Manager.h"
 #include "game/stage_content/map/LayoutTemplates.h"
+#include "game/stage_content/pooled/StageContentTemplates.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/effects/EffectTemplates.h"
@@ -229,6 +231,7 @@ void BuildGameScene() {
   auto& spawner = director.AddComponent<GP_Spawner>();
   spawner.parentMaps = maps.transform();
   director.AddComponent<GP_SoundTracks>();
+  director.AddComponent<Items_Manager>();
   auto& effects = director.AddComponent<GP_Effects>();
   effects.coverRenderer = cover;
   effects.bloomMaterial = engine::Material::Create("Bloom");
@@ -273,5 +276,6 @@ void DefineGameScene() {
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);
   RegisterTutorialTemplates();
   RegisterMapTemplates(engine::World::Current().resources());
+  RegisterStageContentTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

@@ -1,0 +1,245 @@
+// A campaign stage played through: its map loads with its waves, the field scrolls, spawn
+// points warn and fire, the enemies come in and fly, kills burst their drops, the enemies not
+// killed leave the field, and once the last wave has spawned and the field is clear the run
+// ends in victory. Mid-stage the picture shows the map and the enemies on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/enemies/placeholders/PlaceholderEnemy.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/stage_content/items/Items_Manager.h"
+#include "game/stage_content/items/Sub_Item.h"
+#include "game/stage_content/map/Call_Point.h"
+#include "game/stage_content/map/MapController.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "tests/e2e/stage/StageFixture_test.h"
+
+namespace stage_e2e {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kSeed = 20;
+constexpr int kStage = 0;  // the first campaign stage: a wave of fighters, then a boss wave
+constexpr int kMaxFrames = 60 * 60;  // the whole stage takes well under a minute of play
+constexpr float kKillHeight = 5;     // enemies are shot down once they have come this far
+constexpr float kVisibleHalfHeight = 9.6f, kVisibleHalfWidth = 5.4f;
+
+Vector2 Flat(const engine::Transform& t) { return {t.position().x, t.position().y}; }
+
+bool OnScreen(Vector2 at) { return std::fabs(at.x) < kVisibleHalfWidth && std::fabs(at.y) < kVisibleHalfHeight; }
+
+// Colour differences: something drawn there, and the least a picture can differ by.
+constexpr float kDrawn = 0.1f;
+constexpr float kOneStep = 1.f / 255;
+
+float Difference(Color a, Color b) {
+  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+class StageRun : public StageTest {
+ protected:
+  StageRun() {
+    engine::Random::Global().Seed(kSeed);
+    PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
+    Stage_Datas::StageCurrent() = kStage;
+    for (EventID id : {EventID::OnSpawnEnemy, EventID::OnEnemyDie, EventID::OnPoolEnemy, EventID::WaveEndedEvent,
+                       EventID::SpawnEndedEvent, EventID::OnVictory})
+      Record(id);
+  }
+
+  // Loads the stage and starts play with a finger held on the ship, so time runs at full speed.
+  void StartHeld() {
+    LoadStage();
+    StartPlay();
+    Press(Flat(ship()));
+    Frames(30);
+  }
+
+  std::vector<PlaceholderEnemy*> ActiveEnemies() {
+    std::vector<PlaceholderEnemy*> enemies;
+    for (const engine::Ref<GameObject>& enemy : GP_Datas::Instance().listActiveEnemies)
+      if (enemy && enemy->activeInHierarchy()) enemies.push_back(enemy->GetComponent<PlaceholderEnemy>());
+    return enemies;
+  }
+  int Count(EventID id) const {
+    return static_cast<int>(
+        std::count_if(recorded.begin(), recorded.end(), [id](const PostedEvent& e) { return e.id == id; }));
+  }
+  int ActiveCoins() {
+    int coins = 0;
+    for (Sub_Item* item : world().FindObjectsOfType<Sub_Item>())
+      coins += item->GetID() == Items_Manager::kCoinSmall || item->GetID() == Items_Manager::kCoinBig;
+    return coins;
+  }
+  // Whether `enemy` has been sent back to the pool since the recording began.
+  bool Pooled(const GameObject* enemy) const {
+    return std::any_of(recorded.begin(), recorded.end(), [enemy](const PostedEvent& e) {
+      const auto* pooled = std::any_cast<GameObject*>(&e.payload);
+      return e.id == EventID::OnPoolEnemy && pooled && *pooled == enemy;
+    });
+  }
+  bool WarningShown() {
+    for (ObjectPool* pooled : world().FindObjectsOfType<ObjectPool>())
+      if (pooled->id == Call_Point::kPoolWarningMark) return true;
+    return false;
+  }
+};
+
+TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldIsClear) {
+  StartHeld();
+  MapController* map = MapController::instance().get();
+  ASSERT_NE(map, nullptr) << "the stage's map is loaded";
+  ASSERT_EQ(map->parentWaves->childCount(), 2) << "both waves of the stage are stacked on the map";
+  const float enemyLayerStart = map->enemyParentMove.parentLayer->localPosition().y;
+
+  std::map<GameObject*, Vector2> firstSeen;
+  std::map<GameObject*, bool> moved;
+  bool warnedBeforeTheFirstEnemy = false;
+  int killed = 0, killsThatBurstCoins = 0;
+  // The first enemy of the stage is let go to fly off the field; the others are shot.
+  GameObject* spared = nullptr;
+  int frame = 0;
+  for (; frame < kMaxFrames && Count(EventID::OnVictory) == 0; ++frame) {
+    if (Count(EventID::OnSpawnEnemy) == 0 && WarningShown()) warnedBeforeTheFirstEnemy = true;
+    for (PlaceholderEnemy* enemy : ActiveEnemies()) {
+      GameObject* object = &enemy->gameObject();
+      const Vector2 at = Flat(enemy->transform());
+      auto [seen, first] = firstSeen.try_emplace(object, at);
+      if (!first && Vector2::Distance(seen->second, at) > 0.1f) moved[object] = true;
+      if (!spared) spared = object;
+      if (at.y > kKillHeight || (object == spared && !Pooled(spared))) continue;
+      const int coinsBefore = ActiveCoins();
+      Damager shot(enemy->GetStartHealth());
+      ASSERT_TRUE(Obj_Collider::Damage(object, shot)) << "the hit reaches the enemy through its hit box";
+      ++killed;
+      killsThatBurstCoins += ActiveCoins() > coinsBefore;
+    }
+    Frames(1);
+  }
+
+  EXPECT_LT(frame, kMaxFrames) << "the run ends in bounded time";
+  EXPECT_LT(map->enemyParentMove.parentLayer->localPosition().y, enemyLayerStart - 20) << "the field scrolled";
+  EXPECT_TRUE(warnedBeforeTheFirstEnemy);
+  const int spawned = Count(EventID::OnSpawnEnemy);
+  EXPECT_EQ(spawned, GP_Datas::Instance().spawnCount);
+  EXPECT_GE(spawned, 10);
+  EXPECT_EQ(moved.size(), firstSeen.size()) << "every enemy flies";
+  EXPECT_EQ(killed, spawned - 1);
+  EXPECT_EQ(killsThatBurstCoins, killed) << "every kill bursts its coins";
+  EXPECT_EQ(Count(EventID::OnEnemyDie), killed);
+  EXPECT_EQ(GP_Datas::killCount(), killed);
+  EXPECT_EQ(Count(EventID::OnPoolEnemy), spawned) << "the enemy let go left the field";
+  EXPECT_EQ(Count(EventID::WaveEndedEvent), 2);
+  EXPECT_EQ(Count(EventID::SpawnEndedEvent), 1);
+  EXPECT_TRUE(GP_Datas::Instance().listActiveEnemies.empty());
+  EXPECT_EQ(GP_States::gameState(), GameState::Endgame);
+  EXPECT_EQ(shipRoot().victories, 1);
+
+  Seconds(8);  // the ship flies out and the results are handed off
+  EXPECT_TRUE(Board_Endgame::victory()) << "nearly every enemy was shot down";
+  EXPECT_EQ(Board_Endgame::killCount(), killed);
+}
+
+class StageRunPicture : public StageRun {
+ protected:
+  engine::Image Shoot(const std::filesystem::path& saveTo = {}) {
+    engine::RenderWorld& render = engine::RenderWorld::Of(world());
+    std::string error;
+    using engine::sdl::SdlRenderer;
+    if (!renderer) renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, render.screen(), "e2e_stage", error);
+    EXPECT_NE(renderer, nullptr) << error;
+    if (!renderer) return {};
+    renderer->Render(render);
+    if (!saveTo.empty()) {
+      EXPECT_TRUE(renderer->SaveScreenshot(saveTo, error)) << error;
+    }
+    return renderer->Capture();
+  }
+  static Color PixelAt(const engine::Image& shot, Vector2 world) {
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return shot.ColorAt(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
+  }
+  static void Show(const std::vector<engine::SpriteRenderer*>& sprites, bool shown) {
+    for (engine::SpriteRenderer* sprite : sprites) sprite->SetEnabled(shown);
+  }
+
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+  engine::TempDirectory shots{"e2e-stage"};
+};
+
+TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
+  StartHeld();
+  std::vector<PlaceholderEnemy*> shown;
+  for (int frame = 0; frame < kMaxFrames && shown.size() < 3; ++frame) {
+    Frames(1);
+    shown.clear();
+    for (PlaceholderEnemy* enemy : ActiveEnemies())
+      if (OnScreen(Flat(enemy->transform()))) shown.push_back(enemy);
+  }
+  ASSERT_GE(shown.size(), 3u) << "enemies came onto the screen";
+
+  const std::filesystem::path path = shots.path() / "stage_run.png";
+  const engine::Image shot = Shoot(path);
+  ASSERT_GT(shot.width, 0);
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+
+  // What the map and the enemies add: the same frame drawn without them.
+  const GameObject& background = MapController::instance()->allMoveLayers[0].parentLayer->gameObject();
+  const std::vector<engine::SpriteRenderer*> tiles = background.GetComponentsInChildren<engine::SpriteRenderer>();
+  ASSERT_FALSE(tiles.empty());
+  std::vector<engine::SpriteRenderer*> enemySprites;
+  for (PlaceholderEnemy* enemy : shown)
+    enemySprites.push_back(enemy->gameObject().GetComponent<engine::SpriteRenderer>());
+  Show(tiles, false);
+  Show(enemySprites, false);
+  const engine::Image bare = Shoot();
+  Show(tiles, true);
+  Show(enemySprites, true);
+
+  for (PlaceholderEnemy* enemy : shown) {
+    const Vector2 at = Flat(enemy->transform());
+    EXPECT_GT(Difference(PixelAt(shot, at), PixelAt(bare, at)), kDrawn) << "enemy " << enemy->GetID() << " at " << at.x
+                                                                      << ", " << at.y << " is drawn";
+  }
+  // Open spots of the field, away from the enemies and the ship, show the map's tiles.
+  int open = 0;
+  for (float x : {-4.f, 0.f, 4.f})
+    for (float y : {-3.f, 0.f, 3.f}) {
+      const Vector2 spot{x, y};
+      const bool clear = std::none_of(shown.begin(), shown.end(), [&](PlaceholderEnemy* e) {
+        return Vector2::Distance(Flat(e->transform()), spot) < 2;
+      });
+      if (!clear || Vector2::Distance(Flat(ship()), spot) < 2) continue;
+      ++open;
+      // The tiles are dark, like the start's background under them, but they are on top.
+      EXPECT_GT(Difference(PixelAt(shot, spot), PixelAt(bare, spot)), kOneStep) << "the map at " << x << ", " << y;
+    }
+  EXPECT_GE(open, 4);
+}
+
+}  // namespace
+}  // namespace stage_e2e
