@@ -1,0 +1,374 @@
+// A stage-like combat field stepped headless, against the same bullets moved by a bare loop
+// over plain structs in the same run.
+//
+// The field: a camera, the object pool with the combat templates, a ship hit box at (0, -6)
+// and 200 enemies (trigger boxes on their own layer) in a 20 x 10 grid over the upper field,
+// each with an enemy gun of one of five patterns, mixed through the grid:
+//   straight  Gun_Attack down, magazines of straight bullets (80020)
+//   aimed     Gun_Attack with its barrel turned at the ship, straight bullets (80022)
+//   ring      Gun_Circle_Attack, rings of 12 straight bullets (80113)
+//   spray     Gun_RandomAngle_Attack, accelerating darts within 30 degrees of down (80039)
+//   sine      Gun_Attack down, swaying sine bullets (80045)
+// After a warm-up about 3,000 bullets fly; they keep leaving the field (lifetime, border) or
+// hitting the ship and going back to the pool while new ones are fired.
+//
+//   Combat/EngineFrame   one Engine frame at 1/60 s: fire schedules, every bullet's frame and
+//                        physics-step work, the physics steps with the ship's hits, hit
+//                        sparks, pool traffic
+//   Combat/BareLoop      the bullets of that field, copied into plain structs, moved by the
+//                        same motion laws with the same physics steps per frame, tested by a
+//                        bare circle-against-box overlap with the ship and relaunched from
+//                        their shooters when they end
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/bullets/BulletAngle.h"
+#include "game/combat/bullets/Bullet_Linearly.h"
+#include "game/combat/bullets/Bullet_SpeedUp.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/guns/Gun_Attack.h"
+#include "game/combat/guns/Gun_Circle_Attack.h"
+#include "game/combat/guns/Gun_RandomAngle_Attack.h"
+#include "game/combat/pooled/CombatTemplates.h"
+#include "game/combat/trajectories/SwayingBullet.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Character.h"
+#include "game/stage/datas/GP_Datas.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kShipLayer = 9, kEnemyLayer = 10;
+constexpr engine::LayerMask kShipMask = engine::LayerMask{1} << kShipLayer;
+constexpr Vector2 kShipAt{0, -6}, kShipBox{1.6f, 1.6f};
+constexpr int kColumns = 20, kRows = 10;  // 200 enemies
+constexpr float kFrame = 1.f / 60, kStep = 0.02f;
+constexpr int kWarmUpFrames = 480;  // 8 s: the slowest bullets have crossed the field
+constexpr int kTimedFrames = 600;
+constexpr float kLifetime = 5;  // the guns' bullet lifetime
+constexpr float kSpread = 30;   // the spray's half angle
+
+enum class Pattern { Straight, Aimed, Ring, Spray, Sine };
+
+struct PatternRow {
+  Pattern pattern;
+  int bulletId;
+  float speed;
+  GunData schedule;  // (timeShot, timeReload, timeRounds, countMags, countShots)
+};
+
+// Mixed through the grid by enemy index.
+constexpr std::array kPatterns{
+    PatternRow{Pattern::Straight, 80020, 6, GunData{0.2f, 0.2f, 0, 0, 3}},
+    PatternRow{Pattern::Aimed, 80022, 7, GunData{0.15f, 0.3f, 0, 0, 3}},
+    PatternRow{Pattern::Ring, 80113, 4, GunData{0, 1.2f, 0, 0, 12}},
+    PatternRow{Pattern::Spray, 80039, 3, GunData{0.1f, 0.2f, 0, 0, 4}},
+    PatternRow{Pattern::Sine, 80045, 2, GunData{0, 1.0f, 0, 0, 1}},
+};
+
+const PatternRow* RowOfBullet(int id) {
+  for (const PatternRow& row : kPatterns)
+    if (row.bulletId == id) return &row;
+  return nullptr;
+}
+
+// The ship's side of a hit: the adapter leads here; every hit is only counted.
+class ShipTarget : public Sub_Character {
+ public:
+  long hits = 0;
+  float GetStartHealth() override { return 1000; }
+  float GetCurrentHealth() override { return 1000; }
+  void GainHealth(float) override {}
+  void GainHealth(float, float, float) override {}
+  bool IsAlive() override { return true; }
+  void SetDieCallback(DieCallback) override {}
+  void TakeDamage(Damager&, bool) override { ++hits; }
+  void Destroyed() override {}
+};
+
+// Where an enemy fires from, as the bare loop relaunches its bullets.
+struct Shooter {
+  const PatternRow* row;
+  Vector2 muzzle;
+  float angle;  // the barrel's bullet angle
+};
+
+// The engine field, warmed up.
+struct CombatScene {
+  engine::testing::HeadlessEngine h;
+  ShipTarget* ship = nullptr;
+  std::vector<Shooter> shooters;
+
+  CombatScene() {
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>();
+    GameObject::Create("Pool").AddComponent<PoolingManager>();
+    MakeShip();
+    for (int i = 0; i < kColumns * kRows; ++i) {
+      const Vector2 at{-4.75f + 0.5f * static_cast<float>(i % kColumns), 1 + 0.9f * static_cast<float>(i / kColumns)};
+      MakeEnemy(i, at, kPatterns[static_cast<std::size_t>(i) % kPatterns.size()]);
+    }
+    h.Frames(kWarmUpFrames);
+  }
+
+  void MakeShip() {
+    GameObject& object = GameObject::Create("Player");
+    object.SetLayer(kShipLayer);
+    object.transform().SetPosition({kShipAt.x, kShipAt.y, GameLayer::layerPlayer});
+    auto& box = object.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(kShipBox);
+    box.SetIsTrigger(true);
+    object.AddComponent<engine::SpriteRenderer>("Ship_Player");
+    object.AddComponent<Obj_Collider>().rootTransform = &object.transform();
+    ship = &object.AddComponent<ShipTarget>();
+    GP_Datas::Instance().player = &object.transform();
+  }
+
+  void MakeEnemy(int index, Vector2 at, const PatternRow& row) {
+    GameObject& enemy = GameObject::Create("Enemy");
+    enemy.SetActive(false);
+    enemy.SetLayer(kEnemyLayer);
+    enemy.transform().SetPosition({at.x, at.y, GameLayer::layerEnemy});
+    enemy.AddComponent<engine::SpriteRenderer>("Enemy_Gunner");
+    auto& box = enemy.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({0.4f, 0.4f});
+    box.SetIsTrigger(true);
+    GameObject& barrels = GameObject::Create("Barrels", &enemy.transform());
+    GameObject& barrel = GameObject::Create("Barrel", &barrels.transform());
+    const Vector2 muzzle{at.x, at.y - 0.3f};
+    const float angle = row.pattern == Pattern::Aimed ? BulletAngle::Of(kShipAt - muzzle) : 180.f;
+    barrel.transform().SetPosition({muzzle.x, muzzle.y, GameLayer::layerBullet});
+    barrel.transform().SetEulerAngles({0, 0, angle});
+    shooters.push_back({&row, muzzle, angle});
+
+    Gun_Attack& gun = AddGun(enemy, row.pattern);
+    gun.parentBarrels = &barrels.transform();
+    gun.gunType = GunType::Auto;
+    gun.allGunDatas = {row.schedule};
+    gun.targetLayer = kShipMask;
+    gun.bltId = row.bulletId;
+    gun.bltSpeed = row.speed;
+    gun.bltLifetime = kLifetime;
+    gun.bltDamage = 1;
+    gun.timeStart = 0.05f * static_cast<float>(index % 23);  // staggered, as waves come in
+    enemy.SetActive(true);
+  }
+
+  static Gun_Attack& AddGun(GameObject& enemy, Pattern pattern) {
+    switch (pattern) {
+      case Pattern::Ring: {
+        auto& ring = enemy.AddComponent<Gun_Circle_Attack>();
+        ring.number = 12;
+        return ring;
+      }
+      case Pattern::Spray: {
+        auto& spray = enemy.AddComponent<Gun_RandomAngle_Attack>();
+        spray.leftAngle = -kSpread;
+        spray.rightAngle = kSpread;
+        return spray;
+      }
+      default:
+        return enemy.AddComponent<Gun_Attack>();
+    }
+  }
+
+  template <class B>
+  std::vector<B*> Flying() const {
+    std::vector<B*> flying;
+    for (B* bullet : h.world.FindObjectsOfType<B>())
+      if (bullet->gameObject().activeInHierarchy()) flying.push_back(bullet);
+    return flying;
+  }
+  std::size_t BulletsFlying() const { return Flying<Bullet_Object>().size(); }
+};
+
+void EngineFrame(benchmark::State& state) {
+  CombatScene scene;
+  const long hitsBefore = scene.ship->hits;
+  for (auto _ : state) scene.h.engine.Frame();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["bullets"] = static_cast<double>(scene.BulletsFlying());
+  state.counters["hits/frame"] = static_cast<double>(scene.ship->hits - hitsBefore) / frames;
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
+// ---- the bare loop ----
+
+enum class Motion { Straight, SpeedUp, Sine };
+
+struct PlainBullet {
+  Motion motion = Motion::Straight;
+  int shooter = 0;
+  float radius = 0;                // of its hit circle, world units
+  std::array<float, 4> border{};  // left x, right x, bottom y, top y
+  Vector2 position;
+  // Straight kinds.
+  Vector2 direction;
+  float speed = 0, topSpeed = 0, acceleration = 0;
+  double endsAt = 0;
+  // Sine: a base point moving along `up` while the bullet sways along `axis`.
+  Vector2 base, up, axis;
+  float swayClock = 0, moveSpeed = 0, frequency = 0, magnitude = 0;
+};
+
+struct BareField {
+  std::vector<Shooter> shooters;
+  std::vector<PlainBullet> bullets;
+  double clock = 0;
+  double owed = 0;  // physics time not yet stepped
+  long hits = 0;
+  std::minstd_rand random{7};
+
+  // The bullets flying in `scene`, each given a shooter of its pattern (round robin).
+  explicit BareField(const CombatScene& scene) : shooters(scene.shooters) {
+    std::vector<std::size_t> next(kPatterns.size(), 0);
+    auto shooterFor = [&](const PatternRow* row) {
+      std::size_t& cursor = next[static_cast<std::size_t>(row - kPatterns.data())];
+      while (shooters[cursor % shooters.size()].row != row) ++cursor;
+      return static_cast<int>(cursor++ % shooters.size());
+    };
+    auto common = [&](Bullet_Object& b, Motion motion) {
+      const int id = b.GetComponent<ObjectPool>()->id;
+      const PooledBullet& look = *FindPooledBullet(id);
+      PlainBullet p;
+      p.motion = motion;
+      p.shooter = shooterFor(RowOfBullet(id));
+      p.radius = look.radius * look.scale;
+      p.position = b.transform().position();
+      return p;
+    };
+    const double now = engine::Time::time();
+    for (Bullet_Linearly* b : scene.Flying<Bullet_Linearly>()) {
+      PlainBullet p = common(*b, Motion::Straight);
+      p.border = b->border;
+      p.direction = b->velocityVector;
+      p.speed = b->rootBltSpd;
+      p.endsAt = b->lifeTime - now;
+      if (auto* speedUp = dynamic_cast<Bullet_SpeedUp*>(b)) {
+        p.motion = Motion::SpeedUp;
+        p.topSpeed = speedUp->maxSpeed;
+        p.acceleration = speedUp->delta;
+      }
+      bullets.push_back(p);
+    }
+    for (SwayingBullet* b : scene.Flying<SwayingBullet>()) {
+      PlainBullet p = common(*b, Motion::Sine);
+      p.border = b->destroyBorder();
+      p.base = b->pos;
+      p.up = b->transform().up();
+      p.axis = b->axis;
+      p.swayClock = b->lifeTime;
+      p.moveSpeed = b->MoveSpeed;
+      p.frequency = b->frequency;
+      p.magnitude = b->magnitude;
+      bullets.push_back(p);
+    }
+  }
+
+  // A fresh shot from the bullet's shooter, as its pattern fires it.
+  void Relaunch(PlainBullet& b) {
+    const Shooter& s = shooters[static_cast<std::size_t>(b.shooter)];
+    b.position = b.base = s.muzzle;
+    b.swayClock = 0;
+    b.speed = s.row->speed;
+    b.endsAt = clock + kLifetime;
+    switch (s.row->pattern) {
+      case Pattern::Ring:
+        break;  // keeps its place in the ring
+      case Pattern::Spray:
+        b.direction = BulletAngle::Direction(s.angle + std::uniform_real_distribution<float>(-kSpread, kSpread)(random));
+        break;
+      default:
+        b.direction = BulletAngle::Direction(s.angle);
+    }
+  }
+
+  static bool TouchesShip(const PlainBullet& b) {
+    const Vector2 half = kShipBox * 0.5f;
+    const float dx = b.position.x - std::clamp(b.position.x, kShipAt.x - half.x, kShipAt.x + half.x);
+    const float dy = b.position.y - std::clamp(b.position.y, kShipAt.y - half.y, kShipAt.y + half.y);
+    return dx * dx + dy * dy <= b.radius * b.radius;
+  }
+
+  // The physics step's work: ends by lifetime or border, hits on the ship.
+  void Step() {
+    clock += kStep;
+    for (PlainBullet& b : bullets) {
+      const bool out = b.position.x < b.border[0] || b.position.x > b.border[1] || b.position.y < b.border[2] ||
+                       b.position.y > b.border[3];
+      const bool aged = b.motion != Motion::Sine && clock >= b.endsAt;
+      if (TouchesShip(b)) {
+        ++hits;
+        Relaunch(b);
+      } else if (out || aged) {
+        Relaunch(b);
+      }
+    }
+  }
+
+  // The frame's work: each bullet moves by its law.
+  void Move(float dt) {
+    for (PlainBullet& b : bullets) switch (b.motion) {
+        case Motion::Straight:
+          b.position += b.direction * (b.speed * dt);
+          break;
+        case Motion::SpeedUp:
+          b.position += b.direction * (b.speed * dt);
+          b.speed = std::min(b.topSpeed, b.speed + b.acceleration * dt);
+          break;
+        case Motion::Sine:
+          b.swayClock += dt;
+          b.base += b.up * (dt * b.moveSpeed);
+          b.position = b.base + b.axis * (std::sin(b.swayClock * b.frequency) * b.magnitude);
+          break;
+      }
+  }
+
+  void Frame() {
+    for (owed += kFrame; owed >= kStep - 1e-6; owed -= kStep) Step();
+    Move(kFrame);
+  }
+};
+
+void BareLoop(benchmark::State& state) {
+  BareField field{CombatScene{}};
+  const long hitsBefore = field.hits;
+  for (auto _ : state) field.Frame();
+  benchmark::DoNotOptimize(field.bullets.data());
+  state.counters["bullets"] = static_cast<double>(field.bullets.size());
+  state.counters["hits/frame"] = static_cast<double>(field.hits - hitsBefore) / static_cast<double>(state.iterations());
+}
+
+// Fixed frame counts, so each field is built and warmed up once.
+constexpr int kBareFrames = kTimedFrames * 10;
+BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RegisterCombatTemplates();
+  auto named = [](const char* name, int frames) { return std::string(name) + "/iterations:" + std::to_string(frames); };
+  return bench::RunWithRatios(
+      argc, argv, {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0}});
+}
