@@ -47,8 +47,17 @@ void Collider2D::SetOffset(Vector2 offset) {
   ShapeChanged();
 }
 
+void Collider2D::SetIsTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  Changed();
+}
+
 void Collider2D::ShapeChanged() {
   primitivesBuilt_ = false;
+  Changed();
+}
+
+void Collider2D::Changed() {
   if (physics_) physics_->Reshaped(*this);
 }
 
@@ -61,9 +70,9 @@ void Collider2D::OnDisable() {
   if (physics_) physics_->Unregister(*this);
 }
 
-void Collider2D::RefreshPlacement() {
+void Collider2D::RefreshPlacement(Pose2D& pose) {
   ShapeFrame frame;
-  PlacementOf(transform(), pose_, frame);
+  PlacementOf(transform(), pose, frame);
   if (primitivesBuilt_ && frame.NearlyEquals(frame_)) return;
   frame_ = frame;
   primitives_.clear();
@@ -94,9 +103,10 @@ void Collider2D::ReattachBody(const Rigidbody2D* leaving) {
     Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>();
     if (body && body != leaving && body->enabled()) {
       body_ = body;
-      return;
+      break;
     }
   }
+  Changed();
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class Collider2D : public Component {
 
   // Trigger pairs (either collider a trigger) give trigger notices, other pairs collision notices.
   bool isTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetIsTrigger(bool trigger);
   // Where the shape sits in the object's local space.
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);
@@ -48,8 +48,10 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   friend class Rigidbody2D;
 
-  // Reads the transform; rebuilds the primitives when the frame or the shape changed.
-  void RefreshPlacement();
+  // Reads the transform into `pose`; rebuilds the primitives when the frame or the shape changed.
+  void RefreshPlacement(Pose2D& pose);
+  // Tells the physics world that what it keeps of this collider must be read again.
+  void Changed();
   void ReattachBody(const Rigidbody2D* leaving = nullptr);
 
   bool isTrigger_ = false;
@@ -58,7 +60,6 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> body_;
   PhysicsWorld2D* physics_ = nullptr;  // while registered
   int proxy_ = -1;                     // index among the physics world's colliders
-  Pose2D pose_;
   ShapeFrame frame_;
   bool primitivesBuilt_ = false;
   std::vector<ShapePrimitive> primitives_;

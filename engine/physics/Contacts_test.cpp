@@ -246,6 +246,79 @@ TEST_F(ContactsTest, CollisionNamesBothSidesAndReachesTheBodysObjectWithContactP
   }
 }
 
+// A collider placed once is placed again after any change between two steps, and stays so in
+// the steps after it: a bar (4 x 0.2, trigger) and a probe circle that hears the notices, made
+// after a bystander far away.
+TEST_F(ContactsTest, EveryChangeOfAPlacedColliderReachesTheNextStepsContacts) {
+  struct Scene {
+    GameObject& bystander;
+    GameObject& bar;
+    BoxCollider2D& box;
+    GameObject& probe;
+  };
+  struct Case {
+    const char* what;
+    Vector2 probeAt;                      // (0, 1.5) misses the bar, (1.5, 0) touches it
+    std::function<void(Scene&)> change;   // between the first and the second step
+    NoticeLog second, third;
+  };
+  const NoticeLog enter{"probe:TriggerEnter bar"}, stay{"probe:TriggerStay bar"};
+  const Case cases[] = {
+      {"probe moved", {0, 1.5f}, [](Scene& s) { s.probe.transform().SetPosition({1.5f, 0}); }, enter, stay},
+      {"bar turned", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetEulerAngles({0, 0, 90}); }, enter, stay},
+      {"bar stretched", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetLocalScale({1, 20, 1}); }, enter, stay},
+      {"bar put under a moved parent", {0, 1.5f},
+       [](Scene& s) { s.bar.transform().SetParent(&Placed("holder", {0, 1.5f}).transform(), false); }, enter, stay},
+      {"bar resized", {0, 1.5f}, [](Scene& s) { s.box.SetSize({4, 4}); }, enter, stay},
+      {"bar no longer a trigger", {1.5f, 0}, [](Scene& s) { s.box.SetIsTrigger(false); },
+       {"probe:TriggerExit bar", "probe:CollisionEnter bar"}, {"probe:CollisionStay bar"}},
+      {"bar no longer a trigger as an older collider leaves", {1.5f, 0},
+       [](Scene& s) {
+         s.box.SetIsTrigger(false);
+         s.bystander.SetActive(false);
+       },
+       {"probe:TriggerExit bar", "probe:CollisionEnter bar"}, {"probe:CollisionStay bar"}},
+      {"bar moved to a layer the probe's ignores", {1.5f, 0}, [](Scene& s) { s.bar.SetLayer(9); },
+       {"probe:TriggerExit bar"}, {}},
+  };
+  physics.collisionMatrix().IgnoreLayerCollision(0, 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& bystander = Placed("bystander", {5, 5});
+    AddCircle(bystander, 0.2f);
+    GameObject& bar = Placed("bar", {0, 0});
+    Scene scene{bystander, bar, AddBox(bar, {4, 0.2f}, true), Placed("probe", c.probeAt)};
+    AddCircle(scene.probe, 0.2f);
+    scene.probe.AddComponent<ContactLog>(log);
+    Step();
+    Step();  // the second time it is placed from what it kept
+    c.change(scene);
+    EXPECT_EQ(Step(), c.second);
+    EXPECT_EQ(Step(), c.third);
+    EXPECT_EQ(Step(), c.third);
+    for (GameObject* made : {&bystander, &bar.transform().root().gameObject(), &scene.probe})
+      world.DestroyImmediate(made);
+  }
+}
+
+// A body switched on above a collider in contact: its object hears the contact from then on.
+TEST_F(ContactsTest, BodySwitchedOnMidContactMakesItsObjectHearTheNextNotices) {
+  GameObject& ship = Placed("ship", {0, 0});
+  auto& body = ship.AddComponent<Rigidbody2D>();
+  body.SetEnabled(false);
+  ship.AddComponent<ContactLog>(log);
+  GameObject& hull = GameObject::Create("hull", &ship.transform());
+  AddBox(hull, {1, 1}, true);
+  GameObject& probe = Placed("probe", {0.5f, 0});
+  AddCircle(probe, 0.2f);
+  probe.AddComponent<ContactLog>(log);
+  EXPECT_EQ(Step(), (NoticeLog{"probe:TriggerEnter hull"}));
+  Step();
+  body.SetEnabled(true);
+  for (int step = 0; step < 2; ++step)
+    EXPECT_EQ(Step(), (NoticeLog{"ship:TriggerStay probe", "probe:TriggerStay hull"})) << "step " << step;
+}
+
 TEST_F(ContactsTest, CollisionMatrixDecidesWhichLayersTouch) {
   struct Case {
     int layerA, layerB;

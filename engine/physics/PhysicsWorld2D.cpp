@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
 
@@ -22,12 +24,15 @@ GridBox Union(const GridBox& a, const GridBox& b) {
   return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
 }
 
+// A shape placed at an infinite or undefined position takes part in nothing.
+GridBox FiniteOnly(const GridBox& box) {
+  return std::isfinite(box.maxX - box.minX + box.maxY - box.minY) ? box : GridBox{};
+}
+
 }  // namespace
 
-// A shape placed at an infinite or undefined position takes part in nothing.
 GridBox PhysicsWorld2D::BoxOf(const b2AABB& box) {
-  GridBox out{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
-  return std::isfinite(out.maxX - out.minX + out.maxY - out.minY) ? out : GridBox{};
+  return FiniteOnly({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y});
 }
 
 PhysicsWorld2D::PhysicsWorld2D(World& world) : world_(world) {}
@@ -61,6 +66,7 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   boxes_.emplace_back();
   placements_.emplace_back();
   receivers_.emplace_back();
+  framesSeen_.emplace_back();
   layers_.push_back(0);
   triggers_.push_back(0);
   orders_.push_back(collider.serial_);
@@ -83,6 +89,7 @@ void PhysicsWorld2D::Forget(Collider2D& collider) {
   colliders_[slot] = nullptr;
   boxes_[slot] = {};
   placements_[slot] = {};
+  framesSeen_[slot] = {};
   ++vacated_;
   collider.physics_ = nullptr;
   collider.proxy_ = -1;
@@ -107,46 +114,67 @@ PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
   return {{p.primitives, p.count}, ToB2(p.pose)};
 }
 
+bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
+  const FrameSeen& seen = framesSeen_[slot];
+  if (!seen.root || pendingFlags_[slot] || seen.transform->parent()) return false;
+  Quaternion rotation = seen.transform->localRotation();
+  Vector3 scale = seen.transform->localScale();
+  return std::memcmp(&rotation, &seen.rotation, sizeof rotation) == 0 &&
+         std::memcmp(&scale, &seen.scale, sizeof scale) == 0;
+}
+
+// A slot whose collider changed nothing but its position is placed without reading the
+// collider: what else it gives (shape, trigger flag, body) only changes through calls that
+// mark the slot pending. The layer is the object's to change at any time, so it is read always.
 void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
-  Collider2D& c = *colliders_[slot];
-  c.RefreshPlacement();
-  placements_[slot] = {c.pose_, c.primitives_.data(), static_cast<std::uint32_t>(c.primitives_.size())};
-  Rigidbody2D* body = c.attachedRigidbody();
-  GameObject* bodyObject = body ? &body->gameObject() : nullptr;
-  receivers_[slot] = {&c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject};
-  layers_[slot] = static_cast<std::uint8_t>(c.gameObject().layer());
-  triggers_[slot] = c.isTrigger();
-  boxes_[slot] = c.primitives_.empty() ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
+  if (SameFrame(slot)) {
+    Vector3 p = framesSeen_[slot].transform->localPosition();
+    placements_[slot].pose.x = p.x;
+    placements_[slot].pose.y = p.y;
+  } else {
+    ReadCollider(slot);
+  }
+  layers_[slot] = static_cast<std::uint8_t>(receivers_[slot].object->layer());
+  boxes_[slot] = PlacedBox(slot);
   extent_ = Union(extent_, boxes_[slot]);
 }
 
-// Placing reads each collider, its object, its transform and its shape, all scattered over the
-// heap; they are asked for in stages some slots ahead, each stage following a pointer the
-// previous one brought in.
-void PhysicsWorld2D::PrefetchSlot(std::size_t slot, int stage) const {
-  if (slot >= colliders_.size() || !colliders_[slot]) return;
-  const Collider2D& c = *colliders_[slot];
-  if (stage == 0) {
-    __builtin_prefetch(&c);
-    __builtin_prefetch(reinterpret_cast<const char*>(&c) + 64);
-  } else if (stage == 1) {
-    __builtin_prefetch(&c.gameObject());
-    __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject()) + 64);
-    __builtin_prefetch(c.primitives_.data());
-  } else {
-    __builtin_prefetch(&c.gameObject().transform());
-    __builtin_prefetch(reinterpret_cast<const char*>(&c.gameObject().transform()) + 64);
-    if (!c.primitives_.empty()) __builtin_prefetch(c.primitives_.front().shape.get());
-  }
+void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
+  Collider2D& c = *colliders_[slot];
+  Placement& placement = placements_[slot];
+  c.RefreshPlacement(placement.pose);
+  placement.primitives = c.primitives_.data();
+  placement.count = static_cast<std::uint32_t>(c.primitives_.size());
+  Rigidbody2D* body = c.attachedRigidbody();
+  GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+  receivers_[slot] = {&c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject};
+  triggers_[slot] = c.isTrigger();
+  const Transform& t = c.transform();
+  framesSeen_[slot] = {&t, t.localRotation(), t.localScale(), t.parent() == nullptr,
+                       TurnedBoundsOf(c.primitives_, placement.pose)};
+}
+
+GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
+  const Placement& placement = placements_[slot];
+  const TurnedBounds& turned = framesSeen_[slot].turned;
+  if (turned.kind != TurnedBounds::Kind::None) return FiniteOnly(turned.At({placement.pose.x, placement.pose.y}));
+  return placement.count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
+}
+
+// Placing reads each slot's transform and object, and the shape of what has no turned box, all
+// scattered over the heap; they are asked for some slots ahead.
+void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
+  if (slot >= colliders_.size() || !colliders_[slot] || !framesSeen_[slot].transform) return;
+  PrefetchLines(framesSeen_[slot].transform, sizeof(Transform));
+  PrefetchLines(receivers_[slot].object, sizeof(GameObject));
+  if (framesSeen_[slot].turned.kind == TurnedBounds::Kind::None) __builtin_prefetch(placements_[slot].primitives);
 }
 
 void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
   extent_ = {};
   for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
-    PrefetchSlot(slot + 12, 0);
-    PrefetchSlot(slot + 8, 1);
-    PrefetchSlot(slot + 4, 2);
+    PrefetchSlot(slot + 8);
     if (colliders_[slot]) SyncSlot(slot);
   }
   grid_.Build(boxes_, layers_);
@@ -170,20 +198,29 @@ void PhysicsWorld2D::Compact() {
     remap_[slot] = kept;
     colliders_[kept] = c;
     orders_[kept] = orders_[slot];
+    placements_[kept] = placements_[slot];
+    receivers_[kept] = receivers_[slot];
+    framesSeen_[kept] = framesSeen_[slot];
+    triggers_[kept] = triggers_[slot];
+    pendingFlags_[kept] = pendingFlags_[slot];
     c->proxy_ = static_cast<int>(kept);
     ++kept;
   }
   colliders_.resize(kept);
-  boxes_.resize(kept);  // boxes, placements, receivers, layers and trigger flags are placed afresh
+  boxes_.resize(kept);  // boxes and layers are placed afresh
   placements_.resize(kept);
   receivers_.resize(kept);
+  framesSeen_.resize(kept);
   layers_.resize(kept);
   triggers_.resize(kept);
   orders_.resize(kept);
   stamps_.assign(kept, 0);
   stamp_ = 0;
-  pendingFlags_.assign(kept, 0);
-  pending_.clear();
+  pendingFlags_.resize(kept);
+  std::size_t stillPending = 0;
+  for (std::uint32_t slot : pending_)
+    if (remap_[slot] != kNoSlot) pending_[stillPending++] = remap_[slot];
+  pending_.resize(stillPending);
   for (Contact& contact : contacts_)
     if (!contact.removed) {
       contact.a = remap_[contact.a];

@@ -25,6 +25,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/TurnedBounds.h"
 #include "engine/physics/UniformGrid.h"
 
 struct b2AABB;
@@ -35,6 +36,7 @@ class World;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 struct ShapePrimitive;
 struct PlacedShape;
 
@@ -137,11 +139,24 @@ class PhysicsWorld2D {
     GameObject* object = nullptr;
     GameObject* bodyObject = nullptr;
   };
+  // The rotation and scale of a root transform as the slot was last fully placed from it: while
+  // they stay the same, the pose's rotation and the shape stay too, and only the position is
+  // read; a circle or polygon is then bounded from its kept turned box, without its primitives.
+  struct FrameSeen {
+    const Transform* transform = nullptr;
+    Quaternion rotation;
+    Vector3 scale;
+    bool root = false;  // the transform had no parent then; otherwise nothing is kept
+    TurnedBounds turned;
+  };
   PlacedShape Placed(std::uint32_t slot) const;
+  bool SameFrame(std::uint32_t slot) const;
+  GridBox PlacedBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
   void SyncSlot(std::uint32_t slot);
+  void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
-  void PrefetchSlot(std::size_t slot, int stage) const;
+  void PrefetchSlot(std::size_t slot) const;
   void Compact();
   void EnsureQueryable();
   void MarkPending(std::uint32_t slot);
@@ -152,7 +167,7 @@ class PhysicsWorld2D {
   void Commit();
   void IndexContacts();
   void Deliver();
-  void PrefetchReceivers(std::size_t at, bool components) const;
+  void PrefetchReceivers(std::size_t at, int stage) const;
   void EndContactsOf(std::uint32_t slot, Collider2D& leaving);
   void TellExit(const Contact& contact);
   void DeliverSide(Contact& contact, Phase phase, bool sideA);
@@ -174,6 +189,7 @@ class PhysicsWorld2D {
   std::vector<GridBox> boxes_;
   std::vector<Placement> placements_;
   std::vector<Receivers> receivers_;
+  std::vector<FrameSeen> framesSeen_;
   std::vector<std::uint8_t> layers_;
   std::vector<std::uint8_t> triggers_;
   std::vector<std::uint32_t> orders_;

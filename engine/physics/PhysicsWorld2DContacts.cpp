@@ -8,10 +8,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentCalls.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/ShapeTests.h"
 
 namespace engine {
 namespace {
+
+// What delivery asks for early of a component it is about to call.
+constexpr std::size_t kComponentHead = sizeof(Component) + 16;
 
 std::uint64_t PairKey(std::uint32_t lowerOrder, std::uint32_t higherOrder) {
   return (static_cast<std::uint64_t>(lowerOrder) << 32) | higherOrder;
@@ -26,34 +30,63 @@ auto NoticeFor(Phase phase, void (Component::*enter)(Note&), void (Component::*s
 
 }  // namespace
 
-// Least-significant-digit radix sort by key, 11 bits a pass; a pass whose digit is the same
-// for every pair is skipped (keys are two creation orders, so most high digits are).
+// Least-significant-digit radix sort by key, at most 11 bits a pass, the passes aligned on the
+// two creation orders; a digit that is the same for every pair needs no pass (most high ones).
 void PhysicsWorld2D::SortTouching() {
   constexpr int kBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kBits;
-  std::array<std::uint32_t, kDigits> count;
+  constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kBits) - 1;
+  std::uint64_t any = 0, all = ~std::uint64_t{0};
+  for (const Touching& t : touching_) {
+    any |= t.key;
+    all &= t.key;
+  }
+  const std::uint64_t varying = any ^ all;
+  std::array<std::uint32_t, kDigitMask + 1> count;
   touchingScratch_.resize(touching_.size());
-  for (int shift = 0; shift < 64; shift += kBits) {
+  for (int shift : {0, 11, 22, 32, 43, 54}) {
+    const std::uint64_t mask = shift % 32 == 22 ? kDigitMask >> 1 : kDigitMask;  // 10 bits up to a half's end
+    if (((varying >> shift) & mask) == 0) continue;
     count.fill(0);
-    for (const Touching& t : touching_) ++count[(t.key >> shift) & (kDigits - 1)];
-    if (touching_.empty() || count[(touching_.front().key >> shift) & (kDigits - 1)] == touching_.size()) continue;
+    for (const Touching& t : touching_) ++count[(t.key >> shift) & mask];
     std::uint32_t sum = 0;
     for (std::uint32_t& c : count) sum += std::exchange(c, sum);
-    for (const Touching& t : touching_) touchingScratch_[count[(t.key >> shift) & (kDigits - 1)]++] = t;
+    for (const Touching& t : touching_) touchingScratch_[count[(t.key >> shift) & mask]++] = t;
     touching_.swap(touchingScratch_);
   }
 }
 
+// The candidates are put in key order before the narrow phase: it then reads the colliders'
+// shapes in about the order they were made (so mostly in address order, not cell by cell), and
+// what it keeps is already in the order Commit needs.
 void PhysicsWorld2D::FindContacts() {
   pairs_.clear();
   grid_.CollectPairs(boxes_, layers_, matrix_, pairs_);
   touching_.clear();
   for (auto [i, j] : pairs_) {
-    if (!ShapesOverlap(Placed(i), Placed(j))) continue;
     if (orders_[i] > orders_[j]) std::swap(i, j);
     touching_.push_back({PairKey(orders_[i], orders_[j]), i, j});
   }
   SortTouching();
+  // The shapes sit behind two pointers: each pair's primitive lists are asked for some pairs
+  // ahead, the shapes in them a few pairs later.
+  auto prefetch = [&](std::size_t at, bool shapes) {
+    if (at >= touching_.size()) return;
+    for (std::uint32_t slot : {touching_[at].a, touching_[at].b}) {
+      const Placement& p = placements_[slot];
+      if (!shapes)
+        __builtin_prefetch(p.primitives);
+      else if (p.count > 0)
+        __builtin_prefetch(p.primitives->shape.get());
+    }
+  };
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < touching_.size(); ++at) {
+    prefetch(at + 8, false);
+    prefetch(at + 4, true);
+    const Touching& t = touching_[at];
+    if (ShapesOverlap(Placed(t.a), Placed(t.b))) touching_[kept++] = t;
+  }
+  touching_.resize(kept);
 }
 
 // Walks the old and the new contacts in key order: pairs only in the old list end, pairs only
@@ -115,26 +148,34 @@ void PhysicsWorld2D::IndexContacts() {
   }
 }
 
-// Delivery walks objects scattered over the heap; asking for the objects of a notice a few
-// notices ahead, and for their component lists a little later, hides most of the waiting.
-void PhysicsWorld2D::PrefetchReceivers(std::size_t at, bool components) const {
+// Delivery walks objects scattered over the heap. Each notice's objects are asked for some
+// notices ahead, their component lists a little later and the components that will be called
+// (not the transform, not the collider itself) later still, each stage reading only what the
+// one before brought in. Of a component, its base and its first own fields.
+void PhysicsWorld2D::PrefetchReceivers(std::size_t at, int stage) const {
   if (at >= notices_.size() || notices_[at].phase == Phase::Exit) return;
   const Contact& c = contacts_[notices_[at].index];
-  for (std::uint32_t slot : {c.a, c.b}) {
-    GameObject* object = receivers_[slot].object;
-    if (!components) {
-      for (std::size_t line = 0; line < sizeof(GameObject); line += 64)
-        __builtin_prefetch(reinterpret_cast<const char*>(object) + line);
+  for (bool sideA : {true, false}) {
+    const GameObject* object = receivers_[sideA ? c.a : c.b].object;
+    if (stage == 0) {
+      PrefetchLines(object, sizeof(GameObject));
+    } else if (stage == 1) {
+      const auto& components = object->components();
+      PrefetchLines(components.data(), components.size() * sizeof(components[0]));
     } else {
-      for (const auto& component : object->components()) __builtin_prefetch(component.get());
+      const Component* self = sideA ? c.colliderA : c.colliderB;
+      const auto& components = object->components();
+      for (std::size_t k = 1; k < components.size(); ++k)
+        if (components[k].get() != self) PrefetchLines(components[k].get(), kComponentHead);
     }
   }
 }
 
 void PhysicsWorld2D::Deliver() {
   for (noticeCursor_ = 0; noticeCursor_ < notices_.size(); ++noticeCursor_) {
-    PrefetchReceivers(noticeCursor_ + 8, false);
-    PrefetchReceivers(noticeCursor_ + 4, true);
+    PrefetchReceivers(noticeCursor_ + 12, 0);
+    PrefetchReceivers(noticeCursor_ + 8, 1);
+    PrefetchReceivers(noticeCursor_ + 4, 2);
     Notice& n = notices_[noticeCursor_];
     if (n.phase == Phase::Exit) {
       if (n.done) continue;

@@ -9,10 +9,13 @@ namespace {
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// floor of a value already held within [-1, n]; cheaper than std::floor's library call.
-int FloorSmall(float v) {
-  int i = static_cast<int>(v);
-  return i - (v < static_cast<float>(i));
+// The cell holding `f` (in cells from the origin), or -1 or `count` beyond the grid; never wraps
+// or overflows, NaN included. Without branches: the two comparisons become min and max.
+int CellIndex(float f, float count) {
+  f = f > -1 ? f : -1;
+  f = f < count ? f : count;
+  int i = static_cast<int>(f);
+  return i - (f < static_cast<float>(i));
 }
 
 template <class F>
@@ -38,18 +41,9 @@ void UniformGrid::Configure(Rect area, float cellSize) {
   bucketStart_.assign(cellBuckets_.size() + 1, 0);
 }
 
-// Cell coordinates beyond the grid come out as -1 or the count, never wrap or overflow.
-int UniformGrid::CellX(float x) const {
-  float f = (x - originX_) * inverse_;
-  if (!(f >= -1)) return -1;
-  return f >= static_cast<float>(columns_) ? columns_ : FloorSmall(f);
-}
+int UniformGrid::CellX(float x) const { return CellIndex((x - originX_) * inverse_, static_cast<float>(columns_)); }
 
-int UniformGrid::CellY(float y) const {
-  float f = (y - originY_) * inverse_;
-  if (!(f >= -1)) return -1;
-  return f >= static_cast<float>(rows_) ? rows_ : FloorSmall(f);
-}
+int UniformGrid::CellY(float y) const { return CellIndex((y - originY_) * inverse_, static_cast<float>(rows_)); }
 
 UniformGrid::CellRange UniformGrid::RangeOf(const GridBox& box) const {
   CellRange r{CellX(box.minX), CellY(box.minY), CellX(box.maxX), CellY(box.maxY), false};
