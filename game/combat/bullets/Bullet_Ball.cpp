@@ -1,16 +1,12 @@
 #include "game/combat/bullets/Bullet_Ball.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/World.h"
 
-void Bullet_Ball::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                            engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                            BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
-  originSpeed = startSpeed;
+void Bullet_Ball::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
+  originSpeed = bulletInfo.startSpeed;
   slowDelta = startSlowDelta;
 }
 

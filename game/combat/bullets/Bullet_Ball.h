@@ -10,8 +10,8 @@ class Bullet_Ball : public Bullet_Linearly {
   float originSpeed = 0;
   float slowDelta = 0;  // current braking, units per second squared
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void FixedUpdate() override;
+
+ protected:
+  void OnSetBullet() override;
 };

@@ -1,7 +1,6 @@
 #include "game/combat/bullets/Bullet_Curve.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,9 +8,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/combat/bullets/BulletAngle.h"
 
-void Bullet_Curve::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                             engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                             BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
+void Bullet_Curve::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   if (randomCurve) {
     engine::Random& random = engine::Random::Global();
     deltaCurve = 5.f * static_cast<float>(random.Range(0, randomTheta));
@@ -20,8 +18,6 @@ void Bullet_Curve::SetBullet(BulletForceType force_, engine::Ref<engine::Transfo
     addSpeed = random.Range(0, 6) < 3;
   }
   timeAddSpeed = engine::Time::time() + timeToAddSpeed;
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
 }
 
 void Bullet_Curve::Update() {

@@ -15,10 +15,10 @@ class Bullet_Curve : public Bullet_Linearly {
   bool circle = false;
   double timeAddSpeed = 0;  // clock time at which turning starts
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
+
+ protected:
+  void OnSetBullet() override;
 
  private:
   void Turn();

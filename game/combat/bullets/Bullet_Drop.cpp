@@ -1,18 +1,13 @@
 #include "game/combat/bullets/Bullet_Drop.h"
 
-#include <utility>
-
 #include "engine/core/World.h"
 #include "game/combat/bullets/BulletAngle.h"
 
-void Bullet_Drop::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                            engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                            BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
+void Bullet_Drop::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   mul = engine::Time::time();
   add = 1;
   add2 = 1;
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
 }
 
 void Bullet_Drop::FixedUpdate() {

@@ -8,9 +8,9 @@ class Bullet_Drop : public Bullet_Linearly {
   float add = 1;
   float add2 = 1;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   // Steers and speeds up, then ages and tests the border as the straight bullet does.
   void FixedUpdate() override;
+
+ protected:
+  void OnSetBullet() override;
 };

@@ -1,15 +1,9 @@
 #include "game/combat/bullets/Bullet_DropDown.h"
 
-#include <utility>
-
 #include "engine/core/World.h"
 
-void Bullet_DropDown::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime,
-                                float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
-                                bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_DropDown::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   stateBullet = 0;
   timeToDrop = engine::Time::time() + timeDeploy;
 }

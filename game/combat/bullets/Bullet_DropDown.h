@@ -9,8 +9,8 @@ class Bullet_DropDown : public Bullet_Linearly {
   double timeToDrop = 0;  // clock time of the next change
   int stateBullet = 0;    // 0 flying out, 1 halted, 2 falling
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void FixedUpdate() override;
+
+ protected:
+  void OnSetBullet() override;
 };

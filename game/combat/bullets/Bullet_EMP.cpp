@@ -4,11 +4,7 @@
 
 #include "engine/core/World.h"
 
-void Bullet_EMP::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                           engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                           BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_EMP::OnSetBullet() {
   destroyPosition = {0, 0, transform().position().z};
 }
 

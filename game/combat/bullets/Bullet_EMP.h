@@ -8,8 +8,8 @@ class Bullet_EMP : public Bullet_Object {
  public:
   engine::Vector3 destroyPosition;  // (0, 0) at the bullet's depth
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
+
+ protected:
+  void OnSetBullet() override;
 };

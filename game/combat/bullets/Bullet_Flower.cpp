@@ -1,7 +1,5 @@
 #include "game/combat/bullets/Bullet_Flower.h"
 
-#include <utility>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -15,11 +13,7 @@ float Scatter(engine::Random& random) { return random.Range(0.5f, 1.5f) * (rando
 
 }  // namespace
 
-void Bullet_Flower::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                              engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_Flower::OnSetBullet() {
   if (engine::Transform* aim = target.get()) {
     engine::Random& random = engine::Random::Global();
     const engine::Vector3 from = transform().position();

@@ -14,10 +14,9 @@ class Bullet_Flower : public Bullet_Object {
   engine::Vector3 targetPosition;
   engine::Ref<engine::anim::Animator> anim;
 
+ protected:
   // Chooses the point, activates the flower and starts its flight.
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
+  void OnSetBullet() override;
 
  private:
   engine::Routine Flight();

@@ -14,20 +14,15 @@
 #include "game/combat/core/LayerTest.h"
 #include "game/foundation/scenes/ScenesManager.h"
 
-void Bullet_Linearly::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
-  rootBltSpd = startSpeed;
-  linecastOn = fixedOnLinecast || (startSpeed > kLinecastSpeed && !offLinecastMode);
-  velocityVector = BulletAngle::Direction(startAngle);
+void Bullet_Linearly::OnSetBullet() {
+  rootBltSpd = bulletInfo.startSpeed;
+  linecastOn = fixedOnLinecast || (bulletInfo.startSpeed > kLinecastSpeed && !offLinecastMode);
+  velocityVector = BulletAngle::Direction(bulletInfo.startAngle);
   if (auto* body = bodyOffNow.get()) body->SetActive(true);
   const double now = engine::Time::time();
   startTime = now;
-  lifeTime = now + startLifetime;
+  lifeTime = now + bulletInfo.startLifetime;
   actived = true;
-  throughShield = throughShield_;
   stop = false;
 }
 

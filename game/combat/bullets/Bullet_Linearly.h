@@ -21,7 +21,6 @@ class Bullet_Linearly : public Bullet_Object {
   double timeCrt = 0;    // clock time of the last physics step
   double lifeTime = 0;   // clock time at which the bullet ends
   bool stop = true;      // neither moves, nor tests hits, nor ages
-  bool throughShield = false;
   bool throughAll = false;      // template: stays after hits and hits everything it touches
   bool offLinecastMode = false;  // template: speed alone never turns line casts on
   bool fixedOnLinecast = false;  // template: line casts always run
@@ -40,9 +39,6 @@ class Bullet_Linearly : public Bullet_Object {
   engine::Ref<engine::Transform> pointEfx;     // template: where the hit effect shows
   int idDestroyEfx = kDefaultHitEffect;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void SetStaticBullet() override;
 
   void Awake() override;
@@ -52,6 +48,7 @@ class Bullet_Linearly : public Bullet_Object {
   void OnDisable() override;
 
  protected:
+  void OnSetBullet() override;
   float distance = 0;  // to move this frame
   engine::Vector3 estimateFrame;
   engine::Vector3 lastFrame;

@@ -7,12 +7,14 @@
 
 void Bullet_Object::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool /*throughShield*/) {
+                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
   target = std::move(target_);
   force = force_;
   bulletInfo = BulletInfo(targetLayer, startSpeed, startLifetime, startAngle);
   onCollision = std::move(onCollision_);
   onDestroy = std::move(onDestroy_);
+  throughShield = throughShield_;
+  OnSetBullet();
 }
 
 void Bullet_Object::Revoke() {

@@ -13,8 +13,10 @@ class Bullet_Object : public Sub_Object, public IBullet, public IGetTargetLayer 
   BulletCallback onCollision;  // replacing it while the bullet flies redirects its later hits
   BulletCallback onDestroy;
   BulletForceType force = BulletForceType::Enemy;
+  bool throughShield = false;  // shields do not stop it (for the kinds that test hits)
 
-  // Stores target, side, the launch values and the callbacks; throughShield is the kinds'.
+  // Stores target, side, the launch values, the callbacks and throughShield, then calls
+  // OnSetBullet. Kinds arm themselves in OnSetBullet, not here.
   void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
                  float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
                  BulletCallback onDestroy, bool throughShield) override;
@@ -24,6 +26,10 @@ class Bullet_Object : public Sub_Object, public IBullet, public IGetTargetLayer 
   BulletForceType GetBulletForce() const final { return force; }
 
  protected:
+  // Runs at the end of every SetBullet, once all it hands over is stored (bulletInfo, target,
+  // force, callbacks, throughShield): a kind arms itself here from those fields. An override
+  // calls its base's OnSetBullet first, so each level arms on top of the one below.
+  virtual void OnSetBullet() {}
   // Back to the pool (or only deactivated when the object has no pool id).
   void ReturnToPool();
   // Takes the effect of pool id `id` at `at` and shows it; nothing for an id without a template.

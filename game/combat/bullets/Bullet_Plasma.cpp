@@ -1,7 +1,5 @@
 #include "game/combat/bullets/Bullet_Plasma.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -19,11 +17,8 @@ void Bullet_Plasma::SetDelay(float delay_, AllClipName sound) {
 
 void Bullet_Plasma::Show() { gameObject().SetActive(true); }
 
-void Bullet_Plasma::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                              engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_Plasma::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   spd = rootBltSpd;
 }
 

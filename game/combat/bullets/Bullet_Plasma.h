@@ -20,14 +20,12 @@ class Bullet_Plasma : public Bullet_Linearly {
   // Hides the bullet now (dropping a pending show) and shows it again after `delay` seconds.
   void SetDelay(float delay, AllClipName sound);
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& col) override;
   void OnTriggerStay2D(engine::Collider2D& col) override;
 
  protected:
+  void OnSetBullet() override;
   void OnCollide(engine::Collider2D& hit) override;
 
  private:

@@ -1,16 +1,11 @@
 #include "game/combat/bullets/Bullet_SlowDown.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/World.h"
 
-void Bullet_SlowDown::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime,
-                                float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
-                                bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_SlowDown::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   slowEnded = false;
   slowDelta = startSlowDelta;
 }

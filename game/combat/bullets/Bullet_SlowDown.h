@@ -12,8 +12,8 @@ class Bullet_SlowDown : public Bullet_Linearly {
   float slowDelta = 0;
   bool slowEnded = false;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void FixedUpdate() override;
+
+ protected:
+  void OnSetBullet() override;
 };

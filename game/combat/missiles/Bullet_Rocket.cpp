@@ -1,7 +1,6 @@
 #include "game/combat/missiles/Bullet_Rocket.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,13 +8,10 @@
 
 namespace Astrapod::Bullet {
 
-void Bullet_Rocket::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                              engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
-  linecastOn = startSpeed >= kSweepSpeed;
-  bltSpd = hasFixedStartSpeed ? fixedStartSpeed : startSpeed;
+void Bullet_Rocket::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
+  linecastOn = bulletInfo.startSpeed >= kSweepSpeed;
+  bltSpd = hasFixedStartSpeed ? fixedStartSpeed : bulletInfo.startSpeed;
   launch = false;
 }
 

@@ -24,13 +24,11 @@ class Bullet_Rocket : public Bullet_Linearly {
 
   Bullet_Rocket() { border = {-10, 10, -30, 15}; }
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Awake() override;
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   // Reports the hit; with throughAll every hit, and the rocket stays armed.
   void OnCollide(engine::Collider2D& hit) override;
   void DestroyedEffect(engine::GameObject* /*fxParent*/, engine::Vector3 /*fxPosition*/) override {}

@@ -1,7 +1,6 @@
 #include "game/combat/missiles/Homing_Missile.h"
 
 #include <limits>
-#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -9,16 +8,12 @@
 
 namespace Astrapod::Bullet {
 
-void Homing_Missile::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                               BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Homing_Missile::OnSetBullet() {
   const double now = engine::Time::time();
   spdLerp = lerpAngle;
   t = now + timeDelay;
   follow = true;
-  startVelocity = startAngle;
+  startVelocity = bulletInfo.startAngle;
   timeToLockAngle = now + timeToBlock;
   ArmFlight();
 }

@@ -15,12 +15,10 @@ class Homing_Missile : public Homing_Object {
   bool follow = false;         // turning allowed
   bool isLocked = false;       // template
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   bool IsOutOfBounds() const override;
   void SearchTarget() override { SearchRandomTarget(); }
   // Draws a target from what is in reach; true when one was picked. A pick closer than

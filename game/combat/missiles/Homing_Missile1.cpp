@@ -1,17 +1,12 @@
 #include "game/combat/missiles/Homing_Missile1.h"
 
-#include <utility>
-
 #include "engine/core/World.h"
 #include "game/combat/missiles/HomingTurn.h"
 
 namespace Astrapod::Bullet {
 
-void Homing_Missile1::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Homing_Missile::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                            std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Homing_Missile1::OnSetBullet() {
+  Homing_Missile::OnSetBullet();
   launch = false;
   spd = kLaunchSpeed;
   count = 0;

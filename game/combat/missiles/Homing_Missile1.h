@@ -19,12 +19,10 @@ class Homing_Missile1 : public Homing_Missile {
   float spd = kLaunchSpeed;    // current speed
   int count = 0;               // targets picked by the search in this flight
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   void SearchTarget() override;
 };
 

@@ -1,7 +1,5 @@
 #include "game/combat/missiles/Homing_Missile2.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -9,15 +7,10 @@
 
 namespace Astrapod::Bullet {
 
-void Homing_Missile2::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Homing_Missile2::OnSetBullet() {
   spdLerp = lerpAngle;
   timeToCheck = engine::Time::time() + timeDelay;
   launchRotation = transform().rotation();
-  throughShield = throughShield_;
   ArmFlight();
 }
 

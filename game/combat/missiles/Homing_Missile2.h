@@ -14,14 +14,11 @@ class Homing_Missile2 : public Homing_Steered {
   float timeDelay = 0.5f;    // launch delay before the first search
   float timeToBlock = 0.5f;  // lock delay after a successful search
   bool targetHigh = false;   // template: only targets above the missile
-  bool throughShield = false;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   bool IsOutOfBounds() const override;
   void SearchTarget() override;
   bool AcceptsContact(const engine::Collider2D& col) const override;

@@ -1,23 +1,19 @@
 #include "game/combat/missiles/Homing_Missile3.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace Astrapod::Bullet {
 
-void Homing_Missile3::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Homing_Missile2::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Homing_Missile3::OnSetBullet() {
+  Homing_Missile2::OnSetBullet();
   spdLerp = kStartTurnRate;
   const float delay = engine::Random::Global().Range(timeDelayMin, timeDelayMax);
   timeToCheck = engine::Time::time() + delay + 0.2;
   deltaSlow = 0.1f / (delay * delay);
-  speedMove = 1.5f * startSpeed;
+  speedMove = 1.5f * bulletInfo.startSpeed;
 }
 
 void Homing_Missile3::Update() {

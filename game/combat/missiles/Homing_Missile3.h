@@ -14,10 +14,10 @@ class Homing_Missile3 : public Homing_Missile2 {
   float deltaSlow = 0;        // braking share per frame: 0.1 / delay²
   float speedMove = 0;        // current speed
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
+
+ protected:
+  void OnSetBullet() override;
 };
 
 }  // namespace Astrapod::Bullet

@@ -9,12 +9,10 @@ class Rocket_No_Attack : public Homing_Steered {
  public:
   static constexpr float kArrivalDistance = 0.1f;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   bool AcceptsContact(const engine::Collider2D& /*col*/) const override { return false; }
   // Shown wherever it is: at arrival also off screen.
   void DestroyedEffect(engine::GameObject* fxParent, engine::Vector3 fxPosition) override;

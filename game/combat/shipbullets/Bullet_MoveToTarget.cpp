@@ -12,12 +12,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/LayerTest.h"
 
-void Bullet_MoveToTarget::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                    engine::LayerMask targetLayer, float startSpeed, float startLifetime,
-                                    float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
-                                    bool throughShield_) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_MoveToTarget::OnSetBullet() {
   collided = false;
   if (target) {
     position = target->position();

@@ -17,11 +17,6 @@ class Bullet_MoveToTarget : public Bullet_Object {
   bool collided = false;                       // arrived or touched: the flight is over
   engine::Vector3 position;                    // where it flies
 
-  // The start speed is the flight speed; lifetime and angle are not used.
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
-
   void FixedUpdate() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& col) override;
@@ -31,6 +26,8 @@ class Bullet_MoveToTarget : public Bullet_Object {
   bool IsOutScreen();
 
  protected:
+  // The start speed is the flight speed; lifetime and angle are not used.
+  void OnSetBullet() override;
   // Reports the arrival: no object, the bullet's position. No hit effect shows.
   virtual void OnCollide(engine::Collider2D* hit);
 

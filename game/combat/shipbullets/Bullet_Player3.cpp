@@ -1,7 +1,5 @@
 #include "game/combat/shipbullets/Bullet_Player3.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -9,11 +7,8 @@
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/targets/EnemyTargets.h"
 
-void Bullet_Player3::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                               BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_Player3::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   stateBullet = 0;
   timeToCheck = engine::Time::time() + timeToCheckTarget;
   // Without a cannon point the bullet aims where it was put.

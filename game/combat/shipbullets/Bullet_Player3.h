@@ -22,14 +22,14 @@ class Bullet_Player3 : public Bullet_Linearly {
                                      30033, 30034, 30035, 30036, 30037, 30038, 30040, 30041};
   float minDistance = std::numeric_limits<float>::max();
 
-  // The shooter passes the cannon point as the target.
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
   // The nearest qualifying enemy hit box on the field (of equals, the last found), or nullptr.
   engine::Transform* FindAndAttackEnemy();
+
+ protected:
+  // The shooter passes the cannon point as the target.
+  void OnSetBullet() override;
 
  private:
   void Glide(double now);

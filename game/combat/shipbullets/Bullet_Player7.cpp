@@ -11,11 +11,8 @@
 #include "game/foundation/helpers/GetPosPlugin.h"
 #include "game/foundation/scenes/ScenesManager.h"
 
-void Bullet_Player7::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                               BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_Player7::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   moveLinear = false;
 }
 

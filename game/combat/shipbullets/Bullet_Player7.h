@@ -13,10 +13,6 @@ class Bullet_Player7 : public Bullet_Linearly {
 
   bool moveLinear = false;  // the curve is done and the straight flight runs
 
-  // As the straight bullet, but it stays where it is until its curve is done.
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   // Starts the curve toward `targetPoint`; called once the bullet is armed and active.
   void SetBulletPlayer(engine::Vector3 targetPoint);
 
@@ -24,6 +20,8 @@ class Bullet_Player7 : public Bullet_Linearly {
   void OnTriggerEnter2D(engine::Collider2D& col) override;
 
  protected:
+  // As the straight bullet, but it stays where it is until its curve is done.
+  void OnSetBullet() override;
   void OnCollide(engine::Collider2D& hit) override;
 
  private:

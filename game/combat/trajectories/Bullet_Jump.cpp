@@ -1,7 +1,6 @@
 #include "game/combat/trajectories/Bullet_Jump.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,11 +9,8 @@
 #include "game/combat/trajectories/PlaneAngle.h"
 #include "game/foundation/pool/PoolingManager.h"
 
-void Bullet_Jump::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                            engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                            BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void Bullet_Jump::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
   StopAllRoutines();
   StartRoutine(MoveBullet());
 }

@@ -18,9 +18,8 @@ class Bullet_Jump : public SingleHitBullet {
 
   Bullet_Jump() : SingleHitBullet({-11, 11, -20, 15}, 8) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
+ protected:
+  void OnSetBullet() override;
 
  private:
   engine::Routine MoveBullet();

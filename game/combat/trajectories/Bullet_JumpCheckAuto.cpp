@@ -1,7 +1,6 @@
 #include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +12,8 @@
 #include "game/combat/field/PlayField.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 
-void Bullet_JumpCheckAuto::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                     engine::LayerMask targetLayer, float startSpeed, float startLifetime,
-                                     float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
-                                     bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void Bullet_JumpCheckAuto::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
   StopAllRoutines();
   StartRoutine(CheckToJump());
 }

@@ -21,14 +21,14 @@ class Bullet_JumpCheckAuto : public SingleHitBullet {
 
   Bullet_JumpCheckAuto() : SingleHitBullet({-11, 11, -20, 15}, 8) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   // The nearest living, damageable, non-fixed enemy hit box (not a shield) within reach.
   engine::GameObject* GetEnemy();
 
   int jumpCount = 0;       // completed cycles
   int jumpCheckCount = 0;  // cycles in which a target was found
+
+ protected:
+  void OnSetBullet() override;
 
  private:
   engine::Routine CheckToJump();

@@ -7,7 +7,6 @@ class Bullet_MissileSine : public SwayingBullet {
  public:
   Bullet_MissileSine() : SwayingBullet({-6, 6, -20, 10}) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
+ protected:
+  void OnSetBullet() override;
 };

@@ -1,7 +1,6 @@
 #include "game/combat/trajectories/Bullet_Reflex.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -10,11 +9,8 @@
 #include "game/combat/trajectories/PlaneAngle.h"
 #include "game/combat/trajectories/ReflexGeometry.h"
 
-void Bullet_Reflex::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                              engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield_) {
-  Bullet_Linearly::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield_);
+void Bullet_Reflex::OnSetBullet() {
+  Bullet_Linearly::OnSetBullet();
   countReflex = 0;
 }
 

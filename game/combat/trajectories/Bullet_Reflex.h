@@ -15,9 +15,6 @@ class Bullet_Reflex : public Bullet_Linearly {
   int countReflex = 0;
   engine::Vector2 A1, A2, B1, B2, M;  // working points: leg A1 -> A2, wall B1 -> B2, meeting M
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
 
   bool IsOutScene() const;
@@ -25,4 +22,7 @@ class Bullet_Reflex : public Bullet_Linearly {
   std::vector<engine::Vector3> GetReflexPoints();
   // Turns the flight toward the first point of a fresh path, if it has one.
   void CheckReflex();
+
+ protected:
+  void OnSetBullet() override;
 };

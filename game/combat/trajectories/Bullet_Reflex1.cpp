@@ -1,7 +1,5 @@
 #include "game/combat/trajectories/Bullet_Reflex1.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/combat/bullets/BulletScreen.h"
@@ -9,11 +7,8 @@
 #include "game/combat/trajectories/PlaneAngle.h"
 #include "game/combat/trajectories/ReflexGeometry.h"
 
-void Bullet_Reflex1::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                               engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                               BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void Bullet_Reflex1::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
   StopAllRoutines();
   StartRoutine(MoveBullet());
 }

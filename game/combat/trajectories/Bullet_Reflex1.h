@@ -20,11 +20,11 @@ class Bullet_Reflex1 : public SingleHitBullet {
 
   Bullet_Reflex1() : SingleHitBullet({-10, 10, -15, 15}, 3) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   // The bullet's position, then the wall points, each with the bullet's z.
   std::vector<engine::Vector3> GetReflexPoints();
+
+ protected:
+  void OnSetBullet() override;
 
  private:
   engine::Routine MoveBullet();

@@ -2,16 +2,13 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "engine/core/World.h"
 
-void Bullet_SineWave::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime,
-                                float startAngle, BulletCallback onCollision_, BulletCallback onDestroy_,
-                                bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void Bullet_SineWave::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
+  const float startSpeed = bulletInfo.startSpeed;
+  const float startAngle = bulletInfo.startAngle;
   speed = startSpeed;
   m_height = startAngle != 0 ? height / std::abs(startAngle) : 0;
   pivot = transform().position();

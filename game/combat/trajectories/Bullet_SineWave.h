@@ -20,8 +20,8 @@ class Bullet_SineWave : public SingleHitBullet {
 
   Bullet_SineWave() : SingleHitBullet({-6, 6, -20, 10}, 3, AtBorder::End) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
+
+ protected:
+  void OnSetBullet() override;
 };

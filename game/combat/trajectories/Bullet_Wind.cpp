@@ -1,7 +1,6 @@
 #include "game/combat/trajectories/Bullet_Wind.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,11 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/LayerTest.h"
 
-void Bullet_Wind::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                            engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                            BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void Bullet_Wind::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
   targetCount = 0;
   listEnemies.clear();
   UpdateBulletState();

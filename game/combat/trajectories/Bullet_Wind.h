@@ -22,15 +22,13 @@ class Bullet_Wind : public SingleHitBullet {
 
   Bullet_Wind() : SingleHitBullet({-6, 6, -25, 10}, 3, AtBorder::End) {}
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& col) override;
   // The renderer's alpha shows the hits left (never below 0.1).
   void UpdateBulletState();
 
  protected:
+  void OnSetBullet() override;
   void OnCollide(engine::Collider2D& hit) override;  // keeps the hit callback
 
  private:

@@ -8,11 +8,7 @@
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/core/LayerTest.h"
 
-void SingleHitBullet::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                                engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                                BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
-  Bullet_Object::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                           std::move(onCollision_), std::move(onDestroy_), throughShield);
+void SingleHitBullet::OnSetBullet() {
   collided = false;
 }
 

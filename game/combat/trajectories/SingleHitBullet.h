@@ -23,9 +23,6 @@ class SingleHitBullet : public Bullet_Object {
   bool igroneShieldCollider = false;  // template: shields do not stop it
   int fxDestroyIndex = kDefaultHitEffect;
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& col) override;
 
@@ -35,6 +32,7 @@ class SingleHitBullet : public Bullet_Object {
   bool IsOutScreen();
 
  protected:
+  void OnSetBullet() override;
   enum class AtBorder { Pool, End };
   SingleHitBullet(std::array<float, 4> border, float belowScreen, AtBorder atBorder = AtBorder::Pool)
       : border(border), belowScreen_(belowScreen), atBorder_(atBorder) {}

@@ -1,17 +1,13 @@
 #include "game/combat/trajectories/SwayingBullet.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/foundation/pool/PoolingManager.h"
 
-void SwayingBullet::SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_,
-                              engine::LayerMask targetLayer, float startSpeed, float startLifetime, float startAngle,
-                              BulletCallback onCollision_, BulletCallback onDestroy_, bool throughShield) {
-  SingleHitBullet::SetBullet(force_, std::move(target_), targetLayer, startSpeed, startLifetime, startAngle,
-                             std::move(onCollision_), std::move(onDestroy_), throughShield);
+void SwayingBullet::OnSetBullet() {
+  SingleHitBullet::OnSetBullet();
   CaptureLine();
   lifeTime = 0;
 }

@@ -14,13 +14,11 @@ class SwayingBullet : public SingleHitBullet {
   engine::Vector3 pos;   // the base point on the line of flight
   float lifeTime = 0;    // seconds since the shot
 
-  void SetBullet(BulletForceType force, engine::Ref<engine::Transform> target, engine::LayerMask targetLayer,
-                 float startSpeed, float startLifetime, float startAngle, BulletCallback onCollision,
-                 BulletCallback onDestroy, bool throughShield) override;
   void Start() override { CaptureLine(); }
   void Update() override;
 
  protected:
+  void OnSetBullet() override;
   explicit SwayingBullet(std::array<float, 4> border) : SingleHitBullet(border, 3, AtBorder::End) {}
   // Sways to the other side first.
   virtual bool Mirrored() const { return false; }
