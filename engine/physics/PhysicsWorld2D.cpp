@@ -177,7 +177,7 @@ void PhysicsWorld2D::SyncAll(bool compact) {
     PrefetchSlot(slot + 8);
     if (colliders_[slot]) SyncSlot(slot);
   }
-  grid_.Build(boxes_, layers_);
+  gridStale_ = true;
   for (std::uint32_t slot : pending_) pendingFlags_[slot] = 0;
   pending_.clear();
   synced_ = true;

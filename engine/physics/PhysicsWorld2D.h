@@ -195,10 +195,11 @@ class PhysicsWorld2D {
   std::vector<std::uint32_t> orders_;
   std::vector<std::uint32_t> stamps_;   // query de-duplication
   std::vector<std::uint8_t> pendingFlags_;
-  std::vector<std::uint32_t> pending_;  // enabled or reshaped since the grid was built
+  std::vector<std::uint32_t> pending_;  // enabled or reshaped since all were placed
   std::size_t vacated_ = 0;              // slots emptied since the last compaction
   GridBox extent_;                      // around every placed collider
   bool synced_ = false;
+  bool gridStale_ = true;               // the grid was built before the last placing
   int syncedFrame_ = -1;
   std::uint32_t stamp_ = 0;
 

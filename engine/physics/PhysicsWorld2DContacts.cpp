@@ -59,6 +59,8 @@ void PhysicsWorld2D::SortTouching() {
 // shapes in about the order they were made (so mostly in address order, not cell by cell), and
 // what it keeps is already in the order Commit needs.
 void PhysicsWorld2D::FindContacts() {
+  grid_.BuildForPairs(boxes_, layers_, matrix_);
+  gridStale_ = false;
   pairs_.clear();
   grid_.CollectPairs(boxes_, layers_, matrix_, pairs_);
   touching_.clear();

@@ -9,7 +9,12 @@
 
 namespace engine {
 
+// The step indexes only what its contacts need; the first query that asks for more indexes all.
 void PhysicsWorld2D::Candidates(const GridBox& area, bool alongSegment, Vector2 a, Vector2 b, LayerMask mask) {
+  if (gridStale_ || !grid_.Covers(mask)) {
+    grid_.Build(boxes_, layers_);
+    gridStale_ = false;
+  }
   gathered_.clear();
   if (alongSegment)
     grid_.CollectAlongSegment(a, b, mask, layers_, gathered_);

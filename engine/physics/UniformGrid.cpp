@@ -36,6 +36,8 @@ void UniformGrid::Configure(Rect area, float cellSize) {
   rows_ = std::max(1, static_cast<int>(std::ceil(area.height * inverse_)));
   entries_.clear();
   overflow_.clear();
+  counts_.fill(0);
+  present_ = indexed_ = 0;
   buckets_ = 1;
   cellBuckets_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
   bucketStart_.assign(cellBuckets_.size() + 1, 0);
@@ -63,11 +65,29 @@ LayerMask UniformGrid::InUse(LayerMask mask) const {
 }
 
 void UniformGrid::Build(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers) {
-  LayerMask present = 0;
+  Count(boxes, layers);
+  Index(boxes, layers, kAllLayers);
+}
+
+void UniformGrid::BuildForPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
+                                const CollisionMatrix& matrix) {
+  Count(boxes, layers);
+  Index(boxes, layers, PlanPairs(counts_, matrix).indexed);
+}
+
+void UniformGrid::Count(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers) {
+  counts_.fill(0);
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (!boxes[i].empty()) present |= 1u << (layers[i] & 31);
+    if (!boxes[i].empty()) ++counts_[layers[i] & 31u];
+  present_ = 0;
+  for (int layer = 0; layer < kLayerCount; ++layer)
+    if (counts_[static_cast<std::size_t>(layer)]) present_ |= 1u << layer;
+}
+
+void UniformGrid::Index(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, LayerMask only) {
+  indexed_ = present_ & only;
   buckets_ = 0;
-  ForEachBit(present, [&](int layer) {
+  ForEachBit(indexed_, [&](int layer) {
     bucketOf_[static_cast<std::size_t>(layer)] = static_cast<int>(buckets_);
     layerOf_[buckets_++] = layer;
   });
@@ -77,15 +97,14 @@ void UniformGrid::Build(std::span<const GridBox> boxes, std::span<const std::uin
   bucketStart_.assign(cells * buckets_ + 1, 0);
   std::fill(cellBuckets_.begin(), cellBuckets_.end(), 0);
   overflow_.clear();
-  ranges_.resize(boxes.size());
+  ranges_.clear();
+  indexedEntries_.clear();
   // Count each bucket's entries, then fill them in over the same ranges.
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    CellRange& r = ranges_[i];
-    if (boxes[i].empty()) {
-      r = {1, 1, 0, 0, false};
-      continue;
-    }
-    r = RangeOf(boxes[i]);
+    if (boxes[i].empty() || !((indexed_ >> (layers[i] & 31u)) & 1u)) continue;
+    const CellRange r = RangeOf(boxes[i]);
+    ranges_.push_back(r);
+    indexedEntries_.push_back(static_cast<std::uint32_t>(i));
     if (r.outside) overflow_.push_back(static_cast<std::uint32_t>(i));
     auto bucket = static_cast<std::size_t>(bucketOf_[layers[i] & 31u]);
     for (int y = r.y0; y <= r.y1; ++y)
@@ -98,77 +117,85 @@ void UniformGrid::Build(std::span<const GridBox> boxes, std::span<const std::uin
   for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
   entries_.resize(bucketStart_.back());
   cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const CellRange& r = ranges_[i];
+  for (std::size_t k = 0; k < indexedEntries_.size(); ++k) {
+    const CellRange& r = ranges_[k];
+    const std::uint32_t i = indexedEntries_[k];
     auto bucket = static_cast<std::size_t>(bucketOf_[layers[i] & 31u]);
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x)
-        entries_[cursor_[static_cast<std::size_t>(y * columns_ + x) * buckets_ + bucket]++] = {
-            boxes[i], static_cast<std::uint32_t>(i)};
+        entries_[cursor_[static_cast<std::size_t>(y * columns_ + x) * buckets_ + bucket]++] = {boxes[i], i};
   }
 }
 
+// Each entry with layers to look up probes the cells its box touches. A pair is reported in the
+// one cell holding the lower-left corner of the two boxes' overlap (a probe within one cell
+// needs no check); when that corner lies outside the grid, from the overflow list. Two entries
+// of a layer that collides with itself are reported by the one in the lower slot.
 void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
                                const CollisionMatrix& matrix,
                                std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const {
-  std::array<LayerMask, kLayerCount> partnersOf{};
-  for (std::size_t a = 0; a < buckets_; ++a) partnersOf[a] = InUse(matrix.MaskOf(layerOf_[a]));
+  const PairPlan plan = PlanPairs(counts_, matrix, indexed_);
+  std::array<LayerMask, kLayerCount> lookedUp{};  // the buckets of plan.probes
+  for (std::size_t layer = 0; layer < kLayerCount; ++layer) lookedUp[layer] = InUse(plan.probes[layer]);
   // Candidates are written unconditionally and kept only when the boxes overlap, so the loop
   // that runs most has no branch to mispredict; `found` is how many are kept.
   std::size_t found = out.size();
   auto room = [&](std::size_t more) {
     if (out.size() < found + more) out.resize(std::max(out.size() * 2, found + more + 64));
   };
-  // A pair is reported by the one cell holding the lower-left corner of its boxes' overlap;
-  // when that corner lies outside the grid, by the overflow list.
-  for (int cy = 0; cy < rows_; ++cy)
-    for (int cx = 0; cx < columns_; ++cx) {
-      auto cell = static_cast<std::size_t>(cy * columns_ + cx);
-      LayerMask filled = cellBuckets_[cell];
-      std::size_t base = cell * buckets_;
-      ForEachBit(filled, [&](int a) {
-        ForEachBit(partnersOf[static_cast<std::size_t>(a)] & filled & (~0u << a), [&](int b) {
-          std::uint32_t aBegin = bucketStart_[base + static_cast<std::size_t>(a)];
-          std::uint32_t aEnd = bucketStart_[base + static_cast<std::size_t>(a) + 1];
-          std::uint32_t bBegin = bucketStart_[base + static_cast<std::size_t>(b)];
-          std::uint32_t bEnd = bucketStart_[base + static_cast<std::size_t>(b) + 1];
-          // The inner loop runs over the fuller bucket (a few hit boxes against many bullets).
-          if (a != b && aEnd - aBegin > bEnd - bBegin) {
-            std::swap(aBegin, bBegin);
-            std::swap(aEnd, bEnd);
+  auto cornerCell = [&](const GridBox& a, const GridBox& b) {
+    return std::pair{CellX(std::max(a.minX, b.minX)), CellY(std::max(a.minY, b.minY))};
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::uint32_t self = static_cast<std::uint32_t>(i);
+    const std::uint32_t layer = layers[i] & 31u;
+    const LayerMask buckets = lookedUp[layer];
+    if (!buckets || boxes[i].empty()) continue;
+    const GridBox box = boxes[i];
+    const CellRange r = RangeOf(box);
+    const bool oneCell = r.x0 == r.x1 && r.y0 == r.y1 && !r.outside;
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+      for (int cx = r.x0; cx <= r.x1; ++cx) {
+        auto cell = static_cast<std::size_t>(cy * columns_ + cx);
+        std::size_t base = cell * buckets_;
+        ForEachBit(cellBuckets_[cell] & buckets, [&](int bucket) {
+          const std::uint32_t begin = bucketStart_[base + static_cast<std::size_t>(bucket)];
+          const std::uint32_t end = bucketStart_[base + static_cast<std::size_t>(bucket) + 1];
+          const std::uint32_t after = static_cast<std::uint32_t>(layerOf_[static_cast<std::size_t>(bucket)]) == layer
+                                          ? self + 1 : 0;
+          room(end - begin);
+          const std::size_t start = found;
+          auto* write = out.data() + found;
+          for (const Entry* e = entries_.data() + begin, *stop = entries_.data() + end; e < stop; ++e) {
+            *write = {self, e->index};
+            write += static_cast<int>(box.minX <= e->box.maxX) & static_cast<int>(e->box.minX <= box.maxX) &
+                     static_cast<int>(box.minY <= e->box.maxY) & static_cast<int>(e->box.minY <= box.maxY) &
+                     static_cast<int>(e->index >= after);
           }
-          for (std::uint32_t p = aBegin; p < aEnd; ++p) {
-            const Entry first = entries_[p];
-            std::uint32_t q = a == b ? p + 1 : bBegin;
-            if (q >= bEnd) continue;
-            room(bEnd - q);
-            std::size_t start = found;
-            const float minX = first.box.minX, minY = first.box.minY, maxX = first.box.maxX, maxY = first.box.maxY;
-            auto* write = out.data() + found;
-            for (const Entry* e = entries_.data() + q, *stop = entries_.data() + bEnd; e < stop; ++e) {
-              *write = {first.index, e->index};
-              write += static_cast<int>(minX <= e->box.maxX) & static_cast<int>(e->box.minX <= maxX) &
-                       static_cast<int>(minY <= e->box.maxY) & static_cast<int>(e->box.minY <= maxY);
-            }
-            std::size_t overlapping = static_cast<std::size_t>(write - out.data());
-            found = start;
-            for (std::size_t k = start; k < overlapping; ++k) {
-              const GridBox& other = boxes[out[k].second];
-              if (CellX(std::max(first.box.minX, other.minX)) == cx && CellY(std::max(first.box.minY, other.minY)) == cy)
-                out[found++] = out[k];
-            }
+          const auto overlapping = static_cast<std::size_t>(write - out.data());
+          if (oneCell) {
+            found = overlapping;
+            return;
           }
+          found = start;
+          for (std::size_t k = start; k < overlapping; ++k)
+            if (cornerCell(box, boxes[out[k].second]) == std::pair{cx, cy}) out[found++] = out[k];
         });
-      });
+      }
+    if (!r.outside) continue;
+    for (std::uint32_t other : overflow_) {
+      const std::uint32_t otherLayer = layers[other] & 31u;
+      if (!((plan.probes[layer] >> otherLayer) & 1u) || (otherLayer == layer && other <= self) ||
+          !box.Overlaps(boxes[other]))
+        continue;
+      auto [cx, cy] = cornerCell(box, boxes[other]);
+      if (cx < 0 || cy < 0 || cx >= columns_ || cy >= rows_) {
+        room(1);
+        out[found++] = {self, other};
+      }
     }
+  }
   out.resize(found);
-  for (std::size_t p = 0; p < overflow_.size(); ++p)
-    for (std::size_t q = p + 1; q < overflow_.size(); ++q) {
-      std::uint32_t i = overflow_[p], j = overflow_[q];
-      if (!matrix.Collides(layers[i], layers[j]) || !boxes[i].Overlaps(boxes[j])) continue;
-      int cx = CellX(std::max(boxes[i].minX, boxes[j].minX)), cy = CellY(std::max(boxes[i].minY, boxes[j].minY));
-      if (cx < 0 || cy < 0 || cx >= columns_ || cy >= rows_) out.emplace_back(i, j);
-    }
 }
 
 void UniformGrid::AppendCell(int cell, LayerMask inUse, std::vector<std::uint32_t>& out) const {

@@ -1,9 +1,10 @@
 #pragma once
 // The broad phase: square cells over a rectangle of the world (the play field and a margin),
-// rebuilt from the colliders' boxes at every sync. Inside a cell entries are bucketed by layer
-// (only the layers in use get buckets), so layer pairs that the collision matrix or a query
-// mask leaves out cost nothing. A box that reaches outside the rectangle is also kept on an
-// overflow list, which is what finds contacts and hits out there.
+// rebuilt from the colliders' boxes. Inside a cell entries are bucketed by layer (only the
+// layers indexed get buckets), so layer pairs that the collision matrix or a query mask leaves
+// out cost nothing. A box that reaches outside the rectangle is also kept on an overflow list,
+// which is what finds contacts and hits out there. Pairs are found the sparse way: the indexed
+// side of each colliding layer pair (PairPlan) is looked up with the other side's boxes.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PairPlan.h"
 
 namespace engine {
 
@@ -31,10 +33,16 @@ class UniformGrid {
   void Configure(Rect area, float cellSize);
 
   // Entry i has box boxes[i] and layer layers[i]; empty boxes are left out. The same spans go
-  // to the collect calls until the next Build.
+  // to the collect calls until the next build. Build indexes every entry.
   void Build(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
+  // Indexes only what CollectPairs looks up: of each layer pair that collides, the smaller side.
+  void BuildForPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
+                     const CollisionMatrix& matrix);
+  // Whether every entry on the layers of `mask` is indexed, so the queries below see them all.
+  bool Covers(LayerMask mask) const { return (mask & present_ & ~indexed_) == 0; }
 
-  // Each pair of entries whose boxes overlap and whose layers collide, once.
+  // Each pair of entries whose boxes overlap and whose layers collide, once, the first of a pair
+  // being the entry that looked up the second. `matrix` is the one the grid was built for.
   void CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
                     const CollisionMatrix& matrix, std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
 
@@ -55,6 +63,8 @@ class UniformGrid {
     GridBox box;
     std::uint32_t index;
   };
+  void Count(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
+  void Index(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, LayerMask only);
   int CellX(float x) const;
   int CellY(float y) const;
   CellRange RangeOf(const GridBox& box) const;
@@ -73,8 +83,11 @@ class UniformGrid {
   std::vector<LayerMask> cellBuckets_;      // the buckets filled in each cell
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> overflow_;
-  std::vector<CellRange> ranges_;           // scratch of Build
-  std::vector<std::uint32_t> cursor_;       // scratch of Build
+  LayerCounts counts_{};                    // entries with a box, per layer
+  LayerMask present_ = 0;                   // the layers with any
+  LayerMask indexed_ = 0;                   // of those, the layers in the cells
+  std::vector<CellRange> ranges_;           // scratch of Index, one per indexed entry
+  std::vector<std::uint32_t> indexedEntries_, cursor_;
 };
 
 }  // namespace engine
