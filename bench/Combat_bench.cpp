@@ -1,8 +1,8 @@
 // A stage-like combat field stepped headless, against the same bullets moved by a bare loop
 // over plain structs in the same run.
 //
-// The field: a camera, the object pool with the combat templates, a ship hit box at (0, -6)
-// and 200 enemies (trigger boxes on their own layer) in a 20 x 10 grid over the upper field,
+// The field: the stage's collision matrix, a camera, the object pool with the combat
+// templates, a ship hit box at (0, -6) and 200 enemies (trigger boxes on their layer) in a 20 x 10 grid over the upper field,
 // each with an enemy gun of one of five patterns, mixed through the grid:
 //   straight  Gun_Attack down, magazines of straight bullets (80020)
 //   aimed     Gun_Attack with its barrel turned at the ship, straight bullets (80022)
@@ -32,6 +32,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -40,6 +41,7 @@
 #include "game/combat/bullets/Bullet_SpeedUp.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Gun_Circle_Attack.h"
 #include "game/combat/guns/Gun_RandomAngle_Attack.h"
@@ -56,8 +58,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kShipLayer = 9, kEnemyLayer = 10;
-constexpr engine::LayerMask kShipMask = engine::LayerMask{1} << kShipLayer;
+constexpr int kShipLayer = PhysicsLayers::shipHitBoxes, kEnemyLayer = PhysicsLayers::enemyHitBoxes;
+constexpr engine::LayerMask kShipMask = PhysicsLayers::MaskOf(kShipLayer);
 constexpr Vector2 kShipAt{0, -6}, kShipBox{1.6f, 1.6f};
 constexpr int kColumns = 20, kRows = 10;  // 200 enemies
 constexpr float kFrame = 1.f / 60, kStep = 0.02f;
@@ -118,6 +120,7 @@ struct CombatScene {
   std::vector<Shooter> shooters;
 
   CombatScene() {
+    ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0, 0, -10});

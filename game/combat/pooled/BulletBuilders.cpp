@@ -18,6 +18,7 @@
 #include "game/combat/bullets/Bullet_Static.h"
 #include "game/combat/bullets/Bullet_Sword.h"
 #include "game/combat/bullets/Bullet_Transform.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/AutoDropBullets.h"
 #include "game/combat/missiles/Bullet_Rocket.h"
 #include "game/combat/missiles/Homing_Missile.h"
@@ -43,7 +44,8 @@ using namespace Astrapod::Bullet;
 
 constexpr int kBulletOrder = 20;
 
-// What every bullet template has: its id, its scale, a trigger circle and a drawn body.
+// What every bullet template has: its id, its side's layer, its scale, a trigger circle and a
+// drawn body.
 struct Parts {
   GameObject& root;
   GameObject& body;
@@ -60,6 +62,7 @@ GameObject& AddLook(GameObject& root, std::string_view name, std::string_view sp
 
 Parts BuildParts(GameObject& root, const PooledBullet& row, int id) {
   root.AddComponent<ObjectPool>().id = id;
+  root.SetLayer(PhysicsLayers::BulletsOf(row.side));
   root.transform().SetLocalScale({row.scale, row.scale, 1});
   auto& circle = root.AddComponent<engine::CircleCollider2D>();
   circle.SetRadius(row.radius);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/bullets/BulletTesting_test.h"
@@ -27,6 +30,7 @@
 #include "game/combat/bullets/Bullet_Sword.h"
 #include "game/combat/bullets/Bullet_Transform.h"
 #include "game/combat/core/FragmentShot.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/AutoDropBullets.h"
 #include "game/combat/lasers/Boss1_PlasmaAttack.h"
 #include "game/combat/missiles/Bullet_Rocket.h"
@@ -148,7 +152,7 @@ struct CombatTemplatesTest : ::testing::Test {
   // Takes `id` and fires it from `at` along `angle` in the order its kind asks, then does
   // what its owner does to send it off.
   GameObject& Fire(const PooledBullet& row, int id, Vector2 at, float angle, float speed, float lifetime,
-                   engine::Transform* target = nullptr) {
+                   engine::Transform* target = nullptr, engine::LayerMask targetLayer = bullet_testing::kEnemyMask) {
     GameObject* go = PoolingManager::GetObject(id);
     EXPECT_NE(go, nullptr) << id;
     go->transform().SetPosition({at.x, at.y, GameLayer::layerBullet});
@@ -156,8 +160,8 @@ struct CombatTemplatesTest : ::testing::Test {
     auto* bullet = go->GetComponent<IBullet>();
     const bool activateFirst = ActivatesBeforeArming(row.kind);
     if (activateFirst) go->SetActive(true);
-    bullet->SetBullet(BulletForceType::Enemy, target, bullet_testing::kEnemyMask, speed, lifetime, angle, calls.OnHit(),
-                      calls.OnEnd(), false);
+    bullet->SetBullet(BulletForceType::Enemy, target, targetLayer, speed, lifetime, angle, calls.OnHit(), calls.OnEnd(),
+                      false);
     if (!activateFirst) go->SetActive(true);
     if (row.kind == K::Sword) go->GetComponent<Bullet_Sword>()->SwordLaunch();
     if (row.kind == K::Player7)
@@ -222,6 +226,7 @@ TEST_F(CombatTemplatesTest, EveryTemplateCarriesItsPoolIdItsKindAHitCircleAndIts
     ASSERT_NE(body, nullptr) << what;
     EXPECT_EQ(body->sprite().name, b.row->sprite) << what;
     EXPECT_EQ(body->color(), b.row->tint) << what;
+    EXPECT_EQ(go.layer(), PhysicsLayers::BulletsOf(b.row->side)) << what;
   }
   for (const PooledEffect& effect : PooledEffects()) {
     const engine::Template* source = engine::Resources::TryLoad(EffectTemplatePath(effect));
@@ -312,6 +317,69 @@ TEST_F(CombatTemplatesTest, EachFamilyHitsATargetInItsPathAndReportsItOnce) {
     }
     run.world.Destroy(&enemy.transform().parent()->gameObject());
     shot.GetComponent<IBullet>()->Revoke();
+    run.Frames(1);
+  }
+}
+
+// The family decides the side, and the side the layer: the ship's families fly on the ship
+// bullets' layer (the ship's own shots, drones, rockets, missiles and plasma), the rest on the
+// enemy bullets' layer.
+TEST_F(CombatTemplatesTest, EachBulletFliesOnTheLayerOfItsSide) {
+  using L = PhysicsLayers;
+  const std::pair<int, int> cases[] = {
+      {80001, L::shipBullets},   // ship normal bullet
+      {80005, L::shipBullets},   // ship talent rocket
+      {80016, L::shipBullets},   // drone big shot
+      {80053, L::shipBullets},   // drone spread inside the enemy range
+      {80131, L::shipBullets},   // ship 7's fan bullet inside the boss range
+      {88004, L::shipBullets},   // homing missile
+      {88034, L::shipBullets},   // ship plasma
+      {80020, L::enemyBullets},  // enemy bullet
+      {80038, L::enemyBullets},  // enemy plasma
+      {80046, L::enemyBullets},  // enemy sine missile
+      {80079, L::enemyBullets},  // bomb fragment
+      {80139, L::enemyBullets},  // laser bolt
+      {80188, L::enemyBullets},  // boss rocket
+  };
+  for (auto [id, layer] : cases) {
+    GameObject* go = PoolingManager::GetObject(id);
+    ASSERT_NE(go, nullptr) << id;
+    EXPECT_EQ(go->layer(), layer) << id;
+  }
+}
+
+// Rings leave one muzzle together: under the stage's collision matrix two enemy bullets on one
+// spot never touch, even when their target layers would count each other, while a bullet still
+// hits the ship's hit box. Without the matrix they hit each other.
+TEST_F(CombatTemplatesTest, UnderTheStagesMatrixOverlappingBulletsMakeNoContactButStillHitTheShip) {
+  using L = PhysicsLayers;
+  constexpr int kEnemyBullet = 80020;
+  const PooledBullet& row = *FindPooledBullet(kEnemyBullet);
+  GameObject& ship = GameObject::Create("Ship");
+  ship.SetLayer(L::shipHitBoxes);
+  ship.transform().SetPosition({3, 2, GameLayer::layerPlayer});
+  auto& box = ship.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({1, 1});
+  box.SetIsTrigger(true);
+  const engine::LayerMask bulletsAndShip = L::MaskOf(L::enemyBullets) | L::MaskOf(L::shipHitBoxes);
+  for (bool stageMatrix : {false, true}) {
+    SCOPED_TRACE(stageMatrix ? "stage matrix" : "every layer meets every layer");
+    engine::CollisionMatrix& matrix = engine::Physics2D::Current().collisionMatrix();
+    matrix = engine::CollisionMatrix();
+    if (stageMatrix) ApplyStageCollisionMatrix(matrix);
+    calls = {};
+    GameObject& first = Fire(row, kEnemyBullet, {0, 0}, 0, 0, 3, nullptr, bulletsAndShip);
+    GameObject& second = Fire(row, kEnemyBullet, {0, 0}, 0, 0, 3, nullptr, bulletsAndShip);
+    Fire(row, kEnemyBullet, {3, 0}, 0, 6, 3, nullptr, bulletsAndShip);
+    run.Seconds(0.5f);
+    const auto hitsOn = [&](const GameObject& target) {
+      return std::count(calls.hits.begin(), calls.hits.end(), &target);
+    };
+    EXPECT_EQ(hitsOn(ship), 1);
+    EXPECT_EQ(hitsOn(first) + hitsOn(second) > 0, !stageMatrix);
+    EXPECT_EQ(first.activeSelf() && second.activeSelf(), stageMatrix);
+    for (GameObject* bullet : {&first, &second})
+      if (bullet->activeSelf()) bullet->GetComponent<IBullet>()->Revoke();
     run.Frames(1);
   }
 }

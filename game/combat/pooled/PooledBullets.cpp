@@ -8,21 +8,30 @@ namespace {
 using K = PooledBulletKind;
 using engine::Color;
 
-// Family colours: the tint of the body, so the bright core of a bullet shows its side.
-constexpr Color kShip{0.35f, 0.9f, 1, 1};        // ship bullets: cyan
-constexpr Color kShipSuper{0.55f, 0.75f, 1, 1};  // ship super bullets: pale blue
-constexpr Color kShell{1, 0.85f, 0.3f, 1};       // ship main-cannon shells: gold
-constexpr Color kDrone{0.5f, 1, 0.5f, 1};        // drone shots: green
-constexpr Color kEnemy{1, 0.3f, 0.25f, 1};       // enemy bullets: red
-constexpr Color kBoss{1, 0.35f, 0.85f, 1};       // boss and mini-boss bullets: magenta
-constexpr Color kLaser{0.75f, 0.45f, 1, 1};      // laser bolts: violet
-constexpr Color kMissile{1, 0.6f, 0.2f, 1};      // rockets and missiles: orange
-constexpr Color kPlasma{0.4f, 0.6f, 1, 1};       // plasma: blue
-constexpr Color kBomb{1, 0.9f, 0.2f, 1};         // bombs and their fragments: yellow
+// Families: the tint of the body, so the bright core of a bullet shows its side, and the side.
+struct Family {
+  Color tint;
+  BulletForceType side;
+};
+constexpr BulletForceType kAlly = BulletForceType::Ally, kFoe = BulletForceType::Enemy;
+constexpr Family kShip{{0.35f, 0.9f, 1, 1}, kAlly};          // ship bullets: cyan
+constexpr Family kShipSuper{{0.55f, 0.75f, 1, 1}, kAlly};    // ship super bullets: pale blue
+constexpr Family kShell{{1, 0.85f, 0.3f, 1}, kAlly};         // ship main-cannon shells: gold
+constexpr Family kDrone{{0.5f, 1, 0.5f, 1}, kAlly};          // drone shots: green
+constexpr Family kEnemy{{1, 0.3f, 0.25f, 1}, kFoe};          // enemy bullets: red
+constexpr Family kBoss{{1, 0.35f, 0.85f, 1}, kFoe};          // boss and mini-boss bullets: magenta
+constexpr Family kLaser{{0.75f, 0.45f, 1, 1}, kFoe};         // laser bolts: violet
+constexpr Color kMissileTint{1, 0.6f, 0.2f, 1};              // rockets and missiles: orange
+constexpr Family kShipMissile{kMissileTint, kAlly};
+constexpr Family kEnemyMissile{kMissileTint, kFoe};
+constexpr Color kPlasmaTint{0.4f, 0.6f, 1, 1};               // plasma: blue
+constexpr Family kShipPlasma{kPlasmaTint, kAlly};
+constexpr Family kEnemyPlasma{kPlasmaTint, kFoe};
+constexpr Family kBomb{{1, 0.9f, 0.2f, 1}, kFoe};            // bombs and their fragments: yellow
 
 constexpr PooledBullet Row(int firstId, int lastId, PooledBulletKind kind, std::string_view sprite, float radius,
-                           Color tint, float scale = 1, PooledBulletSettings settings = {}) {
-  return {firstId, lastId, kind, sprite, radius, tint, scale, settings};
+                           Family family, float scale = 1, PooledBulletSettings settings = {}) {
+  return {firstId, lastId, kind, sprite, radius, family.tint, family.side, scale, settings};
 }
 
 // Rows of one id are named by a shooter; runs of several ids are the unnamed ids of a range,
@@ -34,7 +43,7 @@ constexpr std::array kRows{
     Row(80002, 80002, K::Linear, "Bullet_Ship_Super", 0.1f, kShipSuper),
     Row(80003, 80003, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.2f),
     Row(80004, 80004, K::Linear, "Shell_Ship", 0.15f, kShell, 1.2f),  // shells
-    Row(80005, 80005, K::Rocket, "Rocket_Ship_Talent", 0.12f, kMissile),
+    Row(80005, 80005, K::Rocket, "Rocket_Ship_Talent", 0.12f, kShipMissile),
     Row(80006, 80006, K::Linear, "Shell_Ship", 0.15f, kShell, 1.2f),  // shells
     Row(80007, 80007, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(80008, 80008, K::Linear, "Bullet_Ship_Super", 0.1f, kShipSuper),
@@ -50,7 +59,8 @@ constexpr std::array kRows{
     Row(80022, 80033, K::Linear, "Bullet_Enemy", 0.12f, kEnemy),  // enemy bullets
     Row(80034, 80036, K::Linear, "Bullet_Boss_Stream", 0.12f, kBoss),
     Row(80037, 80037, K::Linear, "Bullet_Boss_Stream", 0.12f, kBoss),  // boss streams
-    Row(80038, 80038, K::Plasma, "Bullet_Plasma_Enemy", 0.2f, kPlasma, 1.4f, {.acceleration = 0.1f, .topSpeed = 12}),
+    Row(80038, 80038, K::Plasma, "Bullet_Plasma_Enemy", 0.2f, kEnemyPlasma, 1.4f,
+        {.acceleration = 0.1f, .topSpeed = 12}),
     // One enemy bullet of each motion law, for guns and emitters that fire them by id.
     Row(80039, 80039, K::SpeedUp, "Bullet_Enemy_Dart", 0.12f, kEnemy, 1, {.acceleration = 4, .topSpeed = 14}),
     Row(80040, 80040, K::SlowDown, "Bullet_Enemy_Mine", 0.15f, kEnemy, 1.2f),
@@ -59,7 +69,7 @@ constexpr std::array kRows{
     Row(80043, 80043, K::Drop, "Bullet_Enemy_Drop", 0.12f, kEnemy),
     Row(80044, 80044, K::DropDown, "Bullet_Enemy_DropDown", 0.12f, kEnemy),
     Row(80045, 80045, K::Sine, "Bullet_Enemy_Sine", 0.12f, kEnemy),
-    Row(80046, 80046, K::MissileSine, "Missile_Enemy_Sine", 0.12f, kMissile),
+    Row(80046, 80046, K::MissileSine, "Missile_Enemy_Sine", 0.12f, kEnemyMissile),
     Row(80047, 80047, K::SineWave, "Bullet_Enemy_Wave", 0.12f, kEnemy),
     Row(80048, 80048, K::Jump, "Bullet_Enemy_Jump", 0.15f, kEnemy, 1.2f),
     Row(80049, 80049, K::JumpCheckAuto, "Bullet_Enemy_Hopper", 0.15f, kEnemy, 1.2f),
@@ -95,21 +105,21 @@ constexpr std::array kRows{
     // The beam marker stands where its boss puts it.
     Row(80146, 80146, K::Static, "Bullet_Laser_Marker", 0.2f, kLaser, 1.2f),
     Row(80147, 80147, K::Curve, "Bullet_Boss_Circle", 0.25f, kBoss, 1.6f),
-    Row(80148, 80148, K::RocketNoAttack, "Rocket_Boss", 0.15f, kMissile, 1.2f),
+    Row(80148, 80148, K::RocketNoAttack, "Rocket_Boss", 0.15f, kEnemyMissile, 1.2f),
     Row(80149, 80167, K::Linear, "Bullet_Enemy", 0.12f, kEnemy),  // enemy bullets
     Row(80168, 80168, K::Linear, "Shell_Boss_Fragments", 0.2f, kBomb, 1.4f),
     Row(80169, 80169, K::Linear, "Bullet_Fragment", 0.1f, kBomb, 0.8f),
     Row(80170, 80170, K::AutoDrop, "Bomb_Wing", 0.2f, kBomb, 1.4f),
     Row(80171, 80171, K::Linear, "Bomb_Falling", 0.15f, kBomb, 1.2f),
-    Row(80172, 80172, K::Rocket, "Rocket_Boss", 0.15f, kMissile, 1.2f),
+    Row(80172, 80172, K::Rocket, "Rocket_Boss", 0.15f, kEnemyMissile, 1.2f),
     Row(80173, 80173, K::Linear, "Bullet_Boss_AutoGun", 0.12f, kBoss),
     Row(80174, 80180, K::Linear, "Bullet_Enemy", 0.12f, kEnemy),  // enemy bullets
-    Row(80181, 80182, K::Rocket, "Rocket_Boss", 0.15f, kMissile, 1.2f),
+    Row(80181, 80182, K::Rocket, "Rocket_Boss", 0.15f, kEnemyMissile, 1.2f),
     Row(80183, 80183, K::Linear, "Bullet_Boss_Hand", 0.12f, kBoss),
     Row(80184, 80184, K::Linear, "Bullet_Boss_Explosive", 0.3f, kBoss, 2),
     Row(80185, 80186, K::Linear, "Bullet_Boss_Hand", 0.12f, kBoss),
     Row(80187, 80187, K::Linear, "Bullet_Boss", 0.12f, kBoss),  // boss bullets
-    Row(80188, 80188, K::Rocket, "Rocket_Boss", 0.15f, kMissile, 1.2f),
+    Row(80188, 80188, K::Rocket, "Rocket_Boss", 0.15f, kEnemyMissile, 1.2f),
     Row(80189, 80190, K::Linear, "Bullet_Boss_Gun", 0.12f, kBoss),
     Row(80191, 80191, K::Reflex1, "Bullet_Boss_Reflex", 0.2f, kBoss, 1.4f, {.count = 4}),
     Row(80192, 80192, K::Linear, "Bomb_Boss", 0.2f, kBomb, 1.4f),
@@ -133,16 +143,16 @@ constexpr std::array kRows{
     Row(80216, 80216, K::Linear, "Bullet_Boss", 0.12f, kBoss),  // boss bullets
     Row(80217, 80218, K::Linear, "Bullet_Boss_Mixed", 0.12f, kBoss),
     // ---- ship weapons in the 88000s
-    Row(88001, 88001, K::Player3, "Missile_Ship_Deploy", 0.12f, kMissile),
+    Row(88001, 88001, K::Player3, "Missile_Ship_Deploy", 0.12f, kShipMissile),
     Row(88002, 88003, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.3f),
-    Row(88004, 88004, K::Homing, "Missile_Ship_Homing", 0.12f, kMissile),
+    Row(88004, 88004, K::Homing, "Missile_Ship_Homing", 0.12f, kShipMissile),
     Row(88005, 88006, K::Linear, "Shell_Ship_Lightning", 0.2f, kShell, 1.5f),
     Row(88007, 88007, K::Linear, "Bullet_Ship_Saw", 0.25f, kShell, 1.5f, {.throughAll = true}),
     Row(88008, 88010, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.2f),
     Row(88011, 88011, K::Linear, "Bullet_Ship_Kunai", 0.12f, kShell),
     Row(88012, 88014, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88015, 88015, K::Wind, "Bullet_Ship_Blade", 0.3f, kShipSuper, 1.6f, {.count = 3}),
-    Row(88016, 88016, K::Homing, "Rocket_Ship", 0.12f, kMissile),
+    Row(88016, 88016, K::Homing, "Rocket_Ship", 0.12f, kShipMissile),
     Row(88017, 88017, K::Linear, "Shell_Ship_Spray", 0.12f, kShell),
     Row(88018, 88020, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88021, 88021, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets
@@ -154,7 +164,7 @@ constexpr std::array kRows{
     Row(88028, 88028, K::Linear, "Bullet_Ship_Super", 0.1f, kShipSuper),
     Row(88029, 88029, K::MoveToTarget, "Shell_Ship_Explosive", 0.15f, kShell, 1.3f),
     Row(88030, 88033, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
-    Row(88034, 88035, K::Plasma, "Bullet_Plasma_Ship", 0.2f, kPlasma, 1.4f, {.acceleration = 0.5f, .topSpeed = 40}),
+    Row(88034, 88035, K::Plasma, "Bullet_Plasma_Ship", 0.2f, kShipPlasma, 1.4f, {.acceleration = 0.5f, .topSpeed = 40}),
     Row(88036, 88036, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets
     Row(88037, 88037, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.2f),
     Row(88038, 88038, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets

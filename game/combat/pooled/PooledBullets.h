@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/combat/core/BulletForceType.h"
 
 // The bullet component a template carries (one builder each).
 enum class PooledBulletKind {
@@ -58,6 +59,7 @@ struct PooledBullet {
   std::string_view sprite;  // drawn by the placeholder art from its name
   float radius = 0.1f;      // trigger circle, in units at scale 1
   engine::Color tint;       // the family's colour
+  BulletForceType side = BulletForceType::Enemy;  // the family's side: its physics layer
   float scale = 1;          // of the whole template
   PooledBulletSettings settings;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/stage/display/DisplayPoolIds.h"
@@ -26,8 +27,6 @@ using engine::Vector3;
 // 1 unit inside the left or right edge, so its lowest button stays clear of the bottom.
 constexpr Vector3 kPosLeft{-4.4f, 0.4f, 0}, kPosRight{4.4f, 0.4f, 0};
 constexpr Vector2 kButtonSize{1.3f, 1.3f};
-// Touchable controls are on layer 5, as the scene's touch input expects.
-constexpr int kUILayer = 5;
 // In front of the play field, the slow-motion cover (40) and the sleep hint (41); under the
 // boards. Text above the sprites it labels.
 constexpr int kHudOrder = 45, kHudTextOrder = 46, kCoverOrder = 44;
@@ -98,7 +97,7 @@ engine::ParticleSystem& Sparkle(GameObject& object, engine::Color color) {
 GameObject& Button(const std::string& name, GameObject& parent, const std::string& sprite) {
   GameObject& root = Child(name, parent);
   GameObject& face = Child("Face", root);
-  face.SetLayer(kUILayer);
+  face.SetLayer(PhysicsLayers::touchControls);
   Sprite(face, sprite, kButtonSize);
   face.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
   face.AddComponent<ButtonEvents>();
@@ -328,8 +327,8 @@ GP_Display& BuildDisplay(GameObject& root) {
   BuildTimerColumn(display, root);
   BuildHealth(display, root);
   BuildMissions(display, root);
-  // Bullets of both sides fly on layers 8 (ship) and 10 (enemies); the display reads 10.
-  display.bulletLayer = 1u << 10;
+  // The enemies' bullets turn into coins.
+  display.bulletLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
   return display;
 }
 

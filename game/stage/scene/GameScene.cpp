@@ -8,10 +8,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/input/GesturesManager.h"
 #include "game/foundation/input/KeyboardInput.h"
@@ -59,9 +61,6 @@ constexpr Vector2 kCoverSize{10.8f, 24.84f};  // covers the tallest fitted scree
 // 60 frames a second, quick without jitter; the ship stays 0.5 units inside the side edges.
 constexpr float kFollowSpeed = 25;
 constexpr float kShipXMin = -4.9f, kShipXMax = 4.9f;
-// Layers: the touchable controls on 5, the enemies' hit boxes on 9.
-constexpr int kUILayer = 5;
-constexpr int kEnemyLayer = 9;
 // Stars of a star branch stage.
 constexpr int kStageStars = 3;
 // Sorting orders: background at the back, the slow-motion cover and the sleep hint in front
@@ -106,7 +105,7 @@ void MakeInput(engine::Camera& camera) {
   gestures.playerInputScript = player;
   gestures.keyboardInputScript = keyboard;
   gestures.listCameras = {engine::Ref<engine::Camera>(camera)};
-  gestures.uiLayer = 1 << kUILayer;
+  gestures.uiLayer = PhysicsLayers::MaskOf(PhysicsLayers::touchControls);
 }
 
 void MakeBoards() {
@@ -198,6 +197,7 @@ void RegisterStartItemTemplates() {
 }
 
 void BuildGameScene() {
+  ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
   engine::Camera& camera = MakeCamera();
   MakeInput(camera);
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
@@ -220,7 +220,7 @@ void BuildGameScene() {
   director.AddComponent<GP_Setup>();
   auto& datas = director.AddComponent<GP_Datas>();
   datas.player = ship.root->transform();
-  datas.enemyLayer = 1 << kEnemyLayer;
+  datas.enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
   datas.starCount = kStageStars;
   auto& display = Astrapod::Gameplay::BuildDisplay(GameObject::Create("GP_Display"));
   display.gameCamera = camera.transform();

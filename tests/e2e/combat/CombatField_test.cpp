@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
@@ -20,6 +21,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/Drop_Bullet.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Gun_Circle_Attack.h"
@@ -37,8 +39,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kShipLayer = 9;
-constexpr engine::LayerMask kShipMask = engine::LayerMask{1} << kShipLayer;
+constexpr int kShipLayer = PhysicsLayers::shipHitBoxes;
+constexpr engine::LayerMask kShipMask = PhysicsLayers::MaskOf(kShipLayer);
 const Color kBackground{0.04f, 0.05f, 0.1f, 1};
 const Color kLaserColor{0.2f, 1, 0.4f, 1};
 
@@ -72,7 +74,10 @@ struct CombatField : ::testing::Test {
   ShipProbe& ship = MakeShip({0, -6});
   std::vector<Vector2> shooters;  // where the enemies stand
 
-  CombatField() { GameObject::Create("Pool").AddComponent<PoolingManager>(); }
+  CombatField() {
+    ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
+    GameObject::Create("Pool").AddComponent<PoolingManager>();
+  }
 
   static engine::Camera& MakeCamera() {
     GameObject& object = GameObject::Create("Main Camera");
