@@ -137,9 +137,11 @@ TEST_F(StageEnd, TheEndCheckWaitsForTheLastEnemyThenPostsOnVictoryEvenWhenTheMis
   EXPECT_EQ(GP_Datas::countDefeat(), -1);
   EXPECT_EQ(shipRoot().moveVictories, 1);
 
-  // The ship flies out; the hand-off follows, then the results scene 1.5 s later.
-  Seconds(6);
+  // The ship flies out (a second's wait, the dip, the climb); the hand-off follows, then the
+  // results scene 1.5 s later, which takes the ship with the Game scene.
+  Seconds(3);
   EXPECT_GT(ship().position().y, 14.9f);
+  EXPECT_EQ(scenesLoaded(kEndgameScene), 0);
   EXPECT_FALSE(Board_Endgame::victory());
   EXPECT_EQ(Board_Endgame::killCount(), 2);
   EXPECT_EQ(Board_Home::VictoryCount(), 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/events/EventID.h"
 #include "game/foundation/pool/IHealth.h"
@@ -107,7 +108,8 @@ class StageTest : public ::testing::Test {
   engine::Vector2 ScreenPoint(engine::Vector2 world) const;
 
   engine::testing::HeadlessEngine headless_;
-  TestShipRoot* shipRoot_ = nullptr;
+  // A handle, so a test that reads the ship after its scene is gone stops at once.
+  engine::Ref<TestShipRoot> shipRoot_;
   std::vector<int> loads_;
 };
 
