@@ -4,10 +4,16 @@
 
 namespace engine {
 
-void BeginStrip(DrawList& list, const Renderer& renderer, const Material& material) {
+void DrawStrip(DrawList& list, const Renderer& renderer, const Material& material, const std::vector<Vector2>& points,
+               PolylineStyle style, float widthMultiplier) {
   DrawTexture texture;
   if (!material.mainTexture().empty()) texture = {TextureKind::Sprite, material.mainTexture(), EffectsOf(material)};
   list.Begin(renderer, std::move(texture));
+  style.startWidth *= widthMultiplier;
+  style.endWidth *= widthMultiplier;
+  style.startColor = style.startColor * material.color();
+  style.endColor = style.endColor * material.color();
+  AddPolyline(list, points, style);
 }
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(count < 0 ? 0 : count)); }
@@ -24,17 +30,10 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 void LineRenderer::Draw(DrawList& list) const {
   if (positions_.size() < 2 || widthMultiplier_ <= 0) return;
-  const Material& m = drawMaterial();
-  BeginStrip(list, *this, m);
   std::vector<Vector2> points;
   points.reserve(positions_.size());
   for (const Vector3& p : positions_) points.push_back(useWorldSpace_ ? Vector2(p) : Vector2(transform().TransformPoint(p)));
-  PolylineStyle style = style_;
-  style.startWidth *= widthMultiplier_;
-  style.endWidth *= widthMultiplier_;
-  style.startColor = style.startColor * m.color();
-  style.endColor = style.endColor * m.color();
-  AddPolyline(list, points, style);
+  DrawStrip(list, *this, drawMaterial(), points, style_, widthMultiplier_);
 }
 
 }  // namespace engine

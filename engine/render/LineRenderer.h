@@ -40,7 +40,9 @@ class LineRenderer : public Renderer {
   PolylineStyle style_;
 };
 
-// Begins a line-like item: the material's main texture (a placeholder picture) or plain colour.
-void BeginStrip(DrawList& list, const Renderer& renderer, const Material& material);
+// Draws a line-like item along `points`: the renderer's `material` gives the picture (its main
+// texture, or plain colour) and tints both ends; the widths are scaled by `widthMultiplier`.
+void DrawStrip(DrawList& list, const Renderer& renderer, const Material& material, const std::vector<Vector2>& points,
+               PolylineStyle style, float widthMultiplier);
 
 }  // namespace engine

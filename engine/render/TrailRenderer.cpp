@@ -31,14 +31,7 @@ void TrailRenderer::Draw(DrawList& list) const {
   for (auto it = points_.rbegin(); it != points_.rend(); ++it)
     if (Vector2(it->position) != line.back()) line.push_back(it->position);
   if (line.size() < 2) return;
-  const Material& m = drawMaterial();
-  BeginStrip(list, *this, m);
-  PolylineStyle style = style_;
-  style.startWidth *= widthMultiplier_;
-  style.endWidth *= widthMultiplier_;
-  style.startColor = style.startColor * m.color();
-  style.endColor = style.endColor * m.color();
-  AddPolyline(list, line, style);
+  DrawStrip(list, *this, drawMaterial(), line, style_, widthMultiplier_);
 }
 
 }  // namespace engine
