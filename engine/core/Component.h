@@ -3,9 +3,11 @@
 // Awake when the object is first active, OnEnable on every activation, Start once before
 // the first frame step, FixedUpdate per physics step, Update, LateUpdate each frame,
 // OnDisable on deactivation and OnDestroy when destroyed.
+#include <array>
 #include <functional>
 #include <string>
 
+#include "engine/core/FrameCalls.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -110,7 +112,9 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyQueued_ = false;
-  int frameSlot_ = -1;    // index in the world's frame list while running and started
+  FrameCalls frameCalls_ = kAllFrameCalls;  // the frame calls its class overrides
+  bool enrolled_ = false;                    // in the world's frame lists: running and started
+  std::array<int, kFramePhaseCount> frameSlots_{-1, -1, -1};  // index in each list it is in
 };
 
 }  // namespace engine

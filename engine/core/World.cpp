@@ -38,7 +38,7 @@ World::World()
 World::~World() {
   // Tear down without lifecycle calls: nothing of the game may run during shutdown.
   pendingStarts_.clear();
-  frameList_.clear();
+  for (auto& list : frameLists_) list.clear();
   for (auto& object : objects_) {
     for (auto& c : object->components_) c->MarkDead();
     object->MarkDead();
@@ -209,10 +209,7 @@ void World::StartComponent(Component& c) {
   c.OnEnable();
   if (!c.running_) return;
   if (c.started_) {
-    if (c.frameSlot_ < 0) {
-      c.frameSlot_ = static_cast<int>(frameList_.size());
-      frameList_.push_back(&c);
-    }
+    Enroll(c);
   } else if (!c.startQueued_) {
     c.startQueued_ = true;
     pendingStarts_.emplace_back(&c);
@@ -222,11 +219,7 @@ void World::StartComponent(Component& c) {
 void World::StopComponent(Component& c, bool objectDeactivated) {
   if (c.running_) {
     c.running_ = false;
-    if (c.frameSlot_ >= 0) {
-      frameList_[static_cast<std::size_t>(c.frameSlot_)] = nullptr;
-      c.frameSlot_ = -1;
-      ++frameListHoles_;
-    }
+    Withdraw(c);
     c.OnDisable();
   }
   if (objectDeactivated) routines_.StopAll(c);
@@ -278,33 +271,52 @@ void World::RunPendingStarts() {
       if (!c->running_ || c->started_) continue;
       c->started_ = true;
       c->Start();
-      if (c->IsAlive() && c->running_ && c->frameSlot_ < 0) {
-        c->frameSlot_ = static_cast<int>(frameList_.size());
-        frameList_.push_back(c);
-      }
+      if (c->IsAlive() && c->running_) Enroll(*c);
     }
   }
 }
 
-void World::RunFixedUpdate() {
-  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
-    if (Component* c = frameList_[i]) c->FixedUpdate();
+void World::Enroll(Component& c) {
+  if (c.enrolled_) return;
+  c.enrolled_ = true;
+  for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+    if (!(c.frameCalls_ & CallOf(static_cast<FramePhase>(phase)))) continue;
+    auto& list = frameLists_[static_cast<std::size_t>(phase)];
+    c.frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(list.size());
+    list.push_back(&c);
+  }
 }
 
-void World::RunUpdate() {
-  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
-    if (Component* c = frameList_[i]) c->Update();
+void World::Withdraw(Component& c) {
+  if (!c.enrolled_) return;
+  c.enrolled_ = false;
+  for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+    int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
+    if (slot < 0) continue;
+    frameLists_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    ++frameListHoles_;
+  }
 }
 
-void World::RunLateUpdate() {
-  for (std::size_t i = 0, n = frameList_.size(); i < n; ++i)
-    if (Component* c = frameList_[i]) c->LateUpdate();
+// Components enrolled during a phase wait for the next one; those withdrawn leave a hole.
+void World::RunPhase(FramePhase phase, void (Component::*call)()) {
+  const auto& list = frameLists_[static_cast<std::size_t>(phase)];
+  for (std::size_t i = 0, n = list.size(); i < n; ++i)
+    if (Component* c = list[i]) (c->*call)();
 }
+
+void World::RunFixedUpdate() { RunPhase(FramePhase::FixedUpdate, &Component::FixedUpdate); }
+void World::RunUpdate() { RunPhase(FramePhase::Update, &Component::Update); }
+void World::RunLateUpdate() { RunPhase(FramePhase::LateUpdate, &Component::LateUpdate); }
 
 void World::EndFrame() {
   if (frameListHoles_ > 0) {
-    std::erase(frameList_, nullptr);
-    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = static_cast<int>(i);
+    for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+      auto& list = frameLists_[static_cast<std::size_t>(phase)];
+      std::erase(list, nullptr);
+      for (std::size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(i);
+    }
     frameListHoles_ = 0;
   }
   inFrame_ = false;

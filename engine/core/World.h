@@ -3,6 +3,7 @@
 // resources and platform services of one running game. One world is current at a time;
 // game code reaches it through World::Current() or a component's world().
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,10 @@ class World {
   void Deactivate(GameObject& object);
   void StartComponent(Component& c);
   void StopComponent(Component& c, bool objectDeactivated);
+  // Into or out of the frame lists of the calls its class has.
+  void Enroll(Component& c);
+  void Withdraw(Component& c);
+  void RunPhase(FramePhase phase, void (Component::*call)());
   void RefreshHierarchy(GameObject& object);
   void AddRoot(GameObject& object);
   void RemoveRoot(GameObject& object);
@@ -137,7 +142,8 @@ class World {
     std::vector<GameObject*> roots;
   };
   std::vector<SceneRoots> roots_;
-  std::vector<Component*> frameList_;  // started, running components in start order
+  // Per frame phase, the started, running components that have that call, in start order.
+  std::array<std::vector<Component*>, kFramePhaseCount> frameLists_;
   std::size_t frameListHoles_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   struct PendingDestroy {

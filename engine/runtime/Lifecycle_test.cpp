@@ -80,6 +80,49 @@ TEST(Lifecycle, DisabledComponentGetsNoFrameCallsButStaysAwake) {
   EXPECT_EQ(Only(log, {"OnEnable", "Start", "Update"}), (Log{"a.OnEnable", "a.Update"}));
 }
 
+// Each frame call goes to the components whose class has it, inherited or hidden, in the order
+// they (re)started; components without it are skipped.
+struct LateOnly : Component {
+  Log* log = nullptr;
+  void LateUpdate() override { log->push_back("late.LateUpdate"); }
+};
+struct Stepper : Component {
+  Log* log = nullptr;
+  void Update() override { log->push_back(name() + ".Update"); }
+};
+struct InheritedStepper : Stepper {};
+class HiddenFixed : public Component {
+ public:
+  Log* log = nullptr;
+
+ private:
+  void FixedUpdate() override { log->push_back("hidden.FixedUpdate"); }
+};
+static_assert(FrameCallsOf<Component>() == 0);
+static_assert(FrameCallsOf<LateOnly>() == CallOf(FramePhase::LateUpdate));
+static_assert(FrameCallsOf<InheritedStepper>() == CallOf(FramePhase::Update));
+static_assert(FrameCallsOf<HiddenFixed>() == CallOf(FramePhase::FixedUpdate));
+
+TEST(Lifecycle, EachFrameCallReachesTheComponentsThatHaveItInStartOrder) {
+  HeadlessEngine h;
+  Log log;
+  auto& a = GameObject::Create("a").AddComponent<Recorder>(log, "a");
+  GameObject::Create("late").AddComponent<LateOnly>().log = &log;
+  auto& stepper = GameObject::Create("stepper").AddComponent<InheritedStepper>();
+  stepper.log = &log;
+  GameObject::Create("hidden").AddComponent<HiddenFixed>().log = &log;
+  h.Frames(1);
+  a.SetEnabled(false);
+  a.SetEnabled(true);  // restarts after the others
+  log.clear();
+  h.Frames(2);  // to 3/60 s: a physics step in each frame
+  const Log frame{"hidden.FixedUpdate", "a.FixedUpdate", "stepper.Update",
+                  "a.Update",           "late.LateUpdate", "a.LateUpdate"};
+  Log twice = frame;
+  twice.insert(twice.end(), frame.begin(), frame.end());
+  EXPECT_EQ(Only(log, {"FixedUpdate", "Update", "LateUpdate"}), twice);
+}
+
 TEST(Lifecycle, PhysicsStepsPerFrameFollowTheTimeScale) {
   struct Case {
     float timeScale;
