@@ -33,7 +33,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/bullets/BulletAngle.h"
@@ -42,6 +41,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Gun_Circle_Attack.h"
 #include "game/combat/guns/Gun_RandomAngle_Attack.h"
@@ -49,7 +49,6 @@
 #include "game/combat/trajectories/SwayingBullet.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/foundation/pool/Sub_Character.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {
@@ -92,20 +91,6 @@ const PatternRow* RowOfBullet(int id) {
   return nullptr;
 }
 
-// The ship's side of a hit: the adapter leads here; every hit is only counted.
-class ShipTarget : public Sub_Character {
- public:
-  long hits = 0;
-  float GetStartHealth() override { return 1000; }
-  float GetCurrentHealth() override { return 1000; }
-  void GainHealth(float) override {}
-  void GainHealth(float, float, float) override {}
-  bool IsAlive() override { return true; }
-  void SetDieCallback(DieCallback) override {}
-  void TakeDamage(Damager&, bool) override { ++hits; }
-  void Destroyed() override {}
-};
-
 // Where an enemy fires from, as the bare loop relaunches its bullets.
 struct Shooter {
   const PatternRow* row;
@@ -116,15 +101,12 @@ struct Shooter {
 // The engine field, warmed up.
 struct CombatScene {
   engine::testing::HeadlessEngine h;
-  ShipTarget* ship = nullptr;
+  combat_testing::DamageProbe* ship = nullptr;  // the ship's side of a hit: the adapter leads here
   std::vector<Shooter> shooters;
 
   CombatScene() {
     ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
-    GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>();
+    engine::testing::MakeMainCamera();
     GameObject::Create("Pool").AddComponent<PoolingManager>();
     MakeShip();
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -143,7 +125,7 @@ struct CombatScene {
     box.SetIsTrigger(true);
     object.AddComponent<engine::SpriteRenderer>("Ship_Player");
     object.AddComponent<Obj_Collider>().rootTransform = &object.transform();
-    ship = &object.AddComponent<ShipTarget>();
+    ship = &object.AddComponent<combat_testing::DamageProbe>(1000.f);
     GP_Datas::Instance().player = &object.transform();
   }
 
@@ -207,11 +189,11 @@ struct CombatScene {
 
 void EngineFrame(benchmark::State& state) {
   CombatScene scene;
-  const long hitsBefore = scene.ship->hits;
+  const std::size_t hitsBefore = scene.ship->hits.size();
   for (auto _ : state) scene.h.engine.Frame();
   const double frames = static_cast<double>(state.iterations());
   state.counters["bullets"] = static_cast<double>(scene.BulletsFlying());
-  state.counters["hits/frame"] = static_cast<double>(scene.ship->hits - hitsBefore) / frames;
+  state.counters["hits/frame"] = static_cast<double>(scene.ship->hits.size() - hitsBefore) / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 

@@ -12,11 +12,7 @@
 namespace engine::anim {
 namespace {
 
-using testing::FrameNotes;
-using testing::HeadlessEngine;
-using testing::InFrame;
-using testing::LogCapture;
-using testing::Notes;
+using namespace testing;
 
 // The popup's side of its hide clip: a mid-way event and the closing one.
 class TestPopup : public Component {

@@ -10,11 +10,7 @@
 namespace engine::anim {
 namespace {
 
-using testing::FrameNotes;
-using testing::HeadlessEngine;
-using testing::InFrame;
-using testing::LogCapture;
-using testing::Notes;
+using namespace testing;
 
 // Hears a skeleton's notices: "<frame> complete <animation>@<track>", "<frame> event ...".
 class NoticeListener : public Component {

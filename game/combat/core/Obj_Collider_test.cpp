@@ -7,29 +7,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/StandInTargets.h"
 #include "game/foundation/pool/ObjectPool.h"
-#include "game/foundation/pool/Sub_Character.h"
 
 namespace {
 
-// A target that loses health per hit and calls the kill event on the hit that empties it.
-class Target : public Sub_Character, public IBurn {
+// A target that loses health per hit and calls the kill event on the hit that empties it;
+// hits after that are ignored.
+class Target : public combat_testing::RecordingTarget, public IBurn {
  public:
-  float health = 100;
-  std::vector<float> hits;
-  float GetStartHealth() override { return 100; }
-  float GetCurrentHealth() override { return health; }
-  void GainHealth(float amount) override { health += amount; }
-  void GainHealth(float amount, float, float) override { health += amount; }
-  bool IsAlive() override { return health > 0; }
-  void SetDieCallback(DieCallback) override {}
-  void TakeDamage(Damager& damager, bool) override {
-    if (health <= 0) return;
-    hits.push_back(damager.damage);
-    health -= damager.damage;
-    if (health <= 0 && damager.killEvent) damager.killEvent(gameObject());
+  void TakeDamage(Damager& damager, bool ignoreInvincible) override {
+    if (!IsAlive()) return;
+    RecordingTarget::TakeDamage(damager, ignoreInvincible);
+    if (!IsAlive() && damager.killEvent) damager.killEvent(gameObject());
   }
-  void Destroyed() override {}
   void Burn(Damager&, float, float) override {}
 };
 

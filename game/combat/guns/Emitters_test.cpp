@@ -8,24 +8,17 @@
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Machine_Gun_Attack.h"
-#include "game/stage/datas/GP_Datas.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
 using namespace gun_testing;
 
-class EmittersTest : public ::testing::Test {
+class EmittersTest : public GunTest {
  protected:
   static void SetUpTestSuite() {
-    RegisterGunBullets();
+    GunTest::SetUpTestSuite();
     RegisterTestBullet<RecordingBullet>(AutoDropBullets::kBomb);
     RegisterTestBullet<RecordingBullet>(AutoDropBullets::kFragment);
-  }
-  void SetUp() override {
-    RecordingBullet::armed.clear();
-    Stage_Datas::ModeCurrent() = 0;
-    GP_Datas::allAbilities().clear();
   }
 
   // The shots recorded since `from`, of pool id `id`.
@@ -42,8 +35,6 @@ class EmittersTest : public ::testing::Test {
   }
   // The recording bullet on a fired object.
   static RecordingBullet& Last(engine::GameObject* go) { return *go->GetComponent<RecordingBullet>(); }
-
-  BulletRun run;
 };
 
 TEST_F(EmittersTest, MagazineGunBulletThatExpiresBurstsAndOneThatHitsDoesNot) {

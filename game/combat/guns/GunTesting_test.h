@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers for guns and emitters: a straight test bullet that records how it was fired,
-// a damageable target behind an Obj_Collider, and a headless run to fire them in.
+// a damageable target behind an Obj_Collider, and a fixture with a headless run to fire them in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,13 +10,15 @@
 #include "engine/core/World.h"
 #include "game/combat/bullets/BulletTesting_test.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
-#include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/foundation/pool/Sub_Character.h"
+#include "game/combat/core/StandInTargets.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace gun_testing {
 
 using namespace bullet_testing;
+using combat_testing::DamageProbe;
 
 inline constexpr int kShot = 80981, kShotB = 80982, kFragment = 80983;
 
@@ -53,20 +55,7 @@ inline void RegisterGunBullets() {
   RegisterTestEffect(kHitEffect);
 }
 
-// A target with health behind its own hit-box adapter.
-class DamageProbe : public Sub_Character {
- public:
-  std::vector<float> hits;
-  float GetStartHealth() override { return 100; }
-  float GetCurrentHealth() override { return 100; }
-  void GainHealth(float) override {}
-  void GainHealth(float, float, float) override {}
-  bool IsAlive() override { return true; }
-  void SetDieCallback(DieCallback) override {}
-  void TakeDamage(Damager& damager, bool) override { hits.push_back(damager.damage); }
-  void Destroyed() override {}
-};
-
+// A target that records its hits, behind its own hit-box adapter.
 inline DamageProbe& MakeDamageable(engine::GameObject& go) {
   auto& probe = go.AddComponent<DamageProbe>();
   go.AddComponent<Obj_Collider>().rootTransform = &go.transform();
@@ -90,5 +79,19 @@ inline void ExpectAngles(const std::vector<float>& actual, const std::vector<flo
 }
 
 inline double Now() { return engine::Time::time(); }
+
+// The guns' fixture: the gun bullets registered once per suite, and every case on a fresh
+// record of shots, difficulty mode 0 and no ship abilities, in a headless run with a pool.
+class GunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterGunBullets(); }
+  void SetUp() override {
+    RecordingBullet::armed.clear();
+    Stage_Datas::ModeCurrent() = 0;
+    GP_Datas::allAbilities().clear();
+  }
+
+  BulletRun run;
+};
 
 }  // namespace gun_testing

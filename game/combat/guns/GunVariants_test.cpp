@@ -5,8 +5,6 @@
 #include "game/combat/guns/Gun_Circle_Attack.h"
 #include "game/combat/guns/Gun_RandomAngle_Attack.h"
 #include "game/combat/guns/Gun_RndTime_Attack.h"
-#include "game/stage/datas/GP_Datas.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -26,19 +24,14 @@ class TurretProbe : public Sub_Object, public IAlive {
   }
 };
 
-class GunVariantsTest : public ::testing::Test {
+class GunVariantsTest : public GunTest {
  protected:
   static void SetUpTestSuite() {
-    RegisterGunBullets();
+    GunTest::SetUpTestSuite();
     engine::Resources::RegisterTemplate("PoolingObjects/Test/Turret", [](engine::GameObject& root) {
       root.AddComponent<ObjectPool>().id = kTurret;
       root.AddComponent<TurretProbe>();
     });
-  }
-  void SetUp() override {
-    RecordingBullet::armed.clear();
-    Stage_Datas::ModeCurrent() = 0;
-    GP_Datas::allAbilities().clear();
   }
 
   // An inactive gun of kind G with barrels at the given z angles.
@@ -57,8 +50,6 @@ class GunVariantsTest : public ::testing::Test {
     gun.timeStart = 0;
     return gun;
   }
-
-  BulletRun run;
 };
 
 TEST_F(GunVariantsTest, RingStepsAreWholeDegreesOfAFullTurn) {

@@ -5,21 +5,13 @@
 #include "game/combat/guns/GunSchedule.h"
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
 using namespace gun_testing;
 
-class GunAttackTest : public ::testing::Test {
+class GunAttackTest : public GunTest {
  protected:
-  static void SetUpTestSuite() { RegisterGunBullets(); }
-  void SetUp() override {
-    RecordingBullet::armed.clear();
-    Stage_Datas::ModeCurrent() = 0;
-    GP_Datas::allAbilities().clear();
-  }
-
   // An inactive gun with barrels at the given z angles; the caller finishes and activates it.
   Gun_Attack& MakeGun(std::vector<float> barrelAngles, GunData data, GunType type = GunType::Auto) {
     auto& go = engine::GameObject::Create("Gun");
@@ -43,7 +35,6 @@ class GunAttackTest : public ::testing::Test {
     return gun;
   }
 
-  BulletRun run;
   std::vector<double> magEnds;
   int roundsEnded = 0;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -16,15 +15,8 @@ class MachineProbe : public Machine_Gun_Attack {
   using Machine_Gun_Attack::IsOutScreen;
 };
 
-class MachineGunTest : public ::testing::Test {
+class MachineGunTest : public GunTest {
  protected:
-  static void SetUpTestSuite() { RegisterGunBullets(); }
-  void SetUp() override {
-    RecordingBullet::armed.clear();
-    Stage_Datas::ModeCurrent() = 0;
-    GP_Datas::allAbilities().clear();
-  }
-
   // An inactive machine gun at `at` with `barrels` barrels; barrel i turned to 10 * i.
   MachineProbe& MakeGun(int barrels, engine::Vector2 at = {0, 0}) {
     auto& go = engine::GameObject::Create("MachineGun");
@@ -46,7 +38,6 @@ class MachineGunTest : public ::testing::Test {
     return gun;
   }
 
-  BulletRun run;
   std::vector<double> turnStarts, turnEnds;
 };
 

@@ -15,15 +15,13 @@ using engine::Vector3;
 
 struct Grid : ::testing::Test {
   engine::testing::HeadlessEngine h;
-  engine::Camera& camera = MainCamera();
+  engine::Camera& camera = PhoneCamera();
   GameObject& list = GameObject::Create("List");
   GridLayoutManager& grid = list.AddComponent<GridLayoutManager>();
 
-  static engine::Camera& MainCamera() {
-    GameObject& go = GameObject::Create("Main Camera");
-    go.SetTag("MainCamera");
-    go.transform().SetPosition({0, 0, -10});
-    auto& camera = go.AddComponent<engine::Camera>();
+  // The main camera at a phone's 9:16, set before the grid wakes.
+  static engine::Camera& PhoneCamera() {
+    engine::Camera& camera = engine::testing::MakeMainCamera();
     camera.SetAspect(0.5625f);
     return camera;
   }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/ui/screen/AutoMaskSize.h"
 #include "game/ui/screen/PanelCover.h"
 #include "game/ui/screen/PanelScaler.h"
@@ -16,17 +14,12 @@ using Morvix::Anchor;
 // On the tall notched screen: the safe top is at 10.7, the safe bottom at -11.7. The top
 // point sits 1 unit below the design top, the bottom point 0.6 above the design bottom, so
 // they fit to 9.7 and -11.1.
-struct PanelFixture : screen_testing::ScreenFixture {
-  GameObject& panel = Inactive("Panel");
-  engine::SpriteRenderer& sprite = panel.AddComponent<engine::SpriteRenderer>("Panel");
-  engine::BoxCollider2D& box = panel.AddComponent<engine::BoxCollider2D>();
+struct PanelFixture : screen_testing::PanelOnScreen {
   Morvix::UIObjectAnchors& top = Point("Top", Anchor::Top, 8.6f);
   Morvix::UIObjectAnchors& bottom = Point("Bottom", Anchor::Bottom, -9);
 
-  PanelFixture() {
+  PanelFixture() : PanelOnScreen({4, 1}) {
     UseScreen(screen_testing::TallNotched(), screen_testing::kTallNotchedSize);
-    sprite.SetSize({4, 1});
-    box.SetSize({4, 1});
   }
   static Morvix::UIObjectAnchors& Point(const char* name, Anchor anchor, float y) {
     GameObject& o = Inactive(name);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/screen/BgObjectScalePoints.h"
 #include "game/ui/screen/BgObjectScaler.h"
@@ -14,15 +13,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-struct ScalerFixture : screen_testing::ScreenFixture {
-  GameObject& panel = Inactive("Panel");
-  engine::SpriteRenderer& sprite = panel.AddComponent<engine::SpriteRenderer>("Panel");
-  engine::BoxCollider2D& box = panel.AddComponent<engine::BoxCollider2D>();
-
-  ScalerFixture() {
-    sprite.SetSize({4, 4});
-    box.SetSize({4, 4});
-  }
+struct ScalerFixture : screen_testing::PanelOnScreen {
+  ScalerFixture() : PanelOnScreen({4, 4}) {}
   // Starts the panel's components.
   void Show() {
     panel.SetActive(true);

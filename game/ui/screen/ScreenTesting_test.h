@@ -1,23 +1,20 @@
 #pragma once
-// A headless engine whose screen and main camera the test chooses.
+// A headless engine whose screen and main camera the test chooses, and a panel to fit to it.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 
 namespace screen_testing {
 
 struct ScreenFixture : ::testing::Test {
   engine::testing::HeadlessEngine h;
-  engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  engine::Camera& camera = engine::testing::MakeMainCamera();
 
-  ScreenFixture() {
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-  }
   // The screen's pixel size and safe area, and the camera's half-height.
   void UseScreen(const engine::ScreenSettings& screen, float cameraSize) {
     engine::RenderWorld::Of(h.world).SetScreen(screen);
@@ -29,6 +26,17 @@ struct ScreenFixture : ::testing::Test {
     o.SetActive(false);
     return o;
   }
+};
+
+// An inactive "Panel" with a sprite and a box of the same size.
+struct PanelOnScreen : ScreenFixture {
+  explicit PanelOnScreen(engine::Vector2 size) {
+    sprite.SetSize(size);
+    box.SetSize(size);
+  }
+  engine::GameObject& panel = Inactive("Panel");
+  engine::SpriteRenderer& sprite = panel.AddComponent<engine::SpriteRenderer>("Panel");
+  engine::BoxCollider2D& box = panel.AddComponent<engine::BoxCollider2D>();
 };
 
 // 1080 x 2340 with a 100-pixel notch at the top; the camera keeps the 10.8 units of width.

@@ -22,6 +22,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
 #include "game/combat/guns/Drop_Bullet.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Gun_Circle_Attack.h"
@@ -30,10 +31,10 @@
 #include "game/combat/lasers/Laser.h"
 #include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/foundation/pool/Sub_Character.h"
 
 namespace {
 
+using combat_testing::DamageProbe;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -48,20 +49,6 @@ const Color kLaserColor{0.2f, 1, 0.4f, 1};
 constexpr int kAimedBullet = 80020, kRingBullet = 80113, kSprayBullet = 80039, kSweepBullet = 80185, kRocket = 80188,
               kFragment = 80079;
 
-// The ship: a hit box on the ship layer whose adapter leads to this record of hits.
-class ShipProbe : public Sub_Character {
- public:
-  std::vector<float> hits;
-  float GetStartHealth() override { return 1000; }
-  float GetCurrentHealth() override { return 1000; }
-  void GainHealth(float) override {}
-  void GainHealth(float, float, float) override {}
-  bool IsAlive() override { return true; }
-  void SetDieCallback(DieCallback) override {}
-  void TakeDamage(Damager& damager, bool) override { hits.push_back(damager.damage); }
-  void Destroyed() override {}
-};
-
 float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 struct CombatField : ::testing::Test {
@@ -70,25 +57,18 @@ struct CombatField : ::testing::Test {
   } registered;
   engine::testing::HeadlessEngine h;
   engine::TempDirectory shots{"e2e-combat"};
-  engine::Camera& camera = MakeCamera();
-  ShipProbe& ship = MakeShip({0, -6});
+  engine::Camera& camera = engine::testing::MakeMainCamera();
+  DamageProbe& ship = MakeShip({0, -6});
   std::vector<Vector2> shooters;  // where the enemies stand
 
   CombatField() {
+    camera.SetBackgroundColor(kBackground);
     ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
     GameObject::Create("Pool").AddComponent<PoolingManager>();
   }
 
-  static engine::Camera& MakeCamera() {
-    GameObject& object = GameObject::Create("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().SetPosition({0, 0, -10});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(kBackground);
-    return camera;
-  }
-
-  static ShipProbe& MakeShip(Vector2 at) {
+  // The ship: a hit box on the ship layer whose adapter leads to a record of its hits.
+  static DamageProbe& MakeShip(Vector2 at) {
     GameObject& object = GameObject::Create("Player");
     object.SetLayer(kShipLayer);
     object.transform().SetPosition({at.x, at.y, GameLayer::layerPlayer});
@@ -97,7 +77,7 @@ struct CombatField : ::testing::Test {
     box.SetIsTrigger(true);
     object.AddComponent<engine::SpriteRenderer>("Ship_Player");
     object.AddComponent<Obj_Collider>().rootTransform = &object.transform();
-    return object.AddComponent<ShipProbe>();
+    return object.AddComponent<DamageProbe>(1000.f);
   }
 
   // An inactive enemy at `at` with barrels at the given offsets and z angles; the caller adds

@@ -162,12 +162,13 @@ float Difference(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g -
 struct BoardShowcase : ::testing::Test {
   engine::testing::HeadlessEngine h;
   engine::TempDirectory shots{"e2e-ui"};
-  engine::Camera& camera = MakeCamera();
+  engine::Camera& camera = engine::testing::MakeMainCamera();
   GameObject& managerObject = GameObject::Create("BoardManager");
   BoardManager& manager = managerObject.AddComponent<BoardManager>();
   GameObject* board = nullptr;
 
   BoardShowcase() {
+    camera.SetBackgroundColor(kBackground);
     RegisterRewardTemplates();
     engine::Resources::RegisterTemplate(std::string("Boards/") + kShowcaseTemplate, BuildShowcaseBoard);
     managerObject.transform().SetPosition({0.5f, -0.25f, 0});
@@ -177,15 +178,6 @@ struct BoardShowcase : ::testing::Test {
     Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(kShowcase, LoadBoardMode::Single));
     h.Frames(5);  // the grid lays its cells out when it starts
     if (IBoard* opened = manager.GetBoard(kShowcase)) board = &dynamic_cast<engine::Component&>(*opened).gameObject();
-  }
-
-  static engine::Camera& MakeCamera() {
-    GameObject& object = GameObject::Create("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().SetPosition({0, 0, -10});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(kBackground);
-    return camera;
   }
 
   // A point of the board's frame in the world.
