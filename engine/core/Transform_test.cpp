@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/core/World.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing::Near;
 
 struct TransformTest : ::testing::Test {
   World world;
@@ -27,17 +24,17 @@ struct TransformTest : ::testing::Test {
 
 TEST_F(TransformTest, ReparentKeepingTheWorldPose) {
   child.transform().SetParent(&parent.transform());
-  ExpectNear(child.transform().position(), {0, 1});
-  ExpectNear(child.transform().lossyScale(), {1, 1, 1});
-  ExpectNear(child.transform().localPosition(), {0.5f, 1});  // (-2, 1) rotated back by 90, halved
+  EXPECT_TRUE(Near(child.transform().position(), {0, 1}, 1e-4f));
+  EXPECT_TRUE(Near(child.transform().lossyScale(), {1, 1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(child.transform().localPosition(), {0.5f, 1}, 1e-4f));  // (-2, 1) rotated back by 90, halved
 }
 
 TEST_F(TransformTest, ReparentKeepingTheLocalPose) {
   child.transform().SetParent(&parent.transform(), false);
-  ExpectNear(child.transform().localPosition(), {0, 1});
-  ExpectNear(child.transform().position(), {0, 0});  // parent turns local up to world left, scaled by 2
-  ExpectNear(child.transform().up(), {-1, 0});
-  ExpectNear(child.transform().InverseTransformPoint(child.transform().TransformPoint({3, 4})), {3, 4});
+  EXPECT_TRUE(Near(child.transform().localPosition(), {0, 1}, 1e-4f));
+  EXPECT_TRUE(Near(child.transform().position(), {0, 0}, 1e-4f));  // parent turns local up to world left, scaled by 2
+  EXPECT_TRUE(Near(child.transform().up(), {-1, 0}, 1e-4f));
+  EXPECT_TRUE(Near(child.transform().InverseTransformPoint(child.transform().TransformPoint({3, 4})), {3, 4}, 1e-4f));
 }
 
 TEST_F(TransformTest, SiblingOrderCanBeReadAndSet) {

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/render/RenderTesting_test.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::Near;
 
 TEST(CameraConversion, DesignScreenMapsTheFieldOntoThePixels) {
   testing::RenderFixture f;
@@ -29,11 +26,11 @@ TEST(CameraConversion, DesignScreenMapsTheFieldOntoThePixels) {
       {{1, -2, 0}, {640, 760, 10}},
   };
   for (const Case& c : cases) {
-    ExpectNear(cam.WorldToScreenPoint(c.world), c.screen);
-    ExpectNear(cam.ScreenToWorldPoint(c.screen), c.world);
+    EXPECT_TRUE(Near(cam.WorldToScreenPoint(c.world), c.screen, 1e-3f));
+    EXPECT_TRUE(Near(cam.ScreenToWorldPoint(c.screen), c.world, 1e-3f));
   }
-  ExpectNear(cam.WorldToViewportPoint({5.4f, 0, 0}), {1, 0.5f, 10});
-  ExpectNear(cam.ViewportToWorldPoint({0.25f, 0.75f, 10}), {-2.7f, 4.8f, 0});
+  EXPECT_TRUE(Near(cam.WorldToViewportPoint({5.4f, 0, 0}), {1, 0.5f, 10}, 1e-3f));
+  EXPECT_TRUE(Near(cam.ViewportToWorldPoint({0.25f, 0.75f, 10}), {-2.7f, 4.8f, 0}, 1e-3f));
 }
 
 TEST(CameraConversion, MovedTurnedAndResizedCameras) {
@@ -41,16 +38,16 @@ TEST(CameraConversion, MovedTurnedAndResizedCameras) {
   Camera& cam = f.MainCamera();
   cam.transform().SetPosition({2, 3, -10});
   cam.SetOrthographicSize(12);
-  ExpectNear(cam.ScreenToWorldPoint({540, 960, 10}), {2, 3, 0});
-  ExpectNear(cam.ScreenToWorldPoint({540, 1920, 10}), {2, 15, 0});
+  EXPECT_TRUE(Near(cam.ScreenToWorldPoint({540, 960, 10}), {2, 3, 0}, 1e-3f));
+  EXPECT_TRUE(Near(cam.ScreenToWorldPoint({540, 1920, 10}), {2, 15, 0}, 1e-3f));
 
   cam.transform().SetEulerAngles({0, 0, 90});  // turned a quarter left: screen up is world left
-  ExpectNear(cam.ScreenToWorldPoint({540, 1920, 10}), {-10, 3, 0});
-  ExpectNear(cam.WorldToScreenPoint(cam.ScreenToWorldPoint({100, 200, 10})), {100, 200, 10});
+  EXPECT_TRUE(Near(cam.ScreenToWorldPoint({540, 1920, 10}), {-10, 3, 0}, 1e-3f));
+  EXPECT_TRUE(Near(cam.WorldToScreenPoint(cam.ScreenToWorldPoint({100, 200, 10})), {100, 200, 10}, 1e-3f));
 
   Ray ray = cam.ScreenPointToRay({540, 960, 0});
-  ExpectNear(ray.direction, cam.transform().forward());
-  ExpectNear(ray.origin, Vector3(2, 3, -10) + cam.transform().forward() * cam.nearClipPlane());
+  EXPECT_TRUE(Near(ray.direction, cam.transform().forward(), 1e-3f));
+  EXPECT_TRUE(Near(ray.origin, Vector3(2, 3, -10) + cam.transform().forward() * cam.nearClipPlane(), 1e-3f));
 }
 
 TEST(CameraConversion, ViewportRectAndAspectOverride) {
@@ -59,9 +56,9 @@ TEST(CameraConversion, ViewportRectAndAspectOverride) {
   cam.SetRect({0.5f, 0, 0.5f, 0.5f});  // the bottom-right quarter
   EXPECT_EQ(cam.pixelWidth(), 540);
   EXPECT_EQ(cam.pixelHeight(), 960);
-  ExpectNear(cam.WorldToScreenPoint({0, 0, 0}), {810, 480, 10});
+  EXPECT_TRUE(Near(cam.WorldToScreenPoint({0, 0, 0}), {810, 480, 10}, 1e-3f));
   cam.SetAspect(1);
-  ExpectNear(cam.ViewportToWorldPoint({1, 1, 0}), {9.6f, 9.6f, -10});
+  EXPECT_TRUE(Near(cam.ViewportToWorldPoint({1, 1, 0}), {9.6f, 9.6f, -10}, 1e-3f));
   cam.ResetAspect();
   EXPECT_FLOAT_EQ(cam.aspect(), 0.5625f);
 }

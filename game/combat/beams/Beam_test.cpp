@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTesting_test.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Obj_Collider.h"
 
 namespace {
+
+using engine::testing::Near;
 
 constexpr int kTargets = 8;
 constexpr engine::LayerMask kTargetMask = engine::LayerMask{1} << kTargets;
@@ -125,8 +128,7 @@ TEST_P(ReflexPathTest, BouncesOffTheSideWallsAndLeavesTwoUnitsBeyondAnEdge) {
   beam.FixedUpdate();
   ASSERT_EQ(beam.listPoints.size(), c.points.size());
   for (std::size_t i = 0; i < c.points.size(); ++i) {
-    EXPECT_NEAR(beam.listPoints[i].x, c.points[i].x, 1e-3) << i;
-    EXPECT_NEAR(beam.listPoints[i].y, c.points[i].y, 1e-3) << i;
+    EXPECT_TRUE(Near<engine::Vector2>(beam.listPoints[i], c.points[i], 1e-3)) << i;
   }
   const int segments = static_cast<int>(c.points.size()) - 1;
   for (int i = 0; i < beam.maxReflexCount; ++i) EXPECT_EQ(beam.listLineRenderers[i]->enabled(), i < segments) << i;

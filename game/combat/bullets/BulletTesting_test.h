@@ -98,9 +98,7 @@ struct BulletRun {
 
   BulletRun() {
     engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
-    auto& cam = engine::GameObject::Create("Camera");
-    cam.SetTag("MainCamera");
-    camera = &cam.AddComponent<engine::Camera>();
+    camera = &engine::testing::MakeMainCamera();
     EffectProbe::shown = 0;
   }
   void Frames(int n) { headless.Frames(n); }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/bullets/BulletTesting_test.h"
 
 namespace {
 
+using engine::testing::Near;
 using namespace bullet_testing;
 
 // Opens the protected state the cases check.
@@ -48,17 +50,14 @@ TEST_F(BulletLinearlyTest, AngleZeroFliesUpAndPositiveAnglesTurnCounterClockwise
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(c.angle);
     const engine::Vector3 d = BulletAngle::Direction(c.angle);
-    EXPECT_NEAR(d.x, c.direction.x, 1e-4);
-    EXPECT_NEAR(d.y, c.direction.y, 1e-4);
+    EXPECT_TRUE(Near<engine::Vector2>(d, c.direction, 1e-4));
     // An aim (from +x) turned into a bullet angle flies the same way.
     const engine::Vector3 back = BulletAngle::Direction(BulletAngle::Of(c.direction));
-    EXPECT_NEAR(back.x, c.direction.x, 1e-4);
-    EXPECT_NEAR(back.y, c.direction.y, 1e-4);
+    EXPECT_TRUE(Near<engine::Vector2>(back, c.direction, 1e-4));
 
     auto& shot = run.Fire<Probe>(kPlain, {0, 0}, c.angle, 6, 5, calls);
     run.Frames(10);  // 1 unit at 6 units per second
-    EXPECT_NEAR(shot.transform().position().x, c.direction.x, 0.02);
-    EXPECT_NEAR(shot.transform().position().y, c.direction.y, 0.02);
+    EXPECT_TRUE(Near<engine::Vector2>(shot.transform().position(), c.direction, 0.02));
     shot.Revoke();
   }
   EXPECT_EQ(BulletAngle::Of({0, 0}), 0);

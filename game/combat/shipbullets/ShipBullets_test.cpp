@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using engine::testing::Near;
 using namespace bullet_testing;
 using target_testing::Enemy;
 using target_testing::LiveEnemy;
@@ -180,8 +182,7 @@ TEST_F(ShipBulletsTest, AMoveToTargetWithoutTargetFliesToAWholePointFacingItAndR
   EXPECT_LE(goal.y, 5);
   const engine::Vector3 up = bullet.transform().up();
   const engine::Vector2 toGoal = (engine::Vector2(goal) - engine::Vector2{0, -8}).normalized();
-  EXPECT_NEAR(up.x, toGoal.x, 1e-3f);
-  EXPECT_NEAR(up.y, toGoal.y, 1e-3f);
+  EXPECT_TRUE(Near<engine::Vector2>(up, toGoal, 1e-3f));
   run.Seconds(2.5f);
   ASSERT_EQ(calls.hits.size(), 1u);
   EXPECT_EQ(calls.hits[0], nullptr);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/physics/Collider2D.h"
 #include "game/combat/trajectories/Bullet_Reflex.h"
 #include "game/combat/trajectories/Bullet_Reflex1.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using engine::testing::Near;
 using namespace bullet_testing;
 using special_testing::FireActive;
 
@@ -39,8 +41,7 @@ class ReflectingBulletsTest : public ::testing::Test {
   static void ExpectPath(const std::vector<engine::Vector3>& path, const std::vector<engine::Vector2>& expected) {
     ASSERT_EQ(path.size(), expected.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
-      EXPECT_NEAR(path[i].x, expected[i].x, 1e-3f) << i;
-      EXPECT_NEAR(path[i].y, expected[i].y, 1e-3f) << i;
+      EXPECT_TRUE(Near<engine::Vector2>(path[i], expected[i], 1e-3f)) << i;
       EXPECT_FLOAT_EQ(path[i].z, GameLayer::layerBullet);
     }
   }
@@ -71,8 +72,7 @@ TEST_F(ReflectingBulletsTest, APathBouncesOffTheSidesTheTopAndTheScreensBottom) 
 TEST_F(ReflectingBulletsTest, ABouncerTravelsItsPathRightAxisAlongEachLegThenLeavesStraight) {
   auto& bullet = FireActive<Bullet_Reflex1>(kReflex1, {0, 0}, 45, 10, calls);
   run.Frames(5);
-  EXPECT_NEAR(bullet.transform().right().x, 0.7071f, 1e-3f);
-  EXPECT_NEAR(bullet.transform().right().y, 0.7071f, 1e-3f);
+  EXPECT_TRUE(Near<engine::Vector2>(bullet.transform().right(), {0.7071f, 0.7071f}, 1e-3f));
   run.Seconds(1);  // past (5.4, 5.4), on the way to (1.2, 9.6)
   EXPECT_LT(bullet.transform().right().x, 0);
   EXPECT_GT(bullet.transform().right().y, 0);
@@ -124,8 +124,7 @@ TEST_F(ReflectingBulletsTest, AStraightReflexCountsFramesOutsideTheFieldAndTurns
   EXPECT_FLOAT_EQ(path[1].y, 9.6f);
   reflex.CheckReflex();
   const engine::Vector3 toward = (path[1] - path[0]).normalized();
-  EXPECT_NEAR(reflex.velocityVector.x, toward.x, 1e-4f);
-  EXPECT_NEAR(reflex.velocityVector.y, toward.y, 1e-4f);
+  EXPECT_TRUE(Near<engine::Vector2>(reflex.velocityVector, toward, 1e-4f));
   run.Frames(3);
   EXPECT_EQ(reflex.countReflex, 3);  // once per frame it ends outside
 }

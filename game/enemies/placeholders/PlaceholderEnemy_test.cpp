@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTesting_test.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +28,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using engine::testing::Near;
 
 constexpr int kFighter = 30001, kTurret = 30015, kBoss = 39001;
 constexpr int kEnemyLayer = 9;
@@ -67,11 +69,6 @@ class PlaceholderEnemyTest : public ::testing::Test {
   std::vector<Heard> heard;
 };
 
-void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-}
-
 // Degrees in 0..360.
 float Turned(const PlaceholderEnemy& enemy) {
   const float z = std::fmod(enemy.transform().eulerAngles().z, 360.f);
@@ -104,9 +101,9 @@ TEST_F(PlaceholderEnemyTest, FliesTheWayEachPlacementHandsIt) {
     PlaceholderEnemy& enemy = Take(kFighter);
     c.place(enemy);
     EXPECT_TRUE(enemy.gameObject().activeSelf()) << c.what;
-    ExpectNear(At(enemy), c.start, c.what);
+    EXPECT_TRUE(Near(At(enemy), c.start, 1e-3f)) << c.what;
     Seconds(1 / enemy.speed);
-    ExpectNear(At(enemy), c.afterOneUnitFlown, c.what);
+    EXPECT_TRUE(Near(At(enemy), c.afterOneUnitFlown, 1e-3f)) << c.what;
     EXPECT_NEAR(Turned(enemy), c.turned, 1e-3f) << c.what;
     enemy.Destroyed();
   }
@@ -118,7 +115,7 @@ TEST_F(PlaceholderEnemyTest, FollowsABezierPathFromItsStart) {
   path.path.points = {{0, 9}, {0, 7}, {0, 5}, {0, 3}};  // a straight segment down
   PlaceholderEnemy& enemy = Take(kFighter);
   enemy.SetPathFollower(path);
-  ExpectNear(At(enemy), {0, 9}, "the path's start");
+  EXPECT_TRUE(Near(At(enemy), {0, 9}, 1e-3f)) << "the path's start";
   Seconds(2 / enemy.speed);
   EXPECT_NEAR(At(enemy).x, 0, 1e-3f);
   EXPECT_NEAR(At(enemy).y, 7, PlaceholderEnemy::kPathSpacing);
@@ -134,17 +131,17 @@ TEST_F(PlaceholderEnemyTest, ABossHoldsItsPlaceAndATurretOnlyRidesItsParent) {
   PlaceholderEnemy& boss = Take(kBoss);
   boss.SetPosition(0, 7.6f, 7);
   Seconds(10);
-  ExpectNear(At(boss), {0, 5}, "the boss holds at its height");
+  EXPECT_TRUE(Near(At(boss), {0, 5}, 1e-3f)) << "the boss holds at its height";
 
   GameObject& wave = GameObject::Create("Wave");
   PlaceholderEnemy& turret = Take(kTurret);
   turret.transform().SetParent(&wave.transform(), true);
   turret.SetPosition(2, 8, 9);
   Seconds(1);
-  ExpectNear(At(turret), {2, 8}, "the turret stands");
+  EXPECT_TRUE(Near(At(turret), {2, 8}, 1e-3f)) << "the turret stands";
   wave.transform().SetPosition({0, -3, 0});
   Seconds(0.1f);
-  ExpectNear(At(turret), {2, 5}, "the turret scrolls with its parent");
+  EXPECT_TRUE(Near(At(turret), {2, 5}, 1e-3f)) << "the turret scrolls with its parent";
   EXPECT_TRUE(heard.empty());
 }
 

@@ -4,31 +4,19 @@
 
 #include <vector>
 
+#include "engine/core/MathTesting_test.h"
 #include "game/foundation/debug/LogCapture_test.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+using engine::testing::Near;
 using foundation::testing::LogCapture;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
-
-void ExpectNear(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-4f) << "point " << i;
-    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-4f) << "point " << i;
-    EXPECT_NEAR(actual[i].z, expected[i].z, 1e-4f) << "point " << i;
-  }
-}
-
 TEST(GetPosPluginLines, PointBeyondBOnTheRayFromA) {
-  ExpectNear(GetPosPlugin::GetPosOutAB({0, 0}, {3, 4}, 2), {4.2f, 5.6f});
-  ExpectNear(GetPosPlugin::GetPosOutAB({1, 1}, {1, 1}, 2), {0, 0});
+  EXPECT_TRUE(Near(GetPosPlugin::GetPosOutAB({0, 0}, {3, 4}, 2), {4.2f, 5.6f}, 1e-4f));
+  EXPECT_TRUE(Near(GetPosPlugin::GetPosOutAB({1, 1}, {1, 1}, 2), {0, 0}, 1e-4f));
 }
 
 TEST(GetPosPluginLines, PointOnLineByXOrY) {
@@ -45,7 +33,7 @@ TEST(GetPosPluginLines, PointOnLineByXOrY) {
       {TypeXY::Y, 5, {0, 1}, {4, 1}, {0, 0}},      // horizontal, by y: no single point
       {TypeXY::X, 7, {0, 1}, {4, 1}, {7, 1}},      // horizontal, by x
   };
-  for (const Case& c : cases) ExpectNear(GetPosPlugin::GetPosInLineAB(c.type, c.f, c.a, c.b), c.expected);
+  for (const Case& c : cases) EXPECT_TRUE(Near(GetPosPlugin::GetPosInLineAB(c.type, c.f, c.a, c.b), c.expected, 1e-4f));
 }
 
 TEST(GetPosPluginLines, SidesAndTriangles) {
@@ -65,9 +53,9 @@ TEST(GetPosPluginLines, SidesAndTriangles) {
 TEST(GetPosPluginLines, IntersectionInEveryForm) {
   Vector2 a1{0, 1}, b1{2, 1}, a2{1, 0}, b2{1, 2};
   LineAB l1 = GetPosPlugin::Line(a1, b1), l2 = GetPosPlugin::Line(a2, b2);
-  ExpectNear(GetPosPlugin::GetPosIntersect(a1, b1, a2, b2), {1, 1});
-  ExpectNear(GetPosPlugin::GetPosIntersect(l1.a, l1.b, l1.c, l2.a, l2.b, l2.c), {1, 1});
-  ExpectNear(GetPosPlugin::GetPosIntersect(l1, l2), {1, 1});
+  EXPECT_TRUE(Near(GetPosPlugin::GetPosIntersect(a1, b1, a2, b2), {1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(GetPosPlugin::GetPosIntersect(l1.a, l1.b, l1.c, l2.a, l2.b, l2.c), {1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(GetPosPlugin::GetPosIntersect(l1, l2), {1, 1}, 1e-4f));
   EXPECT_EQ(GetPosPlugin::GetPosIntersect({0, 0}, {1, 0}, {0, 1}, {1, 1}), GetPosPlugin::pNull);
 
   EXPECT_TRUE(GetPosPlugin::IsIntersect(a1, b1, a2, b2));
@@ -114,36 +102,36 @@ TEST(GetPosPluginBezier, BinomialsAndEnds) {
   EXPECT_EQ(GetPosPlugin::Factorial(12), 479001600);
   EXPECT_EQ(GetPosPlugin::C(12, 5), 792);
   std::vector<Vector3> controls{{0, 0, 0}, {4, 8, 0}, {8, 0, 0}};
-  ExpectNear(std::vector<Vector3>{GetPosPlugin::B(0, controls), GetPosPlugin::B(1, controls)},
-             {{0, 0, 0}, {8, 0, 0}});
+  EXPECT_TRUE(Near(std::vector<Vector3>{GetPosPlugin::B(0, controls), GetPosPlugin::B(1, controls)},
+                   {{0, 0, 0}, {8, 0, 0}}, 1e-4f));
   // Degree 3 over P0, P0, P1, P2 at t = 0.5: (P0 + 3 P0 + 3 P1 + P2) / 8.
-  ExpectNear(std::vector<Vector3>{GetPosPlugin::B(0.5f, controls)}, {{2.5f, 3, 0}});
+  EXPECT_TRUE(Near(std::vector<Vector3>{GetPosPlugin::B(0.5f, controls)}, {{2.5f, 3, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginBezier, RawSamplesRepeatTheEndWhenTheStepLandsOnOne) {
   std::vector<Vector3> line{{0, 0, 0}, {2, 0, 0}};
   // Two points make a quadratic over P0, P0, P1: B(0.5) = P1 / 4.
-  ExpectNear(GetPosPlugin::GetLisPosBezier(line, 0.5f), {{0, 0, 0}, {0.5f, 0, 0}, {2, 0, 0}, {2, 0, 0}});
-  ExpectNear(GetPosPlugin::GetLisPosBezier(line, 1.5f), {{0, 0, 0}, {2, 0, 0}});
+  EXPECT_TRUE(Near(GetPosPlugin::GetLisPosBezier(line, 0.5f), {{0, 0, 0}, {0.5f, 0, 0}, {2, 0, 0}, {2, 0, 0}}, 1e-4f));
+  EXPECT_TRUE(Near(GetPosPlugin::GetLisPosBezier(line, 1.5f), {{0, 0, 0}, {2, 0, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginBezier, StepsThatCannotAdvanceGiveOnlyTheEnds) {
   std::vector<Vector3> line{{0, 0, 0}, {2, 0, 0}};
   for (float step : {0.f, -0.1f})
-    ExpectNear(GetPosPlugin::GetLisPosBezier(line, step), {{0, 0, 0}, {2, 0, 0}});
+    EXPECT_TRUE(Near(GetPosPlugin::GetLisPosBezier(line, step), {{0, 0, 0}, {2, 0, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginResample, EvenSpacingWithoutTheUnreachedEnd) {
   std::vector<Vector3> out;
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}, out, 0.3f, false);
-  ExpectNear(out, {{0, 0, 0}, {0.3f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, 0}});
+  EXPECT_TRUE(Near(out, {{0, 0, 0}, {0.3f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginResample, RacingCutsEverySegmentIntoEqualLengths) {
   std::vector<Vector3> out;
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}, {4, 1, 0}}, out, 0.5f,
                                                      true);
-  ExpectNear(out, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 0.5f, 0}, {4, 1, 0}});
+  EXPECT_TRUE(Near(out, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 0.5f, 0}, {4, 1, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginResample, HeadingsKeepTheLastSlantOverAxisAlignedRuns) {
@@ -172,18 +160,18 @@ TEST(GetPosPluginResample, SpacingsThatMakeNoProgressStillEnd) {
   std::vector<Vector3> path{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
   for (float spacing : {0.f, -0.5f}) {
     GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(path, out, angles, spacing, false);
-    ExpectNear(out, {{0, 0, 0}});
+    EXPECT_TRUE(Near(out, {{0, 0, 0}}, 1e-4f));
     EXPECT_EQ(angles.size(), 1u);
   }
   // Racing over a point that repeats the previous x and y off the plane: the zero-length
   // segment is passed and the next one sampled as usual.
   std::vector<Vector3> repeated{{0, 0, 0}, {1, 0, 0}, {1, 0, 3}, {2, 0, 0}};
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(repeated, out, 0.5f, true);
-  ExpectNear(out, {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1.5f, 0, 0}, {2, 0, 0}});
+  EXPECT_TRUE(Near(out, {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1.5f, 0, 0}, {2, 0, 0}}, 1e-4f));
   // A spacing far below what float positions can resolve.
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(std::vector<Vector3>{{1000, 0, 0}, {1001, 0, 0}}, out, 1e-9f,
                                                      false);
-  ExpectNear(out, {{1000, 0, 0}});
+  EXPECT_TRUE(Near(out, {{1000, 0, 0}}, 1e-4f));
 }
 
 TEST(GetPosPluginResample, BezierFormStepsAlongTheCurveAtTheSpacing) {
@@ -209,7 +197,7 @@ TEST(GetPosPluginCatmullRom, SamplesPassThroughThePathPoints) {
   std::vector<Vector3> path{{0, 0, 0}, {1, 0, 0}, {2, 1, 0}};
   std::vector<Vector3> samples = GetPosPlugin::GetLisPosTypeRoadMapDefense(path);
   ASSERT_EQ(samples.size(), 3u * 18 + 1);
-  ExpectNear(std::vector<Vector3>{samples.front(), samples[27], samples.back()}, path);
+  EXPECT_TRUE(Near(std::vector<Vector3>{samples.front(), samples[27], samples.back()}, path, 1e-4f));
 }
 
 }  // namespace

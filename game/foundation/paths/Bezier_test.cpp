@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTesting_test.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/paths/PathCreator.h"
 #include "game/foundation/paths/PathPlacer.h"
@@ -10,12 +11,7 @@
 namespace {
 
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using engine::testing::Near;
 
 TEST(Bezier, ControlPointsExtendTheEndsOrBorrowAcrossALoop) {
   EXPECT_EQ(Bezier::PathControlPointGenerator({{0, 0}, {1, 0}, {2, 1}}),
@@ -28,11 +24,11 @@ TEST(Bezier, CatmullRomCurvePassesThroughEveryPoint) {
   const std::vector<Vector3> through = {{0, 0}, {1, 2}, {3, 1}, {4, 4}};
   const std::vector<Vector3> curve = Bezier::GetListPositionCurve(through, 0.5f);  // m = 8 steps
   ASSERT_EQ(curve.size(), 9u);
-  ExpectNear(curve.front(), through.front());
-  ExpectNear(curve.back(), through.back());
+  EXPECT_TRUE(Near(curve.front(), through.front(), 1e-4f));
+  EXPECT_TRUE(Near(curve.back(), through.back(), 1e-4f));
   const std::vector<Vector3> control = Bezier::PathControlPointGenerator(through);
-  ExpectNear(Bezier::Interp(control, 1.f / 3), through[1]);
-  ExpectNear(Bezier::Interp(control, 2.f / 3), through[2]);
+  EXPECT_TRUE(Near(Bezier::Interp(control, 1.f / 3), through[1], 1e-4f));
+  EXPECT_TRUE(Near(Bezier::Interp(control, 2.f / 3), through[2], 1e-4f));
 }
 
 TEST(Bezier, BernsteinCurveOfAllPoints) {
@@ -45,9 +41,9 @@ TEST(Bezier, BernsteinCurveOfAllPoints) {
   }
   const std::vector<Vector3> curve = Bezier::GetListPointCurve2(flags, 0.25f);
   ASSERT_EQ(curve.size(), 4u);  // s = 0, 0.25, 0.5, 0.75
-  ExpectNear(curve[0], {0, 0});
-  ExpectNear(curve[2], {1, 1});
-  ExpectNear(Bezier::GetListPointCurve(flags, 1).back(), {2, 0});
+  EXPECT_TRUE(Near(curve[0], {0, 0}, 1e-4f));
+  EXPECT_TRUE(Near(curve[2], {1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(Bezier::GetListPointCurve(flags, 1).back(), {2, 0}, 1e-4f));
 
   const auto roads = Bezier::GetArrayListPointCurve(flags, 1, 3, 0.2f);
   ASSERT_EQ(roads.size(), 3u);

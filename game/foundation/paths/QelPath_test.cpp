@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "game/foundation/paths/QelBezier.h"
 
 namespace {
 
 using engine::Vector2;
 using Qel::Paths::Path;
-
-void ExpectNear(Vector2 actual, Vector2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
+using engine::testing::Near;
 
 TEST(QelPath, NewPathIsOneSegmentAroundItsCentre) {
   const Path path({0, 0});
@@ -71,7 +68,7 @@ TEST(QelPath, MovingAControlLinesItsTwinUpAcrossTheAnchor) {
   path.AddSegment({3, 0});
   const float twinDistance = (path[4] - path[3]).magnitude();
   path.MovePoint(2, {1, -1});  // straight below the anchor (1, 0)
-  ExpectNear(path[4], Vector2{1, twinDistance});
+  EXPECT_TRUE(Near(path[4], Vector2{1, twinDistance}, 1e-4f));
 }
 
 TEST(QelPath, AutomaticControlsCannotBeMovedByHand) {
@@ -92,8 +89,8 @@ TEST(QelPath, AutomaticControlsOfAStraightLineLieOnIt) {
   path.AddSegment({3, 0});
   path.SetAutoSetControlPoints(true);
   for (const Vector2& p : path.points) EXPECT_NEAR(p.y, 0, 1e-5f);
-  ExpectNear(path[2], Vector2{0, 0});
-  ExpectNear(path[4], Vector2{2, 0});
+  EXPECT_TRUE(Near(path[2], Vector2{0, 0}, 1e-4f));
+  EXPECT_TRUE(Near(path[4], Vector2{2, 0}, 1e-4f));
 }
 
 TEST(QelPath, FlipsAndMovesEveryPoint) {
@@ -111,7 +108,7 @@ TEST(QelPath, EvenlySpacedPointsAlongAStraightPath) {
   path.SetAutoSetControlPoints(true);  // the controls of one straight segment lie on it
   const std::vector<Vector2> spaced = path.GetListSpacedPoints(0.5f, 1);
   ASSERT_GE(spaced.size(), 5u);
-  ExpectNear(spaced[0], Vector2{-1, 0});
+  EXPECT_TRUE(Near(spaced[0], Vector2{-1, 0}, 1e-4f));
   for (std::size_t i = 1; i + 2 < spaced.size(); ++i)
     EXPECT_NEAR(Vector2::Distance(spaced[i - 1], spaced[i]), 0.5f, 1e-3f) << i;
   // An open path ends with its last anchor twice.
@@ -126,8 +123,8 @@ TEST(QelPath, RacingPointsStepTheCurveParameter) {
   // Chord 2 plus half the control polygon's 2.83 is 3.41: ceil(34.1) = 35 steps per unit of resolution.
   ASSERT_GE(racing.size(), 37u);
   EXPECT_EQ(racing.front(), p[0]);
-  ExpectNear(racing[1], Qel::Paths::Bezier::EvaluateCubic(p[0], p[1], p[2], p[3], 1.f / 35));
-  ExpectNear(racing[35], p[3]);
+  EXPECT_TRUE(Near(racing[1], Qel::Paths::Bezier::EvaluateCubic(p[0], p[1], p[2], p[3], 1.f / 35), 1e-4f));
+  EXPECT_TRUE(Near(racing[35], p[3], 1e-4f));
   EXPECT_EQ(racing.back(), p[3]);
   EXPECT_EQ(path.GetListRacingPoints(1).size(), racing.size() + 1);
 }
@@ -147,11 +144,11 @@ TEST(QelPath, SamplingEndsForEverySpacingAndResolution) {
 TEST(QelBezier, EvaluatesWithAClampedParameter) {
   using Qel::Paths::Bezier;
   const Vector2 a{0, 0}, b{1, 2}, c{2, 0}, d{3, 3};
-  ExpectNear(Bezier::EvaluateQuadratic(a, b, c, 0.5f), Vector2{1, 1});
-  ExpectNear(Bezier::EvaluateCubic(a, b, c, d, 0), a);
-  ExpectNear(Bezier::EvaluateCubic(a, b, c, d, 1), d);
-  ExpectNear(Bezier::EvaluateCubic(a, b, c, d, 1.7f), d);
-  ExpectNear(Bezier::EvaluateCubic(a, b, c, d, 0.5f), Vector2{1.5f, 1.125f});
+  EXPECT_TRUE(Near(Bezier::EvaluateQuadratic(a, b, c, 0.5f), Vector2{1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(Bezier::EvaluateCubic(a, b, c, d, 0), a, 1e-4f));
+  EXPECT_TRUE(Near(Bezier::EvaluateCubic(a, b, c, d, 1), d, 1e-4f));
+  EXPECT_TRUE(Near(Bezier::EvaluateCubic(a, b, c, d, 1.7f), d, 1e-4f));
+  EXPECT_TRUE(Near(Bezier::EvaluateCubic(a, b, c, d, 0.5f), Vector2{1.5f, 1.125f}, 1e-4f));
 }
 
 }  // namespace

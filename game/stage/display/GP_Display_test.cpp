@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/IAlive.h"
@@ -56,9 +55,7 @@ class DisplayTest : public ::testing::Test {
  protected:
   DisplayTest() {
     Astrapod::Gameplay::RegisterDisplayTemplates();
-    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().SetOrthographicSize(9.6f);
+    engine::testing::MakeMainCamera();
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
     engine::GameObject& director = engine::GameObject::Create("GP_Manager");
     director.AddComponent<GP_Setup>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTesting_test.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -12,6 +13,8 @@
 
 namespace map_test {
 namespace {
+
+using engine::testing::Near;
 
 // One point at the wave's origin, fired as soon as the test drops it on the spawn line.
 std::string OnePoint(const std::string& spawner, int spawnType, const std::string& enemies, float rate,
@@ -42,14 +45,6 @@ class Spawners : public StageField {
   }
 };
 
-void ExpectNear(const std::vector<engine::Vector2>& actual, const std::vector<engine::Vector2>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t k = 0; k < actual.size(); ++k) {
-    EXPECT_NEAR(actual[k].x, expected[k].x, 1e-4) << k;
-    EXPECT_NEAR(actual[k].y, expected[k].y, 1e-4) << k;
-  }
-}
-
 constexpr const char* kThree = "[30001, 30001, 30001]";
 constexpr const char* kTwoWaypoints = R"("parentPoints": {"children": [{"position": [-1, 0]}, {"position": [1, -5]}]},)";
 
@@ -62,7 +57,7 @@ TEST_F(Spawners, PointToPointPacesItsEnemiesByTheRateAndEndsOneRateAfterTheLast)
     ASSERT_EQ(enemies[i]->placements.size(), 1u);
     EXPECT_NEAR(enemies[i]->placements[0].time - firedAt, 0.5 * i, 1.0 / 60) << i;
     // Every enemy of the firing flies the same waypoints, in world space.
-    ExpectNear(enemies[i]->placements[0].waypoints, {{-1, 9.6f}, {1, 4.6f}});
+    EXPECT_TRUE(Near(enemies[i]->placements[0].waypoints, {{-1, 9.6f}, {1, 4.6f}}, 1e-4));
   }
   EXPECT_EQ(ended, 1);
   EXPECT_NEAR(endedAt - firedAt, 1.5, 1.0 / 60);
@@ -95,7 +90,7 @@ TEST_F(Spawners, WaypointsGivesEachEnemyItsOwnGroup) {
   const std::vector<TestEnemy*> enemies = PlacedEnemies();
   ASSERT_EQ(enemies.size(), 2u);
   EXPECT_EQ(enemies[0]->placements[0].waypoints.size(), 2u);
-  ExpectNear(enemies[1]->placements[0].waypoints, {{3, 9.6f}, {3, 5.6f}, {0, 1.6f}});
+  EXPECT_TRUE(Near(enemies[1]->placements[0].waypoints, {{3, 9.6f}, {3, 5.6f}, {0, 1.6f}}, 1e-4));
 }
 
 TEST_F(Spawners, AirFreeStacksTheSurplusEnemiesOnTheLastChildAndTurnsThemLikeIt) {
@@ -151,9 +146,7 @@ TEST_P(RocketSpawners, BringTheirRocketsInByTheirType) {
   ASSERT_EQ(rockets.size(), 1u);
   const TestEnemy::Placement& placed = rockets[0]->placements.at(0);
   EXPECT_EQ(placed.call, c.call);
-  EXPECT_NEAR(placed.at.x, c.at.x, 1e-4);
-  EXPECT_NEAR(placed.at.y, c.at.y, 1e-4);
-  EXPECT_NEAR(placed.at.z, c.at.z, 1e-4);
+  EXPECT_TRUE(Near(placed.at, c.at, 1e-4));
   EXPECT_NEAR(placed.angle, c.angle, 1e-3);
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/runtime/EngineTestSupport.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::testing::Near;
 
 // Three entries under a list standing at local y 2; the first child of the component's
 // object marks where the open list begins.
@@ -33,31 +35,26 @@ struct FoldOut : ::testing::Test {
     return go;
   }
   Vector3 Entry(int i) const { return list.transform().GetChild(i)->localPosition(); }
-  static void ExpectAt(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-  }
 };
 
 TEST_F(FoldOut, StartsClosedAndTheMenuButtonTogglesWhileTheCloseButtonCloses) {
   EXPECT_FALSE(filter.show);
   EXPECT_FALSE(cover.activeSelf());
   h.Frames(60);
-  for (int i = 0; i < 3; ++i) ExpectAt(Entry(i), {0, -2, 0});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(Entry(i), {0, -2, 0}, 1e-5f));
 
   filter.OnPressedButtonMenu();
   EXPECT_TRUE(filter.show);
   EXPECT_TRUE(cover.activeSelf());
   h.Frames(1);  // 24 units a second: 0.4 a frame
-  ExpectAt(Entry(0), Vector3::MoveTowards({0, -2, 0}, {1, 0.5f, -1}, 0.8f));
+  EXPECT_TRUE(Near(Entry(0), Vector3::MoveTowards({0, -2, 0}, {1, 0.5f, -1}, 0.8f), 1e-5f));
   h.Frames(60);
-  for (int i = 0; i < 3; ++i) ExpectAt(Entry(i), {1, 0.5f + 0.8f * static_cast<float>(i), -1});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(Entry(i), {1, 0.5f + 0.8f * static_cast<float>(i), -1}, 1e-5f));
 
   filter.OnPressedButtonMenu();
   EXPECT_FALSE(filter.show);
   h.Frames(60);
-  ExpectAt(Entry(2), {0, -2, 0});
+  EXPECT_TRUE(Near(Entry(2), {0, -2, 0}, 1e-5f));
 
   filter.OnPressedButtonClose();
   filter.OnPressedButtonClose();

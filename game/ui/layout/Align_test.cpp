@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ui/layout/AlignCenter.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::testing::Near;
 
 struct Row : ::testing::Test {
   engine::testing::HeadlessEngine h;
@@ -29,12 +31,6 @@ struct Row : ::testing::Test {
   }
   static Vector3 At(const GameObject* child) { return child->transform().localPosition(); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
 
 TEST_F(Row, AlignStepsFromTheFirstChildTakingActiveChildrenOrAll) {
   struct Case {
@@ -60,7 +56,7 @@ TEST_F(Row, AlignStepsFromTheFirstChildTakingActiveChildrenOrAll) {
     align.verticle = c.verticle;
     align.direction = c.direction;
     align.SetAlign(c.includeInactive, c.singleValue);
-    for (std::size_t i = 0; i < children.size(); ++i) ExpectNear(At(children[i]), c.expected[i]);
+    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_TRUE(Near(At(children[i]), c.expected[i], 1e-5f));
     for (GameObject* child : children) h.world.DestroyImmediate(child);
   }
 }
@@ -70,10 +66,10 @@ TEST_F(Row, AlignUpdateLinesUpTheActiveChildrenEveryFrame) {
   align.distance = 2;
   auto children = Children({{0, 0, 0}, {5, 5, 0}, {5, 5, 0}}, {true, true, true});
   h.Frames(1);
-  ExpectNear(At(children[2]), {4, 0, 0});
+  EXPECT_TRUE(Near(At(children[2]), {4, 0, 0}, 1e-5f));
   children[1]->SetActive(false);
   h.Frames(1);
-  ExpectNear(At(children[2]), {2, 0, 0});
+  EXPECT_TRUE(Near(At(children[2]), {2, 0, 0}, 1e-5f));
 }
 
 TEST_F(Row, AlignCenterSpacesTheTakenChildrenEvenlyAboutTheOrigin) {
@@ -81,19 +77,19 @@ TEST_F(Row, AlignCenterSpacesTheTakenChildrenEvenlyAboutTheOrigin) {
   center.distance = 2;
   auto children = Children({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}}, {true, false, true, true});
   center.SetAlign(false);
-  ExpectNear(At(children[0]), {-2, 0, 0});
-  ExpectNear(At(children[2]), {0, 0, 0});
-  ExpectNear(At(children[3]), {2, 0, 0});
-  ExpectNear(At(children[1]), {9, 9, 9});
+  EXPECT_TRUE(Near(At(children[0]), {-2, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(At(children[2]), {0, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(At(children[3]), {2, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(At(children[1]), {9, 9, 9}, 1e-5f));
 
   children[3]->SetActive(false);
   center.SetAlign(false);
-  ExpectNear(At(children[0]), {-1, 0, 0});
-  ExpectNear(At(children[2]), {1, 0, 0});
+  EXPECT_TRUE(Near(At(children[0]), {-1, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(At(children[2]), {1, 0, 0}, 1e-5f));
 
   center.SetAlign(true);
-  ExpectNear(At(children[0]), {-3, 0, 0});
-  ExpectNear(At(children[3]), {3, 0, 0});
+  EXPECT_TRUE(Near(At(children[0]), {-3, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(At(children[3]), {3, 0, 0}, 1e-5f));
 }
 
 }  // namespace

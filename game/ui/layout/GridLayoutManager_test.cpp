@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -12,6 +13,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::testing::Near;
 
 struct Grid : ::testing::Test {
   engine::testing::HeadlessEngine h;
@@ -33,12 +35,6 @@ struct Grid : ::testing::Test {
   }
   static Vector3 At(const GameObject* cell) { return cell->transform().localPosition(); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(Grid, FlexibleColumnsFollowTheScreenWidthAndCentreOnTheParent) {
   struct Case {
@@ -72,12 +68,12 @@ TEST_F(Grid, FillsRowByRowAndSkipsInactiveChildrenWhichKeepTheirPlace) {
   cells[1]->transform().SetLocalPosition({9, 9, 9});
 
   EXPECT_EQ(grid.UpdateGridLayout(), 3);  // seven active cells
-  ExpectNear(At(cells[0]), {-2.5f, -0.8f, 0});
-  ExpectNear(At(cells[2]), {0, -0.8f, 0});
-  ExpectNear(At(cells[3]), {2.5f, -0.8f, 0});
-  ExpectNear(At(cells[4]), {-2.5f, -2.05f, 0});
-  ExpectNear(At(cells[7]), {-2.5f, -3.3f, 0});  // the last row holds one cell, at the left
-  ExpectNear(At(cells[1]), {9, 9, 9});
+  EXPECT_TRUE(Near(At(cells[0]), {-2.5f, -0.8f, 0}, 1e-4f));
+  EXPECT_TRUE(Near(At(cells[2]), {0, -0.8f, 0}, 1e-4f));
+  EXPECT_TRUE(Near(At(cells[3]), {2.5f, -0.8f, 0}, 1e-4f));
+  EXPECT_TRUE(Near(At(cells[4]), {-2.5f, -2.05f, 0}, 1e-4f));
+  EXPECT_TRUE(Near(At(cells[7]), {-2.5f, -3.3f, 0}, 1e-4f));  // the last row holds one cell, at the left
+  EXPECT_TRUE(Near(At(cells[1]), {9, 9, 9}, 1e-4f));
 }
 
 TEST_F(Grid, AGridWithoutAWholeColumnLaysOutOneColumn) {
@@ -133,8 +129,8 @@ TEST_F(GridContent, ContentBoxReachesOverAllRowsFromTheTopOfTheFrameNeverShorter
     const float top = 1 + c.frameHeight / 2;
     EXPECT_NEAR(box.size().y, c.contentHeight, 1e-4f);
     EXPECT_FLOAT_EQ(box.size().x, 4);
-    ExpectNear(content.transform().localPosition(), {0, top - c.contentHeight / 2, 0});
-    ExpectNear(list.transform().localPosition(), {0, top, 0});
+    EXPECT_TRUE(Near(content.transform().localPosition(), {0, top - c.contentHeight / 2, 0}, 1e-4f));
+    EXPECT_TRUE(Near(list.transform().localPosition(), {0, top, 0}, 1e-4f));
   }
 }
 
@@ -147,13 +143,13 @@ TEST_F(GridContent, MaskIsStretchedOverTheExtraScreenHeightOnceHoweverOftenTheLi
   Cells(2);
   for (int pass = 0; pass < 3; ++pass) grid.UpdateGridLayout();
   const float stretch = 2.82f / 2.56f;
-  ExpectNear(mask.transform().localScale(), {2, 1 + stretch, 1});
-  ExpectNear(mask.transform().position(), {0, 3 + stretch, 0});
+  EXPECT_TRUE(Near(mask.transform().localScale(), {2, 1 + stretch, 1}, 1e-4f));
+  EXPECT_TRUE(Near(mask.transform().position(), {0, 3 + stretch, 0}, 1e-4f));
 
   camera.SetOrthographicSize(9.6f);  // back on the design screen: the stretch is taken back
   grid.UpdateGridLayout();
-  ExpectNear(mask.transform().localScale(), {2, 1, 1});
-  ExpectNear(mask.transform().position(), {0, 3, 0});
+  EXPECT_TRUE(Near(mask.transform().localScale(), {2, 1, 1}, 1e-4f));
+  EXPECT_TRUE(Near(mask.transform().position(), {0, 3, 0}, 1e-4f));
 }
 
 TEST_F(Grid, RaisesDoneAfterEveryLayoutAndRunsWhenItStarts) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/render/RectTransform.h"
 #include "game/ui/screen/ScreenTesting_test.h"
 
 namespace {
 
 using engine::Vector2;
+using engine::testing::Near;
 using screen_testing::ScreenFixture;
 
 struct SafeRectangle : ScreenFixture {
@@ -16,10 +18,8 @@ struct SafeRectangle : ScreenFixture {
 
   SafeRectangle() { panel.AddComponent<SafeArea1>(); }
   void ExpectAnchors(Vector2 min, Vector2 max) const {
-    EXPECT_NEAR(rect.anchorMin().x, min.x, 1e-6f);
-    EXPECT_NEAR(rect.anchorMin().y, min.y, 1e-6f);
-    EXPECT_NEAR(rect.anchorMax().x, max.x, 1e-6f);
-    EXPECT_NEAR(rect.anchorMax().y, max.y, 1e-6f);
+    EXPECT_TRUE(Near(rect.anchorMin(), min, 1e-6f));
+    EXPECT_TRUE(Near(rect.anchorMax(), max, 1e-6f));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "game/ui/screen/SafeArea.h"
 #include "game/ui/screen/ScreenTesting_test.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using engine::Vector3;
 using Morvix::Anchor;
+using engine::testing::Near;
 using screen_testing::TallNotched;
 
 struct AnchorFixture : screen_testing::ScreenFixture {
@@ -35,9 +37,7 @@ TEST(SafeAreaEdges, ComeFromTheSafeRectangleAndTheCameraSizeOncePerRun) {
                              -10.9f}}) {
     SCOPED_TRACE(c.screen);
     engine::testing::HeadlessEngine run;
-    engine::GameObject& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<engine::Camera>().SetOrthographicSize(c.size);
+    engine::testing::MakeMainCamera().SetOrthographicSize(c.size);
     engine::RenderWorld::Of(run.world).SetScreen(c.settings);
     EXPECT_NEAR(SafeArea::top(), c.top, 1e-4f);
     EXPECT_NEAR(SafeArea::bot(), c.bot, 1e-4f);
@@ -61,9 +61,7 @@ TEST_F(AnchorFixture, ObjectsKeepTheirDistanceFromTheSafeEdgesOfANotchedScreen) 
     SCOPED_TRACE(static_cast<int>(c.anchor));
     const auto& anchors = Anchored(c.anchor, c.design);
     h.Frames(1);  // fits when it starts
-    EXPECT_NEAR(At(anchors).x, c.fitted.x, 1e-4f);
-    EXPECT_NEAR(At(anchors).y, c.fitted.y, 1e-4f);
-    EXPECT_NEAR(At(anchors).z, c.fitted.z, 1e-4f);
+    EXPECT_TRUE(Near(At(anchors), c.fitted, 1e-4f));
   }
 }
 
@@ -72,8 +70,7 @@ TEST_F(AnchorFixture, TheDesignScreenLeavesEveryAnchoredObjectWhereItWasPlaced) 
     SCOPED_TRACE(static_cast<int>(anchor));
     auto& anchors = Anchored(anchor, {1.5f, -2, 0});
     anchors.ObjectAnchor();
-    EXPECT_NEAR(At(anchors).x, 1.5f, 1e-5f);
-    EXPECT_NEAR(At(anchors).y, -2, 1e-5f);
+    EXPECT_TRUE(Near<engine::Vector2>(At(anchors), {1.5f, -2}, 1e-5f));
   }
 }
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ui/scroll/ScrollTesting_test.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::Vector2;
 using engine::Vector3;
+using engine::testing::Near;
 
 // The camera drags itself over a map: the outer box lets its view (19.2 high, 10.8 wide)
 // travel x -9.6 .. 9.6 and y -10.4 .. 10.4; the inner box x -4.6 .. 4.6, y -5.4 .. 5.4.
@@ -113,8 +116,7 @@ TEST_F(MapFixture, ATapDoesNotFlingTheViewBackToWhereTheLastDragEnded) {
   Press(1, 1);
   Release();
   h.Frames(30);
-  EXPECT_NEAR(at().x, rest.x, 1e-4f);
-  EXPECT_NEAR(at().y, rest.y, 1e-4f);
+  EXPECT_TRUE(Near<Vector2>(at(), rest, 1e-4f));
 }
 
 TEST_F(MapFixture, AViewTallerThanTheBoxSitsOnItsBottomEdge) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ui/scroll/ScrollTesting_test.h"
@@ -10,6 +11,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::testing::Near;
 
 // A vertical list at the origin: a bound box 8 high and a content box 20 high, so the view
 // port moves between y -6 (the list's top at the box's top) and 6 (its bottom at the bottom).
@@ -30,11 +32,7 @@ struct ListFixture : scroll_testing::PointerFixture {
 
   Vector3 at() const { return port.transform().localPosition(); }
   // Pointer positions pass through pixels, so they come back within a few millionths.
-  void ExpectAt(Vector3 expected) const {
-    EXPECT_NEAR(at().x, expected.x, 1e-5f);
-    EXPECT_NEAR(at().y, expected.y, 1e-5f);
-    EXPECT_NEAR(at().z, expected.z, 1e-5f);
-  }
+  static constexpr float kPointerTolerance = 1e-5f;
   // Press at the centre, pass the drag threshold, then drag the list down to `y`.
   void DragTo(float y) {
     Press(0, 0);
@@ -75,9 +73,9 @@ TEST_F(ListFixture, APressThatMovesNoMoreThanTheThresholdIsATap) {
 TEST_F(ListFixture, DragFollowsTheFingerAlongTheAxisAndZeroesTheOtherCoordinates) {
   port.transform().SetLocalPosition({1, 0, 2});
   DragTo(2);
-  ExpectAt({0, 2, 0});
+  EXPECT_TRUE(Near(at(), {0, 2, 0}, kPointerTolerance));
   Move(0.7f, 0.5f);
-  ExpectAt({0, -0.5f, 0});
+  EXPECT_TRUE(Near(at(), {0, -0.5f, 0}, kPointerTolerance));
 }
 
 TEST_F(ListFixture, OnlyAPressInsideTheBoundBoxArmsTheView) {
@@ -112,7 +110,7 @@ TEST_F(ListFixture, LockedBoundsHoldTheDragAtALimitAndTheGlideStopsDeadThere) {
   Move(0, 8);
   EXPECT_FLOAT_EQ(at().y, 6);
   Move(0, 7.5f);  // turning back moves the list at once
-  ExpectAt({0, 5.5f, 0});
+  EXPECT_TRUE(Near(at(), {0, 5.5f, 0}, kPointerTolerance));
   Move(0, 8.5f);
   ReleaseAt(0, 9);
   EXPECT_FLOAT_EQ(at().y, 6);

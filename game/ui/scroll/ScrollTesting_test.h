@@ -13,13 +13,7 @@ namespace scroll_testing {
 
 struct PointerFixture : ::testing::Test {
   engine::testing::HeadlessEngine h;
-  engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-
-  PointerFixture() {
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    cameraObject.AddComponent<engine::Camera>();
-  }
+  engine::GameObject& cameraObject = engine::testing::MakeMainCamera().gameObject();
 
   void Press(float x, float y) { Report(engine::InputEvent::FingerDown(0, Pixels(x, y))); }
   void Move(float x, float y) { Report(engine::InputEvent::FingerMove(0, Pixels(x, y))); }

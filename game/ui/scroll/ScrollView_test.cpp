@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MathTesting_test.h"
 #include "game/ui/scroll/ScrollTesting_test.h"
 #include "game/ui/scroll/ScrollView1.h"
 
@@ -23,6 +24,7 @@ struct DragFixture : scroll_testing::PointerFixture {
 
 using VelocityFixture = DragFixture<ScrollView>;
 using FollowFixture = DragFixture<ScrollView1>;
+using engine::testing::Near;
 
 TEST_F(VelocityFixture, HorizontalDragsFollowWhileVerticalOnesFollowTheMovementType) {
   struct Case {
@@ -81,8 +83,7 @@ TEST_F(FollowFixture, TheContentMovesOnlyAlongTheAxesSwitchedOn) {
     view.m_Vertical = c.vertical;
     Press(0, 0);
     Move(2, 1);
-    EXPECT_NEAR(at().x, c.at.x, 1e-5f);
-    EXPECT_NEAR(at().y, c.at.y, 1e-5f);
+    EXPECT_TRUE(Near<Vector2>(at(), c.at, 1e-5f));
     Release();
     h.Frames(5);  // no inertia
     EXPECT_NEAR(at().x, c.at.x, 1e-5f);

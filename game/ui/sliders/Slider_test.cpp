@@ -7,7 +7,6 @@
 
 #include "engine/input/InputState.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 
@@ -20,7 +19,6 @@ using engine::InputEvent;
 // centre travels from -1.75 to 1.75. The design screen maps 100 pixels to a unit.
 struct SliderFixture : ::testing::Test {
   engine::testing::HeadlessEngine h;
-  GameObject& cameraObject = GameObject::Create("Main Camera");
   GameObject& root = GameObject::Create("Slider");
   GameObject& track = GameObject::Create("Track", &root.transform());
   GameObject& handle = GameObject::Create("Handle", &root.transform());
@@ -30,9 +28,7 @@ struct SliderFixture : ::testing::Test {
   Slider& slider = root.AddComponent<Slider>();
 
   SliderFixture() {
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    cameraObject.AddComponent<engine::Camera>();
+    engine::testing::MakeMainCamera();
     track.AddComponent<engine::BoxCollider2D>().SetSize({4, 0.5f});
     handle.transform().SetLocalPosition({-1.75f, 0, 0});
     handle.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});

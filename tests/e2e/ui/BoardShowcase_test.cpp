@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTesting_test.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using engine::testing::Near;
 
 constexpr BoardID kShowcase = BoardID::BoardQuestRewards;
 constexpr const char* kShowcaseTemplate = "Board_Showcase";  // under "Boards/"
@@ -193,17 +195,12 @@ struct BoardShowcase : ::testing::Test {
   }
 };
 
-void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-}
-
 TEST_F(BoardShowcase, OpensThroughTheBusWithCellsAndButtonsLaidOutInOrderInsideIt) {
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->activeInHierarchy());
   EXPECT_EQ(BoardManager::currentBoard(), kShowcase);
   EXPECT_EQ(BoardManager::listBoardsOpened(), std::vector<BoardID>{kShowcase});
-  ExpectNear(Flat(board->transform()), {0.5f, -0.25f}, "the board opens where the manager stands");
+  EXPECT_TRUE(Near(Flat(board->transform()), {0.5f, -0.25f}, 1e-4f)) << "the board opens where the manager stands";
 
   const std::vector<Box_Rewards*> cells = board->GetComponentsInChildren<Box_Rewards>();
   ASSERT_EQ(cells.size(), static_cast<std::size_t>(kCellCount));
@@ -212,7 +209,7 @@ TEST_F(BoardShowcase, OpensThroughTheBusWithCellsAndButtonsLaidOutInOrderInsideI
     EXPECT_EQ(cells[k]->id, k) << what;
     EXPECT_TRUE(cells[k]->gameObject().activeInHierarchy()) << what;
     const Vector2 at = Flat(cells[k]->transform());
-    ExpectNear(at, World(ExpectedCell(k)), what);
+    EXPECT_TRUE(Near(at, World(ExpectedCell(k)), 1e-4f)) << what;
     EXPECT_TRUE(Inside(at, {kCell, kCell}, World(kListAt), kListBound)) << what << " lies inside the list";
     EXPECT_TRUE(Inside(at, {kCell, kCell}, World({}), kPanelSize)) << what << " lies inside the board";
   }
@@ -225,7 +222,7 @@ TEST_F(BoardShowcase, OpensThroughTheBusWithCellsAndButtonsLaidOutInOrderInsideI
     const std::string what = "button " + kButtonLabels[k];
     EXPECT_EQ(buttons[k]->gameObject().name(), "Btn_" + kButtonLabels[k]) << what;
     const Vector2 at = Flat(buttons[k]->transform());
-    ExpectNear(at, World(ExpectedButton(static_cast<int>(k))), what);
+    EXPECT_TRUE(Near(at, World(ExpectedButton(static_cast<int>(k))), 1e-4f)) << what;
     EXPECT_TRUE(Inside(at, kButtonSize, World({}), kPanelSize)) << what << " lies inside the board";
     EXPECT_FALSE(Inside(at, kButtonSize, World(kListAt), kListBound + kButtonSize)) << what << " clears the list";
   }
