@@ -1,11 +1,14 @@
 #pragma once
 // Console reporter that prints, after the run, each benchmark's time as a ratio of its
-// baseline measured in the same run, with the limit it must stay under.
+// baseline measured in the same run, with the limit it must stay under. When repetitions are
+// run, the ratio is taken between the medians of the repetitions.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -22,26 +25,55 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians_[r.run_name.str()] = r.GetAdjustedRealTime();
+      else if (r.run_type == Run::RT_Iteration)
+        times_[r.run_name.str()] = r.GetAdjustedRealTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const RatioCheck& c : checks_) {
-      if (!times_.count(c.ours) || !times_.count(c.baseline)) continue;
-      double ratio = times_[c.ours] / times_[c.baseline];
+      const double* ours = TimeOf(c.ours);
+      const double* baseline = TimeOf(c.baseline);
+      if (!ours || !baseline) continue;
+      double ratio = *ours / *baseline;
       std::printf("ratio %s / %s = %.3f (limit %.2f)%s\n", c.ours.c_str(), c.baseline.c_str(), ratio, c.limit,
                   ratio <= c.limit ? "" : "  OVER LIMIT");
     }
   }
 
  private:
+  // The median of the repetitions when there were some, else the one run's time.
+  const double* TimeOf(const std::string& name) const {
+    for (const auto* times : {&medians_, &times_})
+      if (auto it = times->find(name); it != times->end()) return &it->second;
+    return nullptr;
+  }
+
   std::vector<RatioCheck> checks_;
-  std::map<std::string, double> times_;
+  std::map<std::string, double> medians_, times_;
 };
 
-// The main of a ratio benchmark.
-inline int RunWithRatios(int argc, char** argv, std::vector<RatioCheck> checks) {
-  benchmark::Initialize(&argc, argv);
+// The main of a ratio benchmark. Each of `defaultFlags` ("--name=value") is used unless the
+// command line sets that flag itself.
+inline int RunWithRatios(int argc, char** argv, std::vector<RatioCheck> checks,
+                         const std::vector<std::string>& defaultFlags = {}) {
+  std::vector<std::string> flags;
+  for (const std::string& flag : defaultFlags) {
+    const std::string_view name = std::string_view(flag).substr(0, flag.find('='));
+    const bool given = std::any_of(argv + 1, argv + argc, [&](const char* arg) {
+      const std::string_view a(arg);
+      return a.starts_with(name) && (a.size() == name.size() || a[name.size()] == '=');
+    });
+    if (!given) flags.push_back(flag);
+  }
+  std::vector<char*> args(argv, argv + argc);
+  for (std::string& flag : flags) args.insert(args.begin() + 1, flag.data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter(std::move(checks));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -134,7 +134,11 @@ void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   } else {
     ReadCollider(slot);
   }
-  layers_[slot] = static_cast<std::uint8_t>(receivers_[slot].object->layer());
+  const Receivers& to = receivers_[slot];
+  layers_[slot] = static_cast<std::uint8_t>(to.object->layer());
+  const auto& list = to.object->components();
+  if (list.data() != to.objectList || list.size() != to.objectListSize)
+    NoteReceivers(slot, *to.object, to.bodyObject);
   boxes_[slot] = PlacedBox(slot);
   extent_ = Union(extent_, boxes_[slot]);
 }
@@ -147,11 +151,27 @@ void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
   placement.count = static_cast<std::uint32_t>(c.primitives_.size());
   Rigidbody2D* body = c.attachedRigidbody();
   GameObject* bodyObject = body ? &body->gameObject() : nullptr;
-  receivers_[slot] = {&c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject};
+  NoteReceivers(slot, c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject);
   triggers_[slot] = c.isTrigger();
   const Transform& t = c.transform();
   framesSeen_[slot] = {&t, t.localRotation(), t.localScale(), t.parent() == nullptr,
                        TurnedBoundsOf(c.primitives_, placement.pose)};
+}
+
+// What a notice to the slot will call, as far as kCalledAhead goes: the components of the
+// object but its transform and the collider itself, then those of the body's object.
+void PhysicsWorld2D::NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject) {
+  Receivers& to = receivers_[slot];
+  to = {&object, bodyObject, object.components().data(), bodyObject ? bodyObject->components().data() : nullptr,
+        {}, object.components().size()};
+  std::size_t noted = 0;
+  auto note = [&](const GameObject& from, const Component* skipped) {
+    const auto& list = from.components();
+    for (std::size_t k = 1; k < list.size() && noted < kCalledAhead; ++k)
+      if (list[k].get() != skipped) to.called[noted++] = list[k].get();
+  };
+  note(object, colliders_[slot]);
+  if (bodyObject) note(*bodyObject, nullptr);
 }
 
 GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {

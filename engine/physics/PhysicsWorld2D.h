@@ -16,6 +16,7 @@
 // colliders enabled or reshaped since; outside a frame (tools, tests) every query re-places
 // all colliders. Triggers are hit too; a cast that starts inside a collider hits it at
 // distance 0.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -135,9 +136,19 @@ class PhysicsWorld2D {
   };
   // Who hears a slot's notices: the collider's object and its body's object when that differs.
   // Kept until the next compaction, also after the collider left, for its last exits.
+  // Beside them, where telling them will read, so delivery can ask for all of it many notices
+  // ahead from this record alone: the objects' component lists and the first components to be
+  // called. Those are only ever prefetched, never read through: a list changed since costs a
+  // miss, never a wrong call. They are taken again when the slot is read in full or the
+  // object's list moved or changed length.
+  static constexpr std::size_t kCalledAhead = 4;
   struct Receivers {
     GameObject* object = nullptr;
     GameObject* bodyObject = nullptr;
+    const void* objectList = nullptr;
+    const void* bodyList = nullptr;
+    std::array<const void*, kCalledAhead> called{};
+    std::size_t objectListSize = 0;
   };
   // The rotation and scale of a root transform as the slot was last fully placed from it: while
   // they stay the same, the pose's rotation and the shape stay too, and only the position is
@@ -157,6 +168,7 @@ class PhysicsWorld2D {
   void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
   void PrefetchSlot(std::size_t slot) const;
+  void NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject);
   void Compact();
   void EnsureQueryable();
   void MarkPending(std::uint32_t slot);
@@ -167,7 +179,7 @@ class PhysicsWorld2D {
   void Commit();
   void IndexContacts();
   void Deliver();
-  void PrefetchReceivers(std::size_t at, int stage) const;
+  void PrefetchReceivers(std::size_t at) const;
   void EndContactsOf(std::uint32_t slot, Collider2D& leaving);
   void TellExit(const Contact& contact);
   void DeliverSide(Contact& contact, Phase phase, bool sideA);

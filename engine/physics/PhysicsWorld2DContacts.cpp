@@ -16,6 +16,9 @@ namespace {
 
 // What delivery asks for early of a component it is about to call.
 constexpr std::size_t kComponentHead = sizeof(Component) + 16;
+// How far ahead delivery asks for a notice's receivers: far enough for memory to answer
+// before the notice is told.
+constexpr std::size_t kNoticesAhead = 8;
 
 std::uint64_t PairKey(std::uint32_t lowerOrder, std::uint32_t higherOrder) {
   return (static_cast<std::uint64_t>(lowerOrder) << 32) | higherOrder;
@@ -150,34 +153,30 @@ void PhysicsWorld2D::IndexContacts() {
   }
 }
 
-// Delivery walks objects scattered over the heap. Each notice's objects are asked for some
-// notices ahead, their component lists a little later and the components that will be called
-// (not the transform, not the collider itself) later still, each stage reading only what the
-// one before brought in. Of a component, its base and its first own fields.
-void PhysicsWorld2D::PrefetchReceivers(std::size_t at, int stage) const {
-  if (at >= notices_.size() || notices_[at].phase == Phase::Exit) return;
-  const Contact& c = contacts_[notices_[at].index];
-  for (bool sideA : {true, false}) {
-    const GameObject* object = receivers_[sideA ? c.a : c.b].object;
-    if (stage == 0) {
-      PrefetchLines(object, sizeof(GameObject));
-    } else if (stage == 1) {
-      const auto& components = object->components();
-      PrefetchLines(components.data(), components.size() * sizeof(components[0]));
-    } else {
-      const Component* self = sideA ? c.colliderA : c.colliderB;
-      const auto& components = object->components();
-      for (std::size_t k = 1; k < components.size(); ++k)
-        if (components[k].get() != self) PrefetchLines(components[k].get(), kComponentHead);
+// Delivery walks objects scattered over the heap. For each notice some notices ahead, both
+// sides' objects, component lists and the components to be called are asked for at once, all
+// from the dense receiver records, so no wait on one of them holds up asking for the rest. Of
+// a component, its base and its first own fields.
+void PhysicsWorld2D::PrefetchReceivers(std::size_t at) const {
+  if (at >= notices_.size()) return;
+  const Notice& n = notices_[at];
+  const Contact& c = n.phase == Phase::Exit ? ended_[n.index] : contacts_[n.index];
+  for (std::uint32_t slot : {c.a, c.b}) {
+    const Receivers& to = receivers_[slot];
+    PrefetchLines(to.object, sizeof(GameObject));
+    __builtin_prefetch(to.objectList);
+    if (to.bodyObject) {
+      PrefetchLines(to.bodyObject, sizeof(GameObject));
+      __builtin_prefetch(to.bodyList);
     }
+    for (const void* component : to.called)
+      if (component) PrefetchLines(component, kComponentHead);
   }
 }
 
 void PhysicsWorld2D::Deliver() {
   for (noticeCursor_ = 0; noticeCursor_ < notices_.size(); ++noticeCursor_) {
-    PrefetchReceivers(noticeCursor_ + 12, 0);
-    PrefetchReceivers(noticeCursor_ + 8, 1);
-    PrefetchReceivers(noticeCursor_ + 4, 2);
+    PrefetchReceivers(noticeCursor_ + kNoticesAhead);
     Notice& n = notices_[noticeCursor_];
     if (n.phase == Phase::Exit) {
       if (n.done) continue;

@@ -9,15 +9,6 @@ namespace {
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The cell holding `f` (in cells from the origin), or -1 or `count` beyond the grid; never wraps
-// or overflows, NaN included. Without branches: the two comparisons become min and max.
-int CellIndex(float f, float count) {
-  f = f > -1 ? f : -1;
-  f = f < count ? f : count;
-  int i = static_cast<int>(f);
-  return i - (f < static_cast<float>(i));
-}
-
 template <class F>
 void ForEachBit(LayerMask mask, F&& f) {
   for (; mask; mask &= mask - 1) f(std::countr_zero(mask));
@@ -41,20 +32,6 @@ void UniformGrid::Configure(Rect area, float cellSize) {
   buckets_ = 1;
   cellBuckets_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
   bucketStart_.assign(cellBuckets_.size() + 1, 0);
-}
-
-int UniformGrid::CellX(float x) const { return CellIndex((x - originX_) * inverse_, static_cast<float>(columns_)); }
-
-int UniformGrid::CellY(float y) const { return CellIndex((y - originY_) * inverse_, static_cast<float>(rows_)); }
-
-UniformGrid::CellRange UniformGrid::RangeOf(const GridBox& box) const {
-  CellRange r{CellX(box.minX), CellY(box.minY), CellX(box.maxX), CellY(box.maxY), false};
-  r.outside = r.x0 < 0 || r.y0 < 0 || r.x1 >= columns_ || r.y1 >= rows_;
-  r.x0 = std::max(r.x0, 0);
-  r.y0 = std::max(r.y0, 0);
-  r.x1 = std::min(r.x1, columns_ - 1);
-  r.y1 = std::min(r.y1, rows_ - 1);
-  return r;
 }
 
 LayerMask UniformGrid::InUse(LayerMask mask) const {

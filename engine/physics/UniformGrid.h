@@ -5,6 +5,7 @@
 // out cost nothing. A box that reaches outside the rectangle is also kept on an overflow list,
 // which is what finds contacts and hits out there. Pairs are found the sparse way: the indexed
 // side of each colliding layer pair (PairPlan) is looked up with the other side's boxes.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -65,9 +66,30 @@ class UniformGrid {
   };
   void Count(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
   void Index(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, LayerMask only);
-  int CellX(float x) const;
-  int CellY(float y) const;
-  CellRange RangeOf(const GridBox& box) const;
+  // Always inline: the pair search asks for a range per collider and a cell per candidate.
+  // The cell holding `f` (in cells from the origin), or -1 or `count` beyond the grid; never
+  // wraps or overflows, NaN included. Without branches: the two comparisons become min and max.
+  static int CellIndex(float f, float count) {
+    f = f > -1 ? f : -1;
+    f = f < count ? f : count;
+    int i = static_cast<int>(f);
+    return i - (f < static_cast<float>(i));
+  }
+  [[gnu::always_inline]] int CellX(float x) const {
+    return CellIndex((x - originX_) * inverse_, static_cast<float>(columns_));
+  }
+  [[gnu::always_inline]] int CellY(float y) const {
+    return CellIndex((y - originY_) * inverse_, static_cast<float>(rows_));
+  }
+  [[gnu::always_inline]] CellRange RangeOf(const GridBox& box) const {
+    CellRange r{CellX(box.minX), CellY(box.minY), CellX(box.maxX), CellY(box.maxY), false};
+    r.outside = (r.x0 < 0) | (r.y0 < 0) | (r.x1 >= columns_) | (r.y1 >= rows_);
+    r.x0 = std::max(r.x0, 0);
+    r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, columns_ - 1);
+    r.y1 = std::min(r.y1, rows_ - 1);
+    return r;
+  }
   // The query mask over the layers in use.
   LayerMask InUse(LayerMask mask) const;
   void AppendCell(int cell, LayerMask inUse, std::vector<std::uint32_t>& out) const;
