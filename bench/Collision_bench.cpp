@@ -232,9 +232,5 @@ int main(int argc, char** argv) {
     checks.push_back({ours, std::string("Collision/BareGrid/") + n, 3.0});
     checks.push_back({ours, std::string("Collision/AllPairs/") + n, 1.0 / 3.0});
   }
-  // Ours walks objects scattered over the heap, so one run swings with what else the machine
-  // does: by default the variants take turns over several repetitions and the medians count.
-  return bench::RunWithRatios(argc, argv, std::move(checks),
-                              {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
-                               "--benchmark_display_aggregates_only=true"});
+  return bench::RunWithRatios(argc, argv, std::move(checks), bench::kInterleavedRepetitions);
 }

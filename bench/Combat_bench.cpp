@@ -354,6 +354,7 @@ BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Iterations(kBareFrames)->Unit(benc
 int main(int argc, char** argv) {
   RegisterCombatTemplates();
   auto named = [](const char* name, int frames) { return std::string(name) + "/iterations:" + std::to_string(frames); };
-  return bench::RunWithRatios(
-      argc, argv, {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0}});
+  return bench::RunWithRatios(argc, argv,
+                              {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0}},
+                              bench::kInterleavedRepetitions);
 }

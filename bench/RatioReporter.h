@@ -56,6 +56,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_, times_;
 };
 
+// For benches whose side walks objects scattered over the heap, so that one run swings with what
+// else the machine does: the variants take turns over several repetitions and the medians count.
+inline const std::vector<std::string> kInterleavedRepetitions{
+    "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+    "--benchmark_display_aggregates_only=true"};
+
 // The main of a ratio benchmark. Each of `defaultFlags` ("--name=value") is used unless the
 // command line sets that flag itself.
 inline int RunWithRatios(int argc, char** argv, std::vector<RatioCheck> checks,
