@@ -248,19 +248,22 @@ TEST_F(ContactsTest, CollisionNamesBothSidesAndReachesTheBodysObjectWithContactP
 
 // A collider placed once is placed again after any change between two steps, and stays so in
 // the steps after it: a bar (4 x 0.2, trigger) and a probe circle that hears the notices, made
-// after a bystander far away.
+// after a bystander far away. A parented bar starts under a holder at the origin, as a pooled
+// object sits under its pool.
 TEST_F(ContactsTest, EveryChangeOfAPlacedColliderReachesTheNextStepsContacts) {
   struct Scene {
     GameObject& bystander;
     GameObject& bar;
     BoxCollider2D& box;
     GameObject& probe;
+    GameObject* holder;
   };
   struct Case {
     const char* what;
     Vector2 probeAt;                      // (0, 1.5) misses the bar, (1.5, 0) touches it
     std::function<void(Scene&)> change;   // between the first and the second step
     NoticeLog second, third;
+    bool parented = false;
   };
   const NoticeLog enter{"probe:TriggerEnter bar"}, stay{"probe:TriggerStay bar"};
   const Case cases[] = {
@@ -280,14 +283,23 @@ TEST_F(ContactsTest, EveryChangeOfAPlacedColliderReachesTheNextStepsContacts) {
        {"probe:TriggerExit bar", "probe:CollisionEnter bar"}, {"probe:CollisionStay bar"}},
       {"bar moved to a layer the probe's ignores", {1.5f, 0}, [](Scene& s) { s.bar.SetLayer(9); },
        {"probe:TriggerExit bar"}, {}},
+      {"parented bar moved", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetLocalPosition({0, 1.5f}); }, enter, stay,
+       true},
+      {"parent moved", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetPosition({0, 1.5f}); }, enter, stay, true},
+      {"parent turned", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetEulerAngles({0, 0, 90}); }, enter, stay,
+       true},
+      {"parent stretched", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetLocalScale({1, 20, 1}); }, enter, stay,
+       true},
   };
   physics.collisionMatrix().IgnoreLayerCollision(0, 9);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameObject& bystander = Placed("bystander", {5, 5});
     AddCircle(bystander, 0.2f);
+    GameObject* holder = c.parented ? &Placed("holder", {0, 0}) : nullptr;
     GameObject& bar = Placed("bar", {0, 0});
-    Scene scene{bystander, bar, AddBox(bar, {4, 0.2f}, true), Placed("probe", c.probeAt)};
+    if (holder) bar.transform().SetParent(&holder->transform(), false);
+    Scene scene{bystander, bar, AddBox(bar, {4, 0.2f}, true), Placed("probe", c.probeAt), holder};
     AddCircle(scene.probe, 0.2f);
     scene.probe.AddComponent<ContactLog>(log);
     Step();

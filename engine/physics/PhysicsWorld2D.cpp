@@ -114,11 +114,14 @@ PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
   return {{p.primitives, p.count}, ToB2(p.pose)};
 }
 
+// The shape's placement follows from the world pose alone, so a slot whose world rotation and
+// scale are bit for bit those it was placed with needs only its new position; for a transform
+// under a parent (a pooled object under its pool) they are read through the parents.
 bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
   const FrameSeen& seen = framesSeen_[slot];
-  if (!seen.root || pendingFlags_[slot] || seen.transform->parent()) return false;
-  Quaternion rotation = seen.transform->localRotation();
-  Vector3 scale = seen.transform->localScale();
+  if (!seen.transform || pendingFlags_[slot]) return false;
+  Quaternion rotation = seen.transform->rotation();
+  Vector3 scale = seen.transform->lossyScale();
   return std::memcmp(&rotation, &seen.rotation, sizeof rotation) == 0 &&
          std::memcmp(&scale, &seen.scale, sizeof scale) == 0;
 }
@@ -128,7 +131,7 @@ bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
 // mark the slot pending. The layer is the object's to change at any time, so it is read always.
 void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   if (SameFrame(slot)) {
-    Vector3 p = framesSeen_[slot].transform->localPosition();
+    Vector3 p = framesSeen_[slot].transform->position();
     placements_[slot].pose.x = p.x;
     placements_[slot].pose.y = p.y;
   } else {
@@ -154,8 +157,7 @@ void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
   NoteReceivers(slot, c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject);
   triggers_[slot] = c.isTrigger();
   const Transform& t = c.transform();
-  framesSeen_[slot] = {&t, t.localRotation(), t.localScale(), t.parent() == nullptr,
-                       TurnedBoundsOf(c.primitives_, placement.pose)};
+  framesSeen_[slot] = {&t, t.rotation(), t.lossyScale(), TurnedBoundsOf(c.primitives_, placement.pose)};
 }
 
 // What a notice to the slot will call, as far as kCalledAhead goes: the components of the

@@ -150,14 +150,13 @@ class PhysicsWorld2D {
     std::array<const void*, kCalledAhead> called{};
     std::size_t objectListSize = 0;
   };
-  // The rotation and scale of a root transform as the slot was last fully placed from it: while
+  // The world rotation and scale of the transform as the slot was last fully placed from it: while
   // they stay the same, the pose's rotation and the shape stay too, and only the position is
   // read; a circle or polygon is then bounded from its kept turned box, without its primitives.
   struct FrameSeen {
     const Transform* transform = nullptr;
     Quaternion rotation;
     Vector3 scale;
-    bool root = false;  // the transform had no parent then; otherwise nothing is kept
     TurnedBounds turned;
   };
   PlacedShape Placed(std::uint32_t slot) const;
