@@ -209,8 +209,10 @@ void PhysicsWorld2D::SyncAll(bool compact) {
 void PhysicsWorld2D::SyncTransforms() { SyncAll(false); }
 
 // Closes the gaps left by colliders that left; contacts follow their colliders' new slots.
+// Compacting moves every slot after the first hole and tells each collider its new slot, so it
+// waits until an eighth of the slots are empty; until then placing and pair finding skip holes.
 void PhysicsWorld2D::Compact() {
-  if (vacated_ == 0) return;
+  if (vacated_ == 0 || vacated_ * 8 < colliders_.size()) return;
   vacated_ = 0;
   remap_.assign(colliders_.size(), kNoSlot);
   std::uint32_t kept = 0;
