@@ -8,31 +8,17 @@
 // items_per_second is writes per second; ours must be at least half as fast.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "engine/core/TempDirectory.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 
 namespace {
 
 constexpr int kWritesPerFrame = 100;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench-store-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
@@ -43,7 +29,7 @@ std::vector<std::string> Keys() {
 const std::string kText = "638412345678901234";
 
 void StoreEndOfFrame(benchmark::State& state) {
-  TempFolder folder;
+  engine::TempDirectory folder{"bench-store"};
   engine::SqliteDeviceStore store(folder.path());
   const auto keys = Keys();
   int frame = 0;
@@ -62,7 +48,7 @@ void StoreEndOfFrame(benchmark::State& state) {
 }
 
 void PlainSqlite(benchmark::State& state) {
-  TempFolder folder;
+  engine::TempDirectory folder{"bench-store"};
   sqlite3* db = nullptr;
   sqlite3_open((folder.path() / "plain.sqlite").c_str(), &db);
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"

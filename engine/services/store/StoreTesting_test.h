@@ -2,8 +2,6 @@
 // A fresh data folder per test, and the log lines written meanwhile.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TempDirectory.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 
 namespace engine::testing {
@@ -18,15 +17,12 @@ namespace engine::testing {
 class StoreFolderTest : public ::testing::Test {
  protected:
   StoreFolderTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "device-store-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
     previousSink_ = Log::SetSink([this](LogLevel level, std::string_view line) {
       (level == LogLevel::Error ? errors_ : notes_).emplace_back(line);
     });
   }
   ~StoreFolderTest() override {
     Log::SetSink(previousSink_);
-    std::filesystem::remove_all(folder_);
   }
 
   std::filesystem::path StorePath() const { return folder_ / SqliteDeviceStore::kFileName; }
@@ -39,7 +35,8 @@ class StoreFolderTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   }
 
-  std::filesystem::path folder_;
+  TempDirectory temp_{"device-store"};
+  const std::filesystem::path& folder_ = temp_.path();
   std::vector<std::string> errors_;
   std::vector<std::string> notes_;  // info and warnings
 
