@@ -121,29 +121,36 @@ void Path::FlipY() {
   for (Vector2& point : points) point.y = -point.y;
 }
 
+// Every sample of every segment in order, `Divisions` per segment, t stepping past 1 once.
+template <class Visit>
+void Path::ForEachSample(float resolution, Visit&& visit) const {
+  for (int s = 0; s < NumSegments(); ++s) {
+    const std::array<Vector2, 4> p = GetPointsInSegment(s);
+    const int divisions = Divisions(p, resolution);
+    float t = 0;
+    while (t <= 1) {
+      t += 1.f / static_cast<float>(divisions);
+      visit(Bezier::EvaluateCubic(p[0], p[1], p[2], p[3], t));
+    }
+  }
+}
+
 std::vector<Vector2> Path::CalculatePoints(float spacing, float resolution) const {
   std::vector<Vector2> result{points[0]};
   if (spacing > 0) {
     Vector2 previous = points[0];
     float run = 0;
-    for (int s = 0; s < NumSegments(); ++s) {
-      const std::array<Vector2, 4> p = GetPointsInSegment(s);
-      const int divisions = Divisions(p, resolution);
-      float t = 0;
-      while (t <= 1) {
-        t += 1.f / static_cast<float>(divisions);
-        const Vector2 q = Bezier::EvaluateCubic(p[0], p[1], p[2], p[3], t);
-        run += Vector2::Distance(previous, q);
-        while (run >= spacing) {
-          const float over = run - spacing;
-          const Vector2 e = q + (previous - q).normalized() * over;
-          result.push_back(e);
-          run = over;
-          previous = e;
-        }
-        previous = q;
+    ForEachSample(resolution, [&](Vector2 q) {
+      run += Vector2::Distance(previous, q);
+      while (run >= spacing) {
+        const float over = run - spacing;
+        const Vector2 e = q + (previous - q).normalized() * over;
+        result.push_back(e);
+        run = over;
+        previous = e;
       }
-    }
+      previous = q;
+    });
   }
   if (NumPoints() >= 2) result.push_back(points.back());
   return result;
@@ -151,15 +158,7 @@ std::vector<Vector2> Path::CalculatePoints(float spacing, float resolution) cons
 
 std::vector<Vector2> Path::CalculatePointsTypeRacing(float resolution) const {
   std::vector<Vector2> result{points[0]};
-  for (int s = 0; s < NumSegments(); ++s) {
-    const std::array<Vector2, 4> p = GetPointsInSegment(s);
-    const int divisions = Divisions(p, resolution);
-    float t = 0;
-    while (t <= 1) {
-      t += 1.f / static_cast<float>(divisions);
-      result.push_back(Bezier::EvaluateCubic(p[0], p[1], p[2], p[3], t));
-    }
-  }
+  ForEachSample(resolution, [&](Vector2 q) { result.push_back(q); });
   if (NumPoints() >= 2) result.push_back(points.back());
   return result;
 }

@@ -55,6 +55,8 @@ class Path {
   std::vector<engine::Vector2> points;
 
  private:
+  template <class Visit>
+  void ForEachSample(float resolution, Visit&& visit) const;
   int LoopIndex(int i) const { return (i + NumPoints()) % NumPoints(); }
   // Index `i` refers to a point: inside the list, or anywhere on a closed path.
   bool Reaches(int i) const { return (i >= 0 && i < NumPoints()) || isClosed; }
