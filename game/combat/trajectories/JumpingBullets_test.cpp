@@ -6,7 +6,7 @@
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/combat/trajectories/Bullet_Jump.h"
 #include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
-#include "game/combat/trajectories/SpecialTesting_test.h"
+#include "game/combat/trajectories/TrajectoryTesting_test.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/combat/trajectories/Bullet_Reflex.h"
 #include "game/combat/trajectories/Bullet_Reflex1.h"
 #include "game/combat/trajectories/ReflexGeometry.h"
-#include "game/combat/trajectories/SpecialTesting_test.h"
+#include "game/combat/trajectories/TrajectoryTesting_test.h"
 
 namespace {
 

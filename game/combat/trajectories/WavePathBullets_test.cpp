@@ -11,7 +11,7 @@
 #include "game/combat/trajectories/Bullet_Sine.h"
 #include "game/combat/trajectories/Bullet_SineWave.h"
 #include "game/combat/trajectories/Bullet_Wind.h"
-#include "game/combat/trajectories/SpecialTesting_test.h"
+#include "game/combat/trajectories/TrajectoryTesting_test.h"
 
 namespace {
 

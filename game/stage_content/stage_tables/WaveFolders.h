@@ -6,7 +6,8 @@
 inline constexpr std::string_view kWaves = "Datas/Maps/Waves/Wave_";
 inline constexpr std::string_view kWavesEvade = "Datas/Maps/Waves_Branch_Evade/Wave_";
 inline constexpr std::string_view kWavesProtect = "Datas/Maps/Waves_Branch_Protect/Wave_";
-inline constexpr std::string_view kWavesSpecialEnemies = "Datas/Maps/Waves_Branch_SpecialEnemies/Wave_";
+// The special-enemy branch waves are kept under "Rare" in the asset folder.
+inline constexpr std::string_view kWavesSpecialEnemies = "Datas/Maps/Waves_Branch_RareEnemies/Wave_";
 inline constexpr std::string_view kWavesHelp = "Datas/Maps/Waves_Branch_Help/Wave_";
 
 // The folder of the branch stage `stageIndex`: evade (even), protect (odd, 3 mod 6),

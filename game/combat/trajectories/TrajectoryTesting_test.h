@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers for the special kinds: firing in the order their shooters use (activate, then
+// Test helpers for the trajectory kinds: firing in the order their shooters use (activate, then
 // arm), and a pooled bullet that records the shots it was armed with.
 #include <vector>
 
