@@ -336,12 +336,11 @@ struct BareField {
 };
 
 void BareLoop(benchmark::State& state) {
-  BareField field{CombatScene{}};
-  const long hitsBefore = field.hits;
+  BareField field{CombatScene{}};  // counts its hits from here
   for (auto _ : state) field.Frame();
   benchmark::DoNotOptimize(field.bullets.data());
   state.counters["bullets"] = static_cast<double>(field.bullets.size());
-  state.counters["hits/frame"] = static_cast<double>(field.hits - hitsBefore) / static_cast<double>(state.iterations());
+  state.counters["hits/frame"] = static_cast<double>(field.hits) / static_cast<double>(state.iterations());
 }
 
 // Fixed frame counts, so each field is built and warmed up once.

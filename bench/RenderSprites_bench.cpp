@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderTesting_test.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -31,10 +32,7 @@ struct Scene {
   std::vector<engine::Vector2> velocity;
 
   explicit Scene(int sprites) {
-    engine::GameObject& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, -10});
-    camera = &cam.AddComponent<engine::Camera>();
+    camera = &engine::testing::MakeMainCamera();
     engine::Random random(7);
     // As in a busy stage: mostly bullets, some coins and gems, a few ships.
     struct Kind {

@@ -113,8 +113,8 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   FrameCalls frameCalls_ = kAllFrameCalls;  // the frame calls its class overrides
-  bool enrolled_ = false;                    // in the world's frame lists: running and started
-  std::array<int, kFramePhaseCount> frameSlots_{-1, -1, -1};  // index in each list it is in
+  // Index in each of the world's frame lists it is in (while running and started), else -1.
+  std::array<int, kFramePhaseCount> frameSlots_{-1, -1, -1};
 };
 
 }  // namespace engine

@@ -277,19 +277,16 @@ void World::RunPendingStarts() {
 }
 
 void World::Enroll(Component& c) {
-  if (c.enrolled_) return;
-  c.enrolled_ = true;
   for (int phase = 0; phase < kFramePhaseCount; ++phase) {
-    if (!(c.frameCalls_ & CallOf(static_cast<FramePhase>(phase)))) continue;
+    int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
+    if (slot >= 0 || !(c.frameCalls_ & CallOf(static_cast<FramePhase>(phase)))) continue;
     auto& list = frameLists_[static_cast<std::size_t>(phase)];
-    c.frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(list.size());
+    slot = static_cast<int>(list.size());
     list.push_back(&c);
   }
 }
 
 void World::Withdraw(Component& c) {
-  if (!c.enrolled_) return;
-  c.enrolled_ = false;
   for (int phase = 0; phase < kFramePhaseCount; ++phase) {
     int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
     if (slot < 0) continue;

@@ -13,7 +13,7 @@ using testing::Near;
 
 TEST(CameraConversion, DesignScreenMapsTheFieldOntoThePixels) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   EXPECT_FLOAT_EQ(cam.aspect(), 0.5625f);
   EXPECT_FLOAT_EQ(cam.orthographicSize(), 9.6f);
   EXPECT_FLOAT_EQ(cam.unitsPerPixel(), 0.01f);
@@ -35,7 +35,7 @@ TEST(CameraConversion, DesignScreenMapsTheFieldOntoThePixels) {
 
 TEST(CameraConversion, MovedTurnedAndResizedCameras) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   cam.transform().SetPosition({2, 3, -10});
   cam.SetOrthographicSize(12);
   EXPECT_TRUE(Near(cam.ScreenToWorldPoint({540, 960, 10}), {2, 3, 0}, 1e-3f));
@@ -52,7 +52,7 @@ TEST(CameraConversion, MovedTurnedAndResizedCameras) {
 
 TEST(CameraConversion, ViewportRectAndAspectOverride) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   cam.SetRect({0.5f, 0, 0.5f, 0.5f});  // the bottom-right quarter
   EXPECT_EQ(cam.pixelWidth(), 540);
   EXPECT_EQ(cam.pixelHeight(), 960);
@@ -67,7 +67,7 @@ TEST(Cameras, OrderAndMainCamera) {
   testing::RenderFixture f;
   auto& ui = f.Add<Camera>("UI", {0, 0, -10});
   ui.SetDepth(5);
-  Camera& main = f.MainCamera();
+  Camera& main = testing::MakeMainCamera();
   main.SetDepth(-1);
   auto& back = f.Add<Camera>("Back", {0, 0, -10});
   back.SetDepth(-3);
@@ -88,7 +88,7 @@ TEST(ScreenSettingsTest, PhoneNotchAndResolution) {
   f.render.SetScreen(ScreenSettings::NotchedPhone());
   EXPECT_EQ(Screen::height(), 2340);
   EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 2240}));  // 100 pixels at the top are the notch
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   EXPECT_NEAR(cam.aspect(), 1080.f / 2340.f, 1e-6f);
 
   Screen::SetResolution(540, 1170, true);

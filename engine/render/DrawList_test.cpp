@@ -19,7 +19,7 @@ std::vector<std::string> DrawOrder(const DrawList& list) {
 TEST(DrawOrder, SortingLayerThenOrderThenDepthThenCreation) {
   testing::RenderFixture f;
   f.render.sortingLayers().Define({"Background", "Default", "UI"});
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto add = [&](const char* name, const char* layer, int order, float z) {
     auto& r = f.Add<SpriteRenderer>(name, {0, 0, z}, name);
     r.SetSortingLayerName(layer);
@@ -40,7 +40,7 @@ TEST(DrawOrder, SortingLayerThenOrderThenDepthThenCreation) {
 
 TEST(DrawOrder, OnlyEnabledRenderersOnTheCamerasLayers) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto& hidden = f.Add<SpriteRenderer>("hidden", {0, 0}, "Coin_A");
   auto& inactive = f.Add<SpriteRenderer>("inactive", {0, 0}, "Coin_B");
   auto& uiLayer = f.Add<SpriteRenderer>("ui", {0, 0}, "Coin_C");
@@ -82,7 +82,7 @@ TEST(MaskRegionsTest, InsideOutsideAndNone) {
 
 TEST(MaskRegionsTest, MasksAreListedFromTheEnabledSpriteMasks) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto& mask = f.Add<SpriteMask>("mask", {1, 2});
   mask.transform().SetLocalScale({2, 0.5f, 1});  // 5.12 x 1.28 units: the mask sprite is 2.56 at scale 1
   auto& r = f.Add<SpriteRenderer>("cell", {0, 0}, "Cell_A");

@@ -56,7 +56,7 @@ TEST(MaterialSharing, OwnCopyChangesOneRendererOnly) {
 
 TEST(MaterialSharing, EffectsReachTheDrawnPicture) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto& button = f.Add<SpriteRenderer>("button", {0, 0}, "Btn_Play");
   button.material().SetFloat("_EffectAmount", 1);
   button.material().SetFloat("_White", 0.5f);

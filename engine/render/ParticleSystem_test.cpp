@@ -191,7 +191,7 @@ TEST(ParticleCollision, ReportsEachObjectHitWithItsPointsAndKillsTheParticles) {
 
 TEST(ParticleDraw, StartColourAndColourOverLifetime) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto& ps = Emitter(f, "spark", 60, 1);
   ps.main().startColor = {1, 0, 0, 1};
   ps.colorOverLifetime().enabled = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers: a world stepped frame by frame at 60 frames per second without the
-// runtime, with a main camera on the design screen.
+// runtime, and a main camera on the design screen.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +10,15 @@
 #include "engine/render/RenderWorld.h"
 
 namespace engine::testing {
+
+// The main camera (tagged "MainCamera") at (0, 0, -10), where the game's scenes put it, seeing
+// 19.2 units high.
+inline Camera& MakeMainCamera() {
+  GameObject& object = GameObject::Create("Main Camera");
+  object.SetTag("MainCamera");
+  object.transform().SetPosition({0, 0, -10});
+  return object.AddComponent<Camera>();
+}
 
 struct RenderFixture {
   World world;
@@ -26,14 +35,6 @@ struct RenderFixture {
       world.FlushDestroys();
       world.EndFrame();
     }
-  }
-
-  // A main camera at (0, 0, -10) seeing 19.2 units high.
-  Camera& MainCamera() {
-    GameObject& go = GameObject::Create("Main Camera");
-    go.SetTag("MainCamera");
-    go.transform().SetPosition({0, 0, -10});
-    return go.AddComponent<Camera>();
   }
 
   template <class R, class... Args>

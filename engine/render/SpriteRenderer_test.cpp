@@ -91,7 +91,7 @@ TEST(SpriteRendererSize, SimpleFollowsTheSpriteWhileSlicedKeepsItsSize) {
 
 TEST(SpriteRendererDraw, CornersFollowTheTransformAndFlipMirrorsAboutThePivot) {
   testing::RenderFixture f;
-  Camera& camera = f.MainCamera();
+  Camera& camera = testing::MakeMainCamera();
   auto& sprite = f.Add<SpriteRenderer>("ship", {1, 2}, "Ship_A");
   sprite.SetSize({2, 1});
   sprite.transform().SetLocalScale({2, 1, 1});

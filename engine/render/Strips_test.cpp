@@ -10,7 +10,7 @@ namespace {
 
 TEST(LineRendererTest, PointsWidthsAndColoursInWorldOrLocalSpace) {
   testing::RenderFixture f;
-  Camera& cam = f.MainCamera();
+  Camera& cam = testing::MakeMainCamera();
   auto& line = f.Add<LineRenderer>("laser", {10, 0});
   line.SetPositionCount(2);
   line.SetPosition(0, {0, 0});

@@ -117,7 +117,7 @@ TEST(TextLabelSize, PreferredSizeAndAutomaticSizing) {
 
 TEST(TextLabelDraw, TextRunsAndIconsAreSeparateWithTheirOwnMasks) {
   testing::RenderFixture f;
-  Camera& camera = f.MainCamera();
+  Camera& camera = testing::MakeMainCamera();
   auto& label = f.Add<TextLabel>("price", {0, 0}, "<color=#FFCC4E>250</color> <sprite=0>");
   f.Frames(1);
   TextSubMesh* sub = label.subMesh();
@@ -146,7 +146,7 @@ TEST(TextLabelDraw, TextRunsAndIconsAreSeparateWithTheirOwnMasks) {
 
 TEST(TextLabelDraw, FadingTheLabelFadesTaggedColoursToo) {
   testing::RenderFixture f;
-  Camera& camera = f.MainCamera();
+  Camera& camera = testing::MakeMainCamera();
   auto& label = f.Add<TextLabel>("fade", {0, 0}, "<color=green>+5</color>");
   label.SetColor({1, 1, 1, 0.3f});
   f.Frames(1);

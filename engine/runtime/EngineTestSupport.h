@@ -1,12 +1,11 @@
 #pragma once
-// Test helpers: a headless engine at 60 frames per second, the scene's main camera, and a
-// component that records the lifecycle calls it receives.
+// Test helpers: a headless engine at 60 frames per second and a component that records the
+// lifecycle calls it receives; with them the render helpers' MakeMainCamera.
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/TempDirectory.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderTesting_test.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine::testing {
@@ -28,14 +27,6 @@ struct HeadlessEngine {
     for (int i = 0; i < n; ++i) engine.Frame();
   }
 };
-
-// The main camera (tagged "MainCamera") at (0, 0, -10), where the game's scenes put it.
-inline Camera& MakeMainCamera() {
-  GameObject& object = GameObject::Create("Main Camera");
-  object.SetTag("MainCamera");
-  object.transform().SetPosition({0, 0, -10});
-  return object.AddComponent<Camera>();
-}
 
 // Appends "<name>.<call>" to a shared log for each lifecycle call.
 class Recorder : public Component {

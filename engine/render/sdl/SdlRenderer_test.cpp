@@ -26,7 +26,7 @@ class SdlRendererTest : public ::testing::Test {
     small.height = 384;
     small.safeArea = {0, 0, 216, 384};
     f.render.SetScreen(small);
-    camera = &f.MainCamera();
+    camera = &testing::MakeMainCamera();
     camera->SetBackgroundColor(Color::black());
     std::string error;
     renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, small, "test", error);
