@@ -79,9 +79,8 @@ void Bullet_Linearly::FixedUpdate() {
 bool Bullet_Linearly::ShouldEnd() { return engine::Time::time() >= lifeTime || IsOutScreen(); }
 
 bool Bullet_Linearly::IsOutScreen() {
-  border[2] = std::min(border[2], BulletScreen::LowestVisibleY() - 3.f);
-  const engine::Vector3 p = transform().position();
-  return p.y > border[3] || p.y < border[2] || p.x < border[0] || p.x > border[1];
+  BulletScreen::FollowScreenBottom(border, 3);
+  return BulletScreen::IsOutside(border, transform().position());
 }
 
 bool Bullet_Linearly::Counts(const engine::GameObject& touched) const {

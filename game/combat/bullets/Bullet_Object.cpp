@@ -23,7 +23,3 @@ void Bullet_Object::Revoke() {
 }
 
 void Bullet_Object::ReturnToPool() { PoolingManager::PoolObject(&gameObject()); }
-
-void Bullet_Object::ShowPooledEffect(int id, engine::Vector3 at) {
-  if (engine::GameObject* fx = PoolingManager::GetObject(id, at)) fx->SetActive(true);
-}

@@ -2,6 +2,7 @@
 // Base of every bullet: keeps what SetBullet hands over and answers the side and target layer.
 #include "game/combat/bullets/BulletInfo.h"
 #include "game/combat/core/IBullet.h"
+#include "game/combat/core/PooledEffect.h"
 #include "game/combat/bullets/IGetTargetLayer.h"
 #include "game/foundation/pool/Sub_Object.h"
 
@@ -32,6 +33,4 @@ class Bullet_Object : public Sub_Object, public IBullet, public IGetTargetLayer 
   virtual void OnSetBullet() {}
   // Back to the pool (or only deactivated when the object has no pool id).
   void ReturnToPool();
-  // Takes the effect of pool id `id` at `at` and shows it; nothing for an id without a template.
-  static void ShowPooledEffect(int id, engine::Vector3 at);
 };

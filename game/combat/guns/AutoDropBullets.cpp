@@ -7,6 +7,7 @@
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/PlayField.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
@@ -59,7 +60,7 @@ void AutoDropBullets::OnBulletNormalDestroyed(engine::GameObject* /*obj*/, engin
                      .targetLayer = targetLayer,
                      .onCollision = [fragmentDamage](engine::GameObject* touched, engine::Vector3) {
                        Damager hit(Enemy_Get_Datas::GetDamagePowered(fragmentDamage));
-                       DamageTouched(touched, hit);
+                       Obj_Collider::Damage(touched, hit);
                      }};
   fragment.FireFan(kFragments, static_cast<float>(b), kFragmentStep);
 }

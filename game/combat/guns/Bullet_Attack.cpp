@@ -1,6 +1,7 @@
 #include "game/combat/guns/Bullet_Attack.h"
 
 #include "engine/core/GameObject.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/Aim.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/Gun_Attack.h"
@@ -25,5 +26,5 @@ void Bullet_Attack::OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vec
 }
 
 void Bullet_Attack::OnBulletCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
-  DamageTouched(obj, bltDamager);
+  Obj_Collider::Damage(obj, bltDamager);
 }

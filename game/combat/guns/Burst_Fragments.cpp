@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/Machine_Gun_Attack.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
@@ -25,5 +26,5 @@ void Burst_Fragments::Burst(engine::GameObject* /*obj*/, engine::Vector3 pos) {
 
 void Burst_Fragments::OnFragmentCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
   Damager hit(Enemy_Get_Datas::GetDamagePowered(damage));
-  DamageTouched(obj, hit);
+  Obj_Collider::Damage(obj, hit);
 }

@@ -1,15 +1,17 @@
 #include "game/combat/guns/DropEmitter.h"
 
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PooledEffect.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 
 void DropEmitter::Start() { bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage)); }
 
 void DropEmitter::OnBulletNormalDestroyed(engine::GameObject* /*obj*/, engine::Vector3 pos) {
-  if (idFxDestroy != -1) ShowEffect(idFxDestroy, pos);
+  if (idFxDestroy != -1) ShowPooledEffect(idFxDestroy, pos);
 }
 
 void DropEmitter::OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
-  DamageTouched(obj, bltDamager);
+  Obj_Collider::Damage(obj, bltDamager);
 }
 
 EnemyShot DropEmitter::ChildShot(engine::Vector3 at) {

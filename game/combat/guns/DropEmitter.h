@@ -1,6 +1,7 @@
 #pragma once
-// What the dropping emitters share: the child bullet they drop, its damage (scaled once per
-// object) and the effect shown where a child bullet ends.
+// What the emitters of child bullets share (the dropping emitters and the side bomb): the
+// child bullet, its damage (scaled once per object) and the effect shown where a child
+// bullet ends.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/combat/core/FragmentShot.h"
@@ -8,7 +9,6 @@
 
 class DropEmitter : public engine::Component, public FragmentShot {
  public:
-
   void Start() override;
   virtual void OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vector3 pos);
   virtual void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos);

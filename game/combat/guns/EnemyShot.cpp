@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/combat/bullets/BulletAngle.h"
-#include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/PoolingManager.h"
 
 engine::GameObject* EnemyShot::Fire() const {
@@ -26,9 +25,3 @@ void EnemyShot::FireFan(int count, float firstAngle, float stepAngle, float radi
     copy.Fire();
   }
 }
-
-void ShowEffect(int id, engine::Vector3 at) {
-  if (engine::GameObject* effect = PoolingManager::GetObject(id, at)) effect->SetActive(true);
-}
-
-void DamageTouched(engine::GameObject* touched, Damager& damager) { Obj_Collider::Damage(touched, damager); }

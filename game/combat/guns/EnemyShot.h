@@ -12,8 +12,6 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/IBullet.h"
 
-class Damager;
-
 struct EnemyShot {
   int id = 0;
   engine::Vector3 position;
@@ -45,9 +43,3 @@ BulletCallback CallbackTo(C* self, void (C::*member)(engine::GameObject*, engine
     if (C* live = ref.get()) (live->*member)(o, p);
   };
 }
-
-// Shows the pooled effect of `id` at `at`; nothing for an id without a template.
-void ShowEffect(int id, engine::Vector3 at);
-
-// The hit road of the enemy weapons: damage through the touched object's Obj_Collider.
-void DamageTouched(engine::GameObject* touched, Damager& damager);

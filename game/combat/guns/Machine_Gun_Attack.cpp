@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/Aim.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/GunSchedule.h"
@@ -39,9 +40,8 @@ void Machine_Gun_Attack::FixedUpdate() {
 }
 
 bool Machine_Gun_Attack::IsOutScreen() {
-  border[2] = std::min(border[2], BulletScreen::LowestVisibleY());
-  const engine::Vector3 at = transform().position();
-  return at.y > border[3] || at.y < border[2] || at.x < border[0] || at.x > border[1];
+  BulletScreen::FollowScreenBottom(border, 0);
+  return BulletScreen::IsOutside(border, transform().position());
 }
 
 void Machine_Gun_Attack::Shoot() {
@@ -145,5 +145,5 @@ void Machine_Gun_Attack::OnBulletNormalDestroyed(engine::GameObject* obj, engine
 }
 
 void Machine_Gun_Attack::OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 /*pos*/) {
-  DamageTouched(obj, damager);
+  Obj_Collider::Damage(obj, damager);
 }

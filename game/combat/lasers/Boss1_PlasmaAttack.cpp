@@ -4,10 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/combat/core/Damager.h"
-#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/combat/guns/EnemyShot.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace Astrapod {
@@ -64,24 +63,16 @@ void Boss1_PlasmaAttack::HandleEvent(const engine::anim::TrackEntry&, const engi
 
 void Boss1_PlasmaAttack::Shoot() {
   if (!barrel || barrel->childCount() == 0) return;
-  engine::GameObject* shot = PoolingManager::GetObject(bltId);
-  IBullet* bullet = shot ? shot->GetComponent<IBullet>() : nullptr;
-  if (!bullet) return;
-  const float shotAngle = barrel->eulerAngles().z - 90;
-  shot->transform().SetPosition(barrel->GetChild(0)->position());
-  shot->transform().SetEulerAngles({0, 0, shotAngle});
   // The bullet may outlive the boss: its callbacks check that the turret is still there.
-  engine::Ref<Boss1_PlasmaAttack> self = this;
-  bullet->SetBullet(
-      BulletForceType::Enemy, nullptr, targetLayer, kBulletSpeed, kBulletLifetime, shotAngle,
-      [self](engine::GameObject* hit, engine::Vector3 at) {
-        if (self) self->OnBulletNormalCollided(hit, at);
-      },
-      [self](engine::GameObject* end, engine::Vector3 at) {
-        if (self) self->OnBulletNormalDestroyed(end, at);
-      },
-      false);
-  shot->SetActive(true);
+  EnemyShot shot{.id = bltId,
+                 .position = barrel->GetChild(0)->position(),
+                 .angle = barrel->eulerAngles().z - 90,
+                 .speed = kBulletSpeed,
+                 .lifetime = kBulletLifetime,
+                 .targetLayer = targetLayer,
+                 .onCollision = CallbackTo(this, &Boss1_PlasmaAttack::OnBulletNormalCollided),
+                 .onDestroy = CallbackTo(this, &Boss1_PlasmaAttack::OnBulletNormalDestroyed)};
+  shot.Fire();
 }
 
 void Boss1_PlasmaAttack::OnBulletNormalCollided(engine::GameObject* hit, engine::Vector3) {

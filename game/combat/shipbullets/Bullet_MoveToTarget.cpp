@@ -1,6 +1,5 @@
 #include "game/combat/shipbullets/Bullet_MoveToTarget.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -61,9 +60,8 @@ void Bullet_MoveToTarget::FixedUpdate() {
 }
 
 bool Bullet_MoveToTarget::IsOutScreen() {
-  border[2] = std::min(border[2], BulletScreen::LowestVisibleY() - 3.f);
-  const engine::Vector3 p = transform().position();
-  return p.y > border[3] || p.y < border[2] || p.x < border[0] || p.x > border[1];
+  BulletScreen::FollowScreenBottom(border, 3);
+  return BulletScreen::IsOutside(border, transform().position());
 }
 
 void Bullet_MoveToTarget::OnDestroyed() {

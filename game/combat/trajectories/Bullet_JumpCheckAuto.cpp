@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/Aim.h"
 #include "game/combat/field/PlayField.h"
+#include "game/combat/targets/EnemyTargets.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 
 void Bullet_JumpCheckAuto::OnSetBullet() {
@@ -78,11 +78,7 @@ engine::GameObject* Bullet_JumpCheckAuto::GetEnemy() {
   engine::GameObject* best = nullptr;
   float bestDistance = kSearchRadius + 1;
   for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(here, kSearchRadius, layerMask())) {
-    Obj_Collider* adapter = Obj_Collider::Of(*collider);
-    if (!adapter || collider->gameObject().CompareTag("Shield")) continue;
-    IAlive* alive = adapter->GetIAlive();
-    if (!adapter->GetIDamageable() || !alive) continue;
-    if (std::find(fixed.begin(), fixed.end(), adapter->GetId()) != fixed.end() || !alive->IsAlive()) continue;
+    if (!combat::IsLiveEnemyTarget(*collider, fixed)) continue;
     const float distance = engine::Vector2::Distance(here, engine::Vector2(collider->transform().position()));
     if (distance < bestDistance) {
       bestDistance = distance;

@@ -1,6 +1,5 @@
 #include "game/combat/trajectories/SingleHitBullet.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -13,14 +12,12 @@ void SingleHitBullet::OnSetBullet() {
 }
 
 const std::array<float, 4>& SingleHitBullet::destroyBorder() {
-  border[2] = std::min(border[2], BulletScreen::LowestVisibleY() - belowScreen_);
+  BulletScreen::FollowScreenBottom(border, belowScreen_);
   return border;
 }
 
 bool SingleHitBullet::IsOutScreen() {
-  const std::array<float, 4>& b = destroyBorder();
-  const engine::Vector3 p = transform().position();
-  return p.y > b[3] || p.y < b[2] || p.x < b[0] || p.x > b[1];
+  return BulletScreen::IsOutside(destroyBorder(), transform().position());
 }
 
 void SingleHitBullet::FixedUpdate() {
