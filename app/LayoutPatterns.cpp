@@ -104,6 +104,16 @@ void WarnAt(SpawnPointLayout& point, std::vector<float> xs) {
   point.warnings = Node(0, kWarningY, 0, std::move(marks));
 }
 
+// `count` points at random across the field, up to `height` above the point.
+std::vector<LayoutNode> Strewn(WaveBuilder& b, int count, float height) {
+  std::vector<LayoutNode> points;
+  for (int i = 0; i < count; ++i) {
+    const float x = b.Draw(-kFieldEdge, kFieldEdge), y = b.Draw(0.f, height);
+    points.push_back(Node(x, y));
+  }
+  return points;
+}
+
 // ---- the families ----
 
 // A file of flyers down one slanted line.
@@ -201,11 +211,7 @@ void Zigzag(WaveBuilder& b) {
 // Rockets falling in above random columns, one after the other.
 void Scatter(WaveBuilder& b, int enemy) {
   const int count = b.Draw(4, 7);
-  std::vector<LayoutNode> columns;
-  for (int i = 0; i < count; ++i) {
-    const float x = b.Draw(-kFieldEdge, kFieldEdge), y = b.Draw(0.f, 2.f);
-    columns.push_back(Node(x, y));
-  }
+  std::vector<LayoutNode> columns = Strewn(b, count, 2);
   SpawnPointLayout& p = b.Add("Scatter", 0, SpawnerKind::Rocket_Spawner, SpawnTypes::RandomTopDown,
                               Enemies(enemy, count), 6);
   p.typeRocket = static_cast<int>(TypeRocket::AttackAfterEffect);
@@ -230,13 +236,8 @@ void Wall(WaveBuilder& b, const char* name, int enemy, SpawnerKind kind, bool ga
 // Obstacles strewn over the wave, riding on it.
 void Boulders(WaveBuilder& b) {
   const int count = b.Draw(3, 5);
-  std::vector<LayoutNode> places;
-  for (int i = 0; i < count; ++i) {
-    const float x = b.Draw(-kFieldEdge, kFieldEdge), y = b.Draw(0.f, 4.f);
-    places.push_back(Node(x, y));
-  }
   b.Add("Boulders", 0, SpawnerKind::PinMap_Spawner, SpawnTypes::None, Enemies(kObstacle, count), 7).parentPoints =
-      Children(std::move(places));
+      Children(Strewn(b, count, 4));
 }
 
 // Turrets riding on the wave, a tower standing on the terrain.

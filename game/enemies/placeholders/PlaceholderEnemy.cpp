@@ -22,9 +22,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180;
-
-Vector2 Direction(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+Vector2 Direction(float degrees) { return {std::cos(degrees * engine::kDeg2Rad), std::sin(degrees * engine::kDeg2Rad)}; }
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void PlaceholderEnemy::SetWaypoints(const std::vector<Vector2>& waypoints) {
     return;
   }
   const Vector2 aim = waypoints[1] - waypoints[0];
-  if (aim.sqrMagnitude() > 0) SetAngle(std::atan2(aim.y, aim.x) / kDegToRad + 90);
+  if (aim.sqrMagnitude() > 0) SetAngle(std::atan2(aim.y, aim.x) / engine::kDeg2Rad + 90);
   Appear({waypoints[0].x, waypoints[0].y, GameLayer::layerEnemy}, {waypoints.begin() + 1, waypoints.end()},
          Vector2::down());
 }

@@ -212,7 +212,6 @@ void Items_Manager::OnBurstItems(const std::any& param) {
   const engine::Vector2 burstPoint = (nodes.size() > 1 && nodes[1] ? nodes[1] : nodes[0])->position();
   const int id = PoolId(enemy);
   BurstFragments(id, enemy.position());
-  const float health = ShipHealthShare();
 
   const drops::CoinSplit split = drops::SplitCoins(Enemy_Data_Balance::GetBonusCoin(id));
   const float factor = drops::EnemyBurstFactor(split.count);
@@ -234,7 +233,7 @@ void Items_Manager::OnBurstItems(const std::any& param) {
   if (static_cast<float>(Percent()) >= rate) return;
 
   Weights weights = GetCostItems();
-  int dropId = ApplyLimits(weights, health);
+  int dropId = ApplyLimits(weights, ShipHealthShare());
   if (dropId == 0) {
     const int index = drops::GetRandomIndex(weights, Rng());
     if (index < 0) return;
@@ -246,14 +245,16 @@ void Items_Manager::OnBurstItems(const std::any& param) {
 
 void Items_Manager::BurstFragments(int enemyId, engine::Vector3 position) {
   const PlayMode mode = GameMode::playMode();
-  if (mode == PlayMode::Challange && GameMode::indexChallange() == kFragmentChallange) {
-    if (Rng().Range(0, 100) > 49 || enemyId > kLastFragmentingId) return;
+  const bool challange = mode == PlayMode::Challange && GameMode::indexChallange() == kFragmentChallange;
+  if (!challange && mode != PlayMode::Normal) return;
+  if (Percent() > 49 || enemyId > kLastFragmentingId) return;  // about half the enemies
+  if (challange) {
     const float level = static_cast<float>(Board_Challange::GetChallangeLevel(kFragmentChallange));
     float hit = Enemy_Get_Datas::GetDamagePowered(damage * (0.2f + 0.6f * level));
     if (GameMode::IsActiveChallangeMissions(2)) hit *= 2.8f;
     BurstFragmentsDealing(hit, position);
-  } else if (mode == PlayMode::Normal) {
-    if (Rng().Range(0, 100) > 49 || enemyId > kLastFragmentingId || Stage_Datas::IsBranch()) return;
+  } else {
+    if (Stage_Datas::IsBranch()) return;
     const int level = Stage_Datas::LevelCurrent(), difficulty = Stage_Datas::ModeCurrent();
     if ((level == 2 && (difficulty == 0 || difficulty == 2)) || (level == 1 && difficulty == 0))
       BurstFragmentsDealing(Enemy_Get_Datas::GetDamagePowered(kNormalFragmentDamage), position);

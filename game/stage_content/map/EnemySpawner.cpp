@@ -61,5 +61,3 @@ engine::Transform* EnemySpawner::PlacementPoint(int i) const {
 }
 
 bool EnemySpawner::PointTypeIs(SpawnTypes type) const { return dataScript && dataScript->spawnType == type; }
-
-float WorldAngle(const engine::Transform& point) { return point.eulerAngles().z; }

@@ -54,6 +54,3 @@ class EnemySpawner : public Spawner {
 
   Pacing pacing;
 };
-
-// The angle about z, in degrees, of a transform's world rotation.
-float WorldAngle(const engine::Transform& point);

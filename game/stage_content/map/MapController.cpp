@@ -23,6 +23,8 @@
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
+#include "game/stage_content/tables/BranchStageKind.h"
+#include "game/stage_content/tables/ClampedRow.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -41,14 +43,6 @@ struct MapStatics {
 
 int RandomOf(const std::vector<int>& pool) {
   return pool[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(pool.size())))];
-}
-
-// Row `index` of a table, clamped to its rows; nullptr for an empty table.
-template <class Table>
-const auto* ClampedRow(const Table& table, int index) {
-  using Row = typename Table::value_type;
-  if (table.empty()) return static_cast<const Row*>(nullptr);
-  return &table[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
 }
 
 void Call(const std::function<void()>& hook) {
@@ -124,12 +118,13 @@ void MapController::SetRunCounters() {
   const int s = GP_Setup::Instance().stageIndex();
   GP_Datas& datas = GP_Datas::Instance();
   const bool branch = Stage_Datas::IsBranch();
-  const bool specialEnemies = branch && s % 2 == 1 && s % 6 == 1;
+  const BranchStageKind kind = BranchStageKindOf(s);
+  const bool specialEnemies = branch && kind == BranchStageKind::SpecialEnemies;
   datas.countEnemies = specialEnemies ? Stage_Get_Datas::GetCountSpecialEnemies(s) : Stage_Get_Datas::GetCountEnemies(s);
   datas.countAllEnemies = Stage_Get_Datas::GetCountAllEnemies(s);
   if (GameMode::playMode() == PlayMode::Challange)
     datas.supplyCount = Stage_Get_Datas::GetCountSupply();
-  else if (branch && s % 2 == 1 && s % 6 == 5)
+  else if (branch && kind == BranchStageKind::Help)
     datas.supplyCount = Stage_Get_Datas::GetCountSupplyNormal(s);
 }
 
@@ -170,12 +165,12 @@ void MapController::Stack(Wave& wave, bool first) {
 void MapController::OnNextWaveSurvival() {
   const bool obstacle = Board_Survival::type() == EndlessType::Obstacle;
   const WaveLists& tables = Map_Get_Datas::tables();
-  const auto* row = ClampedRow(obstacle ? tables.listMapObstacleDatas : tables.listMapEndlessDatas, indexWaveSurvival);
-  if (!row || row->empty()) {
+  const WaveList& row = ClampedRow(obstacle ? tables.listMapObstacleDatas : tables.listMapEndlessDatas, indexWaveSurvival);
+  if (row.empty()) {
     engine::Log::Error("survival wave pools are empty; no wave queued");
     return;
   }
-  const int id = RandomOf(*row);
+  const int id = RandomOf(row);
   if (!obstacle) {
     if (std::find(std::begin(kSurvivalLaserWaves), std::end(kSurvivalLaserWaves), indexWaveSurvival) !=
         std::end(kSurvivalLaserWaves))
@@ -197,9 +192,9 @@ void MapController::OnNextWaveArena() {
       Call(onSpawnEMP);
     }
     id = start[static_cast<std::size_t>(arenaWaveCount)];
-  } else if (const auto* pools = ClampedRow(Map_Get_Datas::tables().AllArenaRandomMaps, rank); pools && !pools->empty()) {
-    const bool bossTurn = (arenaWaveCount - n + 1) % kArenaBossEvery == 0 && pools->size() > 1 && !(*pools)[1].empty();
-    const std::vector<int>& pool = bossTurn ? (*pools)[1] : (*pools)[0];
+  } else if (const WaveTable& pools = ClampedRow(Map_Get_Datas::tables().AllArenaRandomMaps, rank); !pools.empty()) {
+    const bool bossTurn = (arenaWaveCount - n + 1) % kArenaBossEvery == 0 && pools.size() > 1 && !pools[1].empty();
+    const std::vector<int>& pool = bossTurn ? pools[1] : pools[0];
     if (!pool.empty()) id = RandomOf(pool);
     Debug::Log("----------Arena Wave Count: " + std::to_string(arenaWaveCount) + (bossTurn ? " - isBoss: " : " - isNormal: ") +
                std::to_string(id));

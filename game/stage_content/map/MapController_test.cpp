@@ -15,6 +15,7 @@
 #include "game/stage_content/map/LayoutTemplates.h"
 #include "game/stage_content/map/StageField_test.h"
 #include "game/stage_content/map/Wave.h"
+#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace map_test {
@@ -132,6 +133,45 @@ TEST_F(Maps, SetTheRunsEnemyCountsFromTheStagesWaveTemplates) {
   EXPECT_EQ(GP_Datas::Instance().countEnemies, 10);
   EXPECT_EQ(GP_Datas::Instance().countAllEnemies, 13);
 }
+
+// A branch stage's kind picks its counters: the special enemies are its enemies to count on
+// a special-enemies stage, and only a help stage counts its supply crates.
+struct BranchCase {
+  const char* name;
+  int stage;
+  bool countsSpecialEnemies, countsSupplies;
+};
+
+class BranchCounters : public StageField, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(BranchCounters, FollowTheKindOfTheBranchStage) {
+  const BranchCase& c = GetParam();
+  Stage_Datas::IsBranch() = true;
+  Stage_Datas::StageBranchCurrent() = c.stage;
+  const int special = Stage_Get_Datas::GetCountSpecialEnemies(c.stage);
+  const int ordinary = Stage_Get_Datas::GetCountEnemies(c.stage);
+  const int supplies = Stage_Get_Datas::GetCountSupplyNormal(c.stage);
+  if (c.countsSpecialEnemies) {
+    ASSERT_NE(special, ordinary) << "the stage's waves tell the counts apart";
+  }
+  if (c.countsSupplies) {
+    ASSERT_GT(supplies, 0) << "the stage's waves hold supply crates";
+  }
+  RegisterTestWave(1, R"({"indexWave": 1})");
+  map->fixedWaves = {1};
+  map->fixedWaveFolder = "Test/Waves/Wave_";
+  map->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(GP_Datas::Instance().countEnemies, c.countsSpecialEnemies ? special : ordinary);
+  EXPECT_EQ(GP_Datas::Instance().supplyCount, c.countsSupplies ? supplies : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BranchCounters,
+                         ::testing::Values(BranchCase{"Evade", 2, false, false},
+                                           BranchCase{"SpecialEnemies", 7, true, false},
+                                           BranchCase{"Protect", 9, false, false},
+                                           BranchCase{"Help", 11, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {
   GameMode::playMode() = PlayMode::Survival;

@@ -69,7 +69,9 @@ const engine::Transform* WaypointGroup(const Call_Data& data, int i) {
 }  // namespace
 
 bool Waypoints_Spawner::CanPlace(int i) const {
-  return PointTypeIs(SpawnTypes::Points) && ChildPoints(WaypointGroup(*dataScript, i)).size() >= kMinWaypoints;
+  if (!PointTypeIs(SpawnTypes::Points)) return false;
+  const engine::Transform* group = WaypointGroup(*dataScript, i);
+  return group && group->childCount() >= static_cast<int>(kMinWaypoints);
 }
 
 bool Waypoints_Spawner::Fits(const engine::GameObject& enemy) const { return Has<IPathFromObjects>(enemy); }
@@ -92,7 +94,7 @@ void AirFree_Spawner::Place(engine::GameObject& enemy, int i) {
     enemy.transform().SetParent(pin, true);
     at.z = GameLayer::layerEnemyLand - 1;
   }
-  placed.SetAngle(WorldAngle(point) + AngleOffset());
+  placed.SetAngle(point.eulerAngles().z + AngleOffset());
   placed.SetPosition(at.x, at.y, at.z);
 }
 

@@ -10,20 +10,15 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/stage_tables/WaveCensus.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
-// Branch stages by kind, as their names and mission texts number them.
-enum class BranchKind { SpecialEnemies = 1, Protect = 2, Help = 3, Evade = 4 };
-
-BranchKind KindOf(int stageIndex) {
-  if (stageIndex % 2 == 0) return BranchKind::Evade;
-  if (stageIndex % 6 == 1) return BranchKind::SpecialEnemies;
-  if (stageIndex % 6 == 3) return BranchKind::Protect;
-  return BranchKind::Help;
-}
+// A branch stage's kind as its name and mission texts number it: 1 special enemies,
+// 2 protect, 3 help, 4 evade.
+int TextNumber(BranchStageKind kind) { return kind == BranchStageKind::Evade ? 4 : static_cast<int>(kind); }
 
 WaveCensus StageCensus(int stageIndex) {
   const std::string folder =
@@ -55,7 +50,7 @@ bool Stage_Get_Datas::IsMissionCompleted(int stageIndex, int stageLevel, int mis
 }
 
 std::string Stage_Get_Datas::GetStringNameBranch(int stageIndex) {
-  return language::LanguageManager::GetText("txt_stage_branch_" + std::to_string(static_cast<int>(KindOf(stageIndex))));
+  return language::LanguageManager::GetText("txt_stage_branch_" + std::to_string(TextNumber(BranchStageKindOf(stageIndex))));
 }
 
 std::string Stage_Get_Datas::GetStringInfo(int stageIndex, int stageLevel, int missionIndex) {
@@ -66,19 +61,19 @@ std::string Stage_Get_Datas::GetStringInfo(int stageIndex, int stageLevel, int m
     key = "txt_mission_" + std::to_string(share);
     value = ShareOf(GetCountEnemies(stageIndex), Player_Get_Datas::GetKillPercentMissionComplete(stageLevel)[share]);
   } else {
-    const BranchKind kind = KindOf(stageIndex);
-    key = "txt_mission_branch_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(missionIndex + 1);
+    const BranchStageKind kind = BranchStageKindOf(stageIndex);
+    key = "txt_mission_branch_" + std::to_string(TextNumber(kind)) + "_" + std::to_string(missionIndex + 1);
     switch (kind) {
-      case BranchKind::SpecialEnemies:
+      case BranchStageKind::SpecialEnemies:
         value = ShareOf(GetCountSpecialEnemies(stageIndex), Player_Get_Datas::GetBranchPercent1(stageLevel)[share]);
         break;
-      case BranchKind::Protect:
+      case BranchStageKind::Protect:
         value = ShareOf(GetCountEnemies(stageIndex), Player_Get_Datas::GetBranchPercent2(stageLevel)[share]);
         break;
-      case BranchKind::Help:
+      case BranchStageKind::Help:
         value = ShareOf(GetCountSupplyNormal(stageIndex), Player_Get_Datas::GetBranchPercent3(stageLevel)[share]);
         break;
-      case BranchKind::Evade:
+      case BranchStageKind::Evade:
         break;
     }
   }

@@ -2,13 +2,13 @@
 
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 std::string BranchWaveFolder(int stageIndex) {
-  if (stageIndex % 2 == 0) return std::string(kWavesEvade);
-  if (stageIndex % 6 == 3) return std::string(kWavesProtect);
-  if (stageIndex % 6 == 1) return std::string(kWavesSpecialEnemies);
-  return std::string(kWavesHelp);
+  // By BranchStageKind.
+  constexpr std::string_view kFolders[] = {kWavesEvade, kWavesSpecialEnemies, kWavesProtect, kWavesHelp};
+  return std::string(kFolders[static_cast<int>(BranchStageKindOf(stageIndex))]);
 }
 
 std::string ChallangeWaveFolder(int indexChallange) {

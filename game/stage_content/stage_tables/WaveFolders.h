@@ -10,8 +10,7 @@ inline constexpr std::string_view kWavesProtect = "Datas/Maps/Waves_Branch_Prote
 inline constexpr std::string_view kWavesSpecialEnemies = "Datas/Maps/Waves_Branch_RareEnemies/Wave_";
 inline constexpr std::string_view kWavesHelp = "Datas/Maps/Waves_Branch_Help/Wave_";
 
-// The folder of the branch stage `stageIndex`: evade (even), protect (odd, 3 mod 6),
-// special enemies (odd, 1 mod 6) or help (the other odd ones).
+// The folder of the branch stage `stageIndex`, by its kind (see BranchStageKind.h).
 std::string BranchWaveFolder(int stageIndex);
 // The folder of challenge `indexChallange`: "Datas/Maps/Waves_Challange{0}/Wave_".
 std::string ChallangeWaveFolder(int indexChallange);
