@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/stage/display/DisplayPoolIds.h"
@@ -49,17 +50,11 @@ constexpr float kCounterFont = 5, kSmallFont = 3.5f, kBannerFont = 9;
 // Light of the flying copies' particles and the ready glow.
 constexpr float kGlowSize = 0.5f;
 
-GameObject& Child(const std::string& name, GameObject& parent, Vector3 local = Vector3::zero()) {
-  GameObject& child = GameObject::Create(name, &parent.transform());
-  child.transform().SetLocalPosition(local);
-  return child;
-}
+using SceneParts::Child;
 
+// Drawn at the display's order unless told otherwise.
 engine::SpriteRenderer& Sprite(GameObject& object, const std::string& sprite, Vector2 size, int order = kHudOrder) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-  renderer.SetSize(size);
-  renderer.SetSortingOrder(order);
-  return renderer;
+  return SceneParts::Sprite(object, sprite, size, order);
 }
 
 engine::TextLabel& Text(GameObject& object, float fontSize, const std::string& text = "") {

@@ -34,7 +34,6 @@ using engine::Vector3;
 const bool kCallable = (engine::MethodRegistry::Register<GP_Display>("ShowUi", &GP_Display::ShowUi),
                         engine::MethodRegistry::Register<GP_Display>("FadeIn", &GP_Display::FadeIn), true);
 
-constexpr float kDesignHalfHeight = 9.6f;
 constexpr float kDesignHalfWidth = 5.4f;
 constexpr float kParkOffset = 5;        // the cluster waits this far outside its home
 constexpr float kSlideStep = 0.15f;     // units per frame, whatever the time scale
@@ -87,7 +86,7 @@ void GP_Display::Start() {
   isSMission = GameMode::playMode() == PlayMode::Normal && !Stage_Datas::IsBranch() && Stage_Datas::LevelCurrent() > 0;
 
   camSize = StageCamSize();
-  deltaPosCam = camSize - kDesignHalfHeight;
+  deltaPosCam = camSize - kStageDesignHalfHeight;
   boudary.yMin += 10 - camSize;
   boudary.yMax = camSize - 2.85f;
 
@@ -102,11 +101,11 @@ void GP_Display::Start() {
 void GP_Display::FitScreen() {
   if (gameCamera) {
     Vector3 rig = gameCamera->localPosition();
-    rig.y -= camSize - kDesignHalfHeight;
+    rig.y -= deltaPosCam;
     gameCamera->SetLocalPosition(rig);
   }
   const engine::Camera* camera = engine::Camera::main();
-  const float halfHeight = camera ? camera->orthographicSize() : kDesignHalfHeight;
+  const float halfHeight = camera ? camera->orthographicSize() : kStageDesignHalfHeight;
   const float halfWidth = camera ? camera->aspect() * halfHeight : kDesignHalfWidth;
   for (int i : {0, 1}) {
     engine::SpriteRenderer* cover = coverRenderers[i].get();

@@ -52,6 +52,13 @@ void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+// `handler` of `display` on every raise of `list`, for as long as the display lives.
+void ListenWhileAlive(IntEventList& list, GP_Display& display, void (GP_Display::*handler)(int)) {
+  list.AddListener([self = engine::Ref<GP_Display>(display), handler](int n) {
+    if (self) (self.get()->*handler)(n);
+  });
+}
+
 }  // namespace
 
 // ---- the mode counters ----
@@ -76,30 +83,22 @@ void GP_Display::SetUpModeCounters() {
   GP_Datas& run = GP_Datas::Instance();
   switch (GameMode::playMode()) {
     case PlayMode::Normal:
-      run.eventKillEnemy.AddListener([self = engine::Ref<GP_Display>(this)](int n) {
-        if (self) self->OnKillEnemy(n);
-      });
+      ListenWhileAlive(run.eventKillEnemy, *this, &GP_Display::OnKillEnemy);
       if (!branch) break;
       if (IsStarStage(k)) {
         if (textCountStars) textCountStars->SetText(DisplayTexts::Fraction(0, kStarsOfStarStage));
-        run.eventGetStar.AddListener([self = engine::Ref<GP_Display>(this)](int n) {
-          if (self) self->OnGetStar(n);
-        });
+        ListenWhileAlive(run.eventGetStar, *this, &GP_Display::OnGetStar);
       } else if (BranchKind(k) == 5) {
         supplyCount = static_cast<int>(Player_Get_Datas::GetBranchPercent3(mode)[2] *
                                        static_cast<float>(Stage_Get_Datas::GetCountSupplyNormal(k)));
         if (textCountSupply) textCountSupply->SetText(DisplayTexts::Fraction(0, supplyCount));
-        run.eventGetSupply.AddListener([self = engine::Ref<GP_Display>(this)](int n) {
-          if (self) self->OnGetSupply(n);
-        });
+        ListenWhileAlive(run.eventGetSupply, *this, &GP_Display::OnGetSupply);
       }
       break;
     case PlayMode::Challange:
       supplyCount = Stage_Get_Datas::GetCountSupply();
       if (textCountSupply) textCountSupply->SetText(DisplayTexts::Fraction(0, supplyCount));
-      run.eventGetSupply.AddListener([self = engine::Ref<GP_Display>(this)](int n) {
-        if (self) self->OnGetSupply(n);
-      });
+      ListenWhileAlive(run.eventGetSupply, *this, &GP_Display::OnGetSupply);
       EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerChanged, &GP_Display::OnChangePlayer);
       break;
     default:

@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/stage/effects/Sub_Effect.h"
 #include "game/stage/lessons/GP_TutorialLessons.h"
@@ -40,21 +42,10 @@ constexpr Vector2 kSpeedPanelSize{6.0f, 3.6f};
 constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f;
 constexpr int kSpeedMarks = 6;                           // the longer of the two speed tables
 constexpr Vector2 kButtonSize{2.2f, 0.8f};
-constexpr int kUILayer = 5;                              // the touchable controls
 constexpr float kFocusMarkerSize = 1.6f;
 
-GameObject& Child(const char* name, GameObject& parent, Vector3 local = Vector3::zero()) {
-  GameObject& child = GameObject::Create(name, &parent.transform());
-  child.transform().SetLocalPosition(local);
-  return child;
-}
-
-engine::SpriteRenderer& Sprite(GameObject& object, const char* sprite, Vector2 size, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-  renderer.SetSize(size);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
+using SceneParts::Child;
+using SceneParts::Sprite;
 
 engine::TextLabel& Label(GameObject& parent, const char* name, Vector3 at, float fontSize) {
   auto& label = Child(name, parent, at).AddComponent<engine::TextLabel>();
@@ -65,7 +56,7 @@ engine::TextLabel& Label(GameObject& parent, const char* name, Vector3 at, float
 
 ButtonEvents& Button(GameObject& parent, const char* name, const char* sprite, Vector3 at) {
   GameObject& object = Child(name, parent, at);
-  object.SetLayer(kUILayer);
+  object.SetLayer(PhysicsLayers::touchControls);
   Sprite(object, sprite, kButtonSize, kPanelContentOrder);
   object.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
   auto& button = object.AddComponent<ButtonEvents>();
@@ -95,7 +86,7 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
   auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
   trackBox.SetSize({kTrackWidth, kTrackHeight});
   GameObject& handle = Child("Handle", track);
-  handle.SetLayer(kUILayer);
+  handle.SetLayer(PhysicsLayers::touchControls);
   Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kPanelContentOrder + 1);
   auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
   handleBox.SetSize({kHandleSize, kHandleSize});
@@ -106,7 +97,7 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
   content.sliderTimeScale = slider;
   for (int i = 0; i < kSpeedMarks; ++i) {
     const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / (kSpeedMarks - 1);
-    GameObject& mark = Child(("Mark" + std::to_string(i)).c_str(), track, {x, 0, -0.05f});
+    GameObject& mark = Child("Mark" + std::to_string(i), track, {x, 0, -0.05f});
     content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {0.25f, 0.25f}, kPanelContentOrder));
     content.allTimeSliderBlueSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Blue" + std::to_string(i)));
     content.allTimeSliderRedSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Red" + std::to_string(i)));

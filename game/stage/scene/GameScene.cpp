@@ -15,6 +15,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/input/GesturesManager.h"
 #include "game/foundation/input/KeyboardInput.h"
 #include "game/foundation/input/MultipleTouchInput.h"
@@ -69,16 +70,10 @@ constexpr int kBackgroundOrder = -100;
 constexpr int kSlowCoverOrder = 40;
 constexpr int kSleepHintOrder = 41;
 
-GameObject& Child(const char* name, GameObject& parent, Vector3 local = Vector3::zero()) {
-  GameObject& child = GameObject::Create(name, &parent.transform());
-  child.transform().SetLocalPosition(local);
-  return child;
-}
+using SceneParts::Child;
 
 engine::SpriteRenderer& FullScreenSprite(GameObject& object, const char* sprite, int order, engine::Color color) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-  renderer.SetSize(kCoverSize);
-  renderer.SetSortingOrder(order);
+  auto& renderer = SceneParts::Sprite(object, sprite, kCoverSize, order);
   renderer.SetColor(color);
   return renderer;
 }

@@ -5,12 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/ui/screen/ObjectScaler.h"
 
-namespace {
-constexpr float kDesignHalfHeight = 9.6f;
-}
-
 float StageCamSize() {
   const engine::Camera* camera = engine::Camera::main();
-  const float size = camera ? camera->orthographicSize() : kDesignHalfHeight;
+  const float size = camera ? camera->orthographicSize() : kStageDesignHalfHeight;
   return std::min(size, ObjectScaler::clampCamSize);
 }

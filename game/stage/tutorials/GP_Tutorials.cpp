@@ -16,8 +16,6 @@
 namespace Astrapod::Gameplay {
 namespace {
 
-constexpr float kDesignHalfHeight = 9.6f;
-
 struct TutorialStatics {
   bool inTutorial = false;
   int indexTut = -1;  // -1: not read yet
@@ -65,7 +63,7 @@ void GP_Tutorials::Show(const engine::Ref<engine::GameObject>& object, bool show
 void GP_Tutorials::Awake() { Statics().instance = this; }
 
 void GP_Tutorials::Start() {
-  deltaPosCam = StageCamSize() - kDesignHalfHeight;
+  deltaPosCam = StageCamSize() - kStageDesignHalfHeight;
   if (!efxFocusButton) {
     if (engine::GameObject* marker = PoolingManager::GetObject(kFocusMarkerPoolId)) {
       if (auto* renderer = marker->GetComponentInChildren<engine::SpriteRenderer>(true)) renderer->SetSortingOrder(0);

@@ -1,0 +1,31 @@
+#pragma once
+// Small steps of building scene objects in code (scenes and object templates).
+//
+//   GameObject& bar = SceneParts::Child("Bar", root, {0, -8.9f, 0});
+//   SceneParts::Sprite(bar, "Bar_Hp", {3.96f, 0.37f}, 45);
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace SceneParts {
+
+// A new object under `parent`, at `local` from it.
+inline engine::GameObject& Child(const std::string& name, engine::GameObject& parent,
+                                 engine::Vector3 local = engine::Vector3::zero()) {
+  engine::GameObject& child = engine::GameObject::Create(name, &parent.transform());
+  child.transform().SetLocalPosition(local);
+  return child;
+}
+
+// A sprite on `object`, drawn `size` units large at sorting order `order`.
+inline engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::string& sprite, engine::Vector2 size,
+                                      int order) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+  renderer.SetSize(size);
+  renderer.SetSortingOrder(order);
+  return renderer;
+}
+
+}  // namespace SceneParts
