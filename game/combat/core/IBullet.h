@@ -38,4 +38,7 @@ class IBullet {
   virtual BulletForceType GetBulletForce() const = 0;
   // Stands still for good.
   virtual void SetStaticBullet() = 0;
+  // Whether shooters activate this kind before arming it: its arming starts routines, which
+  // only an active object can run. The others are armed first, then activated.
+  virtual bool ActivatesBeforeArming() const { return false; }
 };

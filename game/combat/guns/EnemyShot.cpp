@@ -12,8 +12,10 @@ engine::GameObject* EnemyShot::Fire() const {
   if (parent) go->transform().SetParent(parent);
   go->transform().SetPosition(position);
   go->transform().SetRotation(rotation ? *rotation : engine::Quaternion::Euler({0, 0, angle}));
+  const bool activateFirst = bullet->ActivatesBeforeArming();
+  if (activateFirst) go->SetActive(true);
   bullet->SetBullet(force, target, targetLayer, speed, lifetime, angle, onCollision, onDestroy, throughShield);
-  go->SetActive(true);
+  if (!activateFirst) go->SetActive(true);
   return go;
 }
 

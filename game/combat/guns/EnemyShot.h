@@ -1,6 +1,7 @@
 #pragma once
 // One pooled bullet fired by an enemy weapon: taken by pool id, attached (optionally),
-// placed and turned, armed with SetBullet and only then activated.
+// placed and turned, armed with SetBullet and only then activated (activated first for the
+// kinds that ask, `IBullet::ActivatesBeforeArming`).
 //
 //   EnemyShot shot{bltId, {x, y, GameLayer::layerBullet}, angle, speed, lifetime};
 //   shot.onCollision = ...; shot.Fire();

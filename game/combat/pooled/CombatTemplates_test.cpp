@@ -32,6 +32,7 @@
 #include "game/combat/core/FragmentShot.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/AutoDropBullets.h"
+#include "game/combat/guns/EnemyShot.h"
 #include "game/combat/lasers/Boss1_PlasmaAttack.h"
 #include "game/combat/missiles/Bullet_Rocket.h"
 #include "game/combat/missiles/Homing_Missile.h"
@@ -149,20 +150,21 @@ struct CombatTemplatesTest : ::testing::Test {
   bullet_testing::BulletRun run;
   bullet_testing::Calls calls;
 
-  // Takes `id` and fires it from `at` along `angle` in the order its kind asks, then does
-  // what its owner does to send it off.
+  // Fires `id` from `at` along `angle` as the enemy weapons do (through EnemyShot, in the
+  // order its kind asks), then does what its owner does to send it off.
   GameObject& Fire(const PooledBullet& row, int id, Vector2 at, float angle, float speed, float lifetime,
                    engine::Transform* target = nullptr, engine::LayerMask targetLayer = bullet_testing::kEnemyMask) {
-    GameObject* go = PoolingManager::GetObject(id);
+    EnemyShot shot{.id = id,
+                   .position = {at.x, at.y, GameLayer::layerBullet},
+                   .angle = angle,
+                   .speed = speed,
+                   .lifetime = lifetime,
+                   .targetLayer = targetLayer,
+                   .target = target};
+    shot.onCollision = calls.OnHit();
+    shot.onDestroy = calls.OnEnd();
+    GameObject* go = shot.Fire();
     EXPECT_NE(go, nullptr) << id;
-    go->transform().SetPosition({at.x, at.y, GameLayer::layerBullet});
-    go->transform().SetEulerAngles({0, 0, angle});
-    auto* bullet = go->GetComponent<IBullet>();
-    const bool activateFirst = ActivatesBeforeArming(row.kind);
-    if (activateFirst) go->SetActive(true);
-    bullet->SetBullet(BulletForceType::Enemy, target, targetLayer, speed, lifetime, angle, calls.OnHit(), calls.OnEnd(),
-                      false);
-    if (!activateFirst) go->SetActive(true);
     if (row.kind == K::Sword) go->GetComponent<Bullet_Sword>()->SwordLaunch();
     if (row.kind == K::Player7)
       go->GetComponent<Bullet_Player7>()->SetBulletPlayer({at.x + 1, at.y + 3, GameLayer::layerBullet});

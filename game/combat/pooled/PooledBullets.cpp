@@ -186,17 +186,6 @@ static_assert(Ascending(), "rows ascend and no id has two rows");
 
 }  // namespace
 
-bool ActivatesBeforeArming(PooledBulletKind kind) {
-  switch (kind) {
-    case K::Jump:
-    case K::JumpCheckAuto:
-    case K::Reflex1:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::span<const PooledBullet> PooledBullets() { return kRows; }
 
 const PooledBullet* FindPooledBullet(int id) {

@@ -39,9 +39,6 @@ enum class PooledBulletKind {
   Homing,          // Astrapod::Bullet::Homing_Missile
 };
 
-// Whether shooters activate the bullet before arming it (its SetBullet starts a routine).
-bool ActivatesBeforeArming(PooledBulletKind kind);
-
 // Template values of a kind; a row sets only those its kind reads.
 struct PooledBulletSettings {
   bool throughAll = false;  // straight kinds: stays after hits and hits all it touches

@@ -7,6 +7,7 @@
 
 class Bullet_Jump : public SingleHitBullet {
  public:
+  bool ActivatesBeforeArming() const override { return true; }
   static constexpr int kPairBulletId = 80002;
   static constexpr float kHopLength = 2.5f;
   static constexpr float kHopSpeed = 8;

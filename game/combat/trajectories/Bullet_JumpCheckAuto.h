@@ -14,6 +14,7 @@ class Animator;
 
 class Bullet_JumpCheckAuto : public SingleHitBullet {
  public:
+  bool ActivatesBeforeArming() const override { return true; }
   static constexpr float kSearchRadius = 20;
   static constexpr int kMaxCyclesWithTarget = 3;
 

@@ -12,6 +12,7 @@
 
 class Bullet_Reflex1 : public SingleHitBullet {
  public:
+  bool ActivatesBeforeArming() const override { return true; }
   int maxReflexCount = 5;
   float yMax = combat::kFieldTop;
   // Working points: the leg runs from A1 through A2, the wall through B1 and B2, M is where
