@@ -22,6 +22,7 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/stage_content/drops/DropStatics.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/EventPayload.h"
 
@@ -244,7 +245,8 @@ void GP_Datas::OnEnemyDie(const std::any& param) {
   }
   // On the special-enemy branch stages only the special enemy counts as a kill.
   const int stage = GP_Setup::Instance().stageIndex();
-  if (Stage_Datas::IsBranch() && stage % 2 == 1 && stage % 6 == 1 && id != kSpecialEnemy) return;
+  if (Stage_Datas::IsBranch() && BranchStageKindOf(stage) == BranchStageKind::SpecialEnemies && id != kSpecialEnemy)
+    return;
   killCount() += 1;
   eventKillEnemy.Invoke(killCount());
 }

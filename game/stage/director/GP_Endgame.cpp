@@ -18,6 +18,7 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -53,9 +54,9 @@ bool GP_Endgame::IsMissionDone() {
   switch (GameMode::playMode()) {
     case PlayMode::Normal: {
       const int stage = GP_Setup::Instance().stageIndex();
-      if (Stage_Datas::IsBranch() && stage % 2 == 0)
+      if (Stage_Datas::IsBranch() && BranchStageKindOf(stage) == BranchStageKind::Evade)
         return Board_Endgame::GetMissionCompleted(run.starGetCount, run.starCount) >= 0;
-      if (Stage_Datas::IsBranch() && stage % 6 == 5)
+      if (Stage_Datas::IsBranch() && BranchStageKindOf(stage) == BranchStageKind::Help)
         return Board_Endgame::GetMissionCompleted(run.supplyGetCount, run.supplyCount) >= 0;
       return Board_Endgame::GetMissionCompleted(GP_Datas::killCount(), run.countEnemies) >= 0;
     }

@@ -25,6 +25,7 @@
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_boards/ingame/Popup_EventLevelUp.h"
 #include "game/stage_content/stage_tables/Stage_Get_Datas.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -39,10 +40,7 @@ constexpr float kSurvivalSpeedUp = 0.0025f;    // raw time scale added per tick
 constexpr float kSurvivalMaxRawScale = 4;
 constexpr int kChallengeWithSupplies = 1, kChallengeWithLights = 2;
 
-// The branch stage's kind by its index k: k % 6 = 1 special enemies, 3 protect, 5 supplies,
-// even k stars.
-int BranchKind(int k) { return k % 6; }
-bool IsStarStage(int k) { return k % 2 == 0; }
+using Branch = BranchStageKind;
 
 void Trigger(engine::anim::Animator* animator, const char* trigger) {
   if (animator && animator->gameObject().activeInHierarchy()) animator->SetTrigger(trigger);
@@ -68,7 +66,7 @@ void GP_Display::SetUpModeCounters() {
   const int mode = Stage_Datas::ModeCurrent();
   const bool branch = Stage_Datas::IsBranch();
   Player_Get_Datas::Shares shares{};
-  if (branch && BranchKind(k) == 1) {
+  if (branch && BranchStageKindOf(k) == Branch::SpecialEnemies) {
     maxCount = Stage_Get_Datas::GetCountSpecialEnemies(k);
     shares = Player_Get_Datas::GetBranchPercent1(mode);
   } else {
@@ -85,10 +83,10 @@ void GP_Display::SetUpModeCounters() {
     case PlayMode::Normal:
       ListenWhileAlive(run.eventKillEnemy, *this, &GP_Display::OnKillEnemy);
       if (!branch) break;
-      if (IsStarStage(k)) {
+      if (BranchStageKindOf(k) == Branch::Evade) {
         if (textCountStars) textCountStars->SetText(DisplayTexts::Fraction(0, kStarsOfStarStage));
         ListenWhileAlive(run.eventGetStar, *this, &GP_Display::OnGetStar);
-      } else if (BranchKind(k) == 5) {
+      } else if (BranchStageKindOf(k) == Branch::Help) {
         supplyCount = static_cast<int>(Player_Get_Datas::GetBranchPercent3(mode)[2] *
                                        static_cast<float>(Stage_Get_Datas::GetCountSupplyNormal(k)));
         if (textCountSupply) textCountSupply->SetText(DisplayTexts::Fraction(0, supplyCount));
@@ -163,10 +161,11 @@ void GP_Display::StartPlay() {
   switch (GameMode::playMode()) {
     case PlayMode::Normal: {
       StartRoutine(ShowHpBar());
-      if (!Stage_Datas::IsBranch() || BranchKind(k) == 3 || BranchKind(k) == 1) {
+      if (!Stage_Datas::IsBranch() || BranchStageKindOf(k) == Branch::Protect ||
+          BranchStageKindOf(k) == Branch::SpecialEnemies) {
         SetShown(killCountObject.get(), true);
-        if (Stage_Datas::IsBranch() && BranchKind(k) == 1 && killIconRenderer) killIconRenderer->SetSprite(iconSpecial);
-      } else if (BranchKind(k) == 5) {
+        if (Stage_Datas::IsBranch() && BranchStageKindOf(k) == Branch::SpecialEnemies && killIconRenderer) killIconRenderer->SetSprite(iconSpecial);
+      } else if (BranchStageKindOf(k) == Branch::Help) {
         SetShown(supplyCountObj.get(), true);
       } else {
         SetShown(starCountObj.get(), true);

@@ -15,6 +15,7 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/map/MapController.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -87,9 +88,9 @@ void GP_Spawner::SpawnEnemies() {
       break;
     case PlayMode::Normal:
       if (Stage_Datas::IsBranch()) {
-        if (stage % 2 == 0 && mapController)
+        if (BranchStageKindOf(stage) == BranchStageKind::Evade && mapController)
           mapController->multipleSpeed = mode == 0 ? 1 : mode == 1 ? 1.1f : 1.25f;
-        else if (stage % 6 == 3)
+        else if (BranchStageKindOf(stage) == BranchStageKind::Protect)
           SpawnEscort(5);
       } else if (Stage_Datas::LevelCurrent() == 2) {
         StartLasersUntilBossWave();

@@ -3,6 +3,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
+#include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -26,9 +27,10 @@ std::array<int, 3> Thresholds(int maxCount) {
   const int mode = Stage_Datas::ModeCurrent();
   Player_Get_Datas::Shares shares = Player_Get_Datas::GetKillPercentMissionComplete(mode);
   if (Stage_Datas::IsBranch()) {
-    if (stage % 2 == 0) return {1, 2, 3};  // star stages count the stars collected
-    if (stage % 6 == 1) shares = Player_Get_Datas::GetBranchPercent1(mode);
-    if (stage % 6 == 5) shares = Player_Get_Datas::GetBranchPercent3(mode);
+    const BranchStageKind kind = BranchStageKindOf(stage);
+    if (kind == BranchStageKind::Evade) return {1, 2, 3};  // star stages count the stars collected
+    if (kind == BranchStageKind::SpecialEnemies) shares = Player_Get_Datas::GetBranchPercent1(mode);
+    if (kind == BranchStageKind::Help) shares = Player_Get_Datas::GetBranchPercent3(mode);
   }
   std::array<int, 3> counts{};
   for (int i = 0; i < 3; ++i) counts[i] = static_cast<int>(shares[i] * static_cast<float>(maxCount));
