@@ -4,7 +4,7 @@
 #   game_module(engine_core DEPS Threads::Threads)
 #
 function(game_module name)
-  cmake_parse_arguments(MOD "" "" "DEPS;TEST_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(MOD "INTERFACE_ROOM" "" "DEPS;TEST_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(lib_sources "")
   set(test_sources "")

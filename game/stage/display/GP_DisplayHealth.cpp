@@ -9,7 +9,7 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/display/RunShip.h"
+#include "game/stage/datas/RunShip.h"
 
 namespace Astrapod::Gameplay {
 namespace {

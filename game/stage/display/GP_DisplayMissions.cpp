@@ -16,7 +16,7 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/display/RunShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"

@@ -19,7 +19,7 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/DisplayPoolIds.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/display/RunShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_content/drops/IItem.h"

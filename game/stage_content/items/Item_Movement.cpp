@@ -9,7 +9,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/stage/display/RunShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage_content/items/Items_Manager.h"
 
 namespace {

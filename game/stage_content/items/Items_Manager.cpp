@@ -29,7 +29,7 @@
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/stage/display/RunShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
