@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-layering on small source trees and checks the faults it reports."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layering")
+
+# Two engine rooms and three game subsystems in order: low, high and late, where late's
+# room is an interface room.
+BASE_TREE = {
+    "engine/core/CMakeLists.txt": "game_module(engine_core)\n",
+    "engine/core/Math.h": "#pragma once\n",
+    "engine/runtime/CMakeLists.txt": "game_module(engine_runtime DEPS engine_core)\n",
+    "engine/runtime/Engine.h": '#include "engine/core/Math.h"\n',
+    "game/CMakeLists.txt": "add_subdirectory(low)\nadd_subdirectory(high)\nadd_subdirectory(late)\n",
+    "game/low/CMakeLists.txt": "# the run's records\ngame_module(game_low DEPS engine_core)\n",
+    "game/low/Record.h": '#include "engine/core/Math.h"\n',
+    "game/high/CMakeLists.txt": "set(high_test_deps engine_runtime)\n"
+                                "game_module(game_high\n  DEPS game_low\n  TEST_DEPS ${high_test_deps})\n",
+    "game/high/Director.cpp": '#include "game/low/Record.h"\n#include "game/high/Director.h"\n',
+    "game/high/Director.h": "#pragma once\n",
+    "game/late/CMakeLists.txt": "game_module(game_late INTERFACE_ROOM DEPS engine_core)\n",
+    "game/late/Face.h": "#pragma once\n",
+}
+
+
+def run_check(changes):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in {**BASE_TREE, **changes}.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class CheckLayeringTest(unittest.TestCase):
+    def test_a_tree_that_keeps_the_rule_passes(self):
+        cases = {
+            "the base tree": {},
+            "a test uses its TEST_DEPS, named through a variable": {
+                "game/high/Director_test.cpp": '#include "engine/runtime/Engine.h"\n'},
+            "a test helper header uses its TEST_DEPS": {
+                "game/high/DirectorTesting_test.h": '#include "engine/runtime/Engine.h"\n'},
+            "a lower room lists a later interface room": {
+                "game/low/CMakeLists.txt": "game_module(game_low DEPS engine_core game_late)\n",
+                "game/low/Record.h": '#include "game/late/Face.h"\n'},
+            "a PRIVATE_DEPS room is included by a source": {
+                "game/low/CMakeLists.txt": "game_module(game_low DEPS engine_core PRIVATE_DEPS engine_runtime)\n",
+                "game/low/Record.cpp": '#include "engine/runtime/Engine.h"\n'},
+        }
+        for name, changes in cases.items():
+            with self.subTest(name):
+                self.assertEqual(run_check(changes), (0, ""))
+
+    def test_each_fault_fails_with_its_own_line(self):
+        cases = {
+            "an include of a room the lists do not name": (
+                {"game/high/Director.h": '#include "engine/core/Math.h"\n'},
+                'game/high/Director.h:1: #include "engine/core/Math.h": needs engine_core (engine/core), '
+                "which DEPS/PRIVATE_DEPS of game/high/CMakeLists.txt lacks"),
+            "a source using a room only its tests may use": (
+                {"game/high/Director.cpp": '#include "engine/runtime/Engine.h"\n'},
+                'game/high/Director.cpp:1: #include "engine/runtime/Engine.h": needs engine_runtime (engine/runtime), '
+                "which DEPS/PRIVATE_DEPS of game/high/CMakeLists.txt lacks"),
+            "a room reaching into a later room that is not an interface room": (
+                {"game/low/CMakeLists.txt": "game_module(game_low DEPS engine_core game_high)\n"},
+                "game/low/CMakeLists.txt: DEPS lists game_high (game/high), a later room that is not an interface room"),
+            "two rooms using each other": (
+                {"game/low/CMakeLists.txt": "game_module(game_low DEPS engine_core game_high)\n"},
+                "cycle between rooms: game_high -> game_low -> game_high"),
+            "the engine including the game": (
+                {"engine/core/Math.h": '#include "game/low/Record.h"\n'},
+                'engine/core/Math.h:1: #include "game/low/Record.h": the engine never includes game/'),
+            "the game including the app": (
+                {"game/low/Record.h": '#include "app/Main.h"\n'},
+                'game/low/Record.h:1: #include "app/Main.h": the game never includes app/'),
+            "the game including a test tree": (
+                {"game/low/Record.h": '#include "tests/e2e/Helper.h"\n'},
+                'game/low/Record.h:1: #include "tests/e2e/Helper.h": the game never includes tests/'),
+            "an include of a folder without a room": (
+                {"game/low/Record.h": '#include "game/nowhere/Thing.h"\n'},
+                'game/low/Record.h:1: #include "game/nowhere/Thing.h": no room owns this file'),
+        }
+        for name, (changes, fault) in cases.items():
+            with self.subTest(name):
+                code, out = run_check(changes)
+                self.assertEqual(code, 1)
+                self.assertIn(fault, out.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()
