@@ -109,11 +109,15 @@ TEST_F(Burst, EachSeedRunsTheCallbackOfItsBurstOnArrival) {
 }
 
 TEST_F(Burst, StaticCallsDoNothingWithoutAHost) {
+  const engine::Ref<engine::GameObject> container = host.allSeed;  // a root of its own: it outlives the host
   run.world.DestroyImmediate(&hostObject);
   BE::BonusEffect::ShowStatic(start, &gems, icon, nullptr, -1, 3);
+  BE::BonusEffect::ShowStatic(Vector3{1, 1, 0}, &gems, icon, nullptr);
   BE::BonusEffect::SetSeedActiveStatic(false);
   run.Frames(3);
-  SUCCEED();
+  EXPECT_TRUE(run.world.FindObjectsOfType<BE::EffectMove>(true).empty());
+  ASSERT_NE(container, nullptr);
+  EXPECT_TRUE(container->activeSelf());
 }
 
 }  // namespace
