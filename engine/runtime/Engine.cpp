@@ -104,7 +104,7 @@ void Engine::Frame() {
   if (renderer_ && !options_.headless) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see
   world_.routines().ResumeEndOfFrame();
   world_.FlushDestroys();
-  store_->EndFrame();  // this frame's stored values are now durable
+  store_->EndFrame();  // writes that could not be saved when made are tried again
   world_.EndFrame();   // scene changes happen here
   ++framesRun_;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The device's key-value store: 32-bit integers, 32-bit floats and texts by key.
-// A write is visible to the next read at once; the frame loop makes each frame's
-// writes durable when the frame ends. Main thread only.
+// A write is visible to the next read at once and survives the process being killed
+// once the setter returns; writes grouped by a DeviceStoreBatch are saved together
+// when the batch ends. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,12 +27,17 @@ class DeviceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
-  // Called by the frame loop once per frame: from here on, this frame's writes
-  // survive the process being killed.
+  // Called by the frame loop once per frame: writes that could not be saved when they
+  // were made (disk full, file locked) are tried again.
   virtual void EndFrame() = 0;
-  // On focus loss, pause and quit: as EndFrame, and the writes also survive the
+  // On focus loss, pause and quit: as EndFrame, and the saved writes also survive the
   // device losing power.
   virtual void Flush() = 0;
+
+  // The writes between the two calls are saved in one go when the outermost batch ends:
+  // after a crash either all of them are there or none. Batches nest. Use DeviceStoreBatch.
+  virtual void BeginBatch() = 0;
+  virtual void EndBatch() = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void SqliteDeviceStore::Set(std::string_view key, StoreValue value) {
   } else {
     values_.emplace(std::string(key), std::move(value));
   }
+  Save();
 }
 
 void SqliteDeviceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
@@ -45,29 +46,42 @@ bool SqliteDeviceStore::HasKey(std::string_view key) const { return values_.find
 void SqliteDeviceStore::DeleteKey(std::string_view key) {
   if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
   pending_.keys.insert_or_assign(std::string(key), std::nullopt);
+  Save();
 }
 
 void SqliteDeviceStore::DeleteAll() {
   values_.clear();
-  pending_ = StoreChanges{.deleteAll = true};
+  pending_.keys.clear();
+  pending_.deleteAll = true;
+  Save();
 }
 
-void SqliteDeviceStore::EndFrame() {
-  if (pending_.empty()) return;
+void SqliteDeviceStore::BeginBatch() { ++openBatches_; }
+
+void SqliteDeviceStore::EndBatch() {
+  if (openBatches_ > 0) --openBatches_;
+  Save();
+}
+
+void SqliteDeviceStore::EndFrame() { Save(); }
+
+void SqliteDeviceStore::Save() {
+  if (pending_.empty() || openBatches_ > 0) return;
   if (const auto problem = database_.Commit(pending_)) {
     if (!commitFailing_) {
-      Log::Error("Device store: could not save changes (" + *problem + "); keeping them and retrying each frame");
+      Log::Error("Device store: could not save changes (" + *problem + "); keeping them and retrying");
     }
     commitFailing_ = true;
     return;
   }
   if (commitFailing_) Log::Info("Device store: the held-back changes are saved");
   commitFailing_ = false;
-  pending_ = {};
+  pending_.deleteAll = false;
+  pending_.keys.clear();
 }
 
 void SqliteDeviceStore::Flush() {
-  EndFrame();
+  Save();
   if (!commitFailing_) database_.Checkpoint();
 }
 

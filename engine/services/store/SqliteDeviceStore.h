@@ -1,7 +1,8 @@
 #pragma once
 // The device store over an SQLite file in the data directory. Every value is also
-// held in memory, so reads never touch the file; each frame's writes are committed
-// together in one transaction when the frame ends.
+// held in memory, so reads never touch the file. Each write is committed before its
+// setter returns (WAL without a sync: it survives the process, a checkpoint makes it
+// survive power loss); the writes of a batch are committed in one transaction.
 #include <filesystem>
 
 #include "engine/services/store/DeviceStore.h"
@@ -28,19 +29,24 @@ class SqliteDeviceStore final : public DeviceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  // A frame whose writes cannot be committed (disk full, file locked) keeps them and
-  // tries again at the next frame.
+  // Writes that cannot be committed (disk full, file locked) are reported once, kept,
+  // and tried again with the next write and at every frame end.
   void EndFrame() override;
   void Flush() override;
+  void BeginBatch() override;
+  void EndBatch() override;
 
  private:
   template <class T>
   T Get(std::string_view key, T valueDefault) const;
   void Set(std::string_view key, StoreValue value);
+  // Commits what is pending, unless a batch is open.
+  void Save();
 
   StoreDatabase database_;
   StoreValues values_;
   StoreChanges pending_;
+  int openBatches_ = 0;
   bool commitFailing_ = false;
 };
 

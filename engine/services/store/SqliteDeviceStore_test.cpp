@@ -8,7 +8,9 @@
 #include <bit>
 #include <cfloat>
 #include <climits>
+#include <functional>
 
+#include "engine/services/store/DeviceStoreBatch.h"
 #include "engine/services/store/StoreTesting_test.h"
 
 namespace engine {
@@ -57,9 +59,8 @@ TEST_F(DeviceStoreTest, ValuesSurviveReopeningExactly) {
     store.SetString("txt_\u00dcn\u00efc\u00f8d\u00e9 \u2708", "\u00e9t\u00e9");
     store.SetString("x'); DROP TABLE prefs; --", "kept");
     store.SetInt("Deleted", 1);
-    store.EndFrame();
     store.DeleteKey("Deleted");
-    store.SetInt("Unframed", 5);  // no EndFrame: the store saves what is left when it closes
+    store.SetInt("Unframed", 5);  // no frame end: the setter saved it
   }
   SqliteDeviceStore store(folder_);
   EXPECT_EQ(store.GetInt("Min", 0), INT_MIN);
@@ -79,57 +80,81 @@ TEST_F(DeviceStoreTest, ValuesSurviveReopeningExactly) {
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(DeviceStoreTest, DeleteAllThenWritesInOneFrameKeepsOnlyTheNewWrites) {
+TEST_F(DeviceStoreTest, DeleteAllThenWritesInOneBatchKeepsOnlyTheNewWrites) {
   {
     SqliteDeviceStore store(folder_);
     store.SetInt("Old", 1);
-    store.EndFrame();
+    DeviceStoreBatch batch(store);
     store.SetInt("Old", 2);
     store.DeleteAll();
     store.SetInt("New", 3);
-    store.EndFrame();
   }
   SqliteDeviceStore store(folder_);
   EXPECT_FALSE(store.HasKey("Old"));
   EXPECT_EQ(store.GetInt("New", 0), 3);
 }
 
-// The child writes some frames, ends one, writes more and is killed before the next
-// frame ends: everything up to the last ended frame is there, nothing after it.
-TEST_F(DeviceStoreTest, KilledRightAfterAFrameEndsLosesNothingWrittenBefore) {
+// Runs `writes` on a store in a child process that then kills itself before any frame
+// ends or the store closes.
+void WriteInAChildAndKillIt(const std::filesystem::path& folder, const std::function<void(SqliteDeviceStore&)>& writes) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    SqliteDeviceStore store(folder_);
-    for (int frame = 0; frame < 50; ++frame) {
-      store.SetInt("Frame" + std::to_string(frame), frame);
-      store.SetString("Last", std::to_string(frame));
-      store.EndFrame();
-    }
-    store.DeleteKey("Frame0");
-    store.SetFloat("Volume", 0.25f);
-    store.EndFrame();
-    store.SetInt("Unended", 1);
-    store.DeleteKey("Frame1");
+    SqliteDeviceStore store(folder);
+    writes(store);
     raise(SIGKILL);
     _exit(1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
 
+TEST_F(DeviceStoreTest, KilledRightAfterASetterReturnsLosesNothingItWrote) {
+  WriteInAChildAndKillIt(folder_, [](SqliteDeviceStore& store) {
+    for (int i = 0; i < 50; ++i) store.SetInt("Key" + std::to_string(i), i);
+    store.DeleteKey("Key0");
+    store.SetFloat("Volume", 0.25f);
+    store.SetString("Last", "written");
+  });
   SqliteDeviceStore store(folder_);
-  EXPECT_FALSE(store.HasKey("Frame0"));
-  for (int frame = 1; frame < 50; ++frame) EXPECT_EQ(store.GetInt("Frame" + std::to_string(frame), -1), frame);
-  EXPECT_EQ(store.GetString("Last", ""), "49");
+  EXPECT_FALSE(store.HasKey("Key0"));
+  for (int i = 1; i < 50; ++i) EXPECT_EQ(store.GetInt("Key" + std::to_string(i), -1), i);
   EXPECT_EQ(store.GetFloat("Volume", 0), 0.25f);
-  EXPECT_FALSE(store.HasKey("Unended"));
+  EXPECT_EQ(store.GetString("Last", ""), "written");
   EXPECT_TRUE(errors_.empty());
 }
 
-// Killed at any moment, even inside a commit: every frame the child saw end is kept
+TEST_F(DeviceStoreTest, ABatchIsKeptWholeOrNotAtAll) {
+  const struct {
+    const char* what;
+    bool batchEnded;
+  } cases[] = {{"killed inside the batch", false}, {"killed after the batch", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_);
+    WriteInAChildAndKillIt(folder_, [&](SqliteDeviceStore& store) {
+      store.SetInt("Gems", 1);
+      store.SetInt("Stage", 1);
+      DeviceStoreBatch batch(store);
+      store.DeleteAll();
+      store.SetInt("Gems", 2);
+      {
+        DeviceStoreBatch inner(store);  // ending an inner batch saves nothing yet
+        store.SetString("Name", "Ace");
+      }
+      if (!c.batchEnded) raise(SIGKILL);
+    });
+    SqliteDeviceStore store(folder_);
+    EXPECT_EQ(store.GetInt("Gems", 0), c.batchEnded ? 2 : 1);
+    EXPECT_EQ(store.HasKey("Stage"), !c.batchEnded);
+    EXPECT_EQ(store.HasKey("Name"), c.batchEnded);
+  }
+}
+
+// Killed at any moment, even inside a commit: every write the child saw return is kept
 // and the file opens clean.
-TEST_F(DeviceStoreTest, KilledAtAnyMomentKeepsEveryEndedFrame) {
+TEST_F(DeviceStoreTest, KilledAtAnyMomentKeepsEveryReturnedWrite) {
   int reports[2];
   ASSERT_EQ(pipe(reports), 0);
   const pid_t child = fork();
@@ -137,17 +162,16 @@ TEST_F(DeviceStoreTest, KilledAtAnyMomentKeepsEveryEndedFrame) {
   if (child == 0) {
     close(reports[0]);
     SqliteDeviceStore store(folder_);
-    for (int frame = 1; frame < 1000000; ++frame) {
-      store.SetInt("Frame", frame);
-      store.SetString("Text" + std::to_string(frame % 16), std::string(200, static_cast<char>('a' + frame % 26)));
-      store.EndFrame();
-      if (write(reports[1], &frame, sizeof frame) != sizeof frame) _exit(2);
+    for (int write = 1; write < 1000000; ++write) {
+      store.SetString("Text" + std::to_string(write % 16), std::string(200, static_cast<char>('a' + write % 26)));
+      store.SetInt("Written", write);
+      if (::write(reports[1], &write, sizeof write) != sizeof write) _exit(2);
     }
     _exit(3);
   }
   close(reports[1]);
-  int ended = 0;
-  while (ended < 300 && read(reports[0], &ended, sizeof ended) == sizeof ended) {
+  int returned = 0;
+  while (returned < 300 && read(reports[0], &returned, sizeof returned) == sizeof returned) {
   }
   kill(child, SIGKILL);
   close(reports[0]);
@@ -156,7 +180,7 @@ TEST_F(DeviceStoreTest, KilledAtAnyMomentKeepsEveryEndedFrame) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   SqliteDeviceStore store(folder_);
-  EXPECT_GE(store.GetInt("Frame", 0), ended);
+  EXPECT_GE(store.GetInt("Written", 0), returned);
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -170,16 +194,17 @@ TEST_F(DeviceStoreTest, ChangesThatCannotBeCommittedAreKeptAndRetried) {
   ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   store.SetInt("Gems", 500);
-  store.EndFrame();
   store.SetString("Name", "Ace");
   store.EndFrame();
-  EXPECT_EQ(errors_.size(), 1u);  // reported once, not every frame
+  EXPECT_EQ(errors_.size(), 1u);  // reported once, not at every try
   EXPECT_EQ(store.GetInt("Gems", 0), 500);
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   store.EndFrame();
   EXPECT_EQ(errors_.size(), 1u);
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_NE(notes_[0].find("saved"), std::string::npos) << notes_[0];
 
   SqliteDeviceStore reopened(folder_);
   EXPECT_EQ(reopened.GetInt("Before", 0), 1);

@@ -90,7 +90,10 @@ std::optional<StoreValues> StoreDatabase::TryOpen(const fs::path& path, std::str
                     problem);
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", problem);
   eraseAll_ = Prepare("DELETE FROM prefs", problem);
-  if (!upsert_ || !erase_ || !eraseAll_) return std::nullopt;
+  begin_ = Prepare("BEGIN IMMEDIATE", problem);
+  commit_ = Prepare("COMMIT", problem);
+  rollback_ = Prepare("ROLLBACK", problem);
+  if (!upsert_ || !erase_ || !eraseAll_ || !begin_ || !commit_ || !rollback_) return std::nullopt;
   return LoadAll(problem);
 }
 
@@ -140,28 +143,34 @@ std::optional<StoreValues> StoreDatabase::LoadAll(std::string& problem) {
 std::optional<std::string> StoreDatabase::Commit(const StoreChanges& changes) {
   if (!db_) return "no store file is open";
   std::string problem;
-  if (!Execute("BEGIN IMMEDIATE", problem)) return problem;
+  // One statement is a transaction of its own; more are applied all together or not at all.
+  const bool grouped = changes.keys.size() + (changes.deleteAll ? 1 : 0) > 1;
+  if (grouped && !Run(begin_.get(), problem)) return problem;
   bool written = !changes.deleteAll || Run(eraseAll_.get(), problem);
   for (auto it = changes.keys.begin(); written && it != changes.keys.end(); ++it) {
-    const auto& [key, value] = *it;
-    sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value) {
-      if (const auto* number = std::get_if<std::int32_t>(&*value)) {
-        sqlite3_bind_int(statement, 2, *number);
-      } else if (const auto* real = std::get_if<float>(&*value)) {
-        sqlite3_bind_double(statement, 2, *real);
-      } else {
-        const auto& text = std::get<std::string>(*value);
-        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-      }
-    }
-    written = Run(statement, problem);
+    written = Write(it->first, it->second, problem);
   }
-  if (written && Execute("COMMIT", problem)) return std::nullopt;
+  if (!grouped) return written ? std::nullopt : std::optional(problem);
+  if (written && Run(commit_.get(), problem)) return std::nullopt;
   std::string ignored;
-  Execute("ROLLBACK", ignored);
+  Run(rollback_.get(), ignored);
   return problem;
+}
+
+bool StoreDatabase::Write(const std::string& key, const std::optional<StoreValue>& value, std::string& problem) {
+  sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (value) {
+    if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+      sqlite3_bind_int(statement, 2, *number);
+    } else if (const auto* real = std::get_if<float>(&*value)) {
+      sqlite3_bind_double(statement, 2, *real);
+    } else {
+      const auto& text = std::get<std::string>(*value);
+      sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+  }
+  return Run(statement, problem);
 }
 
 void StoreDatabase::Checkpoint() {
@@ -191,6 +200,9 @@ bool StoreDatabase::Run(sqlite3_stmt* statement, std::string& problem) {
 }
 
 void StoreDatabase::Close() {
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
   upsert_.reset();
   erase_.reset();
   eraseAll_.reset();

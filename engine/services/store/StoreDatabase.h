@@ -25,8 +25,8 @@ class StoreDatabase {
   // no file can be used at all, the store lives in memory only for this run.
   StoreValues Open(const std::filesystem::path& path);
 
-  // Applies the changes in one transaction; on failure nothing is applied and the
-  // problem is returned.
+  // Applies the changes in one transaction (a single change commits on its own); on
+  // failure nothing is applied and the problem is returned.
   std::optional<std::string> Commit(const StoreChanges& changes);
 
   // Copies the journal into the database file, synced to the disk.
@@ -44,12 +44,16 @@ class StoreDatabase {
   Statement Prepare(const char* sql, std::string& problem);
   bool Execute(const char* sql, std::string& problem);
   bool Run(sqlite3_stmt* statement, std::string& problem);
+  bool Write(const std::string& key, const std::optional<StoreValue>& value, std::string& problem);
   void Close();
 
   std::unique_ptr<sqlite3, Closer> db_;
   Statement upsert_;
   Statement erase_;
   Statement eraseAll_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ void DataStruct::GetDatas() {
 }
 
 void DataStruct::ReplaceDatas() const {
+  // A restore lands whole or not at all, in one commit.
+  const engine::DeviceStoreBatch batch = PlayerPreferences::BatchWrites();
   if (profile) profile->ReplaceDatas();
   PlayerPreferences::SetString("VersionProfile", VersionProfile.value_or(""));
   WriteStoredValues(ResourceDatas);

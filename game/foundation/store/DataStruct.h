@@ -32,7 +32,7 @@ struct DataStruct {
   void GetDatas();
   // Writes the record back into the device store, every entry it holds (also keys this
   // version does not list), repairs the ship and drone slots, makes the cached values read the
-  // store again and resets implausible balances.
+  // store again and resets implausible balances; all of it saved in one commit at the end.
   void ReplaceDatas() const;
 
   static constexpr auto JsonFields() {

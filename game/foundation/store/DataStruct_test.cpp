@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/services/store/SqliteDeviceStore.h"
 #include "game/foundation/debug/LogCapture_test.h"
 #include "game/foundation/store/DataPrefs.h"
 #include "game/foundation/store/DataUser.h"
@@ -178,6 +180,21 @@ TEST_F(DataStructTest, RestoreMakesTheWalletReadTheStoreAgainAndCapsImplausibleB
   EXPECT_EQ(GameDatas::Coins(), 0);
   EXPECT_EQ(PlayerPreferences::GetInt("TotalGemSpend", 0), 0);
   EXPECT_EQ(questReports, 0);
+}
+
+// What another process would find in the store file: the writes saved so far.
+TEST_F(DataStructTest, ARestoreIsSavedInOneCommitWhenItEnds) {
+  const std::filesystem::path folder = world().app().persistentDataPath;
+  const auto savedInt = [&folder](const char* key) { return engine::SqliteDeviceStore(folder).GetInt(key, -1); };
+  PlayerPreferences::SetInt("Gems", 7);
+  PlayerPreferences::SetInt("VICTORY_COUNT", 1);
+  std::vector<int> duringRestore;
+  ProgressHooks::Current().RefreshDevices = [&] { duringRestore = {savedInt("Gems"), savedInt("VICTORY_COUNT")}; };
+
+  Parsed("{\"ResourceDatas\":{\"Gems\":1234},\"KeyInt\":{\"VICTORY_COUNT\":9}}").ReplaceDatas();
+  EXPECT_EQ(duringRestore, (std::vector<int>{7, 1}));
+  EXPECT_EQ(savedInt("Gems"), 1234);
+  EXPECT_EQ(savedInt("VICTORY_COUNT"), 9);
 }
 
 TEST_F(DataStructTest, RestoreRepairsSlotsThatNameLockedShipsAndDrones) {

@@ -63,6 +63,8 @@ void PlayerPreferences::DeleteAll() {
   SaveToDisk();
 }
 
+engine::DeviceStoreBatch PlayerPreferences::BatchWrites() { return engine::DeviceStoreBatch(Store()); }
+
 void PlayerPreferences::SetValue(std::string_view key, Value value) { Table()[key] = std::move(value); }
 
 PlayerPreferences::Value PlayerPreferences::GetValue(std::string_view key) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/services/store/DeviceStoreBatch.h"
 
 namespace engine {
 template <class Value>
@@ -45,6 +46,9 @@ class PlayerPreferences : public engine::Component {
   static void DeleteKey(std::string_view key);
   // Every key of the store and the whole side table, then the side file is saved.
   static void DeleteAll();
+  // Every write made while the returned batch lives is saved together when it ends, kept
+  // whole or not at all (a restore of many keys).
+  static engine::DeviceStoreBatch BatchWrites();
 
   // ---- side table ----
   static void SetValue(std::string_view key, Value value);
