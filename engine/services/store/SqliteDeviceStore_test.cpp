@@ -2,8 +2,6 @@
 
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -11,6 +9,7 @@
 #include <functional>
 
 #include "engine/services/store/DeviceStoreBatch.h"
+#include "engine/services/store/ForkedChild_test.h"
 #include "engine/services/store/StoreTesting_test.h"
 
 namespace engine {
@@ -97,17 +96,12 @@ TEST_F(DeviceStoreTest, DeleteAllThenWritesInOneBatchKeepsOnlyTheNewWrites) {
 // Runs `writes` on a store in a child process that then kills itself before any frame
 // ends or the store closes.
 void WriteInAChildAndKillIt(const std::filesystem::path& folder, const std::function<void(SqliteDeviceStore&)>& writes) {
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
+  testing::ForkedChild child([&](const testing::ForkedChild::Report&) {
     SqliteDeviceStore store(folder);
     writes(store);
     raise(SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  });
+  child.Collect();
 }
 
 TEST_F(DeviceStoreTest, KilledRightAfterASetterReturnsLosesNothingItWrote) {
@@ -155,29 +149,16 @@ TEST_F(DeviceStoreTest, ABatchIsKeptWholeOrNotAtAll) {
 // Killed at any moment, even inside a commit: every write the child saw return is kept
 // and the file opens clean.
 TEST_F(DeviceStoreTest, KilledAtAnyMomentKeepsEveryReturnedWrite) {
-  int reports[2];
-  ASSERT_EQ(pipe(reports), 0);
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    close(reports[0]);
+  testing::ForkedChild child([this](const testing::ForkedChild::Report& report) {
     SqliteDeviceStore store(folder_);
-    for (int write = 1; write < 1000000; ++write) {
+    for (int write = 1;; ++write) {
       store.SetString("Text" + std::to_string(write % 16), std::string(200, static_cast<char>('a' + write % 26)));
       store.SetInt("Written", write);
-      if (::write(reports[1], &write, sizeof write) != sizeof write) _exit(2);
+      report(write);
     }
-    _exit(3);
-  }
-  close(reports[1]);
-  int returned = 0;
-  while (returned < 300 && read(reports[0], &returned, sizeof returned) == sizeof returned) {
-  }
-  kill(child, SIGKILL);
-  close(reports[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  });
+  child.WaitFor(300);
+  const int returned = child.Kill();
 
   SqliteDeviceStore store(folder_);
   EXPECT_GE(store.GetInt("Written", 0), returned);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/services/store/DurableFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,19 +20,14 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// Renames the damaged file, with its journal files, to "<name>.damaged-<n>" for the
-// first free n. Empty when there is no file or it cannot be moved.
+// Keeps the damaged file aside with its journal files, which would otherwise be replayed
+// into the fresh file. Empty when there is no file or it cannot be moved.
 std::optional<fs::path> MoveAside(const fs::path& path) {
-  if (!Exists(path)) return std::nullopt;
-  fs::path aside;
-  for (int n = 1; Exists(aside = WithSuffix(path, ".damaged-" + std::to_string(n))); ++n) {
-  }
+  const auto aside = DurableFile::KeepAside(path);
+  if (!aside) return std::nullopt;
   std::error_code error;
-  fs::rename(path, aside, error);
-  if (error) return std::nullopt;
-  // A journal left behind would be replayed into the fresh file.
   for (const std::string suffix : {"-wal", "-shm"}) {
-    if (Exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), error);
+    if (Exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(*aside, suffix), error);
   }
   return aside;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/services/json/OrderedTable.h"
 #include "engine/services/store/DeviceStore.h"
+#include "engine/services/store/DurableFile.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/debug/RunStore.h"
 #include "game/foundation/store/CryptoScript.h"
@@ -36,6 +37,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+// The next save writes a fresh file; the damaged one stays beside it for whoever wants it.
+void KeepDamagedFile(const std::filesystem::path& file, const std::string& problem) {
+  const std::optional<std::filesystem::path> kept = engine::DurableFile::KeepAside(file);
+  engine::Log::Warning("PlayerPreferences: " + file.string() + " " + problem + "; " +
+                       (kept ? "kept it as " + kept->string() : std::string("it could not be moved aside")) +
+                       " and the next save writes a fresh one");
 }
 
 }  // namespace
@@ -110,14 +119,12 @@ void PlayerPreferences::LoadFromDisk() {
   }
   const std::optional<std::string> plain = Decrypt(*bytes);
   if (!plain) {
-    engine::Log::Warning("PlayerPreferences: " + file.string() +
-                         " is damaged or was written under another pass phrase; it is replaced at the next save");
+    KeepDamagedFile(file, "is damaged or was written under another pass phrase");
     return;
   }
   engine::JsonResult<SideTable> table = JsonParse::FromJson<SideTable>(*plain);
   if (!table) {
-    engine::Log::Warning("PlayerPreferences: " + file.string() + " does not hold a table (" + table.error +
-                         "); it is replaced at the next save");
+    KeepDamagedFile(file, "does not hold a table (" + table.error + ")");
     return;
   }
   Table() = std::move(*table.value);
@@ -125,19 +132,18 @@ void PlayerPreferences::LoadFromDisk() {
 
 bool PlayerPreferences::SaveToDisk() {
   const std::filesystem::path file = path();
+  std::string text;
   try {
-    const std::string text = Encrypt(GetRawData());
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out) return true;
+    text = Encrypt(GetRawData());
   } catch (const std::exception& error) {
     engine::Log::Warning(std::string("PlayerPreferences: cannot encipher the side table: ") + error.what());
     return false;
   }
-  engine::Log::Warning("PlayerPreferences: cannot write " + file.string());
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::string problem;
+  if (engine::DurableFile::Replace(file, text, problem)) return true;
+  engine::Log::Warning("PlayerPreferences: the side file is not saved: " + problem);
   return false;
 }
 

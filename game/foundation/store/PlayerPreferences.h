@@ -72,11 +72,12 @@ class PlayerPreferences : public engine::Component {
   // "<persistent data dir>/Prefs".
   static std::filesystem::path path();
   // Reads the side file into the side table. A missing file gives an empty table; a file that
-  // cannot be deciphered or read is reported and leaves the table as it was, so the scene
-  // goes on and the next save replaces the file.
+  // cannot be deciphered or read is reported, kept aside as "Prefs.damaged-<n>" and leaves the
+  // table as it was, so the scene goes on and the next save writes a fresh file.
   static void LoadFromDisk();
-  // Writes the enciphered side table over the side file; returns false (reported) when it
-  // could not be written.
+  // Replaces the side file with the enciphered side table, atomically: a crash leaves the old
+  // file or the new one, whole. Returns false (reported, old file untouched) when it could not
+  // be written.
   static bool SaveToDisk();
   static std::string GetRawData();
   static std::string Encrypt(std::string_view source);

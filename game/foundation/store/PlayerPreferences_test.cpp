@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/crypto/Base64.h"
+#include "engine/services/store/ForkedChild_test.h"
 #include "engine/services/json/JsonText.h"
 #include "engine/services/json/OrderedTable.h"
 #include "game/foundation/debug/LogCapture_test.h"
@@ -19,10 +23,11 @@ using foundation::testing::LogCapture;
 
 class PlayerPreferencesTest : public foundation::testing::StoreTest {
  protected:
-  std::string SideFile() const {
-    std::ifstream in(PlayerPreferences::path(), std::ios::binary);
+  static std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
+  std::string SideFile() const { return ReadFile(PlayerPreferences::path()); }
   void WriteSideFile(const std::string& bytes) const {
     std::ofstream(PlayerPreferences::path(), std::ios::binary | std::ios::trunc) << bytes;
   }
@@ -92,17 +97,81 @@ TEST_F(PlayerPreferencesTest, DamagedOrForeignSideFileKeepsTheTableAndIsReplaced
       {"not a JSON object", CryptoScript::Encrypt("[1,2,3]", "qv.lst")},
       {"not JSON", CryptoScript::Encrypt("garbage", "qv.lst")},
   };
+  int damaged = 0;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     PlayerPreferences::SetValue("kept", 1);
     WriteSideFile(c.bytes);
     LogCapture log;
     PlayerPreferences::LoadFromDisk();
-    EXPECT_EQ(PlayerPreferences::GetRawData(), "{\"kept\":1}") << c.what;
-    EXPECT_EQ(log.lines().size(), 1u) << c.what;
+    EXPECT_EQ(PlayerPreferences::GetRawData(), "{\"kept\":1}");
+    ASSERT_EQ(log.lines().size(), 1u);
+
+    // The damaged file is never thrown away: it is kept beside, under a name of its own.
+    const std::string kept = PlayerPreferences::path().string() + ".damaged-" + std::to_string(++damaged);
+    EXPECT_EQ(ReadFile(kept), c.bytes);
+    EXPECT_NE(log.lines()[0].text.find(kept), std::string::npos) << log.lines()[0].text;
 
     ASSERT_TRUE(PlayerPreferences::SaveToDisk());
-    EXPECT_EQ(CryptoScript::Decrypt(SideFile(), "qv.lst"), "{\"kept\":1}") << c.what;
+    EXPECT_EQ(CryptoScript::Decrypt(SideFile(), "qv.lst"), "{\"kept\":1}");
   }
+}
+
+TEST_F(PlayerPreferencesTest, ASaveThatCannotWriteLeavesTheOldFileWhole) {
+  PlayerPreferences::SetValue("old", 1);
+  ASSERT_TRUE(PlayerPreferences::SaveToDisk());
+  const std::string old = SideFile();
+  // A folder where the new file would be written first.
+  std::filesystem::create_directories(PlayerPreferences::path().string() + ".saving/inside");
+  PlayerPreferences::SetValue("new", 2);
+  LogCapture log;
+  EXPECT_FALSE(PlayerPreferences::SaveToDisk());
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(SideFile(), old);
+}
+
+// The child saves over and over, each time a table of its own of the same size; it is
+// killed at the first sign of a file being half written, or at some moment of a save.
+TEST_F(PlayerPreferencesTest, KilledInTheMiddleOfASaveLeavesTheOldOrTheNewFileWhole) {
+  constexpr std::size_t kPayload = 200000;
+  const auto payload = [](int round) { return std::string(kPayload, static_cast<char>('a' + round % 26)); };
+  char roundText[16];
+  const auto roundName = [&roundText](int round) {
+    std::snprintf(roundText, sizeof roundText, "%08d", round);
+    return std::string(roundText);
+  };
+  PlayerPreferences::SetValue("round", roundName(0));
+  PlayerPreferences::SetValue("payload", payload(0));
+  ASSERT_TRUE(PlayerPreferences::SaveToDisk());
+  const std::uintmax_t fullSize = std::filesystem::file_size(PlayerPreferences::path());
+
+  engine::testing::ForkedChild child([&](const engine::testing::ForkedChild::Report& report) {
+    for (int round = 1;; ++round) {
+      PlayerPreferences::SetValue("round", roundName(round));
+      PlayerPreferences::SetValue("payload", payload(round));
+      if (!PlayerPreferences::SaveToDisk()) return;
+      report(round);
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  child.WaitFor(2);
+  // Watch for as long as two saves took.
+  const auto giveUp = std::chrono::steady_clock::now() + (std::chrono::steady_clock::now() - start);
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < giveUp &&
+         std::filesystem::file_size(PlayerPreferences::path(), error) == fullSize) {
+  }
+  const int saved = child.Kill();
+
+  LogCapture log;
+  PlayerPreferences::LoadFromDisk();
+  EXPECT_TRUE(log.lines().empty()) << log.texts().front();
+  const std::optional<std::string> round = PlayerPreferences::GetValue<std::string>("round");
+  ASSERT_TRUE(round);
+  const int loaded = std::stoi(*round);
+  EXPECT_GE(loaded, saved);
+  EXPECT_LE(loaded, saved + 1);
+  EXPECT_EQ(PlayerPreferences::GetValue<std::string>("payload"), payload(loaded));
 }
 
 TEST_F(PlayerPreferencesTest, SceneSetUpGoesOnPastADamagedSideFileAndFocusSavesAGoodOne) {

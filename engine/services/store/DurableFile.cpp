@@ -1,0 +1,75 @@
+#include "engine/services/store/DurableFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string Failure(const char* what, const fs::path& path) {
+  return std::string(what) + " \"" + path.string() + "\": " + std::strerror(errno);
+}
+
+}  // namespace
+
+bool DurableFile::Replace(const fs::path& path, std::string_view bytes, std::string& problem) {
+  const fs::path saving(path.string() + ".saving");
+  const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    problem = Failure("cannot create", saving);
+    return false;
+  }
+  bool saved = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!saved) problem = Failure("cannot write", saving);
+  if (::close(fd) != 0 && saved) {
+    problem = Failure("cannot write", saving);
+    saved = false;
+  }
+  if (saved && ::rename(saving.c_str(), path.c_str()) != 0) {
+    problem = Failure("cannot replace", path);
+    saved = false;
+  }
+  if (!saved) {
+    ::unlink(saving.c_str());
+    return false;
+  }
+  // The rename is an entry of the folder: sync the folder too, so it survives power loss.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
+}
+
+std::optional<fs::path> DurableFile::KeepAside(const fs::path& path) {
+  if (!Exists(path)) return std::nullopt;
+  fs::path aside;
+  for (int n = 1; Exists(aside = fs::path(path.string() + ".damaged-" + std::to_string(n))); ++n) {
+  }
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) return std::nullopt;
+  return aside;
+}
+
+}  // namespace engine
