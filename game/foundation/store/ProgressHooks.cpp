@@ -8,6 +8,12 @@ namespace {
 
 std::string Key(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
 
+// The installers are code, fixed before main: one list for the process.
+std::vector<ProgressHooks::Installer>& Owners() {
+  static std::vector<ProgressHooks::Installer> owners;
+  return owners;
+}
+
 template <class Map, class Fallback>
 auto Live(const Map& defaults, std::string_view key, Fallback tableDefault) {
   const auto found = defaults.find(key);
@@ -57,9 +63,16 @@ ProgressHooks::ProgressHooks() {
   ProfilePlayerKeys = [] { return IntTable{}; };
   ProfileIntKeys = [] { return IntTable{}; };
   ProfileStringKeys = [] { return TextTable{}; };
+
+  for (Installer install : Owners()) install(*this);
 }
 
 ProgressHooks& ProgressHooks::Current() { return foundation::RunState<ProgressHooks>(); }
+
+bool ProgressHooks::AddOwner(Installer install) {
+  Owners().push_back(install);
+  return true;
+}
 
 void ProgressHooks::ProvideInt(std::string key, std::function<int()> value) {
   intDefaults_[std::move(key)] = std::move(value);

@@ -1,16 +1,18 @@
 #pragma once
 // Most of the player's progress is owned by subsystems built on top of the foundation (stages,
 // ships, drones, quests, shops, the backend's profile). The wallet and the cloud snapshot
-// here still need some of it, so each owner plugs its live operations in when it starts:
+// here still need some of it, so each owner adds an installer that plugs its live operations
+// into the hooks of every run, once, at program start:
 //
-//   ProgressHooks& hooks = ProgressHooks::Current();
-//   hooks.GetPlayerUsed = [](int slot) { return Player_Saved_Datas::GetPlayerUsed(slot); };
-//   hooks.ProvideInt("StageTarget", [] { return Stage_Datas::StageTarget(); });
+//   void InstallStageHooks(ProgressHooks& hooks) {
+//     hooks.RefreshStageDatas = &Stage_Datas::RefreshDatas;
+//     hooks.ProvideInt("StageTarget", &Stage_Datas::StageTarget);
+//   }
+//   [[maybe_unused]] const bool kStageHooks = ProgressHooks::AddOwner(&InstallStageHooks);
 //
-// Until an owner does, its hooks fall back to the store keys it keeps, read with the defaults
+// Hooks an owner does not install fall back to the store keys it keeps, read with the defaults
 // those keys are documented with (without the repairs and stamps the owner's own accessors
-// make), so the foundation works and is tested on its own. Owners install them once per run.
-// Main thread only.
+// make), so the foundation works and is tested on its own. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,9 +69,17 @@ class ProgressHooks {
   std::function<IntTable()> ProfileIntKeys;
   std::function<TextTable()> ProfileStringKeys;
 
-  ProgressHooks();  // every hook on its fallback
-  // The hooks of the current run: each run (and each test) starts on the fallbacks.
+  // Every hook on its fallback, then every owner's installer in the order they were added.
+  ProgressHooks();
+  // The hooks of the current run, made at its first use: each run (and each test) starts on
+  // the fallbacks and the owners' installers.
   static ProgressHooks& Current();
+
+  // ---- owners ----
+  using Installer = void (*)(ProgressHooks& hooks);
+  // Adds an owner's installer for every run from now on; returns true, for a namespace-scope
+  // constant that adds it before main.
+  static bool AddOwner(Installer install);
 
  private:
   engine::StoreKeyMap<std::function<int()>> intDefaults_;

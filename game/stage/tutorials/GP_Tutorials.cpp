@@ -9,6 +9,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/StageCamera.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -22,6 +23,13 @@ struct TutorialStatics {
   engine::Ref<GP_Tutorials> instance;
 };
 TutorialStatics& Statics() { return foundation::RunState<TutorialStatics>(); }
+
+// The cloud snapshot records the step as the game reads it; a restore makes it read again.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.RefreshTutorials = &GP_Tutorials::RefreshDatas;
+  hooks.ProvideInt(GP_Tutorials::kStepKey, &GP_Tutorials::IndexTutorial);
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 

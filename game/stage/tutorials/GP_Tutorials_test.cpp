@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/DataStruct.h"
+#include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -52,6 +54,33 @@ TEST(GP_TutorialsStep, DoneFlagsAreTheirKeysEqualToOne) {
   PlayerPreferences::SetInt("TUT_MAIN_SKILL", 2);
   EXPECT_TRUE(GP_Tutorials::IsTutTouchSkillDone());
   EXPECT_FALSE(GP_Tutorials::IsTutMainSkillDone());
+}
+
+// The cloud snapshot and a restore see the step as the game reads it.
+TEST(GP_TutorialsStep, TheSnapshotRecordsTheStepTheGameReadsAndARestoreIsReadAtOnce) {
+  const struct {
+    const char* what;
+    int storedStep;  // -1: never stored
+    int stageTarget;
+    int recorded;
+  } cases[] = {{"a fresh device", -1, 0, 0}, {"past the second stage", -1, 3, 6}, {"a step of its own", 2, 3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::HeadlessEngine run;
+    if (c.storedStep != -1) PlayerPreferences::SetInt("TUTORIAL", c.storedStep);
+    PlayerPreferences::SetInt("StageTarget", c.stageTarget);
+    DataStruct snapshot;
+    snapshot.GetDatas();
+    EXPECT_EQ(*snapshot.PlayerDatas.Find("TUTORIAL"), c.recorded);
+    EXPECT_EQ(GP_Tutorials::IndexTutorial(), c.recorded);
+  }
+
+  engine::testing::HeadlessEngine run;
+  GP_Tutorials::SetIndexTutorial(1);
+  engine::JsonResult<DataStruct> record = JsonParse::FromJson<DataStruct>("{\"PlayerDatas\":{\"TUTORIAL\":3}}");
+  ASSERT_TRUE(record) << record.error;
+  record.value->ReplaceDatas();
+  EXPECT_EQ(GP_Tutorials::IndexTutorial(), 3);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressCounts.h"
+#include "game/foundation/store/ProgressHooks.h"
 
 namespace {
 
@@ -55,6 +57,21 @@ std::array<bool, 4>& ItemSelection() {
   return *selected;
 }
 
+// The cloud snapshot records the stage progress as these readers answer it, and a restore
+// makes their caches read the store again.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.GetStarStageMaster = &Stage_Datas::GetStarStageMaster;
+  hooks.GetStarStageBranch = &Stage_Datas::GetStarStageBranch;
+  hooks.RefreshStageDatas = &Stage_Datas::RefreshDatas;
+  hooks.ProvideInt("StageTarget", &Stage_Datas::StageTarget);
+  hooks.ProvideInt("ZoneUnlocked", &Stage_Datas::ZoneUnlocked);
+  hooks.ProvideInt("X_MISSION_UNLOCK", &Stage_Datas::XMissionUnlock);
+  for (int item = 0; item < ProgressCounts::StartItems; ++item) {
+    hooks.ProvideInt(Indexed("ItemCount", item), [item] { return Stage_Datas::GetItemCount(item); });
+  }
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
+
 }  // namespace
 
 bool& Stage_Datas::IsBranch() { return Statics().isBranch; }
@@ -92,6 +109,7 @@ void Stage_Datas::SetZoneUnlocked(int value) {
 void Stage_Datas::RefreshDatas() {
   Statics().stageTarget.reset();
   Statics().zoneUnlocked.reset();
+  Statics().itemSelected.reset();
 }
 
 int Stage_Datas::GetStarStageMaster(int stageIndex, int modeIndex) {

@@ -33,7 +33,8 @@ class Stage_Datas {
   static void SetStageTarget(int value);
   static int ZoneUnlocked();  // "ZoneUnlocked", cached
   static void SetZoneUnlocked(int value);
-  // Forgets the cached StageTarget and ZoneUnlocked (after a cloud restore).
+  // Forgets the cached StageTarget, ZoneUnlocked and start-item selection, so that the next
+  // reads load the store again (after a cloud restore, which calls it).
   static void RefreshDatas();
 
   // ---- stars won per stage and mode ----

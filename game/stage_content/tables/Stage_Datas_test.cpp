@@ -4,8 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/DataStruct.h"
+#include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
 
 namespace {
@@ -153,6 +157,47 @@ TEST_F(Stage_DatasTest, FixedRuleTables) {
     EXPECT_EQ(Stage_Datas::GetStageIndexRootOfBranch(k), (k + 1) / 2 * 10 - 5 * (k % 2) + 6) << k;
   EXPECT_EQ(Stage_Datas::GetStageIndexRootOfBranch(3), 21);
   EXPECT_EQ(Stage_Datas::GetAllStars(), 831);
+}
+
+// The cloud snapshot gathers the stage progress through the readers above, so the record says
+// what the game reads (and the readers' own repairs are stored first).
+TEST(Stage_DatasSnapshot, RecordsTheProgressAsTheReadersAnswerIt) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, int>> stored;
+    int stageTarget, itemCount0, itemCount2;
+  } cases[] = {
+      {"a fresh store", {}, 0, 3, 4},
+      {"a target behind its zone climbs once", {{"StageTarget", 3}, {"ZoneUnlocked", 1}}, 4, 3, 4},
+      {"used-up items on the first stages are refilled", {{"StageTarget", 1}, {"ItemCount0", 0}, {"ItemCount2", 0}}, 1, 3, 4},
+      {"used-up items later stay used up", {{"StageTarget", 30}, {"ZoneUnlocked", 4}, {"ItemCount0", 0}}, 30, 0, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::HeadlessEngine run;
+    for (const auto& [key, value] : c.stored) PlayerPreferences::SetInt(key, value);
+    DataStruct snapshot;
+    snapshot.GetDatas();
+    EXPECT_EQ(*snapshot.PlayerDatas.Find("StageTarget"), c.stageTarget);
+    EXPECT_EQ(*snapshot.PlayerDatas.Find("ItemCount0"), c.itemCount0);
+    EXPECT_EQ(*snapshot.PlayerDatas.Find("ItemCount2"), c.itemCount2);
+    EXPECT_EQ(*snapshot.KeyInt.Find("ItemCount0"), c.itemCount0);
+    EXPECT_EQ(PlayerPreferences::GetInt("StageTarget", 0), c.stageTarget);
+  }
+}
+
+TEST_F(Stage_DatasTest, ARestoreIsReadByEveryCachedReader) {
+  Stage_Datas::SetStageTarget(1);
+  Stage_Datas::SetZoneUnlocked(0);
+  Stage_Datas::SetItemSelected(3, false);
+
+  engine::JsonResult<DataStruct> record = JsonParse::FromJson<DataStruct>(
+      "{\"PlayerDatas\":{\"StageTarget\":12,\"ZoneUnlocked\":1},\"KeyInt\":{\"ItemSelected3\":1}}");
+  ASSERT_TRUE(record) << record.error;
+  record.value->ReplaceDatas();
+  EXPECT_EQ(Stage_Datas::StageTarget(), 12);
+  EXPECT_EQ(Stage_Datas::ZoneUnlocked(), 1);
+  EXPECT_TRUE(Stage_Datas::IsItemSelected(3));
 }
 
 }  // namespace
