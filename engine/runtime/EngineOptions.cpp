@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/services/database/ConnectionString.h"
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,7 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (arg == "--database") {
       if (!value(v)) break;
+      if (const auto problem = database::ConnectionStringProblem(v)) { parsed.error = "--database: " + *problem; break; }
       o.databaseConnection = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) break;

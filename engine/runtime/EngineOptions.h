@@ -16,7 +16,9 @@ struct EngineOptions {
   std::uint32_t seed = 1;
   std::filesystem::path dataDir;    // empty: the application's default data path
   std::filesystem::path screenshot; // written after the last frame
-  std::string databaseConnection;   // PostgreSQL connection string; empty: the embedded database
+  // The shared PostgreSQL database's connection string (may be empty: all from libpq's
+  // environment); none: the embedded database.
+  std::optional<std::string> databaseConnection;
 };
 
 struct ParsedOptions {

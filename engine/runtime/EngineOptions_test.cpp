@@ -18,6 +18,9 @@ TEST(EngineOptions, ReadsEveryOption) {
   EXPECT_EQ(p.options.dataDir, "d");
   EXPECT_EQ(p.options.screenshot, "s.png");
   EXPECT_EQ(p.options.databaseConnection, "host=/tmp/pg dbname=game");
+
+  EXPECT_EQ(ParseEngineOptions({}).options.databaseConnection, std::nullopt);  // the embedded database
+  EXPECT_EQ(ParseEngineOptions({"--database", ""}).options.databaseConnection, "");  // all from PG variables
 }
 
 TEST(EngineOptions, BadCommandLinesSayWhatIsWrong) {
@@ -31,6 +34,7 @@ TEST(EngineOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--seconds", "1s"}, "'1s'"},
       {{"--seed", "x"}, "'x'"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--database", "host=db password=hunter2"}, "--database: the database connection string holds a password"},
   };
   for (const auto& c : cases) {
     ParsedOptions p = ParseEngineOptions(c.args);

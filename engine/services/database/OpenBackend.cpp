@@ -10,7 +10,7 @@ std::filesystem::path EmbeddedDatabaseFile(const std::filesystem::path& dataDire
 }
 
 std::unique_ptr<Backend> OpenBackend(const DatabaseSettings& settings) {
-  if (!settings.connectionString.empty()) return std::make_unique<PostgresBackend>(settings.connectionString);
+  if (settings.connectionString) return std::make_unique<PostgresBackend>(*settings.connectionString);
   return std::make_unique<SqliteBackend>(EmbeddedDatabaseFile(settings.dataDirectory));
 }
 

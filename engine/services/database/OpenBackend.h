@@ -1,8 +1,10 @@
 #pragma once
 // Picks the backend from the settings: the shared PostgreSQL database when a connection
-// string is set, else the embedded one in the data directory.
+// string is set (an empty one takes everything from libpq's environment), else the embedded
+// one in the data directory.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/database/Backend.h"
@@ -11,7 +13,7 @@ namespace engine::database {
 
 struct DatabaseSettings {
   std::filesystem::path dataDirectory;  // the embedded database file lives here
-  std::string connectionString;         // libpq connection string of the shared database
+  std::optional<std::string> connectionString;  // libpq connection string of the shared database
 };
 
 // The embedded database's file inside a data directory.
