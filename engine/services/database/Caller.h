@@ -1,12 +1,25 @@
 #pragma once
-// Who issued a request: the signed-in user's id, empty when nobody is signed in.
-// Every request carries it to the storage, where per-user write rules belong.
+// Who issued a request: the signed-in user's id and the session token the sign-in service
+// issued, both empty when nobody is signed in. Every request carries them to the storage,
+// which accepts the id only once the token proves it (Backend::VerifyCaller).
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine::database {
 
 struct Caller {
   std::string userId;
+  std::string sessionToken;
 };
+
+// The embedded storage's way to ask the in-process sign-in service whose session a token
+// is: the user id, or nothing for a token it never issued or has ended.
+using SessionVerifier = std::function<std::optional<std::string>(const std::string& token)>;
+
+// The caller's id once the owner of its token is known; empty for a caller without a
+// session. Throws DatabaseError when the id is claimed without a token or the token
+// belongs to nobody or to someone else.
+std::string ProvenUserId(const Caller& caller, const std::optional<std::string>& tokenOwner);
 
 }  // namespace engine::database

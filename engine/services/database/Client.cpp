@@ -57,9 +57,9 @@ bool Client::IsOnline() const {
   return online_;
 }
 
-void Client::SetUserId(std::string userId) {
+void Client::SetCaller(Caller caller) {
   std::lock_guard lock(mutex_);
-  caller_.userId = std::move(userId);
+  caller_ = std::move(caller);
 }
 
 Caller Client::CurrentCaller() const {

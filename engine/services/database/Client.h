@@ -52,8 +52,8 @@ class Client {
   void GoOnline();
   void GoOffline();
   bool IsOnline() const;
-  // The identity carried by every request made from now on.
-  void SetUserId(std::string userId);
+  // The identity carried by every request made from now on (the sign-in service sets it).
+  void SetCaller(Caller caller);
   void RemoveListener(ListenerId id);
 
  private:

@@ -156,5 +156,17 @@ TYPED_TEST(DatabasePaths, TheDependencyCheckReportsAvailable) {
   EXPECT_EQ(this->Await(db.CheckDependencies()).Result(), DependencyStatus::Available);
 }
 
+TYPED_TEST(DatabasePaths, AUserClaimedWithoutAProvenSessionIsRefused) {
+  Client& db = this->NewClient();
+  for (const Caller& claim : {Caller{"someone-else", ""}, Caller{"someone-else", "made-up-token"}}) {
+    db.SetCaller(claim);
+    EXPECT_TRUE(this->Settle(db.Ref("profile").SetRawJson("1")).IsFaulted()) << claim.sessionToken;
+    EXPECT_TRUE(this->Settle(db.Ref("profile").Get()).IsFaulted()) << claim.sessionToken;
+  }
+  db.SetCaller({});
+  this->Await(db.Ref("profile").SetRawJson("1"));
+  EXPECT_EQ(this->ValueAt(db, "profile"), 1);
+}
+
 }  // namespace
 }  // namespace engine::database::testing

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/services/database/Backend.h"
+#include "engine/services/database/Caller.h"
 
 namespace engine::database {
 
 struct DatabaseSettings {
   std::filesystem::path dataDirectory;  // the embedded database file lives here
   std::optional<std::string> connectionString;  // libpq connection string of the shared database
+  SessionVerifier verifySession;                // embedded: the in-process sign-in service
 };
 
 // The embedded database's file inside a data directory.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/services/database/DatabaseError.h"
+#include "engine/services/database/PostgresSchema.h"
 
 namespace engine::database {
 namespace {
@@ -17,35 +18,7 @@ constexpr int kMaxAttempts = 50;
 // Notification payloads are limited to 8000 bytes; a longer key is announced as "anything".
 constexpr std::size_t kMaxAnnouncedKey = 7900;
 
-// Another transaction got in the way; running again will do.
-class WriteConflict : public DatabaseError {
- public:
-  using DatabaseError::DatabaseError;
-};
-
-bool IsConflict(const char* state) {
-  // serialization failure, deadlock, and a key inserted by a concurrent writer
-  return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0 ||
-                   std::strcmp(state, "23505") == 0);
-}
-
-void IgnoreNotice(void*, const char*) {}
-
 }  // namespace
-
-class PostgresBackend::Result {
- public:
-  explicit Result(pg_result* result) : result_(result, PQclear) {}
-  pg_result* Get() const { return result_.get(); }
-  int Rows() const { return PQntuples(result_.get()); }
-  std::string Text(int row, int column) const {
-    return std::string(PQgetvalue(result_.get(), row, column),
-                       static_cast<std::size_t>(PQgetlength(result_.get(), row, column)));
-  }
-
- private:
-  std::unique_ptr<pg_result, void (*)(pg_result*)> result_;
-};
 
 PostgresBackend::PostgresBackend(std::string connection) : connection_(std::move(connection)) {}
 
@@ -60,20 +33,10 @@ pg_conn* PostgresBackend::Connection() {
     missedChanges_ = true;
     PQfinish(db_);
   }
-  db_ = PQconnectdb(connection_.c_str());
-  if (PQstatus(db_) != CONNECTION_OK) {
-    const std::string reason = PQerrorMessage(db_);
-    PQfinish(db_);
-    db_ = nullptr;
-    throw DatabaseError("cannot connect to the database server: " + reason);
-  }
-  PQsetNoticeProcessor(db_, IgnoreNotice, nullptr);
+  db_ = ConnectToSharedServer(connection_);
+  // A new connection has proven nobody yet.
+  boundToken_.clear();
   try {
-    // Two clients starting at once must not both create the table.
-    Run("BEGIN");
-    Run("SELECT pg_advisory_xact_lock(7131904)");
-    Run("CREATE TABLE IF NOT EXISTS realtime_nodes (key text COLLATE \"C\" PRIMARY KEY, value text NOT NULL)");
-    Run("COMMIT");
     Run("LISTEN realtime_nodes_changed");
   } catch (...) {
     PQfinish(db_);
@@ -83,24 +46,32 @@ pg_conn* PostgresBackend::Connection() {
   return db_;
 }
 
-PostgresBackend::Result PostgresBackend::Run(const char* sql, std::initializer_list<const std::string*> parameters) {
+PostgresRows PostgresBackend::Run(const char* sql, std::initializer_list<const std::string*> parameters) {
   // Never reconnects here: a statement of a transaction must not run on a new connection.
-  pg_conn* db = db_;
-  if (!db || PQstatus(db) != CONNECTION_OK) throw DatabaseError("lost the connection to the database server");
-  std::vector<const char*> values;
-  std::vector<int> lengths;
-  for (const auto* parameter : parameters) {
-    values.push_back(parameter->c_str());
-    lengths.push_back(static_cast<int>(parameter->size()));
+  return RunStatement(db_, sql, parameters);
+}
+
+// The server, not this client, decides who the connection is: the token is checked by
+// signin_bind, which the player role may call, and which records the binding where the
+// role cannot write. Bound again on every new connection.
+std::string PostgresBackend::VerifyCaller(const Caller& caller) {
+  Connection();
+  if (caller.sessionToken == boundToken_) return ProvenUserId(caller, boundUser_);
+  boundToken_.clear();
+  if (caller.sessionToken.empty()) {
+    Run("SELECT signin_unbind()");
+    return ProvenUserId(caller, std::nullopt);
   }
-  Result result(PQexecParams(db, sql, static_cast<int>(values.size()), nullptr, values.data(), lengths.data(),
-                             nullptr, 0));
-  const auto status = PQresultStatus(result.Get());
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  const char* state = PQresultErrorField(result.Get(), PG_DIAG_SQLSTATE);
-  const std::string message = std::string("database statement failed: ") + PQerrorMessage(db);
-  if (IsConflict(state)) throw WriteConflict(message);
-  throw DatabaseError(message);
+  std::optional<std::string> owner;
+  try {
+    owner = Run("SELECT signin_bind($1)", {&caller.sessionToken}).Text(0, 0);
+  } catch (const PostgresError& refused) {
+    if (refused.state() != "28000") throw;
+  }
+  const std::string proven = ProvenUserId(caller, owner);
+  boundToken_ = caller.sessionToken;
+  boundUser_ = proven;
+  return proven;
 }
 
 std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {
@@ -108,25 +79,26 @@ std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {
   const std::string after = key + '0';  // "0" follows "/"
   Connection();
   const auto result =
-      Run("SELECT key, value FROM realtime_nodes WHERE key = $1 OR (key >= $2 AND key < $3)", {&key, &below, &after});
+      Run("SELECT key, value FROM realtime_select($1, $2, $3)", {&key, &below, &after});
   std::vector<LeafRow> rows;
-  rows.reserve(static_cast<std::size_t>(result.Rows()));
-  for (int i = 0; i < result.Rows(); ++i) rows.push_back({result.Text(i, 0), result.Text(i, 1)});
+  rows.reserve(static_cast<std::size_t>(result.Count()));
+  for (int i = 0; i < result.Count(); ++i) rows.push_back({result.Text(i, 0), result.Text(i, 1)});
   return rows;
 }
 
 void PostgresBackend::DeleteSubtree(const std::string& key) {
   const std::string below = key + '/';
   const std::string after = key + '0';
-  Run("DELETE FROM realtime_nodes WHERE key = $1 OR (key >= $2 AND key < $3)", {&key, &below, &after});
+  Run("SELECT realtime_delete($1, $2, $3)", {&key, &below, &after});
 }
 
 void PostgresBackend::DeleteRow(const std::string& key) {
-  Run("DELETE FROM realtime_nodes WHERE key = $1", {&key});
+  static const std::string none = "0";  // "0" sorts after "/", so nothing below is in range
+  Run("SELECT realtime_delete($1, $2, $2)", {&key, &none});
 }
 
 void PostgresBackend::InsertRow(const LeafRow& row) {
-  Run("INSERT INTO realtime_nodes (key, value) VALUES ($1, $2)", {&row.key, &row.value});
+  Run("SELECT realtime_insert($1, $2)", {&row.key, &row.value});
 }
 
 void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
@@ -138,8 +110,9 @@ void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
       work();
       Run("COMMIT");
       return;
-    } catch (const WriteConflict&) {
+    } catch (const PostgresError& error) {
       PQclear(PQexec(db_, "ROLLBACK"));
+      if (!error.IsConflict()) throw;
       if (attempt == kMaxAttempts) throw DatabaseError("database write kept conflicting with other writers");
       // Back off a little, more each time, so the competing writers spread out.
       std::this_thread::sleep_for(std::chrono::microseconds(random() % (500u * static_cast<unsigned>(attempt))));

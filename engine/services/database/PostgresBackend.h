@@ -2,10 +2,13 @@
 // The shared backend: the tree's rows in a PostgreSQL table, for many players at once.
 // Writes run as serializable transactions and are retried when another client's write
 // conflicts; every write notifies the other clients' listeners. Connects on first use
-// and again after the connection is lost; a request that cannot connect faults.
+// and again after the connection is lost; a request that cannot connect faults. The rows
+// are reached through the server functions of PostgresSchema.h, so the connection may be
+// the players' role, and each connection proves its caller's session to the server.
 #include <string>
 
 #include "engine/services/database/Backend.h"
+#include "engine/services/database/PostgresStatement.h"
 
 struct pg_conn;
 struct pg_result;
@@ -18,6 +21,7 @@ class PostgresBackend final : public Backend {
   explicit PostgresBackend(std::string connection);
   ~PostgresBackend() override;
 
+  std::string VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;
   void DeleteRow(const std::string& key) override;
@@ -27,13 +31,14 @@ class PostgresBackend final : public Backend {
   std::vector<std::string> TakeRemoteChanges() override;
 
  private:
-  class Result;
   pg_conn* Connection();
-  Result Run(const char* sql, std::initializer_list<const std::string*> parameters = {});
+  PostgresRows Run(const char* sql, std::initializer_list<const std::string*> parameters = {});
 
   std::string connection_;
   pg_conn* db_ = nullptr;
   bool missedChanges_ = false;
+  std::string boundToken_;  // the session this connection has proven, empty for none
+  std::string boundUser_;
 };
 
 }  // namespace engine::database

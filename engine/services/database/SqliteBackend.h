@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/services/database/Backend.h"
+#include "engine/services/database/SqliteStatement.h"
 
 struct sqlite3;
 
@@ -13,9 +14,11 @@ namespace engine::database {
 
 class SqliteBackend final : public Backend {
  public:
-  explicit SqliteBackend(std::filesystem::path file);
+  // verifier: the in-process sign-in service; without one no session can be proven.
+  explicit SqliteBackend(std::filesystem::path file, SessionVerifier verifier = {});
   ~SqliteBackend() override;
 
+  std::string VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;
   void DeleteRow(const std::string& key) override;
@@ -25,14 +28,14 @@ class SqliteBackend final : public Backend {
   std::vector<std::string> TakeRemoteChanges() override;
 
  private:
-  class Statement;
   sqlite3* Connection();
-  Statement& Prepared(int id, const char* sql);
+  SqliteStatement& Prepared(int id, const char* sql);
   void Execute(const char* sql);
 
   std::filesystem::path file_;
+  SessionVerifier verifier_;
   sqlite3* db_ = nullptr;
-  std::vector<std::unique_ptr<Statement>> statements_;
+  std::vector<std::unique_ptr<SqliteStatement>> statements_;
   long long dataVersion_ = -1;
 };
 

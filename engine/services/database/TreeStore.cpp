@@ -5,10 +5,14 @@ namespace engine::database {
 
 TreeStore::TreeStore(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
-// The caller is not checked yet: per-user write rules come with the sign-in service.
-Json TreeStore::Read(const Caller& /*caller*/, const Path& path) {
-  return BuildTree(path, backend_->SelectSubtree(path.StorageKey()));
+// Every request first has the storage prove who made it; the per-path rules that judge
+// the verified id come with the online rules.
+Json TreeStore::Read(const Caller& caller, const Path& path) {
+  backend_->VerifyCaller(caller);
+  return ReadRows(path);
 }
+
+Json TreeStore::ReadRows(const Path& path) { return BuildTree(path, backend_->SelectSubtree(path.StorageKey())); }
 
 std::vector<TreeStore::PreparedChange> TreeStore::Prepare(const std::vector<Change>& changes) {
   std::vector<PreparedChange> prepared;
@@ -29,7 +33,8 @@ void TreeStore::Write(const PreparedChange& change) {
   backend_->AnnounceChange(key);
 }
 
-void TreeStore::Apply(const Caller& /*caller*/, const std::vector<Change>& changes) {
+void TreeStore::Apply(const Caller& caller, const std::vector<Change>& changes) {
+  backend_->VerifyCaller(caller);
   const auto prepared = Prepare(changes);
   backend_->WriteTransaction([&] {
     for (const auto& change : prepared) Write(change);
@@ -37,8 +42,9 @@ void TreeStore::Apply(const Caller& /*caller*/, const std::vector<Change>& chang
 }
 
 void TreeStore::Transact(const Caller& caller, const Path& path, const Decision& decide) {
+  backend_->VerifyCaller(caller);
   backend_->WriteTransaction([&] {
-    if (const auto value = decide(Read(caller, path))) Write({path, Flatten(path, *value)});
+    if (const auto value = decide(ReadRows(path))) Write({path, Flatten(path, *value)});
   });
 }
 

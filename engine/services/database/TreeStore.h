@@ -37,6 +37,7 @@ class TreeStore {
     Path path;
     std::vector<LeafRow> rows;
   };
+  Json ReadRows(const Path& path);
   static std::vector<PreparedChange> Prepare(const std::vector<Change>& changes);
   void Write(const PreparedChange& change);
 

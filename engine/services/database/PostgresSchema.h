@@ -1,0 +1,30 @@
+#pragma once
+// What the shared database server holds, in the connection's current schema:
+//
+// - realtime_nodes: the tree's leaf rows;
+// - signin_users, signin_providers, signin_sessions: the players' accounts, their linked
+//   sign-in providers and their sessions (only the SHA-256 of each session token is kept;
+//   a password only as the SHA-256 of its salted PBKDF2 key);
+// - signin_bindings: which user each live connection has proven to be.
+//
+// Players connect as the one role kPlayerRole, which has no rights on any table: it
+// reaches them only through the SECURITY DEFINER functions installed here. A connection
+// proves its user with signin_bind(token) (again after every reconnect); the data
+// functions and signin_bound_uid() then know the verified uid of the connection.
+#include <string>
+
+struct pg_conn;
+
+namespace engine::database {
+
+inline constexpr const char* kPlayerRole = "skyfire_player";
+
+// Installs or upgrades the tables, functions and the player role when the schema lacks
+// them. A connection of the player role cannot, and gets a DatabaseError that says so.
+void EnsureSharedSchema(pg_conn* db);
+
+// A new connection to the shared server with the schema in place, server notices muted;
+// throws DatabaseError with the server's reason when either fails.
+pg_conn* ConnectToSharedServer(const std::string& connection);
+
+}  // namespace engine::database
