@@ -1,0 +1,41 @@
+#pragma once
+// The settings of the platform stand-ins (sign-in, games service, ads, store, ...): how
+// slow they answer, which calls fail, how often an ad is there. One JSON file in the data
+// directory, one object per service:
+//
+//   { "signin": { "latencySeconds": 0.3, "fail": true },
+//     "ads.primary": { "fillRate": 0.5 } }
+//
+// The game keeps no configuration of its own there; a tester edits the file to play the
+// failure paths. Values that are absent or of the wrong type give the caller's default.
+// Tests build the settings in code. Read-only once the services run, so any thread may read.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/services/json/JsonText.h"
+
+namespace engine {
+
+class StandInSettings {
+ public:
+  static constexpr const char* kFileName = "platform-services.json";
+
+  explicit StandInSettings(JsonValue root = JsonValue::object());
+  // The file in the data directory; a missing file means every default, a malformed one
+  // is reported and ignored.
+  static StandInSettings Load(const std::filesystem::path& dataDirectory);
+
+  double Number(std::string_view service, std::string_view key, double fallback) const;
+  bool Flag(std::string_view service, std::string_view key, bool fallback) const;
+  std::string Text(std::string_view service, std::string_view key, std::string_view fallback) const;
+  // The member as it is, null when absent.
+  JsonValue Value(std::string_view service, std::string_view key) const;
+
+  void Set(std::string_view service, std::string_view key, JsonValue value);
+
+ private:
+  JsonValue root_;
+};
+
+}  // namespace engine
