@@ -1,0 +1,112 @@
+#include "engine/services/signin/PostgresUserDirectory.h"
+
+#include <libpq-fe.h>
+
+#include "engine/services/database/Json.h"
+#include "engine/services/database/PostgresSchema.h"
+#include "engine/services/database/PostgresStatement.h"
+#include "engine/services/signin/PasswordKey.h"
+
+namespace engine::signin {
+namespace {
+
+using database::Json;
+
+// The server's error text without libpq's "ERROR:" prefix and context lines.
+std::string Reason(const std::string& message) {
+  std::string reason = message;
+  if (const auto at = reason.find("ERROR:"); at != std::string::npos) reason = reason.substr(at + 6);
+  if (const auto end = reason.find('\n'); end != std::string::npos) reason.resize(end);
+  while (!reason.empty() && reason.front() == ' ') reason.erase(reason.begin());
+  return reason;
+}
+
+SignInUser UserOf(const Json& user) {
+  if (!user.is_object()) throw SignInError("the account no longer exists");
+  SignInUser read{user.value("uid", ""), user.value("displayName", ""), user.value("email", ""), {}};
+  for (const auto& provider : user.value("providers", Json::array()))
+    if (provider.is_string()) read.providers.push_back(provider.get<std::string>());
+  return read;
+}
+
+Json Parsed(const std::string& text) {
+  Json parsed = Json::parse(text, nullptr, false);
+  if (!parsed.is_object()) throw SignInError("the sign-in server gave an answer that is not understood");
+  return parsed;
+}
+
+}  // namespace
+
+PostgresUserDirectory::PostgresUserDirectory(std::string connection) : connection_(std::move(connection)) {}
+
+PostgresUserDirectory::~PostgresUserDirectory() {
+  if (db_) PQfinish(db_);
+}
+
+pg_conn* PostgresUserDirectory::Connection() {
+  if (db_ && PQstatus(db_) == CONNECTION_OK) return db_;
+  if (db_) PQfinish(db_);
+  db_ = nullptr;
+  db_ = database::ConnectToSharedServer(connection_);  // Call turns a failure into a SignInError
+  return db_;
+}
+
+database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initializer_list<const std::string*> parameters) {
+  std::lock_guard lock(mutex_);
+  try {
+    return database::RunStatement(Connection(), sql, parameters);
+  } catch (const database::DatabaseError& error) {
+    throw SignInError(Reason(error.what()));
+  }
+}
+
+DirectorySession PostgresUserDirectory::SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
+  const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
+  return {UserOf(answer.value("user", Json())), answer.value("token", "")};
+}
+
+SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
+  return UserOf(Parsed(Call(sql, parameters).Text(0, 0)).value("user", Json()));
+}
+
+DirectorySession PostgresUserDirectory::SignInAnonymously() { return SessionFrom("SELECT signin_anonymously()", {}); }
+
+DirectorySession PostgresUserDirectory::SignInWithProvider(const Credential& credential) {
+  if (credential.subject.empty()) throw SignInError("the credential is not valid");
+  return SessionFrom("SELECT signin_with_provider($1, $2, $3)",
+                     {&credential.provider, &credential.subject, &credential.displayName});
+}
+
+// The server keeps the salt; the key is stretched here and the server compares its hash.
+DirectorySession PostgresUserDirectory::SignInWithPassword(const std::string& email, const std::string& password) {
+  const auto salt = Call("SELECT signin_password_salt($1)", {&email});
+  if (salt.IsNull(0, 0)) throw SignInError("wrong e-mail or password");
+  const PasswordKey key = PasswordKey::WithSalt(password, salt.Text(0, 0));
+  return SessionFrom("SELECT signin_with_password($1, $2)", {&email, &key.keyHex});
+}
+
+SignInUser PostgresUserDirectory::Link(const std::string& token, const Credential& credential) {
+  if (credential.subject.empty()) throw SignInError("the credential is not valid");
+  if (credential.provider == Providers::Password) {
+    const PasswordKey key = PasswordKey::WithNewSalt(credential.password);
+    return UserFrom("SELECT signin_link_password($1, $2, $3, $4)", {&token, &credential.subject, &key.saltHex, &key.keyHex});
+  }
+  return UserFrom("SELECT signin_link_provider($1, $2, $3, $4)",
+                  {&token, &credential.provider, &credential.subject, &credential.displayName});
+}
+
+SignInUser PostgresUserDirectory::Unlink(const std::string& token, const std::string& provider) {
+  return UserFrom("SELECT signin_unlink($1, $2)", {&token, &provider});
+}
+
+SignInUser PostgresUserDirectory::Load(const std::string& token) { return UserFrom("SELECT signin_load($1)", {&token}); }
+
+void PostgresUserDirectory::EndSession(const std::string& token) { Call("SELECT signin_end_session($1)", {&token}); }
+
+std::optional<std::string> PostgresUserDirectory::SessionOwner(const std::string& token) {
+  const auto owner = Call("SELECT signin_session_owner($1)", {&token});
+  if (owner.IsNull(0, 0)) return std::nullopt;
+  return owner.Text(0, 0);
+}
+
+}  // namespace engine::signin

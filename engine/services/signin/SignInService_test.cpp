@@ -1,0 +1,215 @@
+// The sign-in service over both account stores: the embedded one in the data directory
+// and the shared PostgreSQL server (the test server of scripts/pg-test-server).
+#include "engine/services/signin/SignInService.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <libpq-fe.h>
+
+#include "engine/services/database/ContractFixture.h"
+#include "engine/services/database/PostgresSchema.h"
+#include "engine/services/signin/OpenUserDirectory.h"
+
+namespace engine::signin {
+namespace {
+
+using database::testing::ContractTest;
+using database::testing::Storages;
+using database::testing::StorageNames;
+
+StandInSettings Instant() {
+  StandInSettings settings;
+  settings.Set("signin", "latencySeconds", 0);
+  return settings;
+}
+
+template <class Storage>
+class SignInAccounts : public ContractTest<Storage> {
+ protected:
+  // A service of its own, as on another device or after a restart of the game.
+  SignInService& NewService(const StandInSettings& settings = Instant()) {
+    services_.push_back(std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_,
+                                                        settings));
+    return *services_.back();
+  }
+  SignInUser Signed(const SignInService::Answer& answer) { return this->Await(answer).Result(); }
+  void TearDown() override {
+    services_.clear();
+    ContractTest<Storage>::TearDown();
+  }
+
+  std::vector<std::unique_ptr<SignInService>> services_;
+};
+TYPED_TEST_SUITE(SignInAccounts, Storages, StorageNames);
+
+Credential GamesPlayer(const std::string& id) {
+  return Credential::FromProviderToken(Providers::GamesService, Credential::MakeProviderToken(id), "Pilot " + id);
+}
+
+TYPED_TEST(SignInAccounts, LinkingKeepsTheAnonymousUidAndTheProviderFindsItAgain) {
+  SignInService& phone = this->NewService();
+  const SignInUser anonymous = this->Signed(phone.SignInAnonymously());
+  EXPECT_TRUE(anonymous.IsAnonymous());
+  const SignInUser linked = this->Signed(phone.LinkWithCredential(GamesPlayer("g-1")));
+  EXPECT_EQ(linked.uid, anonymous.uid);
+  EXPECT_EQ(linked.providers, std::vector<std::string>{std::string(Providers::GamesService)});
+  EXPECT_EQ(linked.displayName, "Pilot g-1");
+  EXPECT_EQ(phone.CurrentUser(), linked);
+
+  SignInService& restarted = this->NewService();
+  EXPECT_EQ(this->Signed(restarted.SignInWithCredential(GamesPlayer("g-1"))).uid, anonymous.uid);
+  EXPECT_NE(this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-2"))).uid, anonymous.uid);
+}
+
+TYPED_TEST(SignInAccounts, ACredentialOfAnotherUserCannotBeLinked) {
+  const SignInUser owner = this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-7")));
+  SignInService& other = this->NewService();
+  const SignInUser anonymous = this->Signed(other.SignInAnonymously());
+  const auto refused = this->Settle(other.LinkWithCredential(GamesPlayer("g-7")));
+  EXPECT_TRUE(refused.IsFaulted());
+  EXPECT_NE(refused.Error().find("another account"), std::string::npos) << refused.Error();
+  // No fallback to signing in as the owner.
+  EXPECT_EQ(other.CurrentUser()->uid, anonymous.uid);
+  EXPECT_NE(owner.uid, anonymous.uid);
+  EXPECT_TRUE(this->Settle(this->NewService().LinkWithCredential(GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
+}
+
+TYPED_TEST(SignInAccounts, EmailAndPasswordSignInFindsTheLinkedAccount) {
+  SignInService& phone = this->NewService();
+  const SignInUser user = this->Signed(phone.SignInAnonymously());
+  const SignInUser linked = this->Signed(phone.LinkWithCredential(Credential::EmailAndPassword("Ace@Example.org", "s3cret!")));
+  EXPECT_EQ(linked.email, "ace@example.org");
+  EXPECT_TRUE(linked.HasProvider(Providers::Password));
+  phone.SignOut();
+  EXPECT_EQ(phone.CurrentUser(), std::nullopt);
+
+  EXPECT_EQ(this->Signed(phone.SignInWithEmailAndPassword("ace@example.org", "s3cret!")).uid, user.uid);
+  for (const auto& [email, password] : {std::pair{"ace@example.org", "wrong"}, std::pair{"nobody@example.org", "s3cret!"}})
+    EXPECT_TRUE(this->Settle(this->NewService().SignInWithEmailAndPassword(email, password)).IsFaulted()) << email;
+
+  const SignInUser unlinked = this->Signed(phone.Unlink(std::string(Providers::Password)));
+  EXPECT_TRUE(unlinked.IsAnonymous());
+  EXPECT_TRUE(this->Settle(phone.SignInWithEmailAndPassword("ace@example.org", "s3cret!")).IsFaulted());
+}
+
+TYPED_TEST(SignInAccounts, AnswersAndNoticesReachTheMainThreadOnceInOrder) {
+  SignInService& phone = this->NewService();
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<std::string> heard;
+  phone.AddStateListener([&] {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    heard.push_back(phone.CurrentUser() ? "signed in" : "signed out");
+  });
+  std::vector<std::string> answers;
+  auto first = phone.SignInAnonymously();
+  auto second = phone.Reload();
+  first.Then([&](const SignInService::Answer& done) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    answers.push_back("first " + done.Result().uid);
+  });
+  second.Then([&](const SignInService::Answer& done) { answers.push_back("second " + done.Result().uid); });
+  ASSERT_TRUE(this->PumpUntil([&] { return answers.size() == 2; }));
+  const std::string uid = phone.CurrentUser()->uid;
+  EXPECT_EQ(answers, (std::vector<std::string>{"first " + uid, "second " + uid}));
+  phone.SignOut();
+  this->PumpUntil([] { return true; });
+  EXPECT_EQ(heard, (std::vector<std::string>{"signed in", "signed out"}));
+}
+
+TYPED_TEST(SignInAccounts, TheSettingsMakeRequestsFailOrCancel) {
+  for (const char* setting : {"fail", "cancel"}) {
+    StandInSettings settings = Instant();
+    settings.Set("signin", setting, true);
+    SignInService& broken = this->NewService(settings);
+    const auto answer = this->Settle(broken.SignInAnonymously());
+    EXPECT_EQ(answer.Status(), std::string(setting) == "fail" ? database::TaskStatus::Faulted : database::TaskStatus::Canceled);
+    EXPECT_EQ(broken.CurrentUser(), std::nullopt);
+  }
+}
+
+// The database accepts the signed-in user's id only with that user's own session.
+TYPED_TEST(SignInAccounts, TheDatabaseKnowsOnlyTheUidTheSessionProves) {
+  SignInService& phone = this->NewService();
+  database::DatabaseSettings settings = this->storage_->Settings();
+  settings.verifySession = phone.Verifier();
+  database::Client& db = *this->clients_.emplace_back(
+      std::make_unique<database::Client>(database::OpenBackend(settings), this->mainThread_));
+  phone.SetSessionListener([&](const database::Caller& caller) { db.SetCaller(caller); });
+  const SignInUser mine = this->Signed(phone.SignInAnonymously());
+  this->Await(db.Ref("Data-Users/" + mine.uid).SetRawJson("{\"coins\":5}"));
+
+  const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
+  db.SetCaller({theirs.uid, phone.CurrentCaller().sessionToken});
+  EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("{\"coins\":9}")).IsFaulted());
+  db.SetCaller(phone.CurrentCaller());
+  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + mine.uid + "/coins"), 5);
+  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + theirs.uid), nullptr);
+}
+
+// On the shared server the player role proves who it is with a session token; it cannot
+// read the accounts, write a binding of its own or claim a uid the token does not prove.
+using SignInSharedServer = SignInAccounts<database::testing::PostgresStorage>;
+
+TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
+  SignInService& phone = this->NewService();
+  const SignInUser mine = this->Signed(phone.SignInAnonymously());
+  const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
+  const std::string myToken = phone.CurrentCaller().sessionToken;
+
+  // A later "user" keyword wins in a libpq connection string.
+  const std::string asPlayer = *this->storage_->Settings().connectionString + " user=" + database::kPlayerRole;
+  std::unique_ptr<PGconn, void (*)(PGconn*)> player(PQconnectdb(asPlayer.c_str()), PQfinish);
+  ASSERT_EQ(PQstatus(player.get()), CONNECTION_OK) << PQerrorMessage(player.get());
+  const auto run = [&](const std::string& sql) {
+    std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(player.get(), sql.c_str()), PQclear);
+    const bool ok = PQresultStatus(result.get()) == PGRES_TUPLES_OK || PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    return ok && PQntuples(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
+               ? std::optional<std::string>(PQgetvalue(result.get(), 0, 0))
+               : ok ? std::optional<std::string>("") : std::nullopt;
+  };
+  for (const std::string& refused :
+       std::vector<std::string>{"SELECT uid FROM signin_sessions", "SELECT key FROM realtime_nodes",
+        "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
+        "SELECT signin_bind('made-up-token')"})
+    EXPECT_EQ(run(refused), std::nullopt) << refused;
+  EXPECT_EQ(run("SELECT signin_bound_uid()"), "");
+  EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);
+  EXPECT_EQ(run("SELECT signin_bound_uid()"), mine.uid);
+
+  // Through the database client: the claimed uid with a token that proves another.
+  database::Client& db = *this->clients_.emplace_back(std::make_unique<database::Client>(
+      database::OpenBackend(this->storage_->Settings()), this->mainThread_));
+  db.SetCaller({theirs.uid, myToken});
+  EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("1")).IsFaulted());
+  db.SetCaller(phone.CurrentCaller());
+  this->Await(db.Ref("Data-Users/" + mine.uid).SetRawJson("1"));
+}
+
+TEST(SignInEmbedded, ThePasswordAndTheTokensNeverReachTheFileInTheClear) {
+  database::testing::EmbeddedStorage storage;
+  MainThreadQueue mainThread;
+  std::string token;
+  {
+    SignInService phone(OpenUserDirectory(storage.Settings()), mainThread, Instant());
+    auto answer = phone.SignInAnonymously();
+    database::testing::BlockUntilCompleted(answer);
+    auto linked = phone.LinkWithCredential(Credential::EmailAndPassword("ace@example.org", "PlainWordInFile"));
+    database::testing::BlockUntilCompleted(linked);
+    ASSERT_FALSE(linked.IsFaulted()) << linked.Error();
+    token = phone.CurrentCaller().sessionToken;
+  }
+  std::string bytes;
+  for (const auto& entry : std::filesystem::directory_iterator(storage.Settings().dataDirectory)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    bytes.append(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(bytes.find("ace@example.org"), std::string::npos);  // the file is the one written
+  EXPECT_EQ(bytes.find("PlainWordInFile"), std::string::npos);
+  EXPECT_EQ(bytes.find(token), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::signin

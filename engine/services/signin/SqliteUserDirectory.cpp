@@ -1,0 +1,217 @@
+#include "engine/services/signin/SqliteUserDirectory.h"
+
+#include <sqlite3.h>
+
+#include "engine/services/crypto/HexText.h"
+#include "engine/services/crypto/Sha256.h"
+#include "engine/services/database/SqliteStatement.h"
+#include "engine/services/signin/PasswordKey.h"
+
+namespace engine::signin {
+namespace {
+
+using database::SqliteStatement;
+
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS signin_users (uid TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '',"
+    " email TEXT UNIQUE, password_salt TEXT, password_check BLOB);"
+    "CREATE TABLE IF NOT EXISTS signin_providers (provider TEXT NOT NULL, subject TEXT NOT NULL, uid TEXT NOT NULL,"
+    " PRIMARY KEY (provider, subject), UNIQUE (uid, provider));"
+    "CREATE TABLE IF NOT EXISTS signin_sessions (token_hash BLOB PRIMARY KEY, uid TEXT NOT NULL);";
+
+std::string TokenHash(const std::string& token) {
+  const crypto::Bytes digest = crypto::Sha256(token);
+  return std::string(digest.begin(), digest.end());
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+}  // namespace
+
+SqliteUserDirectory::SqliteUserDirectory(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqliteUserDirectory::~SqliteUserDirectory() {
+  if (db_) sqlite3_close(db_);
+}
+
+template <class Work>
+auto SqliteUserDirectory::Locked(Work work) {
+  std::lock_guard lock(mutex_);
+  try {
+    sqlite3* db = Connection();
+    database::ExecuteSql(db, "BEGIN IMMEDIATE");
+    try {
+      auto result = work();
+      database::ExecuteSql(db, "COMMIT");
+      return result;
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  } catch (const database::DatabaseError& error) {
+    throw SignInError(std::string("the account storage failed: ") + error.what());
+  }
+}
+
+sqlite3* SqliteUserDirectory::Connection() {
+  if (!db_) db_ = database::OpenSqliteDatabase(file_, kTables);
+  return db_;
+}
+
+std::string SqliteUserDirectory::NewUser(const std::string& displayName) {
+  const std::string uid = crypto::RandomHex(14);
+  SqliteStatement(db_, "INSERT INTO signin_users (uid, display_name) VALUES (?1, ?2)").Bind(1, uid).Bind(2, displayName).Run();
+  return uid;
+}
+
+DirectorySession SqliteUserDirectory::OpenSession(const std::string& uid) {
+  const std::string token = crypto::RandomHex(32);
+  SqliteStatement(db_, "INSERT INTO signin_sessions (token_hash, uid) VALUES (?1, ?2)")
+      .BindBlob(1, TokenHash(token))
+      .Bind(2, uid)
+      .Run();
+  return {ReadUser(uid), token};
+}
+
+std::optional<std::string> SqliteUserDirectory::FindSessionOwner(const std::string& token) {
+  SqliteStatement select(db_, "SELECT uid FROM signin_sessions WHERE token_hash = ?1");
+  select.BindBlob(1, TokenHash(token));
+  std::optional<std::string> owner;
+  while (select.Step()) owner = select.Text(0);
+  return owner;
+}
+
+std::string SqliteUserDirectory::SessionUid(const std::string& token) {
+  auto owner = FindSessionOwner(token);
+  if (!owner) throw SignInError("no valid sign-in session");
+  return *owner;
+}
+
+std::optional<std::string> SqliteUserDirectory::ProviderOwner(const std::string& provider, const std::string& subject) {
+  SqliteStatement select(db_, "SELECT uid FROM signin_providers WHERE provider = ?1 AND subject = ?2");
+  select.Bind(1, provider).Bind(2, subject);
+  std::optional<std::string> owner;
+  while (select.Step()) owner = select.Text(0);
+  return owner;
+}
+
+void SqliteUserDirectory::AddProvider(const std::string& uid, const std::string& provider, const std::string& subject) {
+  SqliteStatement(db_, "INSERT INTO signin_providers (provider, subject, uid) VALUES (?1, ?2, ?3)"
+                       " ON CONFLICT (uid, provider) DO UPDATE SET subject = excluded.subject")
+      .Bind(1, provider)
+      .Bind(2, subject)
+      .Bind(3, uid)
+      .Run();
+}
+
+SignInUser SqliteUserDirectory::ReadUser(const std::string& uid) {
+  SignInUser user;
+  SqliteStatement account(db_, "SELECT uid, display_name, coalesce(email, '') FROM signin_users WHERE uid = ?1");
+  account.Bind(1, uid);
+  while (account.Step()) user = {account.Text(0), account.Text(1), account.Text(2), {}};
+  if (user.uid.empty()) throw SignInError("the account no longer exists");
+  SqliteStatement providers(db_, "SELECT provider FROM signin_providers WHERE uid = ?1 ORDER BY provider");
+  providers.Bind(1, uid);
+  while (providers.Step()) user.providers.push_back(providers.Text(0));
+  return user;
+}
+
+DirectorySession SqliteUserDirectory::SignInAnonymously() {
+  return Locked([&] { return OpenSession(NewUser("")); });
+}
+
+DirectorySession SqliteUserDirectory::SignInWithProvider(const Credential& credential) {
+  if (credential.subject.empty()) throw SignInError("the credential is not valid");
+  return Locked([&] {
+    std::optional<std::string> uid = ProviderOwner(credential.provider, credential.subject);
+    if (!uid) {
+      uid = NewUser(credential.displayName);
+      AddProvider(*uid, credential.provider, credential.subject);
+    }
+    return OpenSession(*uid);
+  });
+}
+
+DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& email, const std::string& password) {
+  struct Account {
+    std::string uid, saltHex, check;
+  };
+  const Account account = Locked([&] {
+    Account found;
+    SqliteStatement select(db_, "SELECT uid, password_salt, password_check FROM signin_users WHERE email = ?1");
+    select.Bind(1, Lowered(email));
+    while (select.Step()) found = {select.Text(0), select.Text(1), select.Text(2)};
+    return found;
+  });
+  // The slow stretching runs outside the lock, so other sign-ins and checks go on.
+  const auto bytes = [](const std::string& text) { return crypto::Bytes(text.begin(), text.end()); };
+  const bool matches = !account.uid.empty() && !account.saltHex.empty() &&
+                       crypto::EqualInConstantTime(bytes(PasswordKey::WithSalt(password, account.saltHex).Check()),
+                                                   bytes(account.check));
+  if (!matches) throw SignInError("wrong e-mail or password");
+  return Locked([&] { return OpenSession(account.uid); });
+}
+
+SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential& credential) {
+  if (credential.subject.empty()) throw SignInError("the credential is not valid");
+  const bool isPassword = credential.provider == Providers::Password;
+  const std::optional<PasswordKey> key =
+      isPassword ? std::optional(PasswordKey::WithNewSalt(credential.password)) : std::nullopt;
+  const std::string subject = isPassword ? Lowered(credential.subject) : credential.subject;
+  return Locked([&] {
+    const std::string uid = SessionUid(token);
+    const std::optional<std::string> owner = ProviderOwner(credential.provider, subject);
+    if (owner && *owner != uid) throw SignInError("the credential belongs to another account");
+    if (!owner && !isPassword && ReadUser(uid).HasProvider(credential.provider))
+      throw SignInError("another account of this provider is already linked");
+    if (isPassword) {
+      SqliteStatement(db_, "UPDATE signin_users SET email = ?2, password_salt = ?3, password_check = ?4 WHERE uid = ?1")
+          .Bind(1, uid)
+          .Bind(2, subject)
+          .Bind(3, key->saltHex)
+          .BindBlob(4, key->Check())
+          .Run();
+    } else if (!owner) {
+      SqliteStatement(db_, "UPDATE signin_users SET display_name = ?2 WHERE uid = ?1 AND display_name = ''")
+          .Bind(1, uid)
+          .Bind(2, credential.displayName)
+          .Run();
+    }
+    AddProvider(uid, credential.provider, subject);
+    return ReadUser(uid);
+  });
+}
+
+SignInUser SqliteUserDirectory::Unlink(const std::string& token, const std::string& provider) {
+  return Locked([&] {
+    const std::string uid = SessionUid(token);
+    if (!ReadUser(uid).HasProvider(provider)) throw SignInError("the provider is not linked to this account");
+    SqliteStatement(db_, "DELETE FROM signin_providers WHERE uid = ?1 AND provider = ?2").Bind(1, uid).Bind(2, provider).Run();
+    if (provider == Providers::Password)
+      SqliteStatement(db_, "UPDATE signin_users SET email = NULL, password_salt = NULL, password_check = NULL WHERE uid = ?1")
+          .Bind(1, uid)
+          .Run();
+    return ReadUser(uid);
+  });
+}
+
+SignInUser SqliteUserDirectory::Load(const std::string& token) {
+  return Locked([&] { return ReadUser(SessionUid(token)); });
+}
+
+void SqliteUserDirectory::EndSession(const std::string& token) {
+  Locked([&] {
+    SqliteStatement(db_, "DELETE FROM signin_sessions WHERE token_hash = ?1").BindBlob(1, TokenHash(token)).Run();
+    return true;
+  });
+}
+
+std::optional<std::string> SqliteUserDirectory::SessionOwner(const std::string& token) {
+  return Locked([&] { return FindSessionOwner(token); });
+}
+
+}  // namespace engine::signin
