@@ -1,0 +1,79 @@
+#include "engine/services/standins/JsonLinesLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+JsonLinesLog::JsonLinesLog(std::filesystem::path file) : file_(std::move(file)) {}
+
+JsonLinesLog::~JsonLinesLog() { Flush(); }
+
+void JsonLinesLog::Append(const JsonValue& record) {
+  const std::string line = WriteJsonText(record) + "\n";
+  std::lock_guard lock(mutex_);
+  pending_ += line;
+}
+
+bool JsonLinesLog::AppendDurably(const JsonValue& record) {
+  std::lock_guard lock(mutex_);
+  // Lines kept earlier go first, so the file keeps the order the records were given in.
+  return WriteLocked(pending_ + WriteJsonText(record) + "\n", true) && (pending_.clear(), true);
+}
+
+void JsonLinesLog::Flush() {
+  std::lock_guard lock(mutex_);
+  if (!pending_.empty() && WriteLocked(pending_, false)) pending_.clear();
+}
+
+bool JsonLinesLog::WriteLocked(const std::string& text, bool sync) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  bool written = fd >= 0;
+  for (std::size_t done = 0; written && done < text.size();) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    written = wrote > 0;
+    if (written) done += static_cast<std::size_t>(wrote);
+  }
+  if (written && sync) written = ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!written) Log::Warning("platform records: cannot write " + file_.string() + ": " + std::strerror(errno));
+  return written;
+}
+
+std::vector<JsonValue> JsonLinesLog::ReadAll() const {
+  std::lock_guard lock(mutex_);
+  std::vector<JsonValue> records;
+  std::ifstream in(file_);
+  for (std::string line; std::getline(in, line);) {
+    JsonResult<JsonValue> parsed = ParseJsonText(line);
+    if (parsed && parsed.value->is_object()) records.push_back(std::move(*parsed.value));
+  }
+  return records;
+}
+
+std::string UtcTimestamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  char withMillis[48];
+  std::snprintf(withMillis, sizeof withMillis, "%s.%03dZ", text, static_cast<int>(millis));
+  return withMillis;
+}
+
+}  // namespace engine

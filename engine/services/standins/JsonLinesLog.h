@@ -1,0 +1,45 @@
+#pragma once
+// What a stand-in records in the data directory: one JSON object per line, appended to one
+// file. Append keeps the line until Flush (the frame's end) writes every kept line at once;
+// AppendDurably writes and syncs the line to the disk before it returns, for records that
+// must outlive a kill right after them. Lines keep the order they were given in. Any
+// thread may call; a file that cannot be written is reported, and its lines are kept for
+// the next flush.
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/services/json/JsonText.h"
+
+namespace engine {
+
+class JsonLinesLog {
+ public:
+  explicit JsonLinesLog(std::filesystem::path file);
+  ~JsonLinesLog();  // flushes
+  JsonLinesLog(const JsonLinesLog&) = delete;
+  JsonLinesLog& operator=(const JsonLinesLog&) = delete;
+
+  void Append(const JsonValue& record);
+  // False (and nothing kept) when the line could not be made durable.
+  bool AppendDurably(const JsonValue& record);
+  void Flush();
+
+  // Every record of the file, in order; lines that are not JSON objects (a line cut short
+  // by a kill) are skipped.
+  std::vector<JsonValue> ReadAll() const;
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  bool WriteLocked(const std::string& text, bool sync);
+
+  std::filesystem::path file_;
+  mutable std::mutex mutex_;
+  std::string pending_;
+};
+
+// The current UTC time as ISO-8601 text with milliseconds, the records' "time".
+std::string UtcTimestamp();
+
+}  // namespace engine
