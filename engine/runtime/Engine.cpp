@@ -5,6 +5,7 @@
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
 #include "engine/input/sdl/SdlInputSource.h"
@@ -16,6 +17,7 @@
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/CurlHttpClient.h"
 #include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 
 namespace engine {
@@ -31,9 +33,20 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   // HTTP GETs (the network clock), answered through the main-thread queue.
   world_.services().Set<HttpClient>(std::make_unique<CurlHttpClient>(world_.mainThread()));
   world_.services().Set<NetworkReachability>(std::make_unique<NetworkReachability>());
+  // The platform's stand-ins (sign-in, games service, ads, store, ...), set up by the data
+  // folder's settings file; the accounts live where the online database does.
+  const std::filesystem::path& data = world_.app().persistentDataPath;
+  database::DatabaseSettings online{data, options_.databaseConnection, {}};
+  platform_ = &world_.services().Set<PlatformServices>(std::make_unique<PlatformServices>(
+      PlatformSetup{data, online, world_.resources().LoadText(InAppStore::kProductTable).value_or(""),
+                    !options_.headless, options_.seed},
+      StandInSettings::Load(data), world_.mainThread()));
   // The online database: embedded in the data folder, or the shared server when one is named.
-  world_.services().Set<database::Client>(std::make_unique<database::Client>(
-      database::OpenBackend({world_.app().persistentDataPath, options_.databaseConnection}), world_.mainThread()));
+  // Its requests carry the signed-in user, whose session the storage checks.
+  online.verifySession = platform_->SessionVerifier();
+  auto& onlineDatabase = world_.services().Set<database::Client>(
+      std::make_unique<database::Client>(database::OpenBackend(online), world_.mainThread()));
+  platform_->ConnectDatabase(onlineDatabase);
 
   // Input from the window's events, and from the input script when one is given.
   if (!options_.headless)
@@ -59,6 +72,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   world_.NotifyQuit();
   store_->Flush();
+  // The stand-ins go first: the sign-in service's thread tells the database client who is signed in.
+  world_.services().Remove<PlatformServices>();
   // The mixer and the event queue close before the window does.
   AudioSystem::Of(world_).SetOutput(nullptr);
   inputSources_.clear();
@@ -103,6 +118,7 @@ void Engine::Frame() {
   AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());  // playback follows real frame time
   if (renderer_ && !options_.headless) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see
   world_.routines().ResumeEndOfFrame();
+  platform_->EndFrame(world_.time().unscaledDeltaTime());  // end-of-frame answers, the ad screen, the records
   world_.FlushDestroys();
   store_->EndFrame();  // writes that could not be saved when made are tried again
   world_.EndFrame();   // scene changes happen here

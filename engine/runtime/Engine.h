@@ -12,6 +12,7 @@ namespace engine {
 
 class DeviceStore;
 class InputSource;
+class PlatformServices;
 namespace sdl {
 class SdlRenderer;
 }
@@ -47,6 +48,7 @@ class Engine {
   World world_;
   std::unique_ptr<FrameClock> clock_;
   DeviceStore* store_ = nullptr;  // owned by the world's services
+  PlatformServices* platform_ = nullptr;  // owned by the world's services
   std::vector<std::unique_ptr<InputSource>> inputSources_;  // the window's events, the input script
   std::unique_ptr<sdl::SdlRenderer> renderer_;  // the window, or offscreen for a headless screenshot
   bool startFailed_ = false;  // the run cannot start (its input script was not understood)

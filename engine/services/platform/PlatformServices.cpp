@@ -1,0 +1,35 @@
+#include "engine/services/platform/PlatformServices.h"
+
+#include "engine/services/signin/OpenUserDirectory.h"
+
+namespace engine {
+
+PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread)
+    : settings_(std::move(settings)),
+      analyticsLog_(setup.dataDirectory),
+      adScreen_(std::make_unique<TimedAdScreen>()),
+      signIn_(std::make_unique<signin::SignInService>(signin::OpenUserDirectory(setup.database), mainThread, settings_)),
+      games_(setup.dataDirectory, settings_, frameEnd_),
+      social_(setup.dataDirectory, settings_, analyticsLog_, mainThread),
+      analytics_(analyticsLog_, settings_),
+      remoteConfig_(setup.dataDirectory, settings_),
+      primaryAds_("ads.primary", settings_, mainThread, *adScreen_, setup.seed),
+      fallbackAds_("ads.fallback", settings_, mainThread, *adScreen_, setup.seed + 1),
+      store_(setup.dataDirectory, settings_, setup.productTable, mainThread),
+      os_(setup.dataDirectory, settings_, setup.window) {}
+
+PlatformServices::~PlatformServices() { EndFrame(0); }
+
+void PlatformServices::ConnectDatabase(database::Client& client) {
+  signIn_->SetSessionListener([&client](const database::Caller& caller) { client.SetCaller(caller); });
+}
+
+void PlatformServices::EndFrame(double realDeltaSeconds) {
+  frameEnd_.Drain();
+  adScreen_->Step(realDeltaSeconds);
+  analyticsLog_.Flush();
+  games_.Flush();
+  os_.Flush();
+}
+
+}  // namespace engine
