@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* kSettings = "os";
 
-std::vector<std::string> ReadPackages(const StandInSettings& settings) {
-  std::vector<std::string> packages;
-  const JsonValue listed = settings.Value(kSettings, "installedPackages");
-  if (listed.is_array())
-    for (const JsonValue& name : listed)
-      if (name.is_string()) packages.push_back(name.get<std::string>());
-  return packages;
-}
-
 void HandToDesktop(const std::string& url) {
   // An argument vector, not a command line: the link is one argument and nothing else.
   std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
@@ -49,7 +40,7 @@ bool IsOpenableLink(const std::string& url) {
 
 OsBridge::OsBridge(const std::filesystem::path& dataDirectory, const StandInSettings& settings, bool handToDesktop)
     : links_(dataDirectory / kLinkFile),
-      installed_(ReadPackages(settings)),
+      installed_(settings.TextList(kSettings, "installedPackages", {})),
       servicesAvailability_(static_cast<int>(settings.Number(kSettings, "servicesAvailability", 0))),
       deviceId_(StableId(dataDirectory, "device")),
       handToDesktop_(handToDesktop) {}

@@ -15,6 +15,8 @@ PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings s
       remoteConfig_(setup.dataDirectory, settings_),
       primaryAds_("ads.primary", settings_, mainThread, *adScreen_, setup.seed),
       fallbackAds_("ads.fallback", settings_, mainThread, *adScreen_, setup.seed + 1),
+      fallbackPlacements_(fallbackAds_,
+                          settings_.TextList("ads.fallback", "placements", {"rewardedVideo", "rewardedVideo2"})),
       store_(setup.dataDirectory, settings_, setup.productTable, mainThread),
       os_(setup.dataDirectory, settings_, setup.window) {}
 

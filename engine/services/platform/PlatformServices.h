@@ -12,6 +12,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/services/ads/AdScreen.h"
+#include "engine/services/ads/PlacementAds.h"
 #include "engine/services/analytics/AnalyticsLog.h"
 #include "engine/services/analytics/AnalyticsService.h"
 #include "engine/services/database/Client.h"
@@ -55,6 +56,8 @@ class PlatformServices {
   RemoteConfig& remoteConfig() { return remoteConfig_; }
   AdNetwork& primaryAds() { return primaryAds_; }
   AdNetwork& fallbackAds() { return fallbackAds_; }
+  // The fallback network's rewarded placements ("ads.fallback": "placements").
+  PlacementAds& fallbackPlacements() { return fallbackPlacements_; }
   AdScreen& adScreen() { return *adScreen_; }
   InAppStore& store() { return store_; }
   OsBridge& os() { return os_; }
@@ -72,6 +75,7 @@ class PlatformServices {
   RemoteConfig remoteConfig_;
   AdNetwork primaryAds_;
   AdNetwork fallbackAds_;
+  PlacementAds fallbackPlacements_;
   InAppStore store_;
   OsBridge os_;
 };

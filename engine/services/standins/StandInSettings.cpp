@@ -46,6 +46,16 @@ std::string StandInSettings::Text(std::string_view service, std::string_view key
   return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
 
+std::vector<std::string> StandInSettings::TextList(std::string_view service, std::string_view key,
+                                                   std::vector<std::string> fallback) const {
+  const JsonValue value = Value(service, key);
+  if (!value.is_array()) return fallback;
+  std::vector<std::string> texts;
+  for (const JsonValue& entry : value)
+    if (entry.is_string()) texts.push_back(entry.get<std::string>());
+  return texts;
+}
+
 void StandInSettings::Set(std::string_view service, std::string_view key, JsonValue value) {
   root_[std::string(service)][std::string(key)] = std::move(value);
 }

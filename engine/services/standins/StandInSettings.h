@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/json/JsonText.h"
 
@@ -29,6 +30,9 @@ class StandInSettings {
   double Number(std::string_view service, std::string_view key, double fallback) const;
   bool Flag(std::string_view service, std::string_view key, bool fallback) const;
   std::string Text(std::string_view service, std::string_view key, std::string_view fallback) const;
+  // The texts of a list member (other entries skipped); fallback when it is not a list.
+  std::vector<std::string> TextList(std::string_view service, std::string_view key,
+                                    std::vector<std::string> fallback) const;
   // The member as it is, null when absent.
   JsonValue Value(std::string_view service, std::string_view key) const;
 
