@@ -179,13 +179,17 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);
   EXPECT_EQ(run("SELECT signin_bound_uid()"), mine.uid);
 
-  // Through the database client: the claimed uid with a token that proves another.
-  database::Client& db = *this->clients_.emplace_back(std::make_unique<database::Client>(
-      database::OpenBackend(this->storage_->Settings()), this->mainThread_));
+  // Through the database client, connected as the player role: the claimed uid with a token
+  // that proves another is refused; the proven one reads and writes.
+  database::DatabaseSettings playerSettings = this->storage_->Settings();
+  playerSettings.connectionString = asPlayer;
+  database::Client& db = *this->clients_.emplace_back(
+      std::make_unique<database::Client>(database::OpenBackend(playerSettings), this->mainThread_));
   db.SetCaller({theirs.uid, myToken});
   EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("1")).IsFaulted());
   db.SetCaller(phone.CurrentCaller());
   this->Await(db.Ref("Data-Users/" + mine.uid).SetRawJson("1"));
+  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + mine.uid), 1);
 }
 
 TEST(SignInEmbedded, ThePasswordAndTheTokensNeverReachTheFileInTheClear) {
