@@ -13,6 +13,7 @@
 #include "engine/render/AnimatedRenderProperties.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/runtime/WindowAdScreen.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/CurlHttpClient.h"
@@ -40,7 +41,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   platform_ = &world_.services().Set<PlatformServices>(std::make_unique<PlatformServices>(
       PlatformSetup{data, online, world_.resources().LoadText(InAppStore::kProductTable).value_or(""),
                     !options_.headless, options_.seed},
-      StandInSettings::Load(data), world_.mainThread()));
+      StandInSettings::Load(data), world_.mainThread(),
+      options_.headless ? nullptr : std::make_unique<WindowAdScreen>(world_)));
   // The online database: embedded in the data folder, or the shared server when one is named.
   // Its requests carry the signed-in user, whose session the storage checks.
   online.verifySession = platform_->SessionVerifier();

@@ -4,10 +4,11 @@
 
 namespace engine {
 
-PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread)
+PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread,
+                                   std::unique_ptr<AdScreen> adScreen)
     : settings_(std::move(settings)),
       analyticsLog_(setup.dataDirectory),
-      adScreen_(std::make_unique<TimedAdScreen>()),
+      adScreen_(adScreen ? std::move(adScreen) : std::make_unique<TimedAdScreen>()),
       signIn_(std::make_unique<signin::SignInService>(signin::OpenUserDirectory(setup.database), mainThread, settings_)),
       games_(setup.dataDirectory, settings_, frameEnd_),
       social_(setup.dataDirectory, settings_, analyticsLog_, mainThread),

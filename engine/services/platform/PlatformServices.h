@@ -37,7 +37,9 @@ struct PlatformSetup {
 
 class PlatformServices {
  public:
-  PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread);
+  // adScreen: where shown ads play (a window's placeholder); none plays them unseen, timed.
+  PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread,
+                   std::unique_ptr<AdScreen> adScreen = nullptr);
   ~PlatformServices();
 
   // The database's requests carry the signed-in user from now on; the embedded database
