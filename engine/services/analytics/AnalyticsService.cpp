@@ -9,12 +9,12 @@ constexpr const char* kSettings = "analytics";
 
 AnalyticsService::AnalyticsService(AnalyticsLog& log, const StandInSettings& settings)
     : log_(log),
-      failuresLeft_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
+      dependencies_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
       thread_(settings.Number(kSettings, "latencySeconds", 0.1)) {}
 
 void AnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> done) {
   thread_.Run([this, done = std::move(done)] {
-    done(failuresLeft_.fetch_sub(1) > 0 ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+    done(dependencies_.Next());
   });
 }
 

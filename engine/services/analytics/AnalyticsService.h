@@ -3,7 +3,6 @@
 // own thread (failing while the settings' "analytics": "dependencyFailures" count lasts,
 // so a later check can succeed), and events appended to the analytics log. The game's own
 // channel decides when events go out; this is only the service's end.
-#include <atomic>
 #include <functional>
 #include <string>
 
@@ -26,7 +25,7 @@ class AnalyticsService {
 
  private:
   AnalyticsLog& log_;
-  std::atomic<int> failuresLeft_;
+  DependencyCheck dependencies_;
   ServiceThread thread_;
 };
 

@@ -41,13 +41,14 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& dataDirectory, const Sta
       serverValues_(settings.Value(kSettings, "values")),
       failFetch_(settings.Flag(kSettings, "failFetch", false)),
       cancelFetch_(settings.Flag(kSettings, "cancelFetch", false)),
+      dependencies_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
       active_(ReadActive(activeFile_)),
       thread_(settings.Number(kSettings, "latencySeconds", 0.3)) {
   if (!serverValues_.is_object()) serverValues_ = JsonValue::object();
 }
 
 void RemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> done) {
-  thread_.Run([done = std::move(done)] { done(DependencyStatus::Available); });
+  thread_.Run([this, done = std::move(done)] { done(dependencies_.Next()); });
 }
 
 void RemoteConfig::SetDefaults(JsonValue defaults) {

@@ -5,7 +5,8 @@
 // cancelled), and an activation makes the fetched values the active ones. Active values
 // are kept in "remote-config.json" of the data directory, so a later run reads them until
 // it activates others. A value reads from the active values (source Remote), else from
-// the defaults the game set (Default), else it is the static empty value (Static).
+// the defaults the game set (Default), else it is the static empty value (Static). The
+// dependency check fails while "dependencyFailures" lasts.
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -57,6 +58,7 @@ class RemoteConfig {
   JsonValue serverValues_;
   bool failFetch_;
   bool cancelFetch_;
+  DependencyCheck dependencies_;
   mutable std::mutex mutex_;
   JsonValue defaults_ = JsonValue::object();
   JsonValue active_ = JsonValue::object();

@@ -49,6 +49,15 @@ TEST(RemoteConfig, FetchedValuesReadAsRemoteOnlyOnceActivatedAndStayForTheNextRu
   EXPECT_EQ(nextRun.GetValue("android_pvp_is_open").source, ValueSource::Remote);
 }
 
+TEST(RemoteConfig, TheDependencyCheckFailsAsOftenAsSet) {
+  TempDirectory data;
+  StandInSettings settings = Server();
+  settings.Set("remoteConfig", "dependencyFailures", 1);
+  RemoteConfig config(data.path(), settings);
+  for (const DependencyStatus expected : {DependencyStatus::UnavailableOther, DependencyStatus::Available})
+    EXPECT_EQ(Answer<DependencyStatus>([&](auto done) { config.CheckDependencies(done); }).first, expected);
+}
+
 TEST(RemoteConfig, AFailedOrCancelledFetchLeavesTheValuesAsTheyWere) {
   for (const auto& [flag, expected] :
        {std::pair{"failFetch", FetchStatus::Failure}, std::pair{"cancelFetch", FetchStatus::Cancelled}}) {
