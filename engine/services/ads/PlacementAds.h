@@ -30,7 +30,6 @@ class PlacementAds {
   void SetListener(PlacementListener listener) { listener_ = std::move(listener); }
   // The game id and test mode name the network's account, which the stand-in has no need of.
   void Initialize(const std::string& gameId, bool testMode);
-  bool IsInitialized() const { return network_.IsInitialized(); }
   bool IsReady(const std::string& placement) const;
   // Shows a ready placement; one that is not ready finishes as failed.
   void Show(const std::string& placement);

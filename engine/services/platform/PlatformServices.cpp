@@ -21,8 +21,6 @@ PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings s
       store_(setup.dataDirectory, settings_, setup.productTable, mainThread),
       os_(setup.dataDirectory, settings_, setup.window) {}
 
-PlatformServices::~PlatformServices() { EndFrame(0); }
-
 void PlatformServices::ConnectDatabase(database::Client& client) {
   signIn_->SetSessionListener([&client](const database::Caller& caller) { client.SetCaller(caller); });
 }

@@ -40,7 +40,6 @@ class PlatformServices {
   // adScreen: where shown ads play (a window's placeholder); none plays them unseen, timed.
   PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread,
                    std::unique_ptr<AdScreen> adScreen = nullptr);
-  ~PlatformServices();
 
   // The database's requests carry the signed-in user from now on; the embedded database
   // asks the sign-in service whose session a token is (DatabaseSettings::verifySession).

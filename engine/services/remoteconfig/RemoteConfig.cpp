@@ -29,13 +29,6 @@ bool ConfigValue::BooleanValue() const {
   return value.is_number() && value.get<double>() != 0;
 }
 
-std::string ConfigValue::StringValue() const {
-  if (value.is_string()) return value.get<std::string>();
-  return value.is_null() ? std::string() : WriteJsonText(value);
-}
-
-double ConfigValue::DoubleValue() const { return value.is_number() ? value.get<double>() : 0.0; }
-
 RemoteConfig::RemoteConfig(const std::filesystem::path& dataDirectory, const StandInSettings& settings)
     : activeFile_(dataDirectory / kActiveFile),
       serverValues_(settings.Value(kSettings, "values")),

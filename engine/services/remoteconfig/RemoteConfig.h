@@ -28,8 +28,6 @@ struct ConfigValue {
   ValueSource source = ValueSource::Static;
 
   bool BooleanValue() const;
-  std::string StringValue() const;
-  double DoubleValue() const;
 };
 
 class RemoteConfig {

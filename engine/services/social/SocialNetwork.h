@@ -44,7 +44,6 @@ class SocialNetwork {
   void LogInWithReadPermissions(std::vector<std::string> permissions, std::function<void(const LoginResult&)> done);
   bool IsLoggedIn() const { return token_.has_value(); }
   const std::optional<AccessToken>& CurrentAccessToken() const { return token_; }
-  void LogOut() { token_.reset(); }
 
   void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const EventParameters& parameters);
   void LogPurchase(double amount, const std::string& currency, const EventParameters& parameters);
