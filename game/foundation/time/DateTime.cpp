@@ -38,8 +38,16 @@ DateTime DateTime::UtcNow() { return {FromWallTime(Clock().UtcNow()), DateTimeKi
 DateTime DateTime::FromLocalWallTicks(std::int64_t wallTicks) {
   const std::int64_t first = LocalOffsetAt(wallTicks);
   const std::int64_t second = LocalOffsetAt(wallTicks - first);
-  if (second == first) return {wallTicks - first, DateTimeKind::Local};
-  if (LocalOffsetAt(wallTicks - second) == second) return {wallTicks - second, DateTimeKind::Local};
+  // The offsets the zone has around the wall time; one names an occurrence of it when the
+  // instant it gives has that very offset. A clock change can make the wall time happen
+  // twice: the larger offset gives the earlier instant, on both sides of UTC.
+  const std::int64_t near = wallTicks - second;
+  const std::int64_t candidates[] = {first, second, LocalOffsetAt(near - kTicksPerDay),
+                                     LocalOffsetAt(near + kTicksPerDay)};
+  std::optional<std::int64_t> earliest;
+  for (const std::int64_t offset : candidates)
+    if (LocalOffsetAt(wallTicks - offset) == offset && (!earliest || offset > *earliest)) earliest = offset;
+  if (earliest) return {wallTicks - *earliest, DateTimeKind::Local};
   // Inside a gap: the earlier, smaller offset puts the instant just after the change.
   return {wallTicks - std::min(first, second), DateTimeKind::Local};
 }

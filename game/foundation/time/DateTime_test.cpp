@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ScopedTimeZone_test.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -76,6 +77,30 @@ TEST_F(DateTimeTest, MidnightSkippedByDaylightSavingIsTheInstantAfterTheChange) 
   EXPECT_EQ(midnight.utcTicks(), TicksOf(change));
   EXPECT_EQ(midnight.Hour(), 1);
   EXPECT_EQ(midnight.DayNumber(), DateTime::Now().DayNumber());
+}
+
+TEST_F(DateTimeTest, MidnightRepeatedByDaylightSavingIsItsFirstOccurrenceOnBothSidesOfUtc) {
+  // Zones whose summer time ends at 01:00 summer time, going back to midnight, so that the
+  // day's midnight happens twice: in summer time first, an hour later in standard time.
+  struct Case {
+    const char* zone;
+    engine::WallTime noonOfTheDay;
+    engine::WallTime firstMidnight;
+  };
+  const Case cases[] = {
+      {"XST-2XDT-3,M3.5.0/2,M10.5.0/1", Utc(2026, 10, 25, 10), Utc(2026, 10, 24, 21)},  // east of UTC
+      {"YST3YDT2,M3.2.0/2,M11.1.0/1", Utc(2026, 11, 1, 15), Utc(2026, 11, 1, 2)},      // west of UTC
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    engine::testing::ScopedTimeZone zone(c.zone);
+    clock->SetZone([](engine::WallTime at) { return engine::SystemDeviceClock().UtcOffset(at); });
+    clock->Set(c.noonOfTheDay);
+    const DateTime midnight = DateTime::Now().Date();
+    EXPECT_EQ(midnight.utcTicks(), TicksOf(c.firstMidnight));
+    EXPECT_EQ(midnight.Hour(), 0);
+    EXPECT_EQ(midnight.DayNumber(), DateTime::Now().DayNumber());
+  }
 }
 
 TEST_F(DateTimeTest, DifferenceIsRealTimeAcrossZonesAndKinds) {
