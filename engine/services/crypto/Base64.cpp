@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/IntLength.h"
+
 namespace engine::crypto {
 namespace {
 
@@ -25,18 +27,22 @@ int PaddingOf(std::string_view text) {
 }  // namespace
 
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-  // EVP_EncodeBlock writes one line with padding, then a terminating zero we do not keep.
-  Bytes buffer(4 * ((bytes.size() + 2) / 3) + 1);
-  const int written = EVP_EncodeBlock(buffer.data(), bytes.data(), static_cast<int>(bytes.size()));
+  // EVP_EncodeBlock counts both its input and the text it writes in int.
+  const std::size_t textLength = 4 * ((bytes.size() + 2) / 3);
+  IntLength(textLength, "Base64 text");
+  // One line with padding, then a terminating zero we do not keep.
+  Bytes buffer(textLength + 1);
+  const int written = EVP_EncodeBlock(buffer.data(), bytes.data(), IntLength(bytes.size(), "Base64 input"));
   return std::string(buffer.begin(), buffer.begin() + written);
 }
 
 std::optional<Bytes> DecodeBase64(std::string_view text) {
+  const int length = IntLength(text.size(), "Base64 text");
   const int padding = PaddingOf(text);
   if (padding < 0) return std::nullopt;
   Bytes bytes(text.size() / 4 * 3);
   const auto* input = reinterpret_cast<const unsigned char*>(text.data());
-  const int decoded = EVP_DecodeBlock(bytes.data(), input, static_cast<int>(text.size()));
+  const int decoded = EVP_DecodeBlock(bytes.data(), input, length);
   if (decoded < 0) return std::nullopt;
   // EVP_DecodeBlock counts the padding as zero bytes.
   bytes.resize(static_cast<std::size_t>(decoded) - static_cast<std::size_t>(padding));

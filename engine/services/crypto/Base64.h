@@ -9,6 +9,7 @@
 
 namespace engine::crypto {
 
+// Both directions throw std::length_error for an input whose text would pass 2^31 - 1 characters.
 std::string EncodeBase64(std::span<const std::uint8_t> bytes);
 
 // Empty when the text is not padded Base64 of the standard alphabet

@@ -1,6 +1,9 @@
 #include "engine/services/crypto/Base64.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <stdexcept>
 
 namespace engine::crypto {
 namespace {
@@ -53,6 +56,34 @@ TEST(Base64, RejectsTextThatIsNotPaddedBase64) {
     SCOPED_TRACE(text);
     EXPECT_EQ(DecodeBase64(text), std::nullopt);
   }
+}
+
+// Zero pages reserved but never touched: a huge input that costs no memory unless read.
+class UntouchedPages {
+ public:
+  explicit UntouchedPages(std::size_t size)
+      : size_(size), data_(mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+  ~UntouchedPages() {
+    if (data_ != MAP_FAILED) munmap(data_, size_);
+  }
+  UntouchedPages(const UntouchedPages&) = delete;
+  UntouchedPages& operator=(const UntouchedPages&) = delete;
+  bool ok() const { return data_ != MAP_FAILED; }
+  const std::uint8_t* data() const { return static_cast<const std::uint8_t*>(data_); }
+
+ private:
+  std::size_t size_;
+  void* data_;
+};
+
+TEST(Base64, RefusesInputWhoseLengthWouldWrapTheCipherLibrarysCount) {
+  // The smallest input whose text passes 2^31 - 1 characters, and a text just past that.
+  constexpr std::size_t kTooManyBytes = 3 * (2147483647 / 4) + 1;
+  constexpr std::size_t kTooLongText = std::size_t{1} << 31;
+  UntouchedPages pages(kTooLongText);
+  ASSERT_TRUE(pages.ok());
+  EXPECT_THROW(EncodeBase64({pages.data(), kTooManyBytes}), std::length_error);
+  EXPECT_THROW(DecodeBase64({reinterpret_cast<const char*>(pages.data()), kTooLongText}), std::length_error);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/IntLength.h"
+
 namespace engine::database {
 
 bool PostgresError::IsConflict() const { return state_ == "40001" || state_ == "40P01" || state_ == "23505"; }
@@ -25,10 +27,10 @@ PostgresRows RunStatement(pg_conn* db, const char* sql, std::initializer_list<co
   std::vector<int> lengths;
   for (const auto* parameter : parameters) {
     values.push_back(parameter->c_str());
-    lengths.push_back(static_cast<int>(parameter->size()));
+    lengths.push_back(IntLength(parameter->size(), "a database value"));
   }
-  pg_result* result =
-      PQexecParams(db, sql, static_cast<int>(values.size()), nullptr, values.data(), lengths.data(), nullptr, 0);
+  pg_result* result = PQexecParams(db, sql, IntLength(values.size(), "a statement's parameter list"), nullptr,
+                                   values.data(), lengths.data(), nullptr, 0);
   PostgresRows rows(result);
   const auto status = PQresultStatus(result);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return rows;
