@@ -34,6 +34,9 @@ void Component::StopAllRoutines() { world().routines().StopAll(*this); }
 void Component::ScheduleInvoke(MethodKey key, std::function<void()> call, float delay, float rate, bool realtime) {
   world().invokes().Schedule(*this, key, std::move(call), delay, rate, realtime);
 }
+void Component::RefuseForeignMember() const {
+  Log::Error("a delayed call on '" + name() + "' names a member of another component's class; it is not scheduled");
+}
 void Component::CancelInvokeKey(const MethodKey& key) { world().invokes().Cancel(*this, key); }
 void Component::CancelInvoke() { world().invokes().CancelAll(*this); }
 bool Component::IsInvokingKey(const MethodKey& key) const { return world().invokes().IsInvoking(*this, key); }

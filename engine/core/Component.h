@@ -4,6 +4,7 @@
 // the first frame step, FixedUpdate per physics step, Update, LateUpdate each frame,
 // OnDisable on deactivation and OnDestroy when destroyed.
 #include <array>
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -46,27 +47,36 @@ class Component : public Object {
   void StopAllRoutines();
 
   // ---- delayed calls named by member ----
+  // The member must belong to the component's own class or one of its bases: a member of a
+  // class that is no component does not compile, one of another component's class is refused
+  // with an error.
   template <class C>
+    requires std::derived_from<C, Component>
   void Invoke(void (C::*method)(), float seconds) {
-    ScheduleInvoke(MethodKey::Of(method), Bind(method), seconds, -1, false);
+    ScheduleMember(method, seconds, -1, false);
   }
   template <class C>
+    requires std::derived_from<C, Component>
   void InvokeRepeating(void (C::*method)(), float delay, float rate) {
-    ScheduleInvoke(MethodKey::Of(method), Bind(method), delay, rate, false);
+    ScheduleMember(method, delay, rate, false);
   }
   // Counts real seconds: goes on at time scale 0.
   template <class C>
+    requires std::derived_from<C, Component>
   void InvokeRealtime(void (C::*method)(), float seconds) {
-    ScheduleInvoke(MethodKey::Of(method), Bind(method), seconds, -1, true);
+    ScheduleMember(method, seconds, -1, true);
   }
   template <class C>
+    requires std::derived_from<C, Component>
   void CancelInvoke(void (C::*method)()) {
-    CancelInvokeKey(MethodKey::Of(method));
+    if (const C* self = dynamic_cast<const C*>(this)) CancelInvokeKey(MethodKey::Of(method, this, *self));
   }
   void CancelInvoke();
   template <class C>
+    requires std::derived_from<C, Component>
   bool IsInvoking(void (C::*method)()) const {
-    return IsInvokingKey(MethodKey::Of(method));
+    const C* self = dynamic_cast<const C*>(this);
+    return self && IsInvokingKey(MethodKey::Of(method, this, *self));
   }
   bool IsInvoking() const;
 
@@ -97,10 +107,15 @@ class Component : public Object {
   friend class World;
 
   template <class C>
-  std::function<void()> Bind(void (C::*method)()) {
-    C* self = static_cast<C*>(this);
-    return [self, method] { (self->*method)(); };
+  void ScheduleMember(void (C::*method)(), float delay, float rate, bool realtime) {
+    C* self = dynamic_cast<C*>(this);
+    if (!self) {
+      RefuseForeignMember();
+      return;
+    }
+    ScheduleInvoke(MethodKey::Of(method, this, *self), [self, method] { (self->*method)(); }, delay, rate, realtime);
   }
+  void RefuseForeignMember() const;
   void ScheduleInvoke(MethodKey key, std::function<void()> call, float delay, float rate, bool realtime);
   void CancelInvokeKey(const MethodKey& key);
   bool IsInvokingKey(const MethodKey& key) const;

@@ -53,5 +53,50 @@ TEST_F(InvokeTest, RepeatingUntilCancelledAndHeldAtTimeScaleZero) {
   EXPECT_FALSE(t.IsInvoking());
 }
 
+struct Cannon : Component {
+  int baseShots = 0;
+  virtual void Fire() { ++baseShots; }
+};
+struct TwinCannon : Cannon {
+  int twinShots = 0;
+  void Fire() override { ++twinShots; }
+  void Reload() {}
+};
+struct NotAComponent {
+  void Fire() {}
+};
+
+// Whether `Invoke(member)` compiles on a component of class T.
+template <class T, class M>
+concept CanInvoke = requires(T& t, M member) { t.Invoke(member, 1.f); };
+
+static_assert(CanInvoke<TwinCannon, void (Cannon::*)()>);
+static_assert(!CanInvoke<TwinCannon, void (NotAComponent::*)()>);
+
+TEST_F(InvokeTest, BaseAndOverridingMemberNameTheSameCall) {
+  TwinCannon& twin = GameObject::Create("twin").AddComponent<TwinCannon>();
+  // Scheduled by one pointer, asked about and cancelled by the other.
+  const auto scheduleThenName = [&](auto scheduled, auto named) {
+    twin.Invoke(scheduled, 0.1f);
+    EXPECT_TRUE(twin.IsInvoking(named));
+    EXPECT_FALSE(twin.IsInvoking(&TwinCannon::Reload));
+    twin.CancelInvoke(named);
+    EXPECT_FALSE(twin.IsInvoking());
+  };
+  scheduleThenName(&Cannon::Fire, &TwinCannon::Fire);
+  scheduleThenName(&TwinCannon::Fire, &Cannon::Fire);
+  twin.Invoke(&Cannon::Fire, 0.1f);
+  h.Frames(10);
+  EXPECT_EQ(twin.twinShots, 1);  // the object's own override runs
+  EXPECT_EQ(twin.baseShots, 0);
+}
+
+TEST_F(InvokeTest, MemberOfAnotherComponentClassIsRefused) {
+  Cannon& plain = GameObject::Create("plain").AddComponent<Cannon>();
+  plain.Invoke(&TwinCannon::Reload, 0.1f);  // a Cannon is no TwinCannon
+  EXPECT_FALSE(plain.IsInvoking());
+  EXPECT_FALSE(plain.IsInvoking(&TwinCannon::Reload));
+}
+
 }  // namespace
 }  // namespace engine
