@@ -11,8 +11,9 @@ double InvokeScheduler::Now(bool realtime) const { return realtime ? time_.realt
 
 void InvokeScheduler::Schedule(const Component& owner, MethodKey key, std::function<void()> call, float delay,
                                float repeatRate, bool realtime) {
-  entries_.push_back(
-      {&owner, owner.lifeToken(), key, std::move(call), Now(realtime) + delay, repeatRate, realtime, nextSerial_++});
+  // Counted from the decimals written, so a 0.1 s repeat reaches 1 s after ten calls, not later.
+  entries_.push_back({&owner, owner.lifeToken(), key, std::move(call), Now(realtime) + TimeState::AsWritten(delay),
+                      TimeState::AsWritten(repeatRate), realtime, nextSerial_++});
 }
 
 void InvokeScheduler::Cancel(const Component& owner, const MethodKey& key) {
@@ -40,7 +41,7 @@ void InvokeScheduler::Run() {
   std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.ownerToken->alive; });
   std::vector<std::pair<double, std::uint64_t>> due;
   for (const Entry& e : entries_)
-    if (e.due <= Now(e.realtime) + 1e-9) due.emplace_back(e.due, e.serial);
+    if (TimeState::Reached(Now(e.realtime), e.due)) due.emplace_back(e.due, e.serial);
   std::sort(due.begin(), due.end());
   for (const auto& [when, serial] : due) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [s = serial](const Entry& e) { return e.serial == s; });

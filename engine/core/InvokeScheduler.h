@@ -35,7 +35,7 @@ class InvokeScheduler {
     MethodKey key;
     std::function<void()> call;
     double due;
-    float repeatRate;
+    double repeatRate;
     bool realtime;
     std::uint64_t serial;
     bool cancelled = false;

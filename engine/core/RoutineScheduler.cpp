@@ -146,7 +146,7 @@ void RoutineScheduler::ResumeDueTimers(TimerHeap& heap, double now) {
   const int frame = time_.frameCount();
   std::vector<Parked> due;
   std::vector<Timer> parkedThisFrame;  // a wait never ends in the frame it began
-  while (!heap.empty() && heap.top().due <= now + 1e-9) {
+  while (!heap.empty() && TimeState::Reached(now, heap.top().due)) {
     Timer timer = heap.top();
     heap.pop();
     Entry* entry = Valid(timer.parked);

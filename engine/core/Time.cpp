@@ -1,33 +1,57 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace engine {
 
-int TimeState::BeginFrame(float unscaledDelta) {
+void TimeState::RunningTotal::Add(double delta) {
+  const double sum = sum_ + delta;
+  carry_ += std::abs(sum_) >= std::abs(delta) ? (sum_ - sum) + delta : (delta - sum) + sum_;
+  sum_ = sum;
+}
+
+double TimeState::AsWritten(float seconds) {
+  char text[32];
+  const auto written = std::to_chars(std::begin(text), std::end(text), seconds);  // the shortest decimal
+  double value = seconds;
+  std::from_chars(std::begin(text), written.ptr, value);
+  return value;
+}
+
+void TimeState::SetFixedDeltaTime(double seconds) {
+  fixedStartTime_ = fixedTime_;
+  fixedSteps_ = 0;
+  fixedStep_ = seconds;
+}
+
+int TimeState::BeginFrame(double unscaledDelta) {
   ++frameCount_;
-  unscaledDeltaTime_ = unscaledDelta;
-  unscaledTime_ += unscaledDelta;
-  deltaTime_ = std::min(unscaledDelta * timeScale_, maximumDeltaTime_);
-  time_ += deltaTime_;
-  fixedAccumulator_ += deltaTime_;
+  unscaledDeltaTime_ = static_cast<float>(unscaledDelta);
+  unscaledTime_.Add(unscaledDelta);
+  const double scaledDelta = std::min(unscaledDelta * timeScale_, static_cast<double>(maximumDeltaTime_));
+  deltaTime_ = static_cast<float>(scaledDelta);
+  time_.Add(scaledDelta);
+  fixedAccumulator_ += scaledDelta;
   int steps = 0;
-  // A small tolerance keeps 0.02 s steps from slipping a frame through float rounding.
-  while (fixedAccumulator_ + 1e-7 >= fixedDeltaTime_) {
-    fixedAccumulator_ -= fixedDeltaTime_;
+  // A small tolerance keeps steps from slipping a frame through rounding.
+  while (fixedAccumulator_ + 1e-7 >= fixedStep_) {
+    fixedAccumulator_ -= fixedStep_;
     ++steps;
   }
   return steps;
 }
 
 void TimeState::BeginFixedStep() {
-  fixedTime_ += fixedDeltaTime_;
+  ++fixedSteps_;
+  fixedTime_ = fixedStartTime_ + static_cast<double>(fixedSteps_) * fixedStep_;
   inFixedStep_ = true;
 }
 
-float RealFrameClock::NextDelta() {
+double RealFrameClock::NextDelta() {
   auto now = std::chrono::steady_clock::now();
-  float delta = std::chrono::duration<float>(now - last_).count();
+  double delta = std::chrono::duration<double>(now - last_).count();
   last_ = now;
   return delta;
 }

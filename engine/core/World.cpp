@@ -254,7 +254,7 @@ void World::OnParentChanged(GameObject& object, Transform* oldParent, bool /*was
 
 // ---------------------------------------------------------------- frame phases
 
-void World::BeginFrame(float unscaledDelta, int& physicsSteps) {
+void World::BeginFrame(double unscaledDelta, int& physicsSteps) {
   inFrame_ = true;
   physicsSteps = time_.BeginFrame(unscaledDelta);
 }
@@ -349,7 +349,7 @@ void World::FlushDestroys() {
     std::vector<PendingDestroy> later;
     for (PendingDestroy& p : pendingDestroys_) {
       if (!p.object) continue;
-      if (p.due <= time_.time() + 1e-9)
+      if (TimeState::Reached(time_.time(), p.due))
         due.push_back(p.object);
       else
         later.push_back(p);
@@ -453,6 +453,7 @@ float deltaTime() { return World::Current().time().deltaTime(); }
 float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime(); }
 float fixedDeltaTime() { return World::Current().time().fixedDeltaTime(); }
 double time() { return World::Current().time().time(); }
+bool Reached(double due) { return TimeState::Reached(time(), due); }
 double unscaledTime() { return World::Current().time().unscaledTime(); }
 double realtimeSinceStartup() { return World::Current().time().realtimeSinceStartup(); }
 float timeScale() { return World::Current().time().timeScale(); }

@@ -80,7 +80,7 @@ class World {
 
   // ---- frame phases, called in order by the runtime's frame loop ----
   bool inFrame() const { return inFrame_; }
-  void BeginFrame(float unscaledDelta, int& physicsSteps);
+  void BeginFrame(double unscaledDelta, int& physicsSteps);
   void RunPendingStarts();
   void RunFixedUpdate();
   void RunUpdate();
@@ -177,6 +177,8 @@ float deltaTime();
 float unscaledDeltaTime();
 float fixedDeltaTime();
 double time();
+// Whether game time has reached `due` (within TimeState::kDueTolerance).
+bool Reached(double due);
 double unscaledTime();
 double realtimeSinceStartup();
 float timeScale();

@@ -129,7 +129,7 @@ void Engine::Frame() {
 
 bool Engine::LimitReached() const {
   if (options_.frames && framesRun_ >= *options_.frames) return true;
-  if (options_.seconds && world_.time().realtimeSinceStartup() + 1e-9 >= *options_.seconds) return true;
+  if (options_.seconds && TimeState::Reached(world_.time().realtimeSinceStartup(), *options_.seconds)) return true;
   return false;
 }
 

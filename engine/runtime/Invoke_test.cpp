@@ -53,6 +53,19 @@ TEST_F(InvokeTest, RepeatingUntilCancelledAndHeldAtTimeScaleZero) {
   EXPECT_FALSE(t.IsInvoking());
 }
 
+TEST_F(InvokeTest, RepeatingCallKeepsToItsExactTimesForTenMinutes) {
+  struct Metronome : Component {
+    std::vector<int> frames;
+    void Beat() { frames.push_back(world().time().frameCount()); }
+  };
+  Metronome& m = GameObject::Create("m").AddComponent<Metronome>();
+  m.InvokeRepeating(&Metronome::Beat, 0.1f, 0.1f);
+  h.Frames(36'000);
+  ASSERT_EQ(m.frames.size(), 6000u);
+  for (std::size_t n = 0; n < m.frames.size(); ++n)
+    ASSERT_EQ(m.frames[n], static_cast<int>(6 * (n + 1))) << "beat " << n;  // at 0.1, 0.2, ... 600 s
+}
+
 struct Cannon : Component {
   int baseShots = 0;
   virtual void Fire() { ++baseShots; }

@@ -34,15 +34,14 @@ void Gun_Attack::OnEnable() {
 }
 
 void Gun_Attack::FixedUpdate() {
-  if (engine::Time::time() < timeToStart) return;
+  if (!engine::Time::Reached(timeToStart)) return;
   if ((iCanAttack && !iCanAttack->IsCanAttack()) || isStunned) return;
   GunAttack();
 }
 
 void Gun_Attack::GunAttack() {
-  const double now = engine::Time::time();
-  if (timeRounds > 0 && now < timeToRounds) return;
-  if (timeReload > 0 && now < timeToReload) return;
+  if (timeRounds > 0 && !engine::Time::Reached(timeToRounds)) return;
+  if (timeReload > 0 && !engine::Time::Reached(timeToReload)) return;
   if (gunType == GunType::Sync)
     SyncAttack();
   else if (gunType == GunType::Auto && isAuto)
@@ -88,8 +87,8 @@ void Gun_Attack::AutoAttack() {
     MagEnded();
     return;
   }
+  if (!engine::Time::Reached(timeToShot)) return;
   const double now = engine::Time::time();
-  if (now < timeToShot) return;
   Shoot(Barrel(countShots < 1 ? countOfBlts : 0));
   ++countOfBlts;
   timeToShot = now + timeShot;

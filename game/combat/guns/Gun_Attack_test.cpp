@@ -93,6 +93,29 @@ TEST_F(GunAttackTest, DefaultScheduleFiresEveryBarrelAtOnceSixTimesThenPauses) {
   EXPECT_EQ(RecordingBullet::armed.size(), 3 * magEnds.size());
 }
 
+TEST_F(GunAttackTest, IntervalsThatAreWholeStepsTakeExactlyTheirTime) {
+  struct Case {
+    const char* name;
+    GunData data;
+    double interval;  // between magazine ends
+  } const cases[] = {
+      {"0.1 s between shots, one-shot magazines", GunData{0.1f, 0, 0, 0, 1}, 0.1},
+      {"0.5 s reload", GunData{0, 0.5f, 0, 0, 0}, 0.5},
+      {"2 s round pause after each magazine", GunData{0, 0, 2, 1, 0}, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    magEnds.clear();
+    Gun_Attack& gun = MakeGun({0}, c.data);
+    gun.gameObject().SetActive(true);
+    run.Seconds(static_cast<float>(0.5 + 4 * c.interval));
+    ASSERT_GE(magEnds.size(), 4u);
+    for (size_t i = 1; i < magEnds.size(); ++i) EXPECT_NEAR(magEnds[i] - magEnds[i - 1], c.interval, 1e-9) << i;
+    engine::Destroy(&gun.gameObject());
+    run.Frames(1);
+  }
+}
+
 TEST_F(GunAttackTest, BulletsComeFromThePoolByIdArmedBeforeActivation) {
   Gun_Attack& gun = MakeGun({90}, GunData{0, 1, 1, 0, 0});
   gun.gameObject().SetActive(true);
