@@ -20,6 +20,7 @@
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "engine/services/store/SqliteDeviceStore.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
@@ -97,6 +98,7 @@ void Engine::Frame() {
 
   // Input first: what the window and the input script reported becomes this frame's state.
   PollInput();
+  PointerEvents::Of(world_).Dispatch(world_);  // the interface's rectangles hear the pointer
 
   // Answers from worker threads reach game state here, on the main thread.
   world_.mainThread().Drain();

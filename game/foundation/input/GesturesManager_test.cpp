@@ -4,7 +4,6 @@
 
 #include <any>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IntAndFloat.h"
+#include "game/foundation/input/PlayerInputNew.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ class GesturesTest : public ::testing::Test {
   }
 
   // Pushes the events, runs one frame and returns what the bus carried in it.
-  Log Frame(std::initializer_list<InputEvent> events = {}) {
+  Log Frame(const std::vector<InputEvent>& events = {}) {
     for (const InputEvent& e : events) engine::InputState::Of(run.world).Push(e);
     bus.clear();
     run.Frames(1);
@@ -243,6 +243,39 @@ TEST_F(GesturesTest, TheMouseVariantOfTheSteeringFingerPostsNothingFromAMouseAlo
   steering.InputEditor(manager->listCameras, manager->uiLayer);
   EXPECT_TRUE(steering.touching());
   EXPECT_TRUE(bus.empty());
+}
+
+TEST_F(GesturesTest, ThePointerVariantSteersByMouseOverItsRectangleAndNeverWhileAFingerIsDown) {
+  // Its rectangle covers the left half of the screen: leaving it ends the press.
+  GameObject& surface = GameObject::Create("Steering surface");
+  auto& rect = surface.AddComponent<engine::RectTransform>();
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({0.5f, 1});
+  auto& pointer = surface.AddComponent<Qel::Gestures::PlayerInputNew>();
+  pointer.cam = camera;
+  struct Step {
+    const char* what;
+    std::vector<InputEvent> input;
+    Log expected;
+  };
+  const Step steps[] = {
+      {"hovering", {InputEvent::MouseMove(Pixel(-1, 2))}, {"Hold 0 0.0"}},
+      {"press", {InputEvent::MouseDown(0)}, {"Down -1.0,2.0", "Hold 0 0.0", "Move -1.0,2.0"}},
+      {"drag", {InputEvent::MouseMove(Pixel(-2, -3))}, {"Hold 0 0.0", "Move -2.0,-3.0"}},
+      {"release", {InputEvent::MouseUp(0)}, {"Up -2.0,-3.0", "Hold 0 0.0"}},
+      {"press again", {InputEvent::MouseDown(0)}, {"Down -2.0,-3.0", "Hold 0 0.0", "Move -2.0,-3.0"}},
+      {"leave the rectangle", {InputEvent::MouseMove(Pixel(1, -3))}, {"Up 1.0,-3.0", "Hold 0 0.0"}},
+      {"release outside", {InputEvent::MouseUp(0)}, {"Hold 0 0.0"}},
+      // A finger is the touch steering's alone: the pointer that follows it posts nothing.
+      {"finger down", {InputEvent::FingerDown(3, Pixel(-1, 1))}, {"Down -1.0,1.0", "Hold 0 0.0"}},
+      {"finger held", {}, {"Move -1.0,1.0", "Hold 0 max"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    EXPECT_EQ(Frame(step.input), step.expected);
+  }
+  EXPECT_TRUE(pointer.touching());  // pressed by the finger's pointer, silently
+  EXPECT_EQ(pointer.draggingPlane(), &rect);
 }
 
 }  // namespace
