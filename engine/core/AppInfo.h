@@ -23,6 +23,11 @@ struct AppInfo {
   int graphicsMemorySize = 4096;
   int graphicsShaderLevel = 50;
   int processorCount = 8;
+  // How a window paces its frames: with a vertical-sync count above 0 each frame waits for
+  // the display; at 0 the window aims at `targetFrameRate` frames per second (-1: as fast as
+  // it can). Headless runs step a fixed clock and ignore both.
+  int vSyncCount = 1;
+  int targetFrameRate = -1;
 
   // $XDG_DATA_HOME/<identifier>, or ~/.local/share/<identifier>.
   static std::filesystem::path DefaultDataPath(const std::string& identifier);

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <thread>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
@@ -127,6 +129,7 @@ void Engine::Frame() {
   store_->EndFrame();  // writes that could not be saved when made are tried again
   world_.EndFrame();   // scene changes happen here
   ++framesRun_;
+  if (renderer_ && !options_.headless) PaceWindowFrame();  // headless runs step their fixed clock at once
 }
 
 bool Engine::LimitReached() const {
@@ -160,6 +163,13 @@ void Engine::OpenRenderer() {
     Log::Error("render: " + error);
     startFailed_ = true;
   }
+}
+
+void Engine::PaceWindowFrame() {
+  const AppInfo& app = world_.app();
+  const bool vSync = app.vSyncCount > 0;
+  if (vSync != vSyncOn_) renderer_->SetVSync(vSyncOn_ = vSync);
+  if (!vSync) std::this_thread::sleep_for(pacer_.WaitAfterFrame(FramePacer::Clock::now(), app.targetFrameRate));
 }
 
 bool Engine::WriteScreenshot() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineOptions.h"
+#include "engine/runtime/FramePacer.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ class Engine {
   bool LimitReached() const;
   void PollInput();
   void OpenRenderer();
+  // A window keeps to the application's vertical sync or target frame rate.
+  void PaceWindowFrame();
   bool WriteScreenshot();
 
   EngineOptions options_;
@@ -51,6 +54,8 @@ class Engine {
   PlatformServices* platform_ = nullptr;  // owned by the world's services
   std::vector<std::unique_ptr<InputSource>> inputSources_;  // the window's events, the input script
   std::unique_ptr<sdl::SdlRenderer> renderer_;  // the window, or offscreen for a headless screenshot
+  bool vSyncOn_ = true;                          // as the window was opened
+  FramePacer pacer_;
   bool startFailed_ = false;  // the run cannot start (its input script was not understood)
   bool quitRequested_ = false;
   int framesRun_ = 0;

@@ -93,6 +93,10 @@ bool SdlCanvas::BeginFrame(int screenWidth, int screenHeight, std::string& error
   return true;
 }
 
+void SdlCanvas::SetVSync(bool on) {
+  if (window_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
 void SdlCanvas::Present() {
   if (!window_) return;
   SDL_SetRenderTarget(renderer_, nullptr);

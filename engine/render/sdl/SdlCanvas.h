@@ -30,6 +30,8 @@ class SdlCanvas {
   bool BeginFrame(int screenWidth, int screenHeight, std::string& error);
   // Shows the frame in the window (nothing offscreen).
   void Present();
+  // Whether showing a frame waits for the display's vertical sync (windows only).
+  void SetVSync(bool on);
   // The last frame drawn, top row first.
   Image ReadPixels() const;
 

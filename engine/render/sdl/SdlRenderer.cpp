@@ -211,6 +211,8 @@ void SdlRenderer::Render(RenderWorld& world) {
   impl_->pictures->EndFrame();
 }
 
+void SdlRenderer::SetVSync(bool on) { impl_->canvas->SetVSync(on); }
+
 Image SdlRenderer::Capture() const { return impl_->canvas->ReadPixels(); }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path, std::string& error) const {

@@ -29,6 +29,8 @@ class SdlRenderer {
 
   // Draws one frame of the world and shows it (in a window).
   void Render(RenderWorld& world);
+  // Whether showing a frame in a window waits for the display's vertical sync (on at first).
+  void SetVSync(bool on);
   // The last frame drawn.
   Image Capture() const;
   bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/scenes/CameraScaler.h"
+#include "game/foundation/scenes/GameSetupTargetFrameRate.h"
 #include "game/foundation/scenes/Preload_Behaviour.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -98,6 +99,23 @@ TEST_F(DisplayTest, CamerasKeepTheWidthOnTallScreensAndTheHeightOnShortOnes) {
     EXPECT_FLOAT_EQ(first.orthographicSize(), c.size) << c.width << "x" << c.height;
     EXPECT_FLOAT_EQ(second.orthographicSize(), c.size) << c.width << "x" << c.height;
   }
+}
+
+TEST_F(DisplayTest, TheFrameRateSetUpTurnsVerticalSyncOffAndSetsItsTarget) {
+  EXPECT_EQ(run.world.app().vSyncCount, 1);  // until a scene sets the rate up
+  for (const int sceneRate : {60, 30}) {
+    engine::GameObject& object = engine::GameObject::Create("GameSetupTargetFrameRate");
+    object.SetActive(false);
+    auto& setUp = object.AddComponent<GameSetupTargetFrameRate>();
+    EXPECT_EQ(setUp.targetFrameRate, 60);
+    setUp.targetFrameRate = sceneRate;
+    object.SetActive(true);
+    EXPECT_EQ(run.world.app().vSyncCount, 0);
+    EXPECT_EQ(run.world.app().targetFrameRate, sceneRate);
+  }
+  // Headless, the clock still takes its fixed steps of a sixtieth of a second.
+  run.Frames(6);
+  EXPECT_NEAR(engine::Time::unscaledTime(), 0.1, 1e-9);
 }
 
 }  // namespace
