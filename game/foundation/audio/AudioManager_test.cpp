@@ -11,7 +11,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/audio/AudioBehaviour2.h"
 #include "game/foundation/store/PlayerPreferences.h"
 
 namespace {
@@ -256,3 +258,35 @@ TEST_F(AudioManagerTest, TheGlobalPauseHoldsEffectsButNotMusic) {
 }
 
 }  // namespace
+
+TEST_F(AudioManagerTest, TheTestComponentSwitchesTheMusicByDigitKeyAndClicksQuietly) {
+  auto& tester = engine::GameObject::Create("AudioBehaviour2").AddComponent<Morvix::AudioBehaviour2>();
+  engine::InputState& input = engine::InputState::Of(run.world);
+  struct Press {
+    engine::KeyCode key;
+    std::optional<AllClipName> music;  // the track heard once the fade is over; none for silence
+  };
+  const Press presses[] = {{engine::KeyCode::Alpha2, AllClipName::Bgm_Boss1},
+                           {engine::KeyCode::Alpha3, AllClipName::Bgm_Home1},
+                           {engine::KeyCode::Alpha1, std::nullopt}};
+  for (const Press& press : presses) {
+    SCOPED_TRACE(static_cast<int>(press.key));
+    input.Push(engine::InputEvent::KeyDown(press.key));
+    input.Push(engine::InputEvent::KeyUp(press.key));
+    run.Frames(60);
+    EXPECT_EQ(heard.size(), press.music ? 1u : 0u);
+    if (press.music) {
+      EXPECT_TRUE(Heard(*press.music));
+    }
+  }
+
+  AudioManager::SetVolumeSound(0.5f);
+  using Morvix::AudioBehaviour2;
+  for (void (AudioBehaviour2::*action)() :
+       {&AudioBehaviour2::Action1, &AudioBehaviour2::Action2, &AudioBehaviour2::Action3, &AudioBehaviour2::Action4}) {
+    (tester.*action)();
+    run.Frames(1);
+    EXPECT_FLOAT_EQ(*Heard(AllClipName::Sfx_ClickDown), 0.05f);
+    run.Frames(8);  // the click lasts 0.1 s
+  }
+}
