@@ -41,4 +41,11 @@ class Player_Get_Datas {
   static float& abi29Amount();
   // Stretch of the enemies' fire times per count of ability 19.
   static constexpr float abi19ReduceEnemyShotRate = 0.35f;
+  // Stun chance on a hit, in percent per copy of ability 31.
+  static constexpr float abi31Rate = 0.9f;
+  // On-kill blast chance per copy of ability 32, and the blast's damage.
+  static constexpr float abi32Rate = 100;
+  static constexpr float abi32Amount = 20000;
+  // Burn chance on a hit per copy of ability 34.
+  static constexpr float abi34Rate = 100;
 };

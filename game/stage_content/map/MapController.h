@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "game/stage_content/progress/WaveCounters.h"
 
 class Wave;
 
@@ -36,10 +37,13 @@ class MapController : public engine::Component {
   bool isMoveEnemyLayer = false;  // while false the waves stand still and no point fires
   float boostSpeed = 1;           // of the terrain layers only
   engine::Vector3 startPosition = engine::Vector3::zero();  // where the next wave goes, under parentWaves
-  int indexWaveSurvival = 0;  // Survival: waves queued so far
-  int IndexWaveArena = 0;     // Arena: waves whose start point has fired
-  int arenaWaveCount = 0;     // Arena: waves queued so far
-  int IndexWavePvP = 0;
+  // The endless modes' wave numbers live in the run's WaveCounters (the enemies read them
+  // there); a new map counts from 0.
+  WaveCounters& waveCounters = WaveCounters::Restart();
+  int& indexWaveSurvival = waveCounters.indexWaveSurvival;  // Survival: waves queued so far
+  int& IndexWaveArena = waveCounters.IndexWaveArena;        // Arena: waves whose start point has fired
+  int arenaWaveCount = 0;                                   // Arena: waves queued so far
+  int& IndexWavePvP = waveCounters.IndexWavePvP;
   int pvpWaveCount = 0;
   std::vector<int> listWavePvPQueue;
   int lastIndexEnded = 0;  // Arena and PVP: the id of the wave that ended last
