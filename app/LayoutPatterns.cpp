@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/stage_content/map/TypeRocket.h"
+#include "game/enemies/hub/TypeRocket.h"
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kLineFlyer = 30001, kGuard = 30002, kSwooper = 30003, kCrosser = 30004, kWall = 30005, kChaser = 30006;
 constexpr int kTurret = 30015, kTower = 30016, kRocketIn = 30020, kRocketDrop = 30021, kObstacle = 30031;
-constexpr int kSpecialEnemy = 30039, kSupplyCrate = 38002, kMiniBoss = 37001, kBoss = 39001;
+constexpr int kSpecialEnemy = 30039, kSupplyCrate = 38002;
+// The first-generation bosses and mini-bosses, alternating by wave id.
+constexpr int kBosses[] = {39001, 39002}, kMiniBosses[] = {37001, 37002};
 constexpr int kBossSeriesAbove = 9000;  // 9002 to 9019 bring a boss, 7001 to 7017 a mini-boss
 
 constexpr float kStartY = 10;      // the start marker, just above the spawn line when the wave begins
@@ -333,7 +335,7 @@ void AddFamilies(WaveBuilder& b, WaveKind kind, int id) {
     case WaveKind::Ordinary: AddDrawnFamilies(b, OrdinaryFamilies(), b.Draw(2, 4)); return;
     case WaveKind::Boss:
       AddDrawnFamilies(b, OrdinaryFamilies(), 1);
-      Boss(b, id > kBossSeriesAbove ? kBoss : kMiniBoss);
+      Boss(b, id > kBossSeriesAbove ? kBosses[id % 2] : kMiniBosses[(id + 1) % 2]);
       Rockets(b);
       return;
     case WaveKind::Evade: AddDrawnFamilies(b, EvadeFamilies(), b.Draw(2, 3)); return;

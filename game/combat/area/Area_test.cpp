@@ -19,6 +19,7 @@
 #include "game/combat/area/Laser_Physics.h"
 #include "game/combat/area/MoveToPath.h"
 #include "game/combat/bullets/BulletTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/paths/PathCreator.h"
 #include "game/stage/datas/GP_Datas.h"
 
@@ -135,7 +136,7 @@ TEST_F(AreaTest, ARingDamagesWhatItTouchesEveryPhysicsStepAndItsStartAngleIsDraw
   EXPECT_NEAR(ring.transform().eulerAngles().z, 45, 1e-3f);
   run.Seconds(0.5f);  // 25 physics steps of 0.02 s
   EXPECT_NEAR(static_cast<float>(enemy.hits.size()), 25.f, 1.f);
-  EXPECT_FLOAT_EQ(enemy.hits.front(), 30);
+  EXPECT_FLOAT_EQ(enemy.hits.front(), Enemy_Get_Datas::GetDamagePowered(30));
 }
 
 TEST_F(AreaTest, ABombFansFiveBulletsOnceWhenItLeavesTheScreenSideways) {
@@ -172,7 +173,7 @@ TEST_F(AreaTest, ABombsFragmentHitDealsItsScaledDamage) {
   run.Frames(1);
   bomb.OnBulletNormalCollided(&HitBoxOf(enemy), {0, 0, 0});
   ASSERT_EQ(enemy.hits.size(), 1u);
-  EXPECT_FLOAT_EQ(enemy.hits[0], 200);
+  EXPECT_FLOAT_EQ(enemy.hits[0], Enemy_Get_Datas::GetDamagePowered(200));
 }
 
 TEST_F(AreaTest, AFlamethrowerDealsOneHitPerCollisionEventHoweverOftenItIsReused) {
@@ -205,7 +206,7 @@ TEST_F(AreaTest, AFlamethrowerDealsOneHitPerCollisionEventHoweverOftenItIsReused
   run.Frames(60);
   ASSERT_GT(events, 0);
   EXPECT_EQ(enemy.hits.size(), static_cast<std::size_t>(events));
-  EXPECT_FLOAT_EQ(enemy.hits[0], 5);
+  EXPECT_FLOAT_EQ(enemy.hits[0], Enemy_Get_Datas::GetDamagePowered(5));
 }
 
 TEST_F(AreaTest, ALaserAreaDealsTheTargetsWholeStartHealthEachPhysicsStepOnItsLayersOnly) {

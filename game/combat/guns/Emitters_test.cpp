@@ -8,6 +8,7 @@
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Machine_Gun_Attack.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(EmittersTest, MagazineGunBulletThatExpiresBurstsAndOneThatHitsDoesNot) {
   // A fragment's hit deals the emitter's damage.
   DamageProbe& probe = MakeDamageable(run.Target({-3, 3}));
   fragments[0].bullet->onCollision(&probe.gameObject(), {});
-  EXPECT_EQ(probe.hits, std::vector<float>{40});
+  EXPECT_EQ(probe.hits, std::vector<float>{Enemy_Get_Datas::GetDamagePowered(40)});
 }
 
 TEST_F(EmittersTest, MachineGunBulletThatExpiresBurstsIntoAFullRing) {
@@ -135,7 +136,7 @@ TEST_F(EmittersTest, DropBulletReleasesFromEveryPointAtItsRateWhileActive) {
   EXPECT_EQ(EffectProbe::shown, 1);
   DamageProbe& probe = MakeDamageable(run.Target({3, 3}));
   drop.OnBulletNormalCollided(&probe.gameObject(), {});
-  EXPECT_EQ(probe.hits, std::vector<float>{200});
+  EXPECT_EQ(probe.hits, std::vector<float>{Enemy_Get_Datas::GetDamagePowered(200)});
 
   go.SetActive(false);
   run.Seconds(1);
@@ -229,7 +230,7 @@ TEST_F(EmittersTest, FragmentsDealTheDamageOfTheMomentTheirBurstBegan) {
   DamageProbe& probe = MakeDamageable(run.Target({3, 3}));
   fragments[0].bullet->onCollision(&probe.gameObject(), {});
   fragments[1].bullet->onCollision(&probe.gameObject(), {});
-  EXPECT_EQ(probe.hits, (std::vector<float>{25, 25}));
+  EXPECT_EQ(probe.hits, (std::vector<float>{Enemy_Get_Datas::GetDamagePowered(25), Enemy_Get_Datas::GetDamagePowered(25)}));
   // Touching an object without an adapter does nothing.
   fragments[2].bullet->onCollision(&engine::GameObject::Create("Plain"), {});
   EXPECT_EQ(probe.hits.size(), 2u);

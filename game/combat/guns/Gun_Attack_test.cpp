@@ -4,6 +4,7 @@
 
 #include "game/combat/guns/GunSchedule.h"
 #include "game/combat/guns/GunTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(GunAttackTest, AHitDamagesThroughTheAdapterAndAnExpiryReportsBothEvents) 
   gun.targetLayer = kEnemyMask;
   gun.ShootDefault();
   run.Seconds(1);
-  EXPECT_EQ(probe.hits, std::vector<float>{30});
+  EXPECT_EQ(probe.hits, std::vector<float>{Enemy_Get_Datas::GetDamagePowered(30)});
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(normal, 0);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/guns/GunTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(MachineGunTest, HitsDamageThroughTheAdapterAndEndsGoToTheEvent) {
   DamageProbe& probe = MakeDamageable(run.Target({0, 1.5f}));
   gun.gameObject().SetActive(true);
   run.Seconds(0.9f);
-  EXPECT_EQ(probe.hits, std::vector<float>{12});
+  EXPECT_EQ(probe.hits, std::vector<float>{Enemy_Get_Datas::GetDamagePowered(12)});
   EXPECT_EQ(ended, 0);
   gun.isAttack = false;
   gun.Shooting();

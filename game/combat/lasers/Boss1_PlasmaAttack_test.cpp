@@ -9,6 +9,7 @@
 #include "game/combat/bullets/BulletTesting_test.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
 #include "game/combat/lasers/LaserTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Boss1PlasmaAttackTest, AttacksAfterTheDelayThenEveryRateAndShootsAtEachBa
     now = m.at;
     const auto attack = state.GetCurrent(Boss1_PlasmaAttack::kAttackTrack);
     EXPECT_NEAR(attack ? attack->trackTime : -1, m.attackTime, 0.05f) << "at " << m.at;
-    EXPECT_FLOAT_EQ(Meter(ship).taken, m.damage) << "at " << m.at;
+    EXPECT_NEAR(Meter(ship).taken, Enemy_Get_Datas::GetDamagePowered(m.damage), 1e-3f) << "at " << m.at;
   }
   EXPECT_FALSE(charge.activeSelf());  // hidden at the first shot, never shown again
 

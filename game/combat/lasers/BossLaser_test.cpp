@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatedProperty.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/lasers/LaserTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(BossLaserTest, HurtsTheOneColliderInItsBoxEachPhysicsStepOnlyAboveSize01)
     EXPECT_EQ(Meter(target).hits - before, c.hits) << "beamSize " << c.beamSize;
     EXPECT_FLOAT_EQ(laser.lineRenderer->widthMultiplier(), c.beamSize);  // drawn at that width anyway
   }
-  EXPECT_FLOAT_EQ(Meter(target).taken, 600);
+  EXPECT_NEAR(Meter(target).taken, Enemy_Get_Datas::GetDamagePowered(600), 1e-3f);
 }
 
 TEST_F(BossLaserTest, ItsDamageBoxFollowsPlasmaPointForTheLengthOfTheLastCast) {

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/lasers/LaserTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(PlasmaGunTest, EveryParticleHitDealsTheRecordScaledWhenTheGunWasMade) {
   for (int particle = 0; particle < 3; ++particle) rig.relay.collisionCallback.Invoke(ship);
   rig.relay.collisionCallback.Invoke(rock);  // no adapter: ignored
   EXPECT_EQ(Meter(ship).hits, 3);
-  EXPECT_FLOAT_EQ(Meter(ship).taken, 300);
+  EXPECT_NEAR(Meter(ship).taken, Enemy_Get_Datas::GetDamagePowered(300), 1e-3f);
 }
 
 TEST_F(PlasmaGunTest, ItsLoopingFireSoundStopsHoweverTheGunIsSwitchedOff) {

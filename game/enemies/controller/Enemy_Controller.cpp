@@ -1,11 +1,10 @@
 #include "game/enemies/controller/Enemy_Controller.h"
 
-#include <iostream>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/combat/core/Damager.h"
 #include "game/enemies/controller/Enemy_Appear.h"
+#include "game/foundation/debug/Debug.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/health/Enemy_Burned.h"
 #include "game/enemies/health/Enemy_Datas.h"
@@ -77,7 +76,7 @@ void Enemy_Controller::TakeDamage(Damager& damager, bool ignoreInvincible) {
 void Enemy_Controller::ApplyDamage(Damager* damager, bool ignoreInvincible) {
   if (dataScript->CurrentHealthPoint <= 0 || !dataScript->IsCaAttack) return;
   if (!damager || !healthScript)
-    std::clog << "NULL WARNING\n";
+    Morvix::Utility::Debug::Log("NULL WARNING");
   else
     healthScript->CalculateDamage(damager->damage, dataScript->CurrentHealthPoint, ignoreInvincible);
   RefreshHpBar();
@@ -142,7 +141,9 @@ void Enemy_Controller::SetMoveLinearly(engine::Vector3 position, float angle) {
   movementScript->SetMoveLinearly(position, angle, 3, 0);
 }
 
-void Enemy_Controller::SetDieCallback(IAlive::DieCallback callback) { destroyScript->onDead.push_back(std::move(callback)); }
+void Enemy_Controller::SetDieCallback(IAlive::DieCallback callback) {
+  destroyScript->onDead.push_back(std::move(callback));
+}
 
 bool Enemy_Controller::IsBringItems() const { return dataScript->IsBringItems; }
 void Enemy_Controller::SetIsBringItems(bool value) { dataScript->IsBringItems = value; }

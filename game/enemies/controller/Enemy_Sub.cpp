@@ -5,7 +5,11 @@
 #include "game/enemies/destroy/Enemy_Destroy.h"
 
 Enemy_Controller& Enemy_Sub::controller() const {
-  if (!controller_) controller_ = engine::Ref<Enemy_Controller>(GetComponent<Enemy_Controller>());
+  if (!controller_) {
+    controller_ = engine::Ref<Enemy_Controller>(GetComponent<Enemy_Controller>());
+    // A spawner sets and places a pooled enemy before its first activation wakes the hub.
+    controller_->CacheComponents();
+  }
   return *controller_;
 }
 

@@ -163,3 +163,12 @@ float Enemy_Get_Datas::GetDamagePowered(float crtDamage) {
   }
   return crtDamage;
 }
+
+std::vector<int> Enemy_Get_Datas::ListedEnemyIds() {
+  std::vector<int> ids;
+  for (const Table* table : {&AllStartHealthPointEnemies(), &AllStartDamageEnemies(), &AllHitEmenyReactDamage()})
+    for (const auto& [id, value] : *table) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}

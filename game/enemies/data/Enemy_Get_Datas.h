@@ -3,6 +3,8 @@
 // by play mode and progress that every enemy gun, laser, rocket and boss attack goes through.
 //
 //   Damager hit(Enemy_Get_Datas::GetDamagePowered(bltDamage));
+#include <vector>
+
 class Enemy_Get_Datas {
  public:
   // Health of an enemy before scaling (1e8 for enemies not meant to be killed); 0, and a log
@@ -15,4 +17,6 @@ class Enemy_Get_Datas {
   // The damage an enemy weapon of nominal damage `crtDamage` deals in this run. Unchanged in
   // the Home scene and in unknown play modes.
   static float GetDamagePowered(float crtDamage);
+  // Every id the three tables name, ascending.
+  static std::vector<int> ListedEnemyIds();
 };

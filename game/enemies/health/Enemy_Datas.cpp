@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"

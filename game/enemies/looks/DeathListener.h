@@ -1,6 +1,7 @@
 #pragma once
-// Hooks a death component into its enemy's death listeners once, at its first start, so it
-// runs at every kill end of every later life of the pooled object.
+// Hooks a death component into its enemy's death listeners once, when the object first wakes
+// (so a kill in its very first frame still drops and counts), so it runs at every kill end of
+// every later life of the pooled object.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -7,7 +7,7 @@
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/looks/DeathListener.h"
 
-void Enemy_BurstBulletWhenDie::Start() {
+void Enemy_BurstBulletWhenDie::Awake() {
   bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage));
   HookDeathListener(*this, &Enemy_BurstBulletWhenDie::OffObjects);
 }

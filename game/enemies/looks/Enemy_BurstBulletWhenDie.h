@@ -17,7 +17,7 @@ class Enemy_BurstBulletWhenDie : public engine::Component {
 
   void OffObjects();
 
-  void Start() override;
+  void Awake() override;
 
  protected:
   virtual void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 position);

@@ -3,6 +3,6 @@
 #include "game/enemies/looks/DeathListener.h"
 #include "game/ui/effects/VibrateCamera.h"
 
-void Enemy_CameraVibrate::Start() { HookDeathListener(*this, &Enemy_CameraVibrate::CameraVibrate); }
+void Enemy_CameraVibrate::Awake() { HookDeathListener(*this, &Enemy_CameraVibrate::CameraVibrate); }
 
 void Enemy_CameraVibrate::CameraVibrate() { VibrateCamera::ActionVibrateStatic(timeVibr, lvVibr); }

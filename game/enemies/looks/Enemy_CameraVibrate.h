@@ -11,5 +11,5 @@ class Enemy_CameraVibrate : public engine::Component {
 
   void CameraVibrate();
 
-  void Start() override;
+  void Awake() override;
 };

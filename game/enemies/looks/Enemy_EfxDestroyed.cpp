@@ -7,7 +7,7 @@
 #include "game/foundation/pool/IPooling.h"
 #include "game/foundation/pool/PoolingManager.h"
 
-void Enemy_EfxDestroyed::Start() { HookDeathListener(*this, &Enemy_EfxDestroyed::CallDestroyEffect); }
+void Enemy_EfxDestroyed::Awake() { HookDeathListener(*this, &Enemy_EfxDestroyed::CallDestroyEffect); }
 
 void Enemy_EfxDestroyed::CallDestroyEffect() {
   PlaySound();

@@ -18,7 +18,7 @@ class Enemy_EfxDestroyed : public engine::Component {
 
   void CallDestroyEffect();
 
-  void Start() override;
+  void Awake() override;
 
  private:
   void PlaySound() const;

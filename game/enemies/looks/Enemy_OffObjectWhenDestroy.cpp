@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/enemies/looks/DeathListener.h"
 
-void Enemy_OffObjectWhenDestroy::Start() { HookDeathListener(*this, &Enemy_OffObjectWhenDestroy::OffObjects); }
+void Enemy_OffObjectWhenDestroy::Awake() { HookDeathListener(*this, &Enemy_OffObjectWhenDestroy::OffObjects); }
 
 void Enemy_OffObjectWhenDestroy::OffObjects() {
   if (offObject) offObject->SetActive(false);

@@ -12,5 +12,5 @@ class Enemy_OffObjectWhenDestroy : public engine::Component {
 
   void OffObjects();
 
-  void Start() override;
+  void Awake() override;
 };

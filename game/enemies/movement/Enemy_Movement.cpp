@@ -58,7 +58,17 @@ void Enemy_Movement::SetWaypoints(const std::vector<Vector2>& points) {
 
 void Enemy_Movement::SetPosition(Vector3 position) {
   PlaceAt(position);
+  if (driftWhenPlaced) Drift(position.y);
   gameObject().SetActive(true);
+}
+
+void Enemy_Movement::Drift(float fromY) {
+  typeMove = TypeMove::Linearly;
+  velocityVector = {0, -1, 0};
+  speed = listSpeeds.empty() ? 0 : listSpeeds.back();
+  dstTravelled = 0;
+  movein = fromY <= driftStopY;
+  dstRocket = movein ? 0 : fromY - driftStopY;
 }
 
 void Enemy_Movement::SetAngle(float angle) {

@@ -6,6 +6,7 @@
 // enemy stops and, by typeMoveEnded, either ends (the hub's hook) or fires moveEndedEvent.
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,11 @@ class Enemy_Movement : public engine::Component {
   std::vector<float> listSpeeds{5};
   std::array<float, 4> border{-10, 10, -15, 15};  // left, right, bottom, top
   bool fixedAngle = false;
+  // An enemy put down by SetPosition (free air spawns) flies straight down the field at the
+  // last listed speed, stopping at driftStopY when it comes from above it (a boss holds
+  // there); without it SetPosition leaves the movement as it was.
+  bool driftWhenPlaced = false;
+  float driftStopY = -std::numeric_limits<float>::infinity();
 
   // ---- state ----
   float speed = 0;
@@ -76,6 +82,7 @@ class Enemy_Movement : public engine::Component {
 
  private:
   void PlaceAt(engine::Vector3 position);
+  void Drift(float fromY);
   void Turn(float zAngle);
   void FollowPath();
   void MovePointToPoint();

@@ -134,8 +134,8 @@ TEST_F(GP_DatasTest, KillsCountExperienceScoresAndTheMissionByPlayMode) {
       {"campaign", PlayMode::Normal, false, 30005, 1, 6, 0, 0},
       {"no pool id", PlayMode::Normal, false, 0, 0, 0, 0, 0},
       {"big enemy", PlayMode::Normal, false, 36001, 1, 30, 0, 0},
-      {"survival", PlayMode::Survival, false, 31000, 1, 10, 1, 0},
-      {"match", PlayMode::PVP, false, 30005, 1, 6, 0, 1},
+      {"survival", PlayMode::Survival, false, 31000, 1, 10, 6 * 23, 0},  // wave 0
+      {"match", PlayMode::PVP, false, 30005, 1, 6, 0, 5 * 9},            // arena wave 0
       {"special stage, other enemy", PlayMode::Normal, true, 30005, 0, 6, 0, 0},
       {"special stage, special enemy", PlayMode::Normal, true, 30039, 1, 6, 0, 0},
   };
@@ -164,7 +164,7 @@ TEST_F(GP_DatasTest, SurvivalPointsArePostedWithoutTheOffset) {
       Observer::EventCallback([&points](const std::any& p) { points.push_back(std::any_cast<int>(p)); }));
   Kill(30005);
   Kill(30005);
-  EXPECT_EQ(points, (std::vector<int>{1, 2}));
+  EXPECT_EQ(points, (std::vector<int>{6 * 15, 2 * 6 * 15}));  // a small enemy at wave 0, twice
 }
 
 TEST_F(GP_DatasTest, EnemiesOnTheFieldAreListedOnceAndLeaveWhenPooled) {

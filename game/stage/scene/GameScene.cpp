@@ -15,6 +15,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
+#include "game/enemies/templates/EnemyTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/input/GesturesManager.h"
 #include "game/foundation/input/KeyboardInput.h"
@@ -272,5 +273,6 @@ void DefineGameScene() {
   RegisterTutorialTemplates();
   RegisterMapTemplates(engine::World::Current().resources());
   RegisterStageContentTemplates();
+  RegisterEnemyTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

@@ -59,7 +59,7 @@ class Fragment : public Sub_Object, public IBullet {
 };
 
 inline constexpr int kFragment = 88990;
-inline constexpr int kEnemy = 30001, kWideDropEnemy = 30010, kBossClassEnemy = 39001;
+inline constexpr int kEnemy = 30001, kFixedCoinEnemy = 38001, kWideDropEnemy = 30010, kBossClassEnemy = 39001;
 inline constexpr int kCoinIds[] = {Items_Manager::kCoinSmall, Items_Manager::kCoinBig};
 
 template <class Root>
@@ -86,7 +86,7 @@ class ItemsField : public ::testing::Test {
     for (int id : kCoinIds) RegisterPooled<Sub_Item>(id, true);
     for (int id : Items_Manager::listItems) RegisterPooled<Sub_Item>(id, false);
     RegisterPooled<Sub_Item>(Items_Manager::kAbility, false);
-    for (int id : {kEnemy, kWideDropEnemy, kBossClassEnemy}) RegisterPooled<Enemy>(id, false);
+    for (int id : {kEnemy, kFixedCoinEnemy, kWideDropEnemy, kBossClassEnemy}) RegisterPooled<Enemy>(id, false);
     RegisterPooled<Fragment>(kFragment, false);
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
     GameMode::playMode() = PlayMode::Normal;

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "game/combat/core/BurstGold.h"
+#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/stage_content/items/DropRolls.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage_content/items/ItemsField_test.h"
@@ -42,10 +44,13 @@ TEST_F(ItemsManagerTest, DestroyedEnemyBurstsItsCoinsAndCarriedSuperPowerUp) {
     int small, big, supers;
     float radius;
   };
+  // A common enemy whose kill is always worth the same coins (the others' coins are a chance).
+  const drops::CoinSplit fixed = drops::SplitCoins(Enemy_Data_Balance::GetBonusCoin(kFixedCoinEnemy));
+  const float fixedRadius = drops::EnemyBurstFactor(fixed.count) * 1.25f;
   const Case cases[] = {
-      {"ordinary enemy", kEnemy, false, 50, 3, 0, 0, 0.625f},
-      {"carrier", kEnemy, true, 50, 3, 0, 1, 0.625f},
-      {"carrier among the last five to spawn", kEnemy, true, 5, 3, 0, 0, 0.625f},
+      {"ordinary enemy", kFixedCoinEnemy, false, 50, fixed.small, fixed.big, 0, fixedRadius},
+      {"carrier", kFixedCoinEnemy, true, 50, fixed.small, fixed.big, 1, fixedRadius},
+      {"carrier among the last five to spawn", kFixedCoinEnemy, true, 5, fixed.small, fixed.big, 0, fixedRadius},
       {"wide-drop enemy", kWideDropEnemy, true, 50, 5, 39, 1, 3.6f},
       {"boss-class enemy drops only coins", kBossClassEnemy, true, 50, 5, 39, 0, 3.75f},
   };

@@ -5,6 +5,7 @@
 #include "game/enemies/hub/IMove.h"
 #include "game/enemies/hub/IPathFollower.h"
 #include "game/enemies/hub/IPathFromObjects.h"
+#include "game/enemies/hub/IRocket.h"
 #include "game/enemies/hub/ITransform.h"
 #include "game/foundation/paths/PathCreator.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -124,6 +125,7 @@ void Rocket_Spawner::Place(engine::GameObject& enemy, int i) {
   const engine::Transform& point = *PlacementPoint(i);
   const engine::Vector3 local = point.localPosition();
   const float angle = point.localEulerAngles().z;
+  if (IRocket* rocket = enemy.GetComponent<IRocket>()) rocket->SetTypeRocket(typeRocket);
   switch (typeRocket) {
     case TypeRocket::MoveInThenCheckPlayer:
       enemy.GetComponent<IMove>()->SetMoveLinearly(local.x, local.y, local.z, angle);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "game/stage_content/map/EnemySpawner.h"
-#include "game/stage_content/map/TypeRocket.h"
+#include "game/enemies/hub/TypeRocket.h"
 
 // Along the point's Bezier path, `rate` seconds apart (one frame at least).
 class Path_Spawner : public EnemySpawner {

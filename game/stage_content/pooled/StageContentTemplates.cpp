@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/enemies/placeholders/PlaceholderEnemies.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/stage/effects/Effect_Timer.h"
 #include "game/stage/effects/Sub_Effect.h"
@@ -34,5 +33,4 @@ void BuildWarningMark(engine::GameObject& root) {
 void RegisterStageContentTemplates() {
   RegisterPickupTemplates();
   engine::Resources::RegisterTemplate(std::string(kWarningMarkTemplate), BuildWarningMark);
-  RegisterPlaceholderEnemies();
 }

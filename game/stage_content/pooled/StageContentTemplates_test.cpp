@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +13,9 @@
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/enemies/placeholders/PlaceholderEnemies.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/stage_content/drops/IItem.h"
-#include "game/stage_content/layouts/LayoutFiles.h"
-#include "game/stage_content/layouts/WaveLayout.h"
 #include "game/stage_content/items/Item_Movement.h"
 #include "game/stage_content/items/Items_Manager.h"
 #include "game/stage_content/map/Call_Point.h"
@@ -49,31 +44,14 @@ std::vector<int> DroppableIds() {
   return ids;
 }
 
-TEST_F(StageContentTemplates, ThePoolKnowsEveryDropTheMarkAndEveryStandInEnemy) {
+TEST_F(StageContentTemplates, ThePoolKnowsEveryDropAndTheMark) {
   std::vector<int> ids = DroppableIds();
   ids.push_back(Call_Point::kPoolWarningMark);
-  for (const PlaceholderEnemyKind& kind : PlaceholderEnemyKinds()) ids.push_back(kind.id);
   for (int id : ids) {
     GameObject* object = PoolingManager::GetObject(id);
     ASSERT_NE(object, nullptr) << id;
     EXPECT_EQ(object->GetComponent<Sub_Object>()->GetID(), id);
   }
-}
-
-TEST_F(StageContentTemplates, EveryEnemyTheWaveLayoutsNameComesFromThePool) {
-  const engine::Resources& resources = headless.world.resources();
-  std::set<int> named;
-  int waves = 0;
-  for (const std::string& path : resources.ListTexts(kLayoutsFolder)) {
-    if (!IsWaveLayoutPath(path)) continue;
-    const std::optional<WaveLayout> wave = ReadWaveLayout(resources, path);
-    ASSERT_TRUE(wave) << path;
-    ++waves;
-    for (const SpawnPointLayout& point : wave->points)
-      named.insert(point.data.listPrefabEnemies.begin(), point.data.listPrefabEnemies.end());
-  }
-  EXPECT_GT(waves, 0);
-  for (int id : named) EXPECT_NE(PoolingManager::GetObject(id), nullptr) << "enemy " << id;
 }
 
 TEST_F(StageContentTemplates, EveryDropIsATouchablePickUpThatBurstsOutAndCoinsFallAsCoins) {

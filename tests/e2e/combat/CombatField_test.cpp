@@ -30,6 +30,7 @@
 #include "game/combat/guns/Machine_Gun_Attack.h"
 #include "game/combat/lasers/Laser.h"
 #include "game/combat/pooled/CombatTemplates.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
 
 namespace {
@@ -218,7 +219,9 @@ TEST_F(CombatField, GunsAndAnEmitterFireTheirPooledBulletsWhichHitTheShipAndShow
   // Every shooter's bullets reached the ship, each hit reported once through its adapter.
   const std::set<float> damages(ship.hits.begin(), ship.hits.end());
   EXPECT_GE(ship.hits.size(), 10u);
-  EXPECT_EQ(damages, (std::set<float>{10, 20, 30, 40, 50, 60, 70})) << "hits from every shooter and the laser";
+  std::set<float> scaled;  // the nominal damages as this run scales them
+  for (float nominal : {10, 20, 30, 40, 50, 60, 70}) scaled.insert(Enemy_Get_Datas::GetDamagePowered(nominal));
+  EXPECT_EQ(damages, scaled) << "hits from every shooter and the laser";
 
   engine::RenderWorld& render = engine::RenderWorld::Of(h.world);
   std::string error;

@@ -1,7 +1,8 @@
 // A campaign stage played through: its map loads with its waves, the field scrolls, spawn
 // points warn and fire, the enemies come in and fly, kills burst their drops, the enemies not
-// killed leave the field, and once the last wave has spawned and the field is clear the run
-// ends in victory. Mid-stage the picture shows the map and the enemies on it.
+// killed leave the field; the boss wave's boss comes in behind its warning and is beaten by
+// shooting down its turns of guns, and once the last wave has spawned and the field is clear
+// the run ends in victory. Mid-stage the picture shows the map and the enemies on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,14 +23,12 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/placeholders/PlaceholderEnemy.h"
+#include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
-#include "game/stage_content/items/Items_Manager.h"
-#include "game/stage_content/items/Sub_Item.h"
 #include "game/stage_content/map/Call_Point.h"
 #include "game/stage_content/map/MapController.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -66,8 +65,8 @@ class StageRun : public StageTest {
     engine::Random::Global().Seed(kSeed);
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
     Stage_Datas::StageCurrent() = kStage;
-    for (EventID id : {EventID::OnSpawnEnemy, EventID::OnEnemyDie, EventID::OnPoolEnemy, EventID::WaveEndedEvent,
-                       EventID::SpawnEndedEvent, EventID::OnVictory})
+    for (EventID id : {EventID::OnSpawnEnemy, EventID::OnEnemyDie, EventID::OnPoolEnemy, EventID::BusrtItems,
+                       EventID::WaveEndedEvent, EventID::SpawnEndedEvent, EventID::OnVictory})
       Record(id);
   }
 
@@ -79,21 +78,23 @@ class StageRun : public StageTest {
     Frames(30);
   }
 
-  std::vector<PlaceholderEnemy*> ActiveEnemies() {
-    std::vector<PlaceholderEnemy*> enemies;
+  std::vector<Enemy_Sub*> ActiveEnemies() {
+    std::vector<Enemy_Sub*> enemies;
     for (const engine::Ref<GameObject>& enemy : GP_Datas::Instance().listActiveEnemies)
-      if (enemy && enemy->activeInHierarchy()) enemies.push_back(enemy->GetComponent<PlaceholderEnemy>());
+      if (enemy && enemy->activeInHierarchy()) enemies.push_back(enemy->GetComponent<Enemy_Sub>());
     return enemies;
+  }
+  // What the ship can shoot of an enemy: the enemy itself, or a boss's guns now out.
+  static std::vector<Enemy_Sub*> Targets(Enemy_Sub& enemy) {
+    if (Obj_Collider::Of(&enemy.gameObject())) return {&enemy};
+    std::vector<Enemy_Sub*> guns;
+    for (Enemy_Sub* part : enemy.gameObject().GetComponentsInChildren<Enemy_Sub>())
+      if (part != &enemy && part->IsAlive()) guns.push_back(part);
+    return guns;
   }
   int Count(EventID id) const {
     return static_cast<int>(
         std::count_if(recorded.begin(), recorded.end(), [id](const PostedEvent& e) { return e.id == id; }));
-  }
-  int ActiveCoins() {
-    int coins = 0;
-    for (Sub_Item* item : world().FindObjectsOfType<Sub_Item>())
-      coins += item->GetID() == Items_Manager::kCoinSmall || item->GetID() == Items_Manager::kCoinBig;
-    return coins;
   }
   // Whether `enemy` has been sent back to the pool since the recording began.
   bool Pooled(const GameObject* enemy) const {
@@ -119,24 +120,32 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
   std::map<GameObject*, Vector2> firstSeen;
   std::map<GameObject*, bool> moved;
   bool warnedBeforeTheFirstEnemy = false;
-  int killed = 0, killsThatBurstCoins = 0;
+  int killed = 0, gunsShot = 0, bosses = 0;
+  double bossSpawnedAt = -1, firstGunOutAt = -1;
   // The first enemy of the stage is let go to fly off the field; the others are shot.
   GameObject* spared = nullptr;
   int frame = 0;
   for (; frame < kMaxFrames && Count(EventID::OnVictory) == 0; ++frame) {
     if (Count(EventID::OnSpawnEnemy) == 0 && WarningShown()) warnedBeforeTheFirstEnemy = true;
-    for (PlaceholderEnemy* enemy : ActiveEnemies()) {
+    for (Enemy_Sub* enemy : ActiveEnemies()) {
       GameObject* object = &enemy->gameObject();
       const Vector2 at = Flat(enemy->transform());
       auto [seen, first] = firstSeen.try_emplace(object, at);
       if (!first && Vector2::Distance(seen->second, at) > 0.1f) moved[object] = true;
+      const bool boss = object->tag() == "Boss";
+      if (boss && first) {
+        ++bosses;
+        bossSpawnedAt = engine::Time::time();
+      }
       if (!spared) spared = object;
       if (at.y > kKillHeight || (object == spared && !Pooled(spared))) continue;
-      const int coinsBefore = ActiveCoins();
-      Damager shot(enemy->GetStartHealth());
-      ASSERT_TRUE(Obj_Collider::Damage(object, shot)) << "the hit reaches the enemy through its hit box";
-      ++killed;
-      killsThatBurstCoins += ActiveCoins() > coinsBefore;
+      for (Enemy_Sub* target : Targets(*enemy)) {
+        if (boss && firstGunOutAt < 0) firstGunOutAt = engine::Time::time();
+        Damager shot(target->GetStartHealth());
+        ASSERT_TRUE(Obj_Collider::Damage(&target->gameObject(), shot)) << "the hit reaches it through its hit box";
+        ++killed;
+        gunsShot += boss;
+      }
     }
     Frames(1);
   }
@@ -148,11 +157,17 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
   EXPECT_EQ(spawned, GP_Datas::Instance().spawnCount);
   EXPECT_GE(spawned, 10);
   EXPECT_EQ(moved.size(), firstSeen.size()) << "every enemy flies";
-  EXPECT_EQ(killed, spawned - 1);
-  EXPECT_EQ(killsThatBurstCoins, killed) << "every kill bursts its coins";
-  EXPECT_EQ(Count(EventID::OnEnemyDie), killed);
-  EXPECT_EQ(GP_Datas::killCount(), killed);
-  EXPECT_EQ(Count(EventID::OnPoolEnemy), spawned) << "the enemy let go left the field";
+  EXPECT_EQ(bosses, 1) << "the boss wave brought its boss";
+  EXPECT_GE(firstGunOutAt - bossSpawnedAt, 3.5) << "the boss's guns come out after its warning";
+  EXPECT_GE(gunsShot, 3) << "the boss fought its turns";
+  EXPECT_EQ(killed - gunsShot, spawned - 1 - bosses) << "every common enemy but the spared one was shot";
+  // Every kill and the boss's defeat burst their drops and count as a kill.
+  EXPECT_EQ(Count(EventID::BusrtItems), killed + bosses);
+  EXPECT_EQ(Count(EventID::OnEnemyDie), killed + bosses);
+  // The run counts the pooled enemies it spawned; a boss's guns are parts of the boss.
+  const int kills = killed - gunsShot + bosses;
+  EXPECT_EQ(GP_Datas::killCount(), kills);
+  EXPECT_GE(Count(EventID::OnPoolEnemy), spawned) << "the enemy let go left the field";
   EXPECT_EQ(Count(EventID::WaveEndedEvent), 2);
   EXPECT_EQ(Count(EventID::SpawnEndedEvent), 1);
   EXPECT_TRUE(GP_Datas::Instance().listActiveEnemies.empty());
@@ -161,7 +176,7 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
 
   Seconds(8);  // the ship flies out and the results are handed off
   EXPECT_TRUE(Board_Endgame::victory()) << "nearly every enemy was shot down";
-  EXPECT_EQ(Board_Endgame::killCount(), killed);
+  EXPECT_EQ(Board_Endgame::killCount(), kills);
 }
 
 class StageRunPicture : public StageRun {
@@ -193,11 +208,11 @@ class StageRunPicture : public StageRun {
 
 TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
   StartHeld();
-  std::vector<PlaceholderEnemy*> shown;
+  std::vector<Enemy_Sub*> shown;
   for (int frame = 0; frame < kMaxFrames && shown.size() < 3; ++frame) {
     Frames(1);
     shown.clear();
-    for (PlaceholderEnemy* enemy : ActiveEnemies())
+    for (Enemy_Sub* enemy : ActiveEnemies())
       if (OnScreen(Flat(enemy->transform()))) shown.push_back(enemy);
   }
   ASSERT_GE(shown.size(), 3u) << "enemies came onto the screen";
@@ -212,15 +227,15 @@ TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
   const std::vector<engine::SpriteRenderer*> tiles = background.GetComponentsInChildren<engine::SpriteRenderer>();
   ASSERT_FALSE(tiles.empty());
   std::vector<engine::SpriteRenderer*> enemySprites;
-  for (PlaceholderEnemy* enemy : shown)
-    enemySprites.push_back(enemy->gameObject().GetComponent<engine::SpriteRenderer>());
+  for (Enemy_Sub* enemy : shown)
+    enemySprites.push_back(enemy->transform().Find("Body")->gameObject().GetComponent<engine::SpriteRenderer>());
   Show(tiles, false);
   Show(enemySprites, false);
   const engine::Image bare = Shoot();
   Show(tiles, true);
   Show(enemySprites, true);
 
-  for (PlaceholderEnemy* enemy : shown) {
+  for (Enemy_Sub* enemy : shown) {
     const Vector2 at = Flat(enemy->transform());
     EXPECT_GT(Difference(PixelAt(shot, at), PixelAt(bare, at)), kDrawn) << "enemy " << enemy->GetID() << " at " << at.x
                                                                       << ", " << at.y << " is drawn";
@@ -230,7 +245,7 @@ TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
   for (float x : {-4.f, 0.f, 4.f})
     for (float y : {-3.f, 0.f, 3.f}) {
       const Vector2 spot{x, y};
-      const bool clear = std::none_of(shown.begin(), shown.end(), [&](PlaceholderEnemy* e) {
+      const bool clear = std::none_of(shown.begin(), shown.end(), [&](Enemy_Sub* e) {
         return Vector2::Distance(Flat(e->transform()), spot) < 2;
       });
       if (!clear || Vector2::Distance(Flat(ship()), spot) < 2) continue;

@@ -1,0 +1,246 @@
+#include "game/enemies/templates/BossTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/area/FlameParticles.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/guns/Gun_Attack.h"
+#include "game/enemies/aim/Enemy_LookAtPlayer.h"
+#include "game/enemies/bosses/Boss_1.h"
+#include "game/enemies/bosses/Boss_2.h"
+#include "game/enemies/bosses/Boss_Appear.h"
+#include "game/enemies/bosses/MiniBosses.h"
+#include "game/enemies/controller/Enemy_Controller.h"
+#include "game/enemies/controller/Enemy_Sub.h"
+#include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/enemies/health/Enemy_Datas.h"
+#include "game/enemies/health/Enemy_Physics.h"
+#include "game/enemies/looks/Enemy_Display.h"
+#include "game/enemies/movement/Enemy_Movement.h"
+#include "game/enemies/parts/Skeleton_SubObj.h"
+#include "game/enemies/templates/EnemyParts.h"
+#include "game/enemies/templates/EnemyTemplates.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using GunList = std::vector<engine::Ref<GameObject>>;
+
+namespace {
+
+constexpr float kUnkillable = 100000000;
+constexpr float kBossHoldY = 4.5f, kBossSpeed = 2.5f;
+constexpr int kBossOrder = 9, kGunOrder = 11;
+
+struct BossFrame {
+  GameObject& root;
+  GameObject& body;
+  Enemy_Destroy& destroy;
+  engine::BoxCollider2D& bodyBox;
+};
+
+// The body that carries the guns: it cannot be hurt, comes in behind its warning and ends by
+// its defeat.
+BossFrame AddBossFrame(GameObject& root, int id, const char* sprite, float size) {
+  root.AddComponent<ObjectPool>().id = id;
+  root.SetTag("Boss");
+  root.SetLayer(PhysicsLayers::enemyHitBoxes);
+  root.transform().SetPosition({0, 0, GameLayer::layerBoss});
+  GameObject& body = SceneParts::Child("Body", root);
+  SceneParts::Sprite(body, sprite, {size, size}, kBossOrder);
+
+  root.AddComponent<Enemy_Sub>();
+  root.AddComponent<Enemy_Datas>().StartHealthPoint = kUnkillable;
+  root.AddComponent<Enemy_Physics>();
+  auto& movement = root.AddComponent<Enemy_Movement>();
+  movement.parentRotate = body.transform();
+  movement.facingMove = false;
+  movement.fixedAngle = true;
+  movement.listSpeeds = {kBossSpeed};
+  movement.driftWhenPlaced = true;
+  movement.driftStopY = kBossHoldY;
+  root.AddComponent<Enemy_Display>();
+  auto& destroy = root.AddComponent<Enemy_Destroy>();
+  root.AddComponent<Boss_Actions>();
+  root.AddComponent<Enemy_Controller>();
+
+  auto& box = body.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({size * 0.6f, size * 0.4f});
+  box.SetIsTrigger(true);
+  body.SetLayer(PhysicsLayers::enemyHitBoxes);
+  body.AddComponent<Skeleton_SubObj>();
+  body.AddComponent<Obj_Collider>().rootTransform = body.transform();
+  return {root, body, destroy, box};
+}
+
+struct GunPart {
+  Vector3 at;
+  float health;
+  int barrels;
+  float damage;
+};
+
+// One gun enemy of a turn: an ordinary enemy with its own hub and health, switched on when
+// its turn comes out; its mount follows the ship.
+engine::Ref<GameObject> AddGunPart(GameObject& boss, const std::string& name, const GunPart& part) {
+  GameObject& gun = SceneParts::Child(name, boss, part.at);
+  const EnemyCore core = AddEnemyCore(gun, {.sprite = "Boss_Gun",
+                                            .size = 0.9f,
+                                            .hitBox = 0.8f,
+                                            .health = part.health,
+                                            .speeds = {0},
+                                            .order = kGunOrder,
+                                            .explosion = 91002});
+  core.movement.isTurret = false;
+  Gun_Attack& weapon = AddSyncGun(core.root, core.root, {.barrels = part.barrels, .damage = part.damage});
+  gun.AddComponent<Enemy_LookAtPlayer>().parentRotate = weapon.transform();
+  gun.SetActive(false);
+  return engine::Ref<GameObject>(&gun);
+}
+
+GunList AddTurn(GameObject& boss, int turn, std::initializer_list<GunPart> parts) {
+  GunList guns;
+  int index = 0;
+  for (const GunPart& part : parts)
+    guns.push_back(AddGunPart(boss, "Gun_" + std::to_string(turn) + "_" + std::to_string(index++), part));
+  return guns;
+}
+
+engine::Ref<GameObject> AddShown(GameObject& boss, const std::string& name, const char* sprite, Vector3 at) {
+  GameObject& shown = SceneParts::Child(name, boss, at);
+  SceneParts::Sprite(shown, sprite, {1.2f, 1.2f}, kBossOrder + 1);
+  shown.SetActive(false);
+  return engine::Ref<GameObject>(&shown);
+}
+
+engine::anim::SkeletonAnimation& AddSkeleton(const BossFrame& boss, const char* path) {
+  auto& skeleton = boss.body.AddComponent<engine::anim::SkeletonAnimation>();
+  skeleton.SetSkeletonData(path);
+  boss.root.GetComponent<Boss_Appear>()->skelAnima = skeleton;
+  return skeleton;
+}
+
+void NameStates(Boss_TurnAnimation& animation, engine::anim::SkeletonAnimation& skeleton, Enemy_Destroy& destroy) {
+  animation.bossLevel = Boss_TurnAnimation::BossLevel::ThreeAttackTurn;
+  animation.skeAnim = skeleton;
+  animation.stateAppear = "Appear";
+  animation.stateRunAway = "RunAway";
+  animation.stateDie = "Die";
+  animation.stateAttack1 = "Attack1";
+  animation.stateAttack2 = "Attack2";
+  animation.stateAttack3 = "Attack3";
+  animation.statePreAttack2 = "PreAttack2";
+  animation.statePreAttack3 = "PreAttack3";
+  const engine::Ref<Enemy_Destroy> end(&destroy);
+  animation.defeatEvent = [end] {
+    if (end) end->OnDefeated();
+  };
+  animation.burstEvent = [end] {
+    if (end) end->OnBusrtItems();
+  };
+}
+
+void BuildBoss1(GameObject& root) {
+  root.AddComponent<Boss_Appear>();
+  const BossFrame boss = AddBossFrame(root, 39001, "Boss_FirstGen1", 4.5f);
+  auto& skeleton = AddSkeleton(boss, "Anim/Bosses/Boss1_Skeleton");
+  auto& animation = root.AddComponent<Boss_1_Animation>();
+  NameStates(animation, skeleton, boss.destroy);
+  animation.hitCol = boss.bodyBox;
+  auto& attack = root.AddComponent<Boss_1_Attack>();
+  attack.bossAnimationScript = animation;
+  attack.listTurn1 = AddTurn(root, 1, {{{-1.9f, -0.4f, 0}, 2600, 1, 600}, {{1.9f, -0.4f, 0}, 2600, 1, 600},
+                                       {{-1.1f, -1.0f, 0}, 2600, 1, 600}, {{1.1f, -1.0f, 0}, 2600, 1, 600}});
+  attack.listTurn2 = AddTurn(root, 2, {{{-0.8f, -1.3f, 0}, 5200, 2, 600}, {{0.8f, -1.3f, 0}, 5200, 2, 600}});
+  attack.listTurn3 = AddTurn(root, 3, {{{0, -1.5f, 0}, 9000, 3, 600}});
+  attack.hidenGun2 = AddShown(root, "ShieldGlow", "Boss_Shield", {0, -1.3f, -0.1f});
+  attack.hidenGun3 = AddShown(root, "CoreGlow", "Boss_Core", {0, -1.5f, -0.1f});
+}
+
+engine::Ref<engine::ParticleSystem> AddFlame(GameObject& root, const std::string& name, float x,
+                                            std::vector<engine::Ref<FlameParticles>>& flames) {
+  GameObject& flameObject = SceneParts::Child(name, root, {x, -1.8f, 0});
+  flameObject.transform().SetLocalEulerAngles({0, 0, -90});
+  auto& fire = flameObject.AddComponent<engine::ParticleSystem>();
+  fire.main().loop = true;
+  fire.main().startSpeed = {6, 8};
+  fire.main().startLifetime = {0.8f, 1.2f};
+  fire.main().startColor = {1, 0.5f, 0.1f, 1};
+  fire.emission().rateOverTime = 40;
+  fire.shape().angle = 15;
+  fire.collision().enabled = true;
+  fire.collision().collidesWith = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  fire.Stop();
+  auto& flame = flameObject.AddComponent<FlameParticles>();
+  flame.part = fire;
+  flames.emplace_back(&flame);
+  return engine::Ref<engine::ParticleSystem>(&fire);
+}
+
+void BuildBoss2(GameObject& root) {
+  root.AddComponent<Boss_Appear>();
+  const BossFrame boss = AddBossFrame(root, 39002, "Boss_FirstGen2", 4.8f);
+  auto& skeleton = AddSkeleton(boss, "Anim/Bosses/Boss2_Skeleton");
+  auto& animation = root.AddComponent<Boss_Animation2>();
+  NameStates(animation, skeleton, boss.destroy);
+  animation.parentEffect = boss.body.transform();
+  auto& attack = root.AddComponent<Boss_Attack2>();
+  attack.bossAnimationScript = animation;
+  attack.listTurn1 = AddTurn(root, 1, {{{-1.8f, -0.6f, 0}, 3000, 1, 600}, {{0, -1.2f, 0}, 3000, 1, 600},
+                                       {{1.8f, -0.6f, 0}, 3000, 1, 600}});
+  attack.listTurn2 = AddTurn(root, 2, {{{-1.2f, -1.0f, 0}, 5600, 2, 600}, {{1.2f, -1.0f, 0}, 5600, 2, 600},
+                                       {{0, -1.6f, 0}, 5600, 1, 600}});
+  attack.listTurn3 = AddTurn(root, 3, {{{-0.7f, -1.4f, 0}, 8000, 2, 600}, {{0.7f, -1.4f, 0}, 8000, 2, 600}});
+  attack.hidenGun1 = AddShown(root, "WingGlow", "Boss_Wing", {0, 0.4f, -0.1f});
+  attack.hidenGun2 = AddShown(root, "ArmourGlow", "Boss_Armour", {0, -1.0f, -0.1f});
+  attack.rotateGun1 = AddShown(root, "Rotor1", "Boss_Rotor", {-2.2f, 0.2f, -0.1f});
+  attack.rotateGun2 = AddShown(root, "Rotor2", "Boss_Rotor", {2.2f, 0.2f, -0.1f});
+  attack.rotateGun3 = AddShown(root, "Rotor3", "Boss_Rotor", {0, 0.8f, -0.1f});
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -1.6f : 1.6f;
+    attack.fireParticles.push_back(AddFlame(root, "Flame" + std::to_string(i), x, attack.flameParticles));
+    attack.flameChargeEfx.push_back(AddShown(root, "Charge" + std::to_string(i), "Fx_Charge", {x, -1.6f, -0.2f}));
+  }
+}
+
+// A mini-boss: two turns of guns on a body its animator moves; turn 1 is out from the start.
+template <class Attack, class Animation>
+void BuildMiniBoss(GameObject& root, int id, const char* sprite) {
+  root.AddComponent<Boss_Appear>();
+  const BossFrame boss = AddBossFrame(root, id, sprite, 3.2f);
+  auto& animator = root.AddComponent<engine::anim::Animator>();
+  animator.SetController("Anim/Bosses/MiniBoss");
+  auto& animation = root.AddComponent<Animation>();
+  animation.animator = animator;
+  auto& attack = root.AddComponent<Attack>();
+  attack.animationScript = animation;
+  attack.listTurn1 = AddTurn(root, 1, {{{-1.1f, -0.6f, 0}, 2400, 1, 450}, {{1.1f, -0.6f, 0}, 2400, 1, 450}});
+  for (const auto& gun : attack.listTurn1) gun->SetActive(true);
+  attack.listTurn2 = AddTurn(root, 2, {{{0, -1.1f, 0}, 4800, 3, 450}});
+  const engine::Ref<Enemy_Destroy> end(&boss.destroy);
+  attack.dieEvent = [end] {
+    if (!end) return;
+    end->OnBusrtItems();
+    end->OnDefeated();
+  };
+}
+
+void Register(int id, void (*build)(GameObject&)) { engine::Resources::RegisterTemplate(EnemyTemplatePath(id), build); }
+
+}  // namespace
+
+void RegisterBossTemplates() {
+  Register(37001, [](GameObject& root) { BuildMiniBoss<MiniBoss1_Attack, MiniBoss1_Animation>(root, 37001, "Boss_Mini1"); });
+  Register(37002, [](GameObject& root) { BuildMiniBoss<MiniBoss2_Attack, MiniBoss2_Animation>(root, 37002, "Boss_Mini2"); });
+  Register(39001, BuildBoss1);
+  Register(39002, BuildBoss2);
+}

@@ -1,0 +1,93 @@
+#include "game/enemies/templates/EnemyParts.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/guns/Gun_Attack.h"
+#include "game/enemies/attacks/Enemy_Sync_Attack.h"
+#include "game/enemies/controller/Enemy_Appear.h"
+#include "game/enemies/controller/Enemy_Controller.h"
+#include "game/enemies/controller/Enemy_Sub.h"
+#include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/enemies/health/Enemy_Burned.h"
+#include "game/enemies/health/Enemy_Datas.h"
+#include "game/enemies/health/Enemy_Health.h"
+#include "game/enemies/health/Enemy_Physics.h"
+#include "game/enemies/health/Enemy_Stun.h"
+#include "game/enemies/looks/Enemy_Display.h"
+#include "game/enemies/looks/Enemy_EfxDestroyed.h"
+#include "game/enemies/movement/Enemy_Movement.h"
+#include "game/foundation/helpers/SceneParts.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kBarWidth = 1, kBarHeight = 0.12f;
+constexpr int kBarOrder = 30;
+
+}  // namespace
+
+EnemyCore AddEnemyCore(GameObject& root, const EnemyBody& look) {
+  root.SetTag("Enemy");
+  root.SetLayer(PhysicsLayers::enemyHitBoxes);
+  GameObject& body = SceneParts::Child("Body", root);
+  engine::SpriteRenderer& sprite = SceneParts::Sprite(body, look.sprite, {look.size, look.size}, look.order);
+
+  root.AddComponent<Enemy_Sub>();
+  root.AddComponent<Enemy_Datas>().StartHealthPoint = look.health;
+  root.AddComponent<Enemy_Health>();
+  root.AddComponent<Enemy_Physics>().autoCacheColliders = true;
+  auto& movement = root.AddComponent<Enemy_Movement>();
+  movement.parentRotate = body.transform();
+  movement.listSpeeds = look.speeds;
+  // Whatever carries it (a wave, the terrain) ends it once below the field; put down in free
+  // air it flies down the field.
+  movement.isTurret = true;
+  movement.driftWhenPlaced = true;
+
+  GameObject& bar = SceneParts::Child("HpBar", root, {0, look.size * 0.6f, -0.1f});
+  GameObject& fill = SceneParts::Child("Fill", bar);
+  auto& display = root.AddComponent<Enemy_Display>();
+  display.hpProgressBarRenderer = SceneParts::Sprite(fill, "HpBar_Fill", {kBarWidth, kBarHeight}, kBarOrder);
+  display.size = {kBarWidth, kBarHeight};
+  display.hitableRenderers = {engine::Ref<engine::SpriteRenderer>(&sprite)};
+
+  root.AddComponent<Enemy_Destroy>();
+  root.AddComponent<Enemy_Appear>();
+  root.AddComponent<Enemy_Stun>();
+  root.AddComponent<Enemy_Burned>();
+  root.AddComponent<Enemy_EfxDestroyed>().allDestroyEffects = {look.explosion};
+  root.AddComponent<Enemy_Controller>();
+
+  auto& hitBox = root.AddComponent<engine::BoxCollider2D>();
+  hitBox.SetSize({look.hitBox, look.hitBox});
+  hitBox.SetIsTrigger(true);
+  root.AddComponent<Obj_Collider>().rootTransform = root.transform();
+  return {root, body, movement};
+}
+
+Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& spec) {
+  GameObject& gunObject = SceneParts::Child("Gun", mount);
+  GameObject& barrels = SceneParts::Child("Barrels", gunObject);
+  const float first = -spec.spread * static_cast<float>(spec.barrels - 1) / 2;
+  for (int i = 0; i < spec.barrels; ++i) {
+    GameObject& barrel = SceneParts::Child("Barrel", barrels);
+    // Bullets fly along their up; a barrel at 180 fires down the enemy's facing.
+    barrel.transform().SetLocalEulerAngles({0, 0, 180 + first + spec.spread * static_cast<float>(i)});
+  }
+  auto& gun = gunObject.AddComponent<Gun_Attack>();
+  gun.gunType = GunType::Sync;
+  gun.iCanAttackParent = enemyRoot;
+  gun.parentBarrels = barrels.transform();
+  gun.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  gun.bltId = spec.bullet;
+  gun.bltSpeed = spec.speed;
+  gun.bltDamage = spec.damage;
+  gun.timeStart = spec.firstDelay;
+  gunObject.AddComponent<engine::anim::Animator>().SetController("Anim/Enemies/Gunner");
+  gunObject.AddComponent<Enemy_Sync_Attack2>();
+  return gun;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The building steps every enemy template shares: the hub with its health, movement, looks,
+// destruction and status components on one object, its hit box, its body sprite and health
+// bar, and an animation-timed gun. Common enemies, the bosses' gun parts and the mini-bosses'
+// guns are all built from them.
+//
+//   EnemyCore core = AddEnemyCore(root, {.health = 2400, .hitBox = 1, ...});
+//   AddSyncGun(core.body, {.barrels = 1, .damage = 300});
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+class Enemy_Movement;
+class Gun_Attack;
+
+struct EnemyBody {
+  const char* sprite;
+  float size = 1;
+  float hitBox = 1;
+  float health = 1000;  // the template's health (the table's value wins where it has one)
+  std::vector<float> speeds{3};
+  int order = 10;       // sorting order of the body
+  int explosion = 91001;
+};
+
+struct EnemyCore {
+  engine::GameObject& root;
+  engine::GameObject& body;  // the turned part: the sprite, and the guns of a flyer
+  Enemy_Movement& movement;
+};
+
+// Puts the enemy components on `root` (tag "Enemy", the enemies' hit-box layer).
+EnemyCore AddEnemyCore(engine::GameObject& root, const EnemyBody& look);
+
+struct GunSpec {
+  int barrels = 1;        // fanned `spread` degrees apart around straight down
+  float spread = 20;
+  float damage = 300;     // nominal damage of a bullet
+  int bullet = 80020;
+  float speed = 6;
+  float firstDelay = 1.5f;
+};
+
+// A Sync gun on a child "Gun" of `mount`, released by its own animator's clip events
+// ("Anim/Enemies/Gunner": a round start plays "Attack", whose Shoot event fires).
+Gun_Attack& AddSyncGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const GunSpec& gun);
