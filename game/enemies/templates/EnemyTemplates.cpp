@@ -14,6 +14,7 @@
 #include "game/enemies/templates/EnemyEffects.h"
 #include "game/enemies/templates/EnemyKinds.h"
 #include "game/enemies/templates/EnemyParts.h"
+#include "game/enemies/templates/MeteoriteTemplates.h"
 #include "game/foundation/pool/ObjectPool.h"
 
 using engine::GameObject;
@@ -85,4 +86,5 @@ void RegisterEnemyTemplates() {
                                         [kind](GameObject& root) { BuildEnemy(root, kind); });
   RegisterBossTemplates();
   RegisterEnemyEffects();
+  RegisterMeteoriteTemplates();
 }
