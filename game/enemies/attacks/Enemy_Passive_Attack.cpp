@@ -1,5 +1,6 @@
 #include "game/enemies/attacks/Enemy_Passive_Attack.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
 #include "game/combat/guns/Gun_Attack.h"

@@ -56,7 +56,7 @@ Vector3 Enemy_Rocket::MarkerOfLine(Vector3 at, float theta) {
   if (theta == 0) return {ahead.x, ahead.y, at.z};
   const float edge = at.x < 0 ? -kEdgeX : kEdgeX;
   const float dx = ahead.x - at.x;
-  if (dx == 0) return {0, 0, at.z - 1};  // heading straight up: the lines never meet
+  if (std::fabs(dx) < 1e-5f) return {0, 0, at.z - 1};  // heading straight up: the lines never meet
   const float y = at.y + (ahead.y - at.y) * (edge - at.x) / dx;
   return {edge, y, at.z - 1};
 }
