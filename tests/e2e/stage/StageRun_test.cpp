@@ -256,5 +256,29 @@ TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
   EXPECT_GE(open, 4);
 }
 
+TEST_F(StageRunPicture, TheBossFightsOnTheScreenshotOnceItsWarningIsOver) {
+  StartHeld();
+  Enemy_Sub* boss = nullptr;
+  for (int frame = 0; frame < kMaxFrames && !(boss && !Targets(*boss).empty()); ++frame) {
+    Frames(1);
+    for (Enemy_Sub* enemy : ActiveEnemies())
+      if (enemy->gameObject().tag() == "Boss") boss = enemy;
+  }
+  ASSERT_NE(boss, nullptr) << "the boss wave brought its boss";
+  ASSERT_FALSE(Targets(*boss).empty()) << "its first turn's guns are out";
+  const Vector2 at = Flat(boss->transform());
+  EXPECT_TRUE(OnScreen(at));
+
+  const std::filesystem::path path = shots.path() / "stage_boss.png";
+  const engine::Image shot = Shoot(path);
+  ASSERT_GT(shot.width, 0);
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+  engine::SpriteRenderer* body = boss->transform().Find("Body")->gameObject().GetComponent<engine::SpriteRenderer>();
+  Show({body}, false);
+  const engine::Image bare = Shoot();
+  Show({body}, true);
+  EXPECT_GT(Difference(PixelAt(shot, at + Vector2{0, 1}), PixelAt(bare, at + Vector2{0, 1})), kDrawn) << "the boss is drawn";
+}
+
 }  // namespace
 }  // namespace stage_e2e
