@@ -14,6 +14,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
+#include "game/enemies/boss_weapons/Boss_BodyPhysics.h"
 #include "game/enemies/bosses/Boss_1.h"
 #include "game/enemies/bosses/Boss_2.h"
 #include "game/enemies/bosses/Boss_Appear.h"
@@ -79,6 +80,8 @@ BossFrame AddBossFrame(GameObject& root, int id, const char* sprite, float size)
   body.SetLayer(PhysicsLayers::enemyHitBoxes);
   body.AddComponent<Skeleton_SubObj>();
   body.AddComponent<Obj_Collider>().rootTransform = body.transform();
+  // The body hurts the ship that flies into it.
+  body.AddComponent<Boss_BodyPhysics>().layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   return {root, body, destroy, box};
 }
 
