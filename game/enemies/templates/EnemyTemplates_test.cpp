@@ -23,6 +23,7 @@
 #include "game/combat/core/StandInTargets.h"
 #include "game/combat/pooled/CombatTemplates.h"
 #include "game/enemies/behaviours/Enemy_SpawnChilds.h"
+#include "game/enemies/boss_weapons/Boss_Rocket.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
@@ -256,6 +257,49 @@ TEST_F(EnemyTemplatesTest, AMiniBossEndsAfterItsTwoTurns) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), EventID::OnEnemyDie), shot + 1) << id << ": its guns, then itself";
     EXPECT_FALSE(object.activeSelf()) << id;
   }
+}
+
+TEST_F(EnemyTemplatesTest, TheBossRocketFallsOnItsMarkerAndSkipsAStrikeWhileTheShipIsMissing) {
+  RecordingTarget& ship = Ship({0, 0});
+  GameObject& boss = GameObject::Create("Boss");
+  auto& strike = boss.AddComponent<Boss_Rocket>();
+  strike.ranger = 100;  // wherever the marker shows
+  headless.Frames(1);
+  ASSERT_TRUE(strike.target && strike.bullet) << "it keeps its marker and rocket";
+
+  strike.ShootOut();  // the launch animation's event
+  Seconds(2.5f);      // the climb
+  EXPECT_TRUE(strike.target->gameObject().activeSelf()) << "the marker shows";
+  EXPECT_TRUE(ship.hits.empty());
+  Seconds(3 + 0.1f + 2.5f);  // the wait, then the fall
+  ASSERT_EQ(ship.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(ship.hits[0], Enemy_Get_Datas::GetDamagePowered(600));
+  EXPECT_FALSE(strike.target->gameObject().activeSelf());
+
+  GP_Datas::Instance().player = nullptr;  // the ship is being replaced
+  strike.ShootOut();
+  Seconds(2.5f);
+  EXPECT_FALSE(strike.target->gameObject().activeSelf()) << "no marker without a ship";
+  EXPECT_TRUE(strike.IsInvoking(&Boss_Rocket::AttackRocket)) << "the chain goes on at the next launch";
+}
+
+TEST_F(EnemyTemplatesTest, ACarriersReleasedEnemiesAreCountedLikeSpawnedOnesAndFlyItsColumn) {
+  Enemy_Sub& carrier = Place(30039, {1, 6});
+  carrier.GetComponent<Enemy_Movement>()->driftWhenPlaced = false;
+  carrier.SetPosition(1, 6, 6);  // it hovers where it was put
+  GP_Datas::Instance().spawnCount = 0;
+  Seconds(5);
+  const int released = GP_Datas::Instance().spawnCount;
+  EXPECT_GE(released, 3) << "one every 1 to 1.5 s, a pause of 2 s after each third";
+  EXPECT_LE(released, 5);
+  int flying = 0;
+  for (Enemy_Sub* enemy : headless.world.FindObjectsOfType<Enemy_Sub>()) {
+    if (enemy == &carrier || !enemy->gameObject().activeInHierarchy() || enemy->GetID() == 0) continue;
+    ++flying;
+    EXPECT_LE(std::fabs(enemy->transform().position().x - 1), 1.0001f) << "within a unit of the carrier's column";
+    EXPECT_LT(enemy->transform().position().y, 6);
+  }
+  EXPECT_EQ(flying, released);
 }
 
 }  // namespace
