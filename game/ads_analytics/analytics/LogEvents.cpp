@@ -18,3 +18,4 @@ void LogEvents::LogEventTutUseTalent() { Mark("LogEventTutUseTalent"); }
 void LogEvents::LogEventTutChangeGameSpeed() { Mark("LogEventTutChangeGameSpeed"); }
 void LogEvents::LogEventClickAcceptGameSpeed() { Mark("LogEventClickAcceptGameSpeed"); }
 void LogEvents::LogEventChangedGameSpeedQuick() { Mark("LogEventChangedGameSpeedQuick"); }
+void LogEvents::LogEventBuyDroids(int droidIndex) { Mark("LogEventBuyDroids", droidIndex); }

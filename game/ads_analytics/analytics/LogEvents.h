@@ -14,4 +14,6 @@ class LogEvents {
   static void LogEventTutChangeGameSpeed();
   static void LogEventClickAcceptGameSpeed();
   static void LogEventChangedGameSpeedQuick();
+  // A droid unlocked.
+  static void LogEventBuyDroids(int droidIndex);
 };

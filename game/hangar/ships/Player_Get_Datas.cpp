@@ -1,6 +1,8 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "game/foundation/debug/RunState.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float kStartSecretWeaponDuration = 5;
 constexpr int kOverdriveStat = 4;
+constexpr int kHealStat = 3;
+constexpr float kSecretWeaponBaseDamage = 688;
 // Until the catalogue gives each ship its own: base health, no health upgrade, no tech-lab
 // power bonus.
 constexpr float kBaseHp = 1000;
@@ -70,6 +74,30 @@ float Player_Get_Datas::GetMagnetRange() { return kBaseMagnetRange; }
 float Player_Get_Datas::GetTimeFreeOverdrive() { return kBaseTimeFreeOverdrive; }
 
 float Player_Get_Datas::GetStartHp() { return kBaseHp; }
+int Player_Get_Datas::GetStartPowerUpPoints() { return 0; }
+
+float Player_Get_Datas::GetSecretWeaponDamage() {
+  const int points = Player_Saved_Datas::GetTechStatPoints(kOverdriveStat);
+  struct Band {
+    int from;
+    float factor;
+  };
+  constexpr Band kBands[] = {{199, 3.5f}, {149, 2.86f}, {109, 2.25f}, {79, 1.68f}, {49, 1.3f}, {25, 0.9f}, {0, 0.666f}};
+  float factor = kBands[std::size(kBands) - 1].factor;
+  for (const Band& band : kBands)
+    if (points >= band.from) {
+      factor = band.factor;
+      break;
+    }
+  return kSecretWeaponBaseDamage * (1 + 0.18f * static_cast<float>(points) * factor);
+}
+
+float Player_Get_Datas::GainHpPercentWhenUseOverDrive() {
+  const int level = Player_Saved_Datas::GetTechStatLevel(kHealStat);
+  return level <= 2 ? 0 : level <= 4 ? 0.1f : level <= 6 ? 0.15f : level == 7 ? 0.2f : level <= 9 ? 0.25f : 0.3f;
+}
+float Player_Get_Datas::GetHpRecoverSpeed() { return 0; }
+float Player_Get_Datas::TimeToImmuneOneHit() { return std::numeric_limits<float>::infinity(); }
 
 int Player_Get_Datas::GetMaxPowerUpPoints() {
   const std::function<int(int)>& count = abilityCount();

@@ -39,8 +39,41 @@ class Player_Get_Datas {
   static float GetGainHpItemAddTime();
   // Healing per kill of ability 29, in percent of full health per ability held.
   static float& abi29Amount();
+  // Damage of one secret-weapon beam hit: 688 raised by the points of tech stat 4.
+  static float GetSecretWeaponDamage();
+  // Share of the full health the secret weapon restores, by the level of tech stat 3.
+  static float GainHpPercentWhenUseOverDrive();
+  // The start power level of a run; until the catalogue's power stat is in, 0.
+  static int GetStartPowerUpPoints();
+  // Share of the full health regained every 5 s; until the tech lab's stat is in, none.
+  static float GetHpRecoverSpeed();
+  // Seconds between hits the ship shrugs off; never (infinity) until the tech lab's stat is in.
+  static float TimeToImmuneOneHit();
+
+  // Seconds of invulnerability after a revive or an extra life.
+  static constexpr float TimeResetInvincible = 3;
+  // Seconds between two short invisibilities of a high-rank ship.
+  static constexpr float TimeCanActiveInvincible = 10;
+  // Per count of an in-stage ability: health share at a drone skill (5), dodge chance in
+  // percent (8), damage cuts (9, 10), the share of the drone cooldown removed (14), agility
+  // when hurt (22), chance and heal of a hit taken while invincible (30).
+  static constexpr float abi5GainHp = 0.3f;
+  static constexpr float abi8AddDodgeRate = 50;
+  static constexpr float abi9ReduceREDDmg = 0.2f;
+  static constexpr float abi10ReduceREDDmg = 0.4f;
+  static constexpr float abi14ReduceCooldown = 0.68f;
   // Stretch of the enemies' fire times per count of ability 19.
   static constexpr float abi19ReduceEnemyShotRate = 0.35f;
+  // Drone-skill and wingman damage bonuses (20, 21), agility (22), item rate (23), critical
+  // chance in percent (24), divisor of the wingman shot intervals (25).
+  static constexpr float abi20AddDmgSkillDrone = 1;
+  static constexpr float abi21AddDmgDrone = 2.5f;
+  static constexpr float abi22AddAgilityRate = 75;
+  static constexpr float abi23AddItemRate = 2.5f;
+  static constexpr float abi24CritRate = 10;
+  static constexpr float abi25AddDroneShotRate = 2.5f;
+  static constexpr float abi30Rate = 100;
+  static constexpr float abi30Amount = 0.68f;
   // Stun chance on a hit, in percent per copy of ability 31.
   static constexpr float abi31Rate = 0.9f;
   // On-kill blast chance per copy of ability 32, and the blast's damage.

@@ -22,18 +22,13 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
+#include "game/stage/state/ControlLocks.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/StageCamera.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 
 namespace Astrapod::Gameplay {
 namespace {
-
-struct ControlSwitches {
-  bool lockMove = false, lockTalent = false, lockRestoreTime = false, lockOnlyPosition = false;
-  bool hasChangePosition = false;
-};
-ControlSwitches& Switches() { return foundation::RunState<ControlSwitches>(); }
 
 constexpr float kSleepDelay = 8;      // seconds after a release
 constexpr float kRestoreStep = 0.1f;  // share of the way back to the target, per frame
@@ -54,11 +49,11 @@ bool HoversCluster(engine::Vector3 p) {
 
 }  // namespace
 
-bool& GP_Controller::lockMove() { return Switches().lockMove; }
-bool& GP_Controller::lockTalent() { return Switches().lockTalent; }
-bool& GP_Controller::lockRestoreTime() { return Switches().lockRestoreTime; }
-bool& GP_Controller::lockOnlyPosition() { return Switches().lockOnlyPosition; }
-bool& GP_Controller::hasChangePosition() { return Switches().hasChangePosition; }
+bool& GP_Controller::lockMove() { return ControlLocks::Run().lockMove; }
+bool& GP_Controller::lockTalent() { return ControlLocks::Run().lockTalent; }
+bool& GP_Controller::lockRestoreTime() { return ControlLocks::Run().lockRestoreTime; }
+bool& GP_Controller::lockOnlyPosition() { return ControlLocks::Run().lockOnlyPosition; }
+bool& GP_Controller::hasChangePosition() { return ControlLocks::Run().hasChangePosition; }
 
 // ---- set-up ----
 

@@ -1,38 +1,31 @@
 #pragma once
-// The ship in play, as the display reaches it: the run data's ship root, its hit interfaces
-// and its active weapon. Each lookup is nullptr when there is no such thing.
+// The ship in play, as the run data reaches it: the run data's ship root, its hit interfaces,
+// its in-stage state and its active weapon. Each lookup is nullptr when there is no such thing.
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/IHealth.h"
-#include "game/ship/core/Player_Ingame.h"
-#include "game/ship_weapons/core/Player_Attack.h"
-#include "game/stage/datas/GP_Datas.h"
+
+class Player_Attack;
+class Player_Ingame;
 
 namespace Astrapod::Gameplay::RunShip {
 
-inline engine::GameObject* Root() {
-  engine::Transform* player = GP_Datas::Instance().player.get();
-  return player ? &player->gameObject() : nullptr;
-}
-inline IHealth* Health() {
-  engine::GameObject* root = Root();
-  return root ? root->GetComponent<IHealth>() : nullptr;
-}
+engine::GameObject* Root();
+IHealth* Health();
 // The ship exists and lives.
-inline bool Lives() {
-  engine::GameObject* root = Root();
-  IAlive* alive = root ? root->GetComponent<IAlive>() : nullptr;
-  return alive && alive->IsAlive();
-}
-inline Player_Attack* Weapon() {
-  engine::GameObject* root = Root();
-  return root ? root->GetComponentInChildren<Player_Attack>() : nullptr;
-}
+bool Lives();
+Player_Ingame* State();
+// The weapon of the ship now shown under `root` (the run's ship root by default).
+Player_Attack* Weapon(const engine::Transform* root);
+Player_Attack* Weapon();
 // The active ship's power level; 0 without a ship.
-inline int Level() {
-  engine::GameObject* root = Root();
-  const Player_Ingame* ship = root ? root->GetComponentInChildren<Player_Ingame>() : nullptr;
-  return ship ? ship->Level() : 0;
-}
+int Level();
+
+// One super power-up on the ship under `root`: its weapon powers up and OnPlayerSupperUp
+// carries the ship's position and the power-up's length.
+void SuperPowerUp(const engine::Transform& root);
+// `count` super power-ups, 0.5 s of game time apart.
+engine::Routine SuperPowerUps(engine::Ref<engine::Transform> root, int count);
 
 }  // namespace Astrapod::Gameplay::RunShip

@@ -17,7 +17,7 @@
 #include "game/stage/director/GP_Endgame.h"
 #include "game/stage/director/GP_Starter.h"
 #include "game/stage/director/ResultsHandOff.h"
-#include "game/stage/director/StageShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/loading/GP_Loader.h"
 #include "game/stage/loading/GP_Spawner.h"
@@ -33,6 +33,8 @@
 
 using Astrapod::Gameplay::GP_Tutorials;
 using Morvix::Utility::Debug;
+
+namespace RunShip = Astrapod::Gameplay::RunShip;
 
 namespace {
 
@@ -258,8 +260,8 @@ void GP_Manager::UseRebornItems() {
   if (items[GP_Datas::kItemPowerLevels]) {
     const engine::Transform* ship = GP_Datas::Instance().player.get();
     for (int i = 0; ship && i < kRebornLevelUps; ++i) {
-      if (Player_Attack* weapon = ActiveWeapon(*ship)) weapon->LevelUp();
-      const Player_Ingame* inGame = ActiveShip(*ship);
+      if (Player_Attack* weapon = RunShip::Weapon(ship)) weapon->LevelUp();
+      const Player_Ingame* inGame = Player_Ingame::Of(ship);
       EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerUpdateLevel, inGame ? inGame->Level() : 0);
     }
     items[GP_Datas::kItemPowerLevels] = false;
@@ -272,7 +274,7 @@ void GP_Manager::UseRebornItems() {
   }
 }
 
-engine::Routine GP_Manager::CheckItems(int _number) { return SuperPowerUps(GP_Datas::Instance().player, _number); }
+engine::Routine GP_Manager::CheckItems(int _number) { return RunShip::SuperPowerUps(GP_Datas::Instance().player, _number); }
 
 // ---- defeat ----
 

@@ -7,13 +7,15 @@
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/stage/director/StageShip.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/StageCamera.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 using Astrapod::Gameplay::GP_StateAnimPlayer;
+
+namespace RunShip = Astrapod::Gameplay::RunShip;
 
 namespace {
 
@@ -110,10 +112,10 @@ engine::Routine GP_Starter::StartScale(std::function<void()> _gameStarted) {
   bool& superPowerUps = (*GP_Datas::listUseItems())[GP_Datas::kItemSuperPowerUps];
   if (superPowerUps) {
     superPowerUps = false;
-    StartRoutine(SuperPowerUps(player, 3));
+    StartRoutine(RunShip::SuperPowerUps(player, 3));
     co_await engine::WaitForSeconds{kFireDelayAfterPowerUps};
   }
-  if (Player_Ingame* ship = ActiveShip(*player); ship && ship->currentPlayer) ship->currentPlayer->StartAttack(false);
+  if (Player_Attack* weapon = RunShip::Weapon(player.get())) weapon->StartAttack(false);
   // The stage waits in slow motion until the first touch.
   if (GameMode::playMode() != PlayMode::PVP) engine::Time::SetTimeScale(kWaitingTimeScale);
 }

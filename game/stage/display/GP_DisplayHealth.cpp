@@ -10,6 +10,7 @@
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/datas/RunShip.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 
 namespace Astrapod::Gameplay {
 namespace {

@@ -17,6 +17,7 @@
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/datas/RunShip.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"

@@ -20,6 +20,7 @@
 #include "game/stage/display/DisplayPoolIds.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/datas/RunShip.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_content/drops/IItem.h"

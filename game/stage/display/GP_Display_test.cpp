@@ -28,14 +28,12 @@ using Astrapod::Gameplay::GP_Display;
 class CountingWeapon : public Player_Attack {
  public:
   int levels = 0;
-  void LevelUp() override { ++levels; }
+  void LevelUp() override {
+    ++levels;
+    Player_Attack::LevelUp();
+  }
   void SuperPowerUp() override {}
   void StartAttack(bool) override {}
-};
-
-class CountingShip : public Player_Ingame {
- public:
-  int Level() const override { return static_cast<const CountingWeapon*>(currentPlayer.get())->levels; }
 };
 
 class ShipHealth : public engine::Component, public IHealth, public IAlive {
@@ -64,7 +62,7 @@ class DisplayTest : public ::testing::Test {
     ship = &root.AddComponent<ShipHealth>();
     engine::GameObject& body = engine::GameObject::Create("Player_10001", &root.transform());
     weapon = &body.AddComponent<CountingWeapon>();
-    body.AddComponent<CountingShip>().currentPlayer = *weapon;
+    body.AddComponent<Player_Ingame>().currentPlayer = *weapon;
     datas.player = root.transform();
     datas.Init();
   }
@@ -304,13 +302,13 @@ TEST_F(DisplayTest, TheKillCounterCountsDownToZeroThenFreezes) {
 
 TEST_F(DisplayTest, AbilityThreeReportsThreeLevelsEvenAtTheTop) {
   GP_Display& d = Display();
-  weapon->levels = Player_Attack::maxLv();
+  Player_Ingame::Of(&weapon->transform())->SetLevel(Player_Attack::maxLv());
   int reports = 0;
   Observer::EventDispatcher::Instance().RegisterListener(
       EventID::OnPlayerUpdateLevel, Observer::EventCallback([&reports](const std::any&) { ++reports; }));
   Post(EventID::OnGetDropAbility, 3);
   EXPECT_EQ(reports, 3);
-  EXPECT_EQ(weapon->levels, Player_Attack::maxLv());
+  EXPECT_EQ(weapon->levels, 0);
   EXPECT_EQ(d.points, Player_Attack::maxLv());
   EXPECT_EQ(GP_Datas::allAbilities().back(), 3);
 }

@@ -24,9 +24,7 @@ void RegisterShip(int id) {
   engine::Resources::RegisterTemplate("Prefabs/Players/Player_" + std::to_string(id), [id](engine::GameObject& root) {
     auto& weapon = root.AddComponent<TestWeapon>();
     weapon.id = id;
-    auto& ship = root.AddComponent<TestShip>();
-    ship.timeSuperPowerUp = 5;
-    ship.currentPlayer = weapon;
+    root.AddComponent<Player_Ingame>().currentPlayer = weapon;
   });
 }
 
@@ -37,11 +35,6 @@ void DefineOtherScenes() {
 }
 
 }  // namespace
-
-int TestShip::Level() const {
-  const auto* weapon = dynamic_cast<const TestWeapon*>(currentPlayer.get());
-  return weapon ? weapon->levelUps : 0;
-}
 
 StageTest::StageTest() {
   RegisterShellBoards();

@@ -29,14 +29,12 @@ namespace stage_e2e {
 class TestWeapon : public Player_Attack {
  public:
   int levelUps = 0, superPowerUps = 0, startAttacks = 0;
-  void LevelUp() override { ++levelUps; }
+  void LevelUp() override {
+    ++levelUps;
+    Player_Attack::LevelUp();
+  }
   void SuperPowerUp() override { ++superPowerUps; }
   void StartAttack(bool) override { ++startAttacks; }
-};
-
-class TestShip : public Player_Ingame {
- public:
-  int Level() const override;
 };
 
 // The ship root's interfaces, as the ship controller will offer them.
