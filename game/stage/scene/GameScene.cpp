@@ -25,6 +25,7 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
+#include "game/ship/templates/ShipTemplates.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -109,21 +110,18 @@ void MakeBoards() {
   object.AddComponent<BoardManager>().parentBoards = object.transform();
 }
 
-// The ship root: the run's ships go under "Players", the drones under the two slot anchors.
+// The ship root (the ship subsystem's template): the run's ships go under "Players", the
+// drones under the two slot anchors of "Drones".
 struct ShipRoot {
   GameObject* root;
-  GameObject* players;
-  GameObject* drones;
+  engine::Transform* players;
+  engine::Transform* drones;
 };
 
 ShipRoot MakeShipRoot() {
-  GameObject& root = GameObject::Create("Player");
+  GameObject& root = *engine::World::Current().resources().Instantiate(*engine::Resources::Load(ShipTemplates::kShipRoot));
   root.transform().SetPosition({0, GP_Starter::kIntroY, GameLayer::layerPlayer});
-  GameObject& players = Child("Players", root);
-  GameObject& drones = Child("Drones", root);
-  Child("Slot0", drones);
-  Child("Slot1", drones);
-  return {&root, &players, &drones};
+  return {&root, root.transform().Find("Players"), root.transform().Find("Drones")};
 }
 
 // The start's background and effects: [0] every fifth campaign stage, [1] the rest.
@@ -222,8 +220,8 @@ void BuildGameScene() {
   display.gameCamera = camera.transform();
   display.mapParent = maps;
   auto& loader = director.AddComponent<GP_Loader>();
-  loader.parentPlayers = ship.players->transform();
-  loader.parentDrones = ship.drones->transform();
+  loader.parentPlayers = *ship.players;
+  loader.parentDrones = *ship.drones;
   auto& spawner = director.AddComponent<GP_Spawner>();
   spawner.parentMaps = maps.transform();
   director.AddComponent<GP_SoundTracks>();
@@ -243,7 +241,7 @@ void BuildGameScene() {
   auto& controller = director.AddComponent<Astrapod::Gameplay::GP_Controller>();
   controller.gpDisplay = display;
   controller.player = ship.root->transform();
-  controller.droneParent = *ship.drones;
+  controller.droneParent = ship.drones->gameObject();
   controller.boundary.xMin = kShipXMin;
   controller.boundary.xMax = kShipXMax;
   controller.speed = kFollowSpeed;
@@ -274,5 +272,6 @@ void DefineGameScene() {
   RegisterMapTemplates(engine::World::Current().resources());
   RegisterStageContentTemplates();
   RegisterEnemyTemplates();
+  ShipTemplates::RegisterShipTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

@@ -28,6 +28,14 @@ void RegisterShip(int id) {
   });
 }
 
+void BuildShipRoot(engine::GameObject& root) {
+  engine::GameObject::Create("Players", &root.transform());
+  engine::GameObject& drones = engine::GameObject::Create("Drones", &root.transform());
+  engine::GameObject::Create("Slot0", &drones.transform());
+  engine::GameObject::Create("Slot1", &drones.transform());
+  root.AddComponent<TestShipRoot>();
+}
+
 // The scenes the stage leaves for, as empty scenes.
 void DefineOtherScenes() {
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Home), "Home", [] {});
@@ -36,11 +44,13 @@ void DefineOtherScenes() {
 
 }  // namespace
 
-StageTest::StageTest() {
+StageTest::StageTest(StageShip ship) {
   RegisterShellBoards();
-  for (int id : kShips)
-    if (!engine::Resources::TryLoad("Prefabs/Players/Player_" + std::to_string(id))) RegisterShip(id);
   DefineGameScene();
+  if (ship == StageShip::StandIns) {
+    engine::Resources::RegisterTemplate("Prefabs/Player", BuildShipRoot);
+    for (int id : kShips) RegisterShip(id);
+  }
   DefineOtherScenes();
   world().scenes().AddLoadedListener(
       [this](const engine::SceneManager::SceneInfo& scene) { loads_.push_back(scene.buildIndex); });
@@ -51,7 +61,8 @@ void StageTest::LoadStage(PlayMode mode) {
   ScenesManager::LoadScene(ScenesManager::Scene::Game);
   engine::GameObject* root = world().Find("Player");
   ASSERT_NE(root, nullptr);
-  shipRoot_ = &root->AddComponent<TestShipRoot>();
+  ship_ = root->transform();
+  shipRoot_ = root->GetComponent<TestShipRoot>();
 }
 
 void StageTest::StartPlay() {
@@ -87,7 +98,7 @@ void StageTest::Record(EventID id) {
                                                          }));
 }
 
-engine::Transform& StageTest::ship() { return shipRoot_->transform(); }
+engine::Transform& StageTest::ship() { return *ship_; }
 
 TestWeapon& StageTest::weapon() {
   auto* active = ship().gameObject().GetComponentInChildren<TestWeapon>();

@@ -1,7 +1,8 @@
 #pragma once
-// End-to-end support: the Game scene run headless at 60 frames a second, with stand-ins for
-// what the ship subsystems will put in it (the ship templates and the ship root's
-// interfaces), touches pushed as the platform would, and a record of the bus's events.
+// End-to-end support: the Game scene run headless at 60 frames a second, with the ship
+// subsystem's ship or with stand-ins that count what the stage asks of a ship (the ship
+// templates and the ship root's interfaces), touches pushed as the platform would, and a
+// record of the bus's events.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -74,9 +75,12 @@ struct PostedEvent {
   std::any payload;
 };
 
+// Which ship the stage runs with: the stand-ins below, or the ship subsystem's own.
+enum class StageShip { StandIns, Real };
+
 class StageTest : public ::testing::Test {
  protected:
-  StageTest();
+  explicit StageTest(StageShip ship = StageShip::StandIns);
 
   engine::World& world() { return headless_.world; }
   // Sets the play settings, loads the Game scene and puts the ship root's stand-in in place.
@@ -98,8 +102,8 @@ class StageTest : public ::testing::Test {
   std::vector<PostedEvent> recorded;
 
   engine::Transform& ship();  // the ship root
-  TestShipRoot& shipRoot() { return *shipRoot_; }
-  TestWeapon& weapon();  // of the active ship
+  TestShipRoot& shipRoot() { return *shipRoot_; }  // with the stand-ins
+  TestWeapon& weapon();  // of the active stand-in ship
   int scenesLoaded(int buildIndex) const;
 
  private:
@@ -107,6 +111,7 @@ class StageTest : public ::testing::Test {
 
   engine::testing::HeadlessEngine headless_;
   // A handle, so a test that reads the ship after its scene is gone stops at once.
+  engine::Ref<engine::Transform> ship_;
   engine::Ref<TestShipRoot> shipRoot_;
   std::vector<int> loads_;
 };

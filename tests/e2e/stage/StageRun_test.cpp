@@ -33,6 +33,7 @@
 #include "game/stage_content/map/MapController.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
+#include "tests/e2e/stage/StagePicture_test.h"
 
 namespace stage_e2e {
 namespace {
@@ -50,14 +51,6 @@ constexpr float kVisibleHalfHeight = 9.6f, kVisibleHalfWidth = 5.4f;
 Vector2 Flat(const engine::Transform& t) { return {t.position().x, t.position().y}; }
 
 bool OnScreen(Vector2 at) { return std::fabs(at.x) < kVisibleHalfWidth && std::fabs(at.y) < kVisibleHalfHeight; }
-
-// Colour differences: something drawn there, and the least a picture can differ by.
-constexpr float kDrawn = 0.1f;
-constexpr float kOneStep = 1.f / 255;
-
-float Difference(Color a, Color b) {
-  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-}
 
 class StageRun : public StageTest {
  protected:
@@ -181,29 +174,12 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
 
 class StageRunPicture : public StageRun {
  protected:
-  engine::Image Shoot(const std::filesystem::path& saveTo = {}) {
-    engine::RenderWorld& render = engine::RenderWorld::Of(world());
-    std::string error;
-    using engine::sdl::SdlRenderer;
-    if (!renderer) renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, render.screen(), "e2e_stage", error);
-    EXPECT_NE(renderer, nullptr) << error;
-    if (!renderer) return {};
-    renderer->Render(render);
-    if (!saveTo.empty()) {
-      EXPECT_TRUE(renderer->SaveScreenshot(saveTo, error)) << error;
-    }
-    return renderer->Capture();
-  }
-  static Color PixelAt(const engine::Image& shot, Vector2 world) {
-    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return shot.ColorAt(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
-  }
-  static void Show(const std::vector<engine::SpriteRenderer*>& sprites, bool shown) {
-    for (engine::SpriteRenderer* sprite : sprites) sprite->SetEnabled(shown);
-  }
+  engine::Image Shoot(const std::filesystem::path& saveTo = {}) { return picture.Shoot(world(), saveTo); }
+  static Color PixelAt(const engine::Image& shot, Vector2 world) { return StagePicture::PixelAt(shot, world); }
+  static void Show(const std::vector<engine::SpriteRenderer*>& sprites, bool shown) { StagePicture::Show(sprites, shown); }
 
-  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
-  engine::TempDirectory shots{"e2e-stage"};
+  StagePicture picture;
+  const engine::TempDirectory& shots = picture.shots;
 };
 
 TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {

@@ -1,0 +1,37 @@
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/ship/templates/ShipTemplates.h"
+#include "game/ship_weapons/core/Player_Attack_Standard.h"
+
+namespace {
+
+constexpr engine::Vector2 kBodySize{1.6f, 1.6f};
+constexpr int kBodyOrder = 20;
+constexpr const char* kSkeleton = "Anim/Ship/Player";
+
+// One ship: its body drawn by the placeholder art from "Player_" + id, the skeleton whose
+// animations the controller plays ("Idle", "Right", "Left", "Show", "Hide") and whose skins
+// follow the rank, and the plain gun until the ship's own weapon comes.
+void BuildShip(engine::GameObject& root, int id) {
+  SceneParts::Sprite(root, "Player_" + std::to_string(id), kBodySize, kBodyOrder);
+  root.AddComponent<engine::anim::SkeletonAnimation>().SetSkeletonData(kSkeleton);
+  auto& gun = root.AddComponent<Player_Attack_Standard>();
+  gun.id = id;
+  gun.rank = Player_Saved_Datas::StartRanks[static_cast<std::size_t>(id - Player_Saved_Datas::kFirstShip)];
+}
+
+}  // namespace
+
+namespace ShipTemplates {
+
+void RegisterShipBodies() {
+  for (int k = 0; k < Player_Saved_Datas::kShips; ++k) {
+    const int id = Player_Saved_Datas::kFirstShip + k;
+    engine::Resources::RegisterTemplate(ShipPath(id), [id](engine::GameObject& root) { BuildShip(root, id); });
+  }
+}
+
+}  // namespace ShipTemplates

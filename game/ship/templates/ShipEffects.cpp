@@ -1,0 +1,81 @@
+#include <array>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/pooled/EffectBuilder.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/ship/controller/Player_Controller.h"
+#include "game/ship/controller/Player_Physics.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
+#include "game/ship/health/Player_Health.h"
+#include "game/stage/effects/Effect_Timer.h"
+#include "game/stage/effects/Sub_Effect.h"
+#include "game/ship/templates/ShipTemplates.h"
+
+using engine::Color;
+using L = PooledEffectLook;
+
+namespace {
+
+constexpr const char* kFolder = "PoolingObjects/Ship/";
+constexpr int kTextOrder = 60;
+constexpr float kTextSize = 4, kTextLife = 1;
+constexpr float kShockwaveLife = 0.6f;
+
+// The ship's plain effects: gone after their lifetime. (The ship change effect 90001 is the
+// UI effects'.)
+constexpr std::array kEffects = {
+    PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f, 1},
+    PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f, 1.2f},
+    PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f, 0.8f},
+};
+
+// The floating texts: the text of the first child is set by who shows it.
+constexpr std::array kTexts = {Player_Physics::kPoolItemText, Player_Controller::kPoolExtraLifeText,
+                               Player_Health::kPoolMissText};
+
+std::string PathOf(std::string_view name, int id) { return kFolder + std::string(name) + "_" + std::to_string(id); }
+
+void Pooled(engine::GameObject& root, int id, float lifetime) {
+  root.AddComponent<ObjectPool>().id = id;
+  root.AddComponent<Astrapod::Effect::Sub_Effect>();
+  root.AddComponent<Astrapod::Effect::Effect_Timer>().lifeTime = lifetime;
+}
+
+void BuildText(engine::GameObject& root, int id) {
+  Pooled(root, id, kTextLife);
+  auto& label = SceneParts::Child("Text", root).AddComponent<engine::TextLabel>();
+  label.SetFontSize(kTextSize);
+  label.SetSortingOrder(kTextOrder);
+}
+
+// The clearing shockwave: a ring whose animation pushes the border point out to 7 units.
+void BuildShockwave(engine::GameObject& root) {
+  Pooled(root, Energy_Shockwave::kPoolId, kShockwaveLife);
+  auto& wave = root.AddComponent<Energy_Shockwave>();
+  wave.borderPoint = SceneParts::Child("Border", root).transform();
+  wave.clearMaskTarget =
+      PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes) | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+  SceneParts::Sprite(SceneParts::Child("Ring", root), "Fx_Shockwave_Ring", {1, 1}, kTextOrder - 1);
+  root.AddComponent<engine::anim::Animator>().SetController("Anim/Ship/Shockwave");
+}
+
+}  // namespace
+
+namespace ShipTemplates {
+
+void RegisterShipEffects() {
+  for (const PooledEffect& effect : kEffects)
+    engine::Resources::RegisterTemplate(PathOf(effect.name, effect.id),
+                                        [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
+  for (int id : kTexts)
+    engine::Resources::RegisterTemplate(PathOf("Fx_Text", id), [id](engine::GameObject& root) { BuildText(root, id); });
+  engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", Energy_Shockwave::kPoolId), BuildShockwave);
+}
+
+}  // namespace ShipTemplates

@@ -1,0 +1,108 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ship/controller/Player_Controller.h"
+#include "game/ship/controller/Player_Physics.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship/health/Player_Health.h"
+#include "game/ship/skills/Player_Ability.h"
+#include "game/ship/templates/ShipTemplates.h"
+
+using engine::GameObject;
+using SceneParts::Child;
+
+namespace {
+
+// A small hit circle in the middle of the body: bullets that only graze the wings miss.
+constexpr float kHitRadius = 0.3f;
+// Shields and the ship's own effects: drawn over the ship (order 20), sized for its body.
+constexpr int kShieldOrder = 22;
+constexpr engine::Vector2 kShieldSize{2.4f, 2.4f};
+constexpr engine::Vector2 kAuraSize{2, 2};
+
+// A hidden overlay of the ship, drawn by the placeholder art from `sprite`.
+GameObject& Overlay(const char* name, const char* sprite, GameObject& root, engine::Vector2 size) {
+  GameObject& object = Child(name, root);
+  SceneParts::Sprite(object, sprite, size, kShieldOrder);
+  object.SetActive(false);
+  return object;
+}
+
+engine::ParticleSystem& HealSparks(const char* name, GameObject& root) {
+  auto& sparks = Child(name, root).AddComponent<engine::ParticleSystem>();
+  sparks.material().SetMainTexture("Fx_Heal");
+  sparks.SetSortingOrder(kShieldOrder);
+  sparks.main().loop = false;
+  sparks.main().duration = 0.4f;
+  sparks.main().startColor = engine::Color{0.4f, 1, 0.5f, 1};
+  sparks.main().playOnAwake = false;
+  return sparks;
+}
+
+// The hit box: the enemies' bullets and bodies meet it, and it collects the pick-ups.
+GameObject& HitBox(GameObject& root) {
+  GameObject& box = Child("BoxPlayer", root);
+  box.SetLayer(PhysicsLayers::shipHitBoxes);
+  auto& circle = box.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(kHitRadius);
+  circle.SetIsTrigger(true);
+  box.AddComponent<Obj_Collider>().rootTransform = root.transform();
+  return box;
+}
+
+void BuildShipRoot(GameObject& root) {
+  GameObject& players = Child("Players", root);
+  GameObject& drones = Child("Drones", root);
+  Child("Slot0", drones);
+  Child("Slot1", drones);
+  GameObject& box = HitBox(root);
+
+  auto& state = root.AddComponent<Player_Ingame>();
+  state.fxSupperPower = Overlay("SuperPower", "Fx_SuperPower", root, kAuraSize);
+  state.empEffect = Overlay("EmpLock", "Fx_EmpLock", root, kAuraSize);
+  state.invisibleShield = Overlay("InvisibleShield", "Fx_Invisible", root, kShieldSize);
+
+  auto& health = root.AddComponent<Player_Health>();
+  health.fxHealHpBar = HealSparks("HealOverTime", root);
+  health.fxHealOneHit = HealSparks("HealOnce", root);
+
+  auto& ability = root.AddComponent<Player_Ability>();
+  ability.playerIngameScript = state;
+  ability.parentPlayerSkills = Child("PlayerSkills", root).transform();
+  ability.parentDronesSkills = Child("DroneSkills", root).transform();
+  ability.shieldObject = Overlay("Shield", "Fx_Shield", root, kShieldSize);
+  ability.shieldDroidObject101 = Overlay("ShieldDroid101", "Fx_Shield_Droid101", root, kShieldSize);
+  ability.shieldDroidObject103 = Overlay("ShieldDroid103", "Fx_Shield_Droid103", root, kShieldSize);
+  ability.shieldOneHit = Overlay("ShieldOneHit", "Fx_Shield_OneHit", root, kShieldSize);
+  ability.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+  ability.layerBullet = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+  ability.layerEnemyAndBullet = ability.targetLayer | ability.layerBullet;
+
+  auto& physics = box.AddComponent<Player_Physics>();
+  auto& controller = root.AddComponent<Player_Controller>();
+  controller.parentPlayers = players.transform();
+  controller.parentDrones = drones.transform();
+  controller.playerPhysicsScript = physics;
+  controller.playerIngameScript = state;
+  controller.playerAbilityScript = ability;
+  controller.playerHealthScript = health;
+  controller.boxPlayer = box;
+  controller.bulletLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+
+  auto& adapter = root.AddComponent<Sub_Player>();
+  adapter.heathScript = health;
+  adapter.controller = controller;
+}
+
+}  // namespace
+
+namespace ShipTemplates {
+
+void RegisterShipRoot() { engine::Resources::RegisterTemplate(kShipRoot, BuildShipRoot); }
+
+}  // namespace ShipTemplates

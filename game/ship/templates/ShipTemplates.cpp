@@ -1,0 +1,12 @@
+#include "game/ship/templates/ShipTemplates.h"
+
+namespace ShipTemplates {
+
+void RegisterShipTemplates() {
+  RegisterShipRoot();
+  RegisterShipBodies();
+  RegisterPlasmaBeams();
+  RegisterShipEffects();
+}
+
+}  // namespace ShipTemplates

@@ -1,0 +1,24 @@
+#pragma once
+// The ship's object templates, registered by path:
+//   "Prefabs/Player"                      the ship root: adapter, controller, health, state,
+//                                         skills, hit box and contacts, "Players" and "Drones"
+//   "Prefabs/Players/Player_" + id        each ship (10001 to 10022): body, skeleton, gun
+//   "Prefabs/PlayerSkills/PlasmaBeamLv" + n  the secret weapon's beams, n 1 to 6
+//   "PoolingObjects/Ship/<name>_<id>"     the pooled effects the ship shows
+// The Game scene registers them before its pool wakes.
+#include <string>
+
+namespace ShipTemplates {
+
+inline constexpr const char* kShipRoot = "Prefabs/Player";
+inline std::string ShipPath(int id) { return "Prefabs/Players/Player_" + std::to_string(id); }
+
+void RegisterShipTemplates();
+
+// Each part, for the registration above.
+void RegisterShipRoot();
+void RegisterShipBodies();
+void RegisterPlasmaBeams();
+void RegisterShipEffects();
+
+}  // namespace ShipTemplates
