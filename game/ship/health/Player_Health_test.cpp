@@ -1,0 +1,147 @@
+#include "game/ship/health/Player_Health.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/core/Damager.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GameMode.h"
+
+namespace {
+
+constexpr float kFull = 2000;
+
+// One hit on a ship at half health: what it starts with, and what the hit leaves.
+struct HitCase {
+  const char* name;
+  float damage;
+  std::vector<int> abilities;
+  bool invincible = false;
+  bool ignoreInvincible = false;
+  bool oneHitShield = false;
+  float armour = 0;
+  float deviceReduction = 0;
+  bool victory = false;
+  bool inZone = false;
+  // What is left:
+  float health = 0;
+  bool shieldLeft = false;
+  bool posted = true;  // OnPlayerTakeDamage
+};
+
+class PlayerHealthTest : public ::testing::Test {
+ protected:
+  PlayerHealthTest() {
+    engine::GameObject& root = engine::GameObject::Create("Player");
+    state = &root.AddComponent<Player_Ingame>();
+    health = &root.AddComponent<Player_Health>();
+    health->player = *state;
+    root.AddComponent<Sub_Player>().heathScript = *health;
+    engine::GameObject& body = engine::GameObject::Create("Player_10001", &root.transform());
+    state->currentPlayer = body.AddComponent<Player_Attack>();
+    health->destroyShieldOneHit = [this] { ++shieldsBroken; };
+    health->onExtraLife = [this] { ++extraLives; };
+    Player_Health::StartHealth() = kFull;
+    Player_Health::CurrentHealth() = kFull / 2;
+    for (EventID id : {EventID::OnPlayerTakeDamage, EventID::OnPlayerDie})
+      Observer::EventDispatcher::Instance().RegisterListener(
+          id, Observer::EventCallback([this, id](const std::any&) { posted.push_back(id); }));
+  }
+  void Hit(float damage, bool ignoreInvincible = false) {
+    Damager hit(damage);
+    health->TakeDamage(hit, ignoreInvincible, [this] { ++deaths; });
+  }
+  int Posted(EventID id) const { return static_cast<int>(std::count(posted.begin(), posted.end(), id)); }
+
+  engine::testing::HeadlessEngine headless;
+  Player_Ingame* state = nullptr;
+  Player_Health* health = nullptr;
+  std::vector<EventID> posted;
+  int shieldsBroken = 0, extraLives = 0, deaths = 0;
+};
+
+TEST_F(PlayerHealthTest, EachStepOfTheHitRoadInItsOrder) {
+  const HitCase cases[] = {
+      {.name = "plain", .damage = 100, .health = 900},
+      {.name = "won", .damage = 100, .victory = true, .health = 1000, .posted = false},
+      {.name = "in an invisibility zone", .damage = 100, .inZone = true, .health = 1000, .posted = false},
+      {.name = "invincible", .damage = 100, .invincible = true, .oneHitShield = true, .health = 1000,
+       .shieldLeft = true, .posted = false},
+      {.name = "invincible, healed by ability 30", .damage = 100, .abilities = {30}, .invincible = true,
+       .health = 1000 + 0.68f / 100 * kFull, .posted = false},
+      {.name = "invincibility ignored", .damage = 100, .invincible = true, .ignoreInvincible = true, .health = 900},
+      {.name = "the one-hit shield takes it before the armour", .damage = 100, .oneHitShield = true, .armour = 100,
+       .health = 1000, .posted = false},
+      {.name = "armour 100 halves", .damage = 100, .armour = 100, .health = 950},
+      {.name = "armour -100 adds half", .damage = 100, .armour = -100, .health = 850},
+      {.name = "devices take their share first", .damage = 100, .armour = 100, .deviceReduction = 0.25f, .health = 963},
+      {.name = "both cuts", .damage = 100, .abilities = {9, 10}, .health = 960},
+      {.name = "a hit of 0 still counts", .damage = 0, .health = 1000},
+      {.name = "whole points only", .damage = 99.9f, .health = 901},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player_Health::CurrentHealth() = kFull / 2;
+    GP_Datas::allAbilities() = c.abilities;
+    health->Invincible = c.invincible;
+    health->HasShieldOneHit = c.oneHitShield;
+    health->Armor = c.armour;
+    health->reduceDamageByDevice = c.deviceReduction;
+    health->IsVictory = c.victory;
+    health->invisible = c.inZone;
+    posted.clear();
+    Hit(c.damage, c.ignoreInvincible);
+    EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), c.health);
+    EXPECT_EQ(health->HasShieldOneHit, c.shieldLeft);
+    EXPECT_EQ(Posted(EventID::OnPlayerTakeDamage), c.posted ? 1 : 0);
+    EXPECT_TRUE(health->isAlive);
+  }
+  EXPECT_EQ(shieldsBroken, 1);
+}
+
+TEST_F(PlayerHealthTest, AtZeroHealthExtraLivesComeBeforeDeath) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    int pvpLives;
+    std::vector<int> abilities;
+    int extraLives;
+  } cases[] = {
+      {"campaign", PlayMode::Normal, 1, {}, 0},
+      {"ability 16 once per count", PlayMode::Normal, 1, {16}, 1},
+      {"a match with lives left", PlayMode::PVP, 2, {}, 1},
+      {"a match on its last life", PlayMode::PVP, 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMode::playMode() = c.mode;
+    GP_Datas::pvpLife() = c.pvpLives;
+    GP_Datas::rebornNow() = 0;
+    GP_Datas::allAbilities() = c.abilities;
+    extraLives = deaths = 0;
+    health->isAlive = true;
+    posted.clear();
+    Player_Health::CurrentHealth() = kFull / 2;
+    Hit(kFull);
+    EXPECT_EQ(extraLives, c.extraLives);
+    EXPECT_EQ(deaths, 1 - c.extraLives);
+    EXPECT_EQ(health->isAlive, c.extraLives == 1);
+    EXPECT_EQ(Posted(EventID::OnPlayerDie), 1 - c.extraLives);
+    EXPECT_EQ(GP_Datas::pvpLife(), c.pvpLives - 1);
+    // The next fatal hit after an extra life kills.
+    if (c.mode == PlayMode::Normal && c.extraLives == 1) {
+      Player_Health::CurrentHealth() = 1;
+      Hit(kFull);
+      EXPECT_EQ(deaths, 1);
+    }
+  }
+}
+
+}  // namespace
