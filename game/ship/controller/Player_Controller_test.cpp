@@ -1,0 +1,176 @@
+#include "game/ship/controller/Player_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/controller/Player_Physics.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship/health/Player_Health.h"
+#include "game/ship/skills/Player_Ability.h"
+#include "game/ship/templates/ShipTemplates.h"
+#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/setup/GP_Setup.h"
+
+namespace {
+
+// The stage's ship built from its templates, with the starter ship shown and firing.
+class PlayerControllerTest : public ::testing::Test {
+ protected:
+  PlayerControllerTest() {
+    ShipTemplates::RegisterShipTemplates();
+    engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
+    engine::GameObject& director = engine::GameObject::Create("GP_Manager");
+    director.AddComponent<GP_Setup>();
+    GP_Datas& datas = director.AddComponent<GP_Datas>();
+    engine::GameObject& root = *engine::Instantiate(*engine::Resources::Load(ShipTemplates::kShipRoot));
+    datas.player = root.transform();
+    datas.Init();
+    engine::Instantiate(*engine::Resources::Load(ShipTemplates::ShipPath(10001)), root.transform().Find("Players"));
+    controller = root.GetComponent<Player_Controller>();
+    Frames(1);
+    controller->ChangePlayerTypes(nullptr);
+    Seconds(0.6f);
+  }
+  void Frames(int n) { headless.Frames(n); }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  Player_Health& health() { return *controller->playerHealthScript; }
+  Player_Physics& contacts() { return *controller->playerPhysicsScript; }
+  Player_Ingame& state() { return *controller->playerIngameScript; }
+  Player_Ability& ability() { return *controller->playerAbilityScript; }
+  Player_Attack& weapon() { return *state().currentPlayer; }
+  bool HitBoxOn() { return controller->boxPlayer->GetComponent<engine::Collider2D>()->enabled(); }
+
+  engine::testing::HeadlessEngine headless;
+  Player_Controller* controller = nullptr;
+};
+
+TEST_F(PlayerControllerTest, TheChangeShowsTheFirstShipAndItsGunFires) {
+  ASSERT_NE(state().currentPlayer.get(), nullptr);
+  EXPECT_EQ(weapon().id, 10001);
+  EXPECT_EQ(controller->player.get(), &weapon().transform());
+  weapon().StartAttack(true);
+  EXPECT_TRUE(state().IsAttacking());
+}
+
+TEST_F(PlayerControllerTest, AnyOfTheThreeShieldsMakesTheShipInvincibleAndTheOneHitShieldNever) {
+  struct Step {
+    void (Player_Controller::*shield)(bool);
+    bool up;
+    bool invincible;
+  } steps[] = {
+      {&Player_Controller::OnShieldActive, true, true},
+      {&Player_Controller::OnShieldDroidActive101, true, true},
+      {&Player_Controller::OnShieldActive, false, true},  // droid 101's still holds
+      {&Player_Controller::OnShieldDroidActive101, false, false},
+      {&Player_Controller::OnShieldOneHitActive, true, false},
+      {&Player_Controller::OnShieldDroidActive103, true, true},
+      {&Player_Controller::OnShieldDroidActive103, false, false},
+  };
+  for (const Step& s : steps) {
+    (controller->*s.shield)(s.up);
+    EXPECT_EQ(health().Invincible, s.invincible);
+    EXPECT_EQ(contacts().activeHitEnemey, !s.invincible) << "ramming enemies hurts them only unshielded";
+  }
+}
+
+TEST_F(PlayerControllerTest, OverlappingZonesKeepTheShipHiddenUntilItLeavesTheLast) {
+  engine::GameObject& a = engine::GameObject::Create("ZoneA");
+  engine::GameObject& b = engine::GameObject::Create("ZoneB");
+  controller->SetInvisible(&a, true, true);
+  controller->SetInvisible(&a, true, true);
+  controller->SetInvisible(&b, true, false);
+  EXPECT_TRUE(health().invisible);
+  EXPECT_FALSE(HitBoxOn());
+  EXPECT_TRUE(controller->isHealing);
+
+  Player_Health::CurrentHealth() = Player_Health::StartHealth() / 2;
+  const float before = Player_Health::CurrentHealth();
+  Seconds(1.05f);  // five heal steps of the one heal routine
+  EXPECT_NEAR(Player_Health::CurrentHealth() - before, 5 * Player_Health::StartHealth() * Player_Controller::kZoneHealShare, 1);
+
+  controller->SetInvisible(&a, false, false);
+  EXPECT_TRUE(health().invisible) << "still inside zone B";
+  EXPECT_FALSE(HitBoxOn());
+  controller->SetInvisible(&b, false, false);
+  EXPECT_FALSE(health().invisible);
+  EXPECT_TRUE(HitBoxOn());
+  EXPECT_FALSE(controller->isHealing);
+  const float after = Player_Health::CurrentHealth();
+  Seconds(1);
+  EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), after) << "the heal ends with the last zone";
+}
+
+TEST_F(PlayerControllerTest, AnEmpLockHoldsTheGunThreeSecondsAndASecondHitRestartsThem) {
+  weapon().StartAttack(true);
+  Observer::EventDispatcher::Instance().PostEvent(EventID::EMPAttack);
+  EXPECT_TRUE(state().IsLockAll());
+  EXPECT_FALSE(state().IsAttacking());
+  Seconds(2);
+  Observer::EventDispatcher::Instance().PostEvent(EventID::EMPAttack);
+  Seconds(2);
+  EXPECT_TRUE(state().IsLockAll()) << "3 s from the second hit";
+  ability().AttackSkill();
+  EXPECT_FALSE(ability().SkillRunning()) << "no skill under the lock";
+  Seconds(1.1f);
+  EXPECT_FALSE(state().IsLockAll());
+  EXPECT_TRUE(state().IsAttacking());
+}
+
+TEST_F(PlayerControllerTest, DeathHidesTheShipAndTheReviveBringsItBackInvincibleForThreeSeconds) {
+  controller->OnDie();
+  EXPECT_FALSE(weapon().gameObject().activeSelf());
+  EXPECT_FALSE(HitBoxOn());
+  EXPECT_FALSE(contacts().activeHitEnemey);
+
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnReborn, &weapon().gameObject());
+  EXPECT_TRUE(weapon().gameObject().activeSelf());
+  EXPECT_TRUE(health().isAlive);
+  EXPECT_TRUE(health().Invincible);
+  EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), Player_Health::StartHealth());
+  EXPECT_FALSE(HitBoxOn());
+  Seconds(Player_Get_Datas::TimeResetInvincible - 0.1f);
+  EXPECT_TRUE(health().Invincible);
+  Seconds(0.2f);
+  EXPECT_FALSE(health().Invincible);
+  EXPECT_TRUE(HitBoxOn());
+  EXPECT_TRUE(contacts().activeHitEnemey);
+}
+
+TEST_F(PlayerControllerTest, TheSecretWeaponLastsItsLengthAndASkillStoppedMidwayStillEndsCleanly) {
+  weapon().StartAttack(true);
+  ability().AttackSkill();
+  ASSERT_NE(ability().playerAbilityObject.get(), nullptr);
+  EXPECT_TRUE(ability().playerAbilityObject->activeSelf());
+  EXPECT_TRUE(state().skillActived);
+  EXPECT_FALSE(state().IsAttacking()) << "the gun rests while the beams fire";
+  EXPECT_TRUE(health().Invincible);
+  const float length = Player_Get_Datas::GetSecretWeaponDuration();
+  Seconds(length - 0.1f);
+  EXPECT_TRUE(state().skillActived);
+  Seconds(0.2f);
+  EXPECT_FALSE(state().skillActived);
+  EXPECT_FALSE(ability().playerAbilityObject->activeSelf());
+  EXPECT_TRUE(state().IsAttacking());
+  EXPECT_FALSE(health().Invincible);
+
+  // A skill whose routine was stopped: the next one first runs its end steps.
+  ability().AttackSkill();
+  ability().StopAllRoutines();
+  Seconds(length + 0.5f);
+  EXPECT_TRUE(state().skillActived) << "nothing ended the stopped skill yet";
+  ability().AttackSkill();
+  Seconds(length + 0.1f);
+  EXPECT_FALSE(state().skillActived);
+  EXPECT_TRUE(state().IsAttacking()) << "the gun never stays paused";
+  EXPECT_FALSE(health().Invincible);
+}
+
+}  // namespace
