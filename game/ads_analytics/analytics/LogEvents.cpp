@@ -19,3 +19,4 @@ void LogEvents::LogEventTutChangeGameSpeed() { Mark("LogEventTutChangeGameSpeed"
 void LogEvents::LogEventClickAcceptGameSpeed() { Mark("LogEventClickAcceptGameSpeed"); }
 void LogEvents::LogEventChangedGameSpeedQuick() { Mark("LogEventChangedGameSpeedQuick"); }
 void LogEvents::LogEventBuyDroids(int droidIndex) { Mark("LogEventBuyDroids", droidIndex); }
+void LogEvents::LogEventBuyDrones(int droneIndex) { Mark("LogEventBuyDrones", droneIndex); }

@@ -14,6 +14,7 @@ class LogEvents {
   static void LogEventTutChangeGameSpeed();
   static void LogEventClickAcceptGameSpeed();
   static void LogEventChangedGameSpeedQuick();
-  // A droid unlocked.
+  // A droid or a drone unlocked.
   static void LogEventBuyDroids(int droidIndex);
+  static void LogEventBuyDrones(int droneIndex);
 };
