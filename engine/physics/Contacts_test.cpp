@@ -246,6 +246,26 @@ TEST_F(ContactsTest, CollisionNamesBothSidesAndReachesTheBodysObjectWithContactP
   }
 }
 
+// A hull's notice that enables many colliders (a hit that makes pooled copies) grows the
+// receiver list while the notice is told: the hull's body object still hears it.
+TEST_F(ContactsTest, ABodysObjectHearsTheNoticeEvenWhenTheColliderSideEnablesMoreColliders) {
+  GameObject& ship = Placed("ship", {0, 0});
+  ship.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  GameObject& hull = GameObject::Create("hull", &ship.transform());
+  AddCircle(hull, 0.5f, true);
+  GameObject& shot = Placed("shot", {0.2f, 0});
+  AddCircle(shot, 0.2f, true);
+
+  struct Spawner : Component {
+    void OnTriggerEnter2D(Collider2D&) override {
+      for (int i = 0; i < 64; ++i) AddCircle(Placed("copy", {40.f + static_cast<float>(i), 0}), 0.1f, true);
+    }
+  };
+  hull.AddComponent<Spawner>();
+  ship.AddComponent<ContactLog>(log);
+  EXPECT_EQ(Step(), (NoticeLog{"ship:TriggerEnter shot"}));
+}
+
 // A collider placed once is placed again after any change between two steps, and stays so in
 // the steps after it: a bar (4 x 0.2, trigger) and a probe circle that hears the notices, made
 // after a bystander far away. A parented bar starts under a holder at the origin, as a pooled

@@ -239,7 +239,9 @@ void PhysicsWorld2D::TellExit(const Contact& contact) {
 // object when that is another one. Points come with normals from a to b.
 void PhysicsWorld2D::Tell(const Contact& contact, bool sideA, Phase phase, std::span<const ContactPoint2D> points,
                           bool* heard, const bool* ended) {
-  const Receivers& to = receivers_[sideA ? contact.a : contact.b];
+  // Copied out: a listener that enables a collider (a pooled copy made in a hit notice) grows
+  // the receiver list, so a reference into it would dangle.
+  const Receivers to = receivers_[sideA ? contact.a : contact.b];
   GameObject& object = *to.object;
   if (!object.activeInHierarchy()) return;
   *heard = true;
