@@ -20,6 +20,8 @@ namespace {
 
 // A small hit circle in the middle of the body: bullets that only graze the wings miss.
 constexpr float kHitRadius = 0.3f;
+// The wingmen's slots, beside the ship and a little behind it.
+constexpr float kSlotX = 1.3f, kSlotY = -0.5f;
 // Shields and the ship's own effects: drawn over the ship (order 20), sized for its body.
 constexpr int kShieldOrder = 22;
 constexpr engine::Vector2 kShieldSize{2.4f, 2.4f};
@@ -58,8 +60,8 @@ GameObject& HitBox(GameObject& root) {
 void BuildShipRoot(GameObject& root) {
   GameObject& players = Child("Players", root);
   GameObject& drones = Child("Drones", root);
-  Child("Slot0", drones);
-  Child("Slot1", drones);
+  Child("Slot0", drones, {-kSlotX, kSlotY, 0});
+  Child("Slot1", drones, {kSlotX, kSlotY, 0});
   GameObject& box = HitBox(root);
 
   auto& state = root.AddComponent<Player_Ingame>();

@@ -5,6 +5,7 @@ namespace ShipTemplates {
 void RegisterShipTemplates() {
   RegisterShipRoot();
   RegisterShipBodies();
+  RegisterDroneBodies();
   RegisterPlasmaBeams();
   RegisterShipEffects();
 }

@@ -3,6 +3,7 @@
 //   "Prefabs/Player"                      the ship root: adapter, controller, health, state,
 //                                         skills, hit box and contacts, "Players" and "Drones"
 //   "Prefabs/Players/Player_" + id        each ship (10001 to 10022): body, skeleton, gun
+//   "Prefabs/Drones/Drone_" + id          each wingman drone (20001 to 20012) and its bullets
 //   "Prefabs/PlayerSkills/PlasmaBeamLv" + n  the secret weapon's beams, n 1 to 6
 //   "PoolingObjects/Ship/<name>_<id>"     the pooled effects the ship shows
 // The Game scene registers them before its pool wakes.
@@ -12,12 +13,14 @@ namespace ShipTemplates {
 
 inline constexpr const char* kShipRoot = "Prefabs/Player";
 inline std::string ShipPath(int id) { return "Prefabs/Players/Player_" + std::to_string(id); }
+inline std::string DronePath(int id) { return "Prefabs/Drones/Drone_" + std::to_string(id); }
 
 void RegisterShipTemplates();
 
 // Each part, for the registration above.
 void RegisterShipRoot();
 void RegisterShipBodies();
+void RegisterDroneBodies();
 void RegisterPlasmaBeams();
 void RegisterShipEffects();
 

@@ -5,11 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/GameLayer.h"
-#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/ship/core/AllyShot.h"
 #include "game/ship/core/Player_Ingame.h"
 
 int Player_Attack_Standard::BarrelCount(int level) { return std::clamp(1 + level / 2, 1, kMaxBarrels); }
@@ -37,18 +36,12 @@ void Player_Attack_Standard::Fire() {
 }
 
 void Player_Attack_Standard::Shoot(engine::Vector3 at, float angle, float damage) {
-  engine::GameObject* shot = PoolingManager::GetObject(kPoolBullet);
-  if (!shot) return;
-  auto* bullet = shot->GetComponent<IBullet>();
-  if (!bullet) return;
-  shot->transform().SetPosition({at.x, at.y, GameLayer::layerBullet});
-  shot->transform().SetEulerAngles({0, 0, angle});
-  bullet->SetBullet(
-      BulletForceType::Ally, {}, PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes), kSpeed, kLifetime, angle,
-      [damage](engine::GameObject* touched, engine::Vector3) {
-        Damager hit(damage);
-        Obj_Collider::Damage(touched, hit);
-      },
-      {}, false);
-  shot->SetActive(true);
+  LaunchAllyBullet(kPoolBullet, {at.x, at.y, GameLayer::layerBullet}, angle,
+                   {.speed = kSpeed,
+                    .lifetime = kLifetime,
+                    .targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes),
+                    .onHit = [damage](engine::GameObject* touched, engine::Vector3) {
+                      Damager hit(damage);
+                      Obj_Collider::Damage(touched, hit);
+                    }});
 }

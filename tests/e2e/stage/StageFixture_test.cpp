@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/scenes/ScenesManager.h"
+#include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
@@ -50,6 +51,9 @@ StageTest::StageTest(StageShip ship) {
   if (ship == StageShip::StandIns) {
     engine::Resources::RegisterTemplate("Prefabs/Player", BuildShipRoot);
     for (int id : kShips) RegisterShip(id);
+    // Drones that never fly in: the test says when one appears.
+    for (int id = Drone_Get_Datas::kFirstDrone; id < Drone_Get_Datas::kFirstDrone + Drone_Get_Datas::kDrones; ++id)
+      engine::Resources::RegisterTemplate("Prefabs/Drones/Drone_" + std::to_string(id), [](engine::GameObject&) {});
   }
   DefineOtherScenes();
   world().scenes().AddLoadedListener(

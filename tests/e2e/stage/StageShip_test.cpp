@@ -1,11 +1,13 @@
 // The ship subsystem's own ship in the first campaign stage: it comes in with its gun, a
 // finger steers it, enemy hits wear its health down, a last hit destroys it, the revive brings
 // it back invincible for a while, and its secret weapon fires its beams for the skill's length.
-// A screenshot shows the ship and its bullets.
+// Its two wingman drones fly into their slots and fight beside it. A screenshot shows the
+// ship, its drones and their bullets.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,8 +22,10 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/ship/core/Player_Ingame.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
+#include "game/ship/wingmen/Drone_Attack.h"
 #include "game/ship_weapons/core/Player_Attack_Standard.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -35,6 +39,7 @@ using engine::Vector2;
 
 constexpr int kSeed = 7;
 constexpr int kStarterShip = 10001;
+constexpr int kDrones[] = {20001, 20002};
 
 Vector2 Flat(const engine::Transform& t) { return {t.position().x, t.position().y}; }
 
@@ -44,6 +49,9 @@ class ShipInStage : public StageTest {
     engine::Random::Global().Seed(kSeed);
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
     Stage_Datas::StageCurrent() = 0;
+    Drone_Saved_Datas::SetDroneUsed(0, kDrones[0]);
+    Drone_Saved_Datas::SetDroneUsed(1, kDrones[1]);
+    PlayerPreferences::SetInt("DroneUnlocked" + std::to_string(kDrones[1]), 1);
   }
 
   Sub_Player& adapter() { return *ship().gameObject().GetComponent<Sub_Player>(); }
@@ -54,12 +62,17 @@ class ShipInStage : public StageTest {
     Damager shot(damage);
     return Obj_Collider::Damage(&hitBox(), shot);
   }
-  // The ship's bullets flying now.
-  int ShipBullets() {
+  // The bullets of one pool id flying now.
+  int Flying(int poolId) {
     int flying = 0;
     for (ObjectPool* pooled : world().FindObjectsOfType<ObjectPool>())
-      flying += pooled->id == Player_Attack_Standard::kPoolBullet && pooled->gameObject().activeInHierarchy();
+      flying += pooled->id == poolId && pooled->gameObject().activeInHierarchy();
     return flying;
+  }
+  int ShipBullets() { return Flying(Player_Attack_Standard::kPoolBullet); }
+  Drone_Attack* Wingman(int slot) {
+    engine::Transform* anchor = ship().Find("Drones/Slot" + std::to_string(slot));
+    return anchor ? anchor->gameObject().GetComponentInChildren<Drone_Attack>() : nullptr;
   }
 
   StagePicture picture;
@@ -81,6 +94,13 @@ TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndFiresItsSecretWeapon) {
   EXPECT_GT(Flat(ship()).x, start.x + 2) << "the ship follows the finger";
   EXPECT_LT(Flat(ship()).y, start.y - 1);
   EXPECT_GT(ShipBullets(), 0) << "the gun fires while the ship flies";
+  for (int slot = 0; slot < 2; ++slot) {
+    Drone_Attack* wingman = Wingman(slot);
+    ASSERT_NE(wingman, nullptr) << "slot " << slot;
+    EXPECT_EQ(wingman->id, kDrones[slot]);
+    EXPECT_TRUE(wingman->isAttack) << "flown into its slot";
+    EXPECT_LT(wingman->transform().localPosition().magnitude(), 1e-3f);
+  }
 
   // Hits wear the shared health down; the adapter reports it.
   const float full = adapter().GetStartHealth();
@@ -145,8 +165,8 @@ TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndFiresItsSecretWeapon) {
     StagePicture::Show(body, true);
     return image;
   }();
-  EXPECT_GT(Difference(StagePicture::PixelAt(shot, Flat(ship())), StagePicture::PixelAt(bare, Flat(ship()))), kDrawn)
-      << "the ship is drawn";
+  const Vector2 wing = Flat(ship()) + Vector2{0.55f, -0.45f};  // beside the super power's glow
+  EXPECT_GT(Difference(StagePicture::PixelAt(shot, wing), StagePicture::PixelAt(bare, wing)), kDrawn) << "the ship is drawn";
 }
 
 }  // namespace
