@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship/templates/ShipTemplates.h"
@@ -25,6 +31,7 @@ namespace {
 class PlayerControllerTest : public ::testing::Test {
  protected:
   PlayerControllerTest() {
+    RegisterCombatTemplates();
     ShipTemplates::RegisterShipTemplates();
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
     engine::GameObject& director = engine::GameObject::Create("GP_Manager");
@@ -46,6 +53,12 @@ class PlayerControllerTest : public ::testing::Test {
   Player_Ingame& state() { return *controller->playerIngameScript; }
   Player_Ability& ability() { return *controller->playerAbilityScript; }
   Player_Attack& weapon() { return *state().currentPlayer; }
+  int Flying(int poolId) {
+    int flying = 0;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
+      flying += pooled->id == poolId && pooled->gameObject().activeInHierarchy();
+    return flying;
+  }
   bool HitBoxOn() { return controller->boxPlayer->GetComponent<engine::Collider2D>()->enabled(); }
 
   engine::testing::HeadlessEngine headless;
@@ -171,6 +184,47 @@ TEST_F(PlayerControllerTest, TheSecretWeaponLastsItsLengthAndASkillStoppedMidway
   EXPECT_FALSE(state().skillActived);
   EXPECT_TRUE(state().IsAttacking()) << "the gun never stays paused";
   EXPECT_FALSE(health().Invincible);
+}
+
+TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnlyForTheShipsStreams) {
+  // Drone 20003 counts its steps (the length over its interval), each a whole number of frames.
+  constexpr float kCountedSteps = 127 * 4 / 60.f;
+  struct Case {
+    int drone, rank;
+    bool pausesWeapon;
+    int bullet;     // a pool id the skill fires
+    float seconds;  // how long it runs
+  } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
+               {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9}};
+  PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drone);
+    PlayerPreferences::SetInt("DroneUnlocked" + std::to_string(c.drone), 1);
+    PlayerPreferences::SetInt("DroneRank" + std::to_string(c.drone), c.rank);
+    Drone_Saved_Datas::SetDroneUsed(1, c.drone);
+    weapon().StartAttack(true);
+    ability().AttackDroneSkill(1);
+    Frames(2);
+    EXPECT_TRUE(health().Invincible) << "the skill's shield";
+    EXPECT_EQ(state().IsAttacking(), !c.pausesWeapon);
+    EXPECT_GT(Flying(c.bullet), 0);
+    Seconds(c.seconds - 0.2f);
+    EXPECT_TRUE(ability().SkillRunning());
+    Seconds(0.4f);
+    EXPECT_FALSE(ability().SkillRunning());
+    EXPECT_FALSE(health().Invincible);
+    EXPECT_TRUE(state().IsAttacking());
+    EXPECT_FALSE(state().skillActived);
+  }
+
+  // A drone skill over the secret weapon ends the beams first; an empty slot starts nothing.
+  ability().AttackSkill();
+  ability().AttackDroneSkill(1);
+  EXPECT_FALSE(ability().playerAbilityObject->activeSelf());
+  Drone_Saved_Datas::SetDroneUsed(0, 0);
+  Seconds(10);
+  ability().AttackDroneSkill(0);
+  EXPECT_FALSE(ability().SkillRunning());
 }
 
 }  // namespace

@@ -110,10 +110,6 @@ void Player_Ability::OnPlasmaBeamImpact(engine::Transform& target) {
   Obj_Collider::Damage(&target.gameObject(), hit);
 }
 
-void Player_Ability::AttackDroneSkill(int /*indexSlot*/) {
-  if (Locked()) return;
-}
-
 void Player_Ability::ActiveShieldDroid101(float duration) {
   Morvix::Utility::Debug::Log("ActiveShieldDroid101");
   CancelInvoke(&Player_Ability::OffShieldDroid101);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "game/ship/skills/DroneSkills.h"
 
 class Player_Ingame;
 
@@ -62,6 +63,12 @@ class Player_Ability : public engine::Component {
   void EndSkill();
   void RaiseSkillShield(bool up);
   engine::Routine SecretWeapon(float duration);
+  // The drone skills (DroneSkills.h): steps at the row's interval for the skill's length.
+  engine::Routine DroneStream(DroneSkill skill, int rank, float duration);
+  void DroneSkillStep(const DroneSkill& skill, int tier, float& timeToPlaySound);
+  void ShellBurst(int fragmentId, engine::Vector3 at, bool crits, int drone);
+  void Explode(int effectId, engine::Vector3 at, int drone);
+  void PauseWeapon(bool paused);
   void Heal(float shareOfStartHealth);
   bool Locked() const;
 

@@ -33,6 +33,11 @@ constexpr std::array kEffects = {
     PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f, 1},
     PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f, 1.2f},
     PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f, 0.8f},
+    // The drone skills' explosions by tier and the shells' burst.
+    PooledEffect{91015, "Fx_Explosion_Drone", L::Particles, Color{1, 0.7f, 0.3f, 1}, 0.6f, 0.6f},
+    PooledEffect{91016, "Fx_Explosion_Drone", L::Particles, Color{1, 0.6f, 0.3f, 1}, 0.75f, 0.6f},
+    PooledEffect{91017, "Fx_Explosion_Drone", L::Particles, Color{1, 0.5f, 0.3f, 1}, 0.9f, 0.6f},
+    PooledEffect{91024, "Fx_Burst_Drone", L::Particles, Color{0.6f, 1, 0.8f, 1}, 0.5f, 0.5f},
 };
 
 // The floating texts: the text of the first child is set by who shows it.

@@ -1,7 +1,7 @@
 // The ship subsystem's own ship in the first campaign stage: it comes in with its gun, a
 // finger steers it, enemy hits wear its health down, a last hit destroys it, the revive brings
-// it back invincible for a while, and its secret weapon fires its beams for the skill's length.
-// Its two wingman drones fly into their slots and fight beside it. A screenshot shows the
+// it back invincible for a while, its secret weapon fires its beams for the skill's length and
+// a drone skill its stream. Its two wingman drones fly into their slots and fight beside it. A screenshot shows the
 // ship, its drones and their bullets.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,7 @@ using engine::Vector2;
 constexpr int kSeed = 7;
 constexpr int kStarterShip = 10001;
 constexpr int kDrones[] = {20001, 20002};
+constexpr int kDroneStream = 80053;  // the first drone's skill at rank 2
 
 Vector2 Flat(const engine::Transform& t) { return {t.position().x, t.position().y}; }
 
@@ -78,7 +79,7 @@ class ShipInStage : public StageTest {
   StagePicture picture;
 };
 
-TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndFiresItsSecretWeapon) {
+TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndUsesItsSkills) {
   LoadStage();
   StartPlay();
   ASSERT_NE(ship().gameObject().GetComponent<Sub_Player>(), nullptr) << "the stage has the real ship";
@@ -152,7 +153,14 @@ TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndFiresItsSecretWeapon) {
   Seconds(0.5f);
   EXPECT_GT(ShipBullets(), 0) << "the gun fires again after the skill";
 
-  // The picture: the ship among its bullets.
+  // The first drone's skill: a stream of bullets from the ship for the skill's length.
+  Seconds(2);
+  adapter().UseDroneSkill(0);
+  Seconds(1);
+  EXPECT_TRUE(ability.SkillRunning());
+  EXPECT_GT(Flying(kDroneStream), 0) << "the drone skill's stream flies";
+
+  // The picture: the ship, its drones and the bullets.
 
   const std::filesystem::path path = picture.shots.path() / "stage_ship.png";
   const engine::Image shot = picture.Shoot(world(), path);
