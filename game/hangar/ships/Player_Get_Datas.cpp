@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kStartSecretWeaponDuration = 5;
 constexpr int kOverdriveStat = 4;
+constexpr int kSalvoStat = 5;
+constexpr float kStartMaxDuration = 5;
 constexpr int kHealStat = 3;
 constexpr float kSecretWeaponBaseDamage = 688;
 // Until the catalogue gives each ship its own: base health, no health upgrade, no tech-lab
@@ -43,6 +45,21 @@ int Player_Get_Datas::GetMaxRebornCount(int vipLevel) {
   if (vipLevel < 5) return 5;
   if (vipLevel < 8) return 6;
   return -1;
+}
+
+float Player_Get_Datas::GetMaxChargeDuration() {
+  const int level = Player_Saved_Datas::GetTechStatLevel(kSalvoStat);
+  const float cut = level <= 1 ? 0 : level <= 3 ? 0.1f : level == 4 ? 0.2f : level <= 6 ? 0.3f : level == 7 ? 0.4f : 0.5f;
+  return kStartMaxDuration * (1 - cut);
+}
+
+// The table's dip at levels 6 to 8 is the game's own.
+int Player_Get_Datas::GetMaxCountRockets() {
+  const int level = Player_Saved_Datas::GetTechStatLevel(kSalvoStat);
+  if (level <= 0) return 7;
+  if (level <= 5) return 8;
+  if (level <= 8) return 3;
+  return 10;
 }
 
 float Player_Get_Datas::GetSecretWeaponDuration() {

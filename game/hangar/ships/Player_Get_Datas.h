@@ -11,6 +11,10 @@ class Player_Get_Datas {
   static int GetMaxRebornCount(int vipLevel);
   // Seconds the overdrive skill lasts: 5 scaled by the level of tech stat 4.
   static float GetSecretWeaponDuration();
+  // The touch salvo: the full charge time, 5 s cut by the level of tech stat 5, and the rows of
+  // rockets a salvo fires by that level.
+  static float GetMaxChargeDuration();
+  static int GetMaxCountRockets();
   // The kill shares of a stage's three star thresholds, by difficulty mode.
   static Shares GetKillPercentMissionComplete(int _modeIndex);
   // The shares of the special-enemy (1) and supply (3) branch stages, by difficulty mode.

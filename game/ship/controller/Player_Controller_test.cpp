@@ -5,14 +5,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/runtime/EngineTestSupport.h"
-#include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/events/EventDispatcher.h"
-#include "game/foundation/pool/ObjectPool.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
@@ -20,49 +15,17 @@
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
-#include "game/ship/templates/ShipTemplates.h"
+#include "game/ship/templates/ShipFixture_test.h"
 #include "game/ship_weapons/core/Player_Attack.h"
-#include "game/stage/datas/GP_Datas.h"
-#include "game/stage/setup/GP_Setup.h"
 
 namespace {
 
-// The stage's ship built from its templates, with the starter ship shown and firing.
-class PlayerControllerTest : public ::testing::Test {
+class PlayerControllerTest : public ship_testing::ShipTest {
  protected:
-  PlayerControllerTest() {
-    RegisterCombatTemplates();
-    ShipTemplates::RegisterShipTemplates();
-    engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
-    engine::GameObject& director = engine::GameObject::Create("GP_Manager");
-    director.AddComponent<GP_Setup>();
-    GP_Datas& datas = director.AddComponent<GP_Datas>();
-    engine::GameObject& root = *engine::Instantiate(*engine::Resources::Load(ShipTemplates::kShipRoot));
-    datas.player = root.transform();
-    datas.Init();
-    engine::Instantiate(*engine::Resources::Load(ShipTemplates::ShipPath(10001)), root.transform().Find("Players"));
-    controller = root.GetComponent<Player_Controller>();
-    Frames(1);
-    controller->ChangePlayerTypes(nullptr);
-    Seconds(0.6f);
-  }
-  void Frames(int n) { headless.Frames(n); }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   Player_Health& health() { return *controller->playerHealthScript; }
   Player_Physics& contacts() { return *controller->playerPhysicsScript; }
-  Player_Ingame& state() { return *controller->playerIngameScript; }
   Player_Ability& ability() { return *controller->playerAbilityScript; }
-  Player_Attack& weapon() { return *state().currentPlayer; }
-  int Flying(int poolId) {
-    int flying = 0;
-    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
-      flying += pooled->id == poolId && pooled->gameObject().activeInHierarchy();
-    return flying;
-  }
   bool HitBoxOn() { return controller->boxPlayer->GetComponent<engine::Collider2D>()->enabled(); }
-
-  engine::testing::HeadlessEngine headless;
-  Player_Controller* controller = nullptr;
 };
 
 TEST_F(PlayerControllerTest, TheChangeShowsTheFirstShipAndItsGunFires) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,6 +13,7 @@
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
+#include "game/ship/talents/Player_TouchAbility.h"
 #include "game/ship/templates/ShipTemplates.h"
 
 using engine::GameObject;
@@ -22,6 +25,10 @@ namespace {
 constexpr float kHitRadius = 0.3f;
 // The wingmen's slots, beside the ship and a little behind it.
 constexpr float kSlotX = 1.3f, kSlotY = -0.5f;
+// The salvo's barrels: five columns side by side, fanning out, each with ten launch points
+// (the most rows a salvo fires) one behind the other.
+constexpr int kRocketColumns = 5, kRocketRows = 10;
+constexpr float kColumnSpacing = 0.35f, kColumnFan = 8, kRowSpacing = 0.12f;
 // Shields and the ship's own effects: drawn over the ship (order 20), sized for its body.
 constexpr int kShieldOrder = 22;
 constexpr engine::Vector2 kShieldSize{2.4f, 2.4f};
@@ -57,6 +64,25 @@ GameObject& HitBox(GameObject& root) {
   return box;
 }
 
+void AddSalvo(GameObject& root, Player_Ingame& state) {
+  auto& salvo = root.AddComponent<Player_TouchAbility>();
+  salvo.playerIngameScript = state;
+  salvo.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+  salvo.ps_EnergyCharging = HealSparks("EnergyCharging", root);
+  salvo.ps_EnergyCore = HealSparks("EnergyCore", root);
+  GameObject& barrels = Child("RocketBarrels", root);
+  for (int j = 0; j < kRocketColumns; ++j) {
+    const float middle = static_cast<float>(j) - (kRocketColumns - 1) / 2.f;
+    GameObject& column = Child("Column" + std::to_string(j), barrels, {middle * kColumnSpacing, 0.3f, 0});
+    SceneParts::Sprite(column, "Rocket_Barrel", {0.2f, 0.5f}, kShieldOrder);
+    for (int i = 0; i < kRocketRows; ++i)
+      Child("Point" + std::to_string(i), column, {0, -kRowSpacing * static_cast<float>(i), 0})
+          .transform()
+          .SetLocalEulerAngles({0, 0, -middle * kColumnFan});
+  }
+  salvo.parentRocketBarrels = barrels.transform();
+}
+
 void BuildShipRoot(GameObject& root) {
   GameObject& players = Child("Players", root);
   GameObject& drones = Child("Drones", root);
@@ -84,6 +110,8 @@ void BuildShipRoot(GameObject& root) {
   ability.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
   ability.layerBullet = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
   ability.layerEnemyAndBullet = ability.targetLayer | ability.layerBullet;
+
+  AddSalvo(root, state);
 
   auto& physics = box.AddComponent<Player_Physics>();
   auto& controller = root.AddComponent<Player_Controller>();
