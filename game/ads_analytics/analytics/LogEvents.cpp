@@ -15,6 +15,8 @@ void LogEvents::LogEventTutTransformPlayerEnd(int index) { Mark("LogEventTutTran
 void LogEvents::LogEventTutUseDroneSkillStart() { Mark("LogEventTutUseDroneSkillStart"); }
 void LogEvents::LogEventTutUseDroneSkillEnd() { Mark("LogEventTutUseDroneSkillEnd"); }
 void LogEvents::LogEventTutUseTalent() { Mark("LogEventTutUseTalent"); }
+void LogEvents::LogEventClickBtnUseTalent() { Mark("LogEventClickBtnUseTalent"); }
+void LogEvents::LogEventTouchTwoFingersUseTalent() { Mark("LogEventTouchTwoFingersUseTalent"); }
 void LogEvents::LogEventTutChangeGameSpeed() { Mark("LogEventTutChangeGameSpeed"); }
 void LogEvents::LogEventClickAcceptGameSpeed() { Mark("LogEventClickAcceptGameSpeed"); }
 void LogEvents::LogEventChangedGameSpeedQuick() { Mark("LogEventChangedGameSpeedQuick"); }

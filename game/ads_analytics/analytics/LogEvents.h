@@ -11,6 +11,9 @@ class LogEvents {
   static void LogEventTutUseDroneSkillStart();
   static void LogEventTutUseDroneSkillEnd();
   static void LogEventTutUseTalent();
+  // The first talent use ever by the button, or by a second finger.
+  static void LogEventClickBtnUseTalent();
+  static void LogEventTouchTwoFingersUseTalent();
   static void LogEventTutChangeGameSpeed();
   static void LogEventClickAcceptGameSpeed();
   static void LogEventChangedGameSpeedQuick();

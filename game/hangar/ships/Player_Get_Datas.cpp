@@ -53,6 +53,13 @@ float Player_Get_Datas::GetMaxChargeDuration() {
   return kStartMaxDuration * (1 - cut);
 }
 
+float Player_Get_Datas::GetTalentRocketDamage() {
+  constexpr int kRocketTalentStat = 6;
+  const int points = Player_Saved_Datas::GetTechStatPoints(kRocketTalentStat);
+  const float band = points < 49 ? 1 : points < 99 ? 1.25f : points < 149 ? 1.5f : points < 199 ? 1.8f : 2;
+  return 3690 * (1 + 0.18f * static_cast<float>(points) * band);
+}
+
 // The table's dip at levels 6 to 8 is the game's own.
 int Player_Get_Datas::GetMaxCountRockets() {
   const int level = Player_Saved_Datas::GetTechStatLevel(kSalvoStat);

@@ -14,6 +14,9 @@ class Player_Get_Datas {
   // The touch salvo: the full charge time, 5 s cut by the level of tech stat 5, and the rows of
   // rockets a salvo fires by that level.
   static float GetMaxChargeDuration();
+  // Damage of one rocket of the rocket talent: 3690 x (1 + 0.18 x p x f) for the points p of
+  // tech stat 6, f by point band.
+  static float GetTalentRocketDamage();
   static int GetMaxCountRockets();
   // The kill shares of a stage's three star thresholds, by difficulty mode.
   static Shares GetKillPercentMissionComplete(int _modeIndex);

@@ -18,7 +18,7 @@ class Player_Ability;
 class Player_Health;
 class Player_Ingame;
 class Player_Physics;
-class Player_Talent;
+class IPlayerTalent;
 namespace engine {
 class Collider2D;
 }
@@ -40,7 +40,7 @@ class Player_Controller : public engine::Component {
   engine::Ref<Player_Physics> playerPhysicsScript;
   engine::Ref<Player_Ingame> playerIngameScript;
   engine::Ref<Player_Ability> playerAbilityScript;
-  engine::Ref<Player_Talent> playerTalentScript;
+  engine::Ref<IPlayerTalent> playerTalentScript;
   bool isActiveShieldBySkill = false;
   bool isActiveShieldByDroid101 = false;
   bool isActiveShieldByDroid103 = false;

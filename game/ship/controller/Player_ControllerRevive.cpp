@@ -9,7 +9,7 @@
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship/core/Player_Talent.h"
+#include "game/ship/core/IPlayerTalent.h"
 #include "game/ship/core/ShipTexts.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/hazards/Energy_Shockwave.h"

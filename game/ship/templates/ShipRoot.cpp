@@ -14,6 +14,7 @@
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship/talents/Player_TouchAbility.h"
+#include "game/ship/talents/Player_Talent.h"
 #include "game/ship/templates/ShipTemplates.h"
 
 using engine::GameObject;
@@ -29,6 +30,7 @@ constexpr float kSlotX = 1.3f, kSlotY = -0.5f;
 // (the most rows a salvo fires) one behind the other.
 constexpr int kRocketColumns = 5, kRocketRows = 10;
 constexpr float kColumnSpacing = 0.35f, kColumnFan = 8, kRowSpacing = 0.12f;
+constexpr float kPointSpacing = 0.3f, kPointY = 1.1f, kPointSize = 0.22f;
 // Shields and the ship's own effects: drawn over the ship (order 20), sized for its body.
 constexpr int kShieldOrder = 22;
 constexpr engine::Vector2 kShieldSize{2.4f, 2.4f};
@@ -83,6 +85,22 @@ void AddSalvo(GameObject& root, Player_Ingame& state) {
   salvo.parentRocketBarrels = barrels.transform();
 }
 
+// The talent's point markers, a small arc above the ship, shown from the run's start.
+void AddTalent(GameObject& root, Player_Controller& controller) {
+  auto& talent = root.AddComponent<Player_Talent>();
+  talent.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+  GameObject& holder = Child("TalentPoints", root);
+  for (int i = 0; i < Player_Talent::kMaxPoints; ++i) {
+    const float x = (static_cast<float>(i) - (Player_Talent::kMaxPoints - 1) / 2.f) * kPointSpacing;
+    GameObject& point = Child("Point" + std::to_string(i), holder, {x, kPointY, 0});
+    SceneParts::Sprite(point, "Fx_Talent_Point", {kPointSize, kPointSize}, kShieldOrder);
+    talent.objPoints.emplace_back(point);
+  }
+  holder.SetActive(false);
+  talent.parentTalentPoints = holder;
+  controller.playerTalentScript = talent;
+}
+
 void BuildShipRoot(GameObject& root) {
   GameObject& players = Child("Players", root);
   GameObject& drones = Child("Drones", root);
@@ -123,6 +141,8 @@ void BuildShipRoot(GameObject& root) {
   controller.playerHealthScript = health;
   controller.boxPlayer = box;
   controller.bulletLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+
+  AddTalent(root, controller);
 
   auto& adapter = root.AddComponent<Sub_Player>();
   adapter.heathScript = health;

@@ -14,7 +14,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/ship/core/IPlayer.h"
 #include "game/ship/core/IPlayerStartup.h"
-#include "game/ship/core/Player_Talent.h"
+#include "game/ship/core/IPlayerTalent.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -279,7 +279,7 @@ void GP_Controller::OnUsePlayerSkill() {
 }
 
 void GP_Controller::OnUsePlayerTalent() {
-  if (Player_Talent* talent = player->gameObject().GetComponentInChildren<Player_Talent>())
+  if (IPlayerTalent* talent = player->gameObject().GetComponentInChildren<IPlayerTalent>())
     talent->OnActiveTalentByUI();
 }
 

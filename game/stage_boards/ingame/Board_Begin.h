@@ -8,6 +8,8 @@
 class Board_Begin {
  public:
   static constexpr int kMaxEventLevel = 4;  // the event's five levels, 0 to 4
+  // The stage target from which talents go live in a run: above the campaign's last stage.
+  static constexpr int stageUnlockTalents = 9999;
   // Ability drops allowed in a stage, by the event's level.
   static constexpr std::array<int, kMaxEventLevel + 1> AllLevelNumberSlot = {0, 1, 2, 2, 3};
 

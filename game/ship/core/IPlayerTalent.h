@@ -1,0 +1,13 @@
+#pragma once
+// The ship's talent as the stage's control and the ship controller reach it (the component is
+// Player_Talent of ship/talents).
+#include "engine/core/Component.h"
+
+class IPlayerTalent : public engine::Component {
+ public:
+  bool reborning = false;  // the ship is in its revive invulnerability
+
+  // Fires the talent when its lock is over, it has talent points, talents are not locked and
+  // the stage is playing; otherwise does nothing.
+  virtual void OnActiveTalentByUI() = 0;
+};

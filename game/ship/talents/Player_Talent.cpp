@@ -1,0 +1,143 @@
+#include "game/ship/talents/Player_Talent.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/input/IntAndFloat.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/core/AllyShot.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/ControlLocks.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/upgrades/talents/Board_Talents.h"
+
+namespace {
+
+constexpr int kRocketTalent = 1;
+constexpr int kTwoFingers = 2;
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+}  // namespace
+
+void Player_Talent::Start() {
+  rocketDamage = Player_Get_Datas::GetTalentRocketDamage();
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnReborn, &Player_Talent::ShowPoints);
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie, &Player_Talent::HidePoints);
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnVictory, &Player_Talent::HidePoints);
+  EventDispatcherExtension::RegisterListener(*this, EventID::GameStartedEvent, &Player_Talent::OnGameStarted);
+}
+
+void Player_Talent::OnGameStarted(const std::any&) {
+  const int chosen = Board_Talents::GetTalentIndex();
+  if (Stage_Datas::StageTarget() < Board_Begin::stageUnlockTalents || chosen == -1 ||
+      GameMode::playMode() == PlayMode::TryPlayer)
+    return;
+  talentIndex = chosen;
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnHold, &Player_Talent::OnHold);
+  EventDispatcherExtension::RegisterListener(*this, EventID::AddCoin, &Player_Talent::OnChangeCoins);
+  UpdatePointCount();
+  SetPointsShown(true);
+  isStarted = true;
+}
+
+void Player_Talent::OnChangeCoins(const std::any&) {
+  points += GP_Datas::coinCount() - spendCoins;
+  spendCoins = GP_Datas::coinCount();
+  const int earned = coinPerPoint > 0 ? points / coinPerPoint : 0;
+  if (earned < 1) return;
+  pointCount = std::min(pointCount + earned, kMaxPoints);
+  UpdatePointCount();
+  points %= coinPerPoint;
+}
+
+void Player_Talent::UpdatePointCount() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerChangeTalentPoint, pointCount);
+  for (std::size_t i = 0; i < objPoints.size(); ++i)
+    if (objPoints[i]) objPoints[i]->SetActive(static_cast<int>(i) < pointCount);
+}
+
+bool Player_Talent::MayUse() const {
+  return duration <= Now() && pointCount > 0 && !ControlLocks::Run().lockTalent &&
+         GP_States::gameState() == GameState::Playing;
+}
+
+void Player_Talent::FirstUse(const char* key, void (*marker)()) {
+  if (PlayerPreferences::GetInt(key, 0) != 0 || PlayerPreferences::GetInt("TUT_TOUCH_SKILL", 0) != 0) return;
+  PlayerPreferences::SetInt(key, 1);
+  marker();
+}
+
+void Player_Talent::OnActiveTalentByUI() {
+  if (!MayUse()) return;
+  FirstUse("First_ClickBtnUseTalent", &LogEvents::LogEventClickBtnUseTalent);
+  OnActiveTalent();
+}
+
+void Player_Talent::OnHold(const std::any& payload) {
+  if (!MayUse()) return;
+  const auto* hold = std::any_cast<IntAndFloat>(&payload);
+  if (!hold || hold->intVal != kTwoFingers) return;
+  FirstUse("First_TouchTwoFingersUseTalent", &LogEvents::LogEventTouchTwoFingersUseTalent);
+  OnActiveTalent();
+}
+
+void Player_Talent::OnActiveTalent() {
+  GP_Datas::countUseTalent() += 1;
+  if (pointCount > 0) --pointCount;
+  if (countBurstTut++ == 0) EventDispatcherExtension::PostEvent(*this, EventID::OnTouchBurst);
+  UpdatePointCount();
+  duration = Now() + kLock;
+  if (talentIndex == kRocketTalent) {
+    RocketFire();
+    return;
+  }
+  if (talentIndex >= 0 && talentIndex < static_cast<int>(std::size(kTalentObjects))) DropItem(kTalentObjects[talentIndex]);
+}
+
+void Player_Talent::DropItem(int poolId) {
+  if (poolId <= 0) return;
+  if (engine::GameObject* item = PoolingManager::GetObject(poolId, transform().position())) item->SetActive(true);
+}
+
+void Player_Talent::RocketFire() { StartRoutine(Rockets()); }
+
+engine::Routine Player_Talent::Rockets() {
+  const int count = Player_Get_Datas::GetMaxCountRockets();
+  const AllyShot rocket{.speed = kRocketSpeed,
+                        .lifetime = kRocketLife,
+                        .targetLayer = targetLayer,
+                        .onHit = [self = engine::Ref<Player_Talent>(*this)](engine::GameObject* hit, engine::Vector3 at) {
+                          if (self) self->OnRocketCollided(hit, at);
+                        }};
+  for (int i = 0; i < count; ++i) {
+    engine::Vector3 at = transform().position();
+    if (!objPoints.empty()) {
+      const int k = std::clamp(pointCount, 0, static_cast<int>(objPoints.size()) - 1);
+      if (objPoints[static_cast<std::size_t>(k)]) at = objPoints[static_cast<std::size_t>(k)]->transform().position();
+    }
+    const float angle = static_cast<float>(engine::Random::Global().Range(-15, 15));
+    LaunchAllyBullet(kPoolRocket, {at.x, at.y, GameLayer::layerPlayer}, angle, rocket);
+    co_await engine::WaitForSeconds{kRocketInterval};
+  }
+}
+
+void Player_Talent::OnRocketCollided(engine::GameObject* hit, engine::Vector3 /*position*/) {
+  Damager damage(rocketDamage);
+  Obj_Collider::Damage(hit, damage);
+}
+
+void Player_Talent::SetPointsShown(bool shown) {
+  if (parentTalentPoints) parentTalentPoints->SetActive(shown);
+}

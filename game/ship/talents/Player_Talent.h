@@ -1,0 +1,59 @@
+#pragma once
+// The run's talent, chosen before the run: its points (two to start, four at most, one more
+// for every `coinPerPoint` coins collected), their markers around the ship, the guards on a
+// use (a 0.2 s lock, a point, the lessons' lock, play) and the use itself: a talent object from
+// the pool at the ship, or the rocket talent's salvo. Talents go live only in runs whose stage
+// target has reached Board_Begin::stageUnlockTalents, which the campaign never does.
+#include <any>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "game/ship/core/IPlayerTalent.h"
+
+class Player_Talent : public IPlayerTalent {
+ public:
+  static constexpr int kMaxPoints = 4;
+  static constexpr int kPoolRocket = 80005;
+  static constexpr float kLock = 0.2f;
+  static constexpr float kRocketSpeed = 18, kRocketLife = 8, kRocketInterval = 0.02f;
+  // The talents' objects by talent index; 0 where the talent does something else.
+  static constexpr int kTalentObjects[] = {94001, 0, 94003, 94004, 94005, 94006, 94007};
+
+  float duration = 0;  // game time before which no use may fire
+  int talentIndex = 0;
+  int pointCount = 2;
+  std::vector<engine::Ref<engine::GameObject>> objPoints;
+  engine::Ref<engine::GameObject> parentTalentPoints;
+  bool isStarted = false;
+  int points = 0;
+  int coinPerPoint = 100;
+  int spendCoins = 0;
+  int countBurstTut = 0;
+  engine::LayerMask targetLayer = 0;
+
+  void OnActiveTalentByUI() override;
+  void OnHold(const std::any& payload);
+  void OnActiveTalent();
+  void OnChangeCoins(const std::any& = {});
+  void UpdatePointCount();
+  void DropItem(int poolId);
+  void RocketFire();
+  void OnRocketCollided(engine::GameObject* hit, engine::Vector3 position);
+  static float GetDuration() { return kLock; }
+
+  void Start() override;
+
+ private:
+  void OnGameStarted(const std::any&);
+  void ShowPoints(const std::any&) { SetPointsShown(true); }
+  void HidePoints(const std::any&) { SetPointsShown(false); }
+  void SetPointsShown(bool shown);
+  bool MayUse() const;
+  static void FirstUse(const char* key, void (*marker)());
+  engine::Routine Rockets();
+
+  float rocketDamage = 0;
+};
