@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 
 namespace {
@@ -67,6 +69,19 @@ int Player_Get_Datas::GetMaxCountRockets() {
   if (level <= 5) return 8;
   if (level <= 8) return 3;
   return 10;
+}
+
+bool Player_Get_Datas::IsRichCountry() {
+  constexpr const char* kKey = "IS_RICH_COUNTRY";
+  if (PlayerPreferences::GetInt(kKey, -1) == -1) PlayerPreferences::SetInt(kKey, GameDatas::IsHasGiftLanguages() ? 1 : 0);
+  return PlayerPreferences::GetInt(kKey, -1) == 1;
+}
+
+int Player_Get_Datas::GetCostReborn(int n) {
+  static constexpr std::array<int, 6> rich = {30, 150, 300, 600, 800, 1000};
+  static constexpr std::array<int, 6> other = {30, 90, 150, 300, 500, 650};
+  const auto index = static_cast<std::size_t>(std::clamp(n - 1, 0, 5));
+  return IsRichCountry() ? rich[index] : other[index];
 }
 
 float Player_Get_Datas::GetSecretWeaponDuration() {

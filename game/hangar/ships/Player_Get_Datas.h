@@ -9,6 +9,12 @@ class Player_Get_Datas {
 
   // Revives per run: 4 below VIP 1, 5 below VIP 5, 6 below VIP 8, otherwise -1 (no limit).
   static int GetMaxRebornCount(int vipLevel);
+  // The device's price class, decided once: "IS_RICH_COUNTRY" is written 1 when the device
+  // language is a gift language, else 0, the first time it is asked.
+  static bool IsRichCountry();
+  // Gems for the revive of revive count `n` (counted from 1): entry clamp(n - 1, 0, 5) of
+  // 30, 150, 300, 600, 800, 1000 in the rich class, else of 30, 90, 150, 300, 500, 650.
+  static int GetCostReborn(int n);
   // Seconds the overdrive skill lasts: 5 scaled by the level of tech stat 4.
   static float GetSecretWeaponDuration();
   // The touch salvo: the full charge time, 5 s cut by the level of tech stat 5, and the rows of

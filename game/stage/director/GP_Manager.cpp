@@ -78,6 +78,9 @@ void GP_Manager::SetUp() {
 
   WireButtons();
   RegisterListeners();
+  // The player looks at the begin-play board while the ship flies in; it starts play.
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardBeginPlay, LoadBoardMode::Single));
 }
 
 void GP_Manager::WireButtons() {

@@ -105,9 +105,12 @@ void MakeInput(engine::Camera& camera) {
   gestures.uiLayer = PhysicsLayers::MaskOf(PhysicsLayers::touchControls);
 }
 
+// The in-stage boards come by template name; the pause and revive boards are made up front.
 void MakeBoards() {
   GameObject& object = GameObject::Create("Boards");
-  object.AddComponent<BoardManager>().parentBoards = object.transform();
+  auto& manager = object.AddComponent<BoardManager>();
+  manager.parentBoards = object.transform();
+  manager.boardsPrefabs = {{BoardID::BoardBeginPlay, "Board_Begin"}};
 }
 
 // The ship root (the ship subsystem's template): the run's ships go under "Players", the

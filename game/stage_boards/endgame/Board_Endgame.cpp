@@ -1,8 +1,19 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/home/hub/Home_Loader.h"
 #include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -37,6 +48,41 @@ std::array<int, 3> Thresholds(int maxCount) {
   return counts;
 }
 
+constexpr int kStars = 3;
+constexpr int kStagesPerZone = 10;
+// The tutorial steps of the first stages: stage n is played straight after a win of stage n - 1.
+constexpr int kTutorialStagesStraight = 2;
+
+// The board of each play mode the player lands on after its results.
+struct ModeLanding {
+  PlayMode mode;
+  BoardID board;
+};
+constexpr ModeLanding kModeLandings[] = {
+    {PlayMode::Normal, BoardID::BoardStage},       {PlayMode::FightBoss, BoardID::BoardFightBoss},
+    {PlayMode::Challange, BoardID::BoardChallange}, {PlayMode::Survival, BoardID::BoardSurvival},
+    {PlayMode::TryPlayer, BoardID::BoardPlayers},  {PlayMode::Arena, BoardID::BoardArena},
+    {PlayMode::PVP, BoardID::BoardPvP},
+};
+
+bool WonLastStageOfOpenZone() {
+  const int zone = Stage_Datas::ZoneUnlocked();
+  return Record().victory && !Stage_Datas::IsBranch() && zone < Stage_Datas::MAX_ZONE_INDEX &&
+         Record().stageIndex == zone * kStagesPerZone + kStagesPerZone - 1;
+}
+
+// A won tutorial stage moves the device-wide tutorial on; true when the next stage is one of
+// the tutorial stages played straight away.
+bool AdvanceTutorial() {
+  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return false;
+  const int step = Astrapod::Gameplay::GP_Tutorials::IndexTutorial();
+  if (step >= kTutorialStagesStraight || Record().stageIndex != step) return false;
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(step + 1);
+  if (step + 1 >= kTutorialStagesStraight) return false;
+  Stage_Datas::StageCurrent() = step + 1;
+  return true;
+}
+
 }  // namespace
 
 bool& Board_Endgame::victory() { return Record().victory; }
@@ -65,4 +111,87 @@ int Board_Endgame::GetMissionCompleted(int _count, int _maxCount) {
   for (int threshold : Thresholds(_maxCount))
     if (_count >= threshold) ++reached;
   return reached - 1;
+}
+
+BoardID Board_Endgame::LandingBoard(bool isContinue) {
+  if (GameMode::playMode() == PlayMode::Normal && isContinue && WonLastStageOfOpenZone()) return BoardID::BoardMaps;
+  for (const ModeLanding& landing : kModeLandings)
+    if (landing.mode == GameMode::playMode()) return landing.board;
+  return BoardID::BoardHome;
+}
+
+int Board_Endgame::StarsEarned() {
+  if (!victory()) return 0;
+  const bool starStage = Stage_Datas::IsBranch() && BranchStageKindOf(stageIndex()) == BranchStageKind::Evade;
+  const int reached = starStage ? GetMissionCompleted(starGetCount(), starCount())
+                                : GetMissionCompleted(killCount(), countEnemies());
+  return std::clamp(reached + 1, 0, kStars);
+}
+
+// ---- the board ----
+
+void Board_Endgame::OpenBoard() {
+  gameObject().SetActive(true);
+  if (parentPvP) parentPvP->SetActive(GameMode::playMode() == PlayMode::PVP);
+  SetRewards();
+  ShowResults();
+}
+
+void Board_Endgame::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_Endgame::SetRewards() {
+  if (rewardsSaved_) return;
+  rewardsSaved_ = true;
+  const std::shared_ptr<UseItems>& items = listUseItems();
+  const bool doubleCoins = items && (*items)[1];
+  coinsGranted_ = coinRewarded() * (doubleCoins ? 2 : 1);
+  GameDatas::SetCoins(GameDatas::Coins() + coinsGranted_);
+  GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + countCoinEvent());
+  if (GameMode::playMode() == PlayMode::Normal) SetStageStars();
+  ReportRunToMetaGame();
+}
+
+void Board_Endgame::SetStageStars() {
+  const int earned = StarsEarned();
+  const int stage = stageIndex(), mode = stageMode();
+  const int before = Stage_Datas::IsBranch() ? Stage_Datas::GetStarStageBranch(stage, mode)
+                                             : Stage_Datas::GetStarStageMaster(stage, mode);
+  if (earned <= before) return;
+  if (Stage_Datas::IsBranch())
+    Stage_Datas::SetStarStageBranch(stage, mode, earned);
+  else
+    Stage_Datas::SetStarStageMaster(stage, mode, earned);
+  GameDatas::SetStarCount(GameDatas::StarCount() + earned - before);
+}
+
+void Board_Endgame::ReportRunToMetaGame() {}
+
+void Board_Endgame::ShowResults() {
+  using language::LanguageManager;
+  if (textTitle) textTitle->SetText(LanguageManager::GetText(victory() ? "txt_victory" : "txt_defeat"));
+  if (GameMode::playMode() == PlayMode::PVP && textTitle) textTitle->SetText(LanguageManager::GetText("txt_finish"));
+  if (textKills) textKills->SetText(std::to_string(killCount()) + " / " + std::to_string(countEnemies()));
+  if (textCoins) textCoins->SetText(std::to_string(coinsGranted_));
+  if (textStars) textStars->SetText(std::to_string(StarsEarned()) + " / " + std::to_string(kStars));
+}
+
+void Board_Endgame::OnPressedButtonContinue() {
+  Stage_Datas::IsContinue() = true;
+  Stage_Datas::IsReplay() = false;
+  Leave(true);
+}
+
+void Board_Endgame::OnPressedButtonReplay() {
+  Stage_Datas::IsReplay() = true;
+  Stage_Datas::IsContinue() = false;
+  Leave(false);
+}
+
+void Board_Endgame::Leave(bool isContinue) {
+  if (AdvanceTutorial()) {
+    ScenesManager::LoadScene(ScenesManager::Scene::Game);
+    return;
+  }
+  Home_Loader::defaultBoard() = LandingBoard(isContinue);
+  ScenesManager::LoadScene(ScenesManager::Scene::Home);
 }

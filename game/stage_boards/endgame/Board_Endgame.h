@@ -1,13 +1,40 @@
 #pragma once
-// The results board. Here its hand-off record, the static fields a stage writes before it
-// leaves for the results scene (on defeat and on victory), and its mission measure.
+// The results board of the results scene. The stage writes its hand-off record (the static
+// fields below) before it leaves, on defeat and on victory. When the board opens it first
+// saves the result (coins, doubled by the double-coin item, event coins, the stage's stars,
+// the tutorial step) and only then shows it, so nothing is lost if the game is killed while
+// the board is up. Continue and replay go back to the home scene, which then opens the board
+// of the mode just played; a won tutorial stage goes straight on to the next stage.
 #include <array>
 #include <memory>
 
-class Board_Endgame {
+#include "game/ui/boards/Board.h"
+#include "game/ui/boards/BoardID.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+class Board_Endgame : public Board {
  public:
   using UseItems = std::array<bool, 4>;
   using DroneSkillCount = std::array<int, 2>;
+
+  // Amounts the special-interest texts of the mode boards show.
+  static constexpr int CoinBonus = 1000;
+  static constexpr int WingCoinBonus = 6;
+  static constexpr int GemBonus = 10;
+  static constexpr int ExpBonus = 3000;
+  static constexpr int CardDroneBonus = 5;
+  static constexpr int CardPlayerBonus = 5;
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textTitle;   // victory or defeat
+  engine::Ref<engine::TextLabel> textKills;   // "kills / enemies"
+  engine::Ref<engine::TextLabel> textCoins;   // coins granted
+  engine::Ref<engine::TextLabel> textStars;   // stars earned, of three
+  engine::Ref<engine::GameObject> parentPvP;  // the match part, shown in match mode only
 
   // ---- the results hand-off record ----
   static bool& victory();
@@ -36,4 +63,34 @@ class Board_Endgame {
   // share of `_maxCount` by the stage's kind and difficulty mode; a star branch stage (even
   // index) has the thresholds 1, 2 and 3. The stage is the one being played.
   static int GetMissionCompleted(int _count, int _maxCount);
+  // Whether the boss's fight rewards were collected: never, so far.
+  static bool IsCollectFightBossRewards(int /*boss*/) { return false; }
+  // The board the home scene opens after this result: the board of the mode just played;
+  // after a campaign stage the stage entry board, or the campaign map when continuing from
+  // the won last stage of the open zone while a further zone exists.
+  static BoardID LandingBoard(bool isContinue);
+  // Stars the handed-off result earns: none for a defeat, else the star missions reached.
+  static int StarsEarned();
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonContinue(); }
+
+  void OnPressedButtonContinue();
+  void OnPressedButtonReplay();
+
+  // Saves the result once per board: the coins (doubled with the double-coin item) and event
+  // coins into the wallet, the stage's stars when more than before, and the tutorial step.
+  void SetRewards();
+
+ private:
+  void ShowResults();
+  void Leave(bool isContinue);
+  // Where the later systems take the run in: the kill counters of the battle passes, the daily
+  // quests, the campaign ranking points and the cloud save fill this in.
+  void ReportRunToMetaGame();
+  void SetStageStars();
+
+  bool rewardsSaved_ = false;
+  int coinsGranted_ = 0;
 };

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -46,5 +51,120 @@ INSTANTIATE_TEST_SUITE_P(
         // Escort stages use the main stage shares.
         MissionCase{"Escort", true, 9, 0, 2, 10, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The results board on its own, over a handed-off won or lost campaign result.
+class ResultsBoard : public ::testing::Test {
+ protected:
+  ResultsBoard() {
+    GameMode::playMode() = PlayMode::Normal;
+    Stage_Datas::IsBranch() = false;
+    Stage_Datas::StageCurrent() = 3;
+    Stage_Datas::ModeCurrent() = 0;
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);  // past the tutorial
+    Board_Endgame::stageIndex() = 3;
+    Board_Endgame::stageMode() = 0;
+    Board_Endgame::killCount() = 40;
+    Board_Endgame::countEnemies() = 45;  // three stars: 36 of 45 is the third threshold
+    Board_Endgame::coinRewarded() = 120;
+    Board_Endgame::countCoinEvent() = 4;
+    GameDatas::SetCoins(1000);
+    board = &engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
+  }
+
+  engine::testing::HeadlessEngine headless;
+  Board_Endgame* board = nullptr;
+};
+
+TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItEarned) {
+  Board_Endgame::victory() = true;
+  Board_Endgame::listUseItems() = std::make_shared<Board_Endgame::UseItems>(Board_Endgame::UseItems{false, true, false, false});
+  const int starsBefore = GameDatas::StarCount();
+  Stage_Datas::SetStarStageMaster(3, 0, 1);
+  board->OpenBoard();
+  board->OpenBoard();  // shown again: nothing granted twice
+  EXPECT_EQ(GameDatas::Coins(), 1240);
+  EXPECT_EQ(GameDatas::CoinEvent1(), 4);
+  EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 0), 3);
+  EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
+}
+
+TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAway) {
+  Board_Endgame::victory() = false;
+  Board_Endgame::listUseItems() = nullptr;
+  Stage_Datas::SetStarStageMaster(3, 0, 2);
+  board->OpenBoard();
+  EXPECT_EQ(GameDatas::Coins(), 1120);
+  EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 0), 2);
+}
+
+struct LandingCase {
+  const char* name;
+  PlayMode mode;
+  bool victory;
+  int stage, zonesUnlocked;
+  bool isContinue;
+  BoardID board;
+};
+
+class LandingBoard : public ResultsBoard, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(LandingBoard, IsTheBoardOfTheModeJustPlayed) {
+  const LandingCase& c = GetParam();
+  GameMode::playMode() = c.mode;
+  Board_Endgame::victory() = c.victory;
+  Board_Endgame::stageIndex() = c.stage;
+  Stage_Datas::SetZoneUnlocked(c.zonesUnlocked);
+  EXPECT_EQ(Board_Endgame::LandingBoard(c.isContinue), c.board);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LandingBoard,
+    ::testing::Values(LandingCase{"CampaignContinue", PlayMode::Normal, true, 3, 0, true, BoardID::BoardStage},
+                      LandingCase{"CampaignReplay", PlayMode::Normal, true, 9, 0, false, BoardID::BoardStage},
+                      LandingCase{"ZoneEndContinue", PlayMode::Normal, true, 9, 0, true, BoardID::BoardMaps},
+                      LandingCase{"ZoneEndLost", PlayMode::Normal, false, 9, 0, true, BoardID::BoardStage},
+                      LandingCase{"LastZoneEnd", PlayMode::Normal, true, 49, 4, true, BoardID::BoardStage},
+                      LandingCase{"BossFight", PlayMode::FightBoss, true, 0, 0, true, BoardID::BoardFightBoss},
+                      LandingCase{"Challenge", PlayMode::Challange, false, 0, 0, true, BoardID::BoardChallange},
+                      LandingCase{"Survival", PlayMode::Survival, false, 0, 0, false, BoardID::BoardSurvival},
+                      LandingCase{"Arena", PlayMode::Arena, true, 0, 0, true, BoardID::BoardArena},
+                      LandingCase{"Match", PlayMode::PVP, true, 0, 0, true, BoardID::BoardPvP}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+  const char* name;
+  int tutorialStep;
+  bool victory;
+  ScenesManager::Scene next;
+  int stepAfter;
+};
+
+class LeavingResults : public ResultsBoard, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingResults, GoesHomeButAWonFirstTutorialStageGoesStraightOn) {
+  const LeaveCase& c = GetParam();
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(c.tutorialStep);
+  Board_Endgame::stageIndex() = c.tutorialStep;
+  Stage_Datas::StageCurrent() = c.tutorialStep;
+  Board_Endgame::victory() = c.victory;
+  board->OnPressedButtonContinue();
+  EXPECT_EQ(ScenesManager::Current(), c.next);
+  EXPECT_EQ(Astrapod::Gameplay::GP_Tutorials::IndexTutorial(), c.stepAfter);
+  EXPECT_TRUE(Stage_Datas::IsContinue());
+  if (c.next == ScenesManager::Scene::Game) {
+    EXPECT_EQ(Stage_Datas::StageCurrent(), c.stepAfter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, LeavingResults,
+                         ::testing::Values(LeaveCase{"FirstStageWon", 0, true, ScenesManager::Scene::Game, 1},
+                                           LeaveCase{"SecondStageWon", 1, true, ScenesManager::Scene::Home, 2},
+                                           LeaveCase{"FirstStageLost", 0, false, ScenesManager::Scene::Home, 0},
+                                           LeaveCase{"PastTheTutorial", 6, true, ScenesManager::Scene::Home, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

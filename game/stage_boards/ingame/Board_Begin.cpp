@@ -21,6 +21,8 @@ BeginStatics& Statics() { return foundation::RunState<BeginStatics>(); }
 int Board_Begin::AbilityEventState() { return PlayerPreferences::GetInt("ABILITY_EVENT_STATE", 0); }
 int Board_Begin::AbilityEventType() { return PlayerPreferences::GetInt("ABILITY_EVENT_TYPE", 0); }
 std::string& Board_Begin::KeyEventTime() { return Statics().keyEventTime; }
+int Board_Begin::ChanceSelectAbility() { return PlayerPreferences::GetInt("CHANCE_SELECT_ABILITY", 3); }
+void Board_Begin::SetChanceSelectAbility(int value) { PlayerPreferences::SetInt("CHANCE_SELECT_ABILITY", value); }
 int Board_Begin::EventLevel() { return PlayerPreferences::GetInt(kLevelKey, 0); }
 
 void Board_Begin::SetEventLevelUp(bool victory) {

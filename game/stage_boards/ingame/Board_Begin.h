@@ -1,7 +1,8 @@
 #pragma once
-// The begin-play board. Here what the stage shares with it: the ability event's state and
-// kind, and its level that the end of a run moves; the key of the event's end time, which the
-// countdown button reads.
+// What the begin-play board shares with the stage and the widgets below it: the ability
+// event's state and kind, and its level that the end of a run moves; the key of the event's
+// end time, which the countdown button reads; the start-ability picks left; the stage from
+// which talents are live. The board itself is Board_BeginView (game/stage_boards/begin).
 #include <array>
 #include <string>
 
@@ -22,6 +23,9 @@ class Board_Begin {
   static std::string& KeyEventTime();
   // The event's level, "ABILITY_EVENT_LEVEL" (default 0).
   static int EventLevel();
+  // Start-ability picks left, "CHANCE_SELECT_ABILITY" (default 3).
+  static int ChanceSelectAbility();
+  static void SetChanceSelectAbility(int value);
   // Logs the flag; a victory raises the level by one up to the highest, a defeat sets it to 0.
   static void SetEventLevelUp(bool victory);
 

@@ -1,10 +1,28 @@
 #pragma once
-// The pause board. Here what the stage shares with it: whether the game was already stopped
-// when it opened, its game-speed hint flag, and the game-speed table in use.
+// The pause board. The stage opens it with time stopped; it shows the game speed the player
+// has chosen, lets them step it through the speed table in use, and resumes play: the board
+// closes, ResumeGameEvent is posted and time waits for the next touch (or stays stopped when
+// the game was already stopped as the board opened). What the stage shares with it: whether
+// time was already stopped, its game-speed hint flag, and the game-speed table in use.
 #include <vector>
 
-class Board_Pause {
+#include "engine/core/Component.h"
+#include "game/ui/boards/Board.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+class Board_Pause : public Board {
  public:
+  // Time scale after a resume until the finger touches again (the ship control lerps it up).
+  static constexpr float kResumeTimeScale = 0.05f;
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textTimeScale;  // the chosen multiplier, "x1.5"
+  engine::Ref<engine::GameObject> hintTimeScale;  // the game-speed hint
+
   // The game was already stopped (time scale 0) when the board opened; resuming keeps it so.
   static bool& freezeTime();
   // The next opening shows the game-speed hint and clears the flag.
@@ -14,4 +32,18 @@ class Board_Pause {
   static bool IsRedTime();
   // 0.8, 1, 1.5, 2, 2.5, 3 when IsRedTime, else 0.8, 1, 1.2, 1.5, 2.
   static const std::vector<float>& listTimeScales();
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonResume(); }
+
+  void OnPressedButtonResume();
+  // Steps the game speed one entry down (-1) or up (+1) the table, staying inside it.
+  void OnPressedButtonSpeed(int step);
+
+  // The entry of the table nearest to the chosen multiplier.
+  static int SpeedLevel();
+
+ private:
+  void ShowSpeed();
 };

@@ -1,0 +1,55 @@
+#include "game/stage_boards/begin/Board_BeginView.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/debug/Debug.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/localization/LoadingTipText.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/ui/boards/BoardID.h"
+
+void Board_BeginView::OpenBoard() {
+  gameObject().SetActive(true);
+  LoadingTipText::isBossTheme = false;
+  picked_.clear();
+  selected_ = {};
+  for (int slot = 0; slot < kSlots; ++slot) offered_[static_cast<std::size_t>(slot)] = Board_Begin::GetModeAbilityIndex(slot);
+  ShowSlots();
+}
+
+void Board_BeginView::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_BeginView::OnPressedButtonSlot(int slot) {
+  if (slot < 0 || slot >= kSlots || selected_[static_cast<std::size_t>(slot)]) return;
+  const int chances = Board_Begin::ChanceSelectAbility();
+  if (chances <= 0) {
+    ShowBuyMoreChanceAbility();
+    return;
+  }
+  Board_Begin::SetChanceSelectAbility(chances - 1);
+  selected_[static_cast<std::size_t>(slot)] = true;
+  picked_.push_back(offered_[static_cast<std::size_t>(slot)]);
+  ShowSlots();
+}
+
+void Board_BeginView::OnPressedButtonPlay() {
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardBeginPlay);
+  EventDispatcherExtension::PostEvent(*this, EventID::GameStartedEvent);
+  for (int ability : picked_) EventDispatcherExtension::PostEvent(*this, EventID::OnGetDropAbility, ability);
+}
+
+void Board_BeginView::ShowBuyMoreChanceAbility() {
+  Morvix::Utility::Debug::Log("No start-ability pick left");
+}
+
+void Board_BeginView::ShowSlots() {
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if (textAbilities[slot])
+      textAbilities[slot]->SetText(language::LanguageManager::GetText("txt_ability_name_" + std::to_string(offered_[slot])));
+    if (markSelected[slot]) markSelected[slot]->SetActive(selected_[slot]);
+  }
+  if (textChance) textChance->SetText(std::to_string(Board_Begin::ChanceSelectAbility()));
+}

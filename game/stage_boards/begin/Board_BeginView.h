@@ -1,0 +1,45 @@
+#pragma once
+// The begin-play board, shown while the ship flies in. It offers three random start abilities;
+// tapping an offered slot spends one of the stored picks (Board_Begin::ChanceSelectAbility)
+// and takes the ability into the run. The play button closes the board, posts
+// GameStartedEvent and then hands each picked ability to the stage as a gained ability.
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/ui/boards/Board.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+class Board_BeginView : public Board {
+ public:
+  static constexpr int kSlots = 3;
+
+  // ---- scene data ----
+  std::array<engine::Ref<engine::TextLabel>, kSlots> textAbilities;  // the offered ability's name
+  std::array<engine::Ref<engine::GameObject>, kSlots> markSelected;  // shown once a slot is picked
+  engine::Ref<engine::TextLabel> textChance;                         // picks left
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override {}
+
+  void OnPressedButtonSlot(int slot);
+  void OnPressedButtonPlay();
+
+  const std::array<int, kSlots>& offered() const { return offered_; }
+  const std::vector<int>& picked() const { return picked_; }
+
+ private:
+  // Where the ability-chance purchase popup opens once the shop offers it; until then a slot
+  // tapped without picks left stays unpicked.
+  void ShowBuyMoreChanceAbility();
+  void ShowSlots();
+
+  std::array<int, kSlots> offered_{};
+  std::array<bool, kSlots> selected_{};
+  std::vector<int> picked_;
+};

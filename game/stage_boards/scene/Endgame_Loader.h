@@ -1,0 +1,16 @@
+#pragma once
+// The results scene's loader: once the board manager is ready it opens the results board and
+// fades the screen in.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class Endgame_Loader : public engine::Component {
+ public:
+  void Start() override;
+
+ private:
+  engine::Routine OpenResults();
+  // Where the first-kill and beginner packs and the interstitial ad come up before the
+  // results, once the shop and the ads offer them.
+  void ShowOffersBeforeResults();
+};

@@ -1,0 +1,132 @@
+#include "game/stage_boards/scene/StageBoardTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/shop/reborn/Board_Reborn_IAP.h"
+#include "game/stage_boards/begin/Board_BeginView.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/stage_boards/ingame/Board_Pause.h"
+#include "game/stage_boards/reborn/Board_RebornView.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr Vector2 kPanelSize{9.4f, 12};
+constexpr float kTitleY = 4.8f;
+constexpr Vector2 kSmallButton{1.2f, 1.1f};
+constexpr Vector2 kSlotSize{2.6f, 2.6f};
+constexpr float kSlotStep = 2.9f;
+constexpr Vector2 kOfferSize{7.4f, 5};
+constexpr int kOfferOrder = BoardParts::kPanelOrder + 10;
+
+void Title(GameObject& root, const char* key) { BoardParts::Text(root, "Title", key, {0, kTitleY}, BoardParts::kTitleSize); }
+
+void BuildBeginBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_BeginView>();
+  BoardParts::Panel(root, kPanelSize);
+  Title(root, "txt_beginplay");
+  BoardParts::Text(root, "Info", "txt_chooseability", {0, 3.4f});
+  for (int slot = 0; slot < Board_BeginView::kSlots; ++slot) {
+    const float x = (static_cast<float>(slot) - 1) * kSlotStep;
+    auto& button = BoardParts::Button(root, "Slot_Ability" + std::to_string(slot), "", {x, 1}, kTouch, board,
+                                      [&board, slot] { board.OnPressedButtonSlot(slot); }, kSlotSize);
+    GameObject& slotObject = button.gameObject();
+    board.textAbilities[static_cast<std::size_t>(slot)] = *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+    GameObject& mark = SceneParts::Child("Selected", slotObject, {0, -1.1f, 0});
+    SceneParts::Sprite(mark, "Mark_Selected", {0.6f, 0.6f}, BoardParts::kPanelOrder + 3);
+    board.markSelected[static_cast<std::size_t>(slot)] = mark;
+  }
+  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-1, -1.2f}, BoardParts::kTextSize, {5, 1});
+  board.textChance = BoardParts::Text(root, "Chance", "", {2.2f, -1.2f}, BoardParts::kTextSize, {1.5f, 1});
+  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); });
+  root.SetActive(false);
+}
+
+void BuildPauseBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Pause>();
+  BoardParts::Panel(root, kPanelSize);
+  Title(root, "txt_pause");
+  BoardParts::Text(root, "SpeedLabel", "txt_gamespeed", {0, 2.4f});
+  BoardParts::Button(root, "Btn_Slower", "txt_minus", {-2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(-1); },
+                     kSmallButton);
+  board.textTimeScale = BoardParts::Text(root, "Speed", "", {0, 1}, BoardParts::kTitleSize, {3, 1.2f});
+  BoardParts::Button(root, "Btn_Faster", "txt_plus", {2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(1); },
+                     kSmallButton);
+  engine::TextLabel& hint = BoardParts::Text(root, "SpeedHint", "txt_speedhint", {0, -0.6f});
+  board.hintTimeScale = hint.gameObject();
+  BoardParts::Button(root, "Btn_Resume", "txt_resume", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonResume(); });
+  root.SetActive(false);
+}
+
+void BuildRebornOffer(GameObject& root) {
+  auto& offer = root.AddComponent<Board_Reborn_IAP>();
+  BoardParts::Panel(root, kOfferSize, "Panel_Offer").SetSortingOrder(kOfferOrder);
+  BoardParts::Text(root, "Title", "txt_notenoughgems", {0, 1.6f});
+  BoardParts::Text(root, "GemsLabel", "txt_yourgems", {-1, 0.3f}, BoardParts::kTextSize, {4, 1});
+  offer.textGems = BoardParts::Text(root, "Gems", "", {2, 0.3f}, BoardParts::kTextSize, {2, 1});
+  BoardParts::Button(root, "Btn_Close", "txt_close", {0, -1.5f}, kTouch, offer, [&offer] { offer.OnPressedButtonExit(); });
+  root.SetActive(false);
+}
+
+void BuildRebornBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_RebornView>();
+  BoardParts::Panel(root, kPanelSize);
+  Title(root, "txt_reborn");
+  BoardParts::Text(root, "Info", "txt_reborn_desc", {0, 3});
+  auto& cost = BoardParts::Text(root, "Cost", "", {0.4f, 1}, BoardParts::kTitleSize, {3, 1.2f});
+  board.textCost = cost;
+  GameObject& gem = SceneParts::Child("Icon_Gem", root, {-1.6f, 1, 0});
+  SceneParts::Sprite(gem, "Icon_Gem", {0.8f, 0.8f}, BoardParts::kPanelOrder + 2);
+  board.iconGems = gem;
+  BoardParts::Button(root, "Btn_Continue", "txt_continue", {0, -1.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonContinue(); });
+  BoardParts::Button(root, "Btn_GiveUp", "txt_giveup", {0, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonGiveUp(); });
+  GameObject* offer = engine::Instantiate(*engine::Resources::Load("Boards/Board_RebornIAP"), &root.transform());
+  offer->transform().SetLocalPosition({0, 0, -1});
+  board.popupIAP = *offer;
+  root.SetActive(false);
+}
+
+void BuildEndgameBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Endgame>();
+  BoardParts::Panel(root, kPanelSize);
+  board.textTitle = BoardParts::Text(root, "Title", "", {0, kTitleY}, BoardParts::kTitleSize);
+  struct Line {
+    const char* name;
+    const char* key;
+    float y;
+    engine::Ref<engine::TextLabel>& value;
+  };
+  for (const Line& line : {Line{"Kills", "txt_kills", 2.6f, board.textKills}, Line{"Stars", "txt_stars", 1.4f, board.textStars},
+                           Line{"Coins", "txt_coins", 0.2f, board.textCoins}}) {
+    BoardParts::Text(root, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize, {4, 1});
+    line.value = BoardParts::Text(root, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
+  }
+  GameObject& pvp = SceneParts::Child("PvP", root, {0, -1.2f, 0});
+  pvp.SetActive(false);
+  board.parentPvP = pvp;
+  BoardParts::Button(root, "Btn_Replay", "txt_replay", {-2.1f, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonReplay(); });
+  BoardParts::Button(root, "Btn_Continue", "txt_continue", {2.1f, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonContinue(); });
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterStageBoardTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Begin", BuildBeginBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Pause", BuildPauseBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_RebornIAP", BuildRebornOffer);
+  engine::Resources::RegisterTemplate("Boards/Board_Reborn", BuildRebornBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Endgame", BuildEndgameBoard);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Steps that every board template built in code shares: the backing panel, a text shown by
+// its key in the player's language, and a button with its caption and click handler.
+//
+//   BoardParts::Panel(root, {9.4f, 12});
+//   BoardParts::Text(root, "Title", "txt_pause", {0, 5}, BoardParts::kTitleSize);
+//   BoardParts::Button(root, "Btn_Resume", "txt_resume", {0, -3}, touchLayer, board, [&board] { board.Resume(); });
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+class ButtonEvents;
+
+namespace BoardParts {
+
+inline constexpr float kTitleSize = 7;
+inline constexpr float kTextSize = 4.5f;
+inline constexpr engine::Vector2 kButtonSize{3.4f, 1.1f};
+// Boards draw in front of the play field and the heads-up display.
+inline constexpr int kPanelOrder = 200;
+
+// The board's backing panel, sliced to `size`, behind everything else of the board.
+engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size, const std::string& sprite = "Panel_Board");
+
+// A child label showing the text of `key`; an empty key leaves the label for the board to fill.
+engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key,
+                        engine::Vector2 at, float fontSize = kTextSize, engine::Vector2 rect = {8.6f, 1.2f});
+
+// A child button with its sprite (named after the object), a touch box on the scene's touch
+// layer `layer`, the press feedback and its caption; a click calls `onClick` while `owner` lives.
+ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                     int layer, engine::Component& owner, std::function<void()> onClick,
+                     engine::Vector2 size = kButtonSize);
+
+}  // namespace BoardParts
