@@ -1,0 +1,92 @@
+// The stage with its real boards, played by touch: the begin-play board starts the run, the
+// pause board resumes it, the revive board revives the ship, and after giving up the results
+// scene saves the run's coins before the player taps back home.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/hub/Home_Loader.h"
+#include "game/stage/control/GP_UI.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage_boards/scene/EndgameScene.h"
+#include "game/stage_boards/scene/StageBoardTemplates.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/stage/StageFixture_test.h"
+
+namespace stage_e2e {
+namespace {
+
+class StageBoards : public StageTest {
+ protected:
+  StageBoards() {
+    RegisterStageBoardTemplates();
+    DefineEndgameScene();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    PlayerPreferences::SetInt("StageTarget", 7);  // revives cost gems
+    PlayerPreferences::SetInt("IS_RICH_COUNTRY", 0);
+    GameDatas::SetGems(100);
+    GameDatas::SetCoins(500);
+  }
+
+  // A tap on the button at `path` under the board `board`.
+  void Tap(const char* board, const char* path) {
+    engine::GameObject* root = world().Find(board);
+    ASSERT_NE(root, nullptr) << board;
+    engine::Transform* button = root->transform().Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const engine::Vector3 at = button->position();
+    Press({at.x, at.y});
+    Frames(1);
+    Release();
+    Frames(1);
+  }
+  void Die() { Post(EventID::OnPlayerDie, &weapon().transform()); }
+};
+
+TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {
+  LoadStage();
+  Frames(2);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
+  Seconds(2.5f);  // the fly-in
+  Tap("Board_Begin", "Btn_Play");
+  Seconds(1);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_EQ(world().Find("Board_Begin"), nullptr);  // closed
+
+  world().FindObjectOfType<Astrapod::Gameplay::GP_UI>()->OnPressedButtonPauseGame();
+  Frames(2);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  Tap("Board_Pause", "Btn_Resume");
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
+
+  Die();
+  Seconds(2.1f);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardReborn);
+  Tap("Board_Reborn", "Btn_Continue");
+  EXPECT_EQ(GameDatas::Gems(), 70);  // the first paid revive costs 30
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+
+  GP_Datas::coinCount() = 40;
+  Die();
+  Seconds(2.1f);
+  Tap("Board_Reborn", "Btn_GiveUp");
+  EXPECT_EQ(GP_States::gameState(), GameState::Endgame);
+  Seconds(2.5f);
+  ASSERT_GE(scenesLoaded(static_cast<int>(ScenesManager::Scene::Endgame)), 1);
+  Frames(3);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
+  EXPECT_EQ(GameDatas::Coins(), 540);  // saved as the board showed
+
+  Tap("Board_Endgame", "Btn_Continue");
+  Frames(1);
+  EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Home)), 1);
+  EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardStage);
+}
+
+}  // namespace
+}  // namespace stage_e2e
