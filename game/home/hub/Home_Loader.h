@@ -1,9 +1,13 @@
 #pragma once
-// The home scene's loader; here only the board it opens first, which the scene before it
-// may set (the hangar after a try-out, the map after a campaign stage).
+// The home scene's loader; here what the scenes before it set and read: the board it opens
+// first (the hangar after a try-out, the stage entry after a campaign stage), and how many
+// first tutorial stages are played straight one after the other, without the home scene.
+// The loader itself is Home_LoaderView (game/home/scene).
 #include "game/ui/boards/BoardID.h"
 
 class Home_Loader {
  public:
+  static constexpr int kStraightTutorialStages = 2;
+
   static BoardID& defaultBoard();
 };

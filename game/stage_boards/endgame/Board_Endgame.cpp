@@ -50,8 +50,6 @@ std::array<int, 3> Thresholds(int maxCount) {
 
 constexpr int kStars = 3;
 constexpr int kStagesPerZone = 10;
-// The tutorial steps of the first stages: stage n is played straight after a win of stage n - 1.
-constexpr int kTutorialStagesStraight = 2;
 
 // The board of each play mode the player lands on after its results.
 struct ModeLanding {
@@ -76,9 +74,9 @@ bool WonLastStageOfOpenZone() {
 bool AdvanceTutorial() {
   if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return false;
   const int step = Astrapod::Gameplay::GP_Tutorials::IndexTutorial();
-  if (step >= kTutorialStagesStraight || Record().stageIndex != step) return false;
+  if (step >= Home_Loader::kStraightTutorialStages || Record().stageIndex != step) return false;
   Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(step + 1);
-  if (step + 1 >= kTutorialStagesStraight) return false;
+  if (step + 1 >= Home_Loader::kStraightTutorialStages) return false;
   Stage_Datas::StageCurrent() = step + 1;
   return true;
 }

@@ -1,0 +1,91 @@
+#include "game/home/notices/Popup_Notices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/home/notices/ShopEntry.h"
+
+namespace {
+
+constexpr const char* kSharedName = "Popup_Notices (shared)";
+
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+void Popup_Notices::SetPopup(Action confirm, Action exit, bool exitAfterConfirm) {
+  confirm_ = std::move(confirm);
+  exit_ = std::move(exit);
+  exitAfterConfirm_ = exitAfterConfirm;
+  confirmPressed_ = false;
+  gameObject().SetActive(true);
+}
+
+void Popup_Notices::SetPopup(const std::string& header, const std::string& info, Action confirm, Action exit,
+                             bool exitAfterConfirm) {
+  if (textHeader) textHeader->SetText(header);
+  if (textInfo) textInfo->SetText(WithLineBreaks(info));
+  SetPopup(std::move(confirm), std::move(exit), exitAfterConfirm);
+}
+
+void Popup_Notices::OnPressedButtonConfirm() {
+  if (exitAfterConfirm_) {
+    confirmPressed_ = true;
+    Popup::OnPressedButtonExit();
+    return;
+  }
+  if (confirm_) confirm_();
+}
+
+void Popup_Notices::OnPressedButtonExit() {
+  if (onClickExit) onClickExit();
+  confirmPressed_ = false;
+  Popup::OnPressedButtonExit();
+}
+
+void Popup_Notices::OffBoard() {
+  // Taken first: an action may show this notice again with new ones.
+  Action confirm = confirmPressed_ ? std::move(confirm_) : Action{};
+  Action exit = std::move(exit_);
+  confirm_ = {};
+  exit_ = {};
+  confirmPressed_ = false;
+  Popup::OffBoard();
+  if (confirm) confirm();
+  if (exit) exit();
+}
+
+Popup_Notices* Popup_Notices::Shared() {
+  engine::World& world = engine::World::Current();
+  if (engine::GameObject* made = world.Find(kSharedName)) return made->GetComponent<Popup_Notices>();
+  const engine::Template* source = engine::Resources::TryLoad(kTemplate);
+  if (!source) return nullptr;
+  engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
+  made->SetName(kSharedName);
+  made->SetActive(false);
+  return made->GetComponent<Popup_Notices>();
+}
+
+void Popup_Notices::NoCoins(Action exitCallback) { NotEnough("txt_notenoughcoins", ShopTab::Coins, std::move(exitCallback)); }
+void Popup_Notices::NoGems(Action exitCallback) { NotEnough("txt_notenoughgems", ShopTab::Gems, std::move(exitCallback)); }
+
+void Popup_Notices::ComingSoon() {
+  if (Popup_Notices* notice = Shared()) notice->SetPopup("", language::LanguageManager::GetText("txt_commingsoon"), {}, {}, true);
+}
+
+void Popup_Notices::NotEnough(const char* key, ShopTab shopTab, Action exitCallback) {
+  Popup_Notices* notice = Shared();
+  if (!notice) {
+    if (exitCallback) exitCallback();
+    return;
+  }
+  using language::LanguageManager;
+  Popup_Notices& shown = *notice;
+  shown.SetPopup(LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"),
+                 [&shown, shopTab] { OpenBigShopTab(shown, shopTab); }, std::move(exitCallback), true);
+}
