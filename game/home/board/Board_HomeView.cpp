@@ -1,0 +1,103 @@
+#include "game/home/board/Board_HomeView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/config/GameConfig.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/TypeResource.h"
+#include "game/home/hub/Board_Home.h"
+#include "game/home/notices/Popup_CheatTime.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
+
+namespace {
+
+// The offers of the automatic popup chain, in the order they come: each owner fills its call
+// site once it is built.
+void ShowPremiumGifts() {}       // the premium membership's daily gifts
+void ShowArenaUnlock() {}        // the arena's unlock notice
+void ShowLogInGift() {}          // Board_GiftLogin: the new day's log-in gift
+void ShowFirstPurchase() {}      // Board_ShopGems: the first-purchase popup
+void ShowVideoOffers() {}        // Popup_WatchVideosOld: the daily video pack
+void ShowSpecialPacks() {}       // the special packs
+void ShowHolidayGift() {}        // Popup_HolidayGift
+void ResetLogInAutoPopup() {}    // Board_GiftLogin.ResetAutoPopup
+void SetLogInDefaultTab() {}     // Board_GiftLogin.defaultTab = 0
+
+void ShowCheatNotice(engine::Transform& board) {
+  const engine::Template* source = engine::Resources::TryLoad(Popup_CheatTime::kTemplate);
+  if (!source) return;
+  const std::string name = "Popup_CheatTime";
+  engine::Transform* made = board.Find(name);
+  engine::GameObject* notice = made ? &made->gameObject() : engine::Instantiate(*source, &board);
+  notice->SetName(name);
+  notice->SetActive(true);
+  if (auto* popup = notice->GetComponent<Popup_Notices>()) popup->SetPopup({}, {}, true);
+}
+
+}  // namespace
+
+void Board_HomeView::OpenBoard() {
+  gameObject().SetActive(true);
+  ResetLogInAutoPopup();
+  GrantCompensationGift();
+  RunPopupChain();
+  if (Board_Home::backFromUpdate()) StartRoutine(PlayUpdateEffect());
+}
+
+void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_HomeView::RunPopupChain() {
+  if (Popup_CheatTime::IsClockSetBack()) {
+    ShowCheatNotice(transform());
+    return;
+  }
+  ShowPremiumGifts();
+  ShowArenaUnlock();
+  ShowLogInGift();
+  ShowFirstPurchase();
+  ShowVideoOffers();
+  ShowSpecialPacks();
+  ShowHolidayGift();
+}
+
+void Board_HomeView::GrantCompensationGift() {
+  const GameConfig& config = GameConfig::Current();
+  if (!config.hasGiftCode || GameDatas::Compensation() >= config.versionCode) return;
+  GameDatas::SetGems(GameDatas::Gems() + config.GemCode);
+  GameDatas::SetCompensation(config.versionCode);
+  EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+}
+
+engine::Routine Board_HomeView::PlayUpdateEffect() {
+  Board_Home::backFromUpdate() = false;
+  co_await engine::WaitForSecondsRealtime{kUpdateEffectDelay};
+  if (effectUpdate) {
+    effectUpdate->SetActive(false);
+    effectUpdate->SetActive(true);
+  }
+}
+
+void Board_HomeView::OnPressedButtonPlay() {
+  GameMode::playMode() = PlayMode::Normal;
+  Stage_Datas::StageCurrent() = Stage_Datas::StageTarget();
+  Stage_Datas::ModeCurrent() = 0;
+  ScenesManager::LoadScene(ScenesManager::Scene::Game);
+}
+
+void Board_HomeView::OnPressedButtonProfile() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
+}
+
+void Board_HomeView::OnPressedButtonLogIn() {
+  SetLogInDefaultTab();
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardLogIn, LoadBoardMode::Additive));
+}
+
+void Board_HomeView::OnPressedButtonPvP() {
+  Popup_Notices::ComingSoon();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The home board. Each time it is shown it runs its automatic popup chain (the clock-cheat
+// notice first; the later offers each at its own call site) and, when Board_Home::backFromUpdate
+// is set, plays its special effect after 0.5 s. Its play button starts the campaign; the
+// profile and log-in buttons open their boards; the match button shows the coming-soon notice.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/ui/boards/Board.h"
+
+namespace engine {
+class GameObject;
+}
+
+class Board_HomeView : public Board {
+ public:
+  static constexpr float kUpdateEffectDelay = 0.5f;
+
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> effectUpdate;  // the special effect after an upgrade
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override {}
+
+  // Until the campaign map is built: plays the campaign's next stage (the highest open one).
+  void OnPressedButtonPlay();
+  void OnPressedButtonProfile();
+  void OnPressedButtonLogIn();
+  void OnPressedButtonPvP();
+
+ private:
+  void RunPopupChain();
+  void GrantCompensationGift();
+  engine::Routine PlayUpdateEffect();
+};

@@ -1,0 +1,23 @@
+#include "game/home/board/Menu_Bar.h"
+
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+
+void Menu_Bar::OnPressedButtonOpenBoardCards() {
+  if (cardsLocked) {
+    Popup_Notices::ComingSoon();
+    return;
+  }
+  if (BoardManager::currentBoard() != BoardID::BoardCombo) Open(BoardID::BoardCombo);
+}
+
+void Menu_Bar::OnPressedButtonHome() { Open(BoardID::BoardHome); }
+void Menu_Bar::OnPressedButtonQuest() { Open(BoardID::BoardQuest); }
+void Menu_Bar::OnPressedButtonShop() { Open(BoardID::BoardShopBig); }
+
+void Menu_Bar::Open(BoardID board) {
+  if (BoardManager::currentBoard() == board) return;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(board, LoadBoardMode::Single));
+}

@@ -1,0 +1,40 @@
+#include "game/home/board/Resource_Bar.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/home/notices/ShopEntry.h"
+#include "game/ui/boards/BoardEvent.h"
+
+namespace {
+void SetEnergyShopBackBoard() {}  // Board_ShopEnergy.backBoard: the shop fills this in
+void OpenPremiumOffer() {}        // the premium membership's offer: its owner fills this in
+}  // namespace
+
+void Resource_Bar::Start() { EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Resource_Bar::OnUpdate); }
+
+void Resource_Bar::OnEnable() { Show(); }
+
+void Resource_Bar::OnUpdate(const std::any& /*param*/) { Show(); }
+
+void Resource_Bar::Show() {
+  if (textEnergy) textEnergy->SetText(std::to_string(GameDatas::Energy()));
+  if (textCoins) textCoins->SetText(std::to_string(GameDatas::Coins()));
+  if (textGems) textGems->SetText(std::to_string(GameDatas::Gems()));
+  if (groupEnergy) groupEnergy->SetActive(!GameDatas::IsProVersion());
+}
+
+void Resource_Bar::OnPressedButtonAddCoins() { OpenBigShopTab(*this, ShopTab::Coins); }
+void Resource_Bar::OnPressedButtonAddGems() { OpenBigShopTab(*this, ShopTab::Gems); }
+
+void Resource_Bar::OnPressedButtonAddEnergy() {
+  if (GameDatas::IsProVersion()) {
+    OpenPremiumOffer();
+    return;
+  }
+  SetEnergyShopBackBoard();
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardShopEnergy, LoadBoardMode::PopUp));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The currency bar: the energy, coin and gem balances, redrawn on GRUpdate. Its add-coins and
+// add-gems buttons open the big shop on its coins or gems tab; its add-energy button opens the
+// energy shop over the board for a player who is not a premium member (whose energy count and
+// add-energy button it hides).
+#include <any>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+class Resource_Bar : public engine::Component {
+ public:
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textEnergy;
+  engine::Ref<engine::TextLabel> textCoins;
+  engine::Ref<engine::TextLabel> textGems;
+  engine::Ref<engine::GameObject> groupEnergy;  // the energy count with its add button
+
+  void OnEnable() override;
+  void Start() override;
+
+  void OnPressedButtonAddCoins();
+  void OnPressedButtonAddGems();
+  void OnPressedButtonAddEnergy();
+
+ private:
+  void OnUpdate(const std::any& param);
+  void Show();
+};

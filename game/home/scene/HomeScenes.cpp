@@ -1,0 +1,75 @@
+#include "game/home/scene/HomeScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/home/scene/HomeTemplates.h"
+#include "game/home/scene/Home_LoaderView.h"
+#include "game/home/startup/GamePlayMovie.h"
+#include "game/home/startup/Menu_Manager.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/BoardScene.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr engine::Vector2 kScreen{10.8f, 19.2f};
+constexpr engine::Vector2 kBarSize{7, 0.5f};
+constexpr int kBackOrder = 0;
+constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the start-up screen
+
+// The intro in front of the start-up screen; a tap anywhere skips it.
+void MakeIntro() {
+  GameObject& intro = GameObject::Create("GamePlayMovie");
+  intro.SetLayer(kTouch);
+  SceneParts::Sprite(intro, "Intro_Movie", kScreen, kIntroOrder);
+  BoardParts::Text(intro, "Title", "txt_gametitle", {0, 1}, BoardParts::kTitleSize).SetSortingOrder(kIntroOrder + 1);
+  intro.AddComponent<engine::BoxCollider2D>().SetSize(kScreen);
+  auto& movie = intro.AddComponent<GamePlayMovie>();
+  intro.AddComponent<ButtonEvents>().eventClick.AddListener(movie, [&movie] { movie.OnPressedButtonSkip(); });
+}
+
+void BuildMenuScene() {
+  BuildBoardScene(kTouch, {});
+  GameObject& screen = GameObject::Create("Menu_Manager");
+  SceneParts::Sprite(screen, "Background_Startup", kScreen, kBackOrder);
+  auto& manager = screen.AddComponent<Menu_Manager>();
+  BoardParts::Text(screen, "Title", "txt_gametitle", {0, 3}, BoardParts::kTitleSize);
+  manager.textVersion = BoardParts::Text(screen, "Version", "", {0, -8.8f}, BoardParts::kTextSize, {6, 1});
+  GameObject& bar = SceneParts::Child("LoadingBar", screen, {0, -6, 0});
+  SceneParts::Sprite(bar, "Bar_Back", kBarSize, kBackOrder + 1);
+  GameObject& fill = SceneParts::Child("Fill", bar, {0, 0, 0});
+  SceneParts::Sprite(fill, "Bar_Fill", kBarSize, kBackOrder + 2);
+  manager.progressFill = fill.transform();
+  manager.progressWidth = kBarSize.x;
+  manager.textProgress = BoardParts::Text(bar, "Progress", "", {0, 0.8f}, BoardParts::kTextSize, {3, 1});
+  if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate))
+    manager.popupUpdate = *engine::Instantiate(*notice)->GetComponent<Popup_Notices>();
+  MakeIntro();
+}
+
+void BuildHomeScene() {
+  BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"}});
+  GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
+}
+
+}  // namespace
+
+void DefineMenuScene() {
+  RegisterHomeTemplates();
+  engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Menu), "Menu", BuildMenuScene);
+}
+
+void DefineHomeScene() {
+  RegisterHomeTemplates();
+  engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Home), "Home", BuildHomeScene);
+}

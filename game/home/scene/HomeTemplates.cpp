@@ -1,0 +1,117 @@
+#include "game/home/scene/HomeTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/home/board/Board_HomeView.h"
+#include "game/home/board/Menu_Bar.h"
+#include "game/home/board/Resource_Bar.h"
+#include "game/home/notices/Popup_CheatTime.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr Vector2 kNoticeSize{8.4f, 6};
+constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;
+constexpr Vector2 kBarButton{2.4f, 1.1f};
+constexpr Vector2 kAddButton{0.8f, 0.8f};
+constexpr float kBarY = 8.6f;     // the currency bar along the top edge
+constexpr float kMenuY = -8.6f;   // the menu bar along the bottom edge
+
+void BuildHomeBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_HomeView>();
+  BoardParts::Panel(root, {9.4f, 13});
+  BoardParts::Text(root, "Title", "txt_home", {0, 5}, BoardParts::kTitleSize);
+  BoardParts::Button(root, "Btn_Play", "txt_play", {0, 1.2f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); },
+                     {4.4f, 1.6f});
+  BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
+  BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
+                     [&board] { board.OnPressedButtonProfile(); });
+  BoardParts::Button(root, "Btn_PvP", "txt_pvp", {0, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });
+  GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
+  SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
+  effect.SetActive(false);
+  board.effectUpdate = effect;
+  root.SetActive(false);
+}
+
+// One balance of the currency bar: its icon, its count and its add button.
+engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* name, float x, void (Resource_Bar::*add)()) {
+  GameObject& group = SceneParts::Child(name, bar, {x, kBarY, 0});
+  SceneParts::Sprite(SceneParts::Child("Icon", group, {-1, 0, 0}), std::string("Icon_") + name, {0.7f, 0.7f},
+                     BoardParts::kPanelOrder + 20);
+  engine::TextLabel& count = BoardParts::Text(group, "Count", "", {0.2f, 0}, BoardParts::kTextSize, {2, 1});
+  count.SetSortingOrder(BoardParts::kPanelOrder + 22);
+  BoardParts::Button(group, "Btn_Add", "txt_plus", {1.5f, 0}, kTouch, owner, [&owner, add] { (owner.*add)(); }, kAddButton);
+  return count;
+}
+
+void BuildMenu(GameObject& root) {
+  auto& resources = root.AddComponent<Resource_Bar>();
+  resources.textEnergy = Balance(root, resources, "Energy", -3.4f, &Resource_Bar::OnPressedButtonAddEnergy);
+  resources.groupEnergy = root.transform().Find("Energy")->gameObject();
+  resources.textCoins = Balance(root, resources, "Coins", 0, &Resource_Bar::OnPressedButtonAddCoins);
+  resources.textGems = Balance(root, resources, "Gems", 3.4f, &Resource_Bar::OnPressedButtonAddGems);
+
+  auto& menu = root.AddComponent<Menu_Bar>();
+  struct Entry {
+    const char* name;
+    const char* key;
+    void (Menu_Bar::*press)();
+  };
+  const Entry entries[] = {{"Btn_Cards", "txt_cards", &Menu_Bar::OnPressedButtonOpenBoardCards},
+                           {"Btn_Home", "txt_home", &Menu_Bar::OnPressedButtonHome},
+                           {"Btn_Quest", "txt_quest", &Menu_Bar::OnPressedButtonQuest},
+                           {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop}};
+  float x = -3.9f;
+  for (const Entry& entry : entries) {
+    auto press = entry.press;
+    BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kBarButton);
+    x += 2.6f;
+  }
+}
+
+// A notice with its header and info (the texts of the keys, or left for SetPopup), confirm and
+// exit buttons, in front of every board.
+Popup_Notices& BuildNotice(GameObject& root, const char* headerKey, const char* infoKey) {
+  auto& notice = root.AddComponent<Popup_Notices>();
+  root.transform().SetLocalPosition({0, 0, -30});
+  BoardParts::Panel(root, kNoticeSize, "Panel_Notice").SetSortingOrder(kNoticeOrder);
+  engine::TextLabel& header = BoardParts::Text(root, "Header", headerKey, {0, 2.2f}, BoardParts::kTitleSize, {7.6f, 1.2f});
+  engine::TextLabel& info = BoardParts::Text(root, "Info", infoKey, {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2.4f});
+  header.SetSortingOrder(kNoticeOrder + 2);
+  info.SetSortingOrder(kNoticeOrder + 2);
+  notice.textHeader = header;
+  notice.textInfo = info;
+  BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, notice, [&notice] { notice.OnPressedButtonConfirm(); });
+  BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, notice, [&notice] { notice.OnPressedButtonExit(); });
+  root.SetActive(false);
+  return notice;
+}
+
+void BuildCheatTime(GameObject& root) {
+  Popup_Notices& notice = BuildNotice(root, "txt_cheattime", "txt_cheattime_desc");
+  auto& cheat = root.AddComponent<Popup_CheatTime>();
+  engine::TextLabel& clock = BoardParts::Text(root, "Clock", "", {0, -0.4f}, BoardParts::kTextSize, {4, 1});
+  clock.SetSortingOrder(kNoticeOrder + 2);
+  cheat.textNotice = clock;
+  GameObject& pay = SceneParts::Child("Btn_Pay", root, {0, -3, 0});
+  cheat.buttonPay = pay;
+}
+
+}  // namespace
+
+void RegisterHomeTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Home", BuildHomeBoard);
+  engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { BuildNotice(root, "", ""); });
+  engine::Resources::RegisterTemplate(Popup_CheatTime::kTemplate, BuildCheatTime);
+}
