@@ -1,9 +1,10 @@
-// The game executable: in a window, or headless with a fixed frame rate.
+// The game executable: in a window, or headless with a fixed frame rate, from the start-up
+// scene.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/PlaceholderScene.h"
+#include "app/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Engine.h"
@@ -20,8 +21,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  app::DefinePlaceholderScene();
   engine::Engine engine(parsed.options);
+  app::DefineGameScenes();
   engine.world().scenes().LoadScene(0);
   int code = engine.Run();
   engine::Log::Info("game: ran " + std::to_string(engine.framesRun()) + " frames");

@@ -1,0 +1,16 @@
+#include "app/GameScenes.h"
+
+#include "game/home/scene/HomeScenes.h"
+#include "game/stage/scene/GameScene.h"
+#include "game/stage_boards/scene/EndgameScene.h"
+
+namespace app {
+
+void DefineGameScenes() {
+  DefineMenuScene();
+  DefineHomeScene();
+  DefineGameScene();
+  DefineEndgameScene();  // also the templates of the in-stage boards
+}
+
+}  // namespace app
