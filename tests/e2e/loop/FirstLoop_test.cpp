@@ -1,0 +1,168 @@
+// The first playable loop, headless, from an input script with a fixed seed: start-up, the
+// home board, campaign stage 1 with its begin-play board, steering, pause and resume, a death
+// and a revive, a second death given up, the results saved and shown, back home, and play
+// again. It checks the device store after the run and writes a screenshot of each scene into
+// screenshots/ under the test's working folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/loop/ShipSteps_test.h"
+
+namespace loop_e2e {
+namespace {
+
+// World units on the design screen (10.8 x 19.2 units, 1080 x 1920 pixels, origin centred) to
+// the script's screen pixels.
+struct At {
+  float x, y;
+  int px() const { return static_cast<int>((x + 5.4f) * 100); }
+  int py() const { return static_cast<int>((y + 9.6f) * 100); }
+};
+
+// The buttons the player taps, where their boards put them.
+constexpr At kHomePlay{0, 1.2f}, kBeginPlay{0, -3.8f}, kPause{4.6f, 8.9f}, kResume{0, -3.8f};
+constexpr At kReviveContinue{0, -1.6f}, kReviveGiveUp{0, -3.8f}, kResultsContinue{2.1f, -3.8f};
+
+// The player's input, by frame (the run's first frame is 1): taps, and one steering drag.
+struct Tap {
+  int frame;
+  At at;
+};
+constexpr Tap kTaps[] = {{320, kHomePlay},        {520, kBeginPlay},   {720, kPause},       {750, kResume},
+                         {940, kReviveContinue}, {1140, kReviveGiveUp}, {1370, kResultsContinue}, {1440, kHomePlay}};
+constexpr int kDragFrom = 600, kDragTo = 660;
+constexpr At kDragStart{0, -5}, kDragEnd{2.5f, -3};
+constexpr int kDeaths[] = {800, 1000};
+constexpr int kPickUpFrame = 680, kCoinsPickedUp = 40;
+
+std::string Line(int frame, const char* phase, At at) {
+  return "{\"frame\":" + std::to_string(frame) + ",\"finger\":0,\"phase\":\"" + phase + "\",\"x\":" +
+         std::to_string(at.px()) + ",\"y\":" + std::to_string(at.py()) + "}\n";
+}
+
+std::filesystem::path WriteScript(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / "first-loop.input";
+  std::ofstream out(path);
+  for (const Tap& tap : kTaps) out << Line(tap.frame, "Began", tap.at) << Line(tap.frame + 2, "Ended", tap.at);
+  out << Line(kDragFrom, "Began", kDragStart);
+  for (int frame = kDragFrom + 1; frame < kDragTo; ++frame) {
+    const float t = static_cast<float>(frame - kDragFrom) / (kDragTo - kDragFrom);
+    out << Line(frame, "Moved", {kDragStart.x + (kDragEnd.x - kDragStart.x) * t, kDragStart.y + (kDragEnd.y - kDragStart.y) * t});
+  }
+  out << Line(kDragTo, "Ended", kDragEnd);
+  return path;
+}
+
+engine::EngineOptions LoopOptions(const std::filesystem::path& data, const std::filesystem::path& script) {
+  engine::EngineOptions options;
+  options.headless = true;
+  options.seed = 19;
+  options.dataDir = data;
+  options.inputScript = script;
+  return options;
+}
+
+class FirstLoop : public ::testing::Test {
+ protected:
+  FirstLoop() {
+    app::DefineGameScenes();
+    engine.world().scenes().AddLoadedListener(
+        [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
+    PlayerPreferences::SetInt("TUTORIAL", 6);  // past the tutorial stages, which start without the home scene
+    GameDatas::SetCoins(500);
+    engine.world().scenes().LoadScene(0);
+  }
+
+  // Runs up to and including frame `last`, with the ship's deaths at their frames.
+  void RunTo(int last) {
+    while (engine.framesRun() < last) {
+      const int next = engine.framesRun() + 1;
+      for (int death : kDeaths)
+        if (next == death) ShipDies();
+      if (next == kPickUpFrame) ShipPicksUpCoins(kCoinsPickedUp);
+      engine.Frame();
+    }
+  }
+  int Loaded(int scene) const { return static_cast<int>(std::count(loads.begin(), loads.end(), scene)); }
+  void Screenshot(const std::string& name) {
+    std::filesystem::create_directories(shots);
+    engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
+    std::string error;
+    auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e_loop", error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->Render(render);
+    ASSERT_TRUE(renderer->SaveScreenshot(shots / ("loop_" + name + ".png"), error)) << error;
+  }
+
+  engine::TempDirectory data{"e2e-loop"};
+  engine::Engine engine{LoopOptions(data.path(), WriteScript(data.path()))};
+  std::vector<int> loads;
+  const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+};
+
+TEST_F(FirstLoop, PlaysFromStartUpThroughAStageAndItsResultsBackHomeAndAgain) {
+  RunTo(20);
+  Screenshot("startup");
+  RunTo(310);
+  ASSERT_EQ(Loaded(1), 1) << "the start-up leads home";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  Screenshot("home");
+
+  RunTo(500);
+  ASSERT_EQ(Loaded(2), 1) << "the home board's play button starts the stage";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
+  Screenshot("stage");
+  RunTo(700);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+
+  RunTo(735);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  Screenshot("pause");
+  RunTo(790);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing) << "resumed";
+
+  RunTo(930);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardReborn);
+  Screenshot("revive");
+  RunTo(990);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing) << "revived";
+
+  RunTo(1360);
+  ASSERT_EQ(Loaded(3), 1) << "giving up ends on the results";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
+  Screenshot("results");
+  // Saved before the board showed them: the stage's coins, and no stars for a defeat.
+  EXPECT_EQ(PlayerPreferences::GetInt("GCoins", 0), 500 + kCoinsPickedUp);
+  EXPECT_EQ(Stage_Datas::GetStarStageMaster(0, 0), 0);
+  EXPECT_EQ(GameDatas::StarCount(), 0);
+
+  RunTo(1430);
+  ASSERT_EQ(Loaded(1), 2) << "continue goes home";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "the stage entry board is not built: the home board";
+  RunTo(1500);
+  EXPECT_EQ(Loaded(2), 2) << "and the player plays again";
+
+  // What the start-up stored once for this launch and day.
+  EXPECT_EQ(PlayerPreferences::GetInt("OPEN_GAME", 0), 1);
+  EXPECT_EQ(PlayerPreferences::GetInt("FIRST_OPEN_GAME", 0), 1);
+  EXPECT_NE(PlayerPreferences::GetString("LogInDays", ""), "");
+}
+
+}  // namespace
+}  // namespace loop_e2e
