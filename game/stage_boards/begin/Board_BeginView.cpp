@@ -9,6 +9,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/LoadingTipText.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
 
 void Board_BeginView::OpenBoard() {
@@ -18,7 +19,10 @@ void Board_BeginView::OpenBoard() {
   selected_ = {};
   for (int slot = 0; slot < kSlots; ++slot) offered_[static_cast<std::size_t>(slot)] = Board_Begin::GetModeAbilityIndex(slot);
   ShowSlots();
+  if (Stage_Datas::StageTarget() >= Board_Begin::stageUnlockTalents) ShowTalentPicker();
 }
+
+void Board_BeginView::ShowTalentPicker() {}
 
 void Board_BeginView::CloseBoard() { gameObject().SetActive(false); }
 

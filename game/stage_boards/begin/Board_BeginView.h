@@ -37,6 +37,10 @@ class Board_BeginView : public Board {
   // Where the ability-chance purchase popup opens once the shop offers it; until then a slot
   // tapped without picks left stays unpicked.
   void ShowBuyMoreChanceAbility();
+  // Where the talent picker (Board_Talents) is hosted once the talents are built: shown from
+  // stage target Board_Begin::stageUnlockTalents on, talent 1 chosen on the first opening when
+  // none is, "FirstOpenTalentBoard" written when it is left.
+  void ShowTalentPicker();
   void ShowSlots();
 
   std::array<int, kSlots> offered_{};
