@@ -9,6 +9,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/home/hub/Home_Loader.h"
 #include "game/stage/setup/GP_Setup.h"
@@ -81,6 +82,15 @@ bool AdvanceTutorial() {
   return true;
 }
 
+// What the later systems take of the run, each filled in by its owner: the kill, drone-skill
+// and talent counters of both battle passes; the daily quests (quest 5 after a won campaign
+// stage); the event-coin multipliers and the winner benefits; and the campaign ranking points
+// with the cloud save after them.
+void AddKillsToBattlePasses() {}
+void ReportQuests() {}
+void AddEventCoinBonuses() {}
+void UploadCampaignRanking() {}
+
 }  // namespace
 
 bool& Board_Endgame::victory() { return Record().victory; }
@@ -145,9 +155,41 @@ void Board_Endgame::SetRewards() {
   coinsGranted_ = coinRewarded() * (doubleCoins ? 2 : 1);
   GameDatas::SetCoins(GameDatas::Coins() + coinsGranted_);
   GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + countCoinEvent());
-  if (GameMode::playMode() == PlayMode::Normal) SetStageStars();
+  SetEndgameCountPerSeason(EndgameCountPerSeason() + 1);
+  switch (GameMode::playMode()) {
+    case PlayMode::Normal:
+      SetStageStars();
+      SettleStageResult();
+      break;
+    case PlayMode::FightBoss:
+      if (victory()) SetStageRewards();
+      break;
+    case PlayMode::Challange:
+      SetChallangeRewards();
+      break;
+    default:
+      break;
+  }
   ReportRunToMetaGame();
 }
+
+void Board_Endgame::SettleStageResult() {
+  Stage_Datas::SetDefeatStageIndex(stageIndex());
+  Stage_Datas::SetDefeatStageMode(stageMode());
+  // A won stage needs no stronger-ship advice before the next; a lost one may show it again,
+  // and the player's earlier choice to play on past it no longer holds.
+  Stage_Datas::SetIsNotStrongest(!victory());
+  Stage_Datas::SetIsIgroneStrongest(false);
+}
+
+int Board_Endgame::EndgameCountPerSeason() { return PlayerPreferences::GetInt(kEndgameCountKey, 0); }
+void Board_Endgame::SetEndgameCountPerSeason(int value) { PlayerPreferences::SetInt(kEndgameCountKey, value); }
+
+// The boss fight's quest, boss level and fight rewards come with the boss-fight board, the
+// daily quests and the shop's reward bundles.
+void Board_Endgame::SetStageRewards() {}
+// The challenge's coin rewards, missions and extra bonus come with the challenge board.
+void Board_Endgame::SetChallangeRewards() {}
 
 void Board_Endgame::SetStageStars() {
   const int earned = StarsEarned();
@@ -162,7 +204,12 @@ void Board_Endgame::SetStageStars() {
   GameDatas::SetStarCount(GameDatas::StarCount() + earned - before);
 }
 
-void Board_Endgame::ReportRunToMetaGame() {}
+void Board_Endgame::ReportRunToMetaGame() {
+  AddKillsToBattlePasses();
+  ReportQuests();
+  AddEventCoinBonuses();
+  UploadCampaignRanking();
+}
 
 void Board_Endgame::ShowResults() {
   using language::LanguageManager;

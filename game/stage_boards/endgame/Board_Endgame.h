@@ -1,10 +1,10 @@
 #pragma once
 // The results board of the results scene. The stage writes its hand-off record (the static
 // fields below) before it leaves, on defeat and on victory. When the board opens it first
-// saves the result (coins, doubled by the double-coin item, event coins, the stage's stars,
-// the tutorial step) and only then shows it, so nothing is lost if the game is killed while
-// the board is up. Continue and replay go back to the home scene, which then opens the board
-// of the mode just played; a won tutorial stage goes straight on to the next stage.
+// saves the result (coins, doubled by the double-coin item, event coins, the stage's stars and
+// last result) and only then shows it, so nothing is lost if the game is killed while the board
+// is up. Continue and replay go back to the home scene, which then opens the board of the mode
+// just played; a won tutorial stage moves the tutorial on and goes straight to the next stage.
 #include <array>
 #include <memory>
 
@@ -63,6 +63,10 @@ class Board_Endgame : public Board {
   // share of `_maxCount` by the stage's kind and difficulty mode; a star branch stage (even
   // index) has the thresholds 1, 2 and 3. The stage is the one being played.
   static int GetMissionCompleted(int _count, int _maxCount);
+  // Stage ends counted in the current season, "ENDGAME_COUNT_PER_SEASON" (default 0).
+  static constexpr const char* kEndgameCountKey = "ENDGAME_COUNT_PER_SEASON";
+  static int EndgameCountPerSeason();
+  static void SetEndgameCountPerSeason(int value);
   // Whether the boss's fight rewards were collected: never, so far.
   static bool IsCollectFightBossRewards(int /*boss*/) { return false; }
   // The board the home scene opens after this result: the board of the mode just played;
@@ -80,16 +84,21 @@ class Board_Endgame : public Board {
   void OnPressedButtonReplay();
 
   // Saves the result once per board: the coins (doubled with the double-coin item) and event
-  // coins into the wallet, the stage's stars when more than before, and the tutorial step.
+  // coins into the wallet, the season's stage-end count, and by mode the stage's stars when more
+  // than before with the last result, or the boss-fight or challenge rewards.
   void SetRewards();
 
  private:
   void ShowResults();
   void Leave(bool isContinue);
-  // Where the later systems take the run in: the kill counters of the battle passes, the daily
-  // quests, the campaign ranking points and the cloud save fill this in.
+  // Where the later systems take the run in (battle passes, quests, event coins, ranking).
   void ReportRunToMetaGame();
   void SetStageStars();
+  // Stores the stage and mode played and the stronger-ship advice flags from the result.
+  void SettleStageResult();
+  // The rewards of a won boss fight and of a challenge run.
+  void SetStageRewards();
+  void SetChallangeRewards();
 
   bool rewardsSaved_ = false;
   int coinsGranted_ = 0;

@@ -90,15 +90,24 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(GameDatas::CoinEvent1(), 4);
   EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 0), 3);
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
+  EXPECT_FALSE(Stage_Datas::IsNotStrongest());  // no stronger-ship advice after a win
+  EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
 }
 
-TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAway) {
+TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAwayAndIsKeptAsTheLastResult) {
   Board_Endgame::victory() = false;
   Board_Endgame::listUseItems() = nullptr;
-  Stage_Datas::SetStarStageMaster(3, 0, 2);
+  Board_Endgame::stageMode() = 1;
+  Stage_Datas::SetStarStageMaster(3, 1, 2);
+  Stage_Datas::SetIsNotStrongest(false);
+  Stage_Datas::SetIsIgroneStrongest(true);
   board->OpenBoard();
   EXPECT_EQ(GameDatas::Coins(), 1120);
-  EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 0), 2);
+  EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 1), 2);
+  EXPECT_EQ(Stage_Datas::defeatStageIndex(), 3);
+  EXPECT_EQ(Stage_Datas::defeatStageMode(), 1);
+  EXPECT_TRUE(Stage_Datas::IsNotStrongest());
+  EXPECT_FALSE(Stage_Datas::IsIgroneStrongest());
 }
 
 struct LandingCase {
