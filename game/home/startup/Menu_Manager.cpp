@@ -95,7 +95,7 @@ void Menu_Manager::Start() { StartRoutine(StartUp()); }
 
 engine::Routine Menu_Manager::StartUp() {
   co_await engine::WaitUntil{[] { return GamePlayMovie::IsReady(); }};
-  FixStageMissionBalance();
+  Stage_Datas::CheckXMissionFixBalance();
   Astrapod::Gameplay::GP_Tutorials::IndexTutorial();  // moves a step of 0 on once the stage reached allows it
   StartupServices::Initialize();
   ShowVersion();
@@ -191,4 +191,3 @@ void Menu_Manager::ResetDataOnce() {
   PlayerPreferences::SetInt(kResetDataKey, 1);
 }
 
-void Menu_Manager::FixStageMissionBalance() {}

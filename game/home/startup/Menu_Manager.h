@@ -1,12 +1,13 @@
 #pragma once
 // The start-up scene (build index 0). When the intro reports ready (GamePlayMovie::IsReady) it
-// goes through the start-up in this order: advances the tutorial step where the stage reached
-// allows it, starts the services (StartupServices), shows the version, counts the opening, runs
-// the one-time data reset and, on a new local day, the daily reset. A player still in the first
-// tutorial stages goes straight to the stage. Everyone else passes the update check (the online
-// configuration, waited for at most kConfigTimeout seconds of real time, then the game goes on
-// without it), then the board templates of the home scene and the stage are loaded one after
-// the other, with the share done on the loading bar, and the home scene is loaded.
+// goes through the start-up in this order: applies the stage-mission balance fix, advances the
+// tutorial step where the stage reached allows it, starts the services (StartupServices), shows
+// the version, counts the opening, runs the one-time data reset and, on a new local day, the
+// daily reset. A player still in the first tutorial stages goes straight to the stage. Everyone
+// else passes the update check (the online configuration, waited for at most kConfigTimeout
+// seconds of real time, then the game goes on without it), then the board templates of the home
+// scene and the stage are loaded one after the other, with the share done on the loading bar,
+// and the home scene is loaded.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -54,8 +55,6 @@ class Menu_Manager : public engine::Component {
   void ShowVersion();
   static void CountOpening();
   static void ResetDataOnce();
-  // Where the stage tables' mission balance fix goes, once the campaign owns it.
-  static void FixStageMissionBalance();
   // Shows the update notice for `ask`; false when the game goes on at once.
   bool AskToUpdate(UpdateAsk ask);
   void ShowProgress(float done);
