@@ -1,0 +1,76 @@
+// The home scene: the board it opens first, the tutorial's route to the stage entry, the
+// clock-cheat notice, and the once-a-second check that posts NewDay after the local midnight.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/foundation/time/TimeTestClock_test.h"
+#include "game/home/hub/Home_Loader.h"
+#include "game/home/hub/LogInDays.h"
+#include "game/home/scene/HomeScenes.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardManager.h"
+
+namespace {
+
+class HomeScene : public ::testing::Test {
+ protected:
+  HomeScene() {
+    clock.SetLocal(1, 2026, 6, 1, 23, 59, 50);
+    DefineHomeScene();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+  }
+  void Load() {
+    ScenesManager::LoadScene(ScenesManager::Scene::Home);
+    Frames(3);
+  }
+  void Frames(int n) { clock.run.Frames(n); }
+  engine::World& world() { return clock.run.world; }
+
+  foundation::testing::ManualClockRun clock;
+};
+
+TEST_F(HomeScene, OpensItsDefaultBoardOrTheHomeBoardWhenThatCannotBeShown) {
+  Home_Loader::defaultBoard() = BoardID::BoardStage;  // the stage entry board is not built
+  Load();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardHome) << "used once";
+  EXPECT_NE(world().Find("Menu"), nullptr) << "the menu bar";
+}
+
+TEST_F(HomeScene, ThePlayerAtTheStageEntryLessonIsSentToTheSecondTutorialStage) {
+  PlayerPreferences::SetInt("TUTORIAL", 2);
+  PlayerPreferences::SetInt("StageTarget", 2);
+  Load();
+  EXPECT_EQ(Stage_Datas::StageCurrent(), 2);
+  EXPECT_EQ(Stage_Datas::ModeCurrent(), 0);
+}
+
+TEST_F(HomeScene, AClockSetBackBehindTheLastDayStartShowsTheCheatNotice) {
+  MyLibrary::IsNewDayLocalTime(kLogInDaysKey);  // stamps today
+  clock.SetLocal(1, 2026, 5, 30, 12);
+  Load();
+  engine::GameObject* notice = world().Find("Popup_CheatTime");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeInHierarchy());
+}
+
+TEST_F(HomeScene, PostsNewDayOnceAfterTheLocalMidnight) {
+  MyLibrary::IsNewDayLocalTime(kLogInDaysKey);
+  int newDays = 0;
+  Load();
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::NewDay,
+                                                          Observer::EventCallback([&](const std::any&) { ++newDays; }));
+  Frames(120);
+  EXPECT_EQ(newDays, 0);
+  clock.SetLocal(1, 2026, 6, 2, 0, 0, 5);
+  Frames(120);
+  EXPECT_EQ(newDays, 1);
+  EXPECT_TRUE(MyLibrary::ReadSavedMoment("TimeRewardGifts").has_value());
+}
+
+}  // namespace
