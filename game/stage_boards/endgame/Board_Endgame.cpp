@@ -90,6 +90,9 @@ void AddKillsToBattlePasses() {}
 void ReportQuests() {}
 void AddEventCoinBonuses() {}
 void UploadCampaignRanking() {}
+// The stage's mission lines (Stage_Mission.InitMission and ClearMission) come with the stage
+// entry board's mission panel.
+void DrawMissionLines() {}
 
 }  // namespace
 
@@ -218,6 +221,7 @@ void Board_Endgame::ShowResults() {
   if (textKills) textKills->SetText(std::to_string(killCount()) + " / " + std::to_string(countEnemies()));
   if (textCoins) textCoins->SetText(std::to_string(coinsGranted_));
   if (textStars) textStars->SetText(std::to_string(StarsEarned()) + " / " + std::to_string(kStars));
+  DrawMissionLines();
 }
 
 void Board_Endgame::OnPressedButtonContinue() {

@@ -8,6 +8,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -174,6 +175,44 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, LeavingResults,
                                            LeaveCase{"SecondStageWon", 1, true, ScenesManager::Scene::Home, 2},
                                            LeaveCase{"FirstStageLost", 0, false, ScenesManager::Scene::Home, 0},
                                            LeaveCase{"PastTheTutorial", 6, true, ScenesManager::Scene::Home, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct GiftCase {
+  const char* name;
+  Bonus bonus;
+  int coins, gems, energy;  // the balances after the box is finished
+};
+
+void PrintTo(const GiftCase& c, std::ostream* out) { *out << c.name; }
+
+class GiftBox : public ::testing::TestWithParam<GiftCase> {
+ protected:
+  engine::testing::HeadlessEngine headless;
+};
+
+TEST_P(GiftBox, FinishedCreditsItsBonusOnceByKind) {
+  GameDatas::SetCoins(100);
+  GameDatas::SetGems(10);
+  GameDatas::SetEnergy(5);
+  auto& box = engine::GameObject::Create("Gift").AddComponent<Gift_Behaviour>();
+  box.SetBonus(engine::Sprite{}, GetParam().bonus);
+  box.SkipUnbox();
+  box.SkipUnbox();  // finished already
+  EXPECT_EQ(GameDatas::Coins(), GetParam().coins);
+  EXPECT_EQ(GameDatas::Gems(), GetParam().gems);
+  EXPECT_EQ(GameDatas::Energy(), GetParam().energy);
+  EXPECT_TRUE(box.collected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GiftBox,
+                         ::testing::Values(GiftCase{"Coins", {BonusType::Coin, 250, false}, 350, 10, 5},
+                                           GiftCase{"Gems", {BonusType::Gem, 3, true}, 100, 13, 5},
+                                           GiftCase{"Energy", {BonusType::Energy, 20, false}, 100, 10, 25},
+                                           GiftCase{"Device", {BonusType::Device, 1, false}, 100, 10, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
