@@ -16,6 +16,8 @@ struct AppInfo {
   std::string companyName = "Morvix";
   std::filesystem::path persistentDataPath;  // filled by DefaultDataPath() unless set
   std::string systemLanguage = "English";
+  std::string deviceName = "Desktop";  // what the device calls itself
+  std::string deviceModel = "PC";
   PlatformKind platform = PlatformKind::Desktop;
   // What the device offers, for the game's quality choices: memory in megabytes, the
   // graphics shader level (shader model times ten) and the processor count.

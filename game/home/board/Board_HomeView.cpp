@@ -98,6 +98,10 @@ void Board_HomeView::OnPressedButtonLogIn() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardLogIn, LoadBoardMode::Additive));
 }
 
+void Board_HomeView::OnPressedButtonSettings() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardSettings, LoadBoardMode::Single));
+}
+
 void Board_HomeView::OnPressedButtonPvP() {
   Popup_Notices::ComingSoon();
 }

@@ -2,7 +2,7 @@
 // The home board. Each time it is shown it runs its automatic popup chain (the clock-cheat
 // notice first; the later offers each at its own call site) and, when Board_Home::backFromUpdate
 // is set, plays its special effect after 0.5 s. Its play button starts the campaign; the
-// profile and log-in buttons open their boards; the match button shows the coming-soon notice.
+// profile, log-in and settings buttons open their boards; the match button shows the coming-soon notice.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/ui/boards/Board.h"
@@ -27,6 +27,7 @@ class Board_HomeView : public Board {
   void OnPressedButtonProfile();
   void OnPressedButtonLogIn();
   void OnPressedButtonPvP();
+  void OnPressedButtonSettings();
 
  private:
   void RunPopupChain();

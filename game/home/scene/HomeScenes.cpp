@@ -58,7 +58,7 @@ void BuildMenuScene() {
 }
 
 void BuildHomeScene() {
-  BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"}});
+  BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"}, {BoardID::BoardSettings, "Board_Setting"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

@@ -1,5 +1,6 @@
 #include "game/home/scene/HomeTemplates.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,9 @@
 #include "game/home/board/Resource_Bar.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/home/settings/Board_Setting.h"
+#include "game/home/settings/Popup_ChangeAvatar.h"
+#include "game/home/settings/Popup_Rename.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -35,7 +39,9 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
   BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
                      [&board] { board.OnPressedButtonProfile(); });
-  BoardParts::Button(root, "Btn_PvP", "txt_pvp", {0, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });
+  BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });
+  BoardParts::Button(root, "Btn_Settings", "txt_settings", {2.3f, -3.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonSettings(); });
   GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
   SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
   effect.SetActive(false);
@@ -56,10 +62,10 @@ engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* nam
 
 void BuildMenu(GameObject& root) {
   auto& resources = root.AddComponent<Resource_Bar>();
-  resources.textEnergy = Balance(root, resources, "Energy", -3.4f, &Resource_Bar::OnPressedButtonAddEnergy);
+  resources.textEnergy = Balance(root, resources, "Energy", -3.6f, &Resource_Bar::OnPressedButtonAddEnergy);
   resources.groupEnergy = root.transform().Find("Energy")->gameObject();
-  resources.textCoins = Balance(root, resources, "Coins", 0, &Resource_Bar::OnPressedButtonAddCoins);
-  resources.textGems = Balance(root, resources, "Gems", 3.4f, &Resource_Bar::OnPressedButtonAddGems);
+  resources.textCoins = Balance(root, resources, "Coins", -0.2f, &Resource_Bar::OnPressedButtonAddCoins);
+  resources.textGems = Balance(root, resources, "Gems", 3.2f, &Resource_Bar::OnPressedButtonAddGems);
 
   auto& menu = root.AddComponent<Menu_Bar>();
   struct Entry {
@@ -107,9 +113,70 @@ void BuildCheatTime(GameObject& root) {
   cheat.buttonPay = pay;
 }
 
+// A popup panel in front of the settings board, hidden until its button shows it.
+GameObject& SettingsPopup(GameObject& board, const char* name, const char* title) {
+  GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
+  BoardParts::Panel(popup, kNoticeSize, "Panel_Notice").SetSortingOrder(kNoticeOrder);
+  BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
+  return popup;
+}
+
+void BuildRename(GameObject& board) {
+  GameObject& object = SettingsPopup(board, "Popup_Rename", "txt_rename");
+  auto& popup = object.AddComponent<Popup_Rename>();
+  engine::TextLabel& name = BoardParts::Text(object, "Name", "", {0, 0.8f});
+  engine::TextLabel& notice = BoardParts::Text(object, "Notice", "", {0, -0.2f});
+  for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
+  popup.textName = name;
+  popup.textNotice = notice;
+  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
+                     [&popup, &name] { popup.OnPressedButtonSave(name.text()); });
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  object.SetActive(false);
+}
+
+void BuildChangeAvatar(GameObject& board) {
+  constexpr int kAvatarsShown = 5;
+  GameObject& object = SettingsPopup(board, "Popup_ChangeAvatar", "txt_avatar");
+  auto& popup = object.AddComponent<Popup_ChangeAvatar>();
+  for (int avatar = 0; avatar < kAvatarsShown; ++avatar)
+    BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch,
+                       popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f});
+  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); });
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  object.SetActive(false);
+}
+
+void BuildSettingBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Setting>();
+  BoardParts::Panel(root, {9.4f, 13});
+  BoardParts::Text(root, "Title", "txt_settings", {0, 5}, BoardParts::kTitleSize);
+  BuildRename(root);
+  BuildChangeAvatar(root);
+  auto show = [&root](const char* popup) { return [&root, popup] { root.transform().Find(popup)->gameObject().SetActive(true); }; };
+  struct Entry {
+    const char* name;
+    const char* key;
+    std::function<void()> press;
+  };
+  const Entry entries[] = {{"Btn_Profile", "txt_profile", [&board] { board.OnPressedButtonProfile(); }},
+                           {"Btn_Rename", "txt_rename", show("Popup_Rename")},
+                           {"Btn_Avatar", "txt_avatar", show("Popup_ChangeAvatar")},
+                           {"Btn_Redeem", "txt_redeem", [&board] { board.OnPressedButtonRedeem(); }},
+                           {"Btn_Mail", "txt_support", [&board] { board.SendMail(); }},
+                           {"Btn_Back", "txt_back", [&board] { board.Escape(); }}};
+  float y = 3;
+  for (const Entry& entry : entries) {
+    BoardParts::Button(root, entry.name, entry.key, {0, y}, kTouch, board, entry.press);
+    y -= 1.5f;
+  }
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterHomeTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Setting", BuildSettingBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Home", BuildHomeBoard);
   engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
   engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { BuildNotice(root, "", ""); });

@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the home hub, made in code with placeholder art: "Boards/Board_Home", the
-// menu bar "Boards/Menu" (with the currency bar), the shared notice
+// settings board "Boards/Board_Setting" (with the rename and avatar popups), the menu bar
+// "Boards/Menu" (with the currency bar), the shared notice
 // "Boards/Popup_Common/Popup_Notices" and the clock-cheat notice
 // "Boards/Popup_Common/Popup_CheatTime".
 void RegisterHomeTemplates();

@@ -1,0 +1,76 @@
+#include "game/home/settings/Board_Setting.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "game/foundation/debug/Debug.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/store/DataUser.h"
+#include "game/ui/boards/BoardEvent.h"
+
+namespace {
+
+const char* PlatformName(engine::PlatformKind platform) {
+  switch (platform) {
+    case engine::PlatformKind::Android: return "Android";
+    case engine::PlatformKind::IPhone: return "iPhone";
+    case engine::PlatformKind::Desktop: return "Desktop";
+    case engine::PlatformKind::Editor: return "Editor";
+  }
+  return "Unknown";
+}
+
+std::string PercentEncoded(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+// The profile board's way back and the gift-code popup come with the backend's boards.
+void SetProfileBackBoard(BoardID /*back*/) {}
+void ShowGiftCodePopup() {}
+// Opening a link on the device is the platform's: until it is there the link is logged.
+void OpenLink(const std::string& link) { Morvix::Utility::Debug::Log("Open " + link); }
+
+}  // namespace
+
+void Board_Setting::OpenBoard() { gameObject().SetActive(true); }
+void Board_Setting::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_Setting::Escape() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
+}
+
+void Board_Setting::OnPressedButtonProfile() {
+  SetProfileBackBoard(BoardID::BoardSettings);
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
+}
+
+void Board_Setting::OnPressedButtonRedeem() { ShowGiftCodePopup(); }
+
+void Board_Setting::SendMail() { OpenLink(MailLink()); }
+
+std::string Board_Setting::MailBody() {
+  const engine::AppInfo& app = engine::World::Current().app();
+  return "Device: " + app.deviceName + "\n" + "Model: " + app.deviceModel + "\n" +
+         "Platform: " + PlatformName(app.platform) + "\n" + "Language: " + app.systemLanguage + "\n" +
+         "Memory: " + std::to_string(app.systemMemorySize) + " MB\n" + "Version: " + app.version + "\n" +
+         "Screen: " + std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()) + "\n" +
+         "User: " + DataUser::userID().value_or("") + "\n";
+}
+
+std::string Board_Setting::MailLink() {
+  return "mailto:" + supportAddress + "?subject=" + PercentEncoded(engine::World::Current().app().productName + " support") +
+         "&body=" + PercentEncoded(MailBody());
+}
