@@ -1,9 +1,22 @@
 #include "game/home/board/Menu_Bar.h"
 
+#include "engine/core/GameObject.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+
+void Menu_Bar::OnEnable() { StartRoutine(ShowMarkers()); }
+
+engine::Routine Menu_Bar::ShowMarkers() {
+  while (true) {
+    if (markHome) markHome->SetActive(Focus_System::HasHomeFocus());
+    if (markQuest) markQuest->SetActive(Focus_System::HasQuestFocus());
+    if (markShop) markShop->SetActive(Focus_System::HasShopFocus());
+    co_await engine::WaitForSecondsRealtime{1};
+  }
+}
 
 void Menu_Bar::OnPressedButtonOpenBoardCards() {
   if (cardsLocked) {

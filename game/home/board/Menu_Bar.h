@@ -1,13 +1,24 @@
 #pragma once
 // The menu bar under the home scene's boards: home, cards, quests and shop. The cards button
 // opens the combo board unless it is locked (then the coming-soon notice) or already shown.
+// Every second of real time it sets the notice dots of the home, quest and shop buttons.
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/ui/boards/BoardID.h"
+
+namespace engine {
+class GameObject;
+}
 
 class Menu_Bar : public engine::Component {
  public:
   // ---- scene data ----
   bool cardsLocked = true;  // the combo board comes with the packs
+  engine::Ref<engine::GameObject> markHome;
+  engine::Ref<engine::GameObject> markQuest;
+  engine::Ref<engine::GameObject> markShop;
+
+  void OnEnable() override;
 
   void OnPressedButtonOpenBoardCards();
   void OnPressedButtonHome();
@@ -16,4 +27,5 @@ class Menu_Bar : public engine::Component {
 
  private:
   void Open(BoardID board);
+  engine::Routine ShowMarkers();
 };

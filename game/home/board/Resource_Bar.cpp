@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/home/notices/ShopEntry.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -12,6 +13,9 @@
 namespace {
 void SetEnergyShopBackBoard() {}  // Board_ShopEnergy.backBoard: the shop fills this in
 void OpenPremiumOffer() {}        // the premium membership's offer: its owner fills this in
+// Board_ShopGems.IsHasVideo, IsVisitShopGems and the special packs' start checks: the shop
+// fills this in.
+bool HasGemShopOffer() { return false; }
 }  // namespace
 
 void Resource_Bar::Start() { EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Resource_Bar::OnUpdate); }
@@ -25,6 +29,7 @@ void Resource_Bar::Show() {
   if (textCoins) textCoins->SetText(std::to_string(GameDatas::Coins()));
   if (textGems) textGems->SetText(std::to_string(GameDatas::Gems()));
   if (groupEnergy) groupEnergy->SetActive(!GameDatas::IsProVersion());
+  if (markOffer) markOffer->SetActive(ScenesManager::Current() == ScenesManager::Scene::Home && HasGemShopOffer());
 }
 
 void Resource_Bar::OnPressedButtonAddCoins() { OpenBigShopTab(*this, ShopTab::Coins); }

@@ -1,8 +1,9 @@
 #pragma once
 // The currency bar: the energy, coin and gem balances, redrawn on GRUpdate. Its add-coins and
 // add-gems buttons open the big shop on its coins or gems tab; its add-energy button opens the
-// energy shop over the board for a player who is not a premium member (whose energy count and
-// add-energy button it hides).
+// energy shop over the board for a player who is not a premium member, and the premium offer
+// for a member, whose energy count and add-energy button it hides. In the home scene its offer
+// dot shows the gem shop's offers.
 #include <any>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ class Resource_Bar : public engine::Component {
   engine::Ref<engine::TextLabel> textCoins;
   engine::Ref<engine::TextLabel> textGems;
   engine::Ref<engine::GameObject> groupEnergy;  // the energy count with its add button
+  engine::Ref<engine::GameObject> markOffer;    // the gem shop's offer dot, in the home scene
 
   void OnEnable() override;
   void Start() override;

@@ -15,6 +15,7 @@
 #include "game/home/settings/Board_Setting.h"
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
+#include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -72,15 +73,23 @@ void BuildMenu(GameObject& root) {
     const char* name;
     const char* key;
     void (Menu_Bar::*press)();
+    engine::Ref<GameObject>* mark;
   };
-  const Entry entries[] = {{"Btn_Cards", "txt_cards", &Menu_Bar::OnPressedButtonOpenBoardCards},
-                           {"Btn_Home", "txt_home", &Menu_Bar::OnPressedButtonHome},
-                           {"Btn_Quest", "txt_quest", &Menu_Bar::OnPressedButtonQuest},
-                           {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop}};
+  const Entry entries[] = {{"Btn_Cards", "txt_cards", &Menu_Bar::OnPressedButtonOpenBoardCards, nullptr},
+                           {"Btn_Home", "txt_home", &Menu_Bar::OnPressedButtonHome, &menu.markHome},
+                           {"Btn_Quest", "txt_quest", &Menu_Bar::OnPressedButtonQuest, &menu.markQuest},
+                           {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop, &menu.markShop}};
   float x = -3.9f;
   for (const Entry& entry : entries) {
     auto press = entry.press;
-    BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kBarButton);
+    ButtonEvents& button =
+        BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kBarButton);
+    if (entry.mark) {
+      GameObject& dot = SceneParts::Child("Mark", button.gameObject(), {1, 0.45f, 0});
+      SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, BoardParts::kPanelOrder + 25);
+      dot.SetActive(false);
+      *entry.mark = dot;
+    }
     x += 2.6f;
   }
 }

@@ -1,0 +1,25 @@
+#include "game/home/board/Focus_System.h"
+
+#include "game/stage/tutorials/GP_Tutorials.h"
+
+namespace {
+
+// Each owner fills its call site once it is built.
+bool CanCollectLogIn() { return false; }      // Board_GiftLogin.IsCanCollectLogin
+bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
+bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
+bool HasGemVideo() { return false; }          // Board_ShopGems.IsHasVideo
+bool HasFreeDevice() { return false; }        // Board_BigShop.HasFreeDevice
+bool IsVideoPackOnHome() { return false; }    // Popup_WatchVideos.IsAutoPopOnHome
+bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
+
+}  // namespace
+
+bool Focus_System::HasHomeFocus() {
+  if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() <= Astrapod::Gameplay::GP_Tutorials::MaxIndexTutorial) return false;
+  return CanCollectLogIn() || IsQuestToClaim() || IsVipFreeReady() || HasGemVideo() || HasFreeDevice() ||
+         IsVideoPackOnHome() || IsTimedAdReady();
+}
+
+bool Focus_System::HasQuestFocus() { return IsQuestToClaim(); }
+bool Focus_System::HasShopFocus() { return HasFreeDevice(); }
