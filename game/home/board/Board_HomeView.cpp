@@ -28,10 +28,11 @@ void ShowHolidayGift() {}        // Popup_HolidayGift
 void ResetLogInAutoPopup() {}    // Board_GiftLogin.ResetAutoPopup
 void SetLogInDefaultTab() {}     // Board_GiftLogin.defaultTab = 0
 
-void ShowCheatNotice(engine::Transform& board) {
-  const engine::Template* source = engine::Resources::TryLoad(Popup_CheatTime::kTemplate);
+// Shows the notice of `path` over the board, made once under it.
+void ShowNotice(engine::Transform& board, const char* path) {
+  const engine::Template* source = engine::Resources::TryLoad(path);
   if (!source) return;
-  const std::string name = "Popup_CheatTime";
+  const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
   engine::Transform* made = board.Find(name);
   engine::GameObject* notice = made ? &made->gameObject() : engine::Instantiate(*source, &board);
   notice->SetName(name);
@@ -53,7 +54,11 @@ void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_HomeView::RunPopupChain() {
   if (Popup_CheatTime::IsClockSetBack()) {
-    ShowCheatNotice(transform());
+    ShowNotice(transform(), Popup_CheatTime::kTemplate);
+    return;
+  }
+  if (GameDatas::IsHasCheatResources()) {  // an implausible balance was just taken back
+    ShowNotice(transform(), Popup_Notices::kCheatForceQuitTemplate);
     return;
   }
   ShowPremiumGifts();

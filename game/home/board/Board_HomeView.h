@@ -1,8 +1,10 @@
 #pragma once
-// The home board. Each time it is shown it runs its automatic popup chain (the clock-cheat
-// notice first; the later offers each at its own call site) and, when Board_Home::backFromUpdate
-// is set, plays its special effect after 0.5 s. Its play button starts the campaign; the
-// profile, log-in and settings buttons open their boards; the match button shows the coming-soon notice.
+// The home board. Each time it is shown it grants the compensation gift when one is on, runs
+// its automatic popup chain (the clock-cheat notice first, then the notice of an implausible
+// balance taken back; the later offers each at its own call site) and, when
+// Board_Home::backFromUpdate is set, plays its special effect after 0.5 s. Its play button
+// starts the campaign; the profile, log-in and settings buttons open their boards; the match
+// button shows the coming-soon notice.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/ui/boards/Board.h"

@@ -25,6 +25,8 @@ class Popup_Notices : public Popup {
   using Action = std::function<void()>;
   // The shared notice template under "Boards/Popup_Common/".
   static constexpr const char* kTemplate = "Boards/Popup_Common/Popup_Notices";
+  // The notice after an opening or a restore that took back an implausible balance.
+  static constexpr const char* kCheatForceQuitTemplate = "Boards/Popup_Common/Popup_CheatForceQuit";
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textHeader;

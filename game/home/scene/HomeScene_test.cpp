@@ -1,11 +1,12 @@
 // The home scene: the board it opens first, the tutorial's route to the stage entry, the
-// clock-cheat notice, and the once-a-second check that posts NewDay after the local midnight.
+// clock-cheat and balance-cheat notices, and the once-a-second check that posts NewDay after the local midnight.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
@@ -57,6 +58,15 @@ TEST_F(HomeScene, AClockSetBackBehindTheLastDayStartShowsTheCheatNotice) {
   engine::GameObject* notice = world().Find("Popup_CheatTime");
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeInHierarchy());
+}
+
+TEST_F(HomeScene, AnImplausibleBalanceIsTakenBackWithItsNotice) {
+  GameDatas::SetGems(GameDatas::maxCheatGems);
+  Load();
+  engine::GameObject* notice = world().Find("Popup_CheatForceQuit");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(GameDatas::Gems(), 0);
 }
 
 TEST_F(HomeScene, PostsNewDayOnceAfterTheLocalMidnight) {

@@ -190,4 +190,6 @@ void RegisterHomeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
   engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { BuildNotice(root, "", ""); });
   engine::Resources::RegisterTemplate(Popup_CheatTime::kTemplate, BuildCheatTime);
+  engine::Resources::RegisterTemplate(Popup_Notices::kCheatForceQuitTemplate,
+                                      [](GameObject& root) { BuildNotice(root, "txt_cheatforcequit", "txt_cheatforcequit_desc"); });
 }

@@ -2,6 +2,7 @@
 // The templates of the home hub, made in code with placeholder art: "Boards/Board_Home", the
 // settings board "Boards/Board_Setting" (with the rename and avatar popups), the menu bar
 // "Boards/Menu" (with the currency bar), the shared notice
-// "Boards/Popup_Common/Popup_Notices" and the clock-cheat notice
-// "Boards/Popup_Common/Popup_CheatTime".
+// "Boards/Popup_Common/Popup_Notices", the clock-cheat notice
+// "Boards/Popup_Common/Popup_CheatTime" and the balance-cheat notice
+// "Boards/Popup_Common/Popup_CheatForceQuit".
 void RegisterHomeTemplates();
