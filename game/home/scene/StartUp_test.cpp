@@ -161,9 +161,9 @@ TEST_F(StartUp, APlayerInTheFirstTutorialStagesGoesStraightToTheStage) {
 }
 
 TEST(UpdateCheck, AListNamesABuildByItsNumberOrByMinusOne) {
-  EXPECT_TRUE(Menu_Manager::ListNamesVersion("230,236", 236));
+  EXPECT_TRUE(Menu_Manager::ListNamesVersion("230, 236", 236));
   EXPECT_TRUE(Menu_Manager::ListNamesVersion("-1", 236));
-  EXPECT_FALSE(Menu_Manager::ListNamesVersion("2360, 23,x", 236));
+  EXPECT_FALSE(Menu_Manager::ListNamesVersion("2360, 23,x,236x", 236));
   EXPECT_FALSE(Menu_Manager::ListNamesVersion("", 236));
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/startup/Menu_Manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -68,14 +69,14 @@ int Menu_Manager::OpenGameCount() {
 bool Menu_Manager::ListNamesVersion(std::string_view list, int versionCode) {
   while (!list.empty()) {
     const std::size_t comma = list.find(',');
-    std::string entry(list.substr(0, comma));
+    std::string_view entry = list.substr(0, comma);
     list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-    try {
-      const int version = std::stoi(entry);
-      if (version == -1 || version == versionCode) return true;
-    } catch (const std::exception&) {
-      // an entry that is not a number names no build
-    }
+    while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+    while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+    int version = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), version);
+    // An entry that is not a whole number names no build.
+    if (error == std::errc() && end == entry.data() + entry.size() && (version == -1 || version == versionCode)) return true;
   }
   return false;
 }
