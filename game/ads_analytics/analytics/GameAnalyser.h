@@ -1,8 +1,14 @@
 #pragma once
-// The game's own analytics channel, as far as the drone progress reports to it: each event
-// goes to the debug log with its values; no analytics event is sent.
+// The game's own analytics channel, as far as the start-up and the drone progress use it:
+// Initialize asks the analytics service once per run whether it can be used, without waiting,
+// and IsReady tells the answer once it has reached the main thread (false until then, and when
+// the service is unavailable). Each event goes to the debug log with its values; no analytics
+// event is sent.
 class GameAnalyser {
  public:
+  static void Initialize();
+  static bool IsReady();
+
   // A drone unlocked, `type` saying how it was obtained.
   static void LogEventUnlockDrone(int type, int droneIndex);
   static void LogEventUpgradeRankDrone(int droneIndex, int rank);

@@ -3,8 +3,10 @@
 // the first tutorial stages that go straight to the stage.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/config/LoadGameConfig.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -112,6 +116,14 @@ TEST_F(StartUp, RunsItsStepsInOrderOncePerLaunchAndPerDay) {
   EXPECT_EQ(Menu_Manager::FirstOpenGameCount(), 1);  // the daily reset ran
   EXPECT_NE(PlayerPreferences::GetString("LogInDays", ""), "");
   EXPECT_TRUE(Reached(kHome));
+  EXPECT_TRUE(world().services().Find<engine::PlatformServices>()->social().IsInitialized());
+  // The analytics service answers on its own thread, after its latency.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!GameAnalyser::IsReady() && std::chrono::steady_clock::now() < deadline) {
+    run.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(GameAnalyser::IsReady());
 
   Start();  // a second start-up the same day
   Seconds(1.5f);

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
-#include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/home/notices/OpenLink.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {
@@ -40,8 +40,6 @@ std::string PercentEncoded(const std::string& text) {
 // The profile board's way back and the gift-code popup come with the backend's boards.
 void SetProfileBackBoard(BoardID /*back*/) {}
 void ShowGiftCodePopup() {}
-// Opening a link on the device is the platform's: until it is there the link is logged.
-void OpenLink(const std::string& link) { Morvix::Utility::Debug::Log("Open " + link); }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The rename rule, the avatar rule and the support mail.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -59,6 +61,12 @@ TEST_F(Settings, TheSupportMailCarriesTheDeviceAndTheUserEncodedIntoItsLink) {
   const std::string link = Board_Setting::MailLink();
   EXPECT_EQ(link.rfind("mailto:" + Board_Setting::supportAddress + "?subject=", 0), 0u);
   EXPECT_NE(link.find("User%3A%20user%207%26x%0A"), std::string::npos);
+
+  engine::GameObject::Create("Board_Setting").AddComponent<Board_Setting>().SendMail();
+  run.Frames(1);  // the opened links are recorded at the frame's end
+  std::ifstream opened(run.data.path() / "opened-links.jsonl");
+  const std::string recorded((std::istreambuf_iterator<char>(opened)), std::istreambuf_iterator<char>());
+  EXPECT_NE(recorded.find("mailto:" + Board_Setting::supportAddress), std::string::npos) << recorded;
 }
 
 }  // namespace

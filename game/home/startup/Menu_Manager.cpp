@@ -18,6 +18,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/hub/Home_Loader.h"
+#include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/GamePlayMovie.h"
@@ -133,7 +134,7 @@ engine::Routine Menu_Manager::WaitForConfiguration() {
 bool Menu_Manager::AskToUpdate(UpdateAsk ask) {
   if (ask == UpdateAsk::None || !popupUpdate) return false;
   using language::LanguageManager;
-  auto openStore = [] { Debug::Log("Open " + GameHyperlinks::LinkRateUs()); };
+  auto openStore = [] { OpenLink(GameHyperlinks::LinkRateUs()); };
   if (ask == UpdateAsk::Force) {
     // This build may not be played: the notice comes back whenever it is closed.
     popupUpdate->SetPopup(LanguageManager::GetText("txt_update"), LanguageManager::GetText("txt_update_required"), openStore,
