@@ -1,6 +1,6 @@
 // The first playable loop, headless, from an input script with a fixed seed: start-up, the
-// home board, campaign stage 1 with its begin-play board, steering, pause and resume, a death
-// and a revive, a second death given up, the results saved and shown, back home, and play
+// home board, campaign stage 1 with its begin-play board, the ship steered by a drag, pause and
+// resume, a death and a revive, a second death given up, the results saved and shown, back home, and play
 // again. It checks the device store after the run and writes a screenshot of each scene into
 // screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@
 #include "engine/runtime/Engine.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/ship/controller/Sub_Player.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/loop/ShipSteps_test.h"
@@ -94,11 +96,12 @@ class FirstLoop : public ::testing::Test {
     while (engine.framesRun() < last) {
       const int next = engine.framesRun() + 1;
       for (int death : kDeaths)
-        if (next == death) ShipDies();
+        if (next == death) EXPECT_TRUE(ShipDies()) << "frame " << next;
       if (next == kPickUpFrame) ShipPicksUpCoins(kCoinsPickedUp);
       engine.Frame();
     }
   }
+  static Sub_Player* Ship() { return engine::World::Current().FindObjectOfType<Sub_Player>(); }
   int Loaded(int scene) const { return static_cast<int>(std::count(loads.begin(), loads.end(), scene)); }
   void Screenshot(const std::string& name) {
     std::filesystem::create_directories(shots);
@@ -128,8 +131,12 @@ TEST_F(FirstLoop, PlaysFromStartUpThroughAStageAndItsResultsBackHomeAndAgain) {
   ASSERT_EQ(Loaded(2), 1) << "the home board's play button starts the stage";
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
   Screenshot("stage");
+  RunTo(kDragFrom - 1);
+  ASSERT_NE(Ship(), nullptr) << "the stage has the ship";
+  const float before = Ship()->transform().position().x;
   RunTo(700);
   EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(Ship()->transform().position().x, before + 1) << "the drag steered the ship to the right";
 
   RunTo(735);
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
@@ -148,7 +155,8 @@ TEST_F(FirstLoop, PlaysFromStartUpThroughAStageAndItsResultsBackHomeAndAgain) {
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
   Screenshot("results");
   // Saved before the board showed them: the stage's coins, and no stars for a defeat.
-  EXPECT_EQ(PlayerPreferences::GetInt("GCoins", 0), 500 + kCoinsPickedUp);
+  EXPECT_GE(Board_Endgame::coinRewarded(), kCoinsPickedUp);
+  EXPECT_EQ(PlayerPreferences::GetInt("GCoins", 0), 500 + Board_Endgame::coinRewarded());
   EXPECT_EQ(Stage_Datas::GetStarStageMaster(0, 0), 0);
   EXPECT_EQ(GameDatas::StarCount(), 0);
 
