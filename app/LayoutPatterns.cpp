@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/bosses_late/templates/LateBossRoster.h"
 #include "game/enemies/hub/TypeRocket.h"
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int kLineFlyer = 30001, kGuard = 30002, kSwooper = 30003, kCrosser = 30004, kWall = 30005, kChaser = 30006;
 constexpr int kTurret = 30015, kTower = 30016, kRocketIn = 30020, kRocketDrop = 30021, kObstacle = 30031;
 constexpr int kSpecialEnemy = 30039, kSupplyCrate = 38002;
-// The first-generation bosses and mini-bosses, alternating by wave id.
+// The first-generation bosses and mini-bosses, alternating by wave id, on the boss waves the
+// late bosses' roster leaves to them.
 constexpr int kBosses[] = {39001, 39002}, kMiniBosses[] = {37001, 37002};
 constexpr int kBossSeriesAbove = 9000;  // 9002 to 9019 bring a boss, 7001 to 7017 a mini-boss
 
@@ -320,6 +322,12 @@ void AddDrawnFamilies(WaveBuilder& b, const std::vector<Family>& families, int c
   for (int i = 0; i < count; ++i) families[static_cast<std::size_t>(b.Draw(0, last))](b);
 }
 
+int BossOfWave(int id) {
+  if (id <= kBossSeriesAbove) return kMiniBosses[(id + 1) % 2];
+  const int late = LateBossOfWave(id);
+  return late ? LateBossPoolId(late) : kBosses[id % 2];
+}
+
 WaveKind KindOf(std::string_view folder, int id) {
   if (folder == kWavesEvade) return id <= kLastEvadeMarker ? WaveKind::EvadeMarker : WaveKind::Evade;
   if (folder == kWavesSpecialEnemies) return WaveKind::SpecialEnemies;
@@ -335,7 +343,7 @@ void AddFamilies(WaveBuilder& b, WaveKind kind, int id) {
     case WaveKind::Ordinary: AddDrawnFamilies(b, OrdinaryFamilies(), b.Draw(2, 4)); return;
     case WaveKind::Boss:
       AddDrawnFamilies(b, OrdinaryFamilies(), 1);
-      Boss(b, id > kBossSeriesAbove ? kBosses[id % 2] : kMiniBosses[(id + 1) % 2]);
+      Boss(b, BossOfWave(id));
       Rockets(b);
       return;
     case WaveKind::Evade: AddDrawnFamilies(b, EvadeFamilies(), b.Draw(2, 3)); return;

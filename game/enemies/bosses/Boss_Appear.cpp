@@ -24,14 +24,22 @@ void Boss_Appear::SetSkeletonTimeScale(float scale) {
   if (skelAnima) skelAnima->SetTimeScale(scale);
 }
 
-engine::Routine Boss_Appear::WarningBossAppear() {
+void Boss_Appear::RaiseWarning() {
   if (engine::GameObject* warning = PoolingManager::GetObject(kWarningId, {0, 3, 2})) warning->SetActive(true);
   Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Alarm2, 1);
   VibrateCamera::ActionVibrateStatic(150, 0.05f);
+}
+
+void Boss_Appear::PlayBossMusic() {
+  Morvix::AudioManager::PlayMusic(kBossMusics[engine::Random::Global().Range(0, 5)]);
+}
+
+engine::Routine Boss_Appear::WarningBossAppear() {
+  RaiseWarning();
   co_await engine::WaitForSeconds{kWarningSeconds};
   Morvix::AudioManager::PlayMusic(AllClipName::None);
   co_await engine::WaitForSeconds{kSilenceSeconds};
   SetSkeletonTimeScale(1);
   if (onAppeared) onAppeared();
-  Morvix::AudioManager::PlayMusic(kBossMusics[engine::Random::Global().Range(0, 5)]);
+  PlayBossMusic();
 }

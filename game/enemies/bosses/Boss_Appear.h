@@ -24,6 +24,11 @@ class Boss_Appear : public Enemy_Appear {
 
   void Appear(std::function<void()> appeared) override;
 
+  // The warning's start, shared by every boss entrance: the effect, the alarm, the shake.
+  static void RaiseWarning();
+  // One of the five boss musics, drawn evenly.
+  static void PlayBossMusic();
+
  private:
   engine::Routine WarningBossAppear();
   void SetSkeletonTimeScale(float scale);

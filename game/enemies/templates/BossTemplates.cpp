@@ -9,7 +9,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
-#include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/Gun_Attack.h"
@@ -20,17 +19,13 @@
 #include "game/enemies/bosses/Boss_Appear.h"
 #include "game/enemies/bosses/MiniBosses.h"
 #include "game/enemies/controller/Enemy_Controller.h"
-#include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
-#include "game/enemies/health/Enemy_Datas.h"
 #include "game/enemies/health/Enemy_Physics.h"
-#include "game/enemies/looks/Enemy_Display.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/parts/Skeleton_SubObj.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/enemies/templates/EnemyTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/pool/ObjectPool.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -38,8 +33,6 @@ using GunList = std::vector<engine::Ref<GameObject>>;
 
 namespace {
 
-constexpr float kUnkillable = 100000000;
-constexpr float kBossHoldY = 4.5f, kBossSpeed = 2.5f;
 constexpr int kBossOrder = 9, kGunOrder = 11;
 
 struct BossFrame {
@@ -52,25 +45,9 @@ struct BossFrame {
 // The body that carries the guns: it cannot be hurt, comes in behind its warning and ends by
 // its defeat.
 BossFrame AddBossFrame(GameObject& root, int id, const char* sprite, float size) {
-  root.AddComponent<ObjectPool>().id = id;
-  root.SetTag("Boss");
-  root.SetLayer(PhysicsLayers::enemyHitBoxes);
-  root.transform().SetPosition({0, 0, GameLayer::layerBoss});
-  GameObject& body = SceneParts::Child("Body", root);
-  SceneParts::Sprite(body, sprite, {size, size}, kBossOrder);
-
-  root.AddComponent<Enemy_Sub>();
-  root.AddComponent<Enemy_Datas>().StartHealthPoint = kUnkillable;
-  root.AddComponent<Enemy_Physics>();
-  auto& movement = root.AddComponent<Enemy_Movement>();
-  movement.parentRotate = body.transform();
-  movement.facingMove = false;
-  movement.fixedAngle = true;
-  movement.listSpeeds = {kBossSpeed};
-  movement.driftWhenPlaced = true;
-  movement.driftStopY = kBossHoldY;
-  root.AddComponent<Enemy_Display>();
-  auto& destroy = root.AddComponent<Enemy_Destroy>();
+  const BossRoot boss = AddBossRoot(root, id, sprite, {size, size});
+  GameObject& body = boss.body;
+  Enemy_Destroy& destroy = boss.destroy;
   root.AddComponent<Boss_Actions>();
   root.AddComponent<Enemy_Controller>();
 

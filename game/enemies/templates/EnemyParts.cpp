@@ -20,6 +20,7 @@
 #include "game/enemies/looks/Enemy_EfxDestroyed.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
 
 using engine::GameObject;
 
@@ -27,6 +28,10 @@ namespace {
 
 constexpr float kBarWidth = 1, kBarHeight = 0.12f;
 constexpr int kBarOrder = 30;
+// A boss root takes no hits of its own: its parts do.
+constexpr float kUnkillable = 100000000;
+constexpr float kBossHoldY = 4.5f, kBossSpeed = 2.5f;
+constexpr int kBossOrder = 9;
 
 }  // namespace
 
@@ -67,6 +72,28 @@ EnemyCore AddEnemyCore(GameObject& root, const EnemyBody& look) {
   hitBox.SetIsTrigger(true);
   root.AddComponent<Obj_Collider>().rootTransform = root.transform();
   return {root, body, movement};
+}
+
+BossRoot AddBossRoot(GameObject& root, int id, const std::string& sprite, engine::Vector2 size) {
+  root.AddComponent<ObjectPool>().id = id;
+  root.SetTag("Boss");
+  root.SetLayer(PhysicsLayers::enemyHitBoxes);
+  root.transform().SetPosition({0, 0, GameLayer::layerBoss});
+  GameObject& body = SceneParts::Child("Body", root);
+  SceneParts::Sprite(body, sprite, size, kBossOrder);
+
+  root.AddComponent<Enemy_Sub>();
+  root.AddComponent<Enemy_Datas>().StartHealthPoint = kUnkillable;
+  root.AddComponent<Enemy_Physics>();
+  auto& movement = root.AddComponent<Enemy_Movement>();
+  movement.parentRotate = body.transform();
+  movement.facingMove = false;
+  movement.fixedAngle = true;
+  movement.listSpeeds = {kBossSpeed};
+  movement.driftWhenPlaced = true;
+  movement.driftStopY = kBossHoldY;
+  root.AddComponent<Enemy_Display>();
+  return {body, root.AddComponent<Enemy_Destroy>()};
 }
 
 Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& spec) {

@@ -6,11 +6,13 @@
 //
 //   EnemyCore core = AddEnemyCore(root, {.health = 2400, .hitBox = 1, ...});
 //   AddSyncGun(core.body, {.barrels = 1, .damage = 300});
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+class Enemy_Destroy;
 class Enemy_Movement;
 class Gun_Attack;
 
@@ -32,6 +34,16 @@ struct EnemyCore {
 
 // Puts the enemy components on `root` (tag "Enemy", the enemies' hit-box layer).
 EnemyCore AddEnemyCore(engine::GameObject& root, const EnemyBody& look);
+
+struct BossRoot {
+  engine::GameObject& body;  // the sprite; its hit boxes are the caller's
+  Enemy_Destroy& destroy;
+};
+
+// A boss's root: pool id, tag "Boss", the boss depth, a child "Body" with its sprite, and the
+// hub's siblings for a root that cannot be hurt and drifts in to hold at the top of the field.
+// The caller adds its entrance or director, then the hub.
+BossRoot AddBossRoot(engine::GameObject& root, int id, const std::string& sprite, engine::Vector2 size);
 
 struct GunSpec {
   int barrels = 1;        // fanned `spread` degrees apart around straight down

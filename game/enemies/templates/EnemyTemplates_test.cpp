@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/bosses_late/templates/LateBossTemplates.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -50,6 +51,7 @@ class EnemyTemplatesTest : public ::testing::Test {
   EnemyTemplatesTest() {
     RegisterCombatTemplates();
     RegisterEnemyTemplates();
+    RegisterLateBossTemplates();  // the boss waves bring them too
     GameObject& run = GameObject::Create("GP_Datas");
     run.AddComponent<GP_Datas>().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
     GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bosses_late/templates/LateBossTemplates.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
@@ -276,5 +277,6 @@ void DefineGameScene() {
   RegisterStageContentTemplates();
   RegisterEnemyTemplates();
   ShipTemplates::RegisterShipTemplates();
+  RegisterLateBossTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

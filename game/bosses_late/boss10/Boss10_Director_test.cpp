@@ -1,0 +1,94 @@
+#include "game/bosses_late/boss10/Boss10_Director.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/bosses_late/templates/LateBossFight_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/foundation/pool/ObjectPool.h"
+
+namespace {
+
+using late_boss_testing::Fight;
+
+class Boss10Test : public ::testing::Test, protected Fight {
+ protected:
+  // The clips after the phase's opening clip `opening`, over `seconds` more.
+  std::vector<std::string> AttacksAfter(const std::string& opening, float seconds) {
+    Seconds(seconds);
+    const auto at = std::find(states.rbegin(), states.rend(), opening);
+    return {at.base(), states.end()};
+  }
+  int ActiveWithId(int id) {
+    int active = 0;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
+      active += pooled->id == id && pooled->gameObject().activeInHierarchy();
+    return active;
+  }
+};
+
+TEST_F(Boss10Test, PhaseOneOpensWithAttack2Or3ThenMixesOnceOrTwiceAroundAttack1) {
+  Bring<Boss10_Director>(10);
+  std::vector<std::string> clips = AttacksAfter("Appear", 30);
+  ASSERT_GE(clips.size(), 9u);
+  clips.resize(9);
+  for (std::size_t i : {0u, 8u}) EXPECT_TRUE(clips[i] == "Attack2" || clips[i] == "Attack3") << clips[i];
+  const std::vector<std::string> between(clips.begin() + 1, clips.end() - 1);
+  EXPECT_EQ(between, (std::vector<std::string>{"Mix1", "Attack1", "Mix1", "Mix1", "Attack1", "Mix1", "Mix1"}));
+}
+
+TEST_F(Boss10Test, LaterPhasesDrawFromTheirListsAndPhaseThreeChargesThirdInItsRound) {
+  Bring<Boss10_Director>(10);
+  ASSERT_TRUE(BreakPart());
+  const std::set<std::string> phaseTwo = {"Attack4", "Attack5", "Attack6", "Attack7"};
+  const std::vector<std::string> drawn = AttacksAfter("Transform2", 14);
+  EXPECT_GE(drawn.size(), 5u);
+  for (const std::string& clip : drawn) EXPECT_TRUE(phaseTwo.count(clip)) << clip;
+
+  ASSERT_TRUE(BreakPart());
+  std::vector<std::string> clips = AttacksAfter("Transform3", 16);
+  ASSERT_GE(clips.size(), 5u);
+  clips.resize(5);
+  EXPECT_EQ(clips, (std::vector<std::string>{"Attack8", "Attack9", "Attack11.1", "Attack10", "Attack8"}));
+}
+
+TEST_F(Boss10Test, TheChargeGoesToTheShipsSideAndItsSpeedGrowsByOneUpTo25) {
+  struct Case {
+    float shipX;
+    float targetX;
+  } const cases[] = {{1, 0}, {1.01f, 3.5f}, {-1, 0}, {-1.01f, -3.5f}, {4, 3.5f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Boss10_Director::ChargeTarget(c.shipX), (engine::Vector3{c.targetX, -6, 0})) << c.shipX;
+  }
+  EXPECT_EQ(Boss10_Director::NextChargeSpeed(0), 1);
+  EXPECT_EQ(Boss10_Director::NextChargeSpeed(25), 26);
+  EXPECT_EQ(Boss10_Director::NextChargeSpeed(26), 25);
+}
+
+TEST_F(Boss10Test, StreamsRunFromTheirStartEventToTheirStopOrTheNextPartDeath) {
+  Boss10_Director& boss = Bring<Boss10_Director>(10);
+  ASSERT_TRUE(Until([this] { return Hittable(); }));
+  boss.StartAttack8();
+  Seconds(0.5f);
+  const int flying = ActiveWithId(boss.bltIdAttack8);
+  EXPECT_GE(flying, 16);  // 4 a shot every 0.12 s
+  ASSERT_TRUE(BreakPart());
+  const int atDeath = ActiveWithId(boss.bltIdAttack8);
+  Seconds(0.5f);
+  EXPECT_LE(ActiveWithId(boss.bltIdAttack8), atDeath);  // what flies flies on; nothing new
+  EXPECT_GT(ActiveWithId(boss.bltIdAttack8), 0);
+}
+
+TEST_F(Boss10Test, BulletsHurtTheShipByTheirNominalDamageScaledAtTheHit) {
+  Boss10_Director& boss = Bring<Boss10_Director>(10);
+  Seconds(0.1f);
+  boss.knifeLeft->SetPosition({0, -4, 7});
+  boss.KnifeAttack(*boss.knifeLeft);  // straight at the ship below
+  boss.dmgBltIdAttackKnife = 1000;     // the hit reads the damage when it lands
+  ASSERT_TRUE(Until([this] { return !shipHits->hits.empty(); }, 3));
+  EXPECT_FLOAT_EQ(shipHits->hits.front(), Enemy_Get_Datas::GetDamagePowered(1000));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+// A late boss fight, headless: the pools of combat, enemies and late bosses, a ship that
+// records its hits, the boss taken from the pool and put down as a spawner does, frames by
+// seconds, the states its animator enters, and damage through its body hit box.
+#include <any>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/bosses_late/frame/LateBossDirector.h"
+#include "game/bosses_late/templates/LateBossRoster.h"
+#include "game/bosses_late/templates/LateBossTemplates.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
+#include "game/combat/pooled/CombatTemplates.h"
+#include "game/enemies/controller/Enemy_Sub.h"
+#include "game/enemies/templates/EnemyTemplates.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/stage/datas/GP_Datas.h"
+
+namespace late_boss_testing {
+
+class Fight {
+ public:
+  Fight() {
+    RegisterCombatTemplates();
+    RegisterEnemyTemplates();
+    RegisterLateBossTemplates();
+    engine::GameObject& run = engine::GameObject::Create("GP_Datas");
+    run.AddComponent<GP_Datas>().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+    engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
+    for (EventID id : {EventID::BusrtItems, EventID::OnEnemyDie})
+      Observer::EventDispatcher::Instance().RegisterListener(
+          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
+    engine::GameObject& ship = engine::GameObject::Create("Ship");
+    ship.SetLayer(PhysicsLayers::shipHitBoxes);
+    ship.transform().SetPosition({0, -6, 0});
+    shipHits = &ship.AddComponent<combat_testing::RecordingTarget>(1e9f);
+    auto& circle = ship.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(0.5f);
+    circle.SetIsTrigger(true);
+    ship.AddComponent<Obj_Collider>().rootTransform = ship.transform();
+    GP_Datas::Instance().player = ship.transform();
+  }
+
+  // Boss `number` from the pool, put down at the top of the field.
+  template <class Director>
+  Director& Bring(int number) {
+    engine::GameObject* object = PoolingManager::GetObject(LateBossPoolId(number));
+    boss = object;
+    object->GetComponent<Enemy_Sub>()->SetPosition(0, 6, 7);
+    return *object->GetComponent<Director>();
+  }
+
+  // Steps `s` seconds of frames, noting each state the boss's animator enters (idle aside).
+  void Seconds(float s) {
+    const int frames = static_cast<int>(std::lround(s * 60));
+    for (int i = 0; i < frames; ++i) {
+      headless.Frames(1);
+      NoteState();
+    }
+  }
+  // Steps until `done` holds, at most `limit` seconds; false when it never did.
+  template <class F>
+  bool Until(F done, float limit = 30) {
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+      if (done()) return true;
+      Seconds(1.f / 60);
+    }
+    return done();
+  }
+
+  LateBossDirector& director() { return *boss->GetComponent<LateBossDirector>(); }
+  engine::Collider2D& hitBox() {
+    return *director().allObjColliders.front()->gameObject().GetComponent<engine::Collider2D>();
+  }
+  bool Hittable() { return hitBox().enabled(); }
+  // Scripted damage through the body hit box, as a ship bullet deals it.
+  bool Hit(float damage) {
+    Damager shot(damage);
+    return Obj_Collider::Damage(&director().allObjColliders.front()->gameObject(), shot);
+  }
+  // The part the body hit box points at.
+  engine::GameObject* TargetPart() { return &director().allObjColliders.front()->GetRootTransform()->gameObject(); }
+  // Waits until the boss is hittable, then destroys the part the hit box points at.
+  bool BreakPart() {
+    if (!Until([this] { return Hittable(); })) return false;
+    return Hit(1e9f);
+  }
+
+  int Heard(EventID id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }
+
+  engine::testing::HeadlessEngine headless;
+  engine::Ref<engine::GameObject> boss;
+  combat_testing::RecordingTarget* shipHits = nullptr;
+  std::vector<EventID> heard;
+  std::vector<std::string> states;  // entered, in order
+
+ private:
+  void NoteState() {
+    if (!boss) return;
+    const auto* animator = boss->GetComponent<engine::anim::Animator>();
+    const std::string state = animator->GetCurrentAnimatorStateInfo(0).name;
+    if (state == "Idle" || state.empty()) {
+      lastState_.clear();
+      return;
+    }
+    if (state != lastState_) states.push_back(state);
+    lastState_ = state;
+  }
+  std::string lastState_;
+};
+
+}  // namespace late_boss_testing

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the late bosses' pooled templates and their fight objects.
+void RegisterLateBossTemplates();
