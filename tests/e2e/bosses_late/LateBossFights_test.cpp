@@ -1,0 +1,126 @@
+// The late bosses' fights in the Game scene, headless, each on the boss-fight board's settings
+// whose eighth fight is the boss's wave: the boss comes in behind its warning, each phase is
+// hittable once its clip has played and falls to damage through the body hit box (with a
+// screenshot of the phase), and the defeat bursts the drops once, is counted once and ends the
+// run in a victory handed to the results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "game/bosses_late/frame/LateBossDirector.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/enemies/controller/Enemy_Sub.h"
+#include "game/foundation/pool/IDamageable.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "tests/e2e/stage/StageFixture_test.h"
+
+namespace stage_e2e {
+namespace {
+
+constexpr int kFrameLimit = 60 * 90;
+
+struct BossFight {
+  int number;
+  int indexBoss;  // the board's boss whose eighth fight brings it
+};
+
+class LateBossFights : public StageTest, public ::testing::WithParamInterface<BossFight> {
+ protected:
+  LateBossDirector* FindBoss() {
+    for (Enemy_Sub* enemy : world().FindObjectsOfType<Enemy_Sub>())
+      if (enemy->gameObject().activeInHierarchy() && enemy->gameObject().tag() == "Boss")
+        if (auto* director = enemy->gameObject().GetComponent<LateBossDirector>()) return director;
+    return nullptr;
+  }
+  template <class F>
+  bool Until(F done) {
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  static bool Hittable(LateBossDirector& boss) {
+    return boss.allObjColliders.front()->gameObject().GetComponent<engine::Collider2D>()->enabled();
+  }
+  void ShootDownTheRest(const LateBossDirector& boss) {
+    for (const auto& enemy : GP_Datas::Instance().listActiveEnemies)
+      if (enemy && enemy.get() != &boss.gameObject())
+        if (auto* damageable = enemy->GetComponent<IDamageable>()) damageable->Destroyed();
+  }
+  int Heard(EventID id) const {
+    int count = 0;
+    for (const PostedEvent& event : recorded) count += event.id == id;
+    return count;
+  }
+  void Shoot(const std::filesystem::path& saveTo) {
+    std::string error;
+    using engine::sdl::SdlRenderer;
+    engine::RenderWorld& render = engine::RenderWorld::Of(world());
+    if (!renderer) renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, render.screen(), "e2e_bosses", error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->Render(render);
+    EXPECT_TRUE(renderer->SaveScreenshot(saveTo, error)) << error;
+  }
+
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+  engine::TempDirectory shots{"e2e-bosses-late"};
+};
+
+TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVictory) {
+  const BossFight fight = GetParam();
+  GameMode::indexBoss() = fight.indexBoss;
+  GameMode::waveIndex() = 7;  // the eighth fight: the boss wave
+  PlayerPreferences::SetInt("TUTORIAL", 6);
+  PlayerPreferences::SetInt("TUTTIMESCALE", 1);  // the boss fight's speed lesson seen already
+  for (EventID id : {EventID::OnEnemyDie, EventID::BusrtItems}) Record(id);
+  LoadStage(PlayMode::FightBoss);
+  StartPlay();
+  Press(ship().position());  // a finger on the ship keeps the game at full speed
+
+  LateBossDirector* boss = nullptr;
+  ASSERT_TRUE(Until([&] { return (boss = FindBoss()) != nullptr; })) << "the wave brought boss " << fight.number;
+  const engine::Ref<LateBossDirector> alive(boss);
+  for (std::size_t phase = 0; phase < boss->allHpParents.size(); ++phase) {
+    SCOPED_TRACE("phase " + std::to_string(phase + 1));
+    ASSERT_TRUE(Until([&] { return alive && Hittable(*boss); })) << "hittable once its clip has played";
+    Frames(30);
+    Shoot(shots.path() / ("boss" + std::to_string(fight.number) + "_phase" + std::to_string(phase + 1) + ".png"));
+    Damager shot(1e9f);
+    ASSERT_TRUE(Obj_Collider::Damage(&boss->allObjColliders.front()->gameObject(), shot));
+    EXPECT_FALSE(Hittable(*boss));
+  }
+  const int deaths = Heard(EventID::OnEnemyDie), bursts = Heard(EventID::BusrtItems);
+  ASSERT_TRUE(Until([&] { return boss->defeated(); }));
+  Frames(60);
+  EXPECT_EQ(Heard(EventID::OnEnemyDie), deaths + 1);
+  EXPECT_EQ(Heard(EventID::BusrtItems), bursts + 1);
+
+  // The rest of the wave (its rocket family above the field) is shot down too.
+  ASSERT_TRUE(Until([&] {
+    ShootDownTheRest(*boss);
+    return GP_States::gameState() == GameState::Endgame;
+  }));
+  EXPECT_EQ(shipRoot().victories, 1);
+  Seconds(8);  // the ship flies out and the results are handed off
+  EXPECT_TRUE(Board_Endgame::victory());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.number); });
+
+}  // namespace
+}  // namespace stage_e2e
