@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/bosses_late/frame/BridgeEvents.h"
 
 class Boss10_AnimationEvents : public engine::Component {
  public:
@@ -17,30 +18,23 @@ class Boss10_AnimationEvents : public engine::Component {
 
   Boss10_AnimationEvents();
 
-  void OnAnimationEndedEvent() { Raise(onAnimationEndedEvent); }
-  void OnDie() { Raise(die); }
-  void OnHandShootOneHit() { Raise(onHandShootOneHitEvent); }
-  void On2HandStartAttack() { Raise(on2HandAttackStartEvent); }
-  void On2HandStopAttack() { Raise(on2HandAttackEndedEvent); }
-  void AttackHandLeft() { Raise(onHandAttackEvent, true); }
-  void AttackHandRight() { Raise(onHandAttackEvent, false); }
-  void AttackHand1Left() { Raise(onHandAttack1Event, true); }
-  void AttackHand1Right() { Raise(onHandAttack1Event, false); }
-  void AttackHand5Left() { Raise(onHandAttackEvent, true); }
-  void AttackHand5Right() { Raise(onHandAttackEvent, false); }
-  void StartAttack8() { Raise(onAttack8StartEvent); }
-  void StopAttack8() { Raise(onAttack8EndedEvent); }
-  void StartAttack9() { Raise(onAttack9StartEvent); }
-  void StopAttack9() { Raise(onAttack9EndedEvent); }
-  void KnifeLeft() { Raise(onKnifeLeft); }
-  void KnifeRight() { Raise(onKnifeRight); }
-  void AttackCircle() { Raise(onCircleAttackEvent); }
+  void OnAnimationEndedEvent() { bridge_events::Raise(onAnimationEndedEvent); }
+  void OnDie() { bridge_events::Raise(die); }
+  void OnHandShootOneHit() { bridge_events::Raise(onHandShootOneHitEvent); }
+  void On2HandStartAttack() { bridge_events::Raise(on2HandAttackStartEvent); }
+  void On2HandStopAttack() { bridge_events::Raise(on2HandAttackEndedEvent); }
+  void AttackHandLeft() { bridge_events::Raise(onHandAttackEvent, true); }
+  void AttackHandRight() { bridge_events::Raise(onHandAttackEvent, false); }
+  void AttackHand1Left() { bridge_events::Raise(onHandAttack1Event, true); }
+  void AttackHand1Right() { bridge_events::Raise(onHandAttack1Event, false); }
+  void AttackHand5Left() { bridge_events::Raise(onHandAttackEvent, true); }
+  void AttackHand5Right() { bridge_events::Raise(onHandAttackEvent, false); }
+  void StartAttack8() { bridge_events::Raise(onAttack8StartEvent); }
+  void StopAttack8() { bridge_events::Raise(onAttack8EndedEvent); }
+  void StartAttack9() { bridge_events::Raise(onAttack9StartEvent); }
+  void StopAttack9() { bridge_events::Raise(onAttack9EndedEvent); }
+  void KnifeLeft() { bridge_events::Raise(onKnifeLeft); }
+  void KnifeRight() { bridge_events::Raise(onKnifeRight); }
+  void AttackCircle() { bridge_events::Raise(onCircleAttackEvent); }
 
- private:
-  static void Raise(const Callback& callback) {
-    if (callback) callback();
-  }
-  static void Raise(const HandCallback& callback, bool left) {
-    if (callback) callback(left);
-  }
 };

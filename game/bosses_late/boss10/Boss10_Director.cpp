@@ -26,9 +26,6 @@ constexpr float kChargeReturnSpeed = 18, kTurnRate = 8, kTurnDone = 1, kChargeHo
 Vector3 At(const engine::Transform& t) { return t.position(); }
 float ZAngle(const engine::Transform& t) { return t.eulerAngles().z; }
 
-// Float positions read back through the parents: "on the target" within a hair.
-bool Arrived(const Vector3& at, const Vector3& target) { return Vector3::Distance(at, target) <= 1e-4f; }
-
 bool IsNotTurned(const Quaternion& now, const Quaternion& end) { return Quaternion::Angle(now, end) > kTurnDone; }
 
 }  // namespace

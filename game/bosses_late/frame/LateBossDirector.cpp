@@ -14,6 +14,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/pool/IAlive.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/ui/effects/VibrateCamera.h"
 
 void LateBossDirector::Appear(std::function<void()> appeared) {
@@ -23,6 +24,7 @@ void LateBossDirector::Appear(std::function<void()> appeared) {
 }
 
 engine::Routine LateBossDirector::WarningBossAppear() {
+  if (HitBoxesOffDuringWarning()) SetHitBoxes(false);
   co_await engine::WaitForEndOfFrame{};
   Boss_Appear::RaiseWarning();
   co_await engine::WaitForSeconds{Boss_Appear::kWarningSeconds};
@@ -75,7 +77,7 @@ void LateBossDirector::ActivatePart(int part) {
   object.SetActive(true);
   if (auto* alive = object.GetComponent<IAlive>())
     alive->SetDieCallback([self = engine::Ref<LateBossDirector>(this)](engine::GameObject& dying) {
-      if (self) self->OnGunDie(dying);
+      if (self) self->OnPartDie(dying);
     });
 }
 
@@ -126,6 +128,36 @@ void LateBossDirector::Defeat() {
   if (!parentDestroy) return;
   parentDestroy->OnBusrtItems();
   parentDestroy->OnDefeated(false);
+}
+
+void LateBossDirector::OnZeroHP(engine::GameObject&) {
+  if (countGunCanHit > 0) --countGunCanHit;
+  StopRoutine(attackCoroutine);
+  SetHitBoxes(false);
+  StopAllRoutines();
+  if (countTurn == 0) {
+    VibrateCamera::ActionVibrateStatic(100, 0.15f);
+    if (pointDieFx)
+      if (engine::GameObject* blast = PoolingManager::GetObject(kDieExplosionId)) {
+        const engine::Vector3 at = pointDieFx->position();
+        blast->transform().SetPosition({at.x, at.y, at.z - 1});
+        blast->SetActive(true);
+      }
+    StartRoutine(IEDelayDie());
+  }
+  ++countTurn;
+}
+
+engine::Routine LateBossDirector::IEDelayDie() {
+  if (offWhenDie) offWhenDie->SetActive(false);
+  co_await engine::WaitForSeconds{kDefeatDelay};
+  Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy6, 1);
+  VibrateCamera::ActionVibrateStatic(30, 0.2f);
+  EnemySound::PlaySoundBossDie();
+  if (parentDestroy) parentDestroy->OnBusrtItems();
+  co_await engine::WaitForSeconds{kDefeatDelay};
+  defeated_ = true;
+  if (parentDestroy) parentDestroy->OnDefeated(false);
 }
 
 BulletCallback LateBossDirector::HitWith(const float& nominal) {

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/IBullet.h"
 #include "game/enemies/controller/Enemy_Appear.h"
@@ -46,11 +47,18 @@ class LateBossDirector : public Enemy_Appear {
   bool isAnimationEnded = false;
   engine::RoutineHandle attackCoroutine;
   engine::LayerMask targetLayer = 0;
+  // One-part variant: where the death explosion shows, and what its death hides at once.
+  engine::Ref<engine::Transform> pointDieFx;
+  engine::Ref<engine::GameObject> offWhenDie;
+
+  static constexpr int kDieExplosionId = 91006;
 
   void Appear(std::function<void()> appeared) override;
   void OnAnimationEndedEvent() { isAnimationEnded = true; }
   void OnGunDie(engine::GameObject& part);
   void Defeat();
+  // The one-part variant's death: the explosion, then IEDelayDie (drops 2 s on, defeat 4 s on).
+  void OnZeroHP(engine::GameObject& part);
   bool defeated() const { return defeated_; }
 
  protected:
@@ -60,6 +68,10 @@ class LateBossDirector : public Enemy_Appear {
   virtual engine::Routine Phase(int phase) = 0;
   // Stops the attack routines the boss keeps a handle on (the phase routine is stopped apart).
   virtual void StopAttacks() {}
+  // What a part's death runs: OnGunDie, or OnZeroHP for a one-part boss.
+  virtual void OnPartDie(engine::GameObject& part) { OnGunDie(part); }
+  // A boss whose hit boxes go off before its warning already.
+  virtual bool HitBoxesOffDuringWarning() const { return false; }
 
   // The handshake: sets the trigger and gives what the routine awaits until the clip's end.
   auto PlayClip(std::string_view trigger) {
@@ -77,6 +89,10 @@ class LateBossDirector : public Enemy_Appear {
   void SetHitBoxes(bool enabled);
   void PointHitBoxesAt(int part);
 
+  // On a target point, within a hair: positions read back through the parents are floats.
+  static bool Arrived(engine::Vector3 at, engine::Vector3 target) {
+    return engine::Vector3::Distance(at, target) <= 1e-4f;
+  }
   // One bullet of pool `id` from `at` (z at the bullet depth); nothing when the pool misses.
   // Its hit deals `*nominal` scaled for the mode and stage at the moment of the hit.
   void Fire(int id, engine::Vector3 at, float angle, float speed, float lifetime, const float& nominal);
@@ -84,6 +100,7 @@ class LateBossDirector : public Enemy_Appear {
 
  private:
   engine::Routine WarningBossAppear();
+  engine::Routine IEDelayDie();
 
   struct Handshake {
     std::string trigger;

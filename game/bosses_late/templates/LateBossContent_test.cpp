@@ -35,6 +35,16 @@ const BossContent kBosses[] = {
       "StopAttack8", "StartAttack9", "StopAttack9", "KnifeLeft", "KnifeRight", "AttackCircle"},
      {{"On2HandStartAttack", "On2HandStopAttack"}, {"StartAttack8", "StopAttack8"}, {"StartAttack9", "StopAttack9"}},
      {90005, 90044, 91006, 80125, 80126, 80127, 80128, 80129, 80130}},
+    {22,
+     {"Appear", "Attack1", "Attack2", "Attack3", "Attack4"},
+     {"OnAnimationEndedEvent", "EventBigGunStart", "EventBigGunEnded", "EventMainGunStart", "EventMainGunEnded",
+      "EventGunCircleStart", "EventGunCircleEnded", "EventRocketStart", "EventRocketEnded", "EventAttackHand",
+      "EventLaserStart", "EventLaserEnded"},
+     {{"EventBigGunStart", "EventBigGunEnded"},
+      {"EventMainGunStart", "EventMainGunEnded"},
+      {"EventGunCircleStart", "EventGunCircleEnded"},
+      {"EventRocketStart", "EventRocketEnded"}},
+     {90005, 91006, 80021, 80182, 80185, 80195}},
 };
 
 constexpr char kEnded[] = "OnAnimationEndedEvent";
