@@ -88,8 +88,12 @@ TEST_P(LateBossContentTest, ClipsAndPoolIdsHoldWhatTheDirectorNeeds) {
     for (const auto& [start, stop] : boss.streams) {
       int open = 0;
       for (const auto& event : clip->events) {
-        if (event.function == start) EXPECT_EQ(open++, 0) << start << " twice before its stop";
-        if (event.function == stop) EXPECT_EQ(open--, 1) << stop << " without its start";
+        if (event.function == start) {
+          EXPECT_EQ(open++, 0) << start << " twice before its stop";
+        }
+        if (event.function == stop) {
+          EXPECT_EQ(open--, 1) << stop << " without its start";
+        }
       }
       EXPECT_EQ(open, 0) << start << " left running at the clip's end";
     }

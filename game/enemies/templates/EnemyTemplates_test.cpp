@@ -183,7 +183,9 @@ TEST_F(EnemyTemplatesTest, AnEnemyFiresOnlyWhenItsClipEventReleasesItsGun) {
     animator->SetEnabled(c.animated);
     Seconds(6);
     EXPECT_EQ(ActiveBullets() > 0 || !ship.hits.empty(), c.fires) << c.what;
-    if (c.fires) EXPECT_FALSE(ship.hits.empty()) << "its bullets hurt the ship";
+    if (c.fires) {
+      EXPECT_FALSE(ship.hits.empty()) << "its bullets hurt the ship";
+    }
     PoolingManager::PoolObject(&enemy.gameObject());
     ship.gameObject().SetActive(false);
   }
@@ -228,7 +230,9 @@ TEST_F(EnemyTemplatesTest, ABossHoldsBehindItsWarningThenFightsItsTurnsToItsDefe
       // The last gun down begins the ending, which bursts the boss's own drops.
       const bool last = turn + 1 == c.turns.size();
       EXPECT_EQ(std::count(heard.begin(), heard.end(), EventID::BusrtItems), c.turns[turn] + (last ? 1 : 0)) << c.id;
-      if (turn == 0) EXPECT_EQ(skeleton->skeleton().GetAttachment(c.slot), c.attachment) << c.id;
+      if (turn == 0) {
+        EXPECT_EQ(skeleton->skeleton().GetAttachment(c.slot), c.attachment) << c.id;
+      }
       EXPECT_TRUE(object.activeSelf());
       if (!last) Seconds(1.2f);  // the transition, then the next turn's guns
     }

@@ -11,9 +11,19 @@ namespace {
 
 constexpr const char* kSharedName = "Popup_Notices (shared)";
 
-std::string WithLineBreaks(std::string text) {
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-  return text;
+// The tables write a line break as the two characters backslash and n.
+std::string WithLineBreaks(const std::string& text) {
+  std::string broken;
+  broken.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+      broken += '\n';
+      ++at;
+    } else {
+      broken += text[at];
+    }
+  }
+  return broken;
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ Popup_Notices& BuildNotice(GameObject& root, const char* headerKey, const char* 
 }
 
 void BuildCheatTime(GameObject& root) {
-  Popup_Notices& notice = BuildNotice(root, "txt_cheattime", "txt_cheattime_desc");
+  BuildNotice(root, "txt_cheattime", "txt_cheattime_desc");
   auto& cheat = root.AddComponent<Popup_CheatTime>();
   engine::TextLabel& clock = BoardParts::Text(root, "Clock", "", {0, -0.4f}, BoardParts::kTextSize, {4, 1});
   clock.SetSortingOrder(kNoticeOrder + 2);

@@ -33,7 +33,9 @@ TEST_F(Settings, ANameOfThreeToTwentyCharactersIsStoredAndClosesThePopup) {
                        Case{"Пилот", true}, Case{"TwentyCharactersXXXX", true}}) {
     object.SetActive(true);
     EXPECT_EQ(popup.OnPressedButtonSave(c.name), c.taken) << c.name;
-    if (c.taken) EXPECT_EQ(DataUser::userName().value_or(""), c.name);
+    if (c.taken) {
+      EXPECT_EQ(DataUser::userName().value_or(""), c.name);
+    }
     EXPECT_EQ(object.activeSelf(), !c.taken) << c.name;
   }
   EXPECT_EQ(closed, 3);

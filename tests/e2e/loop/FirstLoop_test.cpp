@@ -95,8 +95,11 @@ class FirstLoop : public ::testing::Test {
   void RunTo(int last) {
     while (engine.framesRun() < last) {
       const int next = engine.framesRun() + 1;
-      for (int death : kDeaths)
-        if (next == death) EXPECT_TRUE(ShipDies()) << "frame " << next;
+      for (int death : kDeaths) {
+        if (next == death) {
+          EXPECT_TRUE(ShipDies()) << "frame " << next;
+        }
+      }
       if (next == kPickUpFrame) ShipPicksUpCoins(kCoinsPickedUp);
       engine.Frame();
     }
