@@ -6,7 +6,7 @@
 
 namespace {
 SampledPath Sample(const PathCreator& creator) {
-  return SampledPath(creator.GetListSpacedPoints(MoveToPath::kPathSpacing, 1));
+  return SampledPath::Of(creator.path, MoveToPath::kPathSpacing);
 }
 }  // namespace
 

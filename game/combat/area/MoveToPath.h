@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/combat/area/SampledPath.h"
+#include "game/foundation/paths/SampledPath.h"
 
 class PathCreator;
 

@@ -24,9 +24,7 @@ void Enemy_Movement::SetEventMoveEnded(std::function<void()> onDestroyWhenMoveEn
 }
 
 void Enemy_Movement::SetPathFollower(PathCreator& creator) {
-  std::vector<Vector2> points = creator.GetListSpacedPoints(kPathSpacing, 1);
-  if (points.empty()) points = creator.path.points;
-  SetPathFollower(SampledPath(std::move(points)));
+  SetPathFollower(SampledPath::Of(creator.path, kPathSpacing));
 }
 
 void Enemy_Movement::SetPathFollower(SampledPath sampled) {
@@ -35,6 +33,7 @@ void Enemy_Movement::SetPathFollower(SampledPath sampled) {
   speed = listSpeeds.back();
   path = std::move(sampled);
   const Vector2 start = path.empty() ? Vector2{} : path.GetPointAtDistance(0, endOfPathInstruction);
+  path.SetEndCallback([this] { Ended(); });
   PlaceAt({start.x, start.y, zFixed});
   gameObject().SetActive(true);
 }
@@ -131,7 +130,6 @@ void Enemy_Movement::FollowPath() {
   const Vector2 back = Vector2{current.x, current.y} - p;
   if (facingMove && back.sqrMagnitude() >= 1e-10f) Turn(std::atan2(back.y, back.x) / engine::kDeg2Rad - 90);
   PlaceAt({p.x, p.y, zFixed});
-  if (endOfPathInstruction == EndOfPathInstruction::Stop && dstTravelled >= path.length()) Ended();
 }
 
 void Enemy_Movement::MovePointToPoint() {

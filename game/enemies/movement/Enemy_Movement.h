@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/combat/area/SampledPath.h"
+#include "game/foundation/paths/SampledPath.h"
 
 class PathCreator;
 
