@@ -3,10 +3,12 @@
 // the device or by a shared PostgreSQL server. Calls come from the client's worker thread
 // only and throw DatabaseError when the storage fails.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/services/database/Caller.h"
+#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/JsonTree.h"
 
 namespace engine::database {
@@ -22,6 +24,8 @@ class Backend {
 
   // The rows whose key is key or starts with key + "/".
   virtual std::vector<LeafRow> SelectSubtree(const std::string& key) = 0;
+  // The row whose key is key, none when absent.
+  virtual std::optional<std::string> SelectRow(const std::string& key) = 0;
   virtual void DeleteSubtree(const std::string& key) = 0;
   virtual void DeleteRow(const std::string& key) = 0;
   virtual void InsertRow(const LeafRow& row) = 0;
@@ -33,6 +37,10 @@ class Backend {
   virtual void AnnounceChange(const std::string& key) = 0;
   // Storage keys that other clients changed since the last call; "" means anything may have.
   virtual std::vector<std::string> TakeRemoteChanges() = 0;
+
+  // The rules the tree store applies in-process to each request; none where the storage
+  // judges requests itself (the shared server) or trusts every caller (an operator's file).
+  virtual const DatabaseRules* InProcessRules() const { return nullptr; }
 };
 
 }  // namespace engine::database

@@ -17,13 +17,21 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/OpenBackend.h"
+#include "engine/services/database/PostgresSchema.h"
 
 namespace engine::database::testing {
 
 inline std::string RandomName(const char* prefix) {
   std::mt19937_64 random(std::random_device{}());
   return prefix + std::to_string(::getpid()) + "_" + std::to_string(random() % 1000000000);
+}
+
+// The game's rules document, read from the asset folder the tests run with.
+inline Json GameDatabaseRules() {
+  const char* assets = std::getenv("GAME_ASSET_DIR");
+  return DatabaseRules::ReadDocument(std::filesystem::path(assets ? assets : "assets") / "Online/DatabaseRules.json");
 }
 
 // An SQLite file in a temporary directory of its own.
@@ -51,6 +59,16 @@ class PostgresStorage {
   }
   ~PostgresStorage() { Admin("DROP SCHEMA IF EXISTS ", " CASCADE"); }
   DatabaseSettings Settings() const { return {{}, server_ + " options='-c search_path=" + schema_ + "'"}; }
+  // The operator's connection to the schema (installed on first use).
+  std::unique_ptr<pg_conn, void (*)(pg_conn*)> Operator() const {
+    return {ConnectToSharedServer(*Settings().connectionString), PQfinish};
+  }
+  // Settings of the players' role, whose requests the installed rules judge.
+  DatabaseSettings PlayerSettings() const {
+    DatabaseSettings settings = Settings();
+    settings.connectionString = *settings.connectionString + " user=" + kPlayerRole;  // a later "user" wins
+    return settings;
+  }
 
  private:
   void Admin(const std::string& before, const std::string& after = "") const {

@@ -11,7 +11,8 @@ std::filesystem::path EmbeddedDatabaseFile(const std::filesystem::path& dataDire
 
 std::unique_ptr<Backend> OpenBackend(const DatabaseSettings& settings) {
   if (settings.connectionString) return std::make_unique<PostgresBackend>(*settings.connectionString);
-  return std::make_unique<SqliteBackend>(EmbeddedDatabaseFile(settings.dataDirectory), settings.verifySession);
+  return std::make_unique<SqliteBackend>(EmbeddedDatabaseFile(settings.dataDirectory), settings.verifySession,
+                                         settings.rules);
 }
 
 }  // namespace engine::database

@@ -9,6 +9,7 @@
 
 #include "engine/services/database/Backend.h"
 #include "engine/services/database/Caller.h"
+#include "engine/services/database/DatabaseRules.h"
 
 namespace engine::database {
 
@@ -16,6 +17,9 @@ struct DatabaseSettings {
   std::filesystem::path dataDirectory;  // the embedded database file lives here
   std::optional<std::string> connectionString;  // libpq connection string of the shared database
   SessionVerifier verifySession;                // embedded: the in-process sign-in service
+  // embedded: the rules judged for every request; none trusts every caller (an operator's
+  // tool on the data directory). The shared server holds and judges its own rules.
+  std::shared_ptr<const DatabaseRules> rules;
 };
 
 // The embedded database's file inside a data directory.

@@ -86,6 +86,14 @@ std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {
   return rows;
 }
 
+std::optional<std::string> PostgresBackend::SelectRow(const std::string& key) {
+  static const std::string none = "0";  // "0" sorts after "/", so nothing below is in range
+  Connection();
+  const auto result = Run("SELECT value FROM realtime_select($1, $2, $2)", {&key, &none});
+  if (result.Count() == 0) return std::nullopt;
+  return result.Text(0, 0);
+}
+
 void PostgresBackend::DeleteSubtree(const std::string& key) {
   const std::string below = key + '/';
   const std::string after = key + '0';

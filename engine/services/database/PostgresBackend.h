@@ -23,6 +23,7 @@ class PostgresBackend final : public Backend {
 
   std::string VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
+  std::optional<std::string> SelectRow(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;
   void DeleteRow(const std::string& key) override;
   void InsertRow(const LeafRow& row) override;

@@ -7,7 +7,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -159,17 +159,177 @@ SET search_path = @S@, pg_temp AS $$
   SELECT b.uid FROM signin_bindings b JOIN pg_stat_activity a ON a.pid = b.pid AND a.backend_start = b.backend_start
   WHERE b.pid = pg_backend_pid() $$;
 
+-- The rules document (DatabaseRules.h) that judges the player role's requests; an operator
+-- installs it. Without one, players may read and write nothing.
+CREATE TABLE IF NOT EXISTS @S@.realtime_rules (id integer PRIMARY KEY CHECK (id = 1), document jsonb NOT NULL);
+-- The leaves a player's transaction touches, with their value before it: judged at commit.
+CREATE TABLE IF NOT EXISTS @S@.realtime_changes (
+  tx bigint NOT NULL, key text COLLATE "C" NOT NULL, old_value text, PRIMARY KEY (tx, key));
+REVOKE ALL ON @S@.realtime_rules, @S@.realtime_changes FROM PUBLIC;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_judged() RETURNS boolean LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$ SELECT session_user = '@P@' $$;
+
+-- The deepest rule whose pattern covers the key, its captures and the names below its node.
+CREATE OR REPLACE FUNCTION @S@.realtime_governing(p_key text, OUT rule jsonb, OUT captures jsonb, OUT below text[])
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  candidate jsonb; pattern text[]; found jsonb; n integer; best integer := -1; ok boolean;
+BEGIN
+  FOR candidate IN SELECT jsonb_array_elements(document->'rules') FROM realtime_rules LOOP
+    pattern := array_remove(string_to_array(candidate->>'path', '/'), '');
+    n := coalesce(array_length(pattern, 1), 0);
+    CONTINUE WHEN n > coalesce(array_length(names, 1), 0) OR n <= best;
+    found := '{}'; ok := true;
+    FOR i IN 1..n LOOP
+      IF left(pattern[i], 1) = '$' THEN found := found || jsonb_build_object(pattern[i], names[i]);
+      ELSIF pattern[i] <> names[i] THEN ok := false; EXIT; END IF;
+    END LOOP;
+    IF ok THEN rule := candidate; captures := found; best := n; END IF;
+  END LOOP;
+  below := coalesce(names[best + 1:], '{}');
+END $$;
+
+-- A path of the document with its captures filled in, as a storage key.
+CREATE OR REPLACE FUNCTION @S@.realtime_filled(p_pattern text, p_captures jsonb) RETURNS text LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(string_agg('/' || CASE WHEN left(name, 1) = '$' THEN coalesce(p_captures->>name, '') ELSE name END,
+                             '' ORDER BY at), '')
+  FROM unnest(array_remove(string_to_array(p_pattern, '/'), '')) WITH ORDINALITY AS t(name, at) $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_is_caller(p_uid text, p_rule jsonb, p_captures jsonb) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+  SELECT p_uid IS NOT NULL AND p_uid <> '' AND p_captures->>(p_rule->>'owner') = p_uid $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_check_read(p_key text) RETURNS void LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE g record; me text := signin_bound_uid(); allowed boolean := false;
+BEGIN
+  IF NOT realtime_judged() THEN RETURN; END IF;
+  g := realtime_governing(p_key);
+  IF g.rule IS NOT NULL THEN
+    allowed := CASE coalesce(g.rule->>'read', 'owner')
+      WHEN 'anyone' THEN true
+      WHEN 'signedIn' THEN coalesce(me, '') <> ''
+      WHEN 'owner' THEN realtime_is_caller(me, g.rule, g.captures)
+      ELSE false END;
+  END IF;
+  IF NOT allowed THEN
+    RAISE EXCEPTION 'the storage refused to read "%"', ltrim(p_key, '/') USING ERRCODE = '42501';
+  END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_fields_hold(p_rule jsonb, p_below text[], p_captures jsonb, p_value jsonb)
+RETURNS boolean
+LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+DECLARE c jsonb := p_rule->'fields'->array_to_string(p_below, '/'); t text := jsonb_typeof(p_value);
+BEGIN
+  IF c IS NULL THEN RETURN true; END IF;
+  IF c ? 'type' AND NOT (CASE c->>'type'
+      WHEN 'integer' THEN t = 'number' AND p_value::text ~ '^-?[0-9]+$'
+      WHEN 'number' THEN t = 'number' WHEN 'text' THEN t = 'string' WHEN 'boolean' THEN t = 'boolean'
+      ELSE false END) THEN RETURN false; END IF;
+  IF t = 'number' AND c ? 'min' AND p_value::text::numeric < (c->>'min')::numeric THEN RETURN false; END IF;
+  IF t = 'number' AND c ? 'max' AND p_value::text::numeric > (c->>'max')::numeric THEN RETURN false; END IF;
+  IF t = 'string' AND c ? 'maxLength' AND length(convert_to(p_value #>> '{}', 'UTF8')) > (c->>'maxLength')::integer
+    THEN RETURN false; END IF;
+  IF c ? 'equals' AND NOT (t = 'string' AND p_value #>> '{}' = p_captures->>(c->>'equals')) THEN RETURN false; END IF;
+  RETURN true;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_is_integer(p_value jsonb) RETURNS boolean LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$ SELECT jsonb_typeof(p_value) = 'number' AND p_value::text ~ '^-?[0-9]+$' $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
+BEGIN
+  IF r IS NULL OR coalesce(p_uid, '') = '' THEN RETURN false; END IF;
+  IF p_new IS NOT NULL AND NOT realtime_fields_hold(r, g.below, g.captures, p_new) THEN RETURN false; END IF;
+  CASE coalesce(r->>'write', 'admin')
+  WHEN 'owner' THEN
+    IF NOT realtime_is_caller(p_uid, r, g.captures) THEN RETURN false; END IF;
+    IF r ? 'lockedBy' THEN
+      SELECT value INTO flag FROM realtime_nodes WHERE key = realtime_filled(r->>'lockedBy', g.captures);
+      IF flag IS NOT NULL AND NOT (jsonb_typeof(flag::jsonb) = 'number' AND flag::jsonb::text::numeric = 0) THEN
+        RETURN false;
+      END IF;
+    END IF;
+    RETURN true;
+  WHEN 'deleteByOwner' THEN RETURN p_new IS NULL AND realtime_is_caller(p_uid, r, g.captures);
+  WHEN 'createOnce' THEN
+    IF p_old IS NOT NULL OR p_new IS NULL THEN RETURN false; END IF;
+    IF NOT r ? 'limit' THEN RETURN true; END IF;
+    prefix := realtime_filled(r->'limit'->>'count', g.captures);
+    SELECT count(DISTINCT split_part(substr(n.key, length(prefix) + 2), '/', 1)) INTO marks
+      FROM realtime_nodes n WHERE n.key >= prefix || '/' AND n.key < prefix || '0';
+    SELECT value INTO top FROM realtime_nodes WHERE key = realtime_filled(r->'limit'->>'max', g.captures);
+    RETURN top IS NOT NULL AND jsonb_typeof(top::jsonb) = 'number' AND marks <= top::numeric;
+  WHEN 'countUp' THEN
+    IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
+    IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN
+      RETURN false;
+    END IF;
+    RETURN p_new::text::numeric = CASE WHEN realtime_is_integer(p_old) THEN p_old::text::numeric + 1 ELSE 1 END;
+  ELSE RETURN false;
+  END CASE;
+END $$;
+
+-- Judges at commit each leaf a player's transaction touched, by its value before and after.
+CREATE OR REPLACE FUNCTION @S@.realtime_judge_change() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+DECLARE now_value text;
+BEGIN
+  SELECT value INTO now_value FROM realtime_nodes WHERE key = NEW.key;
+  DELETE FROM realtime_changes WHERE tx = NEW.tx AND key = NEW.key;
+  IF now_value IS DISTINCT FROM NEW.old_value
+     AND NOT realtime_allows(signin_bound_uid(), NEW.key, NEW.old_value::jsonb, now_value::jsonb) THEN
+    RAISE EXCEPTION 'the storage refused to write "%"', ltrim(NEW.key, '/') USING ERRCODE = '42501';
+  END IF;
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS realtime_judge ON @S@.realtime_changes;
+CREATE CONSTRAINT TRIGGER realtime_judge AFTER INSERT ON @S@.realtime_changes DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW EXECUTE FUNCTION @S@.realtime_judge_change();
+
+-- A player's range is always the key's own subtree, or the key alone ("0", "0").
+CREATE OR REPLACE FUNCTION @S@.realtime_range_allowed(p_key text, p_below text, p_after text) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+  SELECT (p_below = p_key || '/' AND p_after = p_key || '0') OR (p_below = '0' AND p_after = '0') $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_select(p_key text, p_below text, p_after text)
-RETURNS TABLE (key text, value text) LANGUAGE sql STABLE SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
-  SELECT n.key, n.value FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) $$;
+RETURNS TABLE (key text, value text) LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF realtime_judged() THEN
+    PERFORM realtime_check_read(p_key);
+    IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
+  END IF;
+  RETURN QUERY SELECT n.key, n.value FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
+END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_delete(p_key text, p_below text, p_after text) RETURNS void
-LANGUAGE sql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
-  DELETE FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) $$;
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF realtime_judged() THEN
+    -- Held to commit even if the player asked for immediate checks, so whole changes are judged.
+    SET CONSTRAINTS realtime_judge DEFERRED;
+    IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
+    INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value FROM realtime_nodes n
+      WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) ON CONFLICT DO NOTHING;
+  END IF;
+  DELETE FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
+END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_insert(p_key text, p_value text) RETURNS void
-LANGUAGE sql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
-  INSERT INTO realtime_nodes (key, value) VALUES (p_key, p_value) $$;
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF realtime_judged() THEN
+    SET CONSTRAINTS realtime_judge DEFERRED;
+    INSERT INTO realtime_changes VALUES (txid_current(), p_key, NULL) ON CONFLICT DO NOTHING;
+  END IF;
+  INSERT INTO realtime_nodes (key, value) VALUES (p_key, p_value);
+END $$;
 
 CREATE OR REPLACE FUNCTION @S@.skyfire_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT @V@ $$;
 
@@ -214,6 +374,7 @@ void EnsureSharedSchema(pg_conn* db) {
   std::string install = Replaced(kInstall, "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));
+  install = Replaced(std::move(install), "@P@", kPlayerRole);
   RunStatement(db, "BEGIN");
   try {
     // Two clients starting at once must not both install.
@@ -229,6 +390,13 @@ void EnsureSharedSchema(pg_conn* db) {
     PQclear(PQexec(db, "ROLLBACK"));
     throw;
   }
+}
+
+void InstallDatabaseRules(pg_conn* db, const std::string& document) {
+  EnsureSharedSchema(db);
+  RunStatement(db,
+               "INSERT INTO realtime_rules VALUES (1, $1::jsonb) ON CONFLICT (id) DO UPDATE SET document = EXCLUDED.document",
+               {&document});
 }
 
 pg_conn* ConnectToSharedServer(const std::string& connection) {

@@ -5,7 +5,9 @@
 // - signin_users, signin_providers, signin_sessions: the players' accounts, their linked
 //   sign-in providers and their sessions (only the SHA-256 of each session token is kept;
 //   a password only as the SHA-256 of its salted PBKDF2 key);
-// - signin_bindings: which user each live connection has proven to be.
+// - signin_bindings: which user each live connection has proven to be;
+// - realtime_rules: the rules document that judges the player role's reads and writes;
+// - realtime_changes: the leaves a player's open transaction touched, judged at its commit.
 //
 // Players connect as the one role kPlayerRole, which has no rights on any table: it
 // reaches them only through the SECURITY DEFINER functions installed here. A connection
@@ -22,6 +24,10 @@ inline constexpr const char* kPlayerRole = "skyfire_player";
 // Installs or upgrades the tables, functions and the player role when the schema lacks
 // them. A connection of the player role cannot, and gets a DatabaseError that says so.
 void EnsureSharedSchema(pg_conn* db);
+
+// Installs (or replaces) the rules document that judges the player role's requests
+// (DatabaseRules.h); an operator's connection only.
+void InstallDatabaseRules(pg_conn* db, const std::string& document);
 
 // A new connection to the shared server with the schema in place, server notices muted;
 // throws DatabaseError with the server's reason when either fails.

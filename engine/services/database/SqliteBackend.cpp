@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-enum StatementId { kSelectSubtree, kDeleteSubtree, kDeleteRow, kInsertRow, kDataVersion, kStatementCount };
+enum StatementId { kSelectSubtree, kSelectRow, kDeleteSubtree, kDeleteRow, kInsertRow, kDataVersion, kStatementCount };
 
 // Keys at and below key: key itself, and the range ["key/", "key0"), "0" following "/".
 constexpr const char* kSubtreeCondition = "key = ?1 OR (key >= ?2 AND key < ?3)";
@@ -19,8 +19,9 @@ SqliteStatement& BindSubtree(SqliteStatement& statement, const std::string& key)
 
 }  // namespace
 
-SqliteBackend::SqliteBackend(std::filesystem::path file, SessionVerifier verifier)
-    : file_(std::move(file)), verifier_(std::move(verifier)) {}
+SqliteBackend::SqliteBackend(std::filesystem::path file, SessionVerifier verifier,
+                             std::shared_ptr<const DatabaseRules> rules)
+    : file_(std::move(file)), verifier_(std::move(verifier)), rules_(std::move(rules)) {}
 
 SqliteBackend::~SqliteBackend() {
   statements_.clear();
@@ -56,6 +57,13 @@ std::vector<LeafRow> SqliteBackend::SelectSubtree(const std::string& key) {
   std::vector<LeafRow> rows;
   while (select.Step()) rows.push_back({select.Text(0), select.Text(1)});
   return rows;
+}
+
+std::optional<std::string> SqliteBackend::SelectRow(const std::string& key) {
+  auto& select = Prepared(kSelectRow, "SELECT value FROM nodes WHERE key = ?1").Bind(1, key);
+  std::optional<std::string> value;
+  while (select.Step()) value = select.Text(0);
+  return value;
 }
 
 void SqliteBackend::DeleteSubtree(const std::string& key) {

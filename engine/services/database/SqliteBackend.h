@@ -15,17 +15,21 @@ namespace engine::database {
 class SqliteBackend final : public Backend {
  public:
   // verifier: the in-process sign-in service; without one no session can be proven.
-  explicit SqliteBackend(std::filesystem::path file, SessionVerifier verifier = {});
+  // rules: judge every request in-process; none trusts every caller (an operator's tool).
+  explicit SqliteBackend(std::filesystem::path file, SessionVerifier verifier = {},
+                         std::shared_ptr<const DatabaseRules> rules = {});
   ~SqliteBackend() override;
 
   std::string VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
+  std::optional<std::string> SelectRow(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;
   void DeleteRow(const std::string& key) override;
   void InsertRow(const LeafRow& row) override;
   void WriteTransaction(const std::function<void()>& work) override;
   void AnnounceChange(const std::string& key) override;
   std::vector<std::string> TakeRemoteChanges() override;
+  const DatabaseRules* InProcessRules() const override { return rules_.get(); }
 
  private:
   sqlite3* Connection();
@@ -34,6 +38,7 @@ class SqliteBackend final : public Backend {
 
   std::filesystem::path file_;
   SessionVerifier verifier_;
+  std::shared_ptr<const DatabaseRules> rules_;
   sqlite3* db_ = nullptr;
   std::vector<std::unique_ptr<SqliteStatement>> statements_;
   long long dataVersion_ = -1;

@@ -1,14 +1,14 @@
 #include "engine/services/database/TreeStore.h"
 
-
 namespace engine::database {
 
 TreeStore::TreeStore(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
-// Every request first has the storage prove who made it; the per-path rules that judge
-// the verified id come with the online rules.
+// Every request first has the storage prove who made it; the rules then judge the verified
+// id (in-process for the embedded storage, in the server for the shared one).
 Json TreeStore::Read(const Caller& caller, const Path& path) {
-  backend_->VerifyCaller(caller);
+  const std::string uid = backend_->VerifyCaller(caller);
+  if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(uid, path);
   return ReadRows(path);
 }
 
@@ -33,18 +33,49 @@ void TreeStore::Write(const PreparedChange& change) {
   backend_->AnnounceChange(key);
 }
 
+std::map<std::string, std::string> TreeStore::RowsTouchedBy(const std::vector<PreparedChange>& changes) {
+  std::map<std::string, std::string> rows;
+  for (const auto& change : changes) {
+    for (auto& row : backend_->SelectSubtree(change.path.StorageKey())) rows.insert({row.key, row.value});
+    for (Path ancestor = change.path; !ancestor.IsRoot();) {
+      ancestor = ancestor.Parent();
+      if (auto value = backend_->SelectRow(ancestor.StorageKey())) rows.insert({ancestor.StorageKey(), *value});
+    }
+    for (const auto& row : change.rows) rows.insert({row.key, std::string()});
+  }
+  return rows;
+}
+
+void TreeStore::WriteJudged(const std::string& uid, const std::vector<PreparedChange>& changes) {
+  const DatabaseRules* rules = backend_->InProcessRules();
+  if (!rules) {
+    for (const auto& change : changes) Write(change);
+    return;
+  }
+  const auto before = RowsTouchedBy(changes);
+  for (const auto& change : changes) Write(change);
+  const auto after = RowsTouchedBy(changes);
+  std::vector<LeafChange> leaves;
+  for (const auto& [key, was] : before) {
+    const auto now = after.find(key);
+    const Json old = was.empty() ? Json() : Json::parse(was);
+    const Json current = now == after.end() || now->second.empty() ? Json() : Json::parse(now->second);
+    leaves.push_back({Path(key), old, current});
+  }
+  rules->CheckWrite(uid, leaves, [this](const Path& path) { return ReadRows(path); });
+}
+
 void TreeStore::Apply(const Caller& caller, const std::vector<Change>& changes) {
-  backend_->VerifyCaller(caller);
+  const std::string uid = backend_->VerifyCaller(caller);
   const auto prepared = Prepare(changes);
-  backend_->WriteTransaction([&] {
-    for (const auto& change : prepared) Write(change);
-  });
+  backend_->WriteTransaction([&] { WriteJudged(uid, prepared); });
 }
 
 void TreeStore::Transact(const Caller& caller, const Path& path, const Decision& decide) {
-  backend_->VerifyCaller(caller);
+  const std::string uid = backend_->VerifyCaller(caller);
   backend_->WriteTransaction([&] {
-    if (const auto value = decide(ReadRows(path))) Write({path, Flatten(path, *value)});
+    if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(uid, path);
+    if (const auto value = decide(ReadRows(path))) WriteJudged(uid, {{path, Flatten(path, *value)}});
   });
 }
 

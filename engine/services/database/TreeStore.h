@@ -1,6 +1,8 @@
 #pragma once
 // The value tree over a backend's leaf rows: reads, atomic writes and compare-and-set.
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +42,10 @@ class TreeStore {
   Json ReadRows(const Path& path);
   static std::vector<PreparedChange> Prepare(const std::vector<Change>& changes);
   void Write(const PreparedChange& change);
+  // Writes the changes inside the current transaction; with in-process rules, the leaves they
+  // change are judged for uid afterwards (a refusal throws and so rolls everything back).
+  void WriteJudged(const std::string& uid, const std::vector<PreparedChange>& changes);
+  std::map<std::string, std::string> RowsTouchedBy(const std::vector<PreparedChange>& changes);
 
   std::unique_ptr<Backend> backend_;
 };

@@ -159,8 +159,7 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
   const std::string myToken = phone.CurrentCaller().sessionToken;
 
-  // A later "user" keyword wins in a libpq connection string.
-  const std::string asPlayer = *this->storage_->Settings().connectionString + " user=" + database::kPlayerRole;
+  const std::string asPlayer = *this->storage_->PlayerSettings().connectionString;
   std::unique_ptr<PGconn, void (*)(PGconn*)> player(PQconnectdb(asPlayer.c_str()), PQfinish);
   ASSERT_EQ(PQstatus(player.get()), CONNECTION_OK) << PQerrorMessage(player.get());
   const auto run = [&](const std::string& sql) {
@@ -179,12 +178,12 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);
   EXPECT_EQ(run("SELECT signin_bound_uid()"), mine.uid);
 
-  // Through the database client, connected as the player role: the claimed uid with a token
-  // that proves another is refused; the proven one reads and writes.
-  database::DatabaseSettings playerSettings = this->storage_->Settings();
-  playerSettings.connectionString = asPlayer;
+  // Through the database client, connected as the player role and judged by the game's
+  // rules: the claimed uid with a token that proves another is refused; the proven one
+  // reads and writes.
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   database::Client& db = *this->clients_.emplace_back(
-      std::make_unique<database::Client>(database::OpenBackend(playerSettings), this->mainThread_));
+      std::make_unique<database::Client>(database::OpenBackend(this->storage_->PlayerSettings()), this->mainThread_));
   db.SetCaller({theirs.uid, myToken});
   EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("1")).IsFaulted());
   db.SetCaller(phone.CurrentCaller());

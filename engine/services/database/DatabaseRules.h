@@ -1,0 +1,84 @@
+#pragma once
+// Who may read and write which nodes: the rules document ("assets/Online/DatabaseRules.json"),
+// judged for a verified user id. A rule names a path pattern ("$name" matches any one name and
+// captures it) and governs its node and everything below, unless a deeper rule matches. Reads
+// and writes of nodes no rule governs are refused. A write is judged by the leaves it changes,
+// as worked out inside the storage's transaction, so rewriting a leaf unchanged always passes.
+//
+// Document: {"rules": [{"path", "read", "write", ...}]}, where
+//   read:  "anyone" | "signedIn" | "owner"
+//   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
+//   owner:    the capture that must equal the caller's id ("owner" read and writes)
+//   lockedBy: a path (captures filled in) whose non-zero value refuses the owner's writes
+//   notBy:    countUp: the capture the caller must not be
+//   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
+//   limit:    createOnce: {"count": path, "max": path}: the children at count stay at most
+//             the value at max
+//   fields:   {relative path ("" the node itself): {"type": "integer"|"number"|"text"|
+//             "boolean", "min", "max", "maxLength", "equals": "$capture"}}
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/database/Json.h"
+#include "engine/services/database/Path.h"
+
+namespace engine::database {
+
+// One leaf that a transaction changed: its path and its value before and after (null: absent).
+struct LeafChange {
+  Path path;
+  Json before;
+  Json after;
+};
+
+class DatabaseRules {
+ public:
+  // The document in a file. Throws DatabaseError naming the file when it cannot be read.
+  static Json ReadDocument(const std::filesystem::path& file);
+  // Throws DatabaseError naming the fault when the document is malformed.
+  static DatabaseRules Parse(const Json& document);
+
+  // Throw DatabaseError ("the storage refused ...") when the rules refuse the request.
+  // uid: the verified caller, empty when nobody is signed in.
+  void CheckRead(const std::string& uid, const Path& path) const;
+  // readAfter gives any node as the transaction leaves it.
+  using NodeReader = std::function<Json(const Path&)>;
+  void CheckWrite(const std::string& uid, const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
+
+ private:
+  enum class ReadAccess { Anyone, SignedIn, Owner };
+  enum class WriteKind { Admin, Owner, CreateOnce, CountUp, DeleteByOwner };
+  struct FieldCheck {
+    std::string type;
+    std::optional<double> min, max;
+    std::optional<std::size_t> maxLength;
+    std::string equals;
+  };
+  struct Rule {
+    std::vector<std::string> pattern;
+    ReadAccess read = ReadAccess::Owner;
+    WriteKind write = WriteKind::Admin;
+    std::string owner, lockedBy, notBy, counter, limitCount, limitMax;
+    std::map<std::string, FieldCheck> fields;  // by the relative path below the node
+  };
+  using Captures = std::map<std::string, std::string>;
+  struct Match {
+    const Rule* rule = nullptr;
+    Captures captures;
+    std::vector<std::string> below;  // the names under the rule's node
+  };
+
+  Match Governing(const Path& path) const;
+  static bool IsCaller(const std::string& uid, const Rule& rule, const Captures& captures);
+  static Path Filled(const std::string& pattern, const Captures& captures);
+  bool Allows(const std::string& uid, const LeafChange& change, const Match& match, const NodeReader& readAfter) const;
+  static bool FieldsHold(const Rule& rule, const Match& match, const Json& value);
+
+  std::vector<Rule> rules_;
+};
+
+}  // namespace engine::database
