@@ -17,6 +17,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/WindowAdScreen.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/CurlHttpClient.h"
 #include "engine/services/http/NetworkReachability.h"
@@ -25,6 +26,24 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
+namespace {
+
+// The embedded database judges its players by the game's rules document; one that cannot be
+// read refuses them everything rather than trusting them.
+std::shared_ptr<const database::DatabaseRules> EmbeddedDatabaseRules(const Resources& resources) {
+  constexpr const char* kRules = "Online/DatabaseRules";
+  try {
+    return std::make_shared<const database::DatabaseRules>(
+        database::DatabaseRules::Parse(database::Json::parse(resources.LoadText(kRules).value_or(""))));
+  } catch (const std::exception& fault) {
+    Log::Error(std::string("the online database refuses every player: its rules \"") + kRules +
+               "\" cannot be read: " + fault.what());
+    return std::make_shared<const database::DatabaseRules>(
+        database::DatabaseRules::Parse(database::Json{{"rules", database::Json::array()}}));
+  }
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.headless)
@@ -49,6 +68,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   // The online database: embedded in the data folder, or the shared server when one is named.
   // Its requests carry the signed-in user, whose session the storage checks.
   online.verifySession = platform_->SessionVerifier();
+  if (!online.connectionString) online.rules = EmbeddedDatabaseRules(world_.resources());
   auto& onlineDatabase = world_.services().Set<database::Client>(
       std::make_unique<database::Client>(database::OpenBackend(online), world_.mainThread()));
   platform_->ConnectDatabase(onlineDatabase);

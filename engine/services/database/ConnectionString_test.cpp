@@ -12,6 +12,7 @@
 
 #include "engine/core/TempDirectory.h"
 #include "engine/services/database/OpenBackend.h"
+#include "engine/services/database/PostgresSchema.h"
 
 namespace engine::database {
 namespace {
@@ -74,6 +75,7 @@ TEST(DatabaseConnectionString, TheServerIsReachedThroughAServiceFileOrThePgVaria
   if (!server) GTEST_SKIP() << "GAME_TEST_PG is not set: the test server of scripts/pg-test-server is needed";
   const std::map<std::string, std::string> parameters = ServerParameters(server);
   ASSERT_FALSE(parameters.empty());
+  PQfinish(ConnectAsOperator(server));  // the schema is in place, as an operator installs it
 
   TempDirectory folder{"pg-service"};
   const std::filesystem::path serviceFile = folder.path() / "pg_service.conf";

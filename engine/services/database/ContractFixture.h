@@ -56,12 +56,13 @@ class PostgresStorage {
   }
   PostgresStorage() : server_(std::getenv("GAME_TEST_PG")), schema_(RandomName("test_")) {
     Admin("CREATE SCHEMA ");
+    Operator();  // the operator installs the schema, as online_admin does
   }
   ~PostgresStorage() { Admin("DROP SCHEMA IF EXISTS ", " CASCADE"); }
   DatabaseSettings Settings() const { return {{}, server_ + " options='-c search_path=" + schema_ + "'"}; }
-  // The operator's connection to the schema (installed on first use).
+  // The operator's connection to the schema.
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> Operator() const {
-    return {ConnectToSharedServer(*Settings().connectionString), PQfinish};
+    return {ConnectAsOperator(*Settings().connectionString), PQfinish};
   }
   // Settings of the players' role, whose requests the installed rules judge.
   DatabaseSettings PlayerSettings() const {

@@ -399,7 +399,9 @@ void InstallDatabaseRules(pg_conn* db, const std::string& document) {
                {&document});
 }
 
-pg_conn* ConnectToSharedServer(const std::string& connection) {
+namespace {
+
+pg_conn* Connect(const std::string& connection) {
   pg_conn* db = PQconnectdb(connection.c_str());
   if (PQstatus(db) != CONNECTION_OK) {
     const std::string reason = PQerrorMessage(db);
@@ -407,6 +409,27 @@ pg_conn* ConnectToSharedServer(const std::string& connection) {
     throw DatabaseError("cannot connect to the database server: " + reason);
   }
   PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+  return db;
+}
+
+}  // namespace
+
+pg_conn* ConnectToSharedServer(const std::string& connection) {
+  pg_conn* db = Connect(connection);
+  try {
+    if (!Installed(db))
+      throw DatabaseError(
+          "the shared database is not installed for this game: an operator installs it (online_admin --database ... "
+          "rules install)");
+  } catch (...) {
+    PQfinish(db);
+    throw;
+  }
+  return db;
+}
+
+pg_conn* ConnectAsOperator(const std::string& connection) {
+  pg_conn* db = Connect(connection);
   try {
     EnsureSharedSchema(db);
   } catch (...) {

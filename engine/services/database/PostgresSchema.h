@@ -29,8 +29,11 @@ void EnsureSharedSchema(pg_conn* db);
 // (DatabaseRules.h); an operator's connection only.
 void InstallDatabaseRules(pg_conn* db, const std::string& document);
 
-// A new connection to the shared server with the schema in place, server notices muted;
-// throws DatabaseError with the server's reason when either fails.
+// A new connection to the shared server, server notices muted; throws DatabaseError with
+// the server's reason when it fails or when the schema is not installed (players never
+// install it).
 pg_conn* ConnectToSharedServer(const std::string& connection);
+// The same for an operator's connection, which installs or upgrades the schema first.
+pg_conn* ConnectAsOperator(const std::string& connection);
 
 }  // namespace engine::database
