@@ -1,0 +1,247 @@
+#include "app/online_admin/AdminCommands.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/services/database/Client.h"
+#include "engine/services/database/ConnectionString.h"
+#include "engine/services/database/DatabaseError.h"
+#include "engine/services/database/DatabaseRules.h"
+#include "engine/services/database/OpenBackend.h"
+#include "engine/services/database/PostgresSchema.h"
+
+namespace online_admin {
+namespace {
+
+using engine::database::Json;
+namespace database = engine::database;
+
+constexpr const char* kUsage =
+    "usage: online_admin (--database CONNECTION | --data-dir DIR) [--test] COMMAND\n"
+    "  rules install [FILE]             the rules document (default: the game's own)\n"
+    "  config set KEY VALUE             a \"GameConfig\" field, VALUE as JSON\n"
+    "  giftcode new ACTION MAX          prints a fresh code; never overwrites one\n"
+    "  giftcode show CODE\n"
+    "  ban set ID [FLAG...]             FLAG: LockBackupAndRestore, LockArenaMode, LockRankMode\n"
+    "  ban clear ID\n"
+    "  open campaign|endless|obstacle 0|1\n"
+    "  seed FILE.json                   writes each member of the file at its path\n";
+
+const std::set<std::string> kConfigKeys{"BackupAvailable", "RestoreAvailable", "LastestVersionCode",
+                                        "AllVersionsAreRequiredToUpdate", "AllVersionsAreRemindedToUpdate"};
+const char* const kBanFlags[] = {"LockBackupAndRestore", "LockArenaMode", "LockRankMode"};
+constexpr const char* kCodeAlphabet = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int kCodeLength = 8;
+
+struct UsageFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  std::optional<std::string> database;
+  std::filesystem::path dataDirectory;
+  bool testBuild = false;
+  std::vector<std::string> command;
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--database" && hasValue) {
+      options.database = arguments[++i];
+    } else if (argument == "--data-dir" && hasValue) {
+      options.dataDirectory = arguments[++i];
+    } else if (argument == "--test") {
+      options.testBuild = true;
+    } else {
+      options.command.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+      break;
+    }
+  }
+  if (options.database.has_value() == !options.dataDirectory.empty())
+    throw UsageFault("name either --database or --data-dir");
+  if (options.command.empty()) throw UsageFault("no command");
+  if (options.database) {
+    if (const auto problem = database::ConnectionStringProblem(*options.database)) throw UsageFault(*problem);
+  }
+  return options;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw database::DatabaseError("cannot read \"" + file.string() + "\"");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Json ParseJson(const std::string& text, const std::string& what) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::exception&) {
+    throw UsageFault(what + " is not JSON");
+  }
+}
+
+void RequireMatch(const std::string& text, const std::regex& pattern, const std::string& what) {
+  if (!std::regex_match(text, pattern)) throw UsageFault(what + " \"" + text + "\" has characters that cannot be a key");
+}
+
+// An operator's session on the chosen database: requests run without a caller and without
+// rules, and each waits for its answer.
+class Session {
+ public:
+  explicit Session(const Options& options)
+      : client_(database::OpenBackend({options.dataDirectory, options.database, {}}), mainThread_) {}
+
+  template <class T>
+  const database::Task<T>& Wait(const database::Task<T>& task) {
+    while (!task.IsCompleted()) {
+      mainThread_.Drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    mainThread_.Drain();
+    if (task.Status() != database::TaskStatus::Finished)
+      throw database::DatabaseError(task.IsCanceled() ? "the request was cancelled" : task.Error());
+    return task;
+  }
+  void Set(const std::string& path, const Json& value) { Wait(client_.Ref(path).SetRawJson(value.dump())); }
+  Json Get(const std::string& path) { return Wait(client_.Ref(path).Get()).Result().Value(); }
+  database::Client& client() { return client_; }
+
+ private:
+  engine::MainThreadQueue mainThread_;
+  database::Client client_;
+};
+
+std::filesystem::path GameRulesFile() {
+  const char* assets = std::getenv("GAME_ASSET_DIR");
+  return std::filesystem::path(assets ? assets : "assets") / "Online/DatabaseRules.json";
+}
+
+int InstallRules(const Options& options, const std::vector<std::string>& arguments, std::ostream& out) {
+  const std::filesystem::path file = arguments.size() > 2 ? std::filesystem::path(arguments[2]) : GameRulesFile();
+  const Json document = ParseJson(ReadFile(file), "\"" + file.string() + "\"");
+  database::DatabaseRules::Parse(document);  // refuses a malformed document before anything is installed
+  if (!options.database) {
+    out << "the embedded database reads its rules from the game's assets; the document is valid\n";
+    return 0;
+  }
+  std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
+  database::InstallDatabaseRules(db.get(), document.dump());
+  out << "installed the schema and the rules of \"" << file.string() << "\"\n";
+  return 0;
+}
+
+std::string FreshCode(std::mt19937& random) {
+  std::uniform_int_distribution<int> pick(0, 34);
+  std::string code;
+  for (int i = 0; i < kCodeLength; ++i) code += kCodeAlphabet[pick(random)];
+  return code;
+}
+
+// A code nobody holds yet: the record is created in a transaction that gives up when the
+// node already exists, and another code is drawn.
+int NewGiftCode(Session& session, const std::string& action, const std::string& max, std::ostream& out) {
+  const Json limit = ParseJson(max, "MAX");
+  if (!limit.is_number_integer() || limit.get<long long>() < 0) throw UsageFault("MAX must be a whole number, 0 or more");
+  std::mt19937 random(std::random_device{}());
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const std::string code = FreshCode(random);
+    const Json record = {{"idCode", code}, {"action", action}, {"max", limit}};
+    const auto made = session.Wait(session.client().Ref("GiftCode/" + code).RunTransaction([&](Json& value) {
+      if (!value.is_null()) return database::TransactionOutcome::Abort;
+      value = record;
+      return database::TransactionOutcome::Commit;
+    }));
+    if (made.Result().committed) {
+      out << code << "\n";
+      return 0;
+    }
+  }
+  throw database::DatabaseError("no fresh gift code found");
+}
+
+std::string RankingRoot(const std::string& mode, bool testBuild) {
+  static const std::map<std::string, std::string> roots{
+      {"campaign", "rank-datas/rank-campaign-"}, {"endless", "rank-datas/rank-endless-"},
+      {"obstacle", "rank-datas/rank-obstacle-"}};
+  const auto found = roots.find(mode);
+  if (found == roots.end()) throw UsageFault("no ranking \"" + mode + "\"");
+  return found->second + (testBuild ? "test" : "public");
+}
+
+int Run(const Options& options, std::ostream& out) {
+  const auto& a = options.command;
+  const auto is = [&a](std::initializer_list<const char*> words, std::size_t count) {
+    if (a.size() != count) return false;
+    std::size_t i = 0;
+    for (const char* word : words)
+      if (a[i++] != word) return false;
+    return true;
+  };
+  if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
+  Session session(options);
+  const std::regex accountId("[A-Za-z0-9_-]{1,128}");
+  const std::regex giftCode("[1-9A-Z]{8}");
+  if (is({"config", "set"}, 4)) {
+    if (!kConfigKeys.count(a[2])) throw UsageFault("\"" + a[2] + "\" is not a configuration field");
+    session.Set("GameConfig/" + a[2], ParseJson(a[3], "VALUE"));
+  } else if (is({"giftcode", "new"}, 4)) {
+    return NewGiftCode(session, a[2], a[3], out);
+  } else if (is({"giftcode", "show"}, 3)) {
+    RequireMatch(a[2], giftCode, "the code");
+    const Json record = session.Get("GiftCode/" + a[2]);
+    out << (record.is_null() ? "no such code" : record.dump()) << "\n";
+    return record.is_null() ? 1 : 0;
+  } else if (a.size() >= 3 && a[0] == "ban" && a[1] == "set") {
+    RequireMatch(a[2], accountId, "the account id");
+    Json record;
+    for (const char* flag : kBanFlags) record[flag] = 0;
+    for (std::size_t i = 3; i < a.size(); ++i) {
+      if (!record.contains(a[i])) throw UsageFault("no ban flag \"" + a[i] + "\"");
+      record[a[i]] = 1;
+    }
+    session.Set("ban-accounts/" + a[2], record);
+  } else if (is({"ban", "clear"}, 3)) {
+    RequireMatch(a[2], accountId, "the account id");
+    session.Wait(session.client().Ref("ban-accounts/" + a[2]).Remove());
+  } else if (a.size() == 3 && a[0] == "open" && (a[2] == "0" || a[2] == "1")) {
+    session.Set(RankingRoot(a[1], options.testBuild) + "/is-open", std::stoi(a[2]));
+  } else if (is({"seed"}, 2)) {
+    const Json nodes = ParseJson(ReadFile(a[1]), "\"" + a[1] + "\"");
+    if (!nodes.is_object()) throw UsageFault("a seed file holds one object of paths");
+    for (const auto& [path, value] : nodes.items()) session.Set(path, value);
+  } else {
+    throw UsageFault("unknown command");
+  }
+  out << "done\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunAdminCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    return Run(ParseOptions(arguments), out);
+  } catch (const UsageFault& fault) {
+    err << "online_admin: " << fault.what() << "\n" << kUsage;
+    return 2;
+  } catch (const std::exception& fault) {
+    err << "online_admin: " << fault.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace online_admin

@@ -1,0 +1,73 @@
+#include "app/online_admin/AdminCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/TempDirectory.h"
+
+namespace online_admin {
+namespace {
+
+struct Answer {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+class OnlineAdmin : public ::testing::Test {
+ protected:
+  Answer Run(std::vector<std::string> command) {
+    command.insert(command.begin(), {"--data-dir", folder_.path().string()});
+    std::ostringstream out, err;
+    const int code = RunAdminCommand(command, out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  engine::TempDirectory folder_{"online-admin"};
+};
+
+TEST_F(OnlineAdmin, GiftCodesAreFreshAndShownWhole) {
+  const Answer first = Run({"giftcode", "new", "0-1-100", "5"});
+  const Answer second = Run({"giftcode", "new", "0-1-100", "5"});
+  ASSERT_EQ(first.code, 0) << first.err;
+  const std::string code = first.out.substr(0, first.out.size() - 1);
+  EXPECT_TRUE(std::regex_match(code, std::regex("[1-9A-Z]{8}"))) << code;
+  EXPECT_NE(first.out, second.out);
+  const Answer shown = Run({"giftcode", "show", code});
+  EXPECT_EQ(shown.out, R"({"action":"0-1-100","idCode":")" + code + R"(","max":5})" "\n");
+  EXPECT_EQ(Run({"giftcode", "show", "ZZZZZZZZ"}).code, 1);
+}
+
+TEST_F(OnlineAdmin, SeedsBansAndRankingsWhereTheGameReadsThem) {
+  ASSERT_EQ(Run({"ban", "set", "u1", "LockArenaMode"}).code, 0);
+  ASSERT_EQ(Run({"--test", "open", "endless", "1"}).code, 0);
+  ASSERT_EQ(Run({"config", "set", "BackupAvailable", "true"}).code, 0);
+  std::ofstream(folder_.path() / "seed.json") << R"({"GiftCode/ABCD2345": {"idCode": "ABCD2345", "max": 1}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "seed.json").string()}).code, 0);
+  EXPECT_EQ(Run({"giftcode", "show", "ABCD2345"}).out, R"({"idCode":"ABCD2345","max":1})" "\n");
+  ASSERT_EQ(Run({"ban", "clear", "u1"}).code, 0);
+}
+
+TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
+  const std::vector<std::vector<std::string>> faults = {
+      {"config", "set", "Unknown", "1"},
+      {"config", "set", "BackupAvailable", "not json"},
+      {"ban", "set", "../GameConfig"},
+      {"ban", "set", "u1", "LockEverything"},
+      {"giftcode", "show", "abc"},
+      {"giftcode", "new", "0-1-100", "-1"},
+      {"open", "arena", "1"},
+      {"dance"},
+  };
+  for (const auto& fault : faults) EXPECT_EQ(Run(fault).code, 2) << fault[0] << " " << (fault.size() > 1 ? fault[1] : "");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAdminCommand({"--database", "host=x password=secret", "giftcode", "show", "ABCD2345"}, out, err), 2);
+  EXPECT_EQ(err.str().find("secret"), std::string::npos);
+  EXPECT_EQ(RunAdminCommand({"giftcode", "show", "ABCD2345"}, out, err), 2);
+}
+
+}  // namespace
+}  // namespace online_admin
