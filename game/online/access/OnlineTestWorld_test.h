@@ -1,0 +1,42 @@
+#pragma once
+// Test support: a headless run whose online database is an embedded file without rules (as
+// an operator's), with injected faults and a network switch, and frames run until a wait ends.
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/runtime/EngineTestSupport.h"
+#include "engine/services/database/Client.h"
+#include "engine/services/database/OpenBackend.h"
+#include "engine/services/http/NetworkReachability.h"
+
+struct OnlineTestWorld {
+  OnlineTestWorld() {
+    engine::database::ClientOptions options;
+    options.faults = faults;
+    client = &world.services().Set(std::make_unique<engine::database::Client>(
+        engine::database::OpenBackend({.dataDirectory = engine.data.path()}), world.mainThread(), options));
+    reachability = &world.services().Set(std::make_unique<engine::NetworkReachability>());
+    reachability->SetForced(engine::Reachability::ViaLocalArea);
+  }
+  // Runs frames until done() holds (or 5 s pass), then a few more.
+  template <class Condition>
+  void RunUntil(Condition done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      engine.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine.Frames(5);
+  }
+  void Put(const std::string& path, const std::string& json) {
+    const auto written = client->Ref(path).SetRawJson(json);
+    RunUntil([&] { return written.IsCompleted(); });
+  }
+
+  engine::testing::HeadlessEngine engine;
+  engine::World& world = engine.world;
+  std::shared_ptr<engine::database::FaultInjector> faults = std::make_shared<engine::database::FaultInjector>();
+  engine::database::Client* client = nullptr;
+  engine::NetworkReachability* reachability = nullptr;
+};
