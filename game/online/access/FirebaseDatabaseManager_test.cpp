@@ -49,7 +49,6 @@ class FirebaseDatabaseManagerTest : public ::testing::Test, public OnlineTestWor
 };
 
 TEST_F(FirebaseDatabaseManagerTest, EveryRequestAnswersOnceInALaterFrame) {
-  manager->timeOutSeconds = 0.5f;
   const struct {
     Operation operation;
     FaultKind fault;
@@ -68,6 +67,8 @@ TEST_F(FirebaseDatabaseManagerTest, EveryRequestAnswersOnceInALaterFrame) {
     SCOPED_TRACE(testing::Message() << "operation " << static_cast<int>(c.operation) << ", fault "
                                     << static_cast<int>(c.fault));
     faults->Set("GameConfig", Fault{c.fault});
+    // Headless frames run faster than real time: only the silent request may meet the time-out.
+    manager->timeOutSeconds = c.fault == FaultKind::NeverAnswer ? 0.2f : 1000.0f;
     EXPECT_EQ(Start(c.operation).count, 0);  // never inside the call while online
     const Heard heard = Settle();
     EXPECT_EQ(heard.count, 1);
