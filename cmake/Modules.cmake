@@ -3,8 +3,16 @@
 #
 #   game_module(engine_core DEPS Threads::Threads)
 #
+# THREADED_TESTS marks a folder whose tests run threads (workers, servers, answers handed to the
+# main queue): its tests get the label "threads" and its test executable joins the target
+# `threaded_tests`, which the ThreadSanitizer pass builds and runs (scripts/test-sanitize).
+#
+if(GAME_BUILD_TESTS)
+  add_custom_target(threaded_tests)
+endif()
+
 function(game_module name)
-  cmake_parse_arguments(MOD "INTERFACE_ROOM" "" "DEPS;TEST_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(MOD "INTERFACE_ROOM;THREADED_TESTS" "" "DEPS;TEST_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(lib_sources "")
   set(test_sources "")
@@ -32,8 +40,13 @@ function(game_module name)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${MOD_TEST_DEPS} GTest::gtest GTest::gtest_main)
     game_warnings(${name}_tests)
+    set(test_properties ENVIRONMENT "GAME_ASSET_DIR=${GAME_ASSET_DIR}")
+    if(MOD_THREADED_TESTS)
+      list(APPEND test_properties LABELS threads)
+      add_dependencies(threaded_tests ${name}_tests)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-      PROPERTIES ENVIRONMENT "GAME_ASSET_DIR=${GAME_ASSET_DIR}")
+      PROPERTIES ${test_properties})
   endif()
 endfunction()
 
