@@ -80,17 +80,16 @@ class Task {
     state_->mainThread.Post([task = *this, then = std::move(then)] { then(task); });
   }
 
+  // The continuations are posted before the lock opens, so whoever sees the task completed
+  // finds them already on the main-thread queue.
   void Complete(TaskStatus status, Stored result, std::string error) const {
-    std::vector<Continuation> continuations;
-    {
-      std::lock_guard lock(state_->mutex);
-      if (state_->status != TaskStatus::Pending) return;
-      state_->result = std::move(result);
-      state_->error = std::move(error);
-      state_->status = status;
-      continuations.swap(state_->continuations);
-    }
-    for (auto& then : continuations) Post(std::move(then));
+    std::lock_guard lock(state_->mutex);
+    if (state_->status != TaskStatus::Pending) return;
+    state_->result = std::move(result);
+    state_->error = std::move(error);
+    state_->status = status;
+    for (auto& then : state_->continuations) Post(std::move(then));
+    state_->continuations.clear();
   }
 
   std::shared_ptr<State> state_;
