@@ -37,21 +37,26 @@ TEST_F(PlayerControllerTest, TheChangeShowsTheFirstShipAndItsGunFires) {
 }
 
 TEST_F(PlayerControllerTest, AnyOfTheThreeShieldsMakesTheShipInvincibleAndTheOneHitShieldNever) {
-  struct Step {
-    void (Player_Controller::*shield)(bool);
+  using Shield = void (*)(Player_Controller&, bool);
+  const Shield ship = [](Player_Controller& c, bool up) { c.OnShieldActive(up); };
+  const Shield droid101 = [](Player_Controller& c, bool up) { c.OnShieldDroidActive101(up); };
+  const Shield droid103 = [](Player_Controller& c, bool up) { c.OnShieldDroidActive103(up); };
+  const Shield oneHit = [](Player_Controller& c, bool up) { c.OnShieldOneHitActive(up); };
+  const struct Step {
+    Shield shield;
     bool up;
     bool invincible;
   } steps[] = {
-      {&Player_Controller::OnShieldActive, true, true},
-      {&Player_Controller::OnShieldDroidActive101, true, true},
-      {&Player_Controller::OnShieldActive, false, true},  // droid 101's still holds
-      {&Player_Controller::OnShieldDroidActive101, false, false},
-      {&Player_Controller::OnShieldOneHitActive, true, false},
-      {&Player_Controller::OnShieldDroidActive103, true, true},
-      {&Player_Controller::OnShieldDroidActive103, false, false},
+      {ship, true, true},
+      {droid101, true, true},
+      {ship, false, true},  // droid 101's still holds
+      {droid101, false, false},
+      {oneHit, true, false},
+      {droid103, true, true},
+      {droid103, false, false},
   };
   for (const Step& s : steps) {
-    (controller->*s.shield)(s.up);
+    s.shield(*controller, s.up);
     EXPECT_EQ(health().Invincible, s.invincible);
     EXPECT_EQ(contacts().activeHitEnemey, !s.invincible) << "ramming enemies hurts them only unshielded";
   }
