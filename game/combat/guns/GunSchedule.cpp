@@ -22,16 +22,22 @@ void Stretch(float& time, float factor) {
 
 float SlowFireFactor(int count) { return 1 + Player_Get_Datas::abi19ReduceEnemyShotRate * static_cast<float>(count); }
 
-std::optional<GunData> Choose(const std::vector<GunData>& table, int mode, bool twoEntriesOnly) {
+std::optional<GunData> Entry(const std::vector<GunData>& table, int mode, bool twoEntriesOnly) {
   if (table.empty()) return std::nullopt;
-  GunData data = table[EntryFor(table.size(), mode, twoEntriesOnly)];
+  return table[EntryFor(table.size(), mode, twoEntriesOnly)];
+}
+
+std::optional<GunData> Choose(const std::vector<GunData>& table, int mode, bool twoEntriesOnly) {
+  std::optional<GunData> chosen = Entry(table, mode, twoEntriesOnly);
+  if (!chosen) return std::nullopt;
+  GunData& data = *chosen;
   if (const int held = GP_Datas::GetNumberAbility(kSlowEnemyFire); held > 0) {
     const float factor = SlowFireFactor(held);
     Stretch(data.timeShot, factor);
     Stretch(data.timeReload, factor);
     Stretch(data.timeRounds, factor);
   }
-  return data;
+  return chosen;
 }
 
 }  // namespace GunSchedule

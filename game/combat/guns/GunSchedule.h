@@ -14,6 +14,9 @@ namespace GunSchedule {
 // (1 + abi19ReduceEnemyShotRate x count of ability 19).
 std::optional<GunData> Choose(const std::vector<GunData>& table, int mode, bool twoEntriesOnly = false);
 
+// The entry for difficulty mode `mode` as `Choose` picks it, without the stretch.
+std::optional<GunData> Entry(const std::vector<GunData>& table, int mode, bool twoEntriesOnly = false);
+
 // The stretch factor of ability 19 held `count` times.
 float SlowFireFactor(int count);
 

@@ -19,7 +19,7 @@ void Gun_Attack::Awake() {
 
 void Gun_Attack::OnEnable() {
   isStunned = false;
-  if (const auto data = GunSchedule::Choose(allGunDatas, Stage_Datas::ModeCurrent())) {
+  if (const auto data = ChooseSchedule()) {
     countShots = data->countShots;
     timeShot = data->timeShot;
     timeReload = data->timeReload;
@@ -30,8 +30,14 @@ void Gun_Attack::OnEnable() {
   timeToShot = timeToReload = timeToRounds = 0;
   countOfMags = 0;
   timeToStart = engine::Time::time() + timeStart;
-  bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage));
+  bltDamager = Damager(BulletDamage());
 }
+
+std::optional<GunData> Gun_Attack::ChooseSchedule() const {
+  return GunSchedule::Choose(allGunDatas, Stage_Datas::ModeCurrent());
+}
+
+float Gun_Attack::BulletDamage() const { return Enemy_Get_Datas::GetDamagePowered(bltDamage); }
 
 void Gun_Attack::FixedUpdate() {
   if (!engine::Time::Reached(timeToStart)) return;

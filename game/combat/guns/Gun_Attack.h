@@ -82,6 +82,11 @@ class Gun_Attack : public engine::Component {
 
  protected:
   virtual void Shoot(engine::Transform* barrel);
+  // The schedule an enabling takes: the entry of the stage's difficulty mode, stretched by the
+  // run's slower enemy fire.
+  virtual std::optional<GunData> ChooseSchedule() const;
+  // The damage of each bullet, worked out at every enabling.
+  virtual float BulletDamage() const;
   virtual void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos);
 
   // Takes, places, arms and activates one bullet; keeps it in goBlt / iBlt.

@@ -6,6 +6,7 @@ void RegisterShipTemplates() {
   RegisterShipRoot();
   RegisterShipBodies();
   RegisterDroneBodies();
+  RegisterDroidBodies();
   RegisterPlasmaBeams();
   RegisterShipEffects();
 }

@@ -6,6 +6,7 @@
 //   "Prefabs/Drones/Drone_" + id          each wingman drone (20001 to 20012) and its bullets
 //   "Prefabs/PlayerSkills/PlasmaBeamLv" + n  the secret weapon's beams, n 1 to 6
 //   "PoolingObjects/Ship/<name>_<id>"     the pooled effects the ship shows
+//   "PoolingObjects/Ship/Droid_" + id     the called droids 101 to 103
 // The Game scene registers them before its pool wakes.
 #include <string>
 
@@ -14,6 +15,7 @@ namespace ShipTemplates {
 inline constexpr const char* kShipRoot = "Prefabs/Player";
 inline std::string ShipPath(int id) { return "Prefabs/Players/Player_" + std::to_string(id); }
 inline std::string DronePath(int id) { return "Prefabs/Drones/Drone_" + std::to_string(id); }
+inline std::string DroidPath(int id) { return "PoolingObjects/Ship/Droid_" + std::to_string(id); }
 
 void RegisterShipTemplates();
 
@@ -21,6 +23,7 @@ void RegisterShipTemplates();
 void RegisterShipRoot();
 void RegisterShipBodies();
 void RegisterDroneBodies();
+void RegisterDroidBodies();
 void RegisterPlasmaBeams();
 void RegisterShipEffects();
 
