@@ -2,7 +2,8 @@
 // points warn and fire, the enemies come in and fly, kills burst their drops, the enemies not
 // killed leave the field; the boss wave's boss comes in behind its warning and is beaten by
 // shooting down its turns of guns, and once the last wave has spawned and the field is clear
-// the run ends in victory. Mid-stage the picture shows the map and the enemies on it.
+// the run ends in victory. With the real ship, the enemies' bullets hurt it. Mid-stage the
+// picture shows the map and the enemies on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +23,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
+#include "game/foundation/pool/IHealth.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -54,7 +57,7 @@ bool OnScreen(Vector2 at) { return std::fabs(at.x) < kVisibleHalfWidth && std::f
 
 class StageRun : public StageTest {
  protected:
-  StageRun() {
+  explicit StageRun(StageShip ship = StageShip::StandIns) : StageTest(ship) {
     engine::Random::Global().Seed(kSeed);
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
     Stage_Datas::StageCurrent() = kStage;
@@ -170,6 +173,38 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
   Seconds(8);  // the ship flies out and the results are handed off
   EXPECT_TRUE(Board_Endgame::victory()) << "nearly every enemy was shot down";
   EXPECT_EQ(Board_Endgame::killCount(), kills);
+}
+
+// The same stage with the ship subsystem's own ship: the enemies aim at it and their bullets
+// wear its health down through its hit box.
+class StageRunWithShip : public StageRun {
+ protected:
+  StageRunWithShip() : StageRun(StageShip::Real) {}
+};
+
+TEST_F(StageRunWithShip, TheEnemiesFireAtTheShipAndTheirBulletsHurtIt) {
+  StartHeld();
+  IHealth* health = ship().gameObject().GetComponent<IHealth>();
+  ASSERT_NE(health, nullptr) << "the stage has the real ship";
+  const float full = health->GetStartHealth();
+  ASSERT_FLOAT_EQ(health->GetCurrentHealth(), full);
+  // Whether an enemy bullet is about to reach the ship's hit box.
+  auto enemyBulletClose = [&] {
+    for (IBullet* bullet : world().FindObjectsOfType<IBullet>()) {
+      const auto* component = dynamic_cast<engine::Component*>(bullet);
+      if (bullet->GetBulletForce() == BulletForceType::Enemy && component &&
+          Vector2::Distance(Flat(component->transform()), Flat(ship())) < 1.5f)
+        return true;
+    }
+    return false;
+  };
+  bool closeBeforeTheHit = false;
+  for (int frame = 0; frame < kMaxFrames && health->GetCurrentHealth() >= full; ++frame) {
+    closeBeforeTheHit = enemyBulletClose();
+    Frames(1);
+  }
+  EXPECT_TRUE(closeBeforeTheHit) << "an enemy bullet was at the ship when it lost health";
+  EXPECT_LT(health->GetCurrentHealth(), full) << "enemy bullets hurt the ship";
 }
 
 class StageRunPicture : public StageRun {
