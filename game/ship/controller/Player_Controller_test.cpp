@@ -6,13 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
+#include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage/datas/GP_Datas.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship/templates/ShipFixture_test.h"
@@ -160,10 +166,12 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
   struct Case {
     int drone, rank;
     bool pausesWeapon;
-    int bullet;     // a pool id the skill fires
+    int bullet;     // a pool id the skill fires or shows
     float seconds;  // how long it runs
+    bool held = false;  // its one object goes back to the pool at the end
   } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
-               {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9}};
+               {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9},
+               {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7}};
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drone);
@@ -183,6 +191,7 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
     EXPECT_FALSE(health().Invincible);
     EXPECT_TRUE(state().IsAttacking());
     EXPECT_FALSE(state().skillActived);
+    if (c.held) EXPECT_EQ(Flying(c.bullet), 0);
   }
 
   // A drone skill over the secret weapon ends the beams first; an empty slot starts nothing.
@@ -193,6 +202,33 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
   Seconds(10);
   ability().AttackDroneSkill(0);
   EXPECT_FALSE(ability().SkillRunning());
+}
+
+// A droid-call pick-up brings its droid up from below; it fights the enemy on the field for
+// its time-out, then leaves and is back in the pool.
+TEST_F(PlayerControllerTest, ACalledDroidFightsTheEnemyOnTheFieldThenGoesBackToThePool) {
+  auto& enemy = engine::GameObject::Create("Enemy");
+  enemy.transform().SetPosition({0, 3, 0});
+  auto& target = enemy.AddComponent<combat_testing::DamageProbe>(1e9f);
+  auto& box = engine::GameObject::Create("HitBox", &enemy.transform());
+  box.SetLayer(PhysicsLayers::enemyHitBoxes);
+  auto& collider = box.AddComponent<engine::BoxCollider2D>();
+  collider.SetSize({1.5f, 1.5f});
+  collider.SetIsTrigger(true);
+  box.AddComponent<Obj_Collider>().rootTransform = &enemy.transform();
+  GP_Datas::Instance().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+  for (int index = 1; index <= 3; ++index) {
+    const int droid = 100 + index;
+    SCOPED_TRACE(droid);
+    target.hits.clear();
+    controller->OnCallDroid(index, enemy);
+    Frames(1);
+    EXPECT_EQ(Flying(droid), 1) << "called";
+    Seconds(Droid_Data_Balance::GetDroidTimeOut(droid) - 1);
+    EXPECT_FALSE(target.hits.empty()) << "it fought";
+    Seconds(8);
+    EXPECT_EQ(Flying(droid), 0) << "gone after its time-out";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The drone skills that fire streams, fans, rows and explosions: one row per drone, its values
-// by rank tier (below 3, at 3, above 3). Each runs for the drone's skill length.
+// The drone skills that fire streams, fans, rows and explosions or put skill objects on the
+// field: one row per drone, its values by rank tier (below 3, at 3, above 3). Each runs for the
+// drone's skill length.
 #include <array>
 #include <optional>
 
@@ -11,6 +12,8 @@ enum class DroneSkillKind {
   BottomRow,    // bullets from the bottom edge at random x
   Shells,       // bursting shells from the bottom edge: eight fragments and a clearing burst
   Explosions,   // explosions at random points of the screen
+  HeldObject,   // one skill object for the skill's length; its own parts do the work
+  SideLasers,   // pairs of lasers from the screen's sides sliding to the middle, a counted number of steps
 };
 
 struct DroneSkill {
@@ -24,6 +27,7 @@ struct DroneSkill {
   int spread;  // degrees: the barrels' random spread at tier 0 (+3 a tier) or the fan's range
   bool pausesWeapon;
   bool crits;  // the run's ability 24 may make a hit critical
+  bool ridesWithShip = false;  // a held object hangs under the ship's drone-skill parent
 };
 
 // The rank tier of the value lists: 0 below rank 3, 1 at 3, 2 above.

@@ -29,6 +29,7 @@ class Player_Ability : public engine::Component {
   engine::Ref<engine::GameObject> shieldOneHit;
   engine::Ref<engine::GameObject> playerAbilityObject;
   engine::Ref<Player_Ingame> playerIngameScript;
+  engine::Ref<engine::GameObject> heldSkillObject;  // drone 20007's or 20012's, while its skill runs
   ShieldCallback shieldActived, shieldDroidActived101, shieldDroidActived103, shieldOneHitActived;
   bool demo = false;
   engine::LayerMask targetLayer = 0;
@@ -66,6 +67,10 @@ class Player_Ability : public engine::Component {
   // The drone skills (DroneSkills.h): steps at the row's interval for the skill's length.
   engine::Routine DroneStream(DroneSkill skill, int rank, float duration);
   void DroneSkillStep(const DroneSkill& skill, int tier, float& timeToPlaySound);
+  // The skills whose objects do the work: one held object, or the side lasers' pairs.
+  engine::Routine HoldSkillObject(DroneSkill skill, int rank, float duration);
+  engine::Routine SideLasers(DroneSkill skill, int rank, float duration);
+  void ReturnHeldSkillObject();
   void ShellBurst(int fragmentId, engine::Vector3 at, bool crits, int drone);
   void Explode(int effectId, engine::Vector3 at, int drone);
   void PauseWeapon(bool paused);

@@ -18,6 +18,7 @@
 #include "game/ship/drones/DroneHits.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/ship/skill_objects/EnemyFire.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/state/StageCamera.h"
@@ -51,8 +52,7 @@ int AbilityCount(int ability) {
 
 void RevokeEnemyBullets(Vector3 at, float radius, engine::LayerMask mask) {
   for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({at.x, at.y}, radius, mask))
-    if (auto* bullet = collider->gameObject().GetComponent<IBullet>(); bullet && bullet->GetBulletForce() == BulletForceType::Enemy)
-      bullet->Revoke();
+    RevokeEnemyBullet(collider->gameObject());
 }
 
 }  // namespace
@@ -69,8 +69,13 @@ void Player_Ability::AttackDroneSkill(int indexSlot) {
   RaiseSkillShield(true);
   Heal(Player_Get_Datas::abi5GainHp * static_cast<float>(AbilityCount(kAbilityHealOnSkill)));
   const bool pauses = skill->pausesWeapon;
-  StartSkill(DroneStream(*skill, rank, Drone_Get_Datas::GetDroneSkillAttackDuration(id)), [this, pauses] {
+  const float duration = Drone_Get_Datas::GetDroneSkillAttackDuration(id);
+  engine::Routine routine = skill->kind == K::HeldObject   ? HoldSkillObject(*skill, rank, duration)
+                            : skill->kind == K::SideLasers ? SideLasers(*skill, rank, duration)
+                                                           : DroneStream(*skill, rank, duration);
+  StartSkill(std::move(routine), [this, pauses] {
     if (pauses) PauseWeapon(false);
+    ReturnHeldSkillObject();
     RaiseSkillShield(false);
   });
 }
@@ -114,6 +119,9 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
                 },
                 .throughShield = true};
   switch (skill.kind) {
+    case K::HeldObject:
+    case K::SideLasers:
+      break;  // their own routines
     case K::ShipBarrels: {
       const int bound = skill.spread + kSpreadPerTier * tier;
       const float scale = transform().localScale().x;

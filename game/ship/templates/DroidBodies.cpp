@@ -8,6 +8,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/ship/called_droids/Droid_Attack.h"
 #include "game/ship/called_droids/Droid_Attack_2.h"
 #include "game/ship/called_droids/Droid_Movement.h"
@@ -26,6 +27,7 @@ constexpr engine::LayerMask kEnemies = PhysicsLayers::MaskOf(PhysicsLayers::enem
 
 GameObject& Body(GameObject& root, int id) {
   root.AddComponent<ObjectPool>().id = id;
+  root.AddComponent<Sub_Object>();
   SceneParts::Sprite(root, "Droid_" + std::to_string(id), kBodySize, kBodyOrder);
   return SceneParts::Child("Pivot", root);
 }

@@ -7,6 +7,7 @@ void RegisterShipTemplates() {
   RegisterShipBodies();
   RegisterDroneBodies();
   RegisterDroidBodies();
+  RegisterSkillObjects();
   RegisterPlasmaBeams();
   RegisterShipEffects();
 }

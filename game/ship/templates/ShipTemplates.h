@@ -7,6 +7,8 @@
 //   "Prefabs/PlayerSkills/PlasmaBeamLv" + n  the secret weapon's beams, n 1 to 6
 //   "PoolingObjects/Ship/<name>_<id>"     the pooled effects the ship shows
 //   "PoolingObjects/Ship/Droid_" + id     the called droids 101 to 103
+//   "PoolingObjects/Ship/Skill_Drone<n>_" + id  the drone-skill objects 99006-99008, 99012,
+//                                         99013-99015
 // The Game scene registers them before its pool wakes.
 #include <string>
 
@@ -24,6 +26,7 @@ void RegisterShipRoot();
 void RegisterShipBodies();
 void RegisterDroneBodies();
 void RegisterDroidBodies();
+void RegisterSkillObjects();
 void RegisterPlasmaBeams();
 void RegisterShipEffects();
 
