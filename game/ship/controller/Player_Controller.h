@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/ship/core/StateAnimationPlayer.h"
+#include "game/ship/hazards/EMP.h"
 
 class Player_Ability;
 class Player_Health;
@@ -26,7 +27,7 @@ class Collider2D;
 class Player_Controller : public engine::Component {
  public:
   static constexpr int kPoolChangeEffect = 90001;
-  static constexpr int kPoolEmpMine = 90038;
+  static constexpr int kPoolEmpMine = EMP::kPoolId;
   static constexpr int kPoolExtraLifeEffect = 90066;
   static constexpr int kPoolExtraLifeText = 90031;
   static constexpr float kZoneHealInterval = 0.2f;

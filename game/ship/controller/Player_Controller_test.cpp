@@ -12,10 +12,12 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/core/StandInTargets.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
+#include "game/ship/hazards/EMP.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -111,6 +113,23 @@ TEST_F(PlayerControllerTest, AnEmpLockHoldsTheGunThreeSecondsAndASecondHitRestar
   EXPECT_TRUE(state().IsAttacking());
 }
 
+// The mine homes on the ship and its touch is what locks it; it is gone with the touch.
+TEST_F(PlayerControllerTest, AnEmpMineHomesOnTheShipAndItsTouchLocksIt) {
+  Player_Health::CurrentHealth() = Player_Health::StartHealth();
+  const engine::Vector3 ship = root->transform().position();
+  engine::GameObject* mine = PoolingManager::GetObject(EMP::kPoolId, ship + engine::Vector3{0, 3, 0});
+  ASSERT_NE(mine, nullptr);
+  mine->SetActive(true);
+  mine->GetComponent<EMP>()->speed = 2;
+  Seconds(0.5f);
+  EXPECT_FALSE(state().IsLockAll());
+  EXPECT_LT(mine->transform().position().y, ship.y + 2.5f) << "it homes on the ship";
+  Seconds(1.5f);
+  EXPECT_TRUE(state().IsLockAll());
+  EXPECT_FALSE(mine->activeSelf()) << "back in the pool";
+  EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), Player_Health::StartHealth()) << "its hit does no damage";
+}
+
 TEST_F(PlayerControllerTest, DeathHidesTheShipAndTheReviveBringsItBackInvincibleForThreeSeconds) {
   controller->OnDie();
   EXPECT_FALSE(weapon().gameObject().activeSelf());
@@ -171,7 +190,8 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
     bool held = false;  // its one object goes back to the pool at the end
   } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
                {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9},
-               {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7}};
+               {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
+               {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6}};
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drone);

@@ -1,16 +1,20 @@
 // The drone-skill objects: the laser part's box and the sliding laser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/area/AreaTesting_test.h"
 #include "game/combat/bullets/BulletTesting_test.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/skill_objects/Drone10_Lasers.h"
 #include "game/ship/skill_objects/Drone_Laser.h"
+#include "game/ship/skill_objects/Drone_Skill2_Lv1.h"
 
 namespace {
 
@@ -74,6 +78,22 @@ TEST_F(SkillObjectsTest, ASideLaserSlidesFasterAndFasterToItsEndHurtingWhatItCro
   EXPECT_FALSE(object->activeSelf()) << "back in the pool near x = 0";
   EXPECT_LT(std::abs(object->transform().position().x), 0.2f + 0.2f);
   EXPECT_FALSE(crossed.hits.empty()) << "the enemy it crossed was hurt";
+}
+
+TEST_F(SkillObjectsTest, TheDrone2ShieldDealsA25thOfTheSkillDamageButNeverMoreThanTheTargetsStartHealth) {
+  const float share = Drone_Get_Datas::GetDroneSkillDamage(20002) / 25;
+  auto& shield = engine::GameObject::Create("Shield").AddComponent<Drone_Skill2_Lv1>();
+  shield.layerMask = kEnemyMask;
+  for (float startHealth : {share / 2, share * 4}) {
+    HitEnemy& enemy = MakeEnemy({0, 0});
+    enemy.startHealth = startHealth;
+    shield.OnTriggerStay2D(*area_testing::HitBoxOf(enemy).GetComponent<engine::Collider2D>());
+    EXPECT_EQ(enemy.hits, std::vector<float>{std::min(startHealth, share)});
+  }
+  HitEnemy& elsewhere = MakeEnemy({0, 0});
+  area_testing::HitBoxOf(elsewhere).SetLayer(area_testing::kEnemyLayer + 1);
+  shield.OnTriggerStay2D(*area_testing::HitBoxOf(elsewhere).GetComponent<engine::Collider2D>());
+  EXPECT_TRUE(elsewhere.hits.empty()) << "only its layers count";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class DroneSkillKind {
   BottomRow,    // bullets from the bottom edge at random x
   Shells,       // bursting shells from the bottom edge: eight fragments and a clearing burst
   Explosions,   // explosions at random points of the screen
+  ShieldShots,  // drone 2's shield for the skill's length; from rank 3 big shots from below, 2 s apart
   HeldObject,   // one skill object for the skill's length; its own parts do the work
   SideLasers,   // pairs of lasers from the screen's sides sliding to the middle, a counted number of steps
 };

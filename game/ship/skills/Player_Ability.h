@@ -29,7 +29,7 @@ class Player_Ability : public engine::Component {
   engine::Ref<engine::GameObject> shieldOneHit;
   engine::Ref<engine::GameObject> playerAbilityObject;
   engine::Ref<Player_Ingame> playerIngameScript;
-  engine::Ref<engine::GameObject> heldSkillObject;  // drone 20007's or 20012's, while its skill runs
+  engine::Ref<engine::GameObject> heldSkillObject;  // drone 20002's shield, 20007's or 20012's object, while its skill runs
   ShieldCallback shieldActived, shieldDroidActived101, shieldDroidActived103, shieldOneHitActived;
   bool demo = false;
   engine::LayerMask targetLayer = 0;
@@ -70,6 +70,9 @@ class Player_Ability : public engine::Component {
   // The skills whose objects do the work: one held object, or the side lasers' pairs.
   engine::Routine HoldSkillObject(DroneSkill skill, int rank, float duration);
   engine::Routine SideLasers(DroneSkill skill, int rank, float duration);
+  engine::Routine ShieldShots(DroneSkill skill, int rank, float duration);
+  // Shows the skill object `poolId` and holds it until the skill's end steps.
+  void HoldObject(int poolId, bool ridesWithShip);
   void ReturnHeldSkillObject();
   void ShellBurst(int fragmentId, engine::Vector3 at, bool crits, int drone);
   void Explode(int effectId, engine::Vector3 at, int drone);

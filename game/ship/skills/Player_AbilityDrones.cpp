@@ -70,9 +70,10 @@ void Player_Ability::AttackDroneSkill(int indexSlot) {
   Heal(Player_Get_Datas::abi5GainHp * static_cast<float>(AbilityCount(kAbilityHealOnSkill)));
   const bool pauses = skill->pausesWeapon;
   const float duration = Drone_Get_Datas::GetDroneSkillAttackDuration(id);
-  engine::Routine routine = skill->kind == K::HeldObject   ? HoldSkillObject(*skill, rank, duration)
-                            : skill->kind == K::SideLasers ? SideLasers(*skill, rank, duration)
-                                                           : DroneStream(*skill, rank, duration);
+  engine::Routine routine = skill->kind == K::HeldObject    ? HoldSkillObject(*skill, rank, duration)
+                            : skill->kind == K::SideLasers  ? SideLasers(*skill, rank, duration)
+                            : skill->kind == K::ShieldShots ? ShieldShots(*skill, rank, duration)
+                                                            : DroneStream(*skill, rank, duration);
   StartSkill(std::move(routine), [this, pauses] {
     if (pauses) PauseWeapon(false);
     ReturnHeldSkillObject();
@@ -121,6 +122,7 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
   switch (skill.kind) {
     case K::HeldObject:
     case K::SideLasers:
+    case K::ShieldShots:
       break;  // their own routines
     case K::ShipBarrels: {
       const int bound = skill.spread + kSpreadPerTier * tier;

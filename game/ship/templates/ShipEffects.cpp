@@ -4,13 +4,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/EffectBuilder.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/controller/Player_Physics.h"
+#include "game/ship/hazards/EMP.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/stage/effects/Effect_Timer.h"
@@ -70,6 +73,18 @@ void BuildShockwave(engine::GameObject& root) {
   root.AddComponent<engine::anim::Animator>().SetController("Anim/Ship/Shockwave");
 }
 
+// The EMP mine: a spiked orb on the enemies' bullet layer, meeting the ship's hit boxes.
+void BuildEmpMine(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = EMP::kPoolId;
+  root.AddComponent<Sub_Object>();
+  SceneParts::Sprite(root, "Hazard_EmpMine", {0.9f, 0.9f}, kTextOrder - 2);
+  auto& circle = root.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(0.4f);
+  circle.SetIsTrigger(true);
+  root.AddComponent<EMP>().layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  root.SetLayer(PhysicsLayers::enemyBullets);
+}
+
 }  // namespace
 
 namespace ShipTemplates {
@@ -81,6 +96,7 @@ void RegisterShipEffects() {
   for (int id : kTexts)
     engine::Resources::RegisterTemplate(PathOf("Fx_Text", id), [id](engine::GameObject& root) { BuildText(root, id); });
   engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", Energy_Shockwave::kPoolId), BuildShockwave);
+  engine::Resources::RegisterTemplate(PathOf("Hazard_EmpMine", EMP::kPoolId), BuildEmpMine);
 }
 
 }  // namespace ShipTemplates

@@ -7,7 +7,7 @@
 //   "Prefabs/PlayerSkills/PlasmaBeamLv" + n  the secret weapon's beams, n 1 to 6
 //   "PoolingObjects/Ship/<name>_<id>"     the pooled effects the ship shows
 //   "PoolingObjects/Ship/Droid_" + id     the called droids 101 to 103
-//   "PoolingObjects/Ship/Skill_Drone<n>_" + id  the drone-skill objects 99006-99008, 99012,
+//   "PoolingObjects/Ship/Skill_Drone<n>_" + id  the drone-skill objects 99001, 99006-99008, 99012,
 //                                         99013-99015
 // The Game scene registers them before its pool wakes.
 #include <string>

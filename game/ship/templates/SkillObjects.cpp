@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/ship/skill_objects/Drone10_Lasers.h"
 #include "game/ship/skill_objects/Drone_Laser.h"
+#include "game/ship/skill_objects/Drone_Skill2_Lv1.h"
 #include "game/ship/templates/ShipTemplates.h"
 
 using engine::GameObject;
@@ -68,6 +70,18 @@ void BuildSideLaser(GameObject& root) {
   root.SetLayer(PhysicsLayers::shipBullets);
 }
 
+// Drone 20002's shield round the ship, hurting and cancelling what it touches.
+void BuildDrone2Shield(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = 99001;
+  root.AddComponent<Sub_Object>();
+  SceneParts::Sprite(root, "Shield_Drone_20002", {2.4f, 2.4f}, kLaserOrder + 3);
+  auto& circle = root.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(1.2f);
+  circle.SetIsTrigger(true);
+  root.AddComponent<Drone_Skill2_Lv1>().layerMask = kEnemiesAndFire;
+  root.SetLayer(PhysicsLayers::shipBullets);
+}
+
 }  // namespace
 
 namespace ShipTemplates {
@@ -81,6 +95,7 @@ void RegisterSkillObjects() {
                                         [drone12, tier](GameObject& root) { BuildDrone12Object(root, drone12, tier + 3); });
   }
   engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone9_99012"), BuildSideLaser);
+  engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone2_99001"), BuildDrone2Shield);
 }
 
 }  // namespace ShipTemplates
