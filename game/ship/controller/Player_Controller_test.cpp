@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -18,11 +19,13 @@
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/hazards/EMP.h"
+#include "game/ship/templates/ShipTemplates.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
+#include "game/ship/wingmen/Drone_AttackGun.h"
 #include "game/ship/templates/ShipFixture_test.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 
@@ -249,6 +252,37 @@ TEST_F(PlayerControllerTest, ACalledDroidFightsTheEnemyOnTheFieldThenGoesBackToT
     Seconds(8);
     EXPECT_EQ(Flying(droid), 0) << "gone after its time-out";
   }
+}
+
+// Kind 12's short shots split in three where they end; kind 8's rockets explode even when
+// they expire.
+TEST_F(PlayerControllerTest, AWingmansShortShotsSplitInThreeAndItsRocketsExplodeWhenTheyExpire) {
+  engine::GameObject& drone = *engine::Instantiate(*engine::Resources::Load(ShipTemplates::DronePath(20012)));
+  drone.transform().SetPosition({0, -4, 0});
+  auto& gun = *drone.GetComponent<Drone_AttackGun>();
+  Frames(1);
+  gun.StartAttack();
+  Frames(2);
+  const int bullet = gun.gun.idBlt;
+  EXPECT_EQ(Flying(bullet), 2) << "one short shot a barrel";
+  Seconds(0.3f);
+  EXPECT_EQ(Flying(bullet), 6) << "each split in three";
+  gun.StopAttack();
+
+  engine::GameObject& rocketeer = *engine::Instantiate(*engine::Resources::Load(ShipTemplates::DronePath(20008)));
+  auto& rockets = *rocketeer.GetComponent<Drone_AttackGun>();
+  rockets.idDestroyEfx = Player_Health::kPoolExplosion;
+  Frames(1);
+  rockets.StartAttack();
+  Frames(2);
+  rockets.StopAttack();
+  ASSERT_GT(Flying(rockets.gun.idBlt), 0);
+  bool exploded = false;
+  for (int frame = 0; frame < static_cast<int>((rockets.lifetime + 0.2f) * 60) && !exploded; ++frame) {
+    Frames(1);
+    exploded = Flying(Player_Health::kPoolExplosion) > 0;
+  }
+  EXPECT_TRUE(exploded) << "a rocket that hits nothing still explodes where it ends";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Kind {
   bool pauseScales = true;
   bool aims = true;
   float spread = 0;  // degrees between the barrels of the kind that never aims
+  Drone_AttackGun::Ending ending = Drone_AttackGun::Ending::Plain;
 };
 
 // By drone id - 20001: drone 2000N flies kind N.
@@ -41,11 +42,11 @@ const std::array<Kind, D::kDrones> kKinds = {{
     {&D::d5, 8, 2},
     {&D::d6, 2, 1},
     {nullptr, 0, 0},
-    {&D::d8, 5, 1},
+    {&D::d8, 5, 1, false, true, true, 0, Drone_AttackGun::Ending::Explodes},
     {nullptr, 0, 0},
     {&D::d10, 2, 3, false, true, false, 8},
     {&D::d11, 8, 2},
-    {&D::d12, 0.25f, 2},
+    {&D::d12, 0.25f, 2, false, true, true, 0, Drone_AttackGun::Ending::Splits},
 }};
 
 // The drones' own bullets: the 86000s of the catalogue's kinds.
@@ -68,6 +69,9 @@ void BuildDrone(engine::GameObject& root, int id) {
     gun.firesAlongAim = kind.firesAlongAim;
     gun.pauseScales = kind.pauseScales;
     gun.aims = kind.aims;
+    gun.ending = kind.ending;
+    gun.enemyAndBulletLayer =
+        PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes) | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
     for (int i = 0; i < kind.barrels; ++i) {
       const float middle = static_cast<float>(i) - static_cast<float>(kind.barrels - 1) / 2;
       engine::GameObject& barrel = SceneParts::Child("Barrel" + std::to_string(i), pivot, {middle * kBarrelSpacing, kBarrelY, 0});
