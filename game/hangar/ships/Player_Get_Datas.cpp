@@ -1,6 +1,8 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <iterator>
 #include <limits>
 
@@ -8,6 +10,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/stage/state/GameMode.h"
 
 namespace {
 
@@ -40,7 +43,72 @@ Player_Get_Datas::Shares BranchShares(int modeIndex) {
   return {0.5f, 0.8f, 1.0f};
 }
 
+// The cannons' base damage by catalogue index (ship id - 10001).
+constexpr std::array<float, 22> kStartMainCannonDamages = {4500, 220, 2680, 8000, 710,  1650, 255,  800,
+                                                           500,  95,  336,  3000, 2350, 400,  515,  3000,
+                                                           2689, 1800, 100, 2250, 100,  2800};
+constexpr std::array<float, 22> kStartWingCannonDamages = {218, 75,  186, 118, 236,  309, 365, 99,
+                                                           165, 725, 230, 2800, 595, 800, 265, 2150,
+                                                           589, 345, 250, 435, 1650, 686};
+constexpr int kMainCannonTechStat = 1, kWingCannonTechStat = 2;
+constexpr float kCannonStatPerPoint = 0.18f;
+
+// Damage gained per saved ship level, by level band.
+float StepLevel(int level) {
+  if (level < 30) return 0.168f;
+  if (level < 58) return 0.1764f;
+  if (level < 118) return 0.1932f;
+  if (level < 248) return 0.2268f;
+  return 0.28224f;
+}
+
+float CannonDamage(const std::array<float, 22>& bases, int i, int techStat) {
+  if (i < 0 || i >= static_cast<int>(bases.size())) return 0;
+  const int level = GameMode::IsTryOutStage() ? 0 : Player_Saved_Datas::GetPlayerLevel(i + 10001);
+  const float statPercent = kCannonStatPerPoint * static_cast<float>(Player_Saved_Datas::GetTechStatPoints(techStat));
+  return bases[static_cast<std::size_t>(i)] * (1 + statPercent + StepLevel(level) * static_cast<float>(level));
+}
+
+// A tech-driven chance: the value of the first band whose top level is at least the level.
+struct Band {
+  int topLevel;
+  float value;
+};
+template <std::size_t N>
+float ByTechLevel(int techStat, const std::array<Band, N>& bands) {
+  const int level = GameMode::IsTryOutStage() ? 0 : Player_Saved_Datas::GetTechStatLevel(techStat);
+  for (const Band& band : bands)
+    if (level <= band.topLevel) return band.value;
+  return bands.back().value;
+}
+
 }  // namespace
+
+float Player_Get_Datas::GetWingCannonDamage(int i) {
+  return CannonDamage(kStartWingCannonDamages, i, kWingCannonTechStat);
+}
+
+float Player_Get_Datas::GetMainCannonDamage(int i) {
+  return CannonDamage(kStartMainCannonDamages, i, kMainCannonTechStat);
+}
+
+float Player_Get_Datas::GetMainCannonRate(int /*i*/) { return std::numeric_limits<float>::max(); }
+
+float Player_Get_Datas::GetMainCannonCritPercent() {
+  static constexpr std::array<Band, 6> bands{{{2, 0}, {4, 0.05f}, {5, 0.1f}, {7, 0.15f}, {9, 0.18f}, {INT_MAX, 0.2f}}};
+  return ByTechLevel(kMainCannonTechStat, bands);
+}
+
+float Player_Get_Datas::AddPowerPercentWhenHpBelow30() {
+  static constexpr std::array<Band, 6> bands{{{0, 0}, {1, 0.1f}, {3, 0.2f}, {6, 0.3f}, {8, 0.4f}, {INT_MAX, 0.5f}}};
+  return ByTechLevel(kWingCannonTechStat, bands);
+}
+
+float Player_Get_Datas::KillPercentWhenEnemyHpBelow30() {
+  static constexpr std::array<Band, 6> bands{
+      {{2, 0}, {4, 0.025f}, {5, 0.04f}, {7, 0.06f}, {9, 0.075f}, {INT_MAX, 0.1f}}};
+  return ByTechLevel(kWingCannonTechStat, bands);
+}
 
 int Player_Get_Datas::GetMaxRebornCount(int vipLevel) {
   if (vipLevel < 1) return 4;

@@ -43,6 +43,21 @@ class Player_Get_Datas {
   // Power levels of the run: 6, plus the tech-lab bonus, 1 per dropped ability 12 and 2 per
   // dropped ability 13, the bonus part capped at 4 (6 to 10).
   static int GetMaxPowerUpPoints();
+  // The ship weapons' cannons, by catalogue index (ship id - 10001): the base damage raised by
+  // the cannon's tech stat (0.18 per point) and the ship's saved level (a try-out in the stage
+  // scene counts level 0); 0 outside the catalogue.
+  static float GetWingCannonDamage(int i);
+  static float GetMainCannonDamage(int i);
+  // The main cannon has no timed fire in a run: the largest finite float for every ship.
+  static float GetMainCannonRate(int i);
+  // Tech-driven chances, by the ability level of tech stat 1 (crit) and 2 (the others).
+  static float GetMainCannonCritPercent();
+  static float AddPowerPercentWhenHpBelow30();
+  static float KillPercentWhenEnemyHpBelow30();
+  static constexpr float abi11AddWingCannonDmg = 1;
+  static constexpr float abi17AddPowerPerKill = 0.03f;
+  static constexpr float abi26AddDmgMelee = 2.9f;
+  static constexpr float abi27AddDmgMelee = 1;
   // How often the run holds an ability, for the power levels; the stage's run data answers
   // it while a stage runs (nothing before that).
   static std::function<int(int)>& abilityCount();

@@ -23,6 +23,12 @@ int Player_Saved_Datas::GetPlayerRank(int id) {
   return rank <= 1 ? 2 : rank;
 }
 
+int Player_Saved_Datas::GetPlayerLevel(int id) {
+  if (PlayerPreferences::GetInt(Indexed("TRIAL_ID_", id), 0) == 1)
+    return PlayerPreferences::GetInt(Indexed("TRIAL_LEVEL_", id), 0);
+  return PlayerPreferences::GetInt(Indexed("PLAYER_LEVEL", id), 0);
+}
+
 int Player_Saved_Datas::GetPlayerUsed(int slotIndex) {
   const int id = PlayerPreferences::GetInt(Indexed("PlayerUsed", slotIndex), DefaultShipInSlot(slotIndex));
   if (id >= 1) return id;

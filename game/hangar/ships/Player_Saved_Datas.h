@@ -15,6 +15,8 @@ class Player_Saved_Datas {
   // "PLAYER_RANK" + id, default 2, a stored rank of 1 or less raised to 2; during a ship
   // trial ("TRIAL_ID_" + id = 1) "TRIAL_RANK_" + id, default 0.
   static int GetPlayerRank(int id);
+  // "PLAYER_LEVEL" + id, default 0; during a ship trial "TRIAL_LEVEL_" + id.
+  static int GetPlayerLevel(int id);
   // The ship in slot 0 or 1 ("PlayerUsed" + slot, 10001 and 10002 by default); a stored
   // value below 1 resets both slots.
   static int GetPlayerUsed(int slotIndex);

@@ -10,7 +10,7 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 
@@ -45,7 +45,7 @@ class PlayerHealthTest : public ::testing::Test {
     health->player = *state;
     root.AddComponent<Sub_Player>().heathScript = *health;
     engine::GameObject& body = engine::GameObject::Create("Player_10001", &root.transform());
-    state->currentPlayer = body.AddComponent<Player_Attack>();
+    state->currentPlayer = body.AddComponent<weapon_testing::IdleWeapon>();
     health->destroyShieldOneHit = [this] { ++shieldsBroken; };
     health->onExtraLife = [this] { ++extraLives; };
     Player_Health::StartHealth() = kFull;

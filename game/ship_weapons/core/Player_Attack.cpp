@@ -1,87 +1,196 @@
 #include "game/ship_weapons/core/Player_Attack.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/WeaponRules.h"
+#include "game/stage/state/GameMode.h"
+#include "game/upgrades/items/Board_Items.h"
+#include "game/upgrades/tech/Tech_Datas.h"
+
+namespace {
+
+constexpr int kMainCannonTechStat = 1;
+constexpr int kKillBonusAbility = 17;
+constexpr int kPowerItemTab = 1;
+constexpr int kInvisibleRank = 5, kShockwaveRank = 6;
+constexpr float kInvisibleSeconds = 2;
+constexpr int kClearingShockwave = 90024;
+constexpr float kShockwaveDepthOffset = 0.5f;
+
+const std::vector<float>& StatValues(int tab, int stat) {
+  static const std::vector<float> none;
+  const auto& all = Board_Items::AllStatAmounts();
+  const auto t = all.find(tab);
+  if (t == all.end()) return none;
+  const auto s = t->second.find(stat);
+  return s == t->second.end() ? none : s->second;
+}
+
+float Draw() { return engine::Random::Global().Range(0.f, 1.f); }
+
+}  // namespace
+
+std::function<std::vector<Player_Attack::FittedDevice>(int)>& Player_Attack::fittedDevices() {
+  struct Hook {
+    std::function<std::vector<FittedDevice>(int)> devices = [](int) { return std::vector<FittedDevice>{}; };
+  };
+  return foundation::RunState<Hook>().devices;
+}
+
+Player_Ingame* Player_Attack::playerIngameScript() {
+  if (!playerIngame) playerIngame = gameObject().GetComponentInParent<Player_Ingame>(true);
+  return playerIngame.get();
+}
 
 int Player_Attack::maxLv() { return Player_Get_Datas::GetMaxPowerUpPoints(); }
 
-Player_Ingame* Player_Attack::ingame() const { return gameObject().GetComponentInParent<Player_Ingame>(true); }
+float Player_Attack::xDmgByRank() const { return ship_weapons::RankDamageFactor(rank); }
 
-void Player_Attack::LevelUp() {
-  if (Player_Ingame* state = ingame()) state->SetLevel(std::min(state->Level() + 1, maxLv()));
+float Player_Attack::dmgTechItem0() {
+  ship_weapons::PowerItemStats stats;
+  stats.stat4Points = Board_Items::GetStatPoints(kPowerItemTab, 4);
+  stats.stat3Points = Board_Items::GetStatPoints(kPowerItemTab, 3);
+  stats.stat0Points = Board_Items::GetStatPoints(kPowerItemTab, 0);
+  stats.atMaxLevel = Level() == maxLv();
+  stats.stat3Values = StatValues(kPowerItemTab, 3);
+  stats.stat0Values = StatValues(kPowerItemTab, 0);
+  return ship_weapons::PowerItemBonus(stats);
+}
+
+void Player_Attack::Awake() {
+  if (GameMode::IsTryOutStage()) {
+    rank = 2;
+  } else {
+    const int stored = Player_Saved_Datas::IsPlayerUnlocked(id)
+                           ? Player_Saved_Datas::GetPlayerRank(id)
+                           : PlayerPreferences::GetInt("TRIAL_RANK_" + std::to_string(id), 0);
+    rank = ship_weapons::PlayableRank(stored);
+  }
+  maincannonActived = Tech_Datas::GetTechStatPoints(kMainCannonTechStat) > 0;
+  isAddPowerWhenKill = AbilityCount(kKillBonusAbility) > 0;
+}
+
+void Player_Attack::GetDeviceAddPowerPercent() {
+  ship_weapons::DeviceBonuses bonuses;
+  if (!GameMode::IsTryOutStage())
+    for (const FittedDevice& device : fittedDevices()(id))
+      ship_weapons::AddDevice(bonuses, device.typeId, device.stat1, device.stat2);
+  addPowerByDevice = bonuses.power;
+  addCritByDevice = bonuses.crit;
+  addRangeByDevice = bonuses.range;
+  addRateByDevice = bonuses.rate;
+  addSpeedByDevice = bonuses.speed;
+  addPowerPerKill = 0;
+}
+
+void Player_Attack::KillEnemy() {
+  if (isAddPowerWhenKill) addPowerPerKill = ship_weapons::KillBonusAfterKill(addPowerPerKill);
 }
 
 void Player_Attack::SuperPowerUp() {
-  Player_Ingame* state = ingame();
-  if (!state) return;
-  const float now = static_cast<float>(engine::Time::time());
-  if (state->IsPowerUp())
-    state->timeToResetSuperPowerUp += state->timeSuperPowerUp();
-  else
-    state->timeToResetSuperPowerUp = now + state->timeSuperPowerUp();
-  state->SetPowerUp(true);
+  Player_Ingame* ingame = playerIngameScript();
+  if (!ingame) return;
+  ingame->timeToResetSuperPowerUp =
+      ship_weapons::SuperPowerEnd(ingame->timeToResetSuperPowerUp, Now(), ingame->timeSuperPowerUp(), demo);
+  ingame->SetPowerUp(true);
   EventDispatcherExtension::PostEvent(*this, EventID::OnSupperUpStart);
 }
 
-void Player_Attack::Update() {
-  Player_Ingame* state = ingame();
-  if (!state || !state->IsPowerUp() || state->currentPlayer.get() != this) return;
-  if (engine::Time::time() < state->timeToResetSuperPowerUp) return;
-  state->SetPowerUp(false);
+void Player_Attack::CheckResetSuperPowerUp() {
+  Player_Ingame* ingame = playerIngameScript();
+  if (!ingame || ingame->timeToResetSuperPowerUp >= Now()) return;
+  ingame->SetPowerUp(false);
   EventDispatcherExtension::PostEvent(*this, EventID::OnSupperUpEnded);
+  OnResetSuperPowerUp();
 }
 
-void Player_Attack::StartAttack(bool _isStart) {
-  Player_Ingame* state = ingame();
-  if (IsVictory || !state || state->IsBusy || state->skillActived) return;
-  StopRoutine(firing);
-  firing = StartRoutine(Firing(!_isStart));
-  state->SetAttacking(true);
+bool Player_Attack::IsInvisible() { return rank >= kInvisibleRank && Now() <= timeInvisible; }
+
+bool Player_Attack::SetInvisible() {
+  if (rank < kInvisibleRank) return false;
+  const float now = Now();
+  if (timeCanInvisible >= 0 && now - timeCanInvisible < Player_Get_Datas::TimeCanActiveInvincible) return false;
+  timeCanInvisible = now;
+  timeInvisible = now + kInvisibleSeconds;
+  Player_Ingame* ingame = playerIngameScript();
+  if (!ingame) return true;
+  ingame->ActiveInvisibleShield();
+  StopRoutine(invisibleCoroutine);
+  invisibleCoroutine = StartRoutine(IEInvisible());
+  return true;
 }
 
-void Player_Attack::StopAttack() {
-  StopRoutine(firing);
-  firing = {};
-  if (Player_Ingame* state = ingame()) state->SetAttacking(false);
+engine::Routine Player_Attack::IEInvisible() {
+  auto over = [this] { return Now() > timeInvisible; };
+  co_await engine::WaitUntil{over};
+  ResetInvisible();
+  if (rank < kShockwaveRank) co_return;
+  // Only sweeps the enemy bullets away: the shockwave's own damage is set to 0 by its owner.
+  const engine::Vector3 at = transform().position();
+  if (engine::GameObject* wave = PoolingManager::GetObject(kClearingShockwave, {at.x, at.y, at.z - kShockwaveDepthOffset}))
+    wave->SetActive(true);
 }
 
-void Player_Attack::SkillOn(bool touchAbility) {
-  StopAttack();
-  if (touchAbility)
-    if (Player_Ingame* state = ingame()) state->IsBusy = true;
+void Player_Attack::ResetInvisible() {
+  if (Player_Ingame* ingame = playerIngameScript()) ingame->DeactiveInvisibleShield();
+  timeInvisible = -1;
 }
 
-void Player_Attack::SkillOff(bool touchAbility) {
-  if (touchAbility)
-    if (Player_Ingame* state = ingame()) state->IsBusy = false;
-  StartAttack(false);
-}
-
-engine::Routine Player_Attack::Firing(bool waitFirst) {
-  if (waitFirst) co_await engine::WaitForSeconds{FireInterval()};
-  while (true) {
-    const Player_Ingame* state = ingame();
-    if (state && state->IsAttacking() && !IsVictory) Fire();
-    co_await engine::WaitForSeconds{FireInterval()};
+float Player_Attack::HitWithWingCannon(engine::GameObject* touched) {
+  Obj_Collider* adapter = Obj_Collider::Of(touched);
+  IDamageable* target = adapter ? adapter->GetIDamageable() : nullptr;
+  if (!target) return 0;
+  ship_weapons::ShipHit hit;
+  hit.superPower = IsSuperPower();
+  hit.baseDamage = hit.superPower ? GetWingCannonMaxPowerDamage() : GetWingCannonDamage();
+  hit.hpBelow30 = IsHpBelow30;
+  if (IsHpBelow30) hit.lowHullBonus = Player_Get_Datas::AddPowerPercentWhenHpBelow30();
+  hit.devicePower = addPowerByDevice;
+  hit.killBonus = addPowerPerKill;
+  hit.critChance = addCritByDevice;
+  hit.boss = Enemy_Data_Balance::IsBosses(adapter->GetId());
+  if (IHealth* health = adapter->GetIHealth()) {
+    hit.hasHealth = true;
+    hit.startHealth = health->GetStartHealth();
+    hit.currentHealth = health->GetCurrentHealth();
+    hit.executeChance = Player_Get_Datas::KillPercentWhenEnemyHpBelow30();
   }
+  Damager damager(ship_weapons::ShipHitDamage(hit, Draw));
+  target->TakeDamage(damager, false);
+  return damager.damage;
 }
 
-bool Player_Attack::IsInvisible() const { return rank >= kInvisibleRank && engine::Time::time() < invisibleUntil; }
-
-void Player_Attack::SetInvisible() {
-  const double now = engine::Time::time();
-  if (rank < kInvisibleRank || now < nextInvisible) return;
-  invisibleUntil = now + kInvisibleSeconds;
-  nextInvisible = now + Player_Get_Datas::TimeCanActiveInvincible;
-  if (Player_Ingame* state = ingame()) state->ActiveInvisibleShield();
-  Invoke(&Player_Attack::EndInvisible, kInvisibleSeconds);
+float Player_Attack::HitWithMainCannon(engine::GameObject* touched, float multiplier) {
+  Obj_Collider* adapter = Obj_Collider::Of(touched);
+  IDamageable* target = adapter ? adapter->GetIDamageable() : nullptr;
+  if (!target) return 0;
+  Damager damager(ship_weapons::MainCannonHitDamage(GetMainCannonDamage(), Player_Get_Datas::GetMainCannonCritPercent(),
+                                                    Draw(), multiplier));
+  target->TakeDamage(damager, false);
+  return damager.damage;
 }
 
-void Player_Attack::EndInvisible() {
-  if (Player_Ingame* state = ingame()) state->DeactiveInvisibleShield();
+int Player_Attack::Level() {
+  Player_Ingame* ingame = playerIngameScript();
+  return ingame ? ingame->Level() : 0;
 }
+
+bool Player_Attack::IsSuperPower() {
+  Player_Ingame* ingame = playerIngameScript();
+  return ingame && ingame->isSupperPower;
+}
+
+float Player_Attack::Now() const { return static_cast<float>(engine::Time::time()); }
+
+int Player_Attack::AbilityCount(int ability) const { return Player_Get_Datas::abilityCount()(ability); }

@@ -1,59 +1,97 @@
 #pragma once
 // The weapon of a ship, which every ship variant derives from. The stage core and the ship
-// start, stop, level and power it up through these operations; the base keeps the state
-// they share in the ship's in-stage state (Player_Ingame) and leaves the shots to the
-// variant (`Fire`, once per `FireInterval`).
+// start, stop, level and power it up through the virtual operations below, on
+// Player_Ingame::currentPlayer. The base keeps the ship's rank, the device, item and kill
+// bonuses, the super power-up timer and the short invisibility after a hit, and applies the
+// two hit rules every variant's bullets end in:
+//
+//   bullet->SetBullet(..., [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); }, ...);
+//
+// The creation handler (Awake) reads the rank and the flags; a variant runs it first, then
+// sets up its own data (which calls GetDeviceAddPowerPercent).
+#include <array>
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class GameObject;
+}
 class Player_Ingame;
 
 class Player_Attack : public engine::Component {
  public:
-  static constexpr int kInvisibleRank = 5;       // from this ship rank on, hits give a short invisibility
-  static constexpr float kInvisibleSeconds = 2;
+  // The four fitted devices of a ship as the weapon reads them: type id and both stats in
+  // percent points. The hangar answers it once its device inventory is in; until then no
+  // device is fitted.
+  struct FittedDevice {
+    int typeId = 0;
+    float stat1 = 0, stat2 = 0;
+  };
+  static std::function<std::vector<FittedDevice>(int shipId)>& fittedDevices();
 
-  int id = 0;          // the ship's identifier
-  int rank = 0;        // the ship's rank, set when the ship is loaded
-  bool IsVictory = false;  // the stage is won: the weapon no longer fires
+  int id = 0;                // template: the ship, 10001 to 10022
+  bool IsHpBelow30 = false;  // template: normal wing hits get the low-hull bonus
+  engine::Ref<Player_Ingame> playerIngame;
+  bool demo = false;  // template: a show copy outside a stage
+  float timeInvisible = -1;
+  bool maincannonActived = false;
+  bool stopAttack = false;
+  int rank = 0;
+  float timeCanInvisible = -1;
+  engine::RoutineHandle invisibleCoroutine;
+  bool IsVictory = false;
+  float addPowerByDevice = 0, addRangeByDevice = 0, addSpeedByDevice = 0, addRateByDevice = 0, addCritByDevice = 0;
+  float addPowerPerKill = 0;  // at most 2.5
+  bool isAddPowerWhenKill = false;
 
-  virtual void LevelUp();  // one power level up, to maxLv at most
-  // Starts the super power, or lengthens the running one, by one super power-up.
-  virtual void SuperPowerUp();
-  // Starts firing unless the stage is won, a touch ability holds the weapon or a skill runs;
-  // with false (the resume after a lock or a skill) the first shot waits one period.
-  virtual void StartAttack(bool _isStart);
-  virtual void StopAttack();
-  // Pause and resume the weapon's own firing while a skill runs; a touch ability also holds
-  // the weapon (Player_Ingame::IsBusy) meanwhile.
-  virtual void SkillOn(bool touchAbility);
-  virtual void SkillOff(bool touchAbility);
-  virtual void UnlockSpecialCannon() { specialCannon = true; }
-  // Told of every kill of the run's mission.
-  virtual void KillEnemy() {}
-
-  // Ranks 5 and up: within the 2 s after a hit the ship is invisible; SetInvisible starts
-  // that, at most once every Player_Get_Datas::TimeCanActiveInvincible seconds.
-  bool IsInvisible() const;
-  void SetInvisible();
-
-  // The highest weapon level of the run: Player_Get_Datas::GetMaxPowerUpPoints().
+  // The in-stage state above the weapon; found and kept on first use.
+  Player_Ingame* playerIngameScript();
   static int maxLv();
+  float xDmgByRank() const;
+  float dmgTechItem0();
+  int ShipIndex() const { return id - 10001; }
 
-  void Update() override;
+  virtual float GetWingCannonDamage() = 0;
+  virtual float GetWingCannonMaxPowerDamage() = 0;
+  virtual float GetMainCannonDamage() = 0;
+  virtual void SetPlayerRank(int _rank) { rank = _rank; }
+  virtual void StartAttack(bool _isStart) = 0;
+  virtual void StopAttack() = 0;
+  virtual void SkillOn(bool _touchAbility) = 0;
+  virtual void SkillOff(bool _touchAbility) = 0;
+  virtual void ResumeAttack() = 0;
+  virtual void LevelUp() = 0;
+  virtual void KillEnemy();
+  virtual void SuperPowerUp();
+  virtual void OnResetSuperPowerUp() {}
 
- protected:
-  // One volley of the variant.
-  virtual void Fire() {}
-  virtual float FireInterval() const { return 0.2f; }
-  Player_Ingame* ingame() const;
-  bool specialCannon = false;
+  void Awake() override;
+  void OnDisable() override { ResetInvisible(); }
+
+  // Ranks 5 and 6: the 2 s of invisibility after a hit, at most one start per 10 s.
+  bool IsInvisible();
+  bool SetInvisible();
+  void ResetInvisible();
+  // Ends super power once its time is over.
+  void CheckResetSuperPowerUp();
+  void UnlockSpecialCannon() { maincannonActived = true; }
+  void GetDeviceAddPowerPercent();
+
+  // The ship hit rule: one wing-cannon hit on `touched`, with the bonuses, the critical draw
+  // and the execution of weak non-bosses. The damage dealt, or 0 when nothing was hit.
+  float HitWithWingCannon(engine::GameObject* touched);
+  // The main-cannon hit rule: the main-cannon damage, doubled on a critical draw, times the
+  // handler's multiplier; no other bonus.
+  float HitWithMainCannon(engine::GameObject* touched, float multiplier = 1);
+
+  // Helpers of the variants.
+  int Level();
+  bool IsSuperPower();
+  float Now() const;
+  int AbilityCount(int ability) const;
 
  private:
-  engine::Routine Firing(bool waitFirst);
-  void EndInvisible();
-
-  engine::RoutineHandle firing;
-  double invisibleUntil = -1;
-  double nextInvisible = 0;
+  engine::Routine IEInvisible();
 };

@@ -7,7 +7,6 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/core/Player_Ingame.h"
 
@@ -15,13 +14,14 @@ int Player_Attack_Standard::BarrelCount(int level) { return std::clamp(1 + level
 
 float Player_Attack_Standard::ShotDamage(int level) { return kBaseDamage * (1 + kDamagePerLevel * static_cast<float>(level)); }
 
-void Player_Attack_Standard::Start() {
-  if (Player_Saved_Datas::IsPlayerUnlocked(id)) rank = Player_Saved_Datas::GetPlayerRank(id);
+void Player_Attack_Standard::LevelUp() {
+  if (Player_Ingame* state = playerIngameScript()) state->SetLevel(std::min(state->Level() + 1, maxLv()));
 }
 
-void Player_Attack_Standard::Fire() {
-  const Player_Ingame* state = ingame();
-  const int level = state ? state->Level() : 0;
+void Player_Attack_Standard::Volley(bool super) {
+  if (Now() < timeToShot) return;
+  timeToShot = Now() + fireInterval;
+  const int level = Level();
   const int barrels = BarrelCount(level);
   const float damage = ShotDamage(level);
   const engine::Vector3 muzzle = transform().position() + engine::Vector3{0, 0.6f, 0};
@@ -29,7 +29,7 @@ void Player_Attack_Standard::Fire() {
     const float offset = (static_cast<float>(i) - static_cast<float>(barrels - 1) / 2) * kBarrelSpacing;
     Shoot(muzzle + engine::Vector3{offset, 0, 0}, 0, damage);
   }
-  if (state && state->IsPowerUp()) {
+  if (super) {
     Shoot(muzzle, kSuperAngle, damage);
     Shoot(muzzle, -kSuperAngle, damage);
   }

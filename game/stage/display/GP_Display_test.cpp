@@ -13,7 +13,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/DisplayPoolIds.h"
 #include "game/stage/display/DisplayTemplate.h"
@@ -25,12 +25,12 @@ namespace {
 
 using Astrapod::Gameplay::GP_Display;
 
-class CountingWeapon : public Player_Attack {
+class CountingWeapon : public weapon_testing::IdleWeapon {
  public:
   int levels = 0;
   void LevelUp() override {
     ++levels;
-    Player_Attack::LevelUp();
+    IdleWeapon::LevelUp();
   }
   void SuperPowerUp() override {}
   void StartAttack(bool) override {}

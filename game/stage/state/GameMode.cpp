@@ -1,5 +1,7 @@
 #include "game/stage/state/GameMode.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
 
 namespace {
@@ -40,4 +42,8 @@ bool GameMode::IsActiveChallangeMissions(int _indexMission) {
   if (playMode() != PlayMode::Challange) return false;
   if (_indexMission < 0 || _indexMission >= kChallangeMissions) return false;
   return listChallangeMissionActived()[_indexMission];
+}
+
+bool GameMode::IsTryOutStage() {
+  return playMode() == PlayMode::TryPlayer && engine::World::Current().scenes().GetActiveScene().name == "Game";
 }

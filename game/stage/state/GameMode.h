@@ -28,4 +28,6 @@ class GameMode {
 
   // True only in a challenge whose mission switch `_indexMission` is on.
   static bool IsActiveChallangeMissions(int _indexMission);
+  // A ship try-out counts as such only while the stage scene ("Game") is the active scene.
+  static bool IsTryOutStage();
 };

@@ -21,18 +21,18 @@
 #include "game/ship/core/IPlayerStartup.h"
 #include "game/ship/core/IPlayerTypes.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/state/PlayMode.h"
 
 namespace stage_e2e {
 
 // The weapon of a stand-in ship: counts what the stage asks of it.
-class TestWeapon : public Player_Attack {
+class TestWeapon : public weapon_testing::IdleWeapon {
  public:
   int levelUps = 0, superPowerUps = 0, startAttacks = 0;
   void LevelUp() override {
     ++levelUps;
-    Player_Attack::LevelUp();
+    IdleWeapon::LevelUp();
   }
   void SuperPowerUp() override { ++superPowerUps; }
   void StartAttack(bool) override { ++startAttacks; }

@@ -1,0 +1,76 @@
+#include "game/ship_weapons/core/StandardWeapon.h"
+
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/stage/state/GP_States.h"
+
+namespace {
+constexpr float kShowCopyMainCannonPeriod = 3;
+}
+
+float StandardWeapon::MainCannonPeriod() {
+  return demo ? kShowCopyMainCannonPeriod : Player_Get_Datas::GetMainCannonRate(ShipIndex());
+}
+
+void StandardWeapon::StartAttack(bool _isStart) {
+  Player_Ingame* ingame = playerIngameScript();
+  if (IsVictory || (ingame && ingame->IsBusy)) return;
+  if (_isStart) {
+    timeToShotMainCannon = 0;
+    timeToShot = Now() + kVolleyDelayAfterStart;
+  } else {
+    timeToShotMainCannon = Now() + MainCannonPeriod();
+  }
+  if (ingame && ingame->skillActived) return;
+  if (ingame) ingame->isAttacking = true;
+  stopAttack = false;
+  ResumeAttack();
+}
+
+void StandardWeapon::StopAttack() {
+  if (Player_Ingame* ingame = playerIngameScript()) ingame->isAttacking = false;
+  stopAttack = true;
+}
+
+void StandardWeapon::SkillOn(bool _touchAbility) {
+  if (_touchAbility)
+    if (Player_Ingame* ingame = playerIngameScript()) ingame->IsBusy = true;
+  StopAttack();
+}
+
+void StandardWeapon::SkillOff(bool _touchAbility) {
+  if (_touchAbility)
+    if (Player_Ingame* ingame = playerIngameScript()) ingame->IsBusy = false;
+  StartAttack(false);
+}
+
+void StandardWeapon::Update() {
+  if (StepKind() == Step::Frame) AttackStep();
+}
+
+void StandardWeapon::FixedUpdate() {
+  if (StepKind() == Step::Physics) AttackStep();
+}
+
+void StandardWeapon::AttackStep() {
+  if (IsVictory) {
+    if (!stopAttack) StopAttack();
+    return;
+  }
+  Player_Ingame* ingame = playerIngameScript();
+  if (demo) {
+    if (Now() >= timeDemo) {
+      timeDemo = Now() + kShowCopySuperEvery;
+      SuperPowerUp();
+    }
+  } else if ((ingame && !ingame->IsAttacking()) || GP_States::gameState() != GameState::Playing || stopAttack) {
+    return;
+  }
+  if (maincannonActived) MainCannonShoot();
+  if (IsSuperPower()) {
+    SuperVolley();
+    CheckResetSuperPowerUp();
+  } else {
+    NormalVolley();
+  }
+}
