@@ -27,6 +27,7 @@ constexpr int kInvisibleRank = 5, kShockwaveRank = 6;
 constexpr float kInvisibleSeconds = 2;
 constexpr int kClearingShockwave = 90024;
 constexpr float kShockwaveDepthOffset = 0.5f;
+constexpr int kFirstBossId = 36001;
 
 const std::vector<float>& StatValues(int tab, int stat) {
   static const std::vector<float> none;
@@ -147,7 +148,7 @@ void Player_Attack::ResetInvisible() {
   timeInvisible = -1;
 }
 
-float Player_Attack::HitWithWingCannon(engine::GameObject* touched) {
+float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable executable) {
   Obj_Collider* adapter = Obj_Collider::Of(touched);
   IDamageable* target = adapter ? adapter->GetIDamageable() : nullptr;
   if (!target) return 0;
@@ -159,7 +160,9 @@ float Player_Attack::HitWithWingCannon(engine::GameObject* touched) {
   hit.devicePower = addPowerByDevice;
   hit.killBonus = addPowerPerKill;
   hit.critChance = addCritByDevice;
-  hit.boss = Enemy_Data_Balance::IsBosses(adapter->GetId());
+  const int targetId = adapter->GetId();
+  hit.boss = executable == Executable::NonBosses ? Enemy_Data_Balance::IsBosses(targetId)
+                                                 : targetId == 0 || targetId >= kFirstBossId;
   if (IHealth* health = adapter->GetIHealth()) {
     hit.hasHealth = true;
     hit.startHealth = health->GetStartHealth();
@@ -180,6 +183,15 @@ float Player_Attack::HitWithMainCannon(engine::GameObject* touched, float multip
   target->TakeDamage(damager, false);
   return damager.damage;
 }
+
+float Player_Attack::ShapedWingDamage() {
+  const int ship = id - 10000;
+  return ship_weapons::WingDamage(ship_weapons::ShapeOf(ship),
+                                  {Player_Get_Datas::GetWingCannonDamage(ShipIndex()), Level(), dmgTechItem0(),
+                                   AbilityCount(11), AbilityCount(26), AbilityCount(27), rank});
+}
+
+float Player_Attack::ShapedWingSuperDamage() { return ShapedWingDamage() * ship_weapons::ShapeOf(id - 10000).superFactor; }
 
 int Player_Attack::Level() {
   Player_Ingame* ingame = playerIngameScript();

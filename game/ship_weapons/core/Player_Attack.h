@@ -9,8 +9,8 @@
 //
 // The creation handler (Awake) reads the rank and the flags; a variant runs it first, then
 // sets up its own data (which calls GetDeviceAddPowerPercent).
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -79,14 +79,20 @@ class Player_Attack : public engine::Component {
   void UnlockSpecialCannon() { maincannonActived = true; }
   void GetDeviceAddPowerPercent();
 
+  // Which targets a wing hit may execute below 30 % health: any but the bosses and
+  // mini-bosses, or only those whose pool id is neither 0 nor 36001 and above.
+  enum class Executable { NonBosses, BelowBossIds };
   // The ship hit rule: one wing-cannon hit on `touched`, with the bonuses, the critical draw
-  // and the execution of weak non-bosses. The damage dealt, or 0 when nothing was hit.
-  float HitWithWingCannon(engine::GameObject* touched);
+  // and the execution of weak targets. The damage dealt, or 0 when nothing was hit.
+  float HitWithWingCannon(engine::GameObject* touched, Executable executable = Executable::NonBosses);
   // The main-cannon hit rule: the main-cannon damage, doubled on a critical draw, times the
   // handler's multiplier; no other bonus.
   float HitWithMainCannon(engine::GameObject* touched, float multiplier = 1);
 
-  // Helpers of the variants.
+  // Helpers of the variants. The wing damage of this ship's damage shape (by its id), normal
+  // and in super power.
+  float ShapedWingDamage();
+  float ShapedWingSuperDamage();
   int Level();
   bool IsSuperPower();
   float Now() const;

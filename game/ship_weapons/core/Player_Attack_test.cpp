@@ -255,3 +255,33 @@ TEST_F(WeaponTest, KillBonusOnlyWithItsAbilityAndClearedBySetUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeaponTest, EachShipsTestSparesItsBossesFromExecution) {
+  PlayerPreferences::SetInt("PlayerStatLevel2", 10);  // a 10 % chance to execute
+  ProbeWeapon& weapon = MakeWeapon();
+  struct Case {
+    int id;
+    Player_Attack::Executable executable;
+    bool spared;
+  } const cases[] = {
+      {30001, Player_Attack::Executable::NonBosses, false},   {38002, Player_Attack::Executable::NonBosses, false},
+      {36001, Player_Attack::Executable::NonBosses, true},    {39500, Player_Attack::Executable::NonBosses, true},
+      {38002, Player_Attack::Executable::BelowBossIds, true}, {30001, Player_Attack::Executable::BelowBossIds, false},
+      {0, Player_Attack::Executable::BelowBossIds, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto& enemy = engine::GameObject::Create("Weak");
+    enemy.AddComponent<ObjectPool>().id = c.id;
+    auto& probe = enemy.AddComponent<combat_testing::DamageProbe>(1000.f);
+    probe.health = 290;  // below 30 %
+    enemy.AddComponent<Obj_Collider>().rootTransform = &enemy.transform();
+    int executed = 0;
+    for (int hit = 0; hit < 200; ++hit) executed += weapon.HitWithWingCannon(&enemy, c.executable) == 710;
+    EXPECT_EQ(executed == 0, c.spared);
+  }
+}
+
+}  // namespace

@@ -64,7 +64,7 @@ struct ShipHit {
   bool hpBelow30 = false;
   float lowHullBonus = 0;  // applies to normal fire only, while hpBelow30
   float devicePower = 0, killBonus = 0, critChance = 0;
-  bool boss = false;
+  bool boss = false;  // never executed: a boss by the ship's own test
   bool hasHealth = false;  // without a health record there is no execution
   float startHealth = 0, currentHealth = 0;
   float executeChance = 0;

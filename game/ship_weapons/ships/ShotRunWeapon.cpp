@@ -1,0 +1,20 @@
+#include "game/ship_weapons/ships/ShotRunWeapon.h"
+
+void ShotRunWeapon::SetBarrels() {
+  bCount = 0;
+  const int level = Level();
+  numberNormal = allNumberBullets[static_cast<std::size_t>(LevelIndex(level))];
+  if (!IsSuperPower()) ApplyLevel(level);
+}
+
+void ShotRunWeapon::Shoot(int number, int idBlt) {
+  const float now = Now();
+  if (now < timeToShot || now < timeToBarrelShot) return;
+  timeToBarrelShot = now + (shotRate - 0.01f) * 0.3f / static_cast<float>(allNumberBullets.size());
+  if (++bCount >= number) {
+    bCount = 0;
+    timeToShot = now + shotRate;
+  }
+  PlayShotSound(AllClipName::Sfx_Shot1, 1, 0.6f);
+  FireShot(idBlt);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Volley ships whose volley is a quick run of shots, at most one per frame, a number of shots
+// per level index (ships 1 and 20): the run's pacing, shot count and level pattern. A ship
+// says what one shot fires and how its level rates grow.
+#include <array>
+
+#include "game/ship_weapons/ships/VolleyWeapon.h"
+
+class ShotRunWeapon : public VolleyWeapon {
+ public:
+  std::array<int, kLevelSets> allNumberBullets{};  // shots per normal volley, by level index
+  int numberSuper = 0;                             // shots per volley in super power
+  int numberNormal = 0;
+  float timeToBarrelShot = 0;
+  int bCount = 0;
+
+  void SetBarrels() override;
+
+ protected:
+  // The level's own rates outside super power.
+  virtual void ApplyLevel(int level) = 0;
+  // The bullets of one shot.
+  virtual void FireShot(int idBlt) = 0;
+  void SuperVolley() override { Shoot(numberSuper, idBltPowerUp); }
+  void NormalVolley() override {
+    if (numberNormal > 0) Shoot(numberNormal, idBltNormal);
+  }
+
+ private:
+  void Shoot(int number, int idBlt);
+};
