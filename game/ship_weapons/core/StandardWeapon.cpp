@@ -6,6 +6,40 @@
 
 namespace {
 constexpr float kShowCopyMainCannonPeriod = 3;
+constexpr int kExtraShellsAbility = 4;
+constexpr int kShowCopyLevelStep = 4;
+}  // namespace
+
+void StandardWeapon::OnEnable() {
+  numberAddMainCannonCount = demo ? 0 : AbilityCount(kExtraShellsAbility);
+  if (Player_Ingame* ingame = playerIngameScript(); demo && ingame) ingame->SetLevel(1);
+}
+
+bool StandardWeapon::MainCannonShotDue() {
+  const float now = Now();
+  if (now < timeToShotMainCannon) return false;
+  if (numberAddMainCannonCount < 1) {
+    timeToShotMainCannon = now + timeRateMainCannon;
+    return true;
+  }
+  if (now < timeToShotMainCannonDelay) return false;
+  timeToShotMainCannonDelay = now + rateAddMainCannon;
+  if (++turnMainCannonCount > numberAddMainCannonCount) {
+    turnMainCannonCount = 0;
+    timeToShotMainCannon = now + timeRateMainCannon;
+  }
+  return true;
+}
+
+void StandardWeapon::StepLevel() {
+  Player_Ingame* ingame = playerIngameScript();
+  if (!ingame) return;
+  if (demo) {
+    const int next = ingame->Level() + kShowCopyLevelStep;
+    ingame->SetLevel(next > maxLv() ? 0 : next);
+  } else if (ingame->Level() < maxLv()) {
+    ingame->SetLevel(ingame->Level() + 1);
+  }
 }
 
 float StandardWeapon::MainCannonPeriod() {
@@ -21,7 +55,7 @@ void StandardWeapon::StartAttack(bool _isStart) {
   } else {
     timeToShotMainCannon = Now() + MainCannonPeriod();
   }
-  if (ingame && ingame->skillActived) return;
+  if (ingame && ingame->skillActived && YieldsToSkills()) return;
   if (ingame) ingame->isAttacking = true;
   stopAttack = false;
   ResumeAttack();
@@ -33,12 +67,14 @@ void StandardWeapon::StopAttack() {
 }
 
 void StandardWeapon::SkillOn(bool _touchAbility) {
+  if (!_touchAbility && !YieldsToSkills()) return;
   if (_touchAbility)
     if (Player_Ingame* ingame = playerIngameScript()) ingame->IsBusy = true;
   StopAttack();
 }
 
 void StandardWeapon::SkillOff(bool _touchAbility) {
+  if (!_touchAbility && !YieldsToSkills()) return;
   if (_touchAbility)
     if (Player_Ingame* ingame = playerIngameScript()) ingame->IsBusy = false;
   StartAttack(false);

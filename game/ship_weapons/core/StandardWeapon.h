@@ -18,15 +18,25 @@ class StandardWeapon : public Player_Attack {
   float timeToShotMainCannon = 0;
   float timeToShot = 0;
   float timeDemo = 0;  // a show copy's next super power-up
+  // The main cannon's bursts: count(4) + 1 shots, rateAddMainCannon apart, one burst per
+  // period (endless outside a show copy, so one burst after each StartAttack(true)).
+  float timeRateMainCannon = 0.2f;
+  float timeToShotMainCannonDelay = 0;
+  int numberAddMainCannonCount = 1;
+  int turnMainCannonCount = 0;
+  float rateAddMainCannon = 0.2f;
 
   // Nothing once the stage is won or while a touch ability holds the weapon. With _isStart
   // the main cannon fires at the next step and the next volley waits 0.168 s; without it the
-  // main cannon waits a full period. A running skill keeps the weapon stopped.
+  // main cannon waits a full period. A running skill keeps the weapon stopped, unless the
+  // ship's weapon does not yield to skills.
   void StartAttack(bool _isStart) override;
   void StopAttack() override;
   void SkillOn(bool _touchAbility) override;
   void SkillOff(bool _touchAbility) override;
 
+  // Extra main-cannon shots of ability 4 (none for a show copy, which starts at level 1).
+  void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;
 
@@ -38,8 +48,14 @@ class StandardWeapon : public Player_Attack {
   static constexpr float kShowCopySuperEvery = 5;
 
   virtual Step StepKind() const { return Step::Frame; }
+  // Whether ship and drone skills stop the weapon; when not, only touch abilities hold it.
+  virtual bool YieldsToSkills() const { return true; }
   // The main cannon's period: 3 s for a show copy, else the catalogue's (no timed fire).
   virtual float MainCannonPeriod();
+  // Whether a main-cannon shot is due now, counting the shots of a burst.
+  bool MainCannonShotDue();
+  // One level up: a show copy goes up 4 and wraps to 0 above the top; a stage ship one, to the top.
+  void StepLevel();
   virtual void MainCannonShoot() = 0;
   virtual void SuperVolley() = 0;
   virtual void NormalVolley() = 0;

@@ -93,7 +93,7 @@ float SuperPowerEnd(float end, float now, float duration, bool showCopy) {
 float ShipHitDamage(const ShipHit& hit, const std::function<float()>& draw) {
   float damage = hit.baseDamage;
   if (!hit.superPower && hit.hpBelow30) damage *= 1 + hit.lowHullBonus;
-  damage *= 1 + hit.devicePower + hit.killBonus;
+  damage *= hit.share * (1 + hit.devicePower + hit.killBonus);
   if (draw() <= hit.critChance) damage *= 2;
   if (!hit.boss && hit.hasHealth && hit.currentHealth < kExecuteBelow * hit.startHealth &&
       hit.executeChance >= draw())

@@ -33,11 +33,12 @@ class ShipWeaponTest : public ::testing::Test {
     Player_Get_Datas::abilityCount() = [this](int ability) { return abilities(ability); };
   }
 
-  // The weapon `W` of ship `id` under a fresh ship root, aiming at the enemy layer.
+  // The weapon `W` of ship `id` under a fresh ship root, aiming at the enemy layer (the ships
+  // with one target layer).
   template <class W>
   W& MakeWeapon(int id, std::function<void(W&)> configure = {}) {
     return weapon_testing::MakeWeapon<W>(id, ingame, [&configure](W& weapon) {
-      weapon.targetLayer = kEnemyMask;
+      if constexpr (requires { weapon.targetLayer; }) weapon.targetLayer = kEnemyMask;
       if (configure) configure(weapon);
     });
   }

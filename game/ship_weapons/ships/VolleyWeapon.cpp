@@ -6,12 +6,10 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/upgrades/items/Board_Items.h"
 
 namespace {
-constexpr int kExtraShellsAbility = 4;
 constexpr float kRankChangeMainCannonDelay = 0.25f;
 constexpr float kShellLifetime = 2;
 }  // namespace
@@ -39,31 +37,17 @@ void VolleyWeapon::Awake() {
 }
 
 void VolleyWeapon::OnEnable() {
-  numberAddMainCannonCount = demo ? 0 : AbilityCount(kExtraShellsAbility);
-  Player_Ingame* ingame = playerIngameScript();
-  if (ingame && ingame->isSupperPower) {
+  StandardWeapon::OnEnable();
+  if (IsSuperPower()) {
     shotRate = superPowerUpShotRate;
     btlSpeed = superPowerUpBltSpeed;
   }
-  if (demo && ingame) ingame->SetLevel(1);
 }
 
 void VolleyWeapon::SetPlayerRank(int _rank) {
   rank = _rank;
   timeToShotMainCannon = Now() + kRankChangeMainCannonDelay;
   SetupDatas();
-}
-
-void VolleyWeapon::LevelUp() {
-  if (Player_Ingame* ingame = playerIngameScript()) {
-    if (demo) {
-      const int next = ingame->Level() + 4;
-      ingame->SetLevel(next > maxLv() ? 0 : next);
-    } else if (ingame->Level() < maxLv()) {
-      ingame->SetLevel(ingame->Level() + 1);
-    }
-  }
-  SetBarrels();
 }
 
 void VolleyWeapon::SuperPowerUp() {
@@ -78,22 +62,6 @@ void VolleyWeapon::ApplyLevelRates(int level, float rateStep, float speedStep, f
   shotRate = startShotRate - rateStep * static_cast<float>(level);
   btlSpeed = startBltSpeed + speedStep * static_cast<float>(level);
   if (btlSpeed > speedCap) btlSpeed = speedCap;
-}
-
-bool VolleyWeapon::MainCannonShotDue() {
-  const float now = Now();
-  if (now < timeToShotMainCannon) return false;
-  if (numberAddMainCannonCount < 1) {
-    timeToShotMainCannon = now + timeRateMainCannon;
-    return true;
-  }
-  if (now < timeToShotMainCannonDelay) return false;
-  timeToShotMainCannonDelay = now + rateAddMainCannon;
-  if (++turnMainCannonCount > numberAddMainCannonCount) {
-    turnMainCannonCount = 0;
-    timeToShotMainCannon = now + timeRateMainCannon;
-  }
-  return true;
 }
 
 void VolleyWeapon::FireShells(const std::vector<Barrel>& barrels, bool shellsThroughShield) {

@@ -1,8 +1,7 @@
 #pragma once
 // The family of wing-cannon ships that fire volleys on the standard cycle (ships 1, 3 and 20):
 // their catalogue rates bounded by the device bonuses, the level pattern's index and rates,
-// the level-up and super power-up steps, the main cannon's bursts (count(4) + 1 shells 0.2 s
-// apart after each StartAttack(true)) and the shot sound. A ship adds its volley, its barrel
+// the super power-up step, the main-cannon shells and the shot sound. A ship adds its volley, its barrel
 // pattern and its main-cannon shot.
 #include <vector>
 
@@ -29,25 +28,22 @@ class VolleyWeapon : public StandardWeapon {
   int idBltNormal = 0, idBltPowerUp = 0;
   float startShotRate = 0.12f, startBltSpeed = 14;
   float superPowerUpShotRate = 0.06f, superPowerUpBltSpeed = 20;
-  float timeRateMainCannon = 0.2f;
   float speedMainCannonBlt = 12;
   int idMainCannonBlt = 80003;
   engine::LayerMask targetLayer = 0;  // template
   float shotRate = 0, btlSpeed = 0;
   bool throughShield = false;  // drop-item tab 2 stat 4: super shots pass shields
   float timeToPlaySound = 0;
-  float timeToShotMainCannonDelay = 0;
-  int numberAddMainCannonCount = 1;
-  int turnMainCannonCount = 0;
-  float rateAddMainCannon = 0.2f;
 
   float GetWingCannonDamage() override { return ShapedWingDamage(); }
   float GetWingCannonMaxPowerDamage() override { return ShapedWingSuperDamage(); }
   float GetMainCannonDamage() override;
   void SetPlayerRank(int _rank) override;
   void ResumeAttack() override { SetBarrels(); }
-  // A show copy goes up 4 levels and wraps to 0 above the top; a stage ship one, to the top.
-  void LevelUp() override;
+  void LevelUp() override {
+    StepLevel();
+    SetBarrels();
+  }
   void SuperPowerUp() override;
   void OnResetSuperPowerUp() override { SetBarrels(); }
   void Awake() override;
@@ -64,8 +60,6 @@ class VolleyWeapon : public StandardWeapon {
   virtual const VolleyRates& Rates() const = 0;
   // Outside super power: the interval falls and the speed rises by a step per level.
   void ApplyLevelRates(int level, float rateStep, float speedStep, float speedCap);
-  // Whether a main-cannon shot is due now, counting the shots of a burst.
-  bool MainCannonShotDue();
   // One main-cannon shell from each barrel, hitting by the main-cannon hit rule.
   void FireShells(const std::vector<Barrel>& barrels, bool shellsThroughShield);
   // The shot sound, at most every 0.04 s in super power and 0.08 s otherwise.

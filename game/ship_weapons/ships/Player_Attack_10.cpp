@@ -1,0 +1,233 @@
+#include "game/ship_weapons/ships/Player_Attack_10.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/targets/EnemyTargets.h"
+#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/ShipShot.h"
+#include "game/stage/state/GP_States.h"
+
+namespace {
+
+constexpr float kSectorDegrees = 30;
+constexpr float kSplashRadius = 2.5f, kSplashShare = 0.5f;
+constexpr int kRocket = 88016, kShockwave = 91018;
+constexpr float kRocketSearchRadius = 20, kRocketSearchBound = 21;
+constexpr float kRocketSpeed = 30, kRocketLifetime = 6, kRocketGap = 0.25f;
+constexpr float kCircleSpriteWidth = 5.12f;
+constexpr float kCircleFollowRate = 8;
+constexpr float kScaleReached = 1e-5f;
+
+// The direction angle of `to` seen from `from`, 0 to 360 counter-clockwise from the right.
+float DirectionAngle(engine::Vector3 from, engine::Vector3 to) {
+  const engine::Vector2 d{to.x - from.x, to.y - from.y};
+  const float length = d.magnitude();
+  const float b = length < 1e-15f ? 0 : std::acos(std::clamp(d.x / length, -1.f, 1.f)) * engine::kRad2Deg;
+  return to.y < from.y ? 360 - b : b;
+}
+
+float PlanarDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2{a.x - b.x, a.y - b.y}.magnitude(); }
+
+void PlayOneShotOutsideShowCopy(bool demo, AllClipName clip, float volume) {
+  if (!demo) Morvix::AudioManager::PlayOneShot(clip, volume);
+}
+
+}  // namespace
+
+float Player_Attack_10::rangeNormal() {
+  return std::min(6 + 0.4f * static_cast<float>(Level()), 8.f) * (1 + addRangeByDevice);
+}
+
+float Player_Attack_10::rangeSupper() const { return 11 * (1 + addRangeByDevice); }
+
+float Player_Attack_10::RangeInUse() { return IsSuperPower() ? rangeSupper() : rangeNormal(); }
+
+int Player_Attack_10::GetZoneAttackIndex(engine::Vector3 center, engine::Vector3 target, int deviceCount) {
+  const float angle = DirectionAngle(center, target);
+  for (int i = 0; i < deviceCount; ++i)
+    if (kSectorDegrees * static_cast<float>(i) <= angle && angle < kSectorDegrees * static_cast<float>(i + 1)) return i;
+  return -1;
+}
+
+float Player_Attack_10::GetMainCannonDamage() { return Player_Get_Datas::GetMainCannonDamage(ShipIndex()); }
+
+void Player_Attack_10::SetupDatas() {
+  GetDeviceAddPowerPercent();
+  timeRateMainCannon = MainCannonPeriod();
+}
+
+void Player_Attack_10::Awake() {
+  StandardWeapon::Awake();
+  SetupDatas();
+}
+
+void Player_Attack_10::OnEnable() {
+  StandardWeapon::OnEnable();
+  if (demo && rangeObject) rangeObject->SetActive(false);
+}
+
+void Player_Attack_10::SetPlayerRank(int _rank) {
+  rank = _rank;
+  timeToShotMainCannon = Now() + 0.25f;
+  SetupDatas();
+}
+
+void Player_Attack_10::StopAttack() {
+  StandardWeapon::StopAttack();
+  UpdateRange();
+}
+
+void Player_Attack_10::ResumeAttack() {
+  if (IsVictory) return;
+  stopAttack = false;
+  UpdateRange();
+  if (Player_Ingame* ingame = playerIngameScript()) ingame->isAttacking = true;
+}
+
+void Player_Attack_10::LevelUp() {
+  StepLevel();
+  UpdateRange();
+}
+
+void Player_Attack_10::SuperPowerUp() {
+  StandardWeapon::SuperPowerUp();
+  UpdateRange();
+}
+
+std::vector<std::vector<engine::Transform*>> Player_Attack_10::GetListCalculateAngleObjects() {
+  std::vector<std::vector<engine::Transform*>> sectors(static_cast<std::size_t>(std::max(zoneNumber, 0)));
+  const engine::Vector3 ship = transform().position();
+  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, RangeInUse(), layerOnlyEnemy)) {
+    if (!collider || !combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
+    const int sector = GetZoneAttackIndex(ship, collider->transform().position(), zoneNumber);
+    if (sector >= 0) sectors[static_cast<std::size_t>(sector)].push_back(&collider->transform());
+  }
+  return sectors;
+}
+
+void Player_Attack_10::AttackNormal() {
+  const float now = Now();
+  if (now < timeToAttackNormal) return;
+  timeToAttackNormal = now + attackNormalRate;
+  if (zoneNumber < 1) return;
+  const engine::Vector3 ship = transform().position();
+  bool struck = false;
+  const auto sectors = GetListCalculateAngleObjects();
+  for (std::size_t k = 0; k < sectors.size(); ++k) {
+    if (sectors[k].empty()) continue;
+    engine::Transform* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Transform* enemy : sectors[k]) {
+      const float distance = PlanarDistance(ship, enemy->position());
+      if (distance <= best) {
+        best = distance;
+        nearest = enemy;
+      }
+    }
+    AttackEnemy(*nearest);
+    PlayShootEffect(static_cast<int>(k));
+    struck = true;
+  }
+  if (struck) PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_EnemyShoot17, 0.5f);
+}
+
+void Player_Attack_10::AttackEnemy(engine::Transform& enemy) {
+  HitWithWingCannon(&enemy.gameObject());
+  const engine::Vector3 at = enemy.position();
+  if (engine::GameObject* fx = PoolingManager::GetObject(idDestroyEfx, {at.x, at.y, GameLayer::layerItem}))
+    fx->SetActive(true);
+  for (engine::Collider2D* near : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kSplashRadius, layerOnlyEnemy))
+    if (&near->transform() != &enemy) HitWithWingCannon(&near->gameObject(), Executable::NonBosses, kSplashShare);
+}
+
+void Player_Attack_10::PlayShootEffect(int gunIdx) {
+  if (playerAnimation) {
+    const std::string number = std::to_string(gunIdx + 1);
+    playerAnimation->state().SetAnimation(gunIdx + 1, "Attack" + std::string(number.size() < 2 ? "0" : "") + number, false);
+  }
+  if (gunIdx < static_cast<int>(allShotEffects.size()))
+    if (engine::anim::Animator* effect = allShotEffects[static_cast<std::size_t>(gunIdx)].get()) effect->SetTrigger("Shoot");
+}
+
+void Player_Attack_10::MainCannonShoot() {
+  if (MainCannonShotDue()) StartRoutine(AttackMainCannon());
+}
+
+engine::Routine Player_Attack_10::AttackMainCannon() {
+  std::vector<engine::Transform*> taken;
+  for (int i = 0; i < RocketCount(); ++i) {
+    const engine::Vector3 ship = transform().position();
+    engine::Transform* enemy = GetEnemy(ship, kRocketSearchRadius, taken);
+    if (enemy) taken.push_back(enemy);
+    const engine::Vector3 aimAt = enemy ? enemy->position() : engine::Vector3{0, 1, 0};
+    ShipShot::Fire({kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy,
+                    enemy},
+                   [this](engine::GameObject* hit, engine::Vector3 at) { OnRocketHit(hit, at); });
+    PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_EnemyShoot13, 0.5f);
+    co_await engine::WaitForSeconds{kRocketGap};
+  }
+}
+
+engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radius,
+                                              const std::vector<engine::Transform*>& taken) {
+  engine::Transform* best = nullptr;
+  float bound = kRocketSearchBound;
+  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy)) {
+    if (!collider || std::find(taken.begin(), taken.end(), &collider->transform()) != taken.end()) continue;
+    if (!combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
+    const float distance = PlanarDistance(center, collider->transform().position());
+    if (distance < bound) {
+      bound = distance;
+      best = &collider->transform();
+    }
+  }
+  return best;
+}
+
+void Player_Attack_10::OnRocketHit(engine::GameObject* hit, engine::Vector3 at) {
+  PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_Destroy7, 0.6f);
+  if (engine::GameObject* wave = PoolingManager::GetObject(kShockwave, at)) wave->SetActive(true);
+  // The shockwave's own sweep belongs to the ship's energy shockwave; until it is in, the
+  // rocket deals the shockwave's damage to what it struck.
+  HitWithMainCannon(hit);
+}
+
+void Player_Attack_10::UpdateRange() {
+  if (GP_States::gameState() != GameState::Playing || !rangeObject) return;
+  range = RangeInUse();
+  float parents = transform().localScale().x;
+  if (transform().childCount() > 0) parents *= transform().GetChild(0)->localScale().x;
+  if (Player_Ingame* ingame = playerIngameScript()) parents *= ingame->transform().localScale().x;
+  const float s = range * 2 / kCircleSpriteWidth / (parents == 0 ? 1 : parents);
+  const engine::Vector3 target{s, s, 1};
+  StopRoutine(updateRange);
+  if (gameObject().activeInHierarchy())
+    updateRange = StartRoutine(IEUpdateRange(target));
+  else
+    rangeObject->transform().SetLocalScale(target);
+}
+
+engine::Routine Player_Attack_10::IEUpdateRange(engine::Vector3 scale) {
+  while (rangeObject) {
+    engine::Transform& circle = rangeObject->transform();
+    if ((circle.localScale() - scale).magnitude() < kScaleReached) {
+      circle.SetLocalScale(scale);
+      co_return;
+    }
+    circle.SetLocalScale(
+        engine::Vector3::Lerp(circle.localScale(), scale, std::min(1.f, kCircleFollowRate * engine::Time::deltaTime())));
+    co_await engine::NextFrame{};
+  }
+}
