@@ -5,6 +5,7 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/templates/ShipTemplates.h"
 #include "game/ship_weapons/core/Player_Attack_Standard.h"
+#include "game/ship_weapons/core/ShipWeaponFactory.h"
 
 namespace {
 
@@ -14,13 +15,11 @@ constexpr const char* kSkeleton = "Anim/Ship/Player";
 
 // One ship: its body drawn by the placeholder art from "Player_" + id, the skeleton whose
 // animations the controller plays ("Idle", "Right", "Left", "Show", "Hide") and whose skins
-// follow the rank, and the plain gun until the ship's own weapon comes.
+// follow the rank, and its own weapon with its layout (the plain gun where that is not built yet).
 void BuildShip(engine::GameObject& root, int id) {
   SceneParts::Sprite(root, "Player_" + std::to_string(id), kBodySize, kBodyOrder);
   root.AddComponent<engine::anim::SkeletonAnimation>().SetSkeletonData(kSkeleton);
-  auto& gun = root.AddComponent<Player_Attack_Standard>();
-  gun.id = id;
-  gun.rank = Player_Saved_Datas::StartRanks[static_cast<std::size_t>(id - Player_Saved_Datas::kFirstShip)];
+  if (!ShipWeaponFactory::AttachTo(root, id)) root.AddComponent<Player_Attack_Standard>().id = id;
 }
 
 }  // namespace

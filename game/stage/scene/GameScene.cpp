@@ -28,6 +28,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/ship/templates/ShipTemplates.h"
 #include "game/stage/control/GP_Controller.h"
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/director/GP_Endgame.h"
@@ -269,6 +270,7 @@ void BuildGameScene() {
 void DefineGameScene() {
   RegisterEffectTemplates();
   RegisterCombatTemplates();
+  ShipWeaponLayouts::RegisterAll();
   RegisterStartItemTemplates();
   Astrapod::Gameplay::RegisterDisplayTemplates();
   engine::MethodRegistry::Register<GP_Starter>("ShowPlayer", &GP_Starter::ShowPlayer);

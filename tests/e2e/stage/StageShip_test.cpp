@@ -16,6 +16,7 @@
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/pooled/PooledBullets.h"
 #include "game/combat/core/IBullet.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -26,7 +27,6 @@
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship/wingmen/Drone_Attack.h"
-#include "game/ship_weapons/core/Player_Attack_Standard.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
@@ -70,7 +70,15 @@ class ShipInStage : public StageTest {
       flying += pooled->id == poolId && pooled->gameObject().activeInHierarchy();
     return flying;
   }
-  int ShipBullets() { return Flying(Player_Attack_Standard::kPoolBullet); }
+  // The ship weapon's bullets flying now, whichever ship's weapon fires them.
+  int ShipBullets() {
+    int flying = 0;
+    for (ObjectPool* pooled : world().FindObjectsOfType<ObjectPool>()) {
+      const PooledBullet* row = FindPooledBullet(pooled->id);
+      flying += row && row->side == BulletForceType::Ally && pooled->gameObject().activeInHierarchy();
+    }
+    return flying;
+  }
   Drone_Attack* Wingman(int slot) {
     engine::Transform* anchor = ship().Find("Drones/Slot" + std::to_string(slot));
     return anchor ? anchor->gameObject().GetComponentInChildren<Drone_Attack>() : nullptr;

@@ -1,0 +1,66 @@
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/ship_weapons/core/ShipWeaponFactory.h"
+#include "game/ship_weapons/ships/Player_Attack_1.h"
+#include "game/ship_weapons/ships/Player_Attack_10.h"
+#include "game/ship_weapons/ships/Player_Attack_20.h"
+#include "game/ship_weapons/ships/Player_Attack_3.h"
+
+namespace ShipWeaponLayouts {
+
+namespace {
+
+constexpr engine::LayerMask kEnemies = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+
+// The missile launch points around the ship: angle in degrees and offset.
+struct LaunchPoint {
+  float x, y, angle;
+};
+constexpr std::array<LaunchPoint, 4> kMissilePoints{{{-0.6f, 0.2f, 45}, {0.6f, 0.2f, -45}, {-0.9f, -0.3f, 80}, {0.9f, -0.3f, -80}}};
+
+std::vector<engine::Ref<engine::Transform>> MissilePoints(engine::GameObject& ship) {
+  std::vector<engine::Ref<engine::Transform>> points;
+  for (const LaunchPoint& p : kMissilePoints) {
+    auto& point = engine::GameObject::Create("MainCannonPoint", &ship.transform());
+    point.transform().SetLocalPosition({p.x, p.y, 0});
+    point.transform().SetLocalEulerAngles({0, 0, p.angle});
+    points.emplace_back(&point.transform());
+  }
+  return points;
+}
+
+// The ship's first child aims its bullets: straight up.
+void AddAim(engine::GameObject& ship) { engine::GameObject::Create("Aim", &ship.transform()); }
+
+template <class W>
+W& Volley(engine::GameObject& ship) {
+  AddAim(ship);
+  W& weapon = ship.AddComponent<W>();
+  weapon.targetLayer = kEnemies;
+  if constexpr (requires { weapon.mainCannonPoints; }) weapon.mainCannonPoints = MissilePoints(ship);
+  return weapon;
+}
+
+Player_Attack& Turrets(engine::GameObject& ship) {
+  AddAim(ship);
+  auto& circle = engine::GameObject::Create("RangeCircle", &ship.transform());
+  Player_Attack_10& weapon = ship.AddComponent<Player_Attack_10>();
+  weapon.layerOnlyEnemy = kEnemies;
+  weapon.rangeObject = circle;
+  return weapon;
+}
+
+}  // namespace
+
+void RegisterAll() {
+  ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
+  ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
+  ShipWeaponFactory::Register(10010, Turrets);
+  ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
+}
+
+}  // namespace ShipWeaponLayouts

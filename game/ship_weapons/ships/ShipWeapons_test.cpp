@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/ship_weapons/core/ShipWeaponFactory.h"
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
+#include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
+
+namespace {
+
+using namespace ship_weapon_testing;
+
+class ShipWeaponsTest : public ShipWeaponTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016});
+    ShipWeaponLayouts::RegisterAll();
+  }
+  // An enemy on the stage's enemy hit-box layer, which the ship layouts aim at.
+  combat_testing::RecordingTarget& StageEnemy(engine::Vector2 at, float health) {
+    auto& enemy = Enemy(at, health);
+    enemy.gameObject().SetLayer(PhysicsLayers::enemyHitBoxes);
+    return enemy;
+  }
+};
+
+TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeapon) {
+  for (int id : {10001, 10003, 10010, 10020}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(ShipWeaponFactory::Has(id));
+    Player_Ingame::ResetStaticVariables();  // the power level is the run's
+    auto& root = engine::GameObject::Create("Ship");
+    Player_Ingame& state = root.AddComponent<Player_Ingame>();
+    state.superDuration = 6;
+    auto& body = engine::GameObject::Create("Body", &root.transform());
+    body.SetActive(false);
+    Player_Attack* weapon = ShipWeaponFactory::AttachTo(body, id);
+    ASSERT_NE(weapon, nullptr);
+    body.SetActive(true);
+    state.currentPlayer = *weapon;
+
+    auto& enemy = StageEnemy({0, 3}, 2000);
+    weapon->StartAttack(false);
+    Seconds(3);
+    EXPECT_LE(enemy.health, 0) << "the enemy survived";
+
+    weapon->LevelUp();
+    EXPECT_EQ(state.Level(), 1);
+    auto& second = StageEnemy({0.3f, 3}, 1e9f);
+    weapon->SuperPowerUp();
+    EXPECT_TRUE(state.isSupperPower);
+    Seconds(1);
+    ASSERT_FALSE(second.hits.empty());
+    EXPECT_GE(second.hits.back(), weapon->GetWingCannonMaxPowerDamage());
+    root.SetActive(false);
+    enemy.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+  }
+}
+
+}  // namespace
