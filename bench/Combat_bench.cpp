@@ -19,6 +19,11 @@
 //                        same motion laws with the same physics steps per frame, tested by a
 //                        bare circle-against-box overlap with the ship and relaunched from
 //                        their shooters when they end
+//   Combat/ShipWeapon    the engine field with damageable enemies (they never die, so the wave
+//                        stays full) and the heaviest ship weapon flying at the ship's place:
+//                        ship 10's turret ring at the top power level in super power, whose
+//                        every strike queries its range and splashes the crowd around its
+//                        target, with its rocket salvos
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,7 +54,12 @@
 #include "game/combat/trajectories/SwayingBullet.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/ship/core/Player_Ingame.h"
+#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/core/ShipWeaponFactory.h"
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GP_States.h"
 
 namespace {
 
@@ -103,8 +113,9 @@ struct CombatScene {
   engine::testing::HeadlessEngine h;
   combat_testing::DamageProbe* ship = nullptr;  // the ship's side of a hit: the adapter leads here
   std::vector<Shooter> shooters;
+  bool damageableEnemies = false;
 
-  CombatScene() {
+  explicit CombatScene(bool damageableEnemies = false) : damageableEnemies(damageableEnemies) {
     ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
     engine::testing::MakeMainCamera();
     GameObject::Create("Pool").AddComponent<PoolingManager>();
@@ -138,6 +149,11 @@ struct CombatScene {
     auto& box = enemy.AddComponent<engine::BoxCollider2D>();
     box.SetSize({0.4f, 0.4f});
     box.SetIsTrigger(true);
+    if (damageableEnemies) {
+      enemy.AddComponent<ObjectPool>().id = 30001;
+      enemy.AddComponent<combat_testing::DamageProbe>(1e6f);
+      enemy.AddComponent<Obj_Collider>().rootTransform = &enemy.transform();
+    }
     GameObject& barrels = GameObject::Create("Barrels", &enemy.transform());
     GameObject& barrel = GameObject::Create("Barrel", &barrels.transform());
     const Vector2 muzzle{at.x, at.y - 0.3f};
@@ -195,6 +211,38 @@ void EngineFrame(benchmark::State& state) {
   state.counters["bullets"] = static_cast<double>(scene.BulletsFlying());
   state.counters["hits/frame"] = static_cast<double>(scene.ship->hits.size() - hitsBefore) / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
+// Ship 10's weapon at the ship's place, at the top power level, in a super power that lasts.
+void ShipWeapon(benchmark::State& state) {
+  CombatScene scene(true);
+  GP_States::gameState() = GameState::Playing;
+  GameObject& root = GameObject::Create("ShipRoot");
+  root.transform().SetPosition({kShipAt.x, kShipAt.y, 0});
+  Player_Ingame& ship = root.AddComponent<Player_Ingame>();
+  ship.superDuration = 1e6f;
+  GameObject& body = GameObject::Create("Body", &root.transform());
+  body.SetActive(false);
+  Player_Attack* weapon = ShipWeaponFactory::AttachTo(body, 10010);
+  weapon->rank = 6;
+  weapon->maincannonActived = true;
+  body.SetActive(true);
+  ship.currentPlayer = *weapon;
+  ship.SetLevel(Player_Attack::maxLv());
+  weapon->StartAttack(true);
+  weapon->SuperPowerUp();
+  scene.h.Frames(60);
+  auto enemyHits = [&scene] {
+    std::size_t hits = 0;
+    for (const combat_testing::DamageProbe* probe : scene.h.world.FindObjectsOfType<combat_testing::DamageProbe>())
+      if (probe != scene.ship) hits += probe->hits.size();
+    return hits;
+  };
+  const std::size_t hitsBefore = enemyHits();
+  for (auto _ : state) scene.h.engine.Frame();
+  state.counters["bullets"] = static_cast<double>(scene.BulletsFlying());
+  state.counters["weapon hits/frame"] =
+      static_cast<double>(enemyHits() - hitsBefore) / static_cast<double>(state.iterations());
 }
 
 // ---- the bare loop ----
@@ -347,13 +395,16 @@ void BareLoop(benchmark::State& state) {
 constexpr int kBareFrames = kTimedFrames * 10;
 BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShipWeapon)->Name("Combat/ShipWeapon")->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   RegisterCombatTemplates();
+  ShipWeaponLayouts::RegisterAll();
   auto named = [](const char* name, int frames) { return std::string(name) + "/iterations:" + std::to_string(frames); };
   return bench::RunWithRatios(argc, argv,
-                              {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0}},
+                              {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0},
+                               {named("Combat/ShipWeapon", kTimedFrames), named("Combat/BareLoop", kBareFrames), 15.0}},
                               bench::kInterleavedRepetitions);
 }
