@@ -8,6 +8,7 @@
 #include "game/ship_weapons/ships/Player_Attack_1.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
+#include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
 
 namespace ShipWeaponLayouts {
@@ -54,6 +55,19 @@ Player_Attack& Turrets(engine::GameObject& ship) {
   return weapon;
 }
 
+// Two barrel points on the wings, pairs 0.3 apart and 0.2 higher.
+Player_Attack& Spreads(engine::GameObject& ship) {
+  Player_Attack_22& weapon = Volley<Player_Attack_22>(ship);
+  auto& barrels = engine::GameObject::Create("Barrels", &ship.transform());
+  for (float x : {-0.45f, 0.45f}) {
+    auto& point = engine::GameObject::Create("Barrel", &barrels.transform());
+    point.transform().SetLocalPosition({x, 0.3f, 0});
+  }
+  weapon.barrel = barrels;
+  weapon.spacing = {0.3f, 0.2f};
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -61,6 +75,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
+  ShipWeaponFactory::Register(10022, Spreads);
 }
 
 }  // namespace ShipWeaponLayouts
