@@ -4,8 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Physics2D.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/ship_weapons/core/ShipShot.h"
 
 namespace {
@@ -14,7 +12,6 @@ namespace {
 constexpr VolleyRates kRates{88039, 88040, 0.08f, 0.06f, 31, 25, 0.05f, 0.06f, 36, 30, 18, 88037};
 constexpr float kShotLifetime = 5, kShellLifetime = 6;
 constexpr float kFanStart = 20, kFanWidth = 140;
-constexpr float kBlastRadius = 2.5f;
 
 float Draw(float min, float max) { return engine::Random::Global().Range(min, max); }
 
@@ -57,13 +54,5 @@ void Player_Attack_20::MainCannonShoot() {
   for (float aim : ShellFan())
     ShipShot::Fire({idMainCannonBlt, transform().position(), aim - 90, speedMainCannonBlt, kShellLifetime, targetLayer,
                     {}, shielded},
-                   [this](engine::GameObject* hit, engine::Vector3 at) { OnShellHit(hit, at); });
-}
-
-void Player_Attack_20::OnShellHit(engine::GameObject* hit, engine::Vector3 at) {
-  if (!hit) return;
-  HitWithMainCannon(hit);
-  if (engine::GameObject* fx = PoolingManager::GetObject(idDestroyEfx, at)) fx->SetActive(true);
-  for (engine::Collider2D* near : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBlastRadius, targetLayer))
-    HitWithMainCannon(&near->gameObject());
+                   [this](engine::GameObject* hit, engine::Vector3 at) { ExplodingShellHit(hit, at, idDestroyEfx); });
 }

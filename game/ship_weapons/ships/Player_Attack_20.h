@@ -24,8 +24,4 @@ class Player_Attack_20 : public ShotRunWeapon {
   void ApplyLevel(int level) override { ApplyLevelRates(level, 0.0035f, 1.1f, 42); }
   // One bullet from a random shift, leaning by twice it; three in super power.
   void FireShot(int idBlt) override;
-
- private:
-  // The shell's hit: the direct hit, then a blast that hits everything near it once more.
-  void OnShellHit(engine::GameObject* hit, engine::Vector3 at);
 };

@@ -7,6 +7,7 @@
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/Player_Attack_1.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
+#include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
@@ -68,12 +69,32 @@ Player_Attack& Spreads(engine::GameObject& ship) {
   return weapon;
 }
 
+// Two side barrels, and three formations of 3, 4 and 5 points fanned out above the ship.
+Player_Attack& SwingingBarrels(engine::GameObject& ship) {
+  Player_Attack_17& weapon = Volley<Player_Attack_17>(ship);
+  for (std::size_t i = 0; i < weapon.barrels.size(); ++i) {
+    auto& barrel = engine::GameObject::Create("SideBarrel", &ship.transform());
+    barrel.transform().SetLocalPosition({i == 0 ? -0.6f : 0.6f, 0.4f, 0});
+    weapon.barrels[i] = &barrel.transform();
+  }
+  for (int points : {3, 4, 5}) {
+    auto& set = engine::GameObject::Create("Formation", &ship.transform());
+    for (int p = 0; p < points; ++p) {
+      const float spread = static_cast<float>(p) - static_cast<float>(points - 1) / 2;
+      engine::GameObject::Create("Point", &set.transform()).transform().SetLocalPosition({spread * 1.6f, 6, 0});
+    }
+    weapon.parentPoints.emplace_back(&set.transform());
+  }
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
+  ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10022, Spreads);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
@@ -12,6 +15,7 @@
 namespace {
 constexpr float kRankChangeMainCannonDelay = 0.25f;
 constexpr float kShellLifetime = 2;
+constexpr float kBlastRadius = 2.5f;
 }  // namespace
 
 float VolleyWeapon::GetMainCannonDamage() { return Player_Get_Datas::GetMainCannonDamage(ShipIndex()); }
@@ -74,6 +78,14 @@ void VolleyWeapon::FireShells(const std::vector<Barrel>& barrels, bool shellsThr
                     shellsThroughShield},
                    [this](engine::GameObject* hit, engine::Vector3) { HitWithMainCannon(hit); });
   }
+}
+
+void VolleyWeapon::ExplodingShellHit(engine::GameObject* hit, engine::Vector3 at, int effectId) {
+  if (!hit) return;
+  HitWithMainCannon(hit);
+  if (engine::GameObject* fx = PoolingManager::GetObject(effectId, at)) fx->SetActive(true);
+  for (engine::Collider2D* near : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBlastRadius, targetLayer))
+    HitWithMainCannon(&near->gameObject());
 }
 
 void VolleyWeapon::PlayShotSound(AllClipName clip, float superVolume, float normalVolume) {

@@ -62,6 +62,10 @@ class VolleyWeapon : public StandardWeapon {
   void ApplyLevelRates(int level, float rateStep, float speedStep, float speedCap);
   // One main-cannon shell from each barrel, hitting by the main-cannon hit rule.
   void FireShells(const std::vector<Barrel>& barrels, bool shellsThroughShield);
+  // An exploding shell's hit (a missing object: nothing): the main-cannon hit rule on what it
+  // struck, the blast effect `effectId`, and the main-cannon hit rule once more on every hit
+  // box of the target layer within 2.5, the struck one included.
+  void ExplodingShellHit(engine::GameObject* hit, engine::Vector3 at, int effectId);
   // The shot sound, at most every 0.04 s in super power and 0.08 s otherwise.
   void PlayShotSound(AllClipName clip, float superVolume, float normalVolume);
   // The z angle of the ship's first child, which aims the bullets.
