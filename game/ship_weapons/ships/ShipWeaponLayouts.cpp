@@ -7,6 +7,7 @@
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/Player_Attack_1.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
+#include "game/ship_weapons/ships/Player_Attack_11.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
@@ -56,16 +57,27 @@ Player_Attack& Turrets(engine::GameObject& ship) {
   return weapon;
 }
 
-// Two barrel points on the wings, pairs 0.3 apart and 0.2 higher.
-Player_Attack& Spreads(engine::GameObject& ship) {
-  Player_Attack_22& weapon = Volley<Player_Attack_22>(ship);
+// Barrel points on the wings, children of one holder.
+engine::Ref<engine::GameObject> WingPoints(engine::GameObject& ship) {
   auto& barrels = engine::GameObject::Create("Barrels", &ship.transform());
   for (float x : {-0.45f, 0.45f}) {
     auto& point = engine::GameObject::Create("Barrel", &barrels.transform());
     point.transform().SetLocalPosition({x, 0.3f, 0});
   }
-  weapon.barrel = barrels;
+  return barrels;
+}
+
+// Pairs 0.3 apart and 0.2 higher.
+Player_Attack& Spreads(engine::GameObject& ship) {
+  Player_Attack_22& weapon = Volley<Player_Attack_22>(ship);
+  weapon.barrel = WingPoints(ship);
   weapon.spacing = {0.3f, 0.2f};
+  return weapon;
+}
+
+Player_Attack& Scatter(engine::GameObject& ship) {
+  Player_Attack_11& weapon = Volley<Player_Attack_11>(ship);
+  weapon.barrel = WingPoints(ship);
   return weapon;
 }
 
@@ -94,6 +106,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
+  ShipWeaponFactory::Register(10011, Scatter);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10022, Spreads);
