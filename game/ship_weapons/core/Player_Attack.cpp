@@ -27,7 +27,7 @@ constexpr int kInvisibleRank = 5, kShockwaveRank = 6;
 constexpr float kInvisibleSeconds = 2;
 constexpr int kClearingShockwave = 90024;
 constexpr float kShockwaveDepthOffset = 0.5f;
-constexpr int kFirstBossId = 36001;
+constexpr int kFirstBossId = 36001, kLastFirstBossId = 37999;
 
 const std::vector<float>& StatValues(int tab, int stat) {
   static const std::vector<float> none;
@@ -39,6 +39,17 @@ const std::vector<float>& StatValues(int tab, int stat) {
 }
 
 float Draw() { return engine::Random::Global().Range(0.f, 1.f); }
+
+// Whether a target of pool id `id` is never executed under the ship's test.
+bool Spared(Player_Attack::Executable executable, int id) {
+  switch (executable) {
+    case Player_Attack::Executable::NonBosses: return Enemy_Data_Balance::IsBosses(id);
+    case Player_Attack::Executable::BelowBossIds: return id == 0 || id >= kFirstBossId;
+    case Player_Attack::Executable::NonFirstBosses: return id == 0 || (id >= kFirstBossId && id <= kLastFirstBossId);
+    case Player_Attack::Executable::None: return true;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -161,9 +172,7 @@ float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable e
   hit.devicePower = addPowerByDevice;
   hit.killBonus = addPowerPerKill;
   hit.critChance = addCritByDevice;
-  const int targetId = adapter->GetId();
-  hit.boss = executable == Executable::NonBosses ? Enemy_Data_Balance::IsBosses(targetId)
-                                                 : targetId == 0 || targetId >= kFirstBossId;
+  hit.boss = Spared(executable, adapter->GetId());
   if (IHealth* health = adapter->GetIHealth()) {
     hit.hasHealth = true;
     hit.startHealth = health->GetStartHealth();

@@ -80,8 +80,9 @@ class Player_Attack : public engine::Component {
   void GetDeviceAddPowerPercent();
 
   // Which targets a wing hit may execute below 30 % health: any but the bosses and
-  // mini-bosses, or only those whose pool id is neither 0 nor 36001 and above.
-  enum class Executable { NonBosses, BelowBossIds };
+  // mini-bosses; only those whose pool id is neither 0 nor 36001 and above; any but 0 and
+  // 36001 to 37999; or none.
+  enum class Executable { NonBosses, BelowBossIds, NonFirstBosses, None };
   // The ship hit rule: one wing-cannon hit on `touched`, with the bonuses, the critical draw
   // and the execution of weak targets; `share` scales a splash or shared hit before the
   // critical draw. The damage dealt, or 0 when nothing was hit.

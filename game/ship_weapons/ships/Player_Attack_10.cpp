@@ -14,10 +14,7 @@
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/ShipShot.h"
-#include "game/stage/state/GP_States.h"
 
 namespace {
 
@@ -26,9 +23,6 @@ constexpr float kSplashRadius = 2.5f, kSplashShare = 0.5f;
 constexpr int kRocket = 88016, kShockwave = 91018;
 constexpr float kRocketSearchRadius = 20, kRocketSearchBound = 21;
 constexpr float kRocketSpeed = 30, kRocketLifetime = 6, kRocketGap = 0.25f;
-constexpr float kCircleSpriteWidth = 5.12f;
-constexpr float kCircleFollowRate = 8;
-constexpr float kScaleReached = 1e-5f;
 
 // The direction angle of `to` seen from `from`, 0 to 360 counter-clockwise from the right.
 float DirectionAngle(engine::Vector3 from, engine::Vector3 to) {
@@ -46,14 +40,6 @@ void PlayOneShotOutsideShowCopy(bool demo, AllClipName clip, float volume) {
 
 }  // namespace
 
-float Player_Attack_10::rangeNormal() {
-  return std::min(6 + 0.4f * static_cast<float>(Level()), 8.f) * (1 + addRangeByDevice);
-}
-
-float Player_Attack_10::rangeSupper() const { return 11 * (1 + addRangeByDevice); }
-
-float Player_Attack_10::RangeInUse() { return IsSuperPower() ? rangeSupper() : rangeNormal(); }
-
 int Player_Attack_10::GetZoneAttackIndex(engine::Vector3 center, engine::Vector3 target, int deviceCount) {
   const float angle = DirectionAngle(center, target);
   for (int i = 0; i < deviceCount; ++i)
@@ -61,48 +47,13 @@ int Player_Attack_10::GetZoneAttackIndex(engine::Vector3 center, engine::Vector3
   return -1;
 }
 
-float Player_Attack_10::GetMainCannonDamage() { return Player_Get_Datas::GetMainCannonDamage(ShipIndex()); }
-
-void Player_Attack_10::SetupDatas() {
-  GetDeviceAddPowerPercent();
-  timeRateMainCannon = MainCannonPeriod();
-}
-
-void Player_Attack_10::Awake() {
-  StandardWeapon::Awake();
-  SetupDatas();
-}
-
 void Player_Attack_10::OnEnable() {
-  StandardWeapon::OnEnable();
+  RangeWeapon::OnEnable();
   if (demo && rangeObject) rangeObject->SetActive(false);
 }
 
-void Player_Attack_10::SetPlayerRank(int _rank) {
-  rank = _rank;
-  timeToShotMainCannon = Now() + 0.25f;
-  SetupDatas();
-}
-
 void Player_Attack_10::StopAttack() {
-  StandardWeapon::StopAttack();
-  UpdateRange();
-}
-
-void Player_Attack_10::ResumeAttack() {
-  if (IsVictory) return;
-  stopAttack = false;
-  UpdateRange();
-  if (Player_Ingame* ingame = playerIngameScript()) ingame->isAttacking = true;
-}
-
-void Player_Attack_10::LevelUp() {
-  StepLevel();
-  UpdateRange();
-}
-
-void Player_Attack_10::SuperPowerUp() {
-  StandardWeapon::SuperPowerUp();
+  RangeWeapon::StopAttack();
   UpdateRange();
 }
 
@@ -202,32 +153,4 @@ void Player_Attack_10::OnRocketHit(engine::GameObject* hit, engine::Vector3 at) 
   // The shockwave's own sweep belongs to the ship's energy shockwave; until it is in, the
   // rocket deals the shockwave's damage to what it struck.
   HitWithMainCannon(hit);
-}
-
-void Player_Attack_10::UpdateRange() {
-  if (GP_States::gameState() != GameState::Playing || !rangeObject) return;
-  range = RangeInUse();
-  float parents = transform().localScale().x;
-  if (transform().childCount() > 0) parents *= transform().GetChild(0)->localScale().x;
-  if (Player_Ingame* ingame = playerIngameScript()) parents *= ingame->transform().localScale().x;
-  const float s = range * 2 / kCircleSpriteWidth / (parents == 0 ? 1 : parents);
-  const engine::Vector3 target{s, s, 1};
-  StopRoutine(updateRange);
-  if (gameObject().activeInHierarchy())
-    updateRange = StartRoutine(IEUpdateRange(target));
-  else
-    rangeObject->transform().SetLocalScale(target);
-}
-
-engine::Routine Player_Attack_10::IEUpdateRange(engine::Vector3 scale) {
-  while (rangeObject) {
-    engine::Transform& circle = rangeObject->transform();
-    if ((circle.localScale() - scale).magnitude() < kScaleReached) {
-      circle.SetLocalScale(scale);
-      co_return;
-    }
-    circle.SetLocalScale(
-        engine::Vector3::Lerp(circle.localScale(), scale, std::min(1.f, kCircleFollowRate * engine::Time::deltaTime())));
-    co_await engine::NextFrame{};
-  }
 }

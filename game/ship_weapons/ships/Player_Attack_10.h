@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "game/ship_weapons/core/StandardWeapon.h"
+#include "game/ship_weapons/ships/RangeWeapon.h"
 
 namespace engine {
 class Collider2D;
@@ -21,7 +21,7 @@ class Animator;
 class SkeletonAnimation;
 }  // namespace engine::anim
 
-class Player_Attack_10 : public StandardWeapon {
+class Player_Attack_10 : public RangeWeapon {
  public:
   engine::Ref<engine::anim::SkeletonAnimation> playerAnimation;  // template: turret k plays "Attack" + k+1 in two digits
   engine::LayerMask layerOnlyEnemy = 0;                    // template
@@ -29,49 +29,29 @@ class Player_Attack_10 : public StandardWeapon {
   float attackNormalRate = 0.2f;
   int idDestroyEfx = 91001;
   std::vector<engine::Ref<engine::anim::Animator>> allShotEffects;  // template: one muzzle effect per sector
-  engine::Ref<engine::GameObject> rangeObject;                // template: the range circle
-  engine::RoutineHandle updateRange;
-  float range = 0;
   int zoneNumber = 12;
 
-  float rangeNormal();
-  float rangeSupper() const;
-  float RangeInUse();
   // The sector (30 degrees each, counter-clockwise from the right) of `target` around
   // `center`; -1 beyond `deviceCount` sectors.
   static int GetZoneAttackIndex(engine::Vector3 center, engine::Vector3 target, int deviceCount);
   // Rockets per salvo: 1 below rank 3, 2 at rank 3, 3 above.
   int RocketCount() const { return rank < 3 ? 1 : rank == 3 ? 2 : 3; }
 
-  float GetWingCannonDamage() override { return ShapedWingDamage(); }
-  float GetWingCannonMaxPowerDamage() override { return ShapedWingSuperDamage(); }
-  float GetMainCannonDamage() override;
-  void SetPlayerRank(int _rank) override;
   void StopAttack() override;
-  void ResumeAttack() override;
-  void LevelUp() override;
-  void SuperPowerUp() override;
-  void OnResetSuperPowerUp() override { UpdateRange(); }
-  void Awake() override;
   void OnEnable() override;
 
-  void UpdateRange();
-
  protected:
-  bool YieldsToSkills() const override { return false; }
   void MainCannonShoot() override;
   void SuperVolley() override { AttackNormal(); }
   void NormalVolley() override { AttackNormal(); }
 
  private:
-  void SetupDatas();
   void AttackNormal();
   // The live enemies in range, by sector.
   std::vector<std::vector<engine::Transform*>> GetListCalculateAngleObjects();
   void AttackEnemy(engine::Transform& enemy);
   void PlayShootEffect(int gunIdx);
   engine::Routine AttackMainCannon();
-  engine::Routine IEUpdateRange(engine::Vector3 scale);
   engine::Transform* GetEnemy(engine::Vector3 center, float radius, const std::vector<engine::Transform*>& taken);
   void OnRocketHit(engine::GameObject* hit, engine::Vector3 at);
 };

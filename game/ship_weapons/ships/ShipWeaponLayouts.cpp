@@ -1,13 +1,24 @@
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/ship_weapons/pieces/Lightning.h"
+#include "game/ship_weapons/pieces/Physics_Laser.h"
+#include "game/stage/effects/Effect_Timer.h"
+#include "game/stage/effects/Sub_Effect.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/Player_Attack_1.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
@@ -18,6 +29,8 @@ namespace ShipWeaponLayouts {
 namespace {
 
 constexpr engine::LayerMask kEnemies = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+constexpr engine::LayerMask kEnemiesAndTheirBullets = kEnemies | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+constexpr float kLaserLength = 12, kLaserWidth = 0.5f, kLaserLife = 1.2f;
 
 // The missile launch points around the ship: angle in degrees and offset.
 struct LaunchPoint {
@@ -100,13 +113,65 @@ Player_Attack& SwingingBarrels(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 15's main-cannon laser: a beam up its own axis that hurts what it overlaps and clears
+// enemy bullets, back to the pool after its life.
+void BuildShipLaser(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player_Attack_15::kLaser;
+  root.AddComponent<Astrapod::Effect::Sub_Effect>();
+  root.AddComponent<Astrapod::Effect::Effect_Timer>().lifeTime = kLaserLife;
+  auto& beam = engine::GameObject::Create("Beam", &root.transform());
+  beam.SetLayer(PhysicsLayers::shipBullets);
+  beam.transform().SetLocalPosition({0, kLaserLength / 2, 0});
+  auto& box = beam.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({kLaserWidth, kLaserLength});
+  box.SetIsTrigger(true);
+  beam.AddComponent<engine::SpriteRenderer>("Laser_Ship");
+  beam.AddComponent<Physics_Laser>().layerMask = kEnemiesAndTheirBullets;
+}
+
+// Two laser guns on the wings with their lightning lines, the range circle, and three
+// formations of 2, 3 and 4 laser points.
+Player_Attack& LaserGuns(engine::GameObject& ship) {
+  AddAim(ship);
+  auto& circle = engine::GameObject::Create("RangeCircle", &ship.transform());
+  Player_Attack_15& weapon = ship.AddComponent<Player_Attack_15>();
+  weapon.layerOnlyEnemy = kEnemies;
+  weapon.targetLayer = kEnemies;
+  weapon.rangeObject = circle;
+  for (std::size_t i = 0; i < Player_Attack_15::kGuns; ++i) {
+    auto& gun = engine::GameObject::Create("LaserGun", &ship.transform());
+    gun.transform().SetLocalPosition({i == 0 ? -0.5f : 0.5f, 0.3f, 0});
+    weapon.allGuns[i] = &gun.transform();
+    auto& lineObject = engine::GameObject::Create("Line", &ship.transform());
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.SetUseWorldSpace(true);
+    line.SetStartWidth(0.15f);
+    line.SetEndWidth(0.1f);
+    auto& lightning = lineObject.AddComponent<Lightning>();
+    lightning.lineRenderer = line;
+    weapon.allLines[i] = lightning;
+  }
+  for (int points : {2, 3, 4}) {
+    auto& set = engine::GameObject::Create("Formation", &ship.transform());
+    for (int p = 0; p < points; ++p) {
+      const float spread = static_cast<float>(p) - static_cast<float>(points - 1) / 2;
+      engine::GameObject::Create("Point", &set.transform()).transform().SetLocalPosition({spread * 0.8f, 0.6f, 0});
+    }
+    weapon.allParentPoints.emplace_back(&set.transform());
+  }
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_15::kLaser),
+                                      BuildShipLaser);
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
+  ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10022, Spreads);

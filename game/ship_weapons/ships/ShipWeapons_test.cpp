@@ -24,7 +24,7 @@ class ShipWeaponsTest : public ShipWeaponTest {
 };
 
 TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeapon) {
-  for (int id : {10001, 10003, 10010, 10011, 10017, 10020, 10022}) {
+  for (int id : {10001, 10003, 10010, 10011, 10015, 10017, 10020, 10022}) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(ShipWeaponFactory::Has(id));
     Player_Ingame::ResetStaticVariables();  // the power level is the run's
