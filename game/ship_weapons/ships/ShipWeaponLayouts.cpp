@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/area/FlameParticles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/ship_weapons/pieces/Lightning.h"
@@ -16,6 +18,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/Player_Attack_1.h"
+#include "game/ship_weapons/ships/Player_Attack_2.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
@@ -162,12 +165,40 @@ Player_Attack& LaserGuns(engine::GameObject& ship) {
   return weapon;
 }
 
+// A turret over the ship carrying the flame: particles thrown up its own axis that touch the
+// enemies' hit boxes.
+Player_Attack& Flamethrower(engine::GameObject& ship) {
+  AddAim(ship);
+  auto& turret = engine::GameObject::Create("Turret", &ship.transform());
+  turret.transform().SetLocalPosition({0, 0.4f, 0});
+  auto& flame = engine::GameObject::Create("Flame", &turret.transform());
+  flame.transform().SetLocalEulerAngles({0, 0, -90});  // the turret aims along +x, the flame flies up its axis
+  auto& particles = flame.AddComponent<engine::ParticleSystem>();
+  particles.main().startSpeed = 9;
+  particles.main().simulationSpace = engine::ParticleSpace::World;
+  particles.emission().rateOverTime = 60;
+  particles.shape().angle = 12;
+  particles.collision().enabled = true;
+  particles.collision().collidesWith = kEnemies;
+  auto& flames = flame.AddComponent<FlameParticles>();
+  flames.part = particles;
+  Player_Attack_2& weapon = ship.AddComponent<Player_Attack_2>();
+  weapon.parentRotate = &turret.transform();
+  weapon.lerpAngle = 8;
+  weapon.flameParticles = flames;
+  weapon.targetLayer = kEnemies;
+  weapon.colorGraNormal.keys = {{0, engine::Color{1, 0.8f, 0.3f, 1}}, {1, engine::Color{1, 0.2f, 0.1f, 0}}};
+  weapon.colorGraSuper.keys = {{0, engine::Color{0.6f, 0.9f, 1, 1}}, {1, engine::Color{0.3f, 0.3f, 1, 0}}};
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_15::kLaser),
                                       BuildShipLaser);
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
+  ShipWeaponFactory::Register(10002, Flamethrower);
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
