@@ -79,7 +79,7 @@ std::vector<Barrel> Player_Attack_17::GetBarrels(int lv, bool isSuper) const {
   return entries;
 }
 
-void Player_Attack_17::Shoot(int idBlt) {
+void Player_Attack_17::Volley(int /*number*/, int idBlt) {
   const float now = Now();
   if (now < timeToShot) return;
   timeToShot = now + shotRate;

@@ -12,7 +12,6 @@
 class Player_Attack_17 : public VolleyWeapon {
  public:
   std::array<int, kLevelSets> allNumberBullets{3, 3, 4, 4, 5, 5, 5, 6, 7, 7};  // a positive entry lets it fire
-  int numberNormal = 0;
   std::array<engine::Ref<engine::Transform>, 2> barrels;  // template: the two side barrels
   std::array<float, 2> angleBarrels{6, -6};               // rest angles of the side barrels
   std::vector<engine::Ref<engine::Transform>> parentPoints;  // template: three formation point sets
@@ -29,13 +28,9 @@ class Player_Attack_17 : public VolleyWeapon {
  protected:
   const VolleyRates& Rates() const override;
   void MainCannonShoot() override;
-  void SuperVolley() override { Shoot(idBltPowerUp); }
-  void NormalVolley() override {
-    if (numberNormal > 0) Shoot(idBltNormal);
-  }
+  void Volley(int number, int idBlt) override;
 
  private:
-  void Shoot(int idBlt);
   engine::Routine RotateClamp();
   engine::Routine IEMainCannonAttack();
 };

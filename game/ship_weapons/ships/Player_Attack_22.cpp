@@ -44,7 +44,7 @@ std::vector<float> Player_Attack_22::RingAngles() const {
   return angles;
 }
 
-void Player_Attack_22::Shoot(int number, int idBlt) {
+void Player_Attack_22::Volley(int number, int idBlt) {
   const float now = Now();
   if (now < timeToShot) return;
   timeToShot = now + shotRate;

@@ -21,8 +21,6 @@ class Player_Attack_22 : public VolleyWeapon {
   };
 
   std::array<int, kLevelSets> allNumberBullets{2, 3, 3, 4, 4, 5, 5, 5, 5, 5};
-  int numberSuper = 6;
-  int numberNormal = 0;
   engine::Ref<engine::GameObject> barrel;  // template: its children are the barrel points
   float arcRange = 360;
   float startAngle = 0;         // template
@@ -31,6 +29,7 @@ class Player_Attack_22 : public VolleyWeapon {
   float startY = 0.5f;
   std::array<int, 2> directs{-1, 1};
 
+  Player_Attack_22() { numberSuper = 6; }
   // The spread of `number` bullets from one point; an even count with no sideways spacing
   // gets a centre bullet as well.
   std::vector<SpreadShot> Spread(int number) const;
@@ -42,11 +41,7 @@ class Player_Attack_22 : public VolleyWeapon {
  protected:
   const VolleyRates& Rates() const override;
   void MainCannonShoot() override;
-  void SuperVolley() override { Shoot(numberSuper, idBltPowerUp); }
-  void NormalVolley() override {
-    if (numberNormal > 0) Shoot(numberNormal, idBltNormal);
-  }
+  void Volley(int number, int idBlt) override;
 
  private:
-  void Shoot(int number, int idBlt);
 };

@@ -56,11 +56,13 @@ const VolleyRates& Player_Attack_3::Rates() const { return kRates; }
 void Player_Attack_3::SetBarrels() {
   const int level = Level();
   currentListBarrels = &listAllBarrels[static_cast<std::size_t>(LevelIndex(level))];
+  numberNormal = static_cast<int>(currentListBarrels->size());
   if (IsSuperPower()) return;
   ApplyLevelRates(level, 0.001f, 1.15f, 38);
 }
 
-void Player_Attack_3::Shoot(const BarrelSet& barrels, int idBlt) {
+void Player_Attack_3::Volley(int /*number*/, int idBlt) {
+  const BarrelSet& barrels = IsSuperPower() || !currentListBarrels ? superBarrels : *currentListBarrels;
   const float now = Now();
   if (now < timeToShot) return;
   timeToShot = now + shotRate;

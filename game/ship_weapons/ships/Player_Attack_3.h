@@ -16,6 +16,7 @@ class Player_Attack_3 : public VolleyWeapon {
 
   std::array<BarrelSet, kLevelSets> listAllBarrels = DefaultBarrelSets();
   BarrelSet superBarrels = DefaultSuperBarrels();
+  Player_Attack_3() { numberSuper = static_cast<int>(superBarrels.size()); }
   BarrelSet mainCannonBarrels{Barrel(0, 1, 0, 0)};
   const BarrelSet* currentListBarrels = nullptr;
   std::vector<engine::Ref<engine::Transform>> mainCannonPoints;  // template: one per missile
@@ -27,13 +28,10 @@ class Player_Attack_3 : public VolleyWeapon {
  protected:
   const VolleyRates& Rates() const override;
   void MainCannonShoot() override;
-  void SuperVolley() override { Shoot(superBarrels, idBltPowerUp); }
-  void NormalVolley() override {
-    if (currentListBarrels) Shoot(*currentListBarrels, idBltNormal);
-  }
+  // One bullet from every barrel of the super set, or of the level's set.
+  void Volley(int number, int idBlt) override;
 
  private:
-  void Shoot(const BarrelSet& barrels, int idBlt);
   void MainCannonAttack();
   void DestroyedEffect(engine::Vector3 position);
 };

@@ -23,7 +23,9 @@
 #include "game/ship_weapons/ships/Player_Attack_11.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
+#include "game/ship_weapons/ships/Player21AttackZone.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
+#include "game/ship_weapons/ships/Player_Attack_21.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
 
@@ -192,9 +194,28 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 21's attack zone: the zone on the enemies and their bullets, and its drawn circle.
+void BuildAttackZone(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player_Attack_21::kZone;
+  root.AddComponent<Astrapod::Effect::Sub_Effect>();
+  auto& zone = root.AddComponent<Player21AttackZone>();
+  zone.allLayers = kEnemiesAndTheirBullets;
+  zone.bulletLayers = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+  engine::GameObject::Create("Circle", &root.transform()).AddComponent<engine::SpriteRenderer>("Zone_Ship");
+}
+
+Player_Attack& ZoneGun(engine::GameObject& ship) {
+  Player_Attack_21& weapon = Volley<Player_Attack_21>(ship);
+  weapon.barrel = WingPoints(ship);
+  weapon.layerMask = kEnemies;
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
+                                      BuildAttackZone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_15::kLaser),
                                       BuildShipLaser);
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
@@ -205,6 +226,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
+  ShipWeaponFactory::Register(10021, ZoneGun);
   ShipWeaponFactory::Register(10022, Spreads);
 }
 

@@ -7,7 +7,7 @@ void ShotRunWeapon::SetBarrels() {
   if (!IsSuperPower()) ApplyLevel(level);
 }
 
-void ShotRunWeapon::Shoot(int number, int idBlt) {
+void ShotRunWeapon::Volley(int number, int idBlt) {
   const float now = Now();
   if (now < timeToShot || now < timeToBarrelShot) return;
   timeToBarrelShot = now + (shotRate - 0.01f) * 0.3f / static_cast<float>(allNumberBullets.size());

@@ -9,8 +9,6 @@
 class ShotRunWeapon : public VolleyWeapon {
  public:
   std::array<int, kLevelSets> allNumberBullets{};  // shots per normal volley, by level index
-  int numberSuper = 0;                             // shots per volley in super power
-  int numberNormal = 0;
   float timeToBarrelShot = 0;
   int bCount = 0;
 
@@ -21,11 +19,6 @@ class ShotRunWeapon : public VolleyWeapon {
   virtual void ApplyLevel(int level) = 0;
   // The bullets of one shot.
   virtual void FireShot(int idBlt) = 0;
-  void SuperVolley() override { Shoot(numberSuper, idBltPowerUp); }
-  void NormalVolley() override {
-    if (numberNormal > 0) Shoot(numberNormal, idBltNormal);
-  }
-
- private:
-  void Shoot(int number, int idBlt);
+  // A run of `number` shots, at most one a frame.
+  void Volley(int number, int idBlt) final;
 };

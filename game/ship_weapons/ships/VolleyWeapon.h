@@ -34,6 +34,8 @@ class VolleyWeapon : public StandardWeapon {
   float shotRate = 0, btlSpeed = 0;
   bool throughShield = false;  // drop-item tab 2 stat 4: super shots pass shields
   float timeToPlaySound = 0;
+  int numberSuper = 0;   // bullets (or shots) of a volley in super power
+  int numberNormal = 0;  // of a normal volley at the current level; none fires while 0
 
   float GetWingCannonDamage() override { return ShapedWingDamage(); }
   float GetWingCannonMaxPowerDamage() override { return ShapedWingSuperDamage(); }
@@ -58,6 +60,12 @@ class VolleyWeapon : public StandardWeapon {
 
  protected:
   virtual const VolleyRates& Rates() const = 0;
+  // One volley of `number` with bullet `idBlt`.
+  virtual void Volley(int number, int idBlt) = 0;
+  void SuperVolley() override { Volley(numberSuper, idBltPowerUp); }
+  void NormalVolley() override {
+    if (numberNormal > 0) Volley(numberNormal, idBltNormal);
+  }
   // Outside super power: the interval falls and the speed rises by a step per level.
   void ApplyLevelRates(int level, float rateStep, float speedStep, float speedCap);
   // One main-cannon shell from each barrel, hitting by the main-cannon hit rule.
