@@ -112,14 +112,17 @@ engine::Routine Player_Attack_17::RotateClamp() {
   }
 }
 
-std::vector<float> Player_Attack_17::SalvoAngles() const {
-  std::vector<float> angles;
-  if (parentPoints.empty()) return angles;
+std::vector<engine::Transform*> Player_Attack_17::SalvoPoints() const {
+  if (parentPoints.empty()) return {};
   const engine::Transform* set =
       parentPoints[static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(parentPoints.size()) - 1))].get();
-  if (!set) return angles;
+  return set ? set->children() : std::vector<engine::Transform*>{};
+}
+
+std::vector<float> Player_Attack_17::SalvoAngles() const {
+  std::vector<float> angles;
   const engine::Vector3 w = transform().position();
-  for (const engine::Transform* point : set->children()) {
+  for (const engine::Transform* point : SalvoPoints()) {
     const engine::Vector3 p = point->position();
     angles.push_back(BulletAngle::Of({p.x - w.x, p.y - w.y}));
   }
@@ -131,12 +134,16 @@ void Player_Attack_17::MainCannonShoot() {
 }
 
 engine::Routine Player_Attack_17::IEMainCannonAttack() {
+  // The points are read once; each shell heads for its point (the shell kind flies to its
+  // target, and a shell that arrives without hitting anything does not explode).
+  std::vector<engine::Ref<engine::Transform>> points;
+  for (engine::Transform* point : SalvoPoints()) points.emplace_back(point);
   const std::vector<float> angles = SalvoAngles();
   for (std::size_t i = 0; i < angles.size(); ++i) {
     const engine::Vector3 w = transform().position();
     engine::GameObject* shell =
         ShipShot::Fire({idMainCannonBlt, {w.x, w.y, demo ? w.z + 0.1f : BulletDepth()}, angles[i], speedMainCannonBlt,
-                        kShellLifetime, targetLayer, {}, !demo},
+                        kShellLifetime, targetLayer, points[i], !demo},
                        [this](engine::GameObject* hit, engine::Vector3 at) { ExplodingShellHit(hit, at, idDestroyEfx); });
     if (shell && demo) shell->transform().SetLocalScale({kShowCopyShellScale, kShowCopyShellScale, 1});
     if (i % 2 == 1) co_await engine::WaitForSeconds{kPairGap};

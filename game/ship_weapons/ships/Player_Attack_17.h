@@ -19,7 +19,9 @@ class Player_Attack_17 : public VolleyWeapon {
 
   // The bullets of one volley at level `lv`: positions and angles.
   std::vector<Barrel> GetBarrels(int lv, bool isSuper) const;
-  // The shell angles of one salvo at the current rank: from the ship toward each point.
+  // The formation points of one salvo at the current rank, and the shell angles from the
+  // ship toward each.
+  std::vector<engine::Transform*> SalvoPoints() const;
   std::vector<float> SalvoAngles() const;
 
   void SetBarrels() override;
