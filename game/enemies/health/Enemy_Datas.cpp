@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/fight_boss/Board_FightBoss.h"
+#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/data/StageProgress.h"
 #include "game/foundation/pool/IPooling.h"
@@ -62,7 +63,7 @@ float StageFactor(int id) {
 
 }  // namespace
 
-bool Enemy_Datas::IsBosses(int id) { return id == 0 || (id >= 36001 && id <= 37999) || (id >= 39001 && id <= 39999); }
+bool Enemy_Datas::IsBosses(int id) { return Enemy_Data_Balance::IsBosses(id); }
 
 float Enemy_Datas::HealthFactor(int id) {
   if (StageProgress::InHomeScene()) return 1;

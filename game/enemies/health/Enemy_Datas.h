@@ -17,7 +17,8 @@ class Enemy_Datas : public engine::Component {
   // A new life: scaled start health, full health, alive, touchable.
   void Init();
 
-  // Bosses and mini-bosses: 0, 36001..37999 and 39001..39999.
+  // Bosses and mini-bosses: 0, 36001..37999 and 39001..39999 (the one rule, of the enemy
+  // balance, which the ship weapons read too).
   static bool IsBosses(int id);
   // The factor this run puts on the start health of enemy `id` (1 in the Home scene).
   static float HealthFactor(int id);
