@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -28,6 +29,8 @@
 #include "game/ship_weapons/ships/Player_Attack_21.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
+#include "game/ship_weapons/ships/Player_Attack_5.h"
+#include "game/ship_weapons/ships/Player_5_Lasers.h"
 
 namespace ShipWeaponLayouts {
 
@@ -120,18 +123,41 @@ Player_Attack& SwingingBarrels(engine::GameObject& ship) {
 
 // Ship 15's main-cannon laser: a beam up its own axis that hurts what it overlaps and clears
 // enemy bullets, back to the pool after its life.
-void BuildShipLaser(engine::GameObject& root) {
-  root.AddComponent<ObjectPool>().id = Player_Attack_15::kLaser;
+// A pooled laser effect of pool id `id` that goes back after its life.
+void LaserRoot(engine::GameObject& root, int id) {
+  root.AddComponent<ObjectPool>().id = id;
   root.AddComponent<Astrapod::Effect::Sub_Effect>();
   root.AddComponent<Astrapod::Effect::Effect_Timer>().lifeTime = kLaserLife;
-  auto& beam = engine::GameObject::Create("Beam", &root.transform());
+}
+
+// A beam up its parent's own axis, `x` to the side, that hurts what it overlaps and clears
+// enemy bullets.
+void AddBeam(engine::GameObject& parent, float x) {
+  auto& beam = engine::GameObject::Create("Beam", &parent.transform());
   beam.SetLayer(PhysicsLayers::shipBullets);
-  beam.transform().SetLocalPosition({0, kLaserLength / 2, 0});
+  beam.transform().SetLocalPosition({x, kLaserLength / 2, 0});
   auto& box = beam.AddComponent<engine::BoxCollider2D>();
   box.SetSize({kLaserWidth, kLaserLength});
   box.SetIsTrigger(true);
   beam.AddComponent<engine::SpriteRenderer>("Laser_Ship");
   beam.AddComponent<Physics_Laser>().layerMask = kEnemiesAndTheirBullets;
+}
+
+void BuildShipLaser(engine::GameObject& root) {
+  LaserRoot(root, Player_Attack_15::kLaser);
+  AddBeam(root, 0);
+}
+
+// Ship 5's laser: three groups, the centre beam, then a pair, then a wider pair.
+void BuildRankLasers(engine::GameObject& root) {
+  LaserRoot(root, Player_Attack_5::kLaser);
+  auto& groups = root.AddComponent<Player_5_Lasers>();
+  const std::vector<std::vector<float>> beams{{0}, {-0.6f, 0.6f}, {-1.2f, 1.2f}};
+  for (const std::vector<float>& xs : beams) {
+    auto& group = engine::GameObject::Create("Group", &root.transform());
+    for (float x : xs) AddBeam(group, x);
+    groups.allParentLevels.emplace_back(group);
+  }
 }
 
 // Two laser guns on the wings with their lightning lines, the range circle, and three
@@ -214,6 +240,8 @@ Player_Attack& ZoneGun(engine::GameObject& ship) {
 }  // namespace
 
 void RegisterAll() {
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
+                                      BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
                                       BuildAttackZone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_15::kLaser),
@@ -221,6 +249,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10002, Flamethrower);
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
+  ShipWeaponFactory::Register(10005, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
   ShipWeaponFactory::Register(10015, LaserGuns);
