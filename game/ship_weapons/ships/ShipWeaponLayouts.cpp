@@ -20,7 +20,9 @@
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/Player_Attack_1.h"
 #include "game/ship_weapons/ships/Player_Attack_2.h"
+#include "game/ship_weapons/ships/Player9_Clone.h"
 #include "game/ship_weapons/ships/Player_Attack_10.h"
+#include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
@@ -121,8 +123,6 @@ Player_Attack& SwingingBarrels(engine::GameObject& ship) {
   return weapon;
 }
 
-// Ship 15's main-cannon laser: a beam up its own axis that hurts what it overlaps and clears
-// enemy bullets, back to the pool after its life.
 // A pooled laser effect of pool id `id` that goes back after its life.
 void LaserRoot(engine::GameObject& root, int id) {
   root.AddComponent<ObjectPool>().id = id;
@@ -237,9 +237,28 @@ Player_Attack& ZoneGun(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 9's clone: its picture and what its rows hit.
+void BuildClone(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player9_Clone::kPool;
+  root.AddComponent<Player9_Clone>().targetLayer = kEnemies;
+  root.AddComponent<engine::SpriteRenderer>("Player_10009");
+}
+
+// The row gun with its two trailing wings.
+Player_Attack& RowGun(engine::GameObject& ship) {
+  Player_Attack_9& weapon = Volley<Player_Attack_9>(ship);
+  for (engine::Ref<engine::GameObject>* wing : {&weapon.wingL, &weapon.wingR}) {
+    auto& object = engine::GameObject::Create("Wing", &ship.transform());
+    object.AddComponent<engine::SpriteRenderer>("Wing_Ship_9");
+    *wing = object;
+  }
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
@@ -250,6 +269,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10002, Flamethrower);
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   ShipWeaponFactory::Register(10005, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
+  ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
   ShipWeaponFactory::Register(10015, LaserGuns);

@@ -12,7 +12,7 @@ using namespace ship_weapon_testing;
 class ShipWeaponsTest : public ShipWeaponTest {
  protected:
   static void SetUpTestSuite() {
-    RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016, 88046, 88047, 88048, 88030, 88031, 88029, 88018, 88019, 88017, 80010, 88045, 88044, 80104, 80105});
+    RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016, 88046, 88047, 88048, 88030, 88031, 88029, 88018, 88019, 88017, 80010, 88045, 88044, 80104, 80105, 88012, 88013, 88014, 88020});
     ShipWeaponLayouts::RegisterAll();
   }
   // An enemy on the stage's enemy hit-box layer, which the ship layouts aim at.
@@ -24,7 +24,7 @@ class ShipWeaponsTest : public ShipWeaponTest {
 };
 
 TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeapon) {
-  for (int id : {10001, 10002, 10003, 10005, 10010, 10011, 10015, 10017, 10020, 10021, 10022}) {
+  for (int id : {10001, 10002, 10003, 10005, 10009, 10010, 10011, 10015, 10017, 10020, 10021, 10022}) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(ShipWeaponFactory::Has(id));
     Player_Ingame::ResetStaticVariables();  // the power level is the run's
