@@ -53,6 +53,13 @@ bool Spared(Player_Attack::Executable executable, int id) {
 
 }  // namespace
 
+std::function<void(engine::Vector3)>& Player_Attack::clearingShockwave() {
+  static std::function<void(engine::Vector3)> show = [](engine::Vector3 at) {
+    if (engine::GameObject* wave = PoolingManager::GetObject(kClearingShockwave, at)) wave->SetActive(true);
+  };
+  return show;
+}
+
 std::function<std::vector<Player_Attack::FittedDevice>(int)>& Player_Attack::fittedDevices() {
   struct Hook {
     std::function<std::vector<FittedDevice>(int)> devices = [](int) { return std::vector<FittedDevice>{}; };
@@ -148,10 +155,8 @@ engine::Routine Player_Attack::IEInvisible() {
   co_await engine::WaitUntil{over};
   ResetInvisible();
   if (rank < kShockwaveRank) co_return;
-  // Only sweeps the enemy bullets away: the shockwave's own damage is set to 0 by its owner.
   const engine::Vector3 at = transform().position();
-  if (engine::GameObject* wave = PoolingManager::GetObject(kClearingShockwave, {at.x, at.y, at.z - kShockwaveDepthOffset}))
-    wave->SetActive(true);
+  clearingShockwave()({at.x, at.y, at.z - kShockwaveDepthOffset});
 }
 
 void Player_Attack::ResetInvisible() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ class Player_Attack : public engine::Component {
     float stat1 = 0, stat2 = 0;
   };
   static std::function<std::vector<FittedDevice>(int shipId)>& fittedDevices();
+  // Shows the clearing shockwave after a top-rank invisibility at `at`: one that only sweeps
+  // enemy bullets away, with no damage of its own. The ship weapons' layouts answer it with
+  // the ship's shockwave; until then the pooled 90024 is only shown.
+  static std::function<void(engine::Vector3 at)>& clearingShockwave();
 
   int id = 0;                // template: the ship, 10001 to 10022
   bool IsHpBelow30 = false;  // template: normal wing hits get the low-hull bonus

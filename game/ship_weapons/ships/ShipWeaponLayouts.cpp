@@ -12,6 +12,7 @@
 #include "game/combat/area/FlameParticles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/pieces/Lightning.h"
 #include "game/ship_weapons/pieces/Physics_Laser.h"
 #include "game/stage/effects/Effect_Timer.h"
@@ -258,6 +259,7 @@ Player_Attack& RowGun(engine::GameObject& ship) {
 }  // namespace
 
 void RegisterAll() {
+  Player_Attack::clearingShockwave() = [](engine::Vector3 at) { Energy_Shockwave::Spawn(0, at); };
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);

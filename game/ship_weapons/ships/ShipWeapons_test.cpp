@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
@@ -14,6 +17,11 @@ class ShipWeaponsTest : public ShipWeaponTest {
   static void SetUpTestSuite() {
     RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016, 88046, 88047, 88048, 88030, 88031, 88029, 88018, 88019, 88017, 80010, 88045, 88044, 80104, 80105, 88012, 88013, 88014, 88020});
     ShipWeaponLayouts::RegisterAll();
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/Shockwave", [](engine::GameObject& root) {
+      root.AddComponent<ObjectPool>().id = Energy_Shockwave::kPoolId;
+      root.AddComponent<Sub_Object>();
+      root.AddComponent<Energy_Shockwave>();  // 64000 until its user sets it
+    });
   }
   // An enemy on the stage's enemy hit-box layer, which the ship layouts aim at.
   combat_testing::RecordingTarget& StageEnemy(engine::Vector2 at, float health) {
@@ -55,6 +63,21 @@ TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeap
     enemy.gameObject().SetActive(false);
     second.gameObject().SetActive(false);
   }
+}
+
+TEST_F(ShipWeaponsTest, TheClearingShockwaveAfterATopRankInvisibilityOnlySweepsBullets) {
+  auto& root = engine::GameObject::Create("Ship");
+  root.AddComponent<Player_Ingame>();
+  auto& body = engine::GameObject::Create("Body", &root.transform());
+  Player_Attack* weapon = ShipWeaponFactory::AttachTo(body, 10001);
+  ASSERT_NE(weapon, nullptr);
+  weapon->rank = 6;
+  ASSERT_TRUE(weapon->SetInvisible());
+  Seconds(2.2f);
+  std::vector<Energy_Shockwave*> waves = run.world.FindObjectsOfType<Energy_Shockwave>();
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_TRUE(waves[0]->gameObject().activeInHierarchy());
+  EXPECT_EQ(waves[0]->damageClear, 0);
 }
 
 }  // namespace
