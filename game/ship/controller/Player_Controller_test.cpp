@@ -214,7 +214,9 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
     EXPECT_FALSE(health().Invincible);
     EXPECT_TRUE(state().IsAttacking());
     EXPECT_FALSE(state().skillActived);
-    if (c.held) EXPECT_EQ(Flying(c.bullet), 0);
+    if (c.held) {
+      EXPECT_EQ(Flying(c.bullet), 0);
+    }
   }
 
   // A drone skill over the secret weapon ends the beams first; an empty slot starts nothing.

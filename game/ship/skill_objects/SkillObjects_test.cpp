@@ -49,7 +49,9 @@ TEST_F(SkillObjectsTest, ALaserPartHurtsWhatIsInItsBoxEveryFrameAboveItOrBelowWh
     HitEnemy& hit = c.hitsAbove ? above : below;
     HitEnemy& spared = c.hitsAbove ? below : above;
     EXPECT_EQ(hit.hits.size(), 3u) << "once a frame, scale " << c.scaleY;
-    if (!hit.hits.empty()) EXPECT_FLOAT_EQ(hit.hits[0], damage);
+    if (!hit.hits.empty()) {
+      EXPECT_FLOAT_EQ(hit.hits[0], damage);
+    }
     EXPECT_TRUE(spared.hits.empty()) << "scale " << c.scaleY;
     EXPECT_TRUE(aside.hits.empty());
     for (HitEnemy* e : {&above, &below, &aside}) e->gameObject().SetActive(false);
