@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "game/campaign/scene/CampaignTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
@@ -9,6 +10,7 @@ namespace app {
 void DefineGameScenes() {
   DefineMenuScene();
   DefineHomeScene();
+  RegisterCampaignTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
 }

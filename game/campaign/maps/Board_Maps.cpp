@@ -1,7 +1,22 @@
 #include "game/campaign/maps/Board_Maps.h"
 
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+struct MapStatics {
+  BoardID backBoard = BoardID::BoardHome;
+  bool first = false;
+};
+
+MapStatics& Statics() { return foundation::RunState<MapStatics>(); }
+
+bool HasBranch(int stage) { return stage >= 6 && ((stage + 1) % 10 == 2 || (stage + 1) % 10 == 7); }
+
+}  // namespace
 
 bool Board_Maps::IsModeOfEvent() {
   const PlayMode mode = GameMode::playMode();
@@ -9,3 +24,28 @@ bool Board_Maps::IsModeOfEvent() {
 }
 
 bool Board_Maps::IsUnlockedEventAbility() { return PlayerPreferences::GetInt("UNLOCK_EVENT_ABILITY", 0) == 1; }
+
+BoardID& Board_Maps::backBoard() { return Statics().backBoard; }
+bool& Board_Maps::first() { return Statics().first; }
+
+int Board_Maps::GetIndexBranchFromStageIndex(int indexStage) {
+  if (indexStage <= 5) return -1;
+  const int n = (indexStage + 1) % 10;
+  if (n == 2) return indexStage / 10 * 2 - 1;
+  if (n == 7) return indexStage / 10 * 2;
+  return -1;
+}
+
+int Board_Maps::GetMinStage() {
+  const int target = Stage_Datas::StageTarget();
+  for (int mode = 0; mode < 3; ++mode) {
+    for (int stage = 0; stage < target; ++stage) {
+      if (Stage_Datas::GetStarStageMaster(stage, mode) < 4) return stage;
+      if (HasBranch(stage) && Stage_Datas::GetStarStageBranch(GetIndexBranchFromStageIndex(stage), mode) <= 2) return -stage;
+    }
+    for (int below : {5, 6})
+      for (int stage = 0; stage < target; ++stage)
+        if (Stage_Datas::GetStarStageMaster(stage, mode) < below) return stage;
+  }
+  return target;
+}

@@ -1,9 +1,24 @@
 #pragma once
-// The campaign map board; here only what it says about the ability event.
+// What the campaign map says to the rest of the game: the ability event, the board that its
+// back button returns to, and its stage arithmetic. The board itself is Board_MapsView
+// (game/campaign/map_board).
+#include "game/ui/boards/BoardID.h"
+
 class Board_Maps {
  public:
   // The play modes that take part in the ability event: Normal, Challange and PVP.
   static bool IsModeOfEvent();
   // "UNLOCK_EVENT_ABILITY" holds 1.
   static bool IsUnlockedEventAbility();
+
+  // The board the map's back button opens; BoardHome unless its opener says otherwise.
+  static BoardID& backBoard();
+  // False until the map has been shown once in this run of the game.
+  static bool& first();
+
+  // The branch hanging off main stage `indexStage`, -1 when none does.
+  static int GetIndexBranchFromStageIndex(int indexStage);
+  // The first stage below the stage target that still lacks stars, mode by mode; a negative
+  // result -s names the branch hanging off stage s; the stage target when none lacks any.
+  static int GetMinStage();
 };

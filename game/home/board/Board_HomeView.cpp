@@ -94,6 +94,10 @@ void Board_HomeView::OnPressedButtonPlay() {
   ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 
+void Board_HomeView::OnPressedButtonMap() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
+}
+
 void Board_HomeView::OnPressedButtonProfile() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }

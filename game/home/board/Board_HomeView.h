@@ -26,6 +26,8 @@ class Board_HomeView : public Board {
 
   // Until the campaign map is built: plays the campaign's next stage (the highest open one).
   void OnPressedButtonPlay();
+  // Opens the campaign map.
+  void OnPressedButtonMap();
   void OnPressedButtonProfile();
   void OnPressedButtonLogIn();
   void OnPressedButtonPvP();

@@ -36,7 +36,7 @@ class HomeScene : public ::testing::Test {
 };
 
 TEST_F(HomeScene, OpensItsDefaultBoardOrTheHomeBoardWhenThatCannotBeShown) {
-  Home_Loader::defaultBoard() = BoardID::BoardStage;  // the stage entry board is not built
+  Home_Loader::defaultBoard() = BoardID::BoardStage;  // its template is not registered here
   Load();
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
   EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardHome) << "used once";

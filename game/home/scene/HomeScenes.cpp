@@ -58,7 +58,10 @@ void BuildMenuScene() {
 }
 
 void BuildHomeScene() {
-  BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"}, {BoardID::BoardSettings, "Board_Setting"}});
+  BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"},
+                            {BoardID::BoardSettings, "Board_Setting"},
+                            {BoardID::BoardMaps, "Board_Maps"},
+                            {BoardID::BoardStage, "Board_Stage"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

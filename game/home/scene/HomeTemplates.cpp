@@ -37,6 +37,7 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_home", {0, 5}, BoardParts::kTitleSize);
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, 1.2f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); },
                      {4.4f, 1.6f});
+  BoardParts::Button(root, "Btn_Map", "txt_map", {0, 3}, kTouch, board, [&board] { board.OnPressedButtonMap(); });
   BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
   BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
                      [&board] { board.OnPressedButtonProfile(); });

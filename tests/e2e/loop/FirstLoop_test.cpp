@@ -1,7 +1,7 @@
 // The first playable loop, headless, from an input script with a fixed seed: start-up, the
 // home board, campaign stage 1 with its begin-play board, the ship steered by a drag, pause and
-// resume, a death and a revive, a second death given up, the results saved and shown, back home, and play
-// again. It checks the device store after the run and writes a screenshot of each scene into
+// resume, a death and a revive, a second death given up, the results saved and shown, back home
+// on the stage entry board, and play again. It checks the device store after the run and writes a screenshot of each scene into
 // screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
 
@@ -14,9 +14,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/sdl/SdlRenderer.h"
-#include "engine/runtime/Engine.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/ship/controller/Sub_Player.h"
@@ -24,22 +21,18 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
 #include "tests/e2e/loop/ShipSteps_test.h"
 
 namespace loop_e2e {
 namespace {
 
-// World units on the design screen (10.8 x 19.2 units, 1080 x 1920 pixels, origin centred) to
-// the script's screen pixels.
-struct At {
-  float x, y;
-  int px() const { return static_cast<int>((x + 5.4f) * 100); }
-  int py() const { return static_cast<int>((y + 9.6f) * 100); }
-};
+using e2e::At;
+using e2e::Line;
 
 // The buttons the player taps, where their boards put them.
 constexpr At kHomePlay{0, 1.2f}, kBeginPlay{0, -3.8f}, kPause{4.6f, 8.9f}, kResume{0, -3.8f};
-constexpr At kReviveContinue{0, -1.6f}, kReviveGiveUp{0, -3.8f}, kResultsContinue{2.1f, -3.8f};
+constexpr At kReviveContinue{0, -1.6f}, kReviveGiveUp{0, -3.8f}, kResultsContinue{2.1f, -3.8f}, kStagePlay{0, -3.8f};
 
 // The player's input, by frame (the run's first frame is 1): taps, and one steering drag.
 struct Tap {
@@ -47,16 +40,11 @@ struct Tap {
   At at;
 };
 constexpr Tap kTaps[] = {{320, kHomePlay},        {520, kBeginPlay},   {720, kPause},       {750, kResume},
-                         {940, kReviveContinue}, {1140, kReviveGiveUp}, {1370, kResultsContinue}, {1440, kHomePlay}};
+                         {940, kReviveContinue}, {1140, kReviveGiveUp}, {1370, kResultsContinue}, {1440, kStagePlay}};
 constexpr int kDragFrom = 600, kDragTo = 660;
 constexpr At kDragStart{0, -5}, kDragEnd{2.5f, -3};
 constexpr int kDeaths[] = {800, 1000};
 constexpr int kPickUpFrame = 680, kCoinsPickedUp = 40;
-
-std::string Line(int frame, const char* phase, At at) {
-  return "{\"frame\":" + std::to_string(frame) + ",\"finger\":0,\"phase\":\"" + phase + "\",\"x\":" +
-         std::to_string(at.px()) + ",\"y\":" + std::to_string(at.py()) + "}\n";
-}
 
 std::filesystem::path WriteScript(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "first-loop.input";
@@ -69,15 +57,6 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder) {
   }
   out << Line(kDragTo, "Ended", kDragEnd);
   return path;
-}
-
-engine::EngineOptions LoopOptions(const std::filesystem::path& data, const std::filesystem::path& script) {
-  engine::EngineOptions options;
-  options.headless = true;
-  options.seed = 19;
-  options.dataDir = data;
-  options.inputScript = script;
-  return options;
 }
 
 class FirstLoop : public ::testing::Test {
@@ -106,20 +85,11 @@ class FirstLoop : public ::testing::Test {
   }
   static Sub_Player* Ship() { return engine::World::Current().FindObjectOfType<Sub_Player>(); }
   int Loaded(int scene) const { return static_cast<int>(std::count(loads.begin(), loads.end(), scene)); }
-  void Screenshot(const std::string& name) {
-    std::filesystem::create_directories(shots);
-    engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
-    std::string error;
-    auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e_loop", error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->Render(render);
-    ASSERT_TRUE(renderer->SaveScreenshot(shots / ("loop_" + name + ".png"), error)) << error;
-  }
+  void Screenshot(const std::string& name) { e2e::Screenshot(engine, "loop_" + name); }
 
   engine::TempDirectory data{"e2e-loop"};
-  engine::Engine engine{LoopOptions(data.path(), WriteScript(data.path()))};
+  engine::Engine engine{e2e::ScriptedOptions(data.path(), WriteScript(data.path()), 19)};
   std::vector<int> loads;
-  const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
 };
 
 TEST_F(FirstLoop, PlaysFromStartUpThroughAStageAndItsResultsBackHomeAndAgain) {
@@ -165,7 +135,7 @@ TEST_F(FirstLoop, PlaysFromStartUpThroughAStageAndItsResultsBackHomeAndAgain) {
 
   RunTo(1430);
   ASSERT_EQ(Loaded(1), 2) << "continue goes home";
-  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "the stage entry board is not built: the home board";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "on the stage entry board of the stage just played";
   RunTo(1500);
   EXPECT_EQ(Loaded(2), 2) << "and the player plays again";
 

@@ -1,0 +1,178 @@
+#include "game/campaign/map_board/Board_MapsView.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/hangar/ships/Board_Players.h"
+#include "game/home/hub/Board_Home.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
+
+using Astrapod::Gameplay::GP_Tutorials;
+
+void Board_MapsView::InitStages() {
+  for (auto& stage : stages)
+    if (stage) stage->onClick = [this](Stage_Behaviour& node) { OnClickStageButton(node); };
+  for (auto& stage : subStages)
+    if (stage) stage->onClick = [this](Stage_Behaviour& node) { OnClickSubStageButton(node); };
+  const int open = Stage_Datas::ZoneUnlocked();
+  for (std::size_t z = 0; z < zones.size(); ++z)
+    if (zones[z]) zones[z]->gameObject().SetActive(static_cast<int>(z) >= open);
+}
+
+void Board_MapsView::OpenBoard() {
+  gameObject().SetActive(true);
+  SetStars();
+  const int target = Stage_Datas::StageTarget();
+  int shown = target;
+  if (Stage_Datas::IsContinue() && !Stage_Datas::IsBranch()) {
+    Stage_Datas::IsContinue() = false;
+    Board_Maps::first() = true;
+  } else {
+    if (!Board_Maps::first()) {
+      Stage_Datas::StageCurrent() = target;
+      Board_Maps::first() = true;
+    }
+    shown = std::min(Stage_Datas::StageCurrent(), target);
+  }
+  if (stageTarget && target < static_cast<int>(stages.size())) {
+    stageTarget->transform().SetPosition(stages[target]->transform().position());
+    stageTarget->SetActive(GP_Tutorials::IndexTutorial() > 1);
+  }
+  if (shown >= 0 && shown < static_cast<int>(stages.size())) ScrollTo(stages[shown]->transform());
+  for (auto& zone : zones)
+    if (zone) zone->Refresh();
+}
+
+void Board_MapsView::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_MapsView::SetStars() {
+  for (auto* list : {&stages, &subStages})
+    for (auto& node : *list)
+      if (node) node->SetStars();
+}
+
+void Board_MapsView::OnClickStageButton(Stage_Behaviour& stage) {
+  const int i = stage.index;
+  const int target = Stage_Datas::StageTarget();
+  if (i <= target) {
+    if (requireLevels) requireLevels->SetActive(false);
+    if (i == 1 || GP_Tutorials::IndexTutorial() != 1) {
+      Stage_Datas::StageCurrent() = i;
+      Stage_Datas::IsBranch() = false;
+      Open(BoardID::BoardStage);
+    } else if (popupFollowTutorial) {
+      popupFollowTutorial->SetActive(true);
+    }
+    return;
+  }
+  if (i > Stage_Datas::MAX_STAGE_INDEX) {
+    if (requireCommingSoonLevels) ShowAbove(*requireCommingSoonLevels, stage.transform());
+    return;
+  }
+  if (!requireLevels) return;
+  const int zone = Stage_Datas::ZoneUnlocked();
+  const bool waitsForGate =
+      i == target + 1 && target == zone * 10 + 9 && Stage_Datas::GetStarStageMaster(target, 0) > 0 && zone < static_cast<int>(zones.size());
+  ShowAbove(*requireLevels, waitsForGate ? zones[zone]->transform() : stage.transform());
+}
+
+void Board_MapsView::OnClickSubStageButton(Stage_Behaviour& stage) {
+  if (requireLevels) requireLevels->SetActive(false);
+  if (stage.rootLine > Stage_Datas::StageTarget()) {
+    if (requireLevels) ShowAbove(*requireLevels, stage.transform());
+    return;
+  }
+  Stage_Datas::StageCurrent() = stage.rootLine;
+  Stage_Datas::IsBranch() = true;
+  Stage_Datas::StageBranchCurrent() = stage.index;
+  Open(BoardID::BoardStage);
+}
+
+void Board_MapsView::OnPressedButtonZoneLock(Zone& zone) {
+  zoneIndex = zone.index;
+  if (zone.index <= Stage_Datas::ZoneUnlocked()) return;  // the zone-gate popup opens here once it is built
+  if (requireLevels) ShowAbove(*requireLevels, zone.transform());
+}
+
+void Board_MapsView::CallbackFotification(bool t, bool exit) {
+  if (t) {
+    if (zoneIndex < static_cast<int>(zones.size()) && zones[zoneIndex]) zones[zoneIndex]->Unlock();
+    const int zone = Stage_Datas::ZoneUnlocked() + 1;
+    Stage_Datas::SetZoneUnlocked(zone);
+    int target = Stage_Datas::StageTarget();
+    if (target < zone * 10) {
+      Stage_Datas::SetStageTarget(target + 1);
+      target = Stage_Datas::StageTarget();
+    }
+    if (target < static_cast<int>(stages.size())) {
+      stages[target]->SetStars();
+      MoveMarkerTo(stages[target]->transform(), true);
+    }
+    return;
+  }
+  if (exit) return;
+  const int target = Stage_Datas::StageTarget();
+  if (target < Stage_Datas::ZoneUnlocked() * 10 + 9 || Stage_Datas::GetStarStageMaster(target, 0) == 0)
+    GoMaxStage();
+  else
+    GoMinStage();
+}
+
+void Board_MapsView::OnPressedButtonFocusTarget() {
+  const int target = Stage_Datas::StageTarget();
+  if (target < static_cast<int>(stages.size())) MoveMarkerTo(stages[target]->transform(), GP_Tutorials::IndexTutorial() > 1);
+}
+
+void Board_MapsView::GoMaxStage() {
+  const int target = Stage_Datas::StageTarget();
+  if (target < static_cast<int>(stages.size())) MoveMarkerTo(stages[target]->transform(), stageTarget && stageTarget->activeSelf());
+}
+
+void Board_MapsView::GoMinStage() {
+  const int stage = Board_Maps::GetMinStage();
+  const int branch = stage < 0 ? Board_Maps::GetIndexBranchFromStageIndex(-stage) : -1;
+  const bool shown = stageTarget && stageTarget->activeSelf();
+  if (stage >= 0 && stage < static_cast<int>(stages.size()))
+    MoveMarkerTo(stages[stage]->transform(), shown);
+  else if (branch >= 0 && branch < static_cast<int>(subStages.size()))
+    MoveMarkerTo(subStages[branch]->transform(), shown);
+}
+
+void Board_MapsView::OnPressedButtonBack() {
+  const BoardID back = Board_Maps::backBoard();
+  if (back == BoardID::BoardPlayers) Board_Players::slotDefault() = 0;
+  if (back == BoardID::BoardHome) Board_Home::isBackFromMap() = true;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(back, LoadBoardMode::Single));
+  Board_Maps::backBoard() = BoardID::BoardHome;
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardMaps);
+}
+
+void Board_MapsView::MoveMarkerTo(engine::Transform& node, bool show) {
+  if (stageTarget) {
+    stageTarget->transform().SetPosition(node.position());
+    stageTarget->SetActive(show);
+  }
+  ScrollTo(node);
+}
+
+void Board_MapsView::ScrollTo(const engine::Transform& node) {
+  if (!content) return;
+  const engine::Vector3 at = content->transform().InverseTransformPoint(node.position());
+  content->transform().SetLocalPosition({0, -at.y, content->transform().localPosition().z});
+}
+
+void Board_MapsView::ShowAbove(engine::GameObject& marker, const engine::Transform& over) {
+  const engine::Vector3 at = over.position();
+  const engine::Vector3 now = marker.transform().position();
+  marker.transform().SetPosition({std::clamp(at.x, -kMarkerMaxX, kMarkerMaxX), at.y + kMarkerRise, now.z});
+  marker.SetActive(true);
+}
+
+void Board_MapsView::Open(BoardID id) {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(id, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardMaps);
+}

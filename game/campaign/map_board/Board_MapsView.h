@@ -1,0 +1,60 @@
+#pragma once
+// The campaign map: 50 stage nodes in five zones of ten (and the nodes of stages still to
+// come), the branch nodes, the zone gates, and the marker on the stage target. Shown, it
+// redraws every node and scrolls to the stage it last chose (the stage target on its first
+// showing and after a won stage's Continue); a tap on a reached node opens the stage entry
+// board with that stage chosen, a tap on a locked one shows what it waits for.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/campaign/map_board/Stage_Behaviour.h"
+#include "game/campaign/map_board/Zone.h"
+#include "game/ui/boards/Board.h"
+#include "game/ui/boards/BoardID.h"
+
+class Board_MapsView : public Board {
+ public:
+  static constexpr float kMarkerRise = 2;
+  static constexpr float kMarkerMaxX = 1.25f;
+
+  // ---- scene data ----
+  std::vector<engine::Ref<Stage_Behaviour>> stages;     // index = stage index
+  std::vector<engine::Ref<Stage_Behaviour>> subStages;  // index = branch index
+  std::vector<engine::Ref<Zone>> zones;                 // index = zone index
+  engine::Ref<engine::GameObject> content;              // what scrolls: nodes, gates and markers
+  engine::Ref<engine::GameObject> stageTarget;
+  engine::Ref<engine::GameObject> requireLevels;
+  engine::Ref<engine::GameObject> requireCommingSoonLevels;
+  engine::Ref<engine::GameObject> btnBack;
+  engine::Ref<engine::GameObject> popupFollowTutorial;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+
+  void OnClickStageButton(Stage_Behaviour& stage);
+  void OnClickSubStageButton(Stage_Behaviour& stage);
+  void OnPressedButtonZoneLock(Zone& zone);
+  // The zone-gate popup's answer: `t` after its bonus was claimed, `exit` from its back button.
+  void CallbackFotification(bool t, bool exit);
+  void OnPressedButtonFocusTarget();
+  void GoMaxStage();
+  void GoMinStage();
+  void OnPressedButtonBack();
+
+  int zoneIndex = 0;
+
+ protected:
+  void Awake() override { InitStages(); }
+
+ private:
+  void InitStages();
+  void SetStars();
+  // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.
+  void MoveMarkerTo(engine::Transform& node, bool show);
+  void ScrollTo(const engine::Transform& node);
+  // Shows `marker` above `over`, its x kept inside the screen.
+  void ShowAbove(engine::GameObject& marker, const engine::Transform& over);
+  void Open(BoardID id);
+};

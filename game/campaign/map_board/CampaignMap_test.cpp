@@ -1,0 +1,96 @@
+// The map's node pictures, its stage arithmetic and its zone gates, over a fresh store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/campaign/map_board/StageNode.h"
+#include "game/campaign/map_board/Zone.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/StoreFixture_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+TEST(StageNodeTest, PictureFollowsKindReachAndStars) {
+  struct Case {
+    StageType type;
+    NodeStars stars;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {StageType::Normal, {false, 15, true, true}, "Stage_Normal_0"},
+      {StageType::Normal, {true, 11, true, true}, "Stage_Normal_1"},
+      {StageType::Normal, {true, 12, false, false}, "Stage_Normal_1"},
+      {StageType::Normal, {true, 12, true, true}, "Stage_S_0"},  // X needs 15
+      {StageType::Normal, {true, 15, true, false}, "Stage_S_0"},
+      {StageType::Normal, {true, 15, false, true}, "Stage_X_0"},
+      {StageType::Boss, {false, 0, false, false}, "Stage_Boss_0"},
+      {StageType::MiniBoss, {false, 0, false, false}, "Stage_MiniBoss_0"},
+      {StageType::Boss, {true, 3, false, false}, "Stage_MiniBoss_1"},  // a reached boss wears the mini-boss set
+      {StageType::Boss, {true, 14, true, false}, "Stage_S_1"},
+      {StageType::MiniBoss, {true, 15, true, true}, "Stage_X_1"},
+      {StageType::Combat, {false, 0, false, false}, "Stage_Combat_0"},
+      {StageType::Combat, {true, 0, false, false}, "Stage_Combat_1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NodePicture(c.type, c.stars), c.picture) << static_cast<int>(c.type) << " " << c.stars.count;
+}
+
+TEST(StageNodeTest, KindsAndLabelsByPlace) {
+  EXPECT_EQ(StageTypeOf(0, false), StageType::Boss);
+  EXPECT_EQ(StageTypeOf(4, false), StageType::MiniBoss);
+  EXPECT_EQ(StageTypeOf(49, false), StageType::Boss);
+  EXPECT_EQ(StageTypeOf(5, false), StageType::Normal);
+  EXPECT_EQ(StageTypeOf(4, true), StageType::Combat);
+  EXPECT_EQ(StageLabel(StageType::Normal, 5), "6");
+  EXPECT_EQ(StageLabel(StageType::Combat, 0), "E-1");
+  EXPECT_EQ(StageLabel(StageType::Boss, 9), "");
+}
+
+TEST(BoardMapsTest, BranchOfEachStage) {
+  const int expected[][2] = {{5, -1}, {6, 0}, {11, 1}, {16, 2}, {21, 3}, {46, 8}, {12, -1}, {49, -1}};
+  for (const auto& [stage, branch] : expected) EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(stage), branch) << stage;
+  // Branch b hangs off stage 6 + 5b, and the arithmetic finds it back from there.
+  for (int branch = 1; branch < 9; ++branch)
+    EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(Stage_Datas::GetStageIndexRootOfBranch(branch)), branch);
+}
+
+class MapStoreTest : public foundation::testing::StoreTest {};
+
+TEST_F(MapStoreTest, MinStageFindsAStageThenABranchThenTheTarget) {
+  Stage_Datas::SetStageTarget(13);
+  for (int stage = 0; stage < 13; ++stage) Stage_Datas::SetStarStageMaster(stage, 0, 4);
+  for (int branch = 0; branch < 2; ++branch) Stage_Datas::SetStarStageBranch(branch, 0, 3);
+  Stage_Datas::SetStarStageMaster(8, 0, 3);
+  EXPECT_EQ(Board_Maps::GetMinStage(), 8);
+  Stage_Datas::SetStarStageMaster(8, 0, 4);
+  Stage_Datas::SetStarStageBranch(1, 0, 2);  // the branch hanging off stage 11
+  EXPECT_EQ(Board_Maps::GetMinStage(), -11);
+  Stage_Datas::SetStarStageBranch(1, 0, 3);
+  EXPECT_EQ(Board_Maps::GetMinStage(), 0) << "every stage below the target has 4 but not 5 stars";
+}
+
+TEST_F(MapStoreTest, AGateOpensOnlyAtItsZonesLastStageWithAStarAndNeverTheLast) {
+  engine::GameObject& object = engine::GameObject::Create("Zone");
+  Zone& zone = object.AddComponent<Zone>();
+  struct Case {
+    int gate, zoneUnlocked, target, starOnLast, stars;
+    bool canUnlock;
+  };
+  const Case cases[] = {
+      {0, 0, 9, 1, 12, true},    {0, 0, 9, 0, 12, false},  {0, 0, 8, 1, 12, false}, {0, 0, 9, 1, 9, false},
+      {1, 0, 9, 1, 500, false},  {3, 3, 39, 1, 500, true}, {4, 4, 49, 1, 5000, false},
+  };
+  for (const Case& c : cases) {
+    Stage_Datas::SetZoneUnlocked(c.zoneUnlocked);
+    Stage_Datas::SetStageTarget(c.target);
+    Stage_Datas::SetStarStageMaster(c.target, 0, c.starOnLast);
+    GameDatas::SetStarCount(c.stars);
+    zone.index = c.gate;
+    EXPECT_EQ(zone.IsCanUnlock(), c.canUnlock) << "gate " << c.gate << " target " << c.target << " stars " << c.stars;
+  }
+  EXPECT_EQ(ZoneCondition(12, 10), "<sprite=3> 12/10");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "game/campaign/scene/CampaignTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/campaign/map_board/Board_MapsView.h"
+#include "game/campaign/scene/MapLayout.h"
+#include "game/campaign/stage_board/Board_Stage.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr int kMapOrder = BoardParts::kPanelOrder;
+constexpr Vector2 kNodeSize{1.4f, 1.4f};
+constexpr Vector2 kStarSize{0.26f, 0.26f};
+constexpr int kModes = 3, kStarSlots = 5;
+
+// Three rows of star slots under a node, each slot with its filled star as first child.
+GameObject& StarGroups(GameObject& node) {
+  GameObject& stars = SceneParts::Child("Stars", node, {0, -1, 0});
+  for (int mode = 0; mode < kModes; ++mode) {
+    GameObject& group = SceneParts::Child("Mode" + std::to_string(mode), stars, {0, -0.3f * static_cast<float>(mode), 0});
+    for (int slot = 0; slot < kStarSlots; ++slot) {
+      GameObject& cell = SceneParts::Child("Slot" + std::to_string(slot), group, {-0.6f + 0.3f * static_cast<float>(slot), 0, 0});
+      SceneParts::Sprite(cell, "Star_Empty", kStarSize, kMapOrder + 12);
+      SceneParts::Sprite(SceneParts::Child("Filled", cell, {0, 0, -0.01f}), "Star_Filled", kStarSize, kMapOrder + 13);
+    }
+  }
+  return stars;
+}
+
+// A node: its component, its tap area with the picture, its label, stars and boss picture.
+Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vector3 at, int index, StageType type) {
+  GameObject& object = SceneParts::Child(name, parent, at);
+  auto& node = object.AddComponent<Stage_Behaviour>();
+  node.index = index;
+  node.stageType = type;
+  ButtonEvents& tap = BoardParts::Button(object, "Tap", "", {0, 0}, kTouch, node, [&node] { node.OnPressedButtonStage(); }, kNodeSize);
+  node.stageRenderer = *tap.gameObject().GetComponent<engine::SpriteRenderer>();
+  node.stageRenderer->SetSortingOrder(kMapOrder + 10);
+  node.textStageIndex = BoardParts::Text(object, "Label", "", {0, 0}, BoardParts::kTextSize, {1.4f, 0.8f});
+  node.textStageIndex->SetText(StageLabel(type, index));
+  node.textStageIndex->SetSortingOrder(kMapOrder + 14);
+  node.parentStars = StarGroups(object);
+  if (type == StageType::Boss || type == StageType::MiniBoss) {
+    GameObject& boss = SceneParts::Child("BossObject", object, {0, 1.4f, -0.3f});
+    SceneParts::Sprite(boss, "Boss_" + std::to_string(index), {1.2f, 1.2f}, kMapOrder + 11);
+    node.bossObj = boss;
+  }
+  return node;
+}
+
+GameObject& Marker(GameObject& parent, const char* name, const char* key) {
+  GameObject& marker = SceneParts::Child(name, parent, {0, 0, -0.5f});
+  SceneParts::Sprite(marker, name, {2.6f, 0.9f}, kMapOrder + 20);
+  BoardParts::Text(marker, "Text", key, {0, 0}, BoardParts::kTextSize, {2.6f, 0.9f}).SetSortingOrder(kMapOrder + 21);
+  marker.SetActive(false);
+  return marker;
+}
+
+void BuildMapBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_MapsView>();
+  SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
+  GameObject& content = SceneParts::Child("Content", root, {0, 0, 0});
+  board.content = content;
+  GameObject& stages = SceneParts::Child("Stages", content, {0, 0, 0});
+  const std::vector<engine::Vector3> main = MapLayout::MainNodes();
+  for (int index = 0; index < MapLayout::kMainNodes; ++index) {
+    const StageType type = StageTypeOf(index, false);
+    const char* kind = type == StageType::Boss ? "Boss" : type == StageType::MiniBoss ? "MiniBoss" : "Normal";
+    board.stages.push_back(Node(stages, "Stage_" + std::string(kind) + " (" + std::to_string(index + 1) + ")", main[index], index, type));
+  }
+  GameObject& branches = SceneParts::Child("SubStages", content, {0, 0, 0});
+  for (int branch = 0; branch < MapLayout::kBranches; ++branch) {
+    const int root = 6 + 5 * branch;
+    Stage_Behaviour& node = Node(branches, "Stage_Combat (" + std::to_string(root + 1) + ")", MapLayout::BranchNode(main, branch), branch,
+                                 StageType::Combat);
+    node.rootLine = root;
+    board.subStages.push_back(node);
+  }
+  GameObject& gates = SceneParts::Child("Zones", content, {0, 0, 0});
+  for (int z = 0; z < MapLayout::kZones; ++z) {
+    GameObject& object = SceneParts::Child("Zone (" + std::to_string(z) + ")", gates, MapLayout::Gate(main, z));
+    auto& zone = object.AddComponent<Zone>();
+    zone.index = z;
+    ButtonEvents& tap =
+        BoardParts::Button(object, "Zone_Gate", "", {0, 0}, kTouch, zone, [&board, &zone] { board.OnPressedButtonZoneLock(zone); }, {8, 1.4f});
+    zone.boxBtn = tap.gameObject();
+    BoardParts::Text(object, "Label", "txt_fortification", {0, 0.3f}).SetSortingOrder(kMapOrder + 14);
+    zone.textCondition = BoardParts::Text(object, "Condition", "", {0, -0.3f});
+    zone.textCondition->SetSortingOrder(kMapOrder + 14);
+    GameObject& finger = SceneParts::Child("Finger", object, {1.5f, 0, -0.1f});
+    SceneParts::Sprite(finger, "Finger", {0.8f, 0.8f}, kMapOrder + 15);
+    finger.SetActive(false);
+    zone.objFinger = finger;
+    board.zones.push_back(zone);
+  }
+  board.stageTarget = Marker(content, "StageTarget", "");
+  board.requireLevels = Marker(content, "RequireLevels", "txt_requirelevels");
+  board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
+  board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
+  ButtonEvents& back =
+      BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  board.btnBack = back.gameObject();
+  BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonFocusTarget(); });
+  root.SetActive(false);
+}
+
+void BuildStageBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Stage>();
+  BoardParts::Panel(root, {9.4f, 13});
+  BoardParts::Text(root, "Title", "txt_stage", {0, 5}, BoardParts::kTitleSize);
+  GameObject& modes = SceneParts::Child("Modes", root, {0, 2.5f, 0});
+  board.parentModes = modes;
+  for (int mode = 0; mode < kModes; ++mode)
+    BoardParts::Button(modes, "Tab_Mode" + std::to_string(mode), "txt_mode" + std::to_string(mode),
+                       {-3 + 3 * static_cast<float>(mode), 0}, kTouch, board, [&board, mode] { board.OnPressedButtonMode(mode); },
+                       {2.8f, 1.1f});
+  GameObject& focus = SceneParts::Child("Focus_Mode", root, {0, 3.6f, -0.2f});
+  SceneParts::Sprite(focus, "Focus_Mode", {0.6f, 0.6f}, BoardParts::kPanelOrder + 30);
+  focus.SetActive(false);
+  board.focusMode = focus;
+  GameObject& boss = SceneParts::Child("Boss_Fx", root, {0, 0, -0.1f});
+  SceneParts::Sprite(boss, "Boss_Fx", {8, 3}, BoardParts::kPanelOrder + 5);
+  boss.SetActive(false);
+  board.bossFx = boss;
+  GameObject& follow = SceneParts::Child("Popup_FollowTut", root, {0, -1.5f, -0.2f});
+  BoardParts::Text(follow, "Text", "txt_followtutorial_item", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 30);
+  follow.SetActive(false);
+  board.popupFollowTut = follow;
+  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterCampaignTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
+}

@@ -1,0 +1,153 @@
+#include "game/campaign/stage_board/Board_Stage.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/localization/LoadingTipText.h"
+#include "game/foundation/scenes/FadeScreen.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/TypeResource.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/tech/Tech_Datas.h"
+
+using language::LanguageManager;
+using Astrapod::Gameplay::GP_Tutorials;
+
+namespace {
+
+constexpr int kBasicTechStats = 5;
+
+// The price of the dearest open basic tech upgrade; none until the tech lab's price tables
+// come, and without it the advice is never given.
+std::optional<int> MaxBasicTechPrice() { return std::nullopt; }
+
+bool IsBossStage() { return !Stage_Datas::IsBranch() && (Stage_Datas::StageCurrent() + 1) % 5 == 0; }
+
+void Post(engine::Component& from, BoardID id, LoadBoardMode mode) {
+  EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(id, mode));
+}
+
+}  // namespace
+
+void Board_Stage::OpenBoard() {
+  gameObject().SetActive(true);
+  GameMode::playMode() = PlayMode::Normal;
+  GP_Datas::allAbilities().clear();
+  if (bossFx) bossFx->SetActive(IsBossStage());
+}
+
+void Board_Stage::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_Stage::OnPressedButtonBack() {
+  Post(*this, BoardID::BoardMaps, LoadBoardMode::Single);
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardStage);
+  gameObject().SetActive(false);
+}
+
+void Board_Stage::OnPressedButtonMode(int mode) { Stage_Datas::ModeCurrent() = mode; }
+
+bool Board_Stage::IsModeOpen(int mode) {
+  if (mode == 0) return true;
+  const int stars = Stage_Datas::IsBranch() ? Stage_Datas::GetStarStageBranch(Stage_Datas::StageBranchCurrent(), mode - 1)
+                                            : Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode - 1);
+  return stars > 0;
+}
+
+bool Board_Stage::HasEnergy() {
+  return GameDatas::IsProVersion() || GameDatas::Energy() >= Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0);
+}
+
+int Board_Stage::GetItemCount() {
+  int count = 0;
+  for (int item = 0; item < 4; ++item) count += Stage_Datas::IsItemSelected(item) ? 1 : 0;
+  return count;
+}
+
+void Board_Stage::OnPressedButtonPlay() {
+  if (GP_Tutorials::IndexTutorial() == 2 && Stage_Datas::StageCurrent() == 2 && GetItemCount() == 0) {
+    if (popupFollowTut) popupFollowTut->SetActive(true);
+    return;
+  }
+  if (!IsModeOpen(Stage_Datas::ModeCurrent())) {
+    int open = Stage_Datas::ModeCurrent();
+    while (open > 0 && !IsModeOpen(open)) --open;
+    if (focusMode && parentModes && open < parentModes->transform().childCount()) {
+      focusMode->transform().SetPosition(parentModes->transform().GetChild(open)->position());
+      focusMode->SetActive(true);
+    }
+    return;
+  }
+  if (!HasEnergy()) {
+    NoEnergy();
+    return;
+  }
+  if (!IsNotStrongest() || noPopup)
+    ThrowGetStrongest();
+  else
+    GetStrongest();
+}
+
+void Board_Stage::NoEnergy() {
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) return;
+  notice->SetPopup(LanguageManager::GetText("txt_notenoughenergy"), LanguageManager::GetText("txt_notenoughenergy_desc"),
+                   [this] { Post(*this, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); }, {}, true);
+}
+
+void Board_Stage::GetStrongest() {
+  PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
+  PlayerPreferences::SetInt("FirstGetPower", 1);
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) {
+    noPopup = true;
+    return;
+  }
+  notice->SetPopup(LanguageManager::GetText("txt_getstrongest"), LanguageManager::GetText("txt_getstrongest_desc"),
+                   [this] { Post(*this, BoardID::BoardUpgrades, LoadBoardMode::Single); }, [this] { noPopup = true; }, true);
+}
+
+void Board_Stage::ThrowGetStrongest() {
+  if (isQuiting || !HasEnergy() || !IsModeOpen(Stage_Datas::ModeCurrent())) return;
+  isQuiting = true;
+  if (!GameDatas::IsProVersion())
+    GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
+  EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
+  LoadingTipText::isBossTheme = IsBossStage();
+  if (FadeScreen* fade = FadeScreen::instance())
+    fade->FadeOut([] { ScenesManager::LoadScene(ScenesManager::Scene::Game); }, false);
+  else
+    ScenesManager::LoadScene(ScenesManager::Scene::Game);
+}
+
+bool Board_Stage::IsNotStrongest() {
+  const int stage = Stage_Datas::StageCurrent();
+  const int mode = Stage_Datas::ModeCurrent();
+  const int count = PlayerPreferences::GetInt("CountOpen", 0);
+  if (stage <= 3 && mode == 0) return false;
+  if (count < 2)
+    Stage_Datas::SetIsNotStrongest(true);
+  else if (Stage_Datas::IsIgroneStrongest())
+    return false;
+  if (Stage_Datas::GetStarStageMaster(stage, mode) == 3) return false;
+  const int lab = Tech_Datas::GetTechLabLevel();
+  for (int stat = 0; stat < kBasicTechStats; ++stat)
+    if (Tech_Datas::GetTechStatPoints(stat) >= 10 * lab + 10) return false;
+  const std::optional<int> price = MaxBasicTechPrice();
+  if (!price) return false;
+  const int target = Stage_Datas::StageTarget();
+  const bool bossStage = (stage + 1) % 5 == 0;
+  if (lab >= 1) return bossStage && stage == target && GameDatas::Coins() > 5 * *price;
+  const float factor = target == 4 && mode == 0 ? 2.5f : count <= 2 ? 10.f : count <= 5 ? 8.f : 6.f;
+  return bossStage && Stage_Datas::IsNotStrongest() && factor * static_cast<float>(*price) < static_cast<float>(GameDatas::Coins()) &&
+         Stage_Datas::defeatStageMode() <= mode && Stage_Datas::defeatStageIndex() <= stage;
+}

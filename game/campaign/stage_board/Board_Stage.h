@@ -1,0 +1,43 @@
+#pragma once
+// The stage entry board between the map and a campaign stage: the difficulty-mode tabs and
+// Play. Shown, it makes the next run a campaign run. Play checks, in this order, the item
+// tutorial, that the chosen mode is open (else points at the highest open one), the energy
+// (else the not-enough-energy notice) and whether to advise the tech lab first; then it pays
+// the energy once and loads scene Game.
+#include "engine/core/Component.h"
+#include "game/ui/boards/Board.h"
+
+class Board_Stage : public Board {
+ public:
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> parentModes;  // child m is the tab of mode m
+  engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
+  engine::Ref<engine::GameObject> popupFollowTut;
+  engine::Ref<engine::GameObject> bossFx;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+
+  void OnPressedButtonBack();
+  void OnPressedButtonMode(int mode);
+  void OnPressedButtonPlay();
+  // Pays and starts the stage; once per board, and only while the mode is open and paid for.
+  void ThrowGetStrongest();
+
+  // Mode `mode` of the chosen stage (or branch) is open: mode 0, or the previous mode has a star.
+  static bool IsModeOpen(int mode);
+  // Premium, or enough energy for the chosen stage (a branch is charged by its root stage).
+  static bool HasEnergy();
+  // Whether to advise a tech-lab visit before this run; read by the other modes' boards too.
+  static bool IsNotStrongest();
+  // The start items selected for the run.
+  static int GetItemCount();
+
+  bool isQuiting = false;
+  bool noPopup = false;
+
+ private:
+  void NoEnergy();
+  void GetStrongest();
+};

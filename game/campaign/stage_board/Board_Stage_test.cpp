@@ -1,0 +1,89 @@
+// The stage entry board's play decision: its order, paying once, and the advice rule's
+// stages without advice.
+#include "game/campaign/stage_board/Board_Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/StoreFixture_test.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+class BoardStageTest : public foundation::testing::StoreTest {
+ protected:
+  BoardStageTest() {
+    engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", [] {});
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
+    engine::GameObject& root = engine::GameObject::Create("Board_Stage");
+    board = &root.AddComponent<Board_Stage>();
+    engine::GameObject& modes = engine::GameObject::Create("Modes");
+    for (int mode = 0; mode < 3; ++mode) {
+      engine::Transform& tab = engine::GameObject::Create("Mode" + std::to_string(mode)).transform();
+      tab.SetParent(&modes.transform());
+      tab.SetLocalPosition({3.f * static_cast<float>(mode), 0, 0});
+    }
+    board->parentModes = modes;
+    focus = &engine::GameObject::Create("Focus");
+    focus->SetActive(false);
+    board->focusMode = *focus;
+    board->OpenBoard();
+  }
+  bool Started() const { return ScenesManager::Current() == ScenesManager::Scene::Game; }
+
+  Board_Stage* board = nullptr;
+  engine::GameObject* focus = nullptr;
+};
+
+TEST_F(BoardStageTest, ALockedModeIsDecidedBeforeTheEnergy) {
+  Stage_Datas::StageCurrent() = 3;
+  Stage_Datas::ModeCurrent() = 2;
+  Stage_Datas::SetStarStageMaster(3, 0, 1);  // mode 1 open, mode 2 not
+  GameDatas::SetEnergy(0);
+  board->OnPressedButtonPlay();
+  EXPECT_TRUE(focus->activeSelf()) << "the marker points at the highest open mode";
+  EXPECT_EQ(focus->transform().position().x, board->parentModes->transform().GetChild(1)->position().x);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(GameDatas::Energy(), 0);
+}
+
+TEST_F(BoardStageTest, EnergyEqualToTheCostPlaysAndTwoPressesPayOnce) {
+  Stage_Datas::StageCurrent() = 3;
+  Stage_Datas::ModeCurrent() = 0;
+  const int cost = Stage_Datas::GetCostEnergyForPlay(3, 0);
+  GameDatas::SetEnergy(cost - 1);
+  board->OnPressedButtonPlay();
+  EXPECT_FALSE(Started()) << "one short";
+  GameDatas::SetEnergy(2 * cost);
+  board->OnPressedButtonPlay();
+  board->OnPressedButtonPlay();
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(GameDatas::Energy(), cost);
+  EXPECT_EQ(GameMode::playMode(), PlayMode::Normal);
+}
+
+TEST_F(BoardStageTest, ABranchIsChargedByItsRootStage) {
+  Stage_Datas::StageCurrent() = 46;
+  Stage_Datas::IsBranch() = true;
+  Stage_Datas::StageBranchCurrent() = 8;
+  GameDatas::SetEnergy(20);
+  board->OnPressedButtonPlay();
+  EXPECT_EQ(GameDatas::Energy(), 20 - Stage_Datas::GetCostEnergyForPlay(46, 0));
+}
+
+TEST_F(BoardStageTest, NoAdviceOnTheFirstStagesInTheFirstMode) {
+  for (int stage = 0; stage <= 3; ++stage) {
+    Stage_Datas::StageCurrent() = stage;
+    Stage_Datas::ModeCurrent() = 0;
+    EXPECT_FALSE(Board_Stage::IsNotStrongest()) << stage;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// What the scripted end-to-end runs share: screen points in world units turned into the input
+// script's pixels, the script's touch lines, the headless engine's options, and screenshots
+// of the current frame into screenshots/ under the test's working folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/RenderWorld.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace e2e {
+
+// World units on the design screen (10.8 x 19.2 units, 1080 x 1920 pixels, origin centred) to
+// the script's screen pixels.
+struct At {
+  float x, y;
+  int px() const { return static_cast<int>((x + 5.4f) * 100); }
+  int py() const { return static_cast<int>((y + 9.6f) * 100); }
+};
+
+inline std::string Line(int frame, const char* phase, At at) {
+  return "{\"frame\":" + std::to_string(frame) + ",\"finger\":0,\"phase\":\"" + phase + "\",\"x\":" +
+         std::to_string(at.px()) + ",\"y\":" + std::to_string(at.py()) + "}\n";
+}
+
+inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, const std::filesystem::path& script, unsigned seed) {
+  engine::EngineOptions options;
+  options.headless = true;
+  options.seed = seed;
+  options.dataDir = data;
+  options.inputScript = script;
+  return options;
+}
+
+// Saves the frame as screenshots/<name>.png.
+inline void Screenshot(engine::Engine& engine, const std::string& name) {
+  const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(shots);
+  engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
+  std::string error;
+  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e", error);
+  ASSERT_NE(renderer, nullptr) << error;
+  renderer->Render(render);
+  ASSERT_TRUE(renderer->SaveScreenshot(shots / (name + ".png"), error)) << error;
+}
+
+}  // namespace e2e
