@@ -11,6 +11,7 @@ void DefineGameScenes() {
   DefineMenuScene();
   DefineHomeScene();
   RegisterCampaignTemplates();
+  FillCampaignDailySteps();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
 }

@@ -25,6 +25,9 @@ bool Board_Maps::IsModeOfEvent() {
 
 bool Board_Maps::IsUnlockedEventAbility() { return PlayerPreferences::GetInt("UNLOCK_EVENT_ABILITY", 0) == 1; }
 
+int Board_Maps::FreeDaily() { return PlayerPreferences::GetInt("InrerestFreeDaily", 0); }
+void Board_Maps::SetFreeDaily(int value) { PlayerPreferences::SetInt("InrerestFreeDaily", value); }
+
 BoardID& Board_Maps::backBoard() { return Statics().backBoard; }
 bool& Board_Maps::first() { return Statics().first; }
 

@@ -16,6 +16,11 @@ class Board_Maps {
   // False until the map has been shown once in this run of the game.
   static bool& first();
 
+  // "InrerestFreeDaily": 1 while today's free take of the special-interest buff is left; the
+  // daily reset sets it.
+  static int FreeDaily();
+  static void SetFreeDaily(int value);
+
   // The branch hanging off main stage `indexStage`, -1 when none does.
   static int GetIndexBranchFromStageIndex(int indexStage);
   // The first stage below the stage target that still lacks stars, mode by mode; a negative

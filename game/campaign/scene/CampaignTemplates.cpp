@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/campaign/map_board/Board_MapsView.h"
+#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/home/startup/DailyReset.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -148,3 +150,5 @@ void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
 }
+
+void FillCampaignDailySteps() { DailyReset::Fill(DailyReset::Step::MapsFreeDaily, [] { Board_Maps::SetFreeDaily(1); }); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/hub/LogInDays.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 void EndShipAndDroneTrials() {}     // the hangar's ship trials (TrialManager.Reset) fill this in
 void ResetWatchVideosCheat() {}     // the video offers (Popup_WatchVideos.ResetCheat) fill this in
-void ResetFreeStartItem() {}        // the stage entry's free item (Panel_Items.ResetFreeItem) fills this in
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool Popup_CheatTime::IsClockSetBack() { return MyLibrary::CheatTimeLogIn(kLogIn
 void Popup_CheatTime::ResetCheat() {
   EndShipAndDroneTrials();
   ResetWatchVideosCheat();
-  ResetFreeStartItem();
+  Panel_Items::ResetFreeItem();
 }
 
 void Popup_CheatTime::OnEnable() {
