@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/MapLayout.h"
@@ -151,4 +152,7 @@ void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
 }
 
-void FillCampaignDailySteps() { DailyReset::Fill(DailyReset::Step::MapsFreeDaily, [] { Board_Maps::SetFreeDaily(1); }); }
+void FillCampaignDailySteps() {
+  DailyReset::Fill(DailyReset::Step::RenewChallange, &Board_Challange::Renew);
+  DailyReset::Fill(DailyReset::Step::MapsFreeDaily, [] { Board_Maps::SetFreeDaily(1); });
+}
