@@ -94,8 +94,13 @@ void Board_MapsView::OnClickSubStageButton(Stage_Behaviour& stage) {
 
 void Board_MapsView::OnPressedButtonZoneLock(Zone& zone) {
   zoneIndex = zone.index;
-  if (zone.index <= Stage_Datas::ZoneUnlocked()) return;  // the zone-gate popup opens here once it is built
-  if (requireLevels) ShowAbove(*requireLevels, zone.transform());
+  if (zone.index > Stage_Datas::ZoneUnlocked()) {
+    if (requireLevels) ShowAbove(*requireLevels, zone.transform());
+    return;
+  }
+  if (!popupFotificationScript) return;
+  popupFotificationScript->pointGift = zone.transform();
+  popupFotificationScript->SetPopupInformations(zone.index, [this](bool t, bool exit) { CallbackFotification(t, exit); });
 }
 
 void Board_MapsView::CallbackFotification(bool t, bool exit) {

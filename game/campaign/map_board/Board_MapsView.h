@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/campaign/map_board/Popup_Fotification.h"
 #include "game/campaign/map_board/Stage_Behaviour.h"
 #include "game/campaign/map_board/Zone.h"
 #include "game/ui/boards/Board.h"
@@ -28,6 +29,7 @@ class Board_MapsView : public Board {
   engine::Ref<engine::GameObject> requireCommingSoonLevels;
   engine::Ref<engine::GameObject> btnBack;
   engine::Ref<engine::GameObject> popupFollowTutorial;
+  engine::Ref<Popup_Fotification> popupFotificationScript;
 
   void OpenBoard() override;
   void CloseBoard() override;

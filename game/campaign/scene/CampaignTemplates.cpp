@@ -8,6 +8,7 @@
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/MapLayout.h"
+#include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -69,6 +70,40 @@ GameObject& Marker(GameObject& parent, const char* name, const char* key) {
   return marker;
 }
 
+// A gift box of the zone-gate popup: its icon and amount.
+Gift_Behaviour& GateGift(GameObject& popup, int index) {
+  GameObject& box = SceneParts::Child("Gift" + std::to_string(index), popup, {-1.6f + 3.2f * static_cast<float>(index), 0.4f, -0.1f});
+  auto& gift = box.AddComponent<Gift_Behaviour>();
+  gift.icon = SceneParts::Sprite(SceneParts::Child("Icon", box, {0, 0.3f, 0}), "Icon_Coins", {1, 1}, kMapOrder + 42);
+  gift.textNumber = BoardParts::Text(box, "Number", "", {0, -0.6f}, BoardParts::kTextSize, {2.6f, 0.8f});
+  gift.textNumber->SetSortingOrder(kMapOrder + 42);
+  return gift;
+}
+
+void BuildFotification(GameObject& root, Board_MapsView& board) {
+  GameObject& object = SceneParts::Child("Popup_Fotification", root, {0, 0, -5});
+  auto& popup = object.AddComponent<Popup_Fotification>();
+  BoardParts::Panel(object, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kMapOrder + 40);
+  BoardParts::Text(object, "Title", "txt_fortification", {0, 3.3f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 42);
+  auto text = [&object](const char* name, float y) {
+    engine::TextLabel& label = BoardParts::Text(object, name, "", {0, y}, BoardParts::kTextSize, {7.6f, 0.9f});
+    label.SetSortingOrder(kMapOrder + 42);
+    return engine::Ref<engine::TextLabel>(label);
+  };
+  popup.textCondition2 = text("Condition2", 2.2f);
+  popup.textDesc = text("Desc", -1.2f);
+  popup.textCondition = text("Condition", -2);
+  for (int j = 0; j < 2; ++j) popup.gifts.push_back(GateGift(object, j));
+  popup.btnClaim =
+      BoardParts::Button(object, "Btn_Claim", "txt_claim", {0, -3.1f}, kTouch, popup, [&popup] { popup.OnPressedButtonClaim(); }).gameObject();
+  popup.btnCollectStars = BoardParts::Button(object, "Btn_CollectStars", "txt_collectstars", {0, -3.1f}, kTouch, popup,
+                                             [&popup] { popup.OnPressedButtonCollectStar(); })
+                              .gameObject();
+  BoardParts::Button(object, "Btn_Back", "txt_close", {3, 3.3f}, kTouch, popup, [&popup] { popup.OnPressedButtonBack(); }, {1.6f, 0.9f});
+  object.SetActive(false);
+  board.popupFotificationScript = popup;
+}
+
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
   SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
@@ -110,6 +145,7 @@ void BuildMapBoard(GameObject& root) {
   board.requireLevels = Marker(content, "RequireLevels", "txt_requirelevels");
   board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
   board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
+  BuildFotification(root, board);
   ButtonEvents& back =
       BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   board.btnBack = back.gameObject();

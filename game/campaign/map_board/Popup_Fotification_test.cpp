@@ -1,0 +1,97 @@
+// The zone-gate popup: which hint or the claim it shows, the claim paying the gate's bonus
+// once, and the map opening the next zone on the claim.
+#include "game/campaign/map_board/Popup_Fotification.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/campaign/map_board/Board_MapsView.h"
+#include "game/campaign/maps/Bonus_Get_Datas.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/StoreFixture_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+class FotificationTest : public foundation::testing::StoreTest {
+ protected:
+  FotificationTest() {
+    engine::GameObject& object = engine::GameObject::Create("Popup");
+    popup = &object.AddComponent<Popup_Fotification>();
+    auto label = [](const char* name) { return engine::Ref<engine::TextLabel>(engine::GameObject::Create(name).AddComponent<engine::TextLabel>()); };
+    popup->textDesc = label("Desc");
+    popup->textCondition = label("Condition");
+    popup->textCondition2 = label("Condition2");
+    popup->btnClaim = engine::GameObject::Create("Claim");
+    popup->btnCollectStars = engine::GameObject::Create("Collect");
+    for (int j = 0; j < 2; ++j) popup->gifts.push_back(engine::GameObject::Create("Gift").AddComponent<Gift_Behaviour>());
+  }
+  // Zone 0 open, the stage target, a star on it in mode 0 or not, and the star total.
+  static void Progress(int target, bool lastWon, int stars) {
+    Stage_Datas::SetStageTarget(target);
+    Stage_Datas::SetStarStageMaster(target, 0, lastWon ? 1 : 0);
+    GameDatas::SetStarCount(stars);
+  }
+
+  Popup_Fotification* popup = nullptr;
+};
+
+TEST_F(FotificationTest, ShowsTheClaimOnlyWhenTheGateCanOpen) {
+  struct Case {
+    int gate, zone, target;
+    bool lastWon;
+    int stars;
+    bool claim;
+  };
+  const Case cases[] = {{0, 0, 9, true, 12, true},   {0, 0, 9, false, 12, false}, {0, 0, 9, true, 9, false},
+                        {0, 1, 19, true, 50, false}, {4, 4, 49, true, 5000, false}};
+  for (const Case& c : cases) {
+    Stage_Datas::SetZoneUnlocked(c.zone);
+    Progress(c.target, c.lastWon, c.stars);
+    popup->Display(c.gate);
+    EXPECT_EQ(popup->btnClaim->activeSelf(), c.claim) << c.gate << " " << c.target << " " << c.stars;
+    EXPECT_NE(popup->btnCollectStars->activeSelf(), c.claim);
+  }
+}
+
+TEST_F(FotificationTest, HintsNameTheNextStageToWinAndNeverNegativeStars) {
+  Progress(7, false, 20);
+  popup->Display(0);
+  EXPECT_EQ(popup->textCondition2->text(), "Go to stage 8");
+  Progress(7, true, 20);
+  popup->Display(0);
+  EXPECT_EQ(popup->textCondition2->text(), "Go to stage 9");
+  Progress(9, true, 4);
+  popup->Display(0);
+  EXPECT_EQ(popup->textCondition->text(), "Stars: <sprite=3> 4/10");
+  EXPECT_EQ(popup->textCondition2->text(), "Collect 6 more <sprite=3>");
+}
+
+TEST_F(FotificationTest, AClaimPaysTheGateOnceAndTheMapOpensTheNextZone) {
+  auto& map = engine::GameObject::Create("Map").AddComponent<Board_MapsView>();
+  Progress(9, true, 12);
+  const int coins = GameDatas::Coins(), gems = GameDatas::Gems();
+  int reports = 0;
+  popup->SetPopupInformations(0, [&](bool t, bool exit) {
+    ++reports;
+    map.CallbackFotification(t, exit);
+  });
+  popup->OnPressedButtonClaim();
+  popup->OnPressedButtonClaim();
+  popup->OnPressedButtonBack();
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(GameDatas::Coins(), coins + 15000);
+  EXPECT_EQ(GameDatas::Gems(), gems + 600);
+  EXPECT_EQ(Stage_Datas::ZoneUnlocked(), 1);
+  EXPECT_EQ(Stage_Datas::StageTarget(), 10);
+}
+
+TEST(BonusGetDatasTest, GatesPastTheTablePayTheLastEntry) {
+  EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(0)[0].number, 15000);
+  EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(3)[0].number, 50000);
+  EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(4)[0].number, 50000);
+  EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(7)[1].bonusType, BonusType::Gem);
+  EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(7)[1].number, 600);
+}
+
+}  // namespace
