@@ -1,5 +1,6 @@
 #include "game/campaign/scene/CampaignTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -100,6 +101,9 @@ void BuildFotification(GameObject& root, Board_MapsView& board) {
                                              [&popup] { popup.OnPressedButtonCollectStar(); })
                               .gameObject();
   BoardParts::Button(object, "Btn_Back", "txt_close", {3, 3.3f}, kTouch, popup, [&popup] { popup.OnPressedButtonBack(); }, {1.6f, 0.9f});
+  // Everything of the popup draws in front of its panel.
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
+    if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kMapOrder + 42));
   object.SetActive(false);
   board.popupFotificationScript = popup;
 }
