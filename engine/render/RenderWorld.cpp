@@ -54,5 +54,7 @@ void RenderWorld::Add(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
 void RenderWorld::Add(SpriteMask& mask) { AddOnce(masks_, mask); }
 void RenderWorld::Remove(SpriteMask& mask) { std::erase(masks_, &mask); }
+void RenderWorld::Add(RectTransform& rect) { AddOnce(rects_, rect); }
+void RenderWorld::Remove(RectTransform& rect) { std::erase(rects_, &rect); }
 
 }  // namespace engine

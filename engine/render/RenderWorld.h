@@ -1,6 +1,6 @@
 #pragma once
 // The render state of one world: the screen settings, the sorting layers and every enabled
-// renderer, camera and sprite mask. Components add themselves while enabled; the drawing
+// renderer, camera, sprite mask and interface rectangle. Components add themselves while enabled; the drawing
 // backend and tests read it. It lives in the world's services.
 #include <cstdint>
 #include <vector>
@@ -16,6 +16,7 @@ class World;
 class Renderer;
 class Camera;
 class SpriteMask;
+class RectTransform;
 
 class RenderWorld {
  public:
@@ -34,6 +35,8 @@ class RenderWorld {
   // Enabled cameras in drawing order: by depth, then by when they were enabled.
   std::vector<Camera*> cameras() const;
   const std::vector<SpriteMask*>& masks() const { return masks_; }
+  // Enabled rectangles on active objects, in no particular order.
+  const std::vector<RectTransform*>& rects() const { return rects_; }
 
   // Seeds for particle systems that pick their own: drawn from a stream seeded with the
   // run's seed, so effects never take numbers from the game's random stream.
@@ -47,6 +50,8 @@ class RenderWorld {
   void Remove(Camera& camera);
   void Add(SpriteMask& mask);
   void Remove(SpriteMask& mask);
+  void Add(RectTransform& rect);
+  void Remove(RectTransform& rect);
 
  private:
   ScreenSettings screen_;
@@ -54,6 +59,7 @@ class RenderWorld {
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;  // in the order they were enabled
   std::vector<SpriteMask*> masks_;
+  std::vector<RectTransform*> rects_;
   Random particleSeeds_{1};
 };
 

@@ -1,10 +1,13 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -18,11 +21,33 @@ bool Holds(const RectTransform& rect, Vector2 point) {
          point.y <= high.y * height;
 }
 
+// Where a component comes in a walk of the hierarchy: its object's path from the root (the
+// root's place among all roots, then each child's among its siblings; an object comes before
+// its children), then its place among the object's components.
+using HierarchyPlace = std::pair<std::vector<int>, std::ptrdiff_t>;
+
+HierarchyPlace PlaceOf(const Component& component, const std::vector<GameObject*>& roots) {
+  HierarchyPlace place;
+  const Transform* t = &component.transform();
+  for (; t->parent(); t = t->parent()) place.first.push_back(t->GetSiblingIndex());
+  place.first.push_back(static_cast<int>(std::ranges::find(roots, &t->gameObject()) - roots.begin()));
+  std::ranges::reverse(place.first);
+  const auto& components = component.gameObject().components();
+  place.second = std::ranges::find_if(components, [&](const auto& c) { return c.get() == &component; }) -
+                 components.begin();
+  return place;
+}
+
+// The last rectangle in hierarchy order that holds the point. Only the listed rectangles are
+// looked at, and only the few that hold it are placed in the hierarchy.
 GameObject* ObjectUnder(World& world, Vector2 point) {
-  GameObject* under = nullptr;
-  for (RectTransform* rect : world.FindObjectsOfType<RectTransform>())
-    if (Holds(*rect, point)) under = &rect->gameObject();
-  return under;
+  std::vector<RectTransform*> holding;
+  for (RectTransform* rect : RenderWorld::Of(world).rects())
+    if (Holds(*rect, point)) holding.push_back(rect);
+  if (holding.empty()) return nullptr;
+  if (holding.size() == 1) return &holding.front()->gameObject();
+  const std::vector<GameObject*> roots = world.AllRoots();
+  return &std::ranges::max(holding, {}, [&](RectTransform* rect) { return PlaceOf(*rect, roots); })->gameObject();
 }
 
 // The nearest object, from `object` up to its root, with pointer handlers; nullptr if none.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include <string>
 #include <vector>
 
 #include "engine/input/InputState.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -80,6 +84,46 @@ TEST_F(PointerEventsTest, TheTopRectangleUnderThePointerHearsItThroughTheNearest
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     EXPECT_EQ(Frame(step.input), step.expected);
+  }
+}
+
+TEST_F(PointerEventsTest, TheRectangleListFollowsTheirLivesAndTheTargetKeepsHierarchyOrder) {
+  // Three rectangles over the whole screen in hierarchy order Back, its child Icon, Front.
+  GameObject& back = Rectangle("Back", {0, 0}, {1, 1});
+  back.AddComponent<RecordingHandler>(log);
+  GameObject& icon = Rectangle("Icon", {0, 0}, {1, 1}, &back.transform());
+  GameObject& front = Rectangle("Front", {0, 0}, {1, 1});
+  front.AddComponent<RecordingHandler>(log);
+  auto& backRect = *back.GetComponent<RectTransform>();
+  auto* iconRect = icon.GetComponent<RectTransform>();
+  auto* frontRect = front.GetComponent<RectTransform>();
+  const Vector2 centre(0.5f * static_cast<float>(Screen::width()), 0.5f * static_cast<float>(Screen::height()));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<InputEvent> input;
+    std::set<RectTransform*> listed;
+    Log expected;
+  };
+  const Step steps[] = {
+      {"over all three", [] {}, {InputEvent::MouseMove(centre)}, {&backRect, iconRect, frontRect}, {"Front.Enter(Front)"}},
+      // Enabled again, Back is listed last, yet it stays under Icon and Front.
+      {"back off and on again", [&] { backRect.SetEnabled(false); backRect.SetEnabled(true); }, {},
+       {&backRect, iconRect, frontRect}, {}},
+      // What went away hears no exit: its handler is inactive or its object gone.
+      {"front deactivated", [&] { front.SetActive(false); }, {}, {&backRect, iconRect}, {"Back.Enter(Icon)"}},
+      {"icon destroyed", [&] { run.world.DestroyImmediate(&icon); }, {}, {&backRect}, {"Back.Enter(Back)"}},
+      {"front active again", [&] { front.SetActive(true); }, {}, {&backRect, frontRect},
+       {"Back.Exit(Back)", "Front.Enter(Front)"}},
+      {"every rectangle disabled", [&] { backRect.SetEnabled(false); frontRect->SetEnabled(false); }, {}, {},
+       {"Front.Exit(Front)"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(Frame(step.input), step.expected);
+    const auto& rects = RenderWorld::Of(run.world).rects();
+    EXPECT_EQ(std::set<RectTransform*>(rects.begin(), rects.end()), step.listed);
   }
 }
 
