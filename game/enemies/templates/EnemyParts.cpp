@@ -96,24 +96,24 @@ BossRoot AddBossRoot(GameObject& root, int id, const std::string& sprite, engine
   return {body, root.AddComponent<Enemy_Destroy>()};
 }
 
-Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& spec) {
+Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& shape) {
   GameObject& gunObject = SceneParts::Child("Gun", mount);
   GameObject& barrels = SceneParts::Child("Barrels", gunObject);
-  const float first = -spec.spread * static_cast<float>(spec.barrels - 1) / 2;
-  for (int i = 0; i < spec.barrels; ++i) {
+  const float first = -shape.spread * static_cast<float>(shape.barrels - 1) / 2;
+  for (int i = 0; i < shape.barrels; ++i) {
     GameObject& barrel = SceneParts::Child("Barrel", barrels);
     // Bullets fly along their up; a barrel at 180 fires down the enemy's facing.
-    barrel.transform().SetLocalEulerAngles({0, 0, 180 + first + spec.spread * static_cast<float>(i)});
+    barrel.transform().SetLocalEulerAngles({0, 0, 180 + first + shape.spread * static_cast<float>(i)});
   }
   auto& gun = gunObject.AddComponent<Gun_Attack>();
   gun.gunType = GunType::Sync;
   gun.iCanAttackParent = enemyRoot;
   gun.parentBarrels = barrels.transform();
   gun.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
-  gun.bltId = spec.bullet;
-  gun.bltSpeed = spec.speed;
-  gun.bltDamage = spec.damage;
-  gun.timeStart = spec.firstDelay;
+  gun.bltId = shape.bullet;
+  gun.bltSpeed = shape.speed;
+  gun.bltDamage = shape.damage;
+  gun.timeStart = shape.firstDelay;
   gunObject.AddComponent<engine::anim::Animator>().SetController("Anim/Enemies/Gunner");
   gunObject.AddComponent<Enemy_Sync_Attack2>();
   return gun;

@@ -13,8 +13,8 @@
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/ship_weapons/pieces/Lightning.h"
-#include "game/ship_weapons/pieces/Physics_Laser.h"
+#include "game/ship_weapons/shared/Lightning.h"
+#include "game/ship_weapons/shared/Physics_Laser.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
-#include "game/ship_weapons/pieces/Physics_Laser.h"
+#include "game/ship_weapons/shared/Physics_Laser.h"
 #include "game/ship_weapons/ships/Player_5_Lasers.h"
 
 namespace {

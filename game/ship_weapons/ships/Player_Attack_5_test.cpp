@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ship_weapons/pieces/Physics_Laser.h"
+#include "game/ship_weapons/shared/Physics_Laser.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "game/ship_weapons/pieces/BulletClearing.h"
+#include "game/ship_weapons/shared/BulletClearing.h"
 
 namespace engine {
 class GameObject;

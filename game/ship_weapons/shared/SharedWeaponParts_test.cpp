@@ -7,9 +7,9 @@
 #include "game/combat/bullets/BulletTesting_test.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
 #include "game/combat/core/PhysicsLayers.h"
-#include "game/ship_weapons/pieces/Lightning.h"
-#include "game/ship_weapons/pieces/Physics_Laser.h"
-#include "game/ship_weapons/pieces/Saw_Physics.h"
+#include "game/ship_weapons/shared/Lightning.h"
+#include "game/ship_weapons/shared/Physics_Laser.h"
+#include "game/ship_weapons/shared/Saw_Physics.h"
 
 namespace {
 

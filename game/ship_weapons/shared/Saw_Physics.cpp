@@ -1,4 +1,4 @@
-#include "game/ship_weapons/pieces/Saw_Physics.h"
+#include "game/ship_weapons/shared/Saw_Physics.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"

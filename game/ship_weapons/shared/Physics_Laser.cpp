@@ -1,4 +1,4 @@
-#include "game/ship_weapons/pieces/Physics_Laser.h"
+#include "game/ship_weapons/shared/Physics_Laser.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"

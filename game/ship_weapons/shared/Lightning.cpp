@@ -1,4 +1,4 @@
-#include "game/ship_weapons/pieces/Lightning.h"
+#include "game/ship_weapons/shared/Lightning.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/ship_weapons/pieces/BulletClearing.h"
+#include "game/ship_weapons/shared/BulletClearing.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

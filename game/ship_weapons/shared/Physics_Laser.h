@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/Damager.h"
-#include "game/ship_weapons/pieces/BulletClearing.h"
+#include "game/ship_weapons/shared/BulletClearing.h"
 
 class Physics_Laser : public engine::Component {
  public:
