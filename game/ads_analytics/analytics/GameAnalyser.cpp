@@ -40,3 +40,11 @@ void GameAnalyser::LogEventUnlockDrone(int type, int droneIndex) {
 void GameAnalyser::LogEventUpgradeRankDrone(int droneIndex, int rank) {
   Morvix::Utility::Debug::LogFormat("LogEventUpgradeRankDrone {0} {1}", droneIndex, rank);
 }
+
+void GameAnalyser::LogEventUnlockShip(int type, int shipId) {
+  Morvix::Utility::Debug::LogFormat("LogEventUnlockShip {0} {1}", type, shipId);
+}
+
+void GameAnalyser::LogEventUpgradeRankShip(int shipId, int rank) {
+  Morvix::Utility::Debug::LogFormat("LogEventUpgradeRankShip {0} {1}", shipId, rank);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The game's own analytics channel, as far as the start-up and the drone progress use it:
+// The game's own analytics channel, as far as the start-up and the drone and ship progress use it:
 // Initialize asks the analytics service once per run whether it can be used, without waiting,
 // and IsReady tells the answer once it has reached the main thread (false until then, and when
 // the service is unavailable). Each event goes to the debug log with its values; no analytics
@@ -12,4 +12,7 @@ class GameAnalyser {
   // A drone unlocked, `type` saying how it was obtained.
   static void LogEventUnlockDrone(int type, int droneIndex);
   static void LogEventUpgradeRankDrone(int droneIndex, int rank);
+  // A ship unlocked, `type` saying how it was obtained, and a ship ranked up.
+  static void LogEventUnlockShip(int type, int shipId);
+  static void LogEventUpgradeRankShip(int shipId, int rank);
 };

@@ -22,3 +22,6 @@ void LogEvents::LogEventClickAcceptGameSpeed() { Mark("LogEventClickAcceptGameSp
 void LogEvents::LogEventChangedGameSpeedQuick() { Mark("LogEventChangedGameSpeedQuick"); }
 void LogEvents::LogEventBuyDroids(int droidIndex) { Mark("LogEventBuyDroids", droidIndex); }
 void LogEvents::LogEventBuyDrones(int droneIndex) { Mark("LogEventBuyDrones", droneIndex); }
+void LogEvents::LogEventBuyPlayers(int shipId) { Mark("LogEventBuyPlayers", shipId); }
+
+void LogEvents::LogEventUseFutures(const std::string& feature) { Morvix::Utility::Debug::Log("LogEventUseFutures " + feature); }

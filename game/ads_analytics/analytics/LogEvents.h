@@ -2,6 +2,8 @@
 // The analytics channel of the social-network service; here only the funnel markers of the
 // stage and its tutorials. Each hands its name (with the index, where it has one) to the debug
 // log; no analytics event is sent.
+#include <string>
+
 class LogEvents {
  public:
   // The first load of campaign stage `_indexStage` (0 to 4).
@@ -17,7 +19,10 @@ class LogEvents {
   static void LogEventTutChangeGameSpeed();
   static void LogEventClickAcceptGameSpeed();
   static void LogEventChangedGameSpeedQuick();
-  // A droid or a drone unlocked.
+  // A droid, a drone or a ship unlocked.
   static void LogEventBuyDroids(int droidIndex);
   static void LogEventBuyDrones(int droneIndex);
+  static void LogEventBuyPlayers(int shipId);
+  // The first use of a feature ("EquipDevices", "BuySkin").
+  static void LogEventUseFutures(const std::string& feature);
 };

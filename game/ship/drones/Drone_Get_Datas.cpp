@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Random.h"
+#include "game/ui/rewards/CardDraw.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -161,15 +161,5 @@ std::vector<Cards> Drone_Get_Datas::GetListCards(int number, int count, bool unl
   std::vector<int> candidates;
   for (int id = kFirstDrone; id < kFirstDrone + CountDrones; ++id)
     if (!unlocked || Drone_Saved_Datas::IsDroneUnlocked(id)) candidates.push_back(id);
-  std::vector<Cards> picked;
-  const int picks = std::min(count, static_cast<int>(candidates.size()));
-  for (int i = 0; i < picks; ++i) {
-    const int at = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));
-    picked.emplace_back(candidates[static_cast<std::size_t>(at)], 0);
-    candidates.erase(candidates.begin() + at);
-  }
-  if (number > 0 && !picked.empty())
-    for (int card = 0; card < number; ++card)
-      ++picked[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(picked.size())))].number;
-  return picked;
+  return DrawCards(std::move(candidates), number, count);
 }

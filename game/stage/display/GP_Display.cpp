@@ -60,6 +60,14 @@ GP_Display::~GP_Display() { (void)kCallable; }
 void GP_Display::Awake() {
   // The power levels of the run grow with the abilities this run holds.
   Player_Get_Datas::abilityCount() = [](int ability) { return GP_Datas::GetNumberAbility(ability); };
+  // The start power level spends the power start item chosen for the run.
+  Player_Get_Datas::takeStartItem() = [](int item) {
+    const std::shared_ptr<GP_Datas::UseItems>& items = GP_Datas::listUseItems();
+    if (!items || item < 0 || item >= static_cast<int>(items->size()) || !(*items)[static_cast<std::size_t>(item)])
+      return false;
+    (*items)[static_cast<std::size_t>(item)] = false;
+    return true;
+  };
   for (int slot = 0; slot < kDroneSlots; ++slot) {
     if (InTryOut()) continue;
     if (iconDARenderers[slot])

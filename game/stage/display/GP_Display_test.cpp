@@ -188,8 +188,8 @@ TEST_F(DisplayTest, TheHealthBarShowsTheShareAndGlowsWhenLow) {
     bool glow;
     const char* text;
   } cases[] = {
-      {full, 3.96f, false, "1000"},
-      {0.3f * full, 0.3f * 3.96f, true, "<color=red>300</color>"},
+      {full, 3.96f, false, "2500"},
+      {0.3f * full, 0.3f * 3.96f, true, "<color=red>750</color>"},
       {0.4f, 0.4f / full * 3.96f, true, "<color=red>1</color>"},
       {0, 0, false, ""},
   };

@@ -1,0 +1,47 @@
+#include "game/upgrades/tech/Tech_Talent.h"
+
+#include <utility>
+
+#include "game/foundation/store/GameDatas.h"
+
+namespace {
+constexpr int kTableLength = static_cast<int>(Tech_Talent::VipToUnlocks.size());
+}
+
+float Tech_Talent::GetVipUnlock(int statIndex) {
+  if (statIndex < startIndex) return 0;
+  const int entry = statIndex - startIndex + 1;
+  return entry < kTableLength ? VipToUnlocks[static_cast<std::size_t>(entry)] : -2;
+}
+
+bool Tech_Talent::IsUnlocked(int statIndex, int vipLevel) {
+  if (statIndex < startIndex) return true;
+  if (statIndex - startIndex + 1 >= kTableLength) return false;
+  return vipLevel >= static_cast<int>(GetVipUnlock(statIndex));
+}
+
+bool Tech_Talent::IsUnlocked(int statIndex) { return IsUnlocked(statIndex, GameDatas::PlayerVipLevel()); }
+
+std::vector<TalentSort> Tech_Talent::allTalentSort() {
+  std::vector<TalentSort> list;
+  for (int i = 0; i < kTableLength - 1; ++i) list.push_back({startIndex + i, GetVipUnlock(startIndex + i)});
+  QuickSort(list, 0, static_cast<int>(list.size()) - 1);
+  return list;
+}
+
+void Tech_Talent::QuickSort(std::vector<TalentSort>& list, int l, int r) {
+  auto at = [&list](int k) -> TalentSort& { return list[static_cast<std::size_t>(k)]; };
+  while (r >= l) {
+    const float x = at((l + r) / 2).indexVip;
+    int i = l;
+    int j = r;
+    while (j >= i) {
+      while (at(i).indexVip < x) ++i;
+      while (x < at(j).indexVip) --j;
+      if (i <= j) std::swap(at(i++), at(j--));
+    }
+    if (l < j) QuickSort(list, l, j);
+    if (i >= r) return;
+    l = i;
+  }
+}
