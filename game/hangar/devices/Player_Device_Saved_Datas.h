@@ -1,11 +1,17 @@
 #pragma once
-// The devices equipped on each ship, as far as the ship in a stage reads them.
+// The four device slots of each ship: "PLAYER_DEVICE_" + ship + "_" + slot, the instance
+// identifier of the fitted device or -1. A ship flown on trial in the stage carries none.
 #include <array>
+#include <functional>
 
 class Player_Device_Saved_Datas {
  public:
   static constexpr int kSlots = 4;
-  // The device instance ids in the ship's four slots, -1 for an empty slot. Until the
-  // device inventory comes, every slot is empty.
-  static std::array<int, kSlots> GetPlayerDevices(int shipId);
+  using Slots = std::array<int, kSlots>;
+
+  static Slots GetPlayerDevices(int shipId);
+  // Stores the four slots; the first save with a device in it marks "FIRST_INSTALL_DEVICE".
+  static void SetPlayerDevices(int shipId, const Slots& slots);
+  // Empties every slot of every ship whose device `gone` names, without the first-fitting mark.
+  static void ClearSlots(const std::function<bool(int instanceId)>& gone);
 };

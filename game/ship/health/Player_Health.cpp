@@ -120,7 +120,7 @@ void Player_Health::OnChangeDataDevice(int idPlayer) {
   amountAutoGainHpByDevice = 0;
   for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(idPlayer)) {
     if (instance == -1) continue;
-    const std::optional<Device_Data> device = Device_Saved_Data::GetDevice(instance);
+    const DevicePtr device = Device_Saved_Data::GetDevice(instance);
     if (!device) continue;
     const int type = device->id / 1000;
     if (type == kArmourDevices) reduceDamageByDevice += Device_Get_Data::GetStatValue1(*device) / 100;
