@@ -6,6 +6,7 @@
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -49,6 +50,17 @@ void QuickSortByLevel(std::vector<DevicePtr>& list, int l, int r) {
     l = i;
   }
 }
+
+// The cloud snapshot carries the inventory's current text, and a restore makes the next use
+// read the restored one.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.RefreshDevices = &Device_Saved_Data::RefreshDatas;
+  hooks.ProvideString(Device_Saved_Data::key, []() -> std::optional<std::string> {
+    Device_Saved_Data::GetAllDevices();
+    return Device_Saved_Data::strDatas();
+  });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 

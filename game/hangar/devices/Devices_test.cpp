@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/DataStruct.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
@@ -170,6 +171,27 @@ TEST(DeviceStatsTest, StatsFollowTypeRankAndLevel) {
   EXPECT_EQ(Device_Get_Data::GetStringLv(0), "I");
   EXPECT_EQ(Device_Get_Data::GetStringLv(9), "X");
   EXPECT_EQ(Device_Get_Data::GetStringRank(4), "SS");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevicesTest, TheCloudSnapshotCarriesTheInventoryAndARestoreRereadsIt) {
+  Inventory::AddDevice(std::make_shared<Device>(4013, 2, 2, -1), true);
+  Inventory::Backup();
+  Slots::SetPlayerDevices(10001, {3, -1, -1, -1});
+  DataStruct snapshot;
+  snapshot.GetDatas();
+
+  Inventory::RemoveDevice(*Inventory::GetDevice(3));
+  Inventory::Backup();
+  EXPECT_FALSE(Inventory::GetDevice(3));
+
+  snapshot.ReplaceDatas();
+  ASSERT_TRUE(Inventory::GetDevice(3)) << "the restore refreshed the cached inventory";
+  EXPECT_EQ(Inventory::GetDevice(3)->id, 4013);
+  EXPECT_EQ(Slots::GetPlayerDevices(10001)[0], 3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -47,6 +48,17 @@ int Pick(const std::vector<int>& list) {
   return list[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(list.size())))];
 }
 bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+// The cloud snapshot and the wallet read the ships and the hangar slots as these answer them.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.GetListAllIdPlayers = [] { return Player_Get_Datas::GetListAllIdPlayers(); };
+  hooks.GetListAllIdPlayerActived = [] { return Player_Get_Datas::GetListAllIdPlayerActived(); };
+  hooks.IsPlayerUnlocked = &Player_Saved_Datas::IsPlayerUnlocked;
+  hooks.GetPlayerUsed = &Player_Saved_Datas::GetPlayerUsed;
+  hooks.SetPlayerUsed = &Player_Saved_Datas::SetPlayerUsed;
+  hooks.NumberTechStats = &Tech_Datas::NumberTechStats;
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 
