@@ -69,6 +69,12 @@ void Player_Saved_Datas::SetPlayerUnlocked(int id, int type) {
   LogEvents::LogEventBuyPlayers(id);
   SetLastShipUnlocked(id);
   Write("PlayerUnlocked", id, 1);
+  if (OnTrial(id)) ClearTrialKeys(id);
+}
+
+void Player_Saved_Datas::ClearTrialKeys(int id) {
+  for (const char* key : {"TRIAL_ID_", "TRIAL_RANK_", "TRIAL_LEVEL_"}) Write(key, id, 0);
+  PlayerPreferences::SetString(Indexed("TRIAL_TIME_", id), "");
 }
 
 int Player_Saved_Datas::GetPlayerLevel(int id) {

@@ -20,8 +20,10 @@ class Player_Saved_Datas {
   // Ships 10001 and 10002 always; others when "PlayerUnlocked" + id holds 1.
   static bool IsPlayerUnlocked(int id);
   // Logs the unlock with its kind of acquisition (a purchase type), remembers it as the last
-  // unlocked ship and owns it.
+  // unlocked ship and owns it; a trial of the ship ends at once, so the owned rank reads again.
   static void SetPlayerUnlocked(int id, int type);
+  // Clears the trial keys of a ship or drone ("TRIAL_ID_", "_RANK_", "_LEVEL_", "_TIME_").
+  static void ClearTrialKeys(int id);
   static int GetPlayerLevel(int id);
   static void SetPlayerLevel(int id, int level);
   // "PLAYER_RANK" + id, default 2, a stored rank of 1 or less rewritten as 2.
