@@ -1,11 +1,23 @@
 #include "game/hangar/ships/Board_Players.h"
 
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/localization/LanguageManager.h"
 
 namespace {
 struct HangarStatics {
   int slotDefault = 0;
+  int IdLastTrial = -1;
+  bool goTrial = false;
+  BoardID backBoard = BoardID::BoardHome;
 };
+HangarStatics& Statics() { return foundation::RunState<HangarStatics>(); }
 }  // namespace
 
-int& Board_Players::slotDefault() { return foundation::RunState<HangarStatics>().slotDefault; }
+int& Board_Players::slotDefault() { return Statics().slotDefault; }
+int& Board_Players::IdLastTrial() { return Statics().IdLastTrial; }
+bool& Board_Players::goTrial() { return Statics().goTrial; }
+BoardID& Board_Players::backBoard() { return Statics().backBoard; }
+
+std::string Board_Players::GetPlayerStringName(int id) {
+  return language::LanguageManager::GetText("txt_plane_name_" + std::to_string(id));
+}

@@ -1,6 +1,20 @@
 #pragma once
-// The hangar board; here only the slot it shows first (999 after a try-out).
+// What other boards hand the hangar board before they open it, and the ship names it shows.
+#include <string>
+
+#include "game/ui/boards/BoardID.h"
+
 class Board_Players {
  public:
+  // The ship to select on the next refresh: 0 or 1 the ship of that slot, 2 or more the ship
+  // just tried (999 after a try-out), negative the current selection.
   static int& slotDefault();
+  // The ship of the last trial handed out, selected once when the hangar opens (-1: none).
+  static int& IdLastTrial();
+  // Select the ship on trial when the hangar opens.
+  static bool& goTrial();
+  // The board its back button opens.
+  static BoardID& backBoard();
+  // The text of "txt_plane_name_" + id.
+  static std::string GetPlayerStringName(int id);
 };
