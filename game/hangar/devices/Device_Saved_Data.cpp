@@ -7,6 +7,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/foundation/time/MiddlePivotSort.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -31,24 +32,6 @@ DeviceText::Inventory& Loaded() {
     Player_Device_Saved_Datas::ClearSlots([&devices](int instanceId) { return !devices.contains(instanceId); });
   }
   return *state.allDevices;
-}
-
-// Sorts devices by ascending level: the middle-pivot partition sort the boards list with.
-void QuickSortByLevel(std::vector<DevicePtr>& list, int l, int r) {
-  auto lv = [&list](int k) { return list[static_cast<std::size_t>(k)]->lv; };
-  while (r >= l) {
-    const int x = lv((l + r) / 2);
-    int i = l;
-    int j = r;
-    while (j >= i) {
-      while (lv(i) < x) ++i;
-      while (x < lv(j)) --j;
-      if (i <= j) std::swap(list[static_cast<std::size_t>(i++)], list[static_cast<std::size_t>(j--)]);
-    }
-    if (l < j) QuickSortByLevel(list, l, j);
-    if (i >= r) return;
-    l = i;
-  }
 }
 
 // The cloud snapshot carries the inventory's current text, and a restore makes the next use
@@ -130,7 +113,7 @@ std::vector<DevicePtr> Device_Saved_Data::GetListSortDefault() {
     std::vector<DevicePtr> ofRank;
     for (const auto& [instanceId, device] : devices)
       if (device->rank == rank) ofRank.push_back(device);
-    QuickSortByLevel(ofRank, 0, static_cast<int>(ofRank.size()) - 1);
+    SortByMiddlePivot(ofRank, 0, static_cast<int>(ofRank.size()) - 1, [](const DevicePtr& d) { return d->lv; });
     sorted.insert(sorted.end(), ofRank.begin(), ofRank.end());
   }
   return sorted;

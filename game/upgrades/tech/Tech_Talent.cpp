@@ -1,8 +1,7 @@
 #include "game/upgrades/tech/Tech_Talent.h"
 
-#include <utility>
-
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/time/MiddlePivotSort.h"
 
 namespace {
 constexpr int kTableLength = static_cast<int>(Tech_Talent::VipToUnlocks.size());
@@ -30,18 +29,5 @@ std::vector<TalentSort> Tech_Talent::allTalentSort() {
 }
 
 void Tech_Talent::QuickSort(std::vector<TalentSort>& list, int l, int r) {
-  auto at = [&list](int k) -> TalentSort& { return list[static_cast<std::size_t>(k)]; };
-  while (r >= l) {
-    const float x = at((l + r) / 2).indexVip;
-    int i = l;
-    int j = r;
-    while (j >= i) {
-      while (at(i).indexVip < x) ++i;
-      while (x < at(j).indexVip) --j;
-      if (i <= j) std::swap(at(i++), at(j--));
-    }
-    if (l < j) QuickSort(list, l, j);
-    if (i >= r) return;
-    l = i;
-  }
+  SortByMiddlePivot(list, l, r, [](const TalentSort& talent) { return talent.indexVip; });
 }
