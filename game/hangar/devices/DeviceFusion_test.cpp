@@ -44,7 +44,7 @@ TEST(DeviceFusionTest, ChancesAndAverageLevels) {
 TEST(DeviceFusionTest, TheChanceTextRunsFromSsDownWithoutTheLastTab) {
   engine::testing::HeadlessEngine run;
   EXPECT_EQ(GetChanceText(GetFusionQuality(Of({{{0, 0}, {0, 0}, {1, 1}, {1, 1}}}))),
-            "txt_fusionquality:\n<color=#2C4BD7>A: 27.5%.</color>\t<color=#2FBC4B>B: 57.5%.</color>\t"
+            "Fusion chances:\n<color=#2C4BD7>A: 27.5%.</color>\t<color=#2FBC4B>B: 57.5%.</color>\t"
             "<color=#B5B1DE>C: 15.0%.</color>");
 }
 

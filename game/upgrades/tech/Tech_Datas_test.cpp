@@ -74,7 +74,7 @@ TEST_F(TechDatasTest, LevelTextsPricesAndPipsFollowTheLab) {
 
   EXPECT_EQ(T::GetStringPriceRow(4, 0), "2,000 <sprite=0>") << "locked: the unlock price";
   EXPECT_EQ(T::GetStringPriceRow(0, 12), "20,724 <sprite=0>");
-  EXPECT_EQ(T::GetStringPriceRow(0, 30), "txt_tipuplvtech") << "beyond the lab; the key until texts load";
+  EXPECT_EQ(T::GetStringPriceRow(0, 30), "Upgrade the tech lab first") << "beyond the lab";
   EXPECT_EQ(T::GetStringPriceRow(0, 350), "");
 
   const struct {
