@@ -1,0 +1,57 @@
+#include "game/hangar/actions/ShipUpgrades.h"
+
+#include <algorithm>
+
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/ProgressHooks.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+
+namespace ShipUpgrades {
+namespace {
+
+using S = Player_Saved_Datas;
+constexpr int kLevelUpQuest = 1;
+
+void Tell(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
+
+int LevelCap(int rank) { return S::MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(rank, 0, S::MAX_RANK_INDEX))]; }
+
+}  // namespace
+
+Outcome LevelUp(int id, TypeResource currency) {
+  const int lv = S::GetPlayerLevel(id);
+  const bool coins = currency == TypeResource::Coins;
+  const int price = coins ? S::GetUpgadeCostCoins(id, lv) : S::GetUpgradeCostGems(id, lv);
+  const int balance = coins ? GameDatas::Coins() : GameDatas::Gems();
+  if (balance < price) return coins ? Outcome::NoCoins : Outcome::NoGems;
+  if (lv >= LevelCap(S::GetPlayerRank(id))) return Outcome::AtCap;
+  ProgressHooks::Current().OnUpdateQuestValue(kLevelUpQuest, 1);
+  if (coins) GameDatas::SetCoins(balance - price);
+  else GameDatas::SetGems(balance - price);
+  Tell(currency);
+  S::SetPlayerLevel(id, lv + 1);
+  return Outcome::Done;
+}
+
+Outcome RankUp(int id) {
+  const int rank = S::GetPlayerRank(id);
+  if (rank >= S::MAX_RANK_INDEX) return Outcome::AtCap;
+  const int cards = S::GetPlayerCards(id);
+  const int need = S::CardUpgrades[static_cast<std::size_t>(std::min(rank + 1, S::MAX_RANK_INDEX))];
+  if (cards < need) return Outcome::NoCards;
+  const int price = S::GetCostCraftPlayer(id);
+  if (GameDatas::Gems() < price) return Outcome::NoGems;
+  GameDatas::SetGems(GameDatas::Gems() - price);
+  Tell(TypeResource::Gems);
+  S::SetPlayerCards(id, cards - need);
+  SetPlayerUnlockRank(id, rank);
+  return Outcome::Done;
+}
+
+void SetPlayerUnlockRank(int id, int rank) {
+  if (S::IsPlayerUnlocked(id)) S::SetPlayerRank(id, rank + 1);
+  else S::SetPlayerUnlocked(id, 0);
+}
+
+}  // namespace ShipUpgrades
