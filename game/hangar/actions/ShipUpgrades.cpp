@@ -5,6 +5,7 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 
 namespace ShipUpgrades {
@@ -12,6 +13,8 @@ namespace {
 
 using S = Player_Saved_Datas;
 constexpr int kLevelUpQuest = 1;
+// How an unlock was obtained, as the analytics count it.
+constexpr int kFreePurchase = 0, kGemPurchase = 4;
 
 void Tell(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
@@ -49,9 +52,27 @@ Outcome RankUp(int id) {
   return Outcome::Done;
 }
 
+Outcome UnlockByGems(int id) {
+  const int price = Player_Get_Datas::GetCostUnlockPlayer(id);
+  if (price < 0 || S::IsPlayerUnlocked(id)) return Outcome::NotForSale;
+  if (GameDatas::Gems() < price) return Outcome::NoGems;
+  GameDatas::SetGems(GameDatas::Gems() - price);
+  Tell(TypeResource::Gems);
+  S::SetPlayerUnlocked(id, kGemPurchase);
+  return Outcome::Done;
+}
+
+Outcome UnlockByStars(int id) {
+  const int cost = Player_Get_Datas::GetCostStarUnlockPlayer(id);
+  if (cost < 1) return Outcome::NotForSale;  // the hangar shows no star unlock then
+  if (GameDatas::StarCount() < cost) return Outcome::NoStars;
+  if (!S::IsPlayerUnlocked(id)) S::SetPlayerUnlocked(id, kFreePurchase);
+  return Outcome::Done;
+}
+
 void SetPlayerUnlockRank(int id, int rank) {
   if (S::IsPlayerUnlocked(id)) S::SetPlayerRank(id, rank + 1);
-  else S::SetPlayerUnlocked(id, 0);
+  else S::SetPlayerUnlocked(id, kFreePurchase);
 }
 
 }  // namespace ShipUpgrades

@@ -70,4 +70,18 @@ TEST_F(ShipUpgradesTest, RankUpsSpendCardsAndGemsOrNothing) {
   EXPECT_TRUE(S::IsPlayerUnlocked(10004)) << "a ship not owned is unlocked instead";
 }
 
+TEST_F(ShipUpgradesTest, UnlocksPayGemsOrAskForStars) {
+  GameDatas::SetGems(5000);
+  EXPECT_EQ(ShipUpgrades::UnlockByGems(10004), Outcome::Done);
+  EXPECT_EQ(GameDatas::Gems(), 500);
+  EXPECT_TRUE(S::IsPlayerUnlocked(10004));
+  EXPECT_EQ(ShipUpgrades::UnlockByGems(10004), Outcome::NotForSale) << "owned already";
+  EXPECT_EQ(ShipUpgrades::UnlockByGems(10005), Outcome::NotForSale) << "no gem price";
+  EXPECT_EQ(ShipUpgrades::UnlockByGems(10006), Outcome::NoGems);
+  EXPECT_EQ(GameDatas::Gems(), 500);
+  GameDatas::SetStarCount(3);
+  EXPECT_EQ(ShipUpgrades::UnlockByStars(10006), Outcome::NotForSale) << "no ship has a star price";
+  EXPECT_FALSE(S::IsPlayerUnlocked(10006));
+}
+
 }  // namespace
