@@ -1,9 +1,9 @@
 #pragma once
 // The tech lab's rule book: its level and cap, the twelve tech stats with their points,
 // ability levels and unlock marks, the lab's own price, and the texts of a stat's level and
-// abilities. The raw values are the saved ship progress's; during a ship try-out in the stage
-// scene the lab reads as new (level 0, no ability, one point in stat 1). Every coin and gem
-// price comes from the price book it extends.
+// abilities. The raw values live in `TechSaves` (the ship saves publish them too); during a
+// ship try-out in the stage scene the lab reads as new (level 0, no ability, one point in
+// stat 1). Every coin and gem price comes from the price book it extends.
 #include <string>
 #include <vector>
 
