@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/ships/Player21AttackZone.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 // Super power changes only the interval; the super speed entry is never applied.
 constexpr VolleyRates kRates{88045, 88045, 0.4f, 0.06f, 12, 50, 0.2f, 0.03f, 12, 50, 15, Player_Attack_21::kProjectile};
-constexpr float kZoneDuration = 2;  // the catalogue's p21_zoneDuration
 constexpr float kLongestZone = 5;
 constexpr float kShotLifetime = 8;
 constexpr float kFanStep = 6;
@@ -30,7 +30,7 @@ float Player_Attack_21::ZoneRadius() const { return rank == 2 ? 3.2f : rank == 3
 
 float Player_Attack_21::ZoneDuration() const {
   const float factor = rank == 2 ? 4.f : rank == 3 ? 4.5f : 5.f;
-  return std::min(kZoneDuration * factor, kLongestZone);
+  return std::min(Player_Get_Datas::p21_zoneDuration * factor, kLongestZone);
 }
 
 void Player_Attack_21::SetBarrels() {
