@@ -1,6 +1,5 @@
 #include "game/campaign/stage_board/Board_Stage.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,10 +25,6 @@ using Astrapod::Gameplay::GP_Tutorials;
 namespace {
 
 constexpr int kBasicTechStats = 5;
-
-// The price of the dearest open basic tech upgrade; none until the tech lab's price tables
-// come, and without it the advice is never given.
-std::optional<int> MaxBasicTechPrice() { return std::nullopt; }
 
 bool IsBossStage() { return !Stage_Datas::IsBranch() && (Stage_Datas::StageCurrent() + 1) % 5 == 0; }
 
@@ -142,12 +137,11 @@ bool Board_Stage::IsNotStrongest() {
   const int lab = Tech_Datas::GetTechLabLevel();
   for (int stat = 0; stat < kBasicTechStats; ++stat)
     if (Tech_Datas::GetTechStatPoints(stat) >= 10 * lab + 10) return false;
-  const std::optional<int> price = MaxBasicTechPrice();
-  if (!price) return false;
+  const int price = Tech_Datas::GetMaxValueStatUpgrade();
   const int target = Stage_Datas::StageTarget();
   const bool bossStage = (stage + 1) % 5 == 0;
-  if (lab >= 1) return bossStage && stage == target && GameDatas::Coins() > 5 * *price;
+  if (lab >= 1) return bossStage && stage == target && GameDatas::Coins() > 5 * price;
   const float factor = target == 4 && mode == 0 ? 2.5f : count <= 2 ? 10.f : count <= 5 ? 8.f : 6.f;
-  return bossStage && Stage_Datas::IsNotStrongest() && factor * static_cast<float>(*price) < static_cast<float>(GameDatas::Coins()) &&
+  return bossStage && Stage_Datas::IsNotStrongest() && factor * static_cast<float>(price) < static_cast<float>(GameDatas::Coins()) &&
          Stage_Datas::defeatStageMode() <= mode && Stage_Datas::defeatStageIndex() <= stage;
 }
