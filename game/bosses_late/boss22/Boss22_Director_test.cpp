@@ -51,15 +51,7 @@ TEST_F(Boss22Test, ItsPartsDeathExplodesAtOnceBurstsTheDropsAfter2sAndReportsThe
   ASSERT_TRUE(BreakPart());
   EXPECT_FALSE(Hittable());
   EXPECT_FALSE(boss.offWhenDie->activeSelf());
-  const int deaths = Heard(EventID::OnEnemyDie), bursts = Heard(EventID::BusrtItems);
-  Seconds(1.9f);
-  EXPECT_EQ(Heard(EventID::BusrtItems), bursts);
-  Seconds(0.2f);
-  EXPECT_EQ(Heard(EventID::BusrtItems), bursts + 1);
-  EXPECT_EQ(Heard(EventID::OnEnemyDie), deaths);
-  Seconds(2);
-  EXPECT_EQ(Heard(EventID::OnEnemyDie), deaths + 1);
-  EXPECT_TRUE(boss.defeated());
+  ExpectTheDelayedDefeat(boss, Heard(EventID::OnEnemyDie), Heard(EventID::BusrtItems));
   EXPECT_TRUE(std::find(states.begin(), states.end(), "Die") == states.end());
 }
 

@@ -96,7 +96,7 @@ void LateBossDirector::PointHitBoxesAt(int part) {
   }
 }
 
-void LateBossDirector::OnGunDie(engine::GameObject&) {
+void LateBossDirector::PartFell() {
   Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy6, 1);
   VibrateCamera::ActionVibrateStatic(20, 0.12f);
   EnemySound::PlaySoundGunDie();
@@ -104,11 +104,19 @@ void LateBossDirector::OnGunDie(engine::GameObject&) {
   StopRoutine(attackCoroutine);
   StopAttacks();
   SetHitBoxes(false);
+}
+
+void LateBossDirector::OpenNextPhase() {
+  if (allHpParents[countTurn]) allHpParents[countTurn]->SetActive(false);
+  PointHitBoxesAt(countTurn + 1);
+  attackCoroutine = StartRoutine(Phase(countTurn + 1));
+}
+
+void LateBossDirector::OnGunDie(engine::GameObject&) {
+  PartFell();
   const int last = static_cast<int>(allHpParents.size()) - 1;
   if (countTurn < last) {
-    if (allHpParents[countTurn]) allHpParents[countTurn]->SetActive(false);
-    PointHitBoxesAt(countTurn + 1);
-    attackCoroutine = StartRoutine(Phase(countTurn + 1));
+    OpenNextPhase();
   } else if (countTurn == last) {
     // Nothing of the fight outlives its last part; the timed defeat is a call, not a routine.
     StopAllRoutines();
@@ -137,19 +145,23 @@ void LateBossDirector::OnZeroHP(engine::GameObject&) {
   StopAllRoutines();
   if (countTurn == 0) {
     VibrateCamera::ActionVibrateStatic(100, 0.15f);
-    if (pointDieFx)
-      if (engine::GameObject* blast = PoolingManager::GetObject(kDieExplosionId)) {
-        const engine::Vector3 at = pointDieFx->position();
-        blast->transform().SetPosition({at.x, at.y, at.z - 1});
-        blast->SetActive(true);
-      }
-    StartRoutine(IEDelayDie());
+    DieExplosion();
+    if (offWhenDie) offWhenDie->SetActive(false);
+    StartRoutine(IEDelayDie(false));
   }
   ++countTurn;
 }
 
-engine::Routine LateBossDirector::IEDelayDie() {
-  if (offWhenDie) offWhenDie->SetActive(false);
+void LateBossDirector::DieExplosion() {
+  if (!pointDieFx) return;
+  if (engine::GameObject* blast = PoolingManager::GetObject(kDieExplosionId)) {
+    const engine::Vector3 at = pointDieFx->position();
+    blast->transform().SetPosition({at.x, at.y, at.z - 1});
+    blast->SetActive(true);
+  }
+}
+
+engine::Routine LateBossDirector::IEDelayDie(bool pool) {
   co_await engine::WaitForSeconds{kDefeatDelay};
   Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy6, 1);
   VibrateCamera::ActionVibrateStatic(30, 0.2f);
@@ -157,7 +169,7 @@ engine::Routine LateBossDirector::IEDelayDie() {
   if (parentDestroy) parentDestroy->OnBusrtItems();
   co_await engine::WaitForSeconds{kDefeatDelay};
   defeated_ = true;
-  if (parentDestroy) parentDestroy->OnDefeated(false);
+  if (parentDestroy) parentDestroy->OnDefeated(pool);
 }
 
 BulletCallback LateBossDirector::HitWith(const float& nominal) {

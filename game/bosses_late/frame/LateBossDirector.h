@@ -86,6 +86,11 @@ class LateBossDirector : public Enemy_Appear {
   // A later phase's opening: its part out, the transformation clip, then hit boxes on.
   engine::Routine OpenPhase(int part, std::string transformTrigger);
   void ActivatePart(int part);
+  // What every part's death does first: its sounds and shake, one gun fewer, the phase routine
+  // and the held attacks stopped, the hit boxes off.
+  void PartFell();
+  // The part that fell goes; the hit boxes point at the next one, whose phase starts.
+  void OpenNextPhase();
   void SetHitBoxes(bool enabled);
   void PointHitBoxesAt(int part);
 
@@ -98,9 +103,18 @@ class LateBossDirector : public Enemy_Appear {
   void Fire(int id, engine::Vector3 at, float angle, float speed, float lifetime, const float& nominal);
   BulletCallback HitWith(const float& nominal);
 
+  // The death explosion (91006) at pointDieFx, one nearer the camera.
+  void DieExplosion();
+  // The drops 2 s on, the defeat 2 s after that; `pool` hands the boss back to the pool.
+  engine::Routine IEDelayDie(bool pool);
+  // A boss that goes back to the pool fights afresh when it comes out again.
+  void NewFight() {
+    countTurn = 0;
+    defeated_ = false;
+  }
+
  private:
   engine::Routine WarningBossAppear();
-  engine::Routine IEDelayDie();
 
   struct Handshake {
     std::string trigger;

@@ -2,6 +2,8 @@
 // A late boss fight, headless: the pools of combat, enemies and late bosses, a ship that
 // records its hits, the boss taken from the pool and put down as a spawner does, frames by
 // seconds, the states its animator enters, and damage through its body hit box.
+#include <gtest/gtest.h>
+
 #include <any>
 #include <cmath>
 #include <string>
@@ -94,6 +96,19 @@ class Fight {
   bool BreakPart() {
     if (!Until([this] { return Hittable(); })) return false;
     return Hit(1e9f);
+  }
+
+  // The one-part way down, `since` seconds after the last part's death (the counts taken
+  // then): the drops burst 2 s after it, the defeat is reported 2 s after that.
+  void ExpectTheDelayedDefeat(const LateBossDirector& boss, int deaths, int bursts, float since = 0) {
+    Seconds(1.9f - since);
+    EXPECT_EQ(Heard(EventID::BusrtItems), bursts);
+    Seconds(0.2f);
+    EXPECT_EQ(Heard(EventID::BusrtItems), bursts + 1);
+    EXPECT_EQ(Heard(EventID::OnEnemyDie), deaths);
+    Seconds(2);
+    EXPECT_EQ(Heard(EventID::OnEnemyDie), deaths + 1);
+    EXPECT_TRUE(boss.defeated());
   }
 
   int Heard(EventID id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }

@@ -1,12 +1,19 @@
 #include "game/bosses_late/templates/LateBossTemplates.h"
 
+#include <string>
+
 #include "engine/core/Resources.h"
 #include "game/bosses_late/templates/Boss10Template.h"
+#include "game/bosses_late/templates/Boss16Template.h"
 #include "game/bosses_late/templates/Boss22Template.h"
 #include "game/bosses_late/templates/LateBossBody.h"
 
 void RegisterLateBossTemplates() {
   engine::Resources::RegisterTemplate(LateBossTemplatePath(10), BuildBoss10);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Fx_BulletCircle", BuildBoss10BulletCircle);
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(16), BuildBoss16);
+  for (int egg : {90054, 90055})
+    engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),
+                                        [egg](engine::GameObject& root) { BuildBoss16Egg(root, egg); });
   engine::Resources::RegisterTemplate(LateBossTemplatePath(22), BuildBoss22);
 }

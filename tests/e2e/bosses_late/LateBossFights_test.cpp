@@ -99,9 +99,16 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
     ASSERT_TRUE(Until([&] { return alive && Hittable(*boss); })) << "hittable once its clip has played";
     Frames(30);
     Shoot(shots.path() / ("boss" + std::to_string(fight.number) + "_phase" + std::to_string(phase + 1) + ".png"));
+    Obj_Collider& box = *boss->allObjColliders.front();
+    const engine::Transform* part = box.GetRootTransform();
     Damager shot(1e9f);
-    ASSERT_TRUE(Obj_Collider::Damage(&boss->allObjColliders.front()->gameObject(), shot));
-    EXPECT_FALSE(Hittable(*boss));
+    ASSERT_TRUE(Obj_Collider::Damage(&box.gameObject(), shot));
+    // The part fell: the hit boxes moved on to the next part, or the last took the boss down.
+    if (phase + 1 < boss->allHpParents.size()) {
+      EXPECT_NE(box.GetRootTransform(), part);
+    } else {
+      EXPECT_FALSE(Hittable(*boss));
+    }
   }
   const int deaths = Heard(EventID::OnEnemyDie), bursts = Heard(EventID::BusrtItems);
   ASSERT_TRUE(Until([&] { return boss->defeated(); }));
@@ -119,7 +126,7 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
   EXPECT_TRUE(Board_Endgame::victory());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}, BossFight{22, 8}),
+INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}, BossFight{16, 4}, BossFight{22, 8}),
                          [](const auto& info) { return "Boss" + std::to_string(info.param.number); });
 
 }  // namespace
