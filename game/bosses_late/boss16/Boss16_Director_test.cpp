@@ -9,7 +9,6 @@
 #include "game/bosses_late/boss16/Boss16_AnimationEvents.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
-#include "game/foundation/pool/ObjectPool.h"
 
 namespace {
 
@@ -17,12 +16,6 @@ using late_boss_testing::Fight;
 
 class Boss16Test : public ::testing::Test, protected Fight {
  protected:
-  std::vector<engine::GameObject*> Active(int id) {
-    std::vector<engine::GameObject*> found;
-    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
-      if (pooled->id == id && pooled->gameObject().activeInHierarchy()) found.push_back(&pooled->gameObject());
-    return found;
-  }
   int CountActive(int id) { return static_cast<int>(Active(id).size()); }
   // Bullets of `id` that came out within `seconds`.
   int FiredDuring(int id, float seconds) {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/bosses_late/templates/LateBossFight_test.h"
-#include "game/foundation/pool/ObjectPool.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ class Boss22Test : public ::testing::Test, protected Fight {
  protected:
   std::vector<float> ActiveAngles(int id) {
     std::vector<float> angles;
-    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
-      if (pooled->id == id && pooled->gameObject().activeInHierarchy())
-        angles.push_back(std::round(pooled->transform().eulerAngles().z));
+    for (engine::GameObject* bullet : Active(id)) angles.push_back(std::round(bullet->transform().eulerAngles().z));
     std::sort(angles.begin(), angles.end());
     return angles;
   }

@@ -118,15 +118,19 @@ void LateBossDirector::OnGunDie(engine::GameObject&) {
   if (countTurn < last) {
     OpenNextPhase();
   } else if (countTurn == last) {
-    // Nothing of the fight outlives its last part; the timed defeat is a call, not a routine.
-    StopAllRoutines();
-    Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy12, 1);
-    VibrateCamera::ActionVibrateStatic(50, 0.15f);
-    EnemySound::PlaySoundBossDie();
-    if (animatorParent) animatorParent->SetTrigger("Die");
-    Invoke(&LateBossDirector::Defeat, kDefeatDelay);
+    LastPartFell("Die", kDefeatDelay);
   }
   ++countTurn;
+}
+
+void LateBossDirector::LastPartFell(std::string_view trigger, float delay) {
+  // Nothing of the fight outlives its last part; the timed defeat is a call, not a routine.
+  StopAllRoutines();
+  Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy12, 1);
+  VibrateCamera::ActionVibrateStatic(50, 0.15f);
+  EnemySound::PlaySoundBossDie();
+  if (animatorParent) animatorParent->SetTrigger(trigger);
+  Invoke(&LateBossDirector::Defeat, delay);
 }
 
 void LateBossDirector::Defeat() {

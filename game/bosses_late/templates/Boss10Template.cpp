@@ -37,13 +37,6 @@ engine::Ref<GameObject> AddLaserGun(GameObject& body, const std::string& name, V
   return engine::Ref<GameObject>(&gun);
 }
 
-std::vector<engine::Ref<engine::Transform>> AddMuzzles(GameObject& parent, const std::string& name,
-                                                       std::initializer_list<std::pair<Vector3, float>> muzzles) {
-  std::vector<engine::Ref<engine::Transform>> placed;
-  for (const auto& [at, angle] : muzzles) placed.push_back(AddMuzzle(parent, name + std::to_string(placed.size()), at, angle));
-  return placed;
-}
-
 // A group of attack-9 muzzles fanned around straight down.
 engine::Ref<engine::Transform> AddMuzzleGroup(GameObject& parent, const std::string& name, Vector3 at, float centre) {
   GameObject& group = SceneParts::Child(name, parent, at);

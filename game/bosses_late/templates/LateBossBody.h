@@ -5,7 +5,10 @@
 //
 //   LateBoss boss = AddLateBossRoot<Boss10_Director, Boss10_AnimationEvents>(root, 10);
 //   boss.director.allHpParents = {AddHpPart(root, "Part1", 120000), ...};
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -41,6 +44,9 @@ engine::Ref<engine::GameObject> AddHpPart(engine::GameObject& boss, const std::s
 // A muzzle: bullets leave it at its z angle.
 engine::Ref<engine::Transform> AddMuzzle(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
                                          float angle);
+// Muzzles "<name>0", "<name>1", ... at their places and angles.
+std::vector<engine::Ref<engine::Transform>> AddMuzzles(engine::GameObject& parent, const std::string& name,
+                                                       std::initializer_list<std::pair<engine::Vector3, float>> muzzles);
 // A placeholder sprite "BossNN_<part>" on a child of `parent`.
 engine::GameObject& AddShownPart(engine::GameObject& parent, int number, const std::string& part, engine::Vector3 at,
                                  engine::Vector2 size);

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/templates/EnemyTemplates.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/stage/datas/GP_Datas.h"
 
@@ -62,7 +64,8 @@ class Fight {
     return *object->GetComponent<Director>();
   }
 
-  // Steps `s` seconds of frames, noting each state the boss's animator enters (idle aside).
+  // Steps `s` seconds of frames, noting each state the boss's animator enters (idle and rest
+  // aside).
   void Seconds(float s) {
     const int frames = static_cast<int>(std::lround(s * 60));
     for (int i = 0; i < frames; ++i) {
@@ -111,6 +114,14 @@ class Fight {
     EXPECT_TRUE(boss.defeated());
   }
 
+  // The pooled objects of `id` out in the field.
+  std::vector<engine::GameObject*> Active(int id) {
+    std::vector<engine::GameObject*> found;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
+      if (pooled->id == id && pooled->gameObject().activeInHierarchy()) found.push_back(&pooled->gameObject());
+    return found;
+  }
+
   int Heard(EventID id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }
 
   engine::testing::HeadlessEngine headless;
@@ -124,13 +135,14 @@ class Fight {
     if (!boss) return;
     const auto* animator = boss->GetComponent<engine::anim::Animator>();
     const std::string state = animator->GetCurrentAnimatorStateInfo(0).name;
-    if (state == "Idle" || state.empty()) {
+    if (state.empty() || kResting.count(state)) {
       lastState_.clear();
       return;
     }
     if (state != lastState_) states.push_back(state);
     lastState_ = state;
   }
+  inline static const std::set<std::string> kResting{"Idle", "Rest"};
   std::string lastState_;
 };
 

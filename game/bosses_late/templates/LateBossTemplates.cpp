@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/bosses_late/templates/Boss10Template.h"
+#include "game/bosses_late/templates/Boss11Template.h"
 #include "game/bosses_late/templates/Boss16Template.h"
 #include "game/bosses_late/templates/Boss22Template.h"
 #include "game/bosses_late/templates/LateBossBody.h"
@@ -11,6 +12,9 @@
 void RegisterLateBossTemplates() {
   engine::Resources::RegisterTemplate(LateBossTemplatePath(10), BuildBoss10);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Fx_BulletCircle", BuildBoss10BulletCircle);
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(11), BuildBoss11);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss11_Tentacle", BuildBoss11Tentacle);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss11_TentacleStrike", BuildBoss11StrikingTentacle);
   engine::Resources::RegisterTemplate(LateBossTemplatePath(16), BuildBoss16);
   for (int egg : {90054, 90055})
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),

@@ -11,6 +11,7 @@
 #include "game/enemies/controller/Enemy_Controller.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/enemies/destroy/Enemy_DestroyDelayed.h"
 #include "game/enemies/health/Enemy_Burned.h"
 #include "game/enemies/health/Enemy_Datas.h"
 #include "game/enemies/health/Enemy_Health.h"
@@ -60,7 +61,11 @@ EnemyCore AddEnemyCore(GameObject& root, const EnemyBody& look) {
   display.size = {kBarWidth, kBarHeight};
   display.hitableRenderers = {engine::Ref<engine::SpriteRenderer>(&sprite)};
 
-  root.AddComponent<Enemy_Destroy>();
+  if (look.delayedEnd) {
+    root.AddComponent<Enemy_DestroyDelayed>();
+  } else {
+    root.AddComponent<Enemy_Destroy>();
+  }
   root.AddComponent<Enemy_Appear>();
   root.AddComponent<Enemy_Stun>();
   root.AddComponent<Enemy_Burned>();

@@ -24,6 +24,7 @@ struct EnemyBody {
   std::vector<float> speeds{3};
   int order = 10;       // sorting order of the body
   int explosion = 91001;
+  bool delayedEnd = false;  // its death plays out first (an Enemy_DestroyDelayed)
 };
 
 struct EnemyCore {
