@@ -34,7 +34,7 @@ constexpr Run kRuns[] = {
     {30039, 30039, R::Carrier, kCarrier}, {30040, 30040, R::Turret, kTower},   {30041, 30057, R::Obstacle, kObstacle},
     {30058, 30060, R::Flyer, kSwooper},  {31002, 31017, R::Flyer, kGunship},   {32025, 32026, R::Flyer, kGuard},
     {33002, 33005, R::Flyer, kGunship},  {34001, 34006, R::Flyer, kDrone},     {36001, 36004, R::Flyer, kHeavy},
-    {38001, 38002, R::Crate, kCrate},
+    {38001, 38001, R::Crate, kCrate},
 };
 
 }  // namespace

@@ -45,6 +45,8 @@ using engine::GameObject;
 constexpr int kFighter = 30001, kEnemyBullet = 80020;
 // Boss ids the tables name for bosses that come with their own issues (bosses 3 to 5).
 constexpr int kLateBossesFrom = 39003;
+// The supply crate comes with the ship's templates.
+constexpr int kSupplyCrate = 38002;
 
 class EnemyTemplatesTest : public ::testing::Test {
  protected:
@@ -115,6 +117,7 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTheWavesAndTablesNameComesFromThePool) {
   const std::vector<int> carried = Enemy_SpawnChilds{}.listId;
   named.insert(carried.begin(), carried.end());
   named.insert(kFirstGenerationBossIds.begin(), kFirstGenerationBossIds.end());
+  named.erase(kSupplyCrate);  // the waves place it like an enemy, but it is the ship's ally
 
   for (int id : named) {
     GameObject* object = PoolingManager::GetObject(id);

@@ -252,7 +252,8 @@ engine::Routine Player_Controller::ClearBulletsAround(engine::Ref<engine::Transf
 // ---- invisibility zones ----
 
 void Player_Controller::SetInvisible(engine::GameObject* zone, bool invisible, bool heal) {
-  std::erase_if(listZoneInvisible, [](const engine::Ref<engine::GameObject>& z) { return !z; });
+  // A zone back in the pool holds the ship no more: the talent's later reports name no zone.
+  std::erase_if(listZoneInvisible, [](const engine::Ref<engine::GameObject>& z) { return !z || !z->activeInHierarchy(); });
   const auto present = std::find_if(listZoneInvisible.begin(), listZoneInvisible.end(),
                                     [zone](const engine::Ref<engine::GameObject>& z) { return z.get() == zone; });
   if (invisible) {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/ship/core/RamContact.h"
 #include "game/ship/core/ShipTexts.h"
 #include "game/stage/state/StageCamera.h"
 
@@ -118,19 +119,7 @@ void Player_Physics::PlayCoinSound() {
   timeToPlaySoundCoins = now + kCoinSoundInterval;
 }
 
-bool Player_Physics::IsListed(int id) const {
-  return std::find(listStaticOneHitEnemies.begin(), listStaticOneHitEnemies.end(), id) != listStaticOneHitEnemies.end();
-}
-
 void Player_Physics::HitEnemy(engine::Collider2D& other) {
-  Obj_Collider* adapter = Obj_Collider::Of(other);
-  if (!adapter) return;
-  const int id = adapter->GetId();
-  IDamageable* damageable = adapter->GetIDamageable();
-  IHealth* health = adapter->GetIHealth();
-  if (!damageable || !health || id == kHarmlessEnemy) return;
-  const bool listed = IsListed(id);
-  const float damage = listed ? kListedContactDamage : health->GetStartHealth() / 6;
-  if (id >= 1 && id <= kLastDestroyedEnemy && !listed) damageable->Destroyed();
-  if (onHitEnemy) onHitEnemy(damage);
+  const std::optional<float> damage = RamContact::RamEnemy(other, listStaticOneHitEnemies);
+  if (damage && onHitEnemy) onHitEnemy(*damage);
 }

@@ -17,9 +17,6 @@ class Player_Physics : public engine::Component {
  public:
   using ItemCallback = std::function<void(engine::GameObject& item)>;
   static constexpr int kPoolItemText = 90016;
-  static constexpr float kListedContactDamage = 100000;
-  static constexpr int kHarmlessEnemy = 36001;
-  static constexpr int kLastDestroyedEnemy = 36999;
   static constexpr float kCoinSoundInterval = 0.15f;
 
   ItemCallback onCollectCoin1, onCollectCoin2, onCollectOverdrive, onLevelUp, onSuperPow, onGainHp;
@@ -44,6 +41,5 @@ class Player_Physics : public engine::Component {
 
  private:
   void HitEnemy(engine::Collider2D& other);
-  bool IsListed(int id) const;
   void PlayCoinSound();
 };

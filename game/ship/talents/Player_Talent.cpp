@@ -99,9 +99,11 @@ void Player_Talent::OnActiveTalent() {
   if (countBurstTut++ == 0) EventDispatcherExtension::PostEvent(*this, EventID::OnTouchBurst);
   UpdatePointCount();
   duration = Now() + kLock;
-  if (talentIndex == kRocketTalent) {
-    RocketFire();
-    return;
+  switch (talentIndex) {
+    case kRocketTalent: return RocketFire();
+    case kZoneTalent: return SetZoneInvisible();
+    case kHealingZoneTalent: return SetZoneInvisible2();
+    default: break;
   }
   if (talentIndex >= 0 && talentIndex < static_cast<int>(std::size(kTalentObjects))) DropItem(kTalentObjects[talentIndex]);
 }
@@ -136,6 +138,66 @@ engine::Routine Player_Talent::Rockets() {
 void Player_Talent::OnRocketCollided(engine::GameObject* hit, engine::Vector3 /*position*/) {
   Damager damage(rocketDamage);
   Obj_Collider::Damage(hit, damage);
+}
+
+void Player_Talent::SetZoneInvisible() { OpenZone(Astrapod::Talent_Invisible::kPoolId, allZoneInvisible, listShipInvisible); }
+
+void Player_Talent::SetZoneInvisible2() {
+  OpenZone(Astrapod::Talent_Invisible1::kPoolId, allZoneInvisible2, listShipInvisible2);
+}
+
+namespace {
+
+void AddOnce(Player_Talent::Ships& ships, engine::Transform& ship) {
+  if (std::find(ships.begin(), ships.end(), &ship) == ships.end()) ships.emplace_back(ship);
+}
+
+}  // namespace
+
+void Player_Talent::OpenZone(int poolId, Zones& zones, Ships& ships) {
+  engine::GameObject* object = PoolingManager::GetObject(poolId, transform().position());
+  auto* zone = object ? object->GetComponent<Astrapod::Talent_Invisible>() : nullptr;
+  if (!zone) return;
+  zone->poolCallback = [self = engine::Ref<Player_Talent>(*this), &zones](Astrapod::Talent_Invisible& ended) {
+    if (self) std::erase(zones, &ended);
+  };
+  zone->listObjects = {transform()};
+  zone->listTouching = {false};
+  AddOnce(ships, transform());
+  if (const engine::Ref<engine::GameObject>& escort = GP_Datas::Instance().ship) {
+    AddOnce(ships, escort->transform());
+    zone->listObjects.emplace_back(escort->transform());
+    zone->listTouching.push_back(false);
+  }
+  if (std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.emplace_back(*zone);
+  object->SetActive(true);
+}
+
+void Player_Talent::Update() {
+  if (!isStarted || ControlLocks::Run().lockTalent) return;
+  if (talentIndex == kZoneTalent) ReportZones(allZoneInvisible, listShipInvisible, false);
+  if (talentIndex == kHealingZoneTalent) ReportZones(allZoneInvisible2, listShipInvisible2, true);
+}
+
+// Zones report in list order: where two overlap in time the receivers keep track of each.
+void Player_Talent::ReportZones(Zones& zones, const Ships& ships, bool heal) {
+  std::erase_if(zones, [](const engine::Ref<Astrapod::Talent_Invisible>& z) { return !z; });
+  if (zones.empty()) {
+    for (const engine::Ref<engine::Transform>& ship : ships)
+      if (ship) SetInvisible(nullptr, *ship, false, heal);
+    return;
+  }
+  for (const engine::Ref<Astrapod::Talent_Invisible>& zone : zones) {
+    const std::size_t n = std::min(zone->listObjects.size(), zone->listTouching.size());
+    for (std::size_t j = 0; j < n; ++j)
+      if (zone->listObjects[j]) SetInvisible(&zone->gameObject(), *zone->listObjects[j], zone->listTouching[j], heal);
+  }
+}
+
+void Player_Talent::SetInvisible(engine::GameObject* zone, engine::Transform& object, bool invisible, bool heal) {
+  const auto adapters = object.gameObject().GetComponentsInChildren<Obj_Collider>(true);
+  if (adapters.empty()) return;
+  if (IInvisible* receiver = adapters.front()->GetIInvisible()) receiver->SetInvisible(zone, invisible, heal);
 }
 
 void Player_Talent::SetPointsShown(bool shown) {

@@ -1,12 +1,17 @@
 #pragma once
 // Test support: the stage's ship built from its templates in a headless world with a pool and
-// the run data, the starter ship shown by the change sequence.
+// the run data, the starter ship shown by the change sequence; a stand-in enemy to meet.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/core/IStun.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
 #include "game/combat/pooled/CombatTemplates.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -53,5 +58,36 @@ class ShipTest : public ::testing::Test {
   engine::GameObject* root = nullptr;
   Player_Controller* controller = nullptr;
 };
+
+}  // namespace ship_testing
+
+namespace ship_testing {
+
+// An enemy for the ship's companions to meet: pool id `id`, a trigger hit box of radius 0.5
+// on the enemies' layer (tag "Enemy" unless told otherwise) leading to it, and what it went
+// through: hits, a ram (Destroyed) and stuns.
+class StandInEnemy : public combat_testing::RecordingTarget, public IStun {
+ public:
+  using RecordingTarget::RecordingTarget;
+  bool destroyed = false;
+  float stunned = 0;
+  void Destroyed() override { destroyed = true; }
+  void Stun(float seconds) override { stunned = seconds; }
+};
+
+inline StandInEnemy& PlaceEnemy(int id, engine::Vector2 at, float health = 6000, const char* tag = "Enemy") {
+  engine::GameObject& root = engine::GameObject::Create("Enemy" + std::to_string(id));
+  root.transform().SetPosition({at.x, at.y, 6});
+  root.AddComponent<ObjectPool>().id = id;
+  auto& enemy = root.AddComponent<StandInEnemy>(health);
+  engine::GameObject& box = engine::GameObject::Create("Box", &root.transform());
+  box.SetLayer(PhysicsLayers::enemyHitBoxes);
+  box.SetTag(tag);
+  auto& circle = box.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(0.5f);
+  circle.SetIsTrigger(true);
+  box.AddComponent<Obj_Collider>().rootTransform = root.transform();
+  return enemy;
+}
 
 }  // namespace ship_testing

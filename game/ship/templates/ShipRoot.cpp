@@ -15,6 +15,7 @@
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship/talents/Player_TouchAbility.h"
 #include "game/ship/talents/Player_Talent.h"
+#include "game/ship/templates/HealSparks.h"
 #include "game/ship/templates/ShipTemplates.h"
 
 using engine::GameObject;
@@ -44,17 +45,6 @@ GameObject& Overlay(const char* name, const char* sprite, GameObject& root, engi
   return object;
 }
 
-engine::ParticleSystem& HealSparks(const char* name, GameObject& root) {
-  auto& sparks = Child(name, root).AddComponent<engine::ParticleSystem>();
-  sparks.material().SetMainTexture("Fx_Heal");
-  sparks.SetSortingOrder(kShieldOrder);
-  sparks.main().loop = false;
-  sparks.main().duration = 0.4f;
-  sparks.main().startColor = engine::Color{0.4f, 1, 0.5f, 1};
-  sparks.main().playOnAwake = false;
-  return sparks;
-}
-
 // The hit box: the enemies' bullets and bodies meet it, and it collects the pick-ups.
 GameObject& HitBox(GameObject& root) {
   GameObject& box = Child("BoxPlayer", root);
@@ -70,8 +60,8 @@ void AddSalvo(GameObject& root, Player_Ingame& state) {
   auto& salvo = root.AddComponent<Player_TouchAbility>();
   salvo.playerIngameScript = state;
   salvo.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
-  salvo.ps_EnergyCharging = HealSparks("EnergyCharging", root);
-  salvo.ps_EnergyCore = HealSparks("EnergyCore", root);
+  salvo.ps_EnergyCharging = HealSparks("EnergyCharging", root, kShieldOrder);
+  salvo.ps_EnergyCore = HealSparks("EnergyCore", root, kShieldOrder);
   GameObject& barrels = Child("RocketBarrels", root);
   for (int j = 0; j < kRocketColumns; ++j) {
     const float middle = static_cast<float>(j) - (kRocketColumns - 1) / 2.f;
@@ -114,8 +104,8 @@ void BuildShipRoot(GameObject& root) {
   state.invisibleShield = Overlay("InvisibleShield", "Fx_Invisible", root, kShieldSize);
 
   auto& health = root.AddComponent<Player_Health>();
-  health.fxHealHpBar = HealSparks("HealOverTime", root);
-  health.fxHealOneHit = HealSparks("HealOnce", root);
+  health.fxHealHpBar = HealSparks("HealOverTime", root, kShieldOrder);
+  health.fxHealOneHit = HealSparks("HealOnce", root, kShieldOrder);
 
   auto& ability = root.AddComponent<Player_Ability>();
   ability.playerIngameScript = state;

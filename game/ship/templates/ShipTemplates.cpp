@@ -10,6 +10,8 @@ void RegisterShipTemplates() {
   RegisterSkillObjects();
   RegisterPlasmaBeams();
   RegisterShipEffects();
+  RegisterTalentObjects();
+  RegisterEscortObjects();
 }
 
 }  // namespace ShipTemplates

@@ -9,6 +9,9 @@
 //   "PoolingObjects/Ship/Droid_" + id     the called droids 101 to 103
 //   "PoolingObjects/Ship/Skill_Drone<n>_" + id  the drone-skill objects 99001, 99006-99008, 99012,
 //                                         99013-99015
+//   "PoolingObjects/Ship/Talent_<name>_" + id  the talent objects 94001, 94003-94007
+//   "PoolingObjects/Ship/Escort_90039", "Supply_38002"  the escort ship and the supply crate,
+//                                         with their effects 90040 and 90041
 // The Game scene registers them before its pool wakes.
 #include <string>
 
@@ -29,5 +32,7 @@ void RegisterDroidBodies();
 void RegisterSkillObjects();
 void RegisterPlasmaBeams();
 void RegisterShipEffects();
+void RegisterTalentObjects();
+void RegisterEscortObjects();
 
 }  // namespace ShipTemplates
