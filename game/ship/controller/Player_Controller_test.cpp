@@ -194,7 +194,7 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
   } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
                {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9},
                {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
-               {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6}};
+               {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6}, {20004, 3, false, 99004, 7}};
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drone);

@@ -6,10 +6,11 @@ namespace {
 
 using K = DroneSkillKind;
 
-constexpr std::array<DroneSkill, 11> kSkills = {{
+constexpr std::array<DroneSkill, 12> kSkills = {{
     {20001, K::ShipBarrels, {80053, 80086, 80087}, {0.08f, 0.06f, 0.04f}, {3, 3, 3}, {35, 36, 38}, 8, 10, true, false},
     {20002, K::ShieldShots, {0, 80016, 80107}, {2, 2, 2}, {1, 1, 1}, {25, 25, 25}, 5, 0, false, false, true},
     {20003, K::Rising, {80017, 80018, 80019}, {0.06f, 0.055f, 0.05f}, {1, 1, 1}, {19, 19, 19}, 5, 0, false, false},
+    {20004, K::BeamRow, {99004, 99004, 99004}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, 0, 0, false, false},
     {20005, K::Fan, {86002, 86003, 86004}, {0.056f, 0.056f, 0.056f}, {2, 4, 5}, {16, 16, 16}, 8, 60, true, false},
     {20007, K::HeldObject, {99006, 99007, 99008}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, 0, 0, false, false, true},
     {20006, K::Shells, {86006, 86007, 86008}, {0.2f, 0.15f, 0.1f}, {1, 1, 1}, {16, 16, 16}, 0, 0, false, true},

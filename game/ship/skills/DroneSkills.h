@@ -15,6 +15,7 @@ enum class DroneSkillKind {
   ShieldShots,  // drone 2's shield for the skill's length; from rank 3 big shots from below, 2 s apart
   HeldObject,   // one skill object for the skill's length; its own parts do the work
   SideLasers,   // pairs of lasers from the screen's sides sliding to the middle, a counted number of steps
+  BeamRow,      // drone 4's row of sweeping beam drones along the bottom edge for the skill's length
 };
 
 struct DroneSkill {

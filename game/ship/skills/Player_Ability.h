@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "game/ship/skill_objects/Drone_Childs.h"
 #include "game/ship/skills/DroneSkills.h"
 
 class Player_Ingame;
@@ -30,6 +31,7 @@ class Player_Ability : public engine::Component {
   engine::Ref<engine::GameObject> playerAbilityObject;
   engine::Ref<Player_Ingame> playerIngameScript;
   engine::Ref<engine::GameObject> heldSkillObject;  // drone 20002's shield, 20007's or 20012's object, while its skill runs
+  engine::Ref<Drone_Childs> droneChilds;            // drone 20004's beam row, while its skill runs
   ShieldCallback shieldActived, shieldDroidActived101, shieldDroidActived103, shieldOneHitActived;
   bool demo = false;
   engine::LayerMask targetLayer = 0;
@@ -71,6 +73,9 @@ class Player_Ability : public engine::Component {
   engine::Routine HoldSkillObject(DroneSkill skill, int rank, float duration);
   engine::Routine SideLasers(DroneSkill skill, int rank, float duration);
   engine::Routine ShieldShots(DroneSkill skill, int rank, float duration);
+  engine::Routine BeamRow(DroneSkill skill, int rank, float duration);
+  // Hides drone 20004's row (it goes back to the pool a second later) and forgets it.
+  void StopBeamRow();
   // Shows the skill object `poolId` and holds it until the skill's end steps.
   void HoldObject(int poolId, bool ridesWithShip);
   void ReturnHeldSkillObject();

@@ -73,10 +73,12 @@ void Player_Ability::AttackDroneSkill(int indexSlot) {
   engine::Routine routine = skill->kind == K::HeldObject    ? HoldSkillObject(*skill, rank, duration)
                             : skill->kind == K::SideLasers  ? SideLasers(*skill, rank, duration)
                             : skill->kind == K::ShieldShots ? ShieldShots(*skill, rank, duration)
+                            : skill->kind == K::BeamRow     ? BeamRow(*skill, rank, duration)
                                                             : DroneStream(*skill, rank, duration);
   StartSkill(std::move(routine), [this, pauses] {
     if (pauses) PauseWeapon(false);
     ReturnHeldSkillObject();
+    StopBeamRow();
     RaiseSkillShield(false);
   });
 }
@@ -123,6 +125,7 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
     case K::HeldObject:
     case K::SideLasers:
     case K::ShieldShots:
+    case K::BeamRow:
       break;  // their own routines
     case K::ShipBarrels: {
       const int bound = skill.spread + kSpreadPerTier * tier;

@@ -1,5 +1,5 @@
 // The drone skills whose objects do the work: drone 20002's shield (and its big shots), drone
-// 20007's and 20012's held object and drone 20009's side lasers.
+// 20004's beam row, drone 20007's and 20012's held object and drone 20009's side lasers.
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +70,26 @@ engine::Routine Player_Ability::ShieldShots(DroneSkill skill, int rank, float du
     }
   }
   EndSkill();
+}
+
+// Drone 20004: the row of beam drones one unit above the bottom edge, under the drones.
+engine::Routine Player_Ability::BeamRow(DroneSkill skill, int rank, float duration) {
+  StopBeamRow();
+  engine::GameObject* object = PoolingManager::GetObject(skill.ids[0], engine::Vector3{0, BottomEdge() + 1, kLaserDepth});
+  if (auto* row = object ? object->GetComponent<Drone_Childs>() : nullptr) {
+    object->transform().SetLocalScale({1, 1, 1});
+    row->SetAttack(demo, rank);
+    droneChilds = *row;
+  }
+  co_await engine::WaitForSeconds{duration};
+  EndSkill();
+}
+
+void Player_Ability::StopBeamRow() {
+  if (!droneChilds) return;
+  Drone_Childs* row = droneChilds.get();
+  droneChilds = nullptr;
+  row->StopAttack();
 }
 
 void Player_Ability::ReturnHeldSkillObject() {

@@ -1,20 +1,27 @@
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/beams/Beam.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/ship/skill_objects/Drone10_Lasers.h"
+#include "game/ship/skill_objects/Drone_AutoRotate.h"
+#include "game/ship/skill_objects/Drone_Childs.h"
 #include "game/ship/skill_objects/Drone_Laser.h"
 #include "game/ship/skill_objects/Drone_Skill2_Lv1.h"
 #include "game/ship/templates/ShipTemplates.h"
+#include "game/ui/layout/GridLayoutManager.h"
 
 using engine::GameObject;
+using SceneParts::Child;
 
 namespace {
 
@@ -23,6 +30,8 @@ constexpr int kLaserOrder = 18;  // under the drones
 constexpr engine::LayerMask kEnemiesAndFire =
     PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes) | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
 constexpr float kLaserLength = 20, kLaserWidth = 0.3f;
+constexpr float kBeamUp = 90;  // a beam's angle is from +x
+constexpr float kRowBeamWidth = 0.35f;
 
 // One laser part of `drone` at `angle` degrees from straight up, its beam drawn along its box.
 void LaserPart(GameObject& root, int drone, int index, float angle, float x) {
@@ -82,6 +91,38 @@ void BuildDrone2Shield(GameObject& root) {
   root.SetLayer(PhysicsLayers::shipBullets);
 }
 
+// One of drone 20004's beam drones: it rises into place (its appear animation starts the
+// sweep), its beam up the screen hangs under the turning pivot.
+void BeamDrone(GameObject& grid, int index) {
+  GameObject& drone = Child("BeamDrone" + std::to_string(index), grid);
+  SceneParts::Sprite(Child("Body", drone), "Drone_Beam_Mini", {0.55f, 0.55f}, kLaserOrder + 2);
+  GameObject& pivot = Child("Pivot", drone);
+  auto& sweep = drone.AddComponent<Drone_AutoRotate>();
+  sweep.parentRotate = pivot.transform();
+  GameObject& muzzle = Child("Beam", pivot, {0, 0.3f, 0});
+  muzzle.transform().SetLocalEulerAngles({0, 0, kBeamUp});
+  auto& line = Child("Line", muzzle).AddComponent<engine::LineRenderer>();
+  line.material().SetMainTexture("Beam_Drone_20004");
+  auto& beam = muzzle.AddComponent<Beam>();
+  beam.lineRenderer = line;
+  beam.layerMask = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+  beam.beamType = BeamType::Single;
+  beam.beamSize = kRowBeamWidth;
+  beam.BeamFrames = {"Beam_Drone_20004"};
+  drone.AddComponent<engine::anim::Animator>().SetController("Anim/Ship/BeamDrone");
+}
+
+// Drone 20004's row: eight beam drones in a one-row grid the skill sizes to its rank.
+void BuildBeamRow(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Drone_Childs::kPoolId;
+  root.AddComponent<Sub_Object>();
+  GameObject& cells = Child("Grid", root);
+  auto& grid = cells.AddComponent<GridLayoutManager>();
+  grid.flexible = false;
+  for (int i = 0; i < Drone_Childs::kDrones; ++i) BeamDrone(cells, i);
+  root.AddComponent<Drone_Childs>().grid = grid;
+}
+
 }  // namespace
 
 namespace ShipTemplates {
@@ -96,6 +137,7 @@ void RegisterSkillObjects() {
   }
   engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone9_99012"), BuildSideLaser);
   engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone2_99001"), BuildDrone2Shield);
+  engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone4_99004"), BuildBeamRow);
 }
 
 }  // namespace ShipTemplates
