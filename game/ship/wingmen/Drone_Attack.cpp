@@ -112,7 +112,7 @@ void Drone_Attack::RotateToTarget() {
 
 void Drone_Attack::SetPivotAngle(float z) {
   rotation.z = z;
-  parentRotate->SetEulerAngles({rotation.x, rotation.y, z});
+  if (parentRotate) parentRotate->SetEulerAngles({rotation.x, rotation.y, z});
 }
 
 void Drone_Attack::OnBulletCollided(engine::GameObject* touched, engine::Vector3 /*at*/) { DroneHit(touched, damage, true); }

@@ -51,10 +51,10 @@ class Drone_Attack : public engine::Component {
 
  protected:
   float damage = 0;  // fixed when the drone comes in
+  void SetPivotAngle(float z);
 
  private:
   void OnGetDropAbility(const std::any& ability);
-  void SetPivotAngle(float z);
 
   std::array<engine::Collider2D*, kSearchBuffer> resuftCols{};
 };
