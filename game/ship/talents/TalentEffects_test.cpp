@@ -93,6 +93,12 @@ TEST_F(TalentEffectsTest, TheLasersHurtOnlyABoxWithTwoCollidersAndEndWithTheirAn
   EXPECT_FALSE(lasers.activeSelf());
 }
 
+TEST_F(TalentEffectsTest, AZoneWithNobodyRegisteredEndsAtOnce) {
+  engine::GameObject& zone = Drop(Astrapod::Talent_Invisible::kPoolId);
+  Frames(1);
+  EXPECT_FALSE(zone.activeSelf());
+}
+
 class ZoneTest : public ship_testing::ShipTest {
  protected:
   ZoneTest() {
