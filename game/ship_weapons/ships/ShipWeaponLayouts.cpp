@@ -27,6 +27,8 @@
 #include "game/ship_weapons/ships/Player_Attack_11.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
+#include "game/ship_weapons/ships/Player_Attack_18.h"
+#include "game/ui/effects/ParticleCollision.h"
 #include "game/ship_weapons/ships/Player21AttackZone.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_21.h"
@@ -194,6 +196,19 @@ Player_Attack& LaserGuns(engine::GameObject& ship) {
   return weapon;
 }
 
+// Particles thrown up `emitter`'s own axis at `speed`, `rate` a second in a cone of `cone`
+// degrees, that touch the enemies' hit boxes.
+engine::ParticleSystem& EnemyParticles(engine::GameObject& emitter, float speed, float rate, float cone) {
+  auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+  particles.main().startSpeed = speed;
+  particles.main().simulationSpace = engine::ParticleSpace::World;
+  particles.emission().rateOverTime = rate;
+  particles.shape().angle = cone;
+  particles.collision().enabled = true;
+  particles.collision().collidesWith = kEnemies;
+  return particles;
+}
+
 // A turret over the ship carrying the flame: particles thrown up its own axis that touch the
 // enemies' hit boxes.
 Player_Attack& Flamethrower(engine::GameObject& ship) {
@@ -202,13 +217,7 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   turret.transform().SetLocalPosition({0, 0.4f, 0});
   auto& flame = engine::GameObject::Create("Flame", &turret.transform());
   flame.transform().SetLocalEulerAngles({0, 0, -90});  // the turret aims along +x, the flame flies up its axis
-  auto& particles = flame.AddComponent<engine::ParticleSystem>();
-  particles.main().startSpeed = 9;
-  particles.main().simulationSpace = engine::ParticleSpace::World;
-  particles.emission().rateOverTime = 60;
-  particles.shape().angle = 12;
-  particles.collision().enabled = true;
-  particles.collision().collidesWith = kEnemies;
+  auto& particles = EnemyParticles(flame, 9, 60, 12);
   auto& flames = flame.AddComponent<FlameParticles>();
   flames.part = particles;
   Player_Attack_2& weapon = ship.AddComponent<Player_Attack_2>();
@@ -218,6 +227,15 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   weapon.targetLayer = kEnemies;
   weapon.colorGraNormal.keys = {{0, engine::Color{1, 0.8f, 0.3f, 1}}, {1, engine::Color{1, 0.2f, 0.1f, 0}}};
   weapon.colorGraSuper.keys = {{0, engine::Color{0.6f, 0.9f, 1, 1}}, {1, engine::Color{0.3f, 0.3f, 1, 0}}};
+  return weapon;
+}
+
+// Ship 18's gun with its heart emitter: hearts drift up from the ship and strike enemies.
+Player_Attack& HeartGun(engine::GameObject& ship) {
+  auto& emitter = engine::GameObject::Create("Hearts", &ship.transform());
+  EnemyParticles(emitter, 6, 4, 30);
+  Player_Attack_18& weapon = Volley<Player_Attack_18>(ship);
+  weapon.heartCollision = emitter.AddComponent<ParticleCollision>();
   return weapon;
 }
 
@@ -276,6 +294,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10011, Scatter);
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
+  ShipWeaponFactory::Register(10018, HeartGun);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10021, ZoneGun);
   ShipWeaponFactory::Register(10022, Spreads);
