@@ -25,6 +25,8 @@
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player14_Clone.h"
+#include "game/ship_weapons/ships/Player_Attack_14.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_18.h"
@@ -230,6 +232,43 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   return weapon;
 }
 
+// Formations of 2, 3 and 4 points, `height` ahead of the ship and `spacing` apart.
+void AddFormations(engine::GameObject& ship, std::vector<engine::Ref<engine::Transform>>& formations, float spacing,
+                   float height) {
+  for (int points : {2, 3, 4}) {
+    auto& set = engine::GameObject::Create("Formation", &ship.transform());
+    for (int p = 0; p < points; ++p) {
+      const float spread = static_cast<float>(p) - static_cast<float>(points - 1) / 2;
+      engine::GameObject::Create("Point", &set.transform()).transform().SetLocalPosition({spread * spacing, height, 0});
+    }
+    formations.emplace_back(&set.transform());
+  }
+}
+
+// Ship 14's clone craft: its picture, and a turret with two muzzles that aims at enemies.
+void BuildCloneCraft(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player14_Clone::kPool;
+  auto& clone = root.AddComponent<Player14_Clone>();
+  root.AddComponent<engine::SpriteRenderer>("Player_10014");
+  auto& turret = engine::GameObject::Create("Turret", &root.transform());
+  clone.parentRotate = &turret.transform();
+  clone.offsetAngle = -90;  // the turret's muzzles fire up its own axis
+  clone.targetLayer = kEnemies;
+  for (float x : {-0.15f, 0.15f}) {
+    auto& muzzle = engine::GameObject::Create("Muzzle", &turret.transform());
+    muzzle.transform().SetLocalPosition({x, 0.3f, 0});
+    clone.barrels.emplace_back(&muzzle.transform());
+  }
+}
+
+// The spray gun, and three formations of 2, 3 and 4 clone points ahead of the ship.
+Player_Attack& SprayGun(engine::GameObject& ship) {
+  Player_Attack_14& weapon = Volley<Player_Attack_14>(ship);
+  weapon.barrel = WingPoints(ship);
+  AddFormations(ship, weapon.parentPoints, 1.8f, 3);
+  return weapon;
+}
+
 // Ship 18's gun with its heart emitter: hearts drift up from the ship and strike enemies.
 Player_Attack& HeartGun(engine::GameObject& ship) {
   auto& emitter = engine::GameObject::Create("Hearts", &ship.transform());
@@ -279,6 +318,8 @@ Player_Attack& RowGun(engine::GameObject& ship) {
 void RegisterAll() {
   Player_Attack::clearingShockwave() = [](engine::Vector3 at) { Energy_Shockwave::Spawn(0, at); };
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player14_Clone::kPool),
+                                      BuildCloneCraft);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
@@ -292,6 +333,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
+  ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10018, HeartGun);
