@@ -50,11 +50,7 @@ void Player_Attack_14::MainCannonShoot() {
   if (MainCannonShotDue()) StartRoutine(IEMainCannonAttack());
 }
 
-engine::Transform* Player_Attack_14::Formation() const {
-  if (parentPoints.empty()) return nullptr;
-  const auto index = static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(parentPoints.size()) - 1));
-  return parentPoints[index].get();
-}
+engine::Transform* Player_Attack_14::Formation() const { return FormationOfRank(parentPoints, rank); }
 
 engine::Transform* Player_Attack_14::Home() const { return transform().parent(); }
 

@@ -22,18 +22,8 @@ class Ship14Test : public ShipWeaponTest {
   // Two muzzles, and formations of 1, 2 and 3 points 4 above the ship.
   Player_Attack_14& Ship14(int rank = 2) {
     Player_Attack_14& weapon = MakeWeapon<Player_Attack_14>(10014, [](Player_Attack_14& w) {
-      auto& barrels = engine::GameObject::Create("Muzzles", &w.transform());
-      for (float x : {-0.4f, 0.4f})
-        engine::GameObject::Create("Muzzle", &barrels.transform()).transform().SetLocalPosition({x, 0.3f, 0});
-      w.barrel = barrels;
-      for (int points : {1, 2, 3}) {
-        auto& set = engine::GameObject::Create("Formation", &w.transform());
-        for (int p = 0; p < points; ++p)
-          engine::GameObject::Create("Point", &set.transform())
-              .transform()
-              .SetLocalPosition({static_cast<float>(p) - 1, 4, 0});
-        w.parentPoints.emplace_back(&set.transform());
-      }
+      w.barrel = Muzzles(w.transform(), {-0.4f, 0.4f});
+      w.parentPoints = Formations(w.transform(), 1, 4);
     });
     weapon.rank = rank;
     return weapon;

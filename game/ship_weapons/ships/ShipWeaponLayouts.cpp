@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
@@ -25,7 +26,9 @@
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player13_Clone.h"
 #include "game/ship_weapons/ships/Player14_Clone.h"
+#include "game/ship_weapons/ships/Player_Attack_13.h"
 #include "game/ship_weapons/ships/Player_Attack_14.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
@@ -232,6 +235,17 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 13's clone: its picture and a contact area on the enemies and their bullets.
+void BuildDriftingClone(engine::GameObject& root) {
+  root.SetLayer(PhysicsLayers::shipBullets);
+  root.AddComponent<ObjectPool>().id = Player13_Clone::kPool;
+  root.AddComponent<Player13_Clone>().layerMask = kEnemiesAndTheirBullets;
+  auto& area = root.AddComponent<engine::CircleCollider2D>();
+  area.SetRadius(0.4f);
+  area.SetIsTrigger(true);
+  root.AddComponent<engine::SpriteRenderer>("Player_10013");
+}
+
 // Formations of 2, 3 and 4 points, `height` ahead of the ship and `spacing` apart.
 void AddFormations(engine::GameObject& ship, std::vector<engine::Ref<engine::Transform>>& formations, float spacing,
                    float height) {
@@ -243,6 +257,14 @@ void AddFormations(engine::GameObject& ship, std::vector<engine::Ref<engine::Tra
     }
     formations.emplace_back(&set.transform());
   }
+}
+
+// The twin fan gun and the clones' formations.
+Player_Attack& FanGun(engine::GameObject& ship) {
+  Player_Attack_13& weapon = Volley<Player_Attack_13>(ship);
+  weapon.barrel = WingPoints(ship);
+  AddFormations(ship, weapon.parentPoints, 2, 5);
+  return weapon;
 }
 
 // Ship 14's clone craft: its picture, and a turret with two muzzles that aims at enemies.
@@ -318,6 +340,8 @@ Player_Attack& RowGun(engine::GameObject& ship) {
 void RegisterAll() {
   Player_Attack::clearingShockwave() = [](engine::Vector3 at) { Energy_Shockwave::Spawn(0, at); };
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player13_Clone::kPool),
+                                      BuildDriftingClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player14_Clone::kPool),
                                       BuildCloneCraft);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
@@ -333,6 +357,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
+  ShipWeaponFactory::Register(10013, FanGun);
   ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
