@@ -180,7 +180,8 @@ struct CombatTemplatesTest : ::testing::Test {
 
 TEST_F(CombatTemplatesTest, EveryIdOfTheBulletRangesHasOneTemplate) {
   const std::set<int> effects = EffectIds();
-  const std::pair<int, int> ranges[] = {{80002, 80215}, {88001, 88044}};
+  // 88024 and 88025 are the ship weapons' clone craft.
+  const std::pair<int, int> ranges[] = {{80002, 80215}, {88001, 88023}, {88026, 88044}};
   for (auto [first, last] : ranges)
     for (int id = first; id <= last; ++id)
       EXPECT_NE(FindPooledBullet(id) != nullptr, effects.count(id) == 1) << id << " has exactly one row";

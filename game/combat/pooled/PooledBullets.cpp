@@ -157,8 +157,7 @@ constexpr std::array kRows{
     Row(88018, 88020, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88021, 88021, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets
     Row(88022, 88023, K::Linear, "Bullet_Ship_Heavy", 0.15f, kShip, 1.3f),
-    // The clones fly to their formation point.
-    Row(88024, 88025, K::MoveToTarget, "Bullet_Ship_Clone", 0.2f, kShipSuper, 1.4f),
+    // 88024 and 88025 are ship clone craft, registered by the ship weapons.
     Row(88026, 88026, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88027, 88027, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets
     Row(88028, 88028, K::Linear, "Bullet_Ship_Super", 0.1f, kShipSuper),

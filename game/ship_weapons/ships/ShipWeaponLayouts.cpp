@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
@@ -25,8 +26,14 @@
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player13_Clone.h"
+#include "game/ship_weapons/ships/Player14_Clone.h"
+#include "game/ship_weapons/ships/Player_Attack_13.h"
+#include "game/ship_weapons/ships/Player_Attack_14.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
+#include "game/ship_weapons/ships/Player_Attack_18.h"
+#include "game/ui/effects/ParticleCollision.h"
 #include "game/ship_weapons/ships/Player21AttackZone.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_21.h"
@@ -194,6 +201,19 @@ Player_Attack& LaserGuns(engine::GameObject& ship) {
   return weapon;
 }
 
+// Particles thrown up `emitter`'s own axis at `speed`, `rate` a second in a cone of `cone`
+// degrees, that touch the enemies' hit boxes.
+engine::ParticleSystem& EnemyParticles(engine::GameObject& emitter, float speed, float rate, float cone) {
+  auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+  particles.main().startSpeed = speed;
+  particles.main().simulationSpace = engine::ParticleSpace::World;
+  particles.emission().rateOverTime = rate;
+  particles.shape().angle = cone;
+  particles.collision().enabled = true;
+  particles.collision().collidesWith = kEnemies;
+  return particles;
+}
+
 // A turret over the ship carrying the flame: particles thrown up its own axis that touch the
 // enemies' hit boxes.
 Player_Attack& Flamethrower(engine::GameObject& ship) {
@@ -202,13 +222,7 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   turret.transform().SetLocalPosition({0, 0.4f, 0});
   auto& flame = engine::GameObject::Create("Flame", &turret.transform());
   flame.transform().SetLocalEulerAngles({0, 0, -90});  // the turret aims along +x, the flame flies up its axis
-  auto& particles = flame.AddComponent<engine::ParticleSystem>();
-  particles.main().startSpeed = 9;
-  particles.main().simulationSpace = engine::ParticleSpace::World;
-  particles.emission().rateOverTime = 60;
-  particles.shape().angle = 12;
-  particles.collision().enabled = true;
-  particles.collision().collidesWith = kEnemies;
+  auto& particles = EnemyParticles(flame, 9, 60, 12);
   auto& flames = flame.AddComponent<FlameParticles>();
   flames.part = particles;
   Player_Attack_2& weapon = ship.AddComponent<Player_Attack_2>();
@@ -218,6 +232,71 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   weapon.targetLayer = kEnemies;
   weapon.colorGraNormal.keys = {{0, engine::Color{1, 0.8f, 0.3f, 1}}, {1, engine::Color{1, 0.2f, 0.1f, 0}}};
   weapon.colorGraSuper.keys = {{0, engine::Color{0.6f, 0.9f, 1, 1}}, {1, engine::Color{0.3f, 0.3f, 1, 0}}};
+  return weapon;
+}
+
+// Ship 13's clone: its picture and a contact area on the enemies and their bullets.
+void BuildDriftingClone(engine::GameObject& root) {
+  root.SetLayer(PhysicsLayers::shipBullets);
+  root.AddComponent<ObjectPool>().id = Player13_Clone::kPool;
+  root.AddComponent<Player13_Clone>().layerMask = kEnemiesAndTheirBullets;
+  auto& area = root.AddComponent<engine::CircleCollider2D>();
+  area.SetRadius(0.4f);
+  area.SetIsTrigger(true);
+  root.AddComponent<engine::SpriteRenderer>("Player_10013");
+}
+
+// Formations of 2, 3 and 4 points, `height` ahead of the ship and `spacing` apart.
+void AddFormations(engine::GameObject& ship, std::vector<engine::Ref<engine::Transform>>& formations, float spacing,
+                   float height) {
+  for (int points : {2, 3, 4}) {
+    auto& set = engine::GameObject::Create("Formation", &ship.transform());
+    for (int p = 0; p < points; ++p) {
+      const float spread = static_cast<float>(p) - static_cast<float>(points - 1) / 2;
+      engine::GameObject::Create("Point", &set.transform()).transform().SetLocalPosition({spread * spacing, height, 0});
+    }
+    formations.emplace_back(&set.transform());
+  }
+}
+
+// The twin fan gun and the clones' formations.
+Player_Attack& FanGun(engine::GameObject& ship) {
+  Player_Attack_13& weapon = Volley<Player_Attack_13>(ship);
+  weapon.barrel = WingPoints(ship);
+  AddFormations(ship, weapon.parentPoints, 2, 5);
+  return weapon;
+}
+
+// Ship 14's clone craft: its picture, and a turret with two muzzles that aims at enemies.
+void BuildCloneCraft(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player14_Clone::kPool;
+  auto& clone = root.AddComponent<Player14_Clone>();
+  root.AddComponent<engine::SpriteRenderer>("Player_10014");
+  auto& turret = engine::GameObject::Create("Turret", &root.transform());
+  clone.parentRotate = &turret.transform();
+  clone.offsetAngle = -90;  // the turret's muzzles fire up its own axis
+  clone.targetLayer = kEnemies;
+  for (float x : {-0.15f, 0.15f}) {
+    auto& muzzle = engine::GameObject::Create("Muzzle", &turret.transform());
+    muzzle.transform().SetLocalPosition({x, 0.3f, 0});
+    clone.barrels.emplace_back(&muzzle.transform());
+  }
+}
+
+// The spray gun, and three formations of 2, 3 and 4 clone points ahead of the ship.
+Player_Attack& SprayGun(engine::GameObject& ship) {
+  Player_Attack_14& weapon = Volley<Player_Attack_14>(ship);
+  weapon.barrel = WingPoints(ship);
+  AddFormations(ship, weapon.parentPoints, 1.8f, 3);
+  return weapon;
+}
+
+// Ship 18's gun with its heart emitter: hearts drift up from the ship and strike enemies.
+Player_Attack& HeartGun(engine::GameObject& ship) {
+  auto& emitter = engine::GameObject::Create("Hearts", &ship.transform());
+  EnemyParticles(emitter, 6, 4, 30);
+  Player_Attack_18& weapon = Volley<Player_Attack_18>(ship);
+  weapon.heartCollision = emitter.AddComponent<ParticleCollision>();
   return weapon;
 }
 
@@ -261,6 +340,10 @@ Player_Attack& RowGun(engine::GameObject& ship) {
 void RegisterAll() {
   Player_Attack::clearingShockwave() = [](engine::Vector3 at) { Energy_Shockwave::Spawn(0, at); };
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player13_Clone::kPool),
+                                      BuildDriftingClone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player14_Clone::kPool),
+                                      BuildCloneCraft);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
@@ -274,8 +357,11 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
+  ShipWeaponFactory::Register(10013, FanGun);
+  ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
+  ShipWeaponFactory::Register(10018, HeartGun);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10021, ZoneGun);
   ShipWeaponFactory::Register(10022, Spreads);

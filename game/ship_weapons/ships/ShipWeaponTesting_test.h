@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -49,6 +51,25 @@ class ShipWeaponTest : public ::testing::Test {
     auto& target = go.AddComponent<combat_testing::RecordingTarget>(health);
     go.AddComponent<Obj_Collider>().rootTransform = &go.transform();
     return target;
+  }
+  // A holder under `parent` whose children are muzzles at `xs`, 0.3 up.
+  static engine::GameObject& Muzzles(engine::Transform& parent, std::initializer_list<float> xs) {
+    auto& holder = engine::GameObject::Create("Muzzles", &parent);
+    for (float x : xs) engine::GameObject::Create("Muzzle", &holder.transform()).transform().SetLocalPosition({x, 0.3f, 0});
+    return holder;
+  }
+  // Formations under `parent` of 1, 2 and 3 points, `height` up, point p at (p - 1) x `spacing`.
+  static std::vector<engine::Ref<engine::Transform>> Formations(engine::Transform& parent, float spacing, float height) {
+    std::vector<engine::Ref<engine::Transform>> sets;
+    for (int points : {1, 2, 3}) {
+      auto& set = engine::GameObject::Create("Formation", &parent);
+      for (int p = 0; p < points; ++p)
+        engine::GameObject::Create("Point", &set.transform())
+            .transform()
+            .SetLocalPosition({static_cast<float>(p - 1) * spacing, height, 0});
+      sets.emplace_back(&set.transform());
+    }
+    return sets;
   }
   // The shots of pool id `id` recorded so far.
   static int Fired(int id) {

@@ -10,7 +10,7 @@ void ShotRunWeapon::SetBarrels() {
 void ShotRunWeapon::Volley(int number, int idBlt) {
   const float now = Now();
   if (now < timeToShot || now < timeToBarrelShot) return;
-  timeToBarrelShot = now + (shotRate - 0.01f) * 0.3f / static_cast<float>(allNumberBullets.size());
+  timeToBarrelShot = now + ShotGap(number);
   if (++bCount >= number) {
     bCount = 0;
     timeToShot = now + shotRate;

@@ -19,6 +19,10 @@ class ShotRunWeapon : public VolleyWeapon {
   virtual void ApplyLevel(int level) = 0;
   // The bullets of one shot.
   virtual void FireShot(int idBlt) = 0;
+  // The wait between two shots of a run of `number`.
+  virtual float ShotGap(int /*number*/) const {
+    return (shotRate - 0.01f) * 0.3f / static_cast<float>(allNumberBullets.size());
+  }
   // A run of `number` shots, at most one a frame.
   void Volley(int number, int idBlt) final;
 };

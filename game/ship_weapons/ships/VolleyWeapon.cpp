@@ -60,6 +60,11 @@ void VolleyWeapon::SuperPowerUp() {
   StandardWeapon::SuperPowerUp();
 }
 
+engine::Transform* VolleyWeapon::FormationOfRank(const std::vector<engine::Ref<engine::Transform>>& sets, int rank) {
+  if (sets.empty()) return nullptr;
+  return sets[static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(sets.size()) - 1))].get();
+}
+
 int VolleyWeapon::LevelIndex(int level) { return std::clamp(level < 3 ? level : (level - 2) / 2 + 2, 0, kLevelSets - 1); }
 
 void VolleyWeapon::ApplyLevelRates(int level, float rateStep, float speedStep, float speedCap) {

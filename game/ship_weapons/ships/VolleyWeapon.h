@@ -5,6 +5,8 @@
 // pattern and its main-cannon shot.
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/ship_weapons/core/Barrel.h"
 #include "game/foundation/audio/AllClipName.h"
@@ -57,6 +59,9 @@ class VolleyWeapon : public StandardWeapon {
 
   // The pattern index of power level `level`: 0, 1, 2, then one more every two levels.
   static int LevelIndex(int level);
+  // The formation of `sets` that rank `rank` uses: set 0 at rank 2, one more per rank, the
+  // last one beyond; nullptr without sets.
+  static engine::Transform* FormationOfRank(const std::vector<engine::Ref<engine::Transform>>& sets, int rank);
 
  protected:
   virtual const VolleyRates& Rates() const = 0;

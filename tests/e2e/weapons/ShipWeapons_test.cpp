@@ -112,7 +112,9 @@ struct WeaponField {
 
 TEST(ShipWeapons, EachBuiltShipFiresKillsLevelsUpAndPowersUpAndItsShotsShowOnTheScreenshot) {
   engine::TempDirectory shots{"e2e-weapons"};
-  for (int id : {10001, 10002, 10003, 10005, 10009, 10010, 10011, 10015, 10017, 10020, 10021, 10022}) {
+  ShipWeaponLayouts::RegisterAll();
+  for (int id = 10001; id <= 10022; ++id) {
+    if (!ShipWeaponFactory::Has(id)) continue;  // still the stand-in gun
     SCOPED_TRACE(id);
     WeaponField field(id);
     ASSERT_NE(field.weapon, nullptr);
