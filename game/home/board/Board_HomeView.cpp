@@ -98,6 +98,10 @@ void Board_HomeView::OnPressedButtonMap() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
 }
 
+void Board_HomeView::OnPressedButtonTechLab() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+}
+
 void Board_HomeView::OnPressedButtonProfile() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }

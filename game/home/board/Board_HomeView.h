@@ -4,7 +4,7 @@
 // balance taken back; the later offers each at its own call site) and, when
 // Board_Home::backFromUpdate is set, plays its special effect after 0.5 s. Its play button
 // starts the campaign; the profile, log-in and settings buttons open their boards; the match
-// button shows the coming-soon notice.
+// button shows the coming-soon notice; the tech lab button opens the tech lab.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/ui/boards/Board.h"
@@ -32,6 +32,8 @@ class Board_HomeView : public Board {
   void OnPressedButtonLogIn();
   void OnPressedButtonPvP();
   void OnPressedButtonSettings();
+  // Opens the tech lab, which comes back here.
+  void OnPressedButtonTechLab();
 
  private:
   void RunPopupChain();

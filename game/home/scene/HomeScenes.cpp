@@ -61,7 +61,8 @@ void BuildHomeScene() {
   BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"},
                             {BoardID::BoardSettings, "Board_Setting"},
                             {BoardID::BoardMaps, "Board_Maps"},
-                            {BoardID::BoardStage, "Board_Stage"}});
+                            {BoardID::BoardStage, "Board_Stage"},
+                            {BoardID::BoardUpgrades, "Board_Upgrades"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 
