@@ -13,6 +13,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ void Board_HomeView::OnPressedButtonMap() {
 
 void Board_HomeView::OnPressedButtonTechLab() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+}
+
+void Board_HomeView::OnPressedButtonDroneSlot(int slot) {
+  DronesRequest::slotDefault() = slot;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDrones, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonProfile() {

@@ -62,7 +62,8 @@ void BuildHomeScene() {
                             {BoardID::BoardSettings, "Board_Setting"},
                             {BoardID::BoardMaps, "Board_Maps"},
                             {BoardID::BoardStage, "Board_Stage"},
-                            {BoardID::BoardUpgrades, "Board_Upgrades"}});
+                            {BoardID::BoardUpgrades, "Board_Upgrades"},
+                            {BoardID::BoardDrones, "Board_Drones"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/upgrades/scene/DroneTemplates.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
@@ -134,4 +135,7 @@ void BuildTechLab(GameObject& root) {
 
 }  // namespace
 
-void RegisterUpgradeTemplates() { engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab); }
+void RegisterUpgradeTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab);
+  engine::Resources::RegisterTemplate("Boards/Board_Drones", BuildDroneBoard);
+}

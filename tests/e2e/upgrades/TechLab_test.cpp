@@ -4,15 +4,6 @@
 // upgrade of the lab with 1500 gems and 30 stars. Screenshots go into screenshots/.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "app/GameScenes.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -20,7 +11,7 @@
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
-#include "tests/e2e/common/ScriptedRun_test.h"
+#include "tests/e2e/upgrades/UpgradesRun_test.h"
 
 namespace upgrades_e2e {
 namespace {
@@ -33,35 +24,18 @@ constexpr At kRow0{L::kRowTapX, L::RowY(0)};
 constexpr At kRow0Upgrade{L::kUpgradeX, L::RowY(0)};
 constexpr At kPopupExit{L::kPopupExit.x, L::kPopupExit.y}, kPopupConfirm{L::kPopupConfirm.x, L::kPopupConfirm.y};
 
-constexpr int kOpenTap = 320, kRowTap = 360, kFirstPoint = 400, kPointGap = 12, kPoints = 10;
+constexpr int kOpenTap = kHomeReady, kRowTap = 360, kFirstPoint = 400, kPointGap = 12, kPoints = 10;
 constexpr int kNoticeExit = kFirstPoint + kPoints * kPointGap + 20;
 constexpr int kEleventh = kNoticeExit + 20, kConfirm = kEleventh + 30;
 
-class TechLab : public ::testing::Test {
+class TechLab : public UpgradesRun {
  protected:
-  void Start(const std::vector<std::pair<int, At>>& taps) {
-    const std::filesystem::path script = data.path() / "techlab.input";
-    {
-      std::ofstream out(script);
-      for (const auto& [frame, at] : taps) out << e2e::Line(frame, "Began", at) << e2e::Line(frame + 2, "Ended", at);
-    }
-    engine.emplace(e2e::ScriptedOptions(data.path(), script, 29));
-    app::DefineGameScenes();
-    PlayerPreferences::SetInt("TUTORIAL", 6);
-  }
-  void RunTo(int last) {
-    while (engine->framesRun() < last) engine->Frame();
-  }
   Tech_Popup* Popup() { return engine->world().FindObjectOfType<Tech_Popup>(true); }
   bool PopupShown() { return Popup() && Popup()->gameObject().activeInHierarchy(); }
-  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "upgrades_" + name); }
-
-  engine::TempDirectory data{"e2e-upgrades"};
-  std::optional<engine::Engine> engine;
 };
 
 TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
-  std::vector<std::pair<int, At>> taps = {{kOpenTap, kHomeTechLab}, {kRowTap, kRow0}};
+  Taps taps = {{kOpenTap, kHomeTechLab}, {kRowTap, kRow0}};
   for (int point = 0; point < kPoints; ++point) taps.push_back({kFirstPoint + point * kPointGap, kRow0Upgrade});
   taps.push_back({kNoticeExit, kPopupExit});
   taps.push_back({kEleventh, kRow0Upgrade});
@@ -70,7 +44,7 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
   GameDatas::SetCoins(100000);
   GameDatas::SetGems(1500);
   GameDatas::SetStarCount(30);
-  engine->world().scenes().LoadScene(0);
+  Launch();
 
   RunTo(kRowTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUpgrades) << "the home board's tech lab button";
