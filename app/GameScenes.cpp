@@ -4,6 +4,7 @@
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
+#include "game/upgrades/scene/UpgradeTemplates.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void DefineGameScenes() {
   DefineHomeScene();
   RegisterCampaignTemplates();
   FillCampaignDailySteps();
+  RegisterUpgradeTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
 }

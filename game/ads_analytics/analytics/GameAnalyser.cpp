@@ -45,6 +45,8 @@ void GameAnalyser::LogEventUnlockShip(int type, int shipId) {
   Morvix::Utility::Debug::LogFormat("LogEventUnlockShip {0} {1}", type, shipId);
 }
 
+void GameAnalyser::LogEventUpgradeTechLab(int level) { Morvix::Utility::Debug::LogFormat("tech_lab_level {0}", level); }
+
 void GameAnalyser::LogEventUpgradeRankShip(int shipId, int rank) {
   Morvix::Utility::Debug::LogFormat("LogEventUpgradeRankShip {0} {1}", shipId, rank);
 }

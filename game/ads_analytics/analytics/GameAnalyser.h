@@ -15,4 +15,6 @@ class GameAnalyser {
   // A ship unlocked, `type` saying how it was obtained, and a ship ranked up.
   static void LogEventUnlockShip(int type, int shipId);
   static void LogEventUpgradeRankShip(int shipId, int rank);
+  // The tech lab raised to `level`.
+  static void LogEventUpgradeTechLab(int level);
 };

@@ -13,6 +13,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
 
@@ -96,6 +97,15 @@ void Board_HomeView::OnPressedButtonPlay() {
 
 void Board_HomeView::OnPressedButtonMap() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
+}
+
+void Board_HomeView::OnPressedButtonTechLab() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+}
+
+void Board_HomeView::OnPressedButtonDroneSlot(int slot) {
+  DronesRequest::slotDefault() = slot;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDrones, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonProfile() {

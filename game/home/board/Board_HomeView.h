@@ -4,7 +4,8 @@
 // balance taken back; the later offers each at its own call site) and, when
 // Board_Home::backFromUpdate is set, plays its special effect after 0.5 s. Its play button
 // starts the campaign; the profile, log-in and settings buttons open their boards; the match
-// button shows the coming-soon notice.
+// button shows the coming-soon notice; the tech lab button opens the tech lab and
+// the two drone-slot buttons the drone hangar.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/ui/boards/Board.h"
@@ -32,6 +33,10 @@ class Board_HomeView : public Board {
   void OnPressedButtonLogIn();
   void OnPressedButtonPvP();
   void OnPressedButtonSettings();
+  // Opens the tech lab, which comes back here.
+  void OnPressedButtonTechLab();
+  // Opens the drone hangar on the drone of wingman slot `slot`.
+  void OnPressedButtonDroneSlot(int slot);
 
  private:
   void RunPopupChain();

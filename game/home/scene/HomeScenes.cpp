@@ -61,7 +61,9 @@ void BuildHomeScene() {
   BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"},
                             {BoardID::BoardSettings, "Board_Setting"},
                             {BoardID::BoardMaps, "Board_Maps"},
-                            {BoardID::BoardStage, "Board_Stage"}});
+                            {BoardID::BoardStage, "Board_Stage"},
+                            {BoardID::BoardUpgrades, "Board_Upgrades"},
+                            {BoardID::BoardDrones, "Board_Drones"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

@@ -44,6 +44,10 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });
   BoardParts::Button(root, "Btn_Settings", "txt_settings", {2.3f, -3.2f}, kTouch, board,
                      [&board] { board.OnPressedButtonSettings(); });
+  BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board, [&board] { board.OnPressedButtonTechLab(); });
+  for (int slot = 0; slot < 2; ++slot)
+    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones", {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
+                       [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
   GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
   SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
   effect.SetActive(false);

@@ -21,18 +21,6 @@ struct IngameStatics {
 };
 IngameStatics& Statics() { return foundation::RunState<IngameStatics>(); }
 
-// The value of a stat of the super power-up item at p points, p clamped to its table; 0
-// without a table.
-float SuperPowerStat(int stat, int points) {
-  const auto& tabs = Board_Items::AllStatAmounts();
-  const auto tab = tabs.find(kSuperPowerTab);
-  if (tab == tabs.end()) return 0;
-  const auto values = tab->second.find(stat);
-  if (values == tab->second.end() || values->second.empty()) return 0;
-  const int count = static_cast<int>(values->second.size());
-  return values->second[static_cast<std::size_t>(std::clamp(points, 1, count) - 1)];
-}
-
 }  // namespace
 
 int Player_Ingame::Level() const {
@@ -69,9 +57,9 @@ void Player_Ingame::SetHasOneHitShield(bool value) { Statics().hasOneHitShield =
 
 float Player_Ingame::timeSuperPowerUp() const {
   const int lengthPoints = Board_Items::GetStatPoints(kSuperPowerTab, 3);
-  if (lengthPoints >= 1) return superDuration * (1 + SuperPowerStat(3, lengthPoints) / 100);
+  if (lengthPoints >= 1) return superDuration * (1 + Board_Items::GetStatValue(kSuperPowerTab, 3, lengthPoints) / 100);
   const int basePoints = Board_Items::GetStatPoints(kSuperPowerTab, 0);
-  if (basePoints >= 1) return superDuration * (1 + SuperPowerStat(0, basePoints) / 100);
+  if (basePoints >= 1) return superDuration * (1 + Board_Items::GetStatValue(kSuperPowerTab, 0, basePoints) / 100);
   return superDuration;
 }
 

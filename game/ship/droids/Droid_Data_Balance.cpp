@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kTimeOutOutsideTable = 15;
 constexpr int kDamageStat = 1;
-constexpr int kTabledPoints = 5;
 
 // The entry of a per-droid table, clamped to the table so a stray id never reads outside.
 template <class T, std::size_t N>
@@ -21,22 +20,13 @@ T Entry(const std::array<T, N>& table, int droidIndex) {
   return table[static_cast<std::size_t>(index)];
 }
 
+// The items board reads a droid's unlock through its owner's accessor.
+[[maybe_unused]] const bool kItemsHook = (Board_Items::isDroidBought() = &Droid_Data_Balance::IsBought, true);
+
 }  // namespace
 
 float Droid_Data_Balance::GetBaseDamage(int _droidIndex) {
-  const int points = Board_Items::GetStatPoints(_droidIndex, kDamageStat);
-  float factor = 1;
-  if (points >= 1) {
-    const auto tab = Board_Items::AllStatAmounts().find(_droidIndex);
-    const std::vector<float>* values = nullptr;
-    if (tab != Board_Items::AllStatAmounts().end())
-      if (const auto stat = tab->second.find(kDamageStat); stat != tab->second.end()) values = &stat->second;
-    if (values && values->size() > kTabledPoints) {
-      const float value = points <= kTabledPoints ? (*values)[static_cast<std::size_t>(points - 1)]
-                                                  : (*values)[kTabledPoints - 1] + values->back() * static_cast<float>(points - kTabledPoints);
-      factor = 1 + value / 100;
-    }
-  }
+  const float factor = 1 + Board_Items::GetStatAmount(_droidIndex, kDamageStat) / 100;
   return factor * Entry(BaseDamages, _droidIndex);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ TEST_F(DroidDataTest, UnlocksAndLevelsGoToTheirKeysAndTheTimeOutFallsBack) {
   EXPECT_EQ(Droid_Data_Balance::GetDroidLevel(101), 0);
   EXPECT_FLOAT_EQ(Droid_Data_Balance::GetDroidTimeOut(104), 10);
   EXPECT_FLOAT_EQ(Droid_Data_Balance::GetDroidTimeOut(100), 15);
+}
+
+TEST_F(DroidDataTest, ADroidUnlockedHereReadsItsItemsStatZeroAsBought) {
+  EXPECT_EQ(Board_Items::GetStatPoints(103, 0), 0);
+  Droid_Data_Balance::SetBought(103);
+  EXPECT_EQ(Board_Items::GetStatPoints(103, 2), 0);
+  EXPECT_EQ(Board_Items::GetStatPoints(103, 0), 1);
+  EXPECT_EQ(Board_Items::GetStatPoints(101, 0), 0);
 }
 
 }  // namespace

@@ -29,15 +29,6 @@ constexpr int kClearingShockwave = 90024;
 constexpr float kShockwaveDepthOffset = 0.5f;
 constexpr int kFirstBossId = 36001, kLastFirstBossId = 37999;
 
-const std::vector<float>& StatValues(int tab, int stat) {
-  static const std::vector<float> none;
-  const auto& all = Board_Items::AllStatAmounts();
-  const auto t = all.find(tab);
-  if (t == all.end()) return none;
-  const auto s = t->second.find(stat);
-  return s == t->second.end() ? none : s->second;
-}
-
 float Draw() { return engine::Random::Global().Range(0.f, 1.f); }
 
 // Whether a target of pool id `id` is never executed under the ship's test.
@@ -80,10 +71,9 @@ float Player_Attack::dmgTechItem0() {
   ship_weapons::PowerItemStats stats;
   stats.stat4Points = Board_Items::GetStatPoints(kPowerItemTab, 4);
   stats.stat3Points = Board_Items::GetStatPoints(kPowerItemTab, 3);
-  stats.stat0Points = Board_Items::GetStatPoints(kPowerItemTab, 0);
   stats.atMaxLevel = Level() == maxLv();
-  stats.stat3Values = StatValues(kPowerItemTab, 3);
-  stats.stat0Values = StatValues(kPowerItemTab, 0);
+  stats.stat3Percent = Board_Items::GetStatAmount(kPowerItemTab, 3);
+  stats.stat0Percent = Board_Items::GetStatAmount(kPowerItemTab, 0);
   return ship_weapons::PowerItemBonus(stats);
 }
 

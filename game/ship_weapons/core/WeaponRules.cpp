@@ -13,11 +13,6 @@ constexpr float kMaxKillBonus = 2.5f;
 constexpr float kShowCopySuperSeconds = 3;
 constexpr float kPowerItemTopBonus = 0.3f;
 
-float TableValue(const std::vector<float>& values, int points) {
-  if (points < 1 || values.empty()) return 0;
-  return values[static_cast<std::size_t>(std::min<int>(points, static_cast<int>(values.size())) - 1)] / 100;
-}
-
 // Level slope, super factor, melee abilities, rank factor; by ship number.
 const std::array<DamageShape, 22> kShapes{{
     {0.0286f, true, 0.9f, false, true},   // 1
@@ -64,8 +59,7 @@ void AddDevice(DeviceBonuses& bonuses, int typeId, float stat1, float stat2) {
 
 float PowerItemBonus(const PowerItemStats& stats) {
   if (stats.stat4Points > 0 && stats.atMaxLevel) return kPowerItemTopBonus;
-  if (stats.stat3Points >= 1) return TableValue(stats.stat3Values, stats.stat3Points);
-  return TableValue(stats.stat0Values, stats.stat0Points);
+  return (stats.stat3Points >= 1 ? stats.stat3Percent : stats.stat0Percent) / 100;
 }
 
 const DamageShape& ShapeOf(int shipNumber) {

@@ -22,11 +22,12 @@ struct DeviceBonuses {
 void AddDevice(DeviceBonuses& bonuses, int typeId, float stat1, float stat2);
 
 // The power-up drop item's damage bonus: 0.3 with stat 4 bought at the top level, else the
-// value of stat 3 at its points, else that of stat 0; points beyond a table read its last value.
+// value of stat 3 once it has a point, else that of stat 0 (values as the items board reads
+// them at the bought points, in percent; 0 when not bought).
 struct PowerItemStats {
-  int stat4Points = 0, stat3Points = 0, stat0Points = 0;
+  int stat4Points = 0, stat3Points = 0;
   bool atMaxLevel = false;
-  std::vector<float> stat3Values, stat0Values;  // percent values at 1, 2, ... points
+  float stat3Percent = 0, stat0Percent = 0;
 };
 float PowerItemBonus(const PowerItemStats& stats);
 

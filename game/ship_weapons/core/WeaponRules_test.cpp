@@ -53,17 +53,14 @@ TEST(WeaponRulesTest, DevicesAddByTheirTypeAndTheItemBonusStaysInsideItsTable) {
   EXPECT_FLOAT_EQ(bonuses.rate, 0.2f);
   EXPECT_FLOAT_EQ(bonuses.speed, 0.3f);
 
-  const std::vector<float> values{5, 10, 15};
   struct Case {
     PowerItemStats stats;
     float bonus;
   } const cases[] = {
-      {{1, 2, 0, true, values, values}, 0.3f},   // stat 4 at the top level
-      {{1, 2, 0, false, values, values}, 0.1f},  // stat 4 below it: stat 3
-      {{0, 9, 0, false, values, values}, 0.15f}, // stat 3 beyond its table: its last value
-      {{0, 0, 9, false, values, values}, 0.15f}, // stat 0 clamped the same way
-      {{0, 2, 0, false, {}, values}, 0},         // no table: nothing
-      {{0, 0, 0, true, values, values}, 0},
+      {{1, 2, true, 10, 5}, 0.3f},   // stat 4 at the top level
+      {{1, 2, false, 10, 5}, 0.1f},  // stat 4 below it: stat 3
+      {{0, 0, false, 10, 5}, 0.05f}, // stat 3 not bought: stat 0
+      {{0, 0, true, 0, 0}, 0},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(PowerItemBonus(c.stats), c.bonus);
 }

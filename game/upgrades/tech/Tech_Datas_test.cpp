@@ -103,7 +103,7 @@ TEST_F(TechDatasTest, AbilityTextsReadTheirKeysAndFillTheirValue) {
   EXPECT_EQ(T::GetStringAbiName(0, 4, abilities), "txt_techstatability_name_107");
   EXPECT_EQ(T::GetStringAbiName(3, 2, abilities), "txt_techstatability_name_402") << "only stat 0 maps its name";
   EXPECT_EQ(T::GetStringAbiInfo(3, 2, abilities), "txt_techstatability_desc_409");
-  EXPECT_EQ(T::GetStringAbiInfo(1, 2, abilities), "txt_techstatability_desc_202");
+  EXPECT_EQ(T::GetStringAbiInfo(1, 2, abilities), "Cannon: level 3 of critical hits.") << "the text of txt_techstatability_desc_202";
 }
 
 TEST(TechTalentTest, VipGateAndOrder) {

@@ -1,0 +1,141 @@
+#include "game/upgrades/scene/UpgradeTemplates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+#include "game/upgrades/scene/DroneTemplates.h"
+#include "game/upgrades/scene/TechLabLayout.h"
+#include "game/upgrades/techlab/TechLabActions.h"
+#include "game/upgrades/techlab_board/Board_TechLab.h"
+#include "game/upgrades/techlab_board/Stat_Upgrade.h"
+#include "game/upgrades/techlab_board/Tech_Basic.h"
+#include "game/upgrades/techlab_board/Tech_Popup.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr int kOrder = BoardParts::kPanelOrder;
+constexpr int kPopupOrder = kOrder + 40;
+
+engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, float size = BoardParts::kTextSize,
+                                     Vector2 rect = {8.6f, 1.2f}, int order = kOrder + 2) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
+  label.SetSortingOrder(order);
+  return label;
+}
+
+GameObject& Mark(GameObject& parent, const char* name, engine::Vector3 at, int order) {
+  GameObject& dot = SceneParts::Child(name, parent, at);
+  SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, order);
+  dot.SetActive(false);
+  return dot;
+}
+
+Stat_Upgrade& Row(GameObject& rows, int stat) {
+  GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
+  auto& row = object.AddComponent<Stat_Upgrade>();
+  BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
+                     TechLabLayout::kRowSize);
+  row.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.6f});
+  row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
+  row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
+  GameObject& pips = SceneParts::Child("Points", object, {-1.8f, -0.3f, -0.05f});
+  for (int i = 0; i < Stat_Upgrade::kPips; ++i) {
+    GameObject& pip = SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0});
+    SceneParts::Sprite(pip, "Pip_On", {0.3f, 0.2f}, kOrder + 3);
+  }
+  row.parentPoints = pips;
+  ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX - TechLabLayout::kShownX, 0},
+                                             kTouch, row, [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  row.btnUpgrade = upgrade.gameObject();
+  upgrade.gameObject().SetActive(false);
+  return row;
+}
+
+Tech_Popup& Popup(GameObject& root) {
+  GameObject& object = SceneParts::Child("Tech_Popup", root, {0, 0, -5});
+  auto& popup = object.AddComponent<Tech_Popup>();
+  BoardParts::Panel(object, {8.4f, 9.6f}, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  GameObject& title = SceneParts::Child("Title", object, {0, Tech_Popup::kHighTitle, 0});
+  popup.parentTitle = title;
+  popup.textHeader = Label(title, "Header", {0, 1.4f}, BoardParts::kTitleSize, {7.6f, 1}, kPopupOrder + 2);
+  popup.textNotice = Label(title, "Notice", {0, 0.4f}, BoardParts::kTextSize, {7.6f, 1}, kPopupOrder + 2);
+  popup.textDescr = Label(object, "Descr", {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2}, kPopupOrder + 2);
+  GameObject& ability = SceneParts::Child("Ability", object, {0, 1.6f, -0.1f});
+  SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
+  popup.statAbi = ability;
+  GameObject& upgrade = SceneParts::Child("Upgrade", object, {0, 0, 0});
+  popup.parentUpgradeTechLab = upgrade;
+  popup.textCondition = Label(upgrade, "Condition", {0, -1.4f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
+  popup.textCost = Label(upgrade, "Cost", {0, -2.2f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
+  ButtonEvents& confirm = BoardParts::Button(upgrade, "Btn_UpgradeGems", "txt_upgrade", {TechLabLayout::kPopupConfirm.x, TechLabLayout::kPopupConfirm.y},
+                                             kTouch, popup, [&popup] { popup.OnPressedButtonConfirm(); });
+  popup.btnConfirmRenderer = *confirm.gameObject().GetComponent<engine::SpriteRenderer>();
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {TechLabLayout::kPopupExit.x, TechLabLayout::kPopupExit.y}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonExit(); });
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
+    if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kPopupOrder + 2));
+  object.SetActive(false);
+  return popup;
+}
+
+void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
+  basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
+  basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
+  GameObject& bar = SceneParts::Child("StarBar", tab, {-1, 4.4f, 0});
+  SceneParts::Sprite(bar, "Bar_Back", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 1);
+  GameObject& fill = SceneParts::Child("Fill", bar, {0, 0, -0.01f});
+  SceneParts::Sprite(fill, "Bar_Fill", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 2);
+  basic.techStarProgress = fill;
+  ButtonEvents& lab = BoardParts::Button(tab, "Btn_TLUpgrade", "txt_upgrade", {TechLabLayout::kLabUpgrade.x, TechLabLayout::kLabUpgrade.y},
+                                         kTouch, basic, [&basic] { basic.OnPressedButtonUpgrageTechLab(); }, {2.4f, 1.1f});
+  basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
+  GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
+  for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
+  basic.textName = Label(tab, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
+  basic.textLevel = Label(tab, "StatLevel", {0, -4.4f});
+  basic.textDescr = Label(tab, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
+  basic.dotFocus = Mark(tab, "DotFocus", {3.6f, -3.6f, -0.1f}, kOrder + 25);
+}
+
+void BuildTechLab(GameObject& root) {
+  auto& board = root.AddComponent<Board_TechLab>();
+  BoardParts::Panel(root, {10, 17});
+  BoardParts::Text(root, "Title", "txt_tech", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
+  GameObject& menu = SceneParts::Child("TabMenu", root, {0, 0, 0});
+  board.tabMenu = menu;
+  BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y}, kTouch, board,
+                     [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
+  ButtonEvents& talents = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
+                                             kTouch, board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
+  board.focusTalentTabObject = Mark(talents.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
+  GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
+  board.tabBasic = basicTab;
+  auto& basic = basicTab.AddComponent<Tech_Basic>();
+  BuildBasicTab(basicTab, basic);
+  basic.techPopupScript = Popup(root);
+  board.techBasic = basic;
+  GameObject& talentTab = SceneParts::Child("Tab_Talent", root, {0, 0, 0});
+  BoardParts::Text(talentTab, "Title", "txt_talents", {0, 5.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
+  talentTab.SetActive(false);
+  board.tabTalent = talentTab;
+  BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterUpgradeTemplates() {
+  engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab);
+  engine::Resources::RegisterTemplate("Boards/Board_Drones", BuildDroneBoard);
+}

@@ -1,0 +1,77 @@
+#include "game/upgrades/techlab_board/Board_TechLab.h"
+
+#include <any>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/debug/RunState.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/techlab/TechLabActions.h"
+#include "game/upgrades/techlab_board/Tech_Basic.h"
+
+namespace {
+
+struct TechLabStatics {
+  BoardID backBoard = BoardID::BoardHome;
+  int tab = 0;
+  bool isOpenTabTalent = false;
+};
+TechLabStatics& Statics() { return foundation::RunState<TechLabStatics>(); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+BoardID& Board_TechLab::backBoard() { return Statics().backBoard; }
+int& Board_TechLab::tab() { return Statics().tab; }
+bool& Board_TechLab::isOpenTabTalent() { return Statics().isOpenTabTalent; }
+
+void Board_TechLab::Awake() {
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any&) { CheckFocus(); });
+}
+
+void Board_TechLab::OpenBoard() {
+  gameObject().SetActive(true);
+  if (techBasic) techBasic->Init();
+  if (tab() == 1) {
+    tab() = 0;
+    OnPressedButtonTabTalent();
+  } else {
+    OnPressedButtonTabBasic();
+  }
+  CheckFocus();
+}
+
+void Board_TechLab::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_TechLab::OnPressedButtonTabTalent() {
+  isOpenTabTalent() = true;
+  isTabTalent = true;
+  Show(tabTalent, true);
+  Show(tabBasic, false);
+  Show(tabMenu, false);
+  CheckFocus();
+}
+
+void Board_TechLab::OnPressedButtonTabBasic() {
+  Show(tabMenu, true);
+  Show(tabBasic, true);
+  Show(tabTalent, false);
+  isTabTalent = false;
+  CheckFocus();
+}
+
+void Board_TechLab::OnPressedButtonBack() {
+  if (isTabTalent) {
+    OnPressedButtonTabBasic();
+    return;
+  }
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(backBoard(), LoadBoardMode::Single));
+  backBoard() = BoardID::BoardHome;
+}
+
+void Board_TechLab::CheckFocus() {
+  Show(focusTalentTabObject, TechLabActions::IsCanUpgradeTalent() && !isTabTalent && !isOpenTabTalent());
+}

@@ -1,0 +1,81 @@
+// The tech lab board from its template: the stored row (a stored value naming no row selects
+// the default), the selected row's upgrade button, the gem choice of the dialog and the other
+// choice, which opens the full-upgrade offer with the grant.
+#include "game/upgrades/techlab_board/Board_TechLab.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/StoreFixture_test.h"
+#include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/upgrades/scene/UpgradeTemplates.h"
+#include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_board/Stat_Upgrade.h"
+#include "game/upgrades/techlab_board/Tech_Basic.h"
+#include "game/upgrades/techlab_board/Tech_Popup.h"
+
+namespace {
+
+class TechLabBoardTest : public foundation::testing::StoreTest {
+ protected:
+  TechLabBoardTest() {
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
+    RegisterUpgradeTemplates();
+    engine::GameObject* object = engine::Instantiate(*engine::Resources::Load("Boards/Board_Upgrades"));
+    board = object->GetComponent<Board_TechLab>();
+    basic = board->techBasic.get();
+  }
+  Board_TechLab* board = nullptr;
+  Tech_Basic* basic = nullptr;
+};
+
+TEST_F(TechLabBoardTest, AStoredRowNamingNoStatSelectsTheDefaultRow) {
+  PlayerPreferences::SetInt("TECH_STATBASIC_CURRENT", 9);
+  board->OpenBoard();
+  ASSERT_NE(basic->selected(), nullptr);
+  EXPECT_EQ(basic->selected()->statIndex, 2);
+  EXPECT_TRUE(basic->selected()->btnUpgrade->activeSelf());
+  EXPECT_FALSE(basic->allStatUpgrade[0]->btnUpgrade->activeSelf()) << "only the selected row sells";
+  PlayerPreferences::SetInt("TECH_STATBASIC_CURRENT", 4);
+  board->CloseBoard();
+  board->OpenBoard();
+  EXPECT_EQ(basic->selected()->statIndex, 4);
+}
+
+TEST_F(TechLabBoardTest, OnlyTheSelectedRowBuysAndTheDialogsGemChoiceRaisesTheLab) {
+  GameDatas::SetCoins(100000);
+  board->OpenBoard();
+  basic->OnUpgradeTechStat(*basic->allStatUpgrade[0]);
+  EXPECT_EQ(Tech_Datas::GetTechStatPoints(0), 0) << "row 0 is not selected";
+  basic->OnSelectTechStat(*basic->allStatUpgrade[0]);
+  basic->OnUpgradeTechStat(*basic->allStatUpgrade[0]);
+  EXPECT_EQ(Tech_Datas::GetTechStatPoints(0), 1);
+  GameDatas::SetGems(1500);
+  GameDatas::SetStarCount(30);
+  basic->OnPressedButtonUpgrageTechLab();
+  Tech_Popup& popup = *basic->techPopupScript;
+  EXPECT_TRUE(popup.IsShown());
+  popup.OnPressedButtonConfirm();
+  EXPECT_FALSE(popup.IsShown());
+  EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 1);
+  EXPECT_EQ(GameDatas::Gems(), 0);
+}
+
+TEST_F(TechLabBoardTest, TheOtherChoiceOpensTheOfferWhoseGrantFillsTheNextLevel) {
+  board->OpenBoard();
+  Tech_Datas::SetTechLabLevel(3);
+  basic->OnAcceptToUpgrade(0);
+  EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 3) << "nothing until the offer is bought";
+  Popup_UpgradeTechIAP::OnPurchased();
+  EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 4);
+  EXPECT_EQ(Tech_Datas::GetTechStatPoints(3), 50);
+  EXPECT_EQ(Tech_Datas::GetTechStatLevel(3), 5);
+  Popup_UpgradeTechIAP::OnPurchased();
+  EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 4) << "a grant runs once";
+}
+
+}  // namespace

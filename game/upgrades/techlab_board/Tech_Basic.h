@@ -1,0 +1,47 @@
+#pragma once
+// The tech lab's basic tab: the five stat rows, the selected stat's panel, the lab display and
+// the dialog. A point is bought for the selected row only; the tenth point of a level opens
+// an ability and its notice; a row at the lab's cap opens the lab-upgrade dialog, whose
+// confirm raises the lab for gems (choice 1) or opens the full-upgrade offer.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class TextLabel;
+}  // namespace engine
+class Stat_Upgrade;
+class Tech_Popup;
+
+class Tech_Basic : public engine::Component {
+ public:
+  static constexpr float kStarBarWidth = 4.52f, kStarBarHeight = 0.58f;
+
+  // ---- scene data ----
+  std::vector<engine::Ref<Stat_Upgrade>> allStatUpgrade;  // row i = basic stat i
+  engine::Ref<Tech_Popup> techPopupScript;
+  engine::Ref<engine::TextLabel> textTechLevel, textTechStarProgress, textName, textLevel, textDescr;
+  engine::Ref<engine::GameObject> techStarProgress, dotFocus, dotFocusUpgrade;
+
+  // The lab-upgrade dialog was opened since the game started.
+  static bool& isOpenUpgrade();
+
+  void Awake() override;
+  // Each showing: the rows, the lab display and the stored selection.
+  void Init();
+
+  void OnSelectTechStat(Stat_Upgrade& row);
+  void OnUpgradeTechStat(Stat_Upgrade& row);
+  void OnPressedButtonUpgrageTechLab();
+  void OnAcceptToUpgrade(int index);
+  void SetStarProgress();
+  void CheckFocusUpgradeButton();
+  Stat_Upgrade* selected() const { return crtStat; }
+
+ private:
+  void RefreshRows();
+  void ShowStat(int stat);
+  bool BackHome() const;
+  Stat_Upgrade* crtStat = nullptr;
+};

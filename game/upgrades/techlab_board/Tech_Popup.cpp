@@ -1,0 +1,91 @@
+#include "game/upgrades/techlab_board/Tech_Popup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/TypeResource.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab/TechLabActions.h"
+
+using language::LanguageManager;
+
+namespace {
+
+void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void Tech_Popup::Awake() {
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) { OnGems(payload); });
+}
+
+void Tech_Popup::OnGems(const std::any& payload) {
+  const auto* resource = std::any_cast<TypeResource>(&payload);
+  if (resource && *resource == TypeResource::Gems && IsShown()) CheckButton();
+}
+
+bool Tech_Popup::IsShown() const { return gameObject().activeSelf(); }
+
+void Tech_Popup::PlaceTitle(float height) {
+  if (parentTitle) parentTitle->transform().SetLocalPosition({0, height, parentTitle->transform().localPosition().z});
+}
+
+void Tech_Popup::SetNoticeInfo(std::function<void(int)> confirm, std::function<void()> exit) {
+  confirmUpgrade = std::move(confirm);
+  exitEvent = std::move(exit);
+  Show(statAbi, false);
+  SetText(textHeader, LanguageManager::GetText("txt_techpopup_unlocklevel_header"));
+  const TechLabActions::DialogTexts texts = TechLabActions::LabDialog();
+  SetText(textNotice, texts.notice);
+  SetText(textDescr, texts.description);
+  PlaceTitle(texts.titleHeight);
+  SetText(textCondition, texts.condition);
+  SetText(textCost, texts.cost);
+  Show(parentUpgradeTechLab, !texts.atCap);
+  if (!texts.atCap) CheckButton();
+  gameObject().SetActive(true);
+}
+
+void Tech_Popup::SetNoticeInfo(int statIndex, int abiIndex, const std::vector<Tech_Ability_Data>& listStatAbilityDatas) {
+  PlaceTitle(kHighTitle);
+  SetText(textHeader, LanguageManager::GetText("txt_techpopup_unlockability_header"));
+  Show(statAbi, true);
+  SetText(textNotice, Morvix::Utility::FormatText("{0} {1}", {LanguageManager::GetText("txt_techpopup_unlockability_desc"),
+                                                              Tech_Datas::GetStringAbiName(statIndex, abiIndex, listStatAbilityDatas)}));
+  SetText(textDescr, Tech_Datas::GetStringAbiInfo(statIndex, abiIndex, listStatAbilityDatas));
+  Show(parentUpgradeTechLab, false);
+  gameObject().SetActive(true);
+}
+
+void Tech_Popup::CheckButton() {
+  if (btnConfirmRenderer)
+    btnConfirmRenderer->material().SetFloat(engine::Material::kEffectAmount, TechLabActions::CanUpgradeLab() ? 0.f : 1.f);
+}
+
+void Tech_Popup::OnPressedButtonConfirm() {
+  if (GameDatas::Gems() < Tech_Datas::GetCostUpgrade()) {
+    Popup_Notices::NoGems({});
+    return;
+  }
+  gameObject().SetActive(false);
+  if (confirmUpgrade) confirmUpgrade(1);
+}
+
+void Tech_Popup::OnPressedButtonExit() {
+  std::function<void()> exit = std::move(exitEvent);
+  exitEvent = nullptr;
+  gameObject().SetActive(false);
+  if (exit) exit();
+}

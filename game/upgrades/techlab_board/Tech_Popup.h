@@ -1,0 +1,45 @@
+#pragma once
+// The basic tab's dialog: the lab-upgrade dialog (what the next lab level brings, the star
+// condition, the gem cost and the confirm button, grey while gems or stars fall short) and
+// the new-ability notice. Its gem listener is registered once, when it wakes.
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/upgrades/tech/Tech_Ability_Data.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+class Tech_Popup : public engine::Component {
+ public:
+  static constexpr float kLowTitle = 1, kHighTitle = 2.55f;
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textHeader, textNotice, textDescr, textCondition, textCost;
+  engine::Ref<engine::GameObject> parentUpgradeTechLab, parentTitle, statAbi;
+  engine::Ref<engine::SpriteRenderer> btnConfirmRenderer;
+
+  std::function<void(int)> confirmUpgrade;
+  std::function<void()> exitEvent;
+
+  void Awake() override;
+
+  // The lab-upgrade dialog.
+  void SetNoticeInfo(std::function<void(int)> confirm, std::function<void()> exit);
+  // The notice of ability `abiIndex` that stat `statIndex` has just opened.
+  void SetNoticeInfo(int statIndex, int abiIndex, const std::vector<Tech_Ability_Data>& listStatAbilityDatas);
+
+  void OnPressedButtonConfirm();
+  void OnPressedButtonExit();
+  void CheckButton();
+  bool IsShown() const;
+
+ private:
+  void OnGems(const std::any& payload);
+  void PlaceTitle(float height);
+};
