@@ -1,7 +1,6 @@
 #include "game/bosses_late/frame/LateBossDirector.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/GameLayer.h"
@@ -12,7 +11,6 @@
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/looks/EnemySound.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/debug/Debug.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/ui/effects/VibrateCamera.h"
@@ -38,24 +36,11 @@ engine::Routine LateBossDirector::WarningBossAppear() {
 void LateBossDirector::BeginHandshake(std::string_view trigger) {
   if (animatorParent) animatorParent->SetTrigger(trigger);
   isAnimationEnded = false;
-  const double now = engine::Time::time();
-  handshake_ = {std::string(trigger), now, now + kHandshakeWithoutState, false};
+  handshake_.Begin(trigger);
 }
 
 bool LateBossDirector::HandshakeOver() {
-  if (isAnimationEnded) return true;
-  const double now = engine::Time::time();
-  if (!handshake_.entered && animatorParent) {
-    const auto state = animatorParent->GetCurrentAnimatorStateInfo(0);
-    if (state.IsName(handshake_.trigger)) {
-      handshake_.entered = true;
-      handshake_.deadline = now + state.length + kHandshakeGrace;
-    }
-  }
-  if (!engine::Time::Reached(handshake_.deadline)) return false;
-  Morvix::Utility::Debug::LogWarning(gameObject().name() + ": the clip of \"" + handshake_.trigger +
-                                     "\" never ended; going on");
-  return true;
+  return isAnimationEnded || handshake_.TimedOut(animatorParent.get(), gameObject().name());
 }
 
 engine::Routine LateBossDirector::OpenFirstPhase() {

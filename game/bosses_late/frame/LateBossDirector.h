@@ -24,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/IBullet.h"
+#include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 
 namespace engine::anim {
@@ -35,7 +36,6 @@ class Obj_Collider;
 class LateBossDirector : public Enemy_Appear {
  public:
   static constexpr float kDefeatDelay = 2;
-  static constexpr float kHandshakeGrace = 1, kHandshakeWithoutState = 10;
 
   engine::Ref<engine::anim::Animator> animatorParent;
   engine::Ref<Enemy_Destroy> parentDestroy;
@@ -118,11 +118,6 @@ class LateBossDirector : public Enemy_Appear {
  private:
   engine::Routine WarningBossAppear();
 
-  struct Handshake {
-    std::string trigger;
-    double started = 0;
-    double deadline = 0;
-    bool entered = false;
-  } handshake_;
+  ClipHandshake handshake_;
   bool defeated_ = false;
 };

@@ -9,7 +9,7 @@ void Enemy_Health::CalculateDamage(float dmg, float& hp, bool ignoreInvincible) 
   if (hp <= 0) return;
   const float before = hp;
   hp = std::max(0.f, hp - ArmorFactor(armor) * dmg);
-  if (hitCallback) hitCallback();
+  for (const auto& callback : hitCallback) callback();
   const float lost = before - hp;
   if (lost > 0)
     for (const auto& callback : hitDamageCallback) callback(lost);

@@ -19,7 +19,6 @@ class Enemy_HitSkeletonRenderer : public engine::Component {
   std::vector<std::string> slotNames;
   engine::Ref<engine::anim::SkeletonAnimation> skeleton;
   engine::Color hitColor = engine::Color::white();
-  bool flashing = false;  // the named slots show hitColor
 
   void OnHit();
   void CancelEffect();

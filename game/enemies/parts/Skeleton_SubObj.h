@@ -19,7 +19,6 @@ class Skeleton_SubObj : public HitOnlyPart {
   std::vector<std::string> slotNames;
   engine::Ref<engine::anim::SkeletonAnimation> skeleton;
   engine::Color hitColor = engine::Color::white();
-  bool flashing = false;  // the named slots show hitColor
 
   Skeleton_SubObj() : HitOnlyPart(1) {}
   void CancelEffect();

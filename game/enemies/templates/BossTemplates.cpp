@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Obj_Collider.h"
@@ -34,6 +35,7 @@ using GunList = std::vector<engine::Ref<GameObject>>;
 namespace {
 
 constexpr int kBossOrder = 9, kGunOrder = 11;
+constexpr float kSlotScale = 0.5f;  // a slot's part beside the 4.5-unit body
 
 struct BossFrame {
   GameObject& root;
@@ -102,9 +104,17 @@ engine::Ref<GameObject> AddShown(GameObject& boss, const std::string& name, cons
   return engine::Ref<GameObject>(&shown);
 }
 
+// The skeleton shows its slots' parts over the body; a shot on the body flashes them all.
 engine::anim::SkeletonAnimation& AddSkeleton(const BossFrame& boss, const char* path) {
   auto& skeleton = boss.body.AddComponent<engine::anim::SkeletonAnimation>();
   skeleton.SetSkeletonData(path);
+  auto& look = boss.body.AddComponent<engine::SkeletonRenderer>();
+  look.SetSortingOrder(kBossOrder + 1);
+  look.SetAttachmentScale(kSlotScale);
+  auto& flash = *boss.body.GetComponent<Skeleton_SubObj>();
+  flash.skeleton = skeleton;
+  if (const engine::anim::SkeletonData* data = skeleton.skeletonData())
+    for (const engine::anim::SlotData& slot : data->slots) flash.slotNames.push_back(slot.name);
   boss.root.GetComponent<Boss_Appear>()->skelAnima = skeleton;
   return skeleton;
 }

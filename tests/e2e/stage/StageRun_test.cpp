@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/combat/core/Damager.h"
@@ -289,6 +291,21 @@ TEST_F(StageRunPicture, TheBossFightsOnTheScreenshotOnceItsWarningIsOver) {
   const engine::Image bare = Shoot();
   Show({body}, true);
   EXPECT_GT(Difference(PixelAt(shot, at + Vector2{0, 1}), PixelAt(bare, at + Vector2{0, 1})), kDrawn) << "the boss is drawn";
+
+  // Its skeleton's slots show their parts over the body (where no gun of the turn covers them).
+  auto* skeleton = boss->gameObject().GetComponentInChildren<engine::anim::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  auto* parts = skeleton->gameObject().GetComponent<engine::SkeletonRenderer>();
+  ASSERT_NE(parts, nullptr);
+  parts->SetEnabled(false);
+  const engine::Image withoutParts = Shoot();
+  parts->SetEnabled(true);
+  int partsDrawn = 0;
+  for (const engine::anim::SlotData& slot : skeleton->skeletonData()->slots) {
+    const engine::Vector3 part = *skeleton->GetSlotPosition(slot.name);
+    partsDrawn += Difference(PixelAt(shot, {part.x, part.y}), PixelAt(withoutParts, {part.x, part.y})) > kDrawn;
+  }
+  EXPECT_GE(partsDrawn, 3) << "the slots' attachments are drawn";
 }
 
 }  // namespace
