@@ -16,6 +16,13 @@ class Board_Maps {
   // False until the map has been shown once in this run of the game.
   static bool& first();
 
+  // The special-interest buff: "ActivedSpecInrerest" 1 while one is active, of kind
+  // "IndexSpecInrerest" (-1 none); IsActived(kind) when that kind is the active one (kind 1:
+  // runs need and pay no energy).
+  static bool ActivedSpecInrerest();
+  static int IndexSpecInrerest();
+  static bool IsActived(int index);
+
   // "InrerestFreeDaily": 1 while today's free take of the special-interest buff is left; the
   // daily reset sets it.
   static int FreeDaily();

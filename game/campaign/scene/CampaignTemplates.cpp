@@ -8,6 +8,8 @@
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/scene/BossTemplates.h"
+#include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/campaign/stage_board/Board_Stage.h"
@@ -190,6 +192,9 @@ void BuildStageBoard(GameObject& root) {
 void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Challange", BuildChallangeBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_SelectBoss", BuildSelectBossBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_FightBoss", BuildFightBossBoard);
 }
 
 void FillCampaignDailySteps() {

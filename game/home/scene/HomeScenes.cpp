@@ -61,7 +61,10 @@ void BuildHomeScene() {
   BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"},
                             {BoardID::BoardSettings, "Board_Setting"},
                             {BoardID::BoardMaps, "Board_Maps"},
-                            {BoardID::BoardStage, "Board_Stage"}});
+                            {BoardID::BoardStage, "Board_Stage"},
+                            {BoardID::BoardChallange, "Board_Challange"},
+                            {BoardID::BoardSelectBoss, "Board_SelectBoss"},
+                            {BoardID::BoardFightBoss, "Board_FightBoss"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 
