@@ -64,7 +64,9 @@ void BuildHomeScene() {
                             {BoardID::BoardStage, "Board_Stage"},
                             {BoardID::BoardChallange, "Board_Challange"},
                             {BoardID::BoardSelectBoss, "Board_SelectBoss"},
-                            {BoardID::BoardFightBoss, "Board_FightBoss"}});
+                            {BoardID::BoardFightBoss, "Board_FightBoss"},
+                            {BoardID::BoardChapters, "Board_Chapters"},
+                            {BoardID::BoardCards, "Board_Cards"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 
