@@ -12,11 +12,11 @@
 #include "game/campaign/scene/BossTemplates.h"
 #include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
-#include "game/stage_boards/endgame/Gift_Behaviour.h"
-#include "game/campaign/stage_board/Board_Stage.h"
+#include "game/campaign/scene/StageTemplate.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -205,33 +205,6 @@ void BuildChaptersBoard(GameObject& root) {
 void BuildCardsBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Cards>();
   BoardParts::Panel(root, {9.4f, 13});
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
-  root.SetActive(false);
-}
-
-void BuildStageBoard(GameObject& root) {
-  auto& board = root.AddComponent<Board_Stage>();
-  BoardParts::Panel(root, {9.4f, 13});
-  BoardParts::Text(root, "Title", "txt_stage", {0, 5}, BoardParts::kTitleSize);
-  GameObject& modes = SceneParts::Child("Modes", root, {0, 2.5f, 0});
-  board.parentModes = modes;
-  for (int mode = 0; mode < kModes; ++mode)
-    BoardParts::Button(modes, "Tab_Mode" + std::to_string(mode), "txt_mode" + std::to_string(mode),
-                       {-3 + 3 * static_cast<float>(mode), 0}, kTouch, board, [&board, mode] { board.OnPressedButtonMode(mode); },
-                       {2.8f, 1.1f});
-  GameObject& focus = SceneParts::Child("Focus_Mode", root, {0, 3.6f, -0.2f});
-  SceneParts::Sprite(focus, "Focus_Mode", {0.6f, 0.6f}, BoardParts::kPanelOrder + 30);
-  focus.SetActive(false);
-  board.focusMode = focus;
-  GameObject& boss = SceneParts::Child("Boss_Fx", root, {0, 0, -0.1f});
-  SceneParts::Sprite(boss, "Boss_Fx", {8, 3}, BoardParts::kPanelOrder + 5);
-  boss.SetActive(false);
-  board.bossFx = boss;
-  GameObject& follow = SceneParts::Child("Popup_FollowTut", root, {0, -1.5f, -0.2f});
-  BoardParts::Text(follow, "Text", "txt_followtutorial_item", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 30);
-  follow.SetActive(false);
-  board.popupFollowTut = follow;
-  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }
