@@ -24,4 +24,7 @@ void LogEvents::LogEventBuyDroids(int droidIndex) { Mark("LogEventBuyDroids", dr
 void LogEvents::LogEventBuyDrones(int droneIndex) { Mark("LogEventBuyDrones", droneIndex); }
 void LogEvents::LogEventBuyPlayers(int shipId) { Mark("LogEventBuyPlayers", shipId); }
 
+void LogEvents::LogPlayChallangeEvent(int /*challange*/, int /*level*/) { Mark("GAME_MODE Modes=Challange"); }
+void LogEvents::LogPlayFightBossModeEvent(int /*boss*/) { Mark("GAME_MODE Modes=FightBoss"); }
+
 void LogEvents::LogEventUseFutures(const std::string& feature) { Morvix::Utility::Debug::Log("LogEventUseFutures " + feature); }

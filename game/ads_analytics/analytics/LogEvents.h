@@ -1,7 +1,7 @@
 #pragma once
 // The analytics channel of the social-network service; here only the funnel markers of the
-// stage and its tutorials. Each hands its name (with the index, where it has one) to the debug
-// log; no analytics event is sent.
+// stage and its tutorials, and the play-mode events. Each hands its name (with the index,
+// where it has one) to the debug log; no analytics event is sent.
 #include <string>
 
 class LogEvents {
@@ -23,6 +23,10 @@ class LogEvents {
   static void LogEventBuyDroids(int droidIndex);
   static void LogEventBuyDrones(int droneIndex);
   static void LogEventBuyPlayers(int shipId);
+  // A challenge run or a boss fight started: the event "GAME_MODE" with "Modes" = "Challange"
+  // or "FightBoss" (the challenge, its level and the boss are not sent).
+  static void LogPlayChallangeEvent(int challange, int level);
+  static void LogPlayFightBossModeEvent(int boss);
   // The first use of a feature ("EquipDevices", "BuySkin").
   static void LogEventUseFutures(const std::string& feature);
 };

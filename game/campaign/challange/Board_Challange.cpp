@@ -16,6 +16,7 @@ constexpr int kGems = 1;
 
 struct ChallangeStatics {
   engine::Random* source = nullptr;
+  BoardID backBoard = BoardID::BoardMaps;
 };
 
 std::string MissionKey(int challange, int mission) {
@@ -46,6 +47,7 @@ void InstallProgressHooks(ProgressHooks& hooks) { hooks.ProvideInt(kExtraBonusKe
 }  // namespace
 
 engine::Random*& Board_Challange::drawSource() { return foundation::RunState<ChallangeStatics>().source; }
+BoardID& Board_Challange::backBoard() { return foundation::RunState<ChallangeStatics>().backBoard; }
 
 int Board_Challange::GetChallangeLevel(int index) {
   return PlayerPreferences::GetInt("ChallangeLevel_" + std::to_string(index), 0);

@@ -4,6 +4,8 @@
 // bonus for finishing all five missions.
 #include <array>
 
+#include "game/ui/boards/BoardID.h"
+
 namespace engine {
 class Random;
 }
@@ -15,6 +17,9 @@ class Board_Challange {
   static constexpr int costEnergy = 6;
   // Base amounts of the extra bonus kinds: drone cards, ship cards, wing coins, gems.
   static constexpr std::array<int, 4> numberExtraBonus = {12, 6, 10, 30};
+
+  // The board Back opens; BoardMaps again after every Back.
+  static BoardID& backBoard();
 
   // "ChallangeLevel_" + challenge, default 0.
   static int GetChallangeLevel(int index);

@@ -25,6 +25,7 @@ void Board_MapsView::InitStages() {
 
 void Board_MapsView::OpenBoard() {
   gameObject().SetActive(true);
+  if (modeButtons) modeButtons->ShowButtons();
   SetStars();
   const int target = Stage_Datas::StageTarget();
   int shown = target;
@@ -45,6 +46,7 @@ void Board_MapsView::OpenBoard() {
   if (shown >= 0 && shown < static_cast<int>(stages.size())) ScrollTo(stages[shown]->transform());
   for (auto& zone : zones)
     if (zone) zone->Refresh();
+  if (modeButtons) modeButtons->CheckPopupUnlock();
 }
 
 void Board_MapsView::CloseBoard() { gameObject().SetActive(false); }
@@ -117,6 +119,7 @@ void Board_MapsView::CallbackFotification(bool t, bool exit) {
       stages[target]->SetStars();
       MoveMarkerTo(stages[target]->transform(), true);
     }
+    if (modeButtons) modeButtons->CheckPopupUnlock();
     return;
   }
   if (exit) return;

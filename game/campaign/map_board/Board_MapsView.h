@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/campaign/map_board/Map_ModeButtons.h"
 #include "game/campaign/map_board/Popup_Fotification.h"
 #include "game/campaign/map_board/Stage_Behaviour.h"
 #include "game/campaign/map_board/Zone.h"
@@ -30,6 +31,7 @@ class Board_MapsView : public Board {
   engine::Ref<engine::GameObject> btnBack;
   engine::Ref<engine::GameObject> popupFollowTutorial;
   engine::Ref<Popup_Fotification> popupFotificationScript;
+  engine::Ref<Map_ModeButtons> modeButtons;
 
   void OpenBoard() override;
   void CloseBoard() override;

@@ -25,6 +25,12 @@ bool Board_Maps::IsModeOfEvent() {
 
 bool Board_Maps::IsUnlockedEventAbility() { return PlayerPreferences::GetInt("UNLOCK_EVENT_ABILITY", 0) == 1; }
 
+bool Board_Maps::IsBattlePassProUnlocked() { return PlayerPreferences::GetInt("Unlock_BattlePass2", 0) == 1; }
+
+bool Board_Maps::ActivedSpecInrerest() { return PlayerPreferences::GetInt("ActivedSpecInrerest", 0) == 1; }
+int Board_Maps::IndexSpecInrerest() { return PlayerPreferences::GetInt("IndexSpecInrerest", -1); }
+bool Board_Maps::IsActived(int index) { return index == IndexSpecInrerest() && ActivedSpecInrerest(); }
+
 int Board_Maps::FreeDaily() { return PlayerPreferences::GetInt("InrerestFreeDaily", 0); }
 void Board_Maps::SetFreeDaily(int value) { PlayerPreferences::SetInt("InrerestFreeDaily", value); }
 

@@ -6,6 +6,18 @@
 
 class Board_Maps {
  public:
+  // Stage targets past which the map opens a play mode, with the key it sets then.
+  static constexpr int unlockFightBoss = 1100;
+  static constexpr int unlockChallenge = 400;
+  static constexpr int unlockSurvival = 2400;
+  static constexpr int unlockRanks = 3000;
+  static constexpr int unlockObstacle = 3400;
+  static constexpr int unlockBattlePass2 = 60;
+  static constexpr int unlockBattlePass = 9;
+
+  // "Unlock_BattlePass2" holds 1.
+  static bool IsBattlePassProUnlocked();
+
   // The play modes that take part in the ability event: Normal, Challange and PVP.
   static bool IsModeOfEvent();
   // "UNLOCK_EVENT_ABILITY" holds 1.
@@ -15,6 +27,13 @@ class Board_Maps {
   static BoardID& backBoard();
   // False until the map has been shown once in this run of the game.
   static bool& first();
+
+  // The special-interest buff: "ActivedSpecInrerest" 1 while one is active, of kind
+  // "IndexSpecInrerest" (-1 none); IsActived(kind) when that kind is the active one (kind 1:
+  // runs need and pay no energy).
+  static bool ActivedSpecInrerest();
+  static int IndexSpecInrerest();
+  static bool IsActived(int index);
 
   // "InrerestFreeDaily": 1 while today's free take of the special-interest buff is left; the
   // daily reset sets it.

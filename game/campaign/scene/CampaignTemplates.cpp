@@ -6,14 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/campaign/challange/Board_Challange.h"
+#include "game/campaign/chapters_board/Board_Chapters.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/scene/BossTemplates.h"
+#include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
-#include "game/stage_boards/endgame/Gift_Behaviour.h"
-#include "game/campaign/stage_board/Board_Stage.h"
+#include "game/campaign/scene/StageTemplate.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -108,6 +111,34 @@ void BuildFotification(GameObject& root, Board_MapsView& board) {
   board.popupFotificationScript = popup;
 }
 
+// The map's row of mode buttons down the right edge and its shortcut group down the left.
+Map_ModeButtons& BuildModeButtons(GameObject& root) {
+  GameObject& object = SceneParts::Child("ModeButtons", root, {0, 0, -1});
+  auto& buttons = object.AddComponent<Map_ModeButtons>();
+  constexpr Vector2 kSize{2, 0.8f};
+  float y = 5.6f;
+  auto add = [&](GameObject& parent, float x, const char* name, const char* key, void (Map_ModeButtons::*press)()) {
+    ButtonEvents& button = BoardParts::Button(parent, name, key, {x, y}, kTouch, buttons, [&buttons, press] { (buttons.*press)(); }, kSize);
+    y -= 0.95f;
+    return engine::Ref<GameObject>(button.gameObject());
+  };
+  buttons.btnFightBoss = add(object, 4.1f, "Btn_FightBoss", "txt_fightboss", &Map_ModeButtons::OnPressedButtonFightBoss);
+  buttons.btnChallange = add(object, 4.1f, "Btn_Challange", "txt_challange", &Map_ModeButtons::OnPressedButtonChallange);
+  buttons.btnSurvival = add(object, 4.1f, "Btn_Survival", "txt_survival", &Map_ModeButtons::OnPressedButtonSurvival);
+  buttons.btnObstacle = add(object, 4.1f, "Btn_Obstacle", "txt_obstacle", &Map_ModeButtons::OnPressedButtonObstacle);
+  buttons.btnOpenBattlePass = add(object, 4.1f, "Btn_BattlePass", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass);
+  buttons.btnOpenBattlePass2 = add(object, 4.1f, "Btn_BattlePass2", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass2);
+  GameObject& focus = SceneParts::Child("FocusButtons", object);
+  buttons.parentFocusButtons = focus;
+  y = 5.6f;
+  add(focus, -4.1f, "Btn_Upgrade", "txt_techlab", &Map_ModeButtons::OnPressedButtonUpgrade);
+  add(focus, -4.1f, "Btn_Chapters", "txt_chapters", &Map_ModeButtons::OnPressedButtonChapters);
+  add(focus, -4.1f, "Btn_TimeRewards", "txt_timerewards", &Map_ModeButtons::OnPressedButtonTimeRewards);
+  // In front of the nodes and markers.
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(part->sortingOrder() + 30);
+  return buttons;
+}
+
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
   SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
@@ -150,6 +181,7 @@ void BuildMapBoard(GameObject& root) {
   board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
   board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
   BuildFotification(root, board);
+  board.modeButtons = BuildModeButtons(root);
   ButtonEvents& back =
       BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   board.btnBack = back.gameObject();
@@ -158,29 +190,21 @@ void BuildMapBoard(GameObject& root) {
   root.SetActive(false);
 }
 
-void BuildStageBoard(GameObject& root) {
-  auto& board = root.AddComponent<Board_Stage>();
+void BuildChaptersBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Chapters>();
   BoardParts::Panel(root, {9.4f, 13});
-  BoardParts::Text(root, "Title", "txt_stage", {0, 5}, BoardParts::kTitleSize);
-  GameObject& modes = SceneParts::Child("Modes", root, {0, 2.5f, 0});
-  board.parentModes = modes;
-  for (int mode = 0; mode < kModes; ++mode)
-    BoardParts::Button(modes, "Tab_Mode" + std::to_string(mode), "txt_mode" + std::to_string(mode),
-                       {-3 + 3 * static_cast<float>(mode), 0}, kTouch, board, [&board, mode] { board.OnPressedButtonMode(mode); },
-                       {2.8f, 1.1f});
-  GameObject& focus = SceneParts::Child("Focus_Mode", root, {0, 3.6f, -0.2f});
-  SceneParts::Sprite(focus, "Focus_Mode", {0.6f, 0.6f}, BoardParts::kPanelOrder + 30);
-  focus.SetActive(false);
-  board.focusMode = focus;
-  GameObject& boss = SceneParts::Child("Boss_Fx", root, {0, 0, -0.1f});
-  SceneParts::Sprite(boss, "Boss_Fx", {8, 3}, BoardParts::kPanelOrder + 5);
-  boss.SetActive(false);
-  board.bossFx = boss;
-  GameObject& follow = SceneParts::Child("Popup_FollowTut", root, {0, -1.5f, -0.2f});
-  BoardParts::Text(follow, "Text", "txt_followtutorial_item", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 30);
-  follow.SetActive(false);
-  board.popupFollowTut = follow;
-  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  BoardParts::Text(root, "Title", "txt_chapters", {0, 5.2f}, BoardParts::kTitleSize);
+  board.textStarChap1 = BoardParts::Text(root, "Stars", "", {0, 4});
+  for (int chapter = 0; chapter < MapLayout::kZones; ++chapter)
+    board.allChapHeaders.emplace_back(
+        BoardParts::Text(root, "Chapter" + std::to_string(chapter), "", {0, 2.4f - 1.3f * static_cast<float>(chapter)}, BoardParts::kTitleSize));
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  root.SetActive(false);
+}
+
+void BuildCardsBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_Cards>();
+  BoardParts::Panel(root, {9.4f, 13});
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }
@@ -190,6 +214,11 @@ void BuildStageBoard(GameObject& root) {
 void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Challange", BuildChallangeBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_SelectBoss", BuildSelectBossBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_FightBoss", BuildFightBossBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Chapters", BuildChaptersBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Cards", BuildCardsBoard);
 }
 
 void FillCampaignDailySteps() {

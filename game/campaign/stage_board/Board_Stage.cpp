@@ -3,15 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/stage_board/PlayNotices.h"
+#include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/LoadingTipText.h"
-#include "game/foundation/scenes/FadeScreen.h"
-#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -19,7 +17,6 @@
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 
-using language::LanguageManager;
 using Astrapod::Gameplay::GP_Tutorials;
 
 namespace {
@@ -83,32 +80,13 @@ void Board_Stage::OnPressedButtonPlay() {
     return;
   }
   if (!HasEnergy()) {
-    NoEnergy();
+    PlayNotices::NoEnergy(*this);
     return;
   }
   if (!IsNotStrongest() || noPopup)
     ThrowGetStrongest();
   else
-    GetStrongest();
-}
-
-void Board_Stage::NoEnergy() {
-  Popup_Notices* notice = Popup_Notices::Shared();
-  if (!notice) return;
-  notice->SetPopup(LanguageManager::GetText("txt_notenoughenergy"), LanguageManager::GetText("txt_notenoughenergy_desc"),
-                   [this] { Post(*this, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); }, {}, true);
-}
-
-void Board_Stage::GetStrongest() {
-  PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
-  PlayerPreferences::SetInt("FirstGetPower", 1);
-  Popup_Notices* notice = Popup_Notices::Shared();
-  if (!notice) {
-    noPopup = true;
-    return;
-  }
-  notice->SetPopup(LanguageManager::GetText("txt_getstrongest"), LanguageManager::GetText("txt_getstrongest_desc"),
-                   [this] { Post(*this, BoardID::BoardUpgrades, LoadBoardMode::Single); }, [this] { noPopup = true; }, true);
+    PlayNotices::GetStrongest(*this, {}, [this] { noPopup = true; });
 }
 
 void Board_Stage::ThrowGetStrongest() {
@@ -118,10 +96,7 @@ void Board_Stage::ThrowGetStrongest() {
     GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
   LoadingTipText::isBossTheme = IsBossStage();
-  if (FadeScreen* fade = FadeScreen::instance())
-    fade->FadeOut([] { ScenesManager::LoadScene(ScenesManager::Scene::Game); }, false);
-  else
-    ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  RunStart::LoadGameScene();
 }
 
 bool Board_Stage::IsNotStrongest() {

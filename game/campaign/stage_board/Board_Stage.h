@@ -37,7 +37,4 @@ class Board_Stage : public Board {
   bool isQuiting = false;
   bool noPopup = false;
 
- private:
-  void NoEnergy();
-  void GetStrongest();
 };

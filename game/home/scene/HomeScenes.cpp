@@ -63,7 +63,12 @@ void BuildHomeScene() {
                             {BoardID::BoardMaps, "Board_Maps"},
                             {BoardID::BoardStage, "Board_Stage"},
                             {BoardID::BoardUpgrades, "Board_Upgrades"},
-                            {BoardID::BoardDrones, "Board_Drones"}});
+                            {BoardID::BoardDrones, "Board_Drones"},
+                            {BoardID::BoardChallange, "Board_Challange"},
+                            {BoardID::BoardSelectBoss, "Board_SelectBoss"},
+                            {BoardID::BoardFightBoss, "Board_FightBoss"},
+                            {BoardID::BoardChapters, "Board_Chapters"},
+                            {BoardID::BoardCards, "Board_Cards"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

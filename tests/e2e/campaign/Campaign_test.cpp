@@ -4,36 +4,20 @@
 // and the first zone gate claimed. Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TempDirectory.h"
-#include "engine/core/World.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
-#include "tests/e2e/common/ScriptedRun_test.h"
+#include "tests/e2e/campaign/CampaignRun_test.h"
 
 namespace campaign_e2e {
 namespace {
 
-using e2e::At;
-
 constexpr At kHomeMap{0, 3}, kStagePlay{0, -3.8f}, kGateClaim{0, -3.1f};
-
-struct Tap {
-  int frame;
-  At at;
-};
 
 // Node `index` on screen while the map is scrolled to node `centred`; gate `zone` likewise.
 At NodeOnScreen(int index, int centred) {
@@ -44,34 +28,6 @@ At GateOnScreen(int zone, int centred) {
   const std::vector<engine::Vector3> nodes = MapLayout::MainNodes();
   return {0, MapLayout::Gate(nodes, zone).y - nodes[centred].y};
 }
-
-// A fresh data folder past the tutorial, the player's taps from frame 0, the scenes loaded.
-class Campaign : public ::testing::Test {
- protected:
-  void Start(const std::vector<Tap>& taps, int stageTarget) {
-    const std::filesystem::path script = data.path() / "campaign.input";
-    {
-      std::ofstream out(script);
-      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
-    }
-    engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
-    app::DefineGameScenes();
-    engine->world().scenes().AddLoadedListener(
-        [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
-    PlayerPreferences::SetInt("TUTORIAL", 6);
-    PlayerPreferences::SetInt("StageTarget", stageTarget);
-  }
-  void Launch() { engine->world().scenes().LoadScene(0); }
-  void RunTo(int last) {
-    while (engine->framesRun() < last) engine->Frame();
-  }
-  int Loaded(int scene) const { return static_cast<int>(std::count(loads.begin(), loads.end(), scene)); }
-  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "campaign_" + name); }
-
-  engine::TempDirectory data{"e2e-campaign"};
-  std::optional<engine::Engine> engine;
-  std::vector<int> loads;
-};
 
 constexpr int kMapTap = 320, kNextTap = 420, kPlayTap = 520, kDoublePlay = 530;
 

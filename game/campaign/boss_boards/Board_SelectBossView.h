@@ -1,0 +1,35 @@
+#pragma once
+// The boss selection board: a tab per boss with its name and level, power figure and rewards,
+// or the cover of a boss not open yet. Shown, it brings the tab of the last boss chosen (else
+// the highest open boss) to the top of the view; a tap on an open boss opens the boss-fight
+// board for it. Its statics are Board_SelectBoss (game/campaign/fight_boss).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/campaign/boss_boards/Tab_Boss.h"
+#include "game/ui/boards/Board.h"
+
+class Board_SelectBossView : public Board {
+ public:
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> parentTabs;  // the tabs, in position order
+  engine::Ref<engine::GameObject> listParent;  // what moves to bring a tab into view
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+
+  void OnSelectBoss(int boss);
+  void OnPressedButtonBack();
+
+  // The boss the view brings up: the last chosen, else the highest open one, else boss 0.
+  static int TargetBoss(const std::vector<engine::Ref<Tab_Boss>>& tabs);
+  // The tab's name: the boss's upper-cased name and " <size=6><color=yellow>LV" level + 1.
+  static std::string BossName(int boss);
+
+ private:
+  void FillTabs();
+
+  std::vector<engine::Ref<Tab_Boss>> tabs_;
+  bool initialized_ = false;
+};

@@ -1,0 +1,138 @@
+#include "game/campaign/map_board/Map_ModeButtons.h"
+
+#include <array>
+#include <string>
+
+#include "game/campaign/fight_boss/Board_SelectBoss.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+using language::LanguageManager;
+
+namespace {
+
+using Mode = Map_ModeButtons::Mode;
+
+struct Unlock {
+  Mode mode;
+  int threshold;
+  const char* key;
+  const char* header;
+  const char* text;
+};
+
+constexpr std::array<Unlock, 7> kUnlocks = {{
+    {Mode::FightBoss, Board_Maps::unlockFightBoss, "OpenFightBoss", "txt_fightbossunlocked", "txt_fightbossunlockedinfo"},
+    {Mode::Challenge, Board_Maps::unlockChallenge, "Unlock_Challenge", "txt_challenge_unlocked", "txt_challenge_unlocked_info"},
+    {Mode::Survival, Board_Maps::unlockSurvival, "Unlock_Survival", "txt_survival_unlocked", "txt_survival_unlocked_info"},
+    {Mode::Ranks, Board_Maps::unlockRanks, "Unlock_Rankings", "txt_ranking_unlocked", "txt_ranking_unlocked_info"},
+    {Mode::Obstacle, Board_Maps::unlockObstacle, "Unlock_Obstacle", "txt_obstacle_unlocked", "txt_obstacle_unlocked_info"},
+    {Mode::BattlePass2, Board_Maps::unlockBattlePass2, "Unlock_BattlePass2", "txt_battlepass_unlocked", "txt_battlepass_unlocked_info"},
+    {Mode::BattlePass, Board_Maps::unlockBattlePass, "Unlock_BattlePass", "txt_battlepass_unlocked", "txt_battlepass_unlocked_info"},
+}};
+
+constexpr int kMostStarsForRanks = 18999;
+
+bool IsOpen(const char* key) { return PlayerPreferences::GetInt(key, 0) == 1; }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// The extra condition of a mode beyond its threshold and key.
+bool ExtraCondition(Mode mode) {
+  switch (mode) {
+    case Mode::Ranks: return GameDatas::StarCount() <= kMostStarsForRanks;
+    case Mode::BattlePass2: return !(Board_BattlePass::IsSeasonOpen() && !Board_BattlePass::IsTimeSpecExpired());
+    default: return true;
+  }
+}
+
+}  // namespace
+
+void Map_ModeButtons::ShowButtons() {
+  Show(btnFightBoss, IsOpen("OpenFightBoss"));
+  Show(btnChallange, IsOpen("Unlock_Challenge"));
+  Show(btnSurvival, IsOpen("Unlock_Survival"));
+  Show(btnObstacle, IsOpen("Unlock_Obstacle"));
+  Show(btnRanks, IsOpen("Unlock_Rankings"));
+  Show(btnAbilityEvent1, false);
+  Show(btnAbilityEvent2, false);
+  Show(parentFocusButtons, Stage_Datas::StageTarget() > 9);
+  const bool pro = Board_Maps::IsBattlePassProUnlocked();
+  Show(btnOpenBattlePass, IsOpen("Unlock_BattlePass") && !pro);
+  Show(btnOpenBattlePass2, pro);
+  Show(btnEvent1, false);
+  Show(btnSpecInrerest, false);
+}
+
+std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
+  const int target = Stage_Datas::StageTarget();
+  for (const Unlock& unlock : kUnlocks)
+    if (target > unlock.threshold && !IsOpen(unlock.key) && ExtraCondition(unlock.mode)) return unlock.mode;
+  return std::nullopt;
+}
+
+void Map_ModeButtons::CheckPopupUnlock() {
+  const std::optional<Mode> due = DueMode();
+  if (!due) return;
+  const Unlock& unlock = kUnlocks[static_cast<std::size_t>(*due)];
+  PlayerPreferences::SetInt(unlock.key, 1);
+  auto shown = [this, mode = unlock.mode] {
+    switch (mode) {
+      case Mode::FightBoss: Show(btnFightBoss, true); break;
+      case Mode::Challenge: Show(btnChallange, true); break;
+      case Mode::Survival: Show(btnSurvival, true); break;
+      case Mode::Ranks: Show(btnRanks, true); break;
+      case Mode::Obstacle: Show(btnObstacle, true); break;
+      case Mode::BattlePass2:
+        Show(btnOpenBattlePass, false);
+        Show(btnOpenBattlePass2, true);
+        break;
+      case Mode::BattlePass: Show(btnOpenBattlePass, true); break;
+    }
+  };
+  if (Popup_Notices* notice = Popup_Notices::Shared())
+    notice->SetPopup(LanguageManager::GetText(unlock.header), LanguageManager::GetText(unlock.text), {}, shown, true);
+  else
+    shown();
+}
+
+void Map_ModeButtons::Open(BoardID id, LoadBoardMode mode) {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(id, mode));
+}
+
+void Map_ModeButtons::OpenMode(int threshold, BoardID id) {
+  if (Stage_Datas::StageTarget() > threshold) {
+    Open(id, LoadBoardMode::Single);
+    return;
+  }
+  if (Popup_Notices* notice = Popup_Notices::Shared())
+    notice->SetPopup(LanguageManager::GetText("txt_commingsoon"),
+                     Morvix::Utility::FormatText(LanguageManager::GetText("txt_fightbosscommingsoon"), {std::to_string(threshold + 1)}), {},
+                     {}, true);
+}
+
+void Map_ModeButtons::OnPressedButtonFightBoss() {
+  if (Stage_Datas::StageTarget() > Board_Maps::unlockFightBoss) Board_SelectBoss::backBoard() = BoardID::BoardMaps;
+  OpenMode(Board_Maps::unlockFightBoss, BoardID::BoardSelectBoss);
+}
+void Map_ModeButtons::OnPressedButtonChallange() { OpenMode(Board_Maps::unlockChallenge, BoardID::BoardChallange); }
+void Map_ModeButtons::OnPressedButtonSurvival() { OpenMode(Board_Maps::unlockSurvival, BoardID::BoardSurvival); }
+void Map_ModeButtons::OnPressedButtonObstacle() { OpenMode(Board_Maps::unlockObstacle, BoardID::BoardObstacle); }
+
+void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
+  Board_BattlePass::backBoard() = BoardID::BoardMaps;
+  Open(BoardID::BoardBattlePass, LoadBoardMode::Single);
+}
+void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonTimeRewards() { Open(BoardID::BoardLogIn, LoadBoardMode::Additive); }

@@ -1,0 +1,55 @@
+#pragma once
+// The map's row of buttons out of the campaign: the play modes (boss fight, challenge,
+// survival, obstacle), the rankings, the two battle passes, the events, the tech lab, the
+// chapters and the idle time rewards. Shown with the map, each mode button appears once its
+// mode is open; the unlock check opens at most one due mode per check, with its notice. A mode
+// button opens its board only once the stage target has passed the mode's threshold, else it
+// tells when the mode comes.
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardID.h"
+
+class Map_ModeButtons : public engine::Component {
+ public:
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> btnFightBoss;
+  engine::Ref<engine::GameObject> btnChallange;
+  engine::Ref<engine::GameObject> btnSurvival;
+  engine::Ref<engine::GameObject> btnObstacle;
+  engine::Ref<engine::GameObject> btnRanks;
+  engine::Ref<engine::GameObject> btnAbilityEvent1;
+  engine::Ref<engine::GameObject> btnAbilityEvent2;
+  engine::Ref<engine::GameObject> btnOpenBattlePass;
+  engine::Ref<engine::GameObject> btnOpenBattlePass2;
+  engine::Ref<engine::GameObject> btnEvent1;
+  engine::Ref<engine::GameObject> btnSpecInrerest;
+  engine::Ref<engine::GameObject> parentFocusButtons;
+
+  // The modes in the order the unlock check tries them.
+  enum class Mode { FightBoss, Challenge, Survival, Ranks, Obstacle, BattlePass2, BattlePass };
+
+  // What the map shows of the row each time it is shown.
+  void ShowButtons();
+  // Opens the first due mode: sets its key and shows its notice, whose closing shows its button.
+  void CheckPopupUnlock();
+  // The first mode due now: the stage target past its threshold and its key still 0.
+  static std::optional<Mode> DueMode();
+
+  void OnPressedButtonFightBoss();
+  void OnPressedButtonChallange();
+  void OnPressedButtonSurvival();
+  void OnPressedButtonObstacle();
+  void OnPressedButtonOpenBatllePass();
+  void OnPressedButtonOpenBatllePass2();
+  void OnPressedButtonUpgrade();
+  void OnPressedButtonChapters();
+  void OnPressedButtonTimeRewards();
+
+ private:
+  // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.
+  void OpenMode(int threshold, BoardID id);
+  void Open(BoardID id, LoadBoardMode mode);
+};

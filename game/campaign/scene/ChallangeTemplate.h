@@ -1,0 +1,7 @@
+#pragma once
+// The template "Boards/Board_Challange".
+namespace engine {
+class GameObject;
+}
+
+void BuildChallangeBoard(engine::GameObject& root);

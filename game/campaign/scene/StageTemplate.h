@@ -1,0 +1,7 @@
+#pragma once
+// The template "Boards/Board_Stage": the mode tabs, the overdrive panel, Play and Back.
+namespace engine {
+class GameObject;
+}
+
+void BuildStageBoard(engine::GameObject& root);

@@ -1,0 +1,80 @@
+// The overdrive panel: the first charge free, then 50 gems or the not-enough-gems notice, the
+// stock and the charges a run takes, the stock frame sized to the number, and the tech-lab
+// shortcut until stat 4 has a point.
+#include "game/campaign/stage_board/Panel_OverDrive.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/StoreFixture_test.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/upgrades/tech/Tech_Datas.h"
+
+namespace {
+
+using engine::GameObject;
+
+class OverDriveTest : public foundation::testing::StoreTest {
+ protected:
+  OverDriveTest() {
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
+    GameObject& root = GameObject::Create("Panel_OverDrive");
+    root.SetActive(false);
+    panel = &root.AddComponent<Panel_OverDrive>();
+    panel->textOverDrive = GameObject::Create("Title", &root.transform()).AddComponent<engine::TextLabel>();
+    GameObject& frame = GameObject::Create("Frame", &root.transform());
+    panel->boxNumberRenderer = frame.AddComponent<engine::SpriteRenderer>("Frame_Number");
+    panel->textPowerCount = GameObject::Create("Count", &frame.transform()).AddComponent<engine::TextLabel>();
+    panel->parentBuyItems = GameObject::Create("Buy", &root.transform());
+    panel->parentUnlock = GameObject::Create("Unlock", &root.transform());
+  }
+  void Show() { panel->gameObject().SetActive(true); }
+  float FrameWidth() const { return panel->boxNumberRenderer->size().x; }
+
+  Panel_OverDrive* panel = nullptr;
+};
+
+TEST_F(OverDriveTest, TheFirstChargeIsFreeThenFiftyGemsOrTheNotice) {
+  GameDatas::SetGems(0);
+  GameDatas::SetOverDrive(0);
+  Show();
+  panel->OnPressedButtonBuyPowerUp();
+  EXPECT_EQ(GameDatas::OverDrive(), 1);
+  EXPECT_EQ(Panel_OverDrive::Price(), 50);
+  panel->OnPressedButtonBuyPowerUp();
+  EXPECT_EQ(GameDatas::OverDrive(), 1) << "refused below 50 gems";
+  GameDatas::SetGems(120);
+  panel->OnPressedButtonBuyPowerUp();
+  EXPECT_EQ(GameDatas::OverDrive(), 2);
+  EXPECT_EQ(GameDatas::Gems(), 70);
+}
+
+TEST_F(OverDriveTest, TheTitleCapsAtTwoAndTheFrameWidensWithTheStock) {
+  struct Case {
+    int stock;
+    const char* title;
+    float width;
+  };
+  Show();
+  for (const Case& c : {Case{1, "1/2", 0.71f}, Case{5, "2/2", 0.71f}, Case{99, "2/2", 0.71f}, Case{100, "2/2", 0.8f}, Case{1000, "2/2", 1.f}}) {
+    GameDatas::SetOverDrive(c.stock);
+    panel->Refresh();
+    EXPECT_EQ(panel->textPowerCount->text(), std::to_string(c.stock));
+    EXPECT_TRUE(panel->textOverDrive->text().ends_with(c.title)) << panel->textOverDrive->text();
+    EXPECT_NEAR(FrameWidth(), c.width, 1e-5f) << c.stock;
+  }
+}
+
+TEST_F(OverDriveTest, WithoutAPointInStatFourOnlyTheTechLabShortcutShows) {
+  Show();
+  EXPECT_FALSE(panel->parentBuyItems->activeSelf());
+  EXPECT_TRUE(panel->parentUnlock->activeSelf());
+  panel->gameObject().SetActive(false);
+  Tech_Datas::SetTechStatPoints(Panel_OverDrive::kOverDriveStat, 1);
+  Show();
+  EXPECT_TRUE(panel->parentBuyItems->activeSelf());
+  EXPECT_FALSE(panel->parentUnlock->activeSelf());
+}
+
+}  // namespace

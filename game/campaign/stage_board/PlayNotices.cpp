@@ -1,0 +1,53 @@
+#include "game/campaign/stage_board/PlayNotices.h"
+
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/boards/BoardEvent.h"
+
+using language::LanguageManager;
+
+namespace PlayNotices {
+
+namespace {
+
+void Open(engine::Component& board, BoardID id, LoadBoardMode mode) {
+  EventDispatcherExtension::PostEvent(board, EventID::OpenBoard, BoardEvent(id, mode));
+}
+
+void PlaceAdviceButtons(const AdviceButtons& buttons, bool first) {
+  if (!buttons.upgrade) return;
+  engine::Transform& upgrade = buttons.upgrade->transform();
+  engine::Vector3 at = upgrade.localPosition();
+  at.x = first || !buttons.playAnyway ? 0.f : -buttons.playAnyway->transform().localPosition().x;
+  upgrade.SetLocalPosition(at);
+  buttons.upgrade->SetActive(true);
+  if (buttons.playAnyway) buttons.playAnyway->SetActive(!first);
+}
+
+}  // namespace
+
+void NoEnergy(engine::Component& board) {
+  Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] { Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); });
+}
+
+void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::function<void()> dismissed) {
+  PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
+  const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
+  if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
+  PlaceAdviceButtons(buttons, first);
+  if (!Popup_Notices::Shared()) {
+    dismissed();
+    return;
+  }
+  Show("txt_getstrongest", "txt_getstrongest_desc", [&board] { Open(board, BoardID::BoardUpgrades, LoadBoardMode::Single); },
+       std::move(dismissed));
+}
+
+void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {
+  if (Popup_Notices* notice = Popup_Notices::Shared())
+    notice->SetPopup(LanguageManager::GetText(header), LanguageManager::GetText(info), std::move(confirm), std::move(exit), true);
+}
+
+}  // namespace PlayNotices

@@ -1,0 +1,30 @@
+#pragma once
+// The notices that every board starting a run shows before it: not enough energy (confirm
+// opens the energy shop) and the stronger-ship advice (confirm opens the tech lab). All go to
+// the scene's shared notice; without one nothing is shown.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace PlayNotices {
+
+// "txt_notenoughenergy": confirm opens BoardShopEnergy over the board.
+void NoEnergy(engine::Component& board);
+
+// The two buttons of the advice; a board may have neither.
+struct AdviceButtons {
+  engine::Ref<engine::GameObject> upgrade;
+  engine::Ref<engine::GameObject> playAnyway;
+};
+
+// "txt_getstrongest": counts the showing ("CountOpen"); the first time ever ("FirstGetPower"
+// 0) only the upgrade button shows, centred, later it mirrors the play-anyway button and both
+// show. Confirm opens the tech lab (BoardUpgrades); closing it calls `dismissed`, which is also
+// called at once when the scene has no notice.
+void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::function<void()> dismissed);
+
+// A notice of the board's own with its header and info keys; closing it calls `exit`.
+void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit = {});
+
+}  // namespace PlayNotices
