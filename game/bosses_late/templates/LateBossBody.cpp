@@ -31,13 +31,14 @@ std::string TwoDigits(int number) {
 
 std::string LateBossTemplatePath(int number) { return "PoolingObjects/Bosses/Boss" + TwoDigits(number); }
 
-LateBossFrame AddLateBossFrame(GameObject& root, int number, engine::Vector2 bodySize) {
+LateBossFrame AddLateBossFrame(GameObject& root, int number, engine::Vector2 bodySize, int clipsOf) {
   const BossRoot boss = AddBossRoot(root, LateBossPoolId(number), "Boss" + TwoDigits(number) + "_Body", bodySize);
   GameObject& body = boss.body;
   // The body hurts the ship that flies into it, the charge included.
   body.AddComponent<Boss_BodyPhysics>().layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   auto& animator = root.AddComponent<engine::anim::Animator>();
-  animator.SetController("Anim/Bosses/Boss" + TwoDigits(number) + "/Boss" + TwoDigits(number));
+  const std::string clips = TwoDigits(clipsOf ? clipsOf : number);
+  animator.SetController("Anim/Bosses/Boss" + clips + "/Boss" + clips);
   return {root, body, animator, boss.destroy};
 }
 

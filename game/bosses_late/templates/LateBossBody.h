@@ -32,8 +32,9 @@ struct LateBossFrame {
   Enemy_Destroy& destroy;
 };
 
-// The root without its director: the director and bridge are added by the caller first.
-LateBossFrame AddLateBossFrame(engine::GameObject& root, int number, engine::Vector2 bodySize);
+// The root without its director: the director and bridge are added by the caller first. Its
+// clips are "Anim/Bosses/BossNN" of `number`, or of `clipsOf` when a boss plays another's.
+LateBossFrame AddLateBossFrame(engine::GameObject& root, int number, engine::Vector2 bodySize, int clipsOf = 0);
 // Fills the frame fields of `director` from `frame` (animator, destruction, the ship as target).
 void WireFrame(LateBossDirector& director, const LateBossFrame& frame);
 // A body hit box on `body` that hurts whichever part it points at; it starts on part 0.

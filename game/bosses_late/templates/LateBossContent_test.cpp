@@ -26,6 +26,18 @@ struct BossContent {
   std::vector<int> fightObjects;                             // pool ids it takes by itself
 };
 
+// Bosses 12 and 13 fight the same fight with the same clips.
+BossContent WukongContent(int number) {
+  return {number,
+          {"Appear", "Idle1", "Attack1", "Attack2", "Attack3", "Mix2", "Idle2", "Attack4", "Mix3", "Idle3", "Attack6",
+           "Attack7", "Attack8", "Attack9", "Attack10", "Die"},
+          {"OnAnimationEndedEvent", "OnDie", "Attack1HandLeft", "Attack2HandRight", "Attack3TwoHands",
+           "Attack1StartCheckShoot", "Attack2StartCheckShoot", "Attack12Shoot", "OnCallAttack4Event", "OnCallAttack6Event",
+           "OnCallAttack9StartEvent", "OnCallAttack9EndEvent"},
+          {{"OnCallAttack9StartEvent", "OnCallAttack9EndEvent"}},
+          {90005, 91003, 91006, 80134, 80034, 80035, 80036, 80141, 80146, 80147, 80148, 90047, 90048, 90049, 90050, 90051}};
+}
+
 const BossContent kBosses[] = {
     {10,
      {"Appear", "Mix1", "Attack1", "Attack2", "Attack3", "Attack4", "Attack5", "Attack6", "Attack7", "Attack8",
@@ -45,6 +57,8 @@ const BossContent kBosses[] = {
       {"OnCallAttack41StartEvent", "OnCallAttack41EndEvent"},
       {"OnCallAttack78StartEvent", "OnCallAttack78EndEvent"}},
      {90005, 91006, 90045, 90046, 80134, 80135, 80137, 80138, 80139, 80140}},
+    WukongContent(12),
+    WukongContent(13),
     {16,
      {"Attack1", "Attack2", "Attack3", "Attack4", "Attack5", "Attack6", "Attack7", "Attack8", "Die"},
      {"OnAnimationEndedEvent", "EventSoundWaveStart", "EventSoundWaveEnded", "EventDropEgg", "EventAttackHandL",

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "game/bosses_late/templates/Boss10Template.h"
 #include "game/bosses_late/templates/Boss11Template.h"
+#include "game/bosses_late/templates/Boss12Template.h"
 #include "game/bosses_late/templates/Boss16Template.h"
 #include "game/bosses_late/templates/Boss22Template.h"
 #include "game/bosses_late/templates/LateBossBody.h"
@@ -15,6 +16,14 @@ void RegisterLateBossTemplates() {
   engine::Resources::RegisterTemplate(LateBossTemplatePath(11), BuildBoss11);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss11_Tentacle", BuildBoss11Tentacle);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss11_TentacleStrike", BuildBoss11StrikingTentacle);
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(12), BuildBoss12);
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(13), BuildBoss13);
+  for (int child : {90047, 90048, 90050, 90051})
+    engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_Child_" + std::to_string(child),
+                                        [child](engine::GameObject& root) { BuildBoss12Child(root, child); });
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_Clone", BuildBoss12Clone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_BeamMarker", BuildBoss12BeamMarker);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_CircleAttack", BuildBoss12CircleAttack);
   engine::Resources::RegisterTemplate(LateBossTemplatePath(16), BuildBoss16);
   for (int egg : {90054, 90055})
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),

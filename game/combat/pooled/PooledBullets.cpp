@@ -103,8 +103,7 @@ constexpr std::array kRows{
     Row(80139, 80140, K::Linear, "Bullet_Laser_Root", 0.1f, kLaser, 1.3f),
     Row(80141, 80145, K::Linear, "Bullet_Boss", 0.12f, kBoss),  // boss bullets
     // The beam marker stands where its boss puts it.
-    Row(80146, 80146, K::Static, "Bullet_Laser_Marker", 0.2f, kLaser, 1.2f),
-    Row(80147, 80147, K::Curve, "Bullet_Boss_Circle", 0.25f, kBoss, 1.6f),
+    // 80146 and 80147 are Boss 12's beam marker and circle attack, registered by the late bosses.
     Row(80148, 80148, K::RocketNoAttack, "Rocket_Boss", 0.15f, kEnemyMissile, 1.2f),
     Row(80149, 80167, K::Linear, "Bullet_Enemy", 0.12f, kEnemy),  // enemy bullets
     Row(80168, 80168, K::Linear, "Shell_Boss_Fragments", 0.2f, kBomb, 1.4f),
