@@ -90,6 +90,7 @@ void ShipProtect::SetHpBar(float fraction) {
 // A zone that has ended (back in the pool) no longer holds the escort, so the zone heal ends
 // with the last live zone even though the talent's later reports name no zone.
 void ShipProtect::SetInvisible(engine::GameObject* zone, bool invisible, bool /*heal*/) {
+  if (!gameObject().activeInHierarchy()) return;  // exploded: back in the pool
   std::erase_if(listZoneInvisible,
                 [zone, invisible](const engine::Ref<engine::GameObject>& z) {
                   return !z || !z->activeInHierarchy() || (!invisible && z.get() == zone);

@@ -29,6 +29,10 @@ constexpr int kTwoFingers = 2;
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 
+void AddOnce(Player_Talent::Ships& ships, engine::Transform& ship) {
+  if (std::find(ships.begin(), ships.end(), &ship) == ships.end()) ships.emplace_back(ship);
+}
+
 }  // namespace
 
 void Player_Talent::Start() {
@@ -145,14 +149,6 @@ void Player_Talent::SetZoneInvisible() { OpenZone(Astrapod::Talent_Invisible::kP
 void Player_Talent::SetZoneInvisible2() {
   OpenZone(Astrapod::Talent_Invisible1::kPoolId, allZoneInvisible2, listShipInvisible2);
 }
-
-namespace {
-
-void AddOnce(Player_Talent::Ships& ships, engine::Transform& ship) {
-  if (std::find(ships.begin(), ships.end(), &ship) == ships.end()) ships.emplace_back(ship);
-}
-
-}  // namespace
 
 void Player_Talent::OpenZone(int poolId, Zones& zones, Ships& ships) {
   engine::GameObject* object = PoolingManager::GetObject(poolId, transform().position());

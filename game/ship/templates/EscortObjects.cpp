@@ -31,6 +31,7 @@ namespace {
 constexpr int kEscortOrder = 19;  // under the ship (20)
 constexpr int kCrateOrder = 12;   // over the enemies' bodies
 constexpr float kEscortHitRadius = 0.55f;
+constexpr Color kEscortTint{0.55f, 1, 0.6f, 1};
 constexpr float kSpinSpeed = 120;  // degrees per second of the crate's propeller
 
 // The escort's arrival marker and the crate's burst: plain effects gone after their lifetime.
@@ -61,7 +62,9 @@ void BuildEscort(GameObject& root) {
   auto& escort = root.AddComponent<Astrapod::ShipProtect>();
   escort.physicsScript = contacts;
   GameObject& body = Child("Body", root);
-  escort.hitableRenderers.emplace_back(SceneParts::Sprite(body, "Escort_Ship", {1.3f, 1.3f}, kEscortOrder));
+  auto& look = SceneParts::Sprite(body, "Escort_Ship", {1.3f, 1.3f}, kEscortOrder);
+  look.SetColor(kEscortTint);  // told apart from the player's ships at a glance
+  escort.hitableRenderers.emplace_back(look);
   GameObject& holder = Child("HpHolder", root);
   GameObject& bar = Child("HpBar", holder, {0, -0.95f, 0});
   SceneParts::Sprite(bar, "Bar_Escort_Back", {escort.size.x, escort.size.y}, kEscortOrder);
