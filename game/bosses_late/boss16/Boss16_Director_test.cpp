@@ -17,18 +17,6 @@ using late_boss_testing::Fight;
 class Boss16Test : public ::testing::Test, protected Fight {
  protected:
   int CountActive(int id) { return static_cast<int>(Active(id).size()); }
-  // Bullets of `id` that came out within `seconds`.
-  int FiredDuring(int id, float seconds) {
-    int fired = 0;
-    std::vector<engine::GameObject*> before = Active(id);
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      Seconds(1.f / 60);
-      std::vector<engine::GameObject*> now = Active(id);
-      for (engine::GameObject* bullet : now) fired += std::find(before.begin(), before.end(), bullet) == before.end();
-      before = std::move(now);
-    }
-    return fired;
-  }
   // Brings the boss and waits through its entry until it can be hit.
   Boss16_Director& BringHittable() {
     Boss16_Director& boss = Bring<Boss16_Director>(16);

@@ -4,6 +4,7 @@
 // seconds, the states its animator enters, and damage through its body hit box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <set>
@@ -120,6 +121,19 @@ class Fight {
     for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
       if (pooled->id == id && pooled->gameObject().activeInHierarchy()) found.push_back(&pooled->gameObject());
     return found;
+  }
+
+  // Pooled objects of `id` that came out within `seconds`.
+  int FiredDuring(int id, float seconds) {
+    int fired = 0;
+    std::vector<engine::GameObject*> before = Active(id);
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      Seconds(1.f / 60);
+      std::vector<engine::GameObject*> now = Active(id);
+      for (engine::GameObject* object : now) fired += std::find(before.begin(), before.end(), object) == before.end();
+      before = std::move(now);
+    }
+    return fired;
   }
 
   int Heard(EventID id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }

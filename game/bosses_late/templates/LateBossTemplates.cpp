@@ -7,6 +7,7 @@
 #include "game/bosses_late/templates/Boss11Template.h"
 #include "game/bosses_late/templates/Boss12Template.h"
 #include "game/bosses_late/templates/Boss16Template.h"
+#include "game/bosses_late/templates/Boss18Template.h"
 #include "game/bosses_late/templates/Boss22Template.h"
 #include "game/bosses_late/templates/LateBossBody.h"
 
@@ -28,5 +29,9 @@ void RegisterLateBossTemplates() {
   for (int egg : {90054, 90055})
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),
                                         [egg](engine::GameObject& root) { BuildBoss16Egg(root, egg); });
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(18), BuildBoss18);
+  for (int mark = 90056; mark <= 90059; ++mark)
+    engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss18_TargetMark_" + std::to_string(mark),
+                                        [mark](engine::GameObject& root) { BuildBoss18TargetMark(root, mark); });
   engine::Resources::RegisterTemplate(LateBossTemplatePath(22), BuildBoss22);
 }
