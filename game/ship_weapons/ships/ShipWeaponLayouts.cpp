@@ -41,6 +41,7 @@
 #include "game/ship_weapons/ships/Player_Attack_3.h"
 #include "game/ship_weapons/ships/Player_Attack_5.h"
 #include "game/ship_weapons/ships/Player_5_Lasers.h"
+#include "game/ship_weapons/ships/SawAndLightningLayouts.h"
 
 namespace ShipWeaponLayouts {
 
@@ -353,6 +354,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10002, Flamethrower);
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
+  SawAndLightningLayouts::Register();
   ShipWeaponFactory::Register(10005, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);

@@ -1,0 +1,24 @@
+#pragma once
+// The layouts of the saw-and-lightning weapons (ships 4, 6 and 8) as their ship templates
+// carry them, with the parts their pooled projectiles carry, and the pieces the
+// demonstration weapon's template shares with them.
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+class Lightning;
+class Saw_Physics;
+
+namespace SawAndLightningLayouts {
+
+// Registers the weapons of ships 4, 6 and 8 and the parts of their projectiles; repeated
+// calls change nothing.
+void Register();
+
+// `count` lightning lines drawn in world space, children of `parent`.
+std::vector<engine::Ref<Lightning>> AddLightnings(engine::GameObject& parent, int count);
+
+}  // namespace SawAndLightningLayouts
