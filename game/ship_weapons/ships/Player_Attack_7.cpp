@@ -28,11 +28,6 @@ constexpr VolleyRates kRates{Player_Get_Datas::p7_.idBltNormal, Player_Get_Datas
                              Player_Get_Datas::p7_.superPowerUpShotRate, 0.03f,
                              Player_Get_Datas::p7_.superPowerUpBltSpeed, 50, 0, 0};
 
-engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step) {
-  const engine::Vector3 d = to - from;
-  const float length = d.magnitude();
-  return length <= step || length < 1e-6f ? to : from + d * (step / length);
-}
 
 }  // namespace
 
@@ -141,7 +136,7 @@ engine::Routine Player_Attack_7::ControlMainCannonBullet(engine::Ref<engine::Gam
   if (_delay > 0) co_await engine::WaitForSeconds{_delay};
   while (_bltObj && weapon && StrikeTargets::PlanarDistance(_bltObj->transform().position(), weapon->position()) > kBackWithin) {
     engine::Transform& kunai = _bltObj->transform();
-    kunai.SetPosition(MoveTowards(kunai.position(), weapon->position(), kBackSpeed * engine::Time::deltaTime()));
+    kunai.SetPosition(engine::Vector3::MoveTowards(kunai.position(), weapon->position(), kBackSpeed * engine::Time::deltaTime()));
     co_await engine::NextFrame{};
   }
   if (_bltObj) PoolingManager::PoolObject(_bltObj.get());

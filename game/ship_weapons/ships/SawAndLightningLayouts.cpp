@@ -1,19 +1,32 @@
 #include "game/ship_weapons/ships/SawAndLightningLayouts.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/shared/Lightning.h"
+#include "game/ship_weapons/shared/Saw_Physics.h"
 #include "game/ship_weapons/ships/Lightning_Ball.h"
 #include "game/ship_weapons/ships/Player_Attack_4.h"
+#include "game/ship_weapons/ships/Player_Attack_6.h"
 
 namespace SawAndLightningLayouts {
 
 namespace {
 
 constexpr engine::LayerMask kEnemies = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+constexpr engine::LayerMask kEnemiesAndTheirBullets = kEnemies | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
+// Saws sit on the default layer, which meets both the enemies' hit boxes and their bullets.
+constexpr int kSawLayer = 0;
+constexpr float kSawRadius = 0.5f, kMainCannonSawRadius = 0.375f;
 constexpr int kChainSegments = 4;
 constexpr float kLineStartWidth = 0.15f, kLineEndWidth = 0.1f;
 
@@ -32,7 +45,44 @@ void AddLightningBall(engine::GameObject& shell) {
   ball.allBallLightning.push_back({point, AddLightnings(point, static_cast<int>(Lightning_Ball::kTargetsPerPoint))});
 }
 
+// A saw's trigger and picture on `object`.
+Saw_Physics& AddSawParts(engine::GameObject& object, float radius, std::string_view sprite) {
+  object.SetLayer(kSawLayer);
+  auto& circle = object.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(radius);
+  circle.SetIsTrigger(true);
+  object.AddComponent<engine::SpriteRenderer>(sprite);
+  return object.AddComponent<Saw_Physics>();
+}
+
+// Ship 6's main-cannon saw, which its weapon steers from enemy to enemy.
+void BuildMainCannonSaw(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player_Attack_6::kSaw;
+  root.AddComponent<Sub_Object>();
+  AddSawParts(root, kMainCannonSawRadius, "Bullet_Ship_Saw");
+}
+
+template <class W>
+W& SawShip(engine::GameObject& ship) {
+  W& weapon = ship.AddComponent<W>();
+  weapon.layerOnlyEnemy = kEnemies;
+  weapon.layerBltAndEnemy = kEnemiesAndTheirBullets;
+  weapon.saw = AddSaw(ship);
+  return weapon;
+}
+
 }  // namespace
+
+SpinningSaw AddSaw(engine::GameObject& parent) {
+  SpinningSaw saw;
+  auto& object = engine::GameObject::Create("Saw", &parent.transform());
+  saw.sawPhysics = AddSawParts(object, kSawRadius, "Saw_Ship");
+  saw.sawRenderer = object.GetComponent<engine::SpriteRenderer>();
+  saw.sawSprites = {"Saw_Ship", "Saw_Ship_Super"};
+  saw.sawParent = object;
+  object.SetActive(false);
+  return saw;
+}
 
 std::vector<engine::Ref<Lightning>> AddLightnings(engine::GameObject& parent, int count) {
   std::vector<engine::Ref<Lightning>> lightnings;
@@ -53,6 +103,9 @@ void Register() {
   for (int shell : {Player_Attack_4::ShellOfRank(3), Player_Attack_4::ShellOfRank(4)})
     SetPooledBulletParts(shell, AddLightningBall);
   ShipWeaponFactory::Register(10004, ChainLightning);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bullets/Bullet_Ship_Saw_" + std::to_string(Player_Attack_6::kSaw),
+                                      BuildMainCannonSaw);
+  ShipWeaponFactory::Register(10006, [](engine::GameObject& ship) -> Player_Attack& { return SawShip<Player_Attack_6>(ship); });
 }
 
 }  // namespace SawAndLightningLayouts

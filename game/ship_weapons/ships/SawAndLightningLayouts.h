@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/ship_weapons/ships/SpinningSaw.h"
 
 namespace engine {
 class GameObject;
 }
 class Lightning;
-class Saw_Physics;
 
 namespace SawAndLightningLayouts {
 
@@ -20,5 +20,8 @@ void Register();
 
 // `count` lightning lines drawn in world space, children of `parent`.
 std::vector<engine::Ref<Lightning>> AddLightnings(engine::GameObject& parent, int count);
+
+// A saw under `parent`, put away until its weapon lets it out: its trigger, its two looks.
+SpinningSaw AddSaw(engine::GameObject& parent);
 
 }  // namespace SawAndLightningLayouts

@@ -14,6 +14,9 @@ namespace {
 
 using namespace ship_weapon_testing;
 
+// The saw ships hurt only what their saw touches: their enemies come close.
+float EnemyHeight(int id) { return id == 10006 || id == 10008 ? 1.f : 3.f; }
+
 class ShipWeaponsTest : public ShipWeaponTest {
  protected:
   static void SetUpTestSuite() {
@@ -50,7 +53,7 @@ TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeap
     body.SetActive(true);
     state.currentPlayer = *weapon;
 
-    auto& enemy = StageEnemy({0, 3}, 2000);
+    auto& enemy = StageEnemy({0, EnemyHeight(id)}, 2000);
     weapon->StartAttack(false);
     Seconds(3);
     EXPECT_LE(enemy.health, 0) << "the enemy survived";
@@ -59,7 +62,7 @@ TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeap
     weapon->LevelUp();
     EXPECT_EQ(state.Level(), 1);
     enemy.gameObject().SetActive(false);  // a dead enemy's hit box would still stop bullets
-    auto& second = StageEnemy({0.3f, 3}, 1e9f);
+    auto& second = StageEnemy({0.3f, EnemyHeight(id)}, 1e9f);
     weapon->SuperPowerUp();
     EXPECT_TRUE(state.isSupperPower);
     Seconds(1);
