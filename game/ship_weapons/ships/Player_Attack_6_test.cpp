@@ -24,7 +24,7 @@ class Ship6Test : public ShipWeaponTest {
     Player_Attack_6& weapon = MakeWeapon<Player_Attack_6>(10006, [](Player_Attack_6& w) {
       w.layerOnlyEnemy = kEnemyMask;
       w.layerBltAndEnemy = kEnemyMask | engine::LayerMask{1} << 0;
-      w.saw = SawAndLightningLayouts::AddSaw(w.gameObject());
+      SawAndLightningLayouts::AddSaw(w.gameObject(), w.saw);
     });
     weapon.rank = rank;
     return weapon;

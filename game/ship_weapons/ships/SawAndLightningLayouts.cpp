@@ -17,6 +17,7 @@
 #include "game/ship_weapons/ships/Lightning_Ball.h"
 #include "game/ship_weapons/ships/Player_Attack_4.h"
 #include "game/ship_weapons/ships/Player_Attack_6.h"
+#include "game/ship_weapons/ships/Player_Attack_8.h"
 
 namespace SawAndLightningLayouts {
 
@@ -67,21 +68,28 @@ W& SawShip(engine::GameObject& ship) {
   W& weapon = ship.AddComponent<W>();
   weapon.layerOnlyEnemy = kEnemies;
   weapon.layerBltAndEnemy = kEnemiesAndTheirBullets;
-  weapon.saw = AddSaw(ship);
+  AddSaw(ship, weapon.saw);
+  return weapon;
+}
+
+constexpr int kBolts = 3;
+
+Player_Attack& SawAndBolts(engine::GameObject& ship) {
+  Player_Attack_8& weapon = SawShip<Player_Attack_8>(ship);
+  weapon.targetLayer = kEnemies;
+  weapon.bolts.allLightningScript = AddLightnings(ship, kBolts);
   return weapon;
 }
 
 }  // namespace
 
-SpinningSaw AddSaw(engine::GameObject& parent) {
-  SpinningSaw saw;
+void AddSaw(engine::GameObject& parent, SpinningSaw& saw) {
   auto& object = engine::GameObject::Create("Saw", &parent.transform());
   saw.sawPhysics = AddSawParts(object, kSawRadius, "Saw_Ship");
   saw.sawRenderer = object.GetComponent<engine::SpriteRenderer>();
   saw.sawSprites = {"Saw_Ship", "Saw_Ship_Super"};
   saw.sawParent = object;
   object.SetActive(false);
-  return saw;
 }
 
 std::vector<engine::Ref<Lightning>> AddLightnings(engine::GameObject& parent, int count) {
@@ -106,6 +114,7 @@ void Register() {
   engine::Resources::RegisterTemplate("PoolingObjects/Bullets/Bullet_Ship_Saw_" + std::to_string(Player_Attack_6::kSaw),
                                       BuildMainCannonSaw);
   ShipWeaponFactory::Register(10006, [](engine::GameObject& ship) -> Player_Attack& { return SawShip<Player_Attack_6>(ship); });
+  ShipWeaponFactory::Register(10008, SawAndBolts);
 }
 
 }  // namespace SawAndLightningLayouts

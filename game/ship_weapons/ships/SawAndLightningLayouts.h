@@ -21,7 +21,8 @@ void Register();
 // `count` lightning lines drawn in world space, children of `parent`.
 std::vector<engine::Ref<Lightning>> AddLightnings(engine::GameObject& parent, int count);
 
-// A saw under `parent`, put away until its weapon lets it out: its trigger, its two looks.
-SpinningSaw AddSaw(engine::GameObject& parent);
+// Gives `saw` a saw object under `parent`, put away until its weapon lets it out: its
+// trigger and its two looks.
+void AddSaw(engine::GameObject& parent, SpinningSaw& saw);
 
 }  // namespace SawAndLightningLayouts
