@@ -71,7 +71,7 @@ Parts BuildParts(GameObject& root, const PooledBullet& row, int id) {
 }
 
 // Adds the kind's component; straight kinds also get one check point at the centre, the
-// body to hide while they wait for the pool, and the row's through-all.
+// body to hide while they wait for the pool.
 template <class B>
 B& Add(Parts& parts) {
   auto& bullet = parts.root.AddComponent<B>();
@@ -81,7 +81,6 @@ B& Add(Parts& parts) {
     bullet.parentPoints = &points.transform();
     bullet.pointRadius = {parts.row.radius * parts.row.scale};
     bullet.bodyOffNow = &parts.body;
-    bullet.throughAll = parts.row.settings.throughAll;
   }
   return bullet;
 }

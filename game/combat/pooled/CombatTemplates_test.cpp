@@ -180,9 +180,10 @@ struct CombatTemplatesTest : ::testing::Test {
 
 TEST_F(CombatTemplatesTest, EveryIdOfTheBulletRangesHasOneTemplate) {
   const std::set<int> effects = EffectIds();
-  // 80146 and 80147 are Boss 12's beam marker and circle attack; 88024 and 88025 are the ship
-  // weapons' clone craft.
-  const std::pair<int, int> ranges[] = {{80002, 80145}, {80148, 80215}, {88001, 88023}, {88026, 88044}};
+  // 80146 and 80147 are Boss 12's beam marker and circle attack; the ship weapons build 88007
+  // (ship 6's steered saw), 88011 (ship 7's kunai), 88024 and 88025 (the clone craft) themselves.
+  const std::pair<int, int> ranges[] = {{80002, 80145}, {80148, 80215}, {88001, 88006},
+                                        {88008, 88010}, {88012, 88023}, {88026, 88044}};
   for (auto [first, last] : ranges)
     for (int id = first; id <= last; ++id)
       EXPECT_NE(FindPooledBullet(id) != nullptr, effects.count(id) == 1) << id << " has exactly one row";

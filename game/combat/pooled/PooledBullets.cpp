@@ -146,9 +146,9 @@ constexpr std::array kRows{
     Row(88002, 88003, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.3f),
     Row(88004, 88004, K::Homing, "Missile_Ship_Homing", 0.12f, kShipMissile),
     Row(88005, 88006, K::Linear, "Shell_Ship_Lightning", 0.2f, kShell, 1.5f),
-    Row(88007, 88007, K::Linear, "Bullet_Ship_Saw", 0.25f, kShell, 1.5f, {.throughAll = true}),
+    // 88007, ship 6's main-cannon saw, is steered by its weapon, which builds its template.
     Row(88008, 88010, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.2f),
-    Row(88011, 88011, K::Linear, "Bullet_Ship_Kunai", 0.12f, kShell),
+    // 88011, ship 7's kunai, is steered by its weapon, which builds its template.
     Row(88012, 88014, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88015, 88015, K::Wind, "Bullet_Ship_Blade", 0.3f, kShipSuper, 1.6f, {.count = 3}),
     Row(88016, 88016, K::Homing, "Rocket_Ship", 0.12f, kShipMissile),

@@ -41,7 +41,6 @@ enum class PooledBulletKind {
 
 // Template values of a kind; a row sets only those its kind reads.
 struct PooledBulletSettings {
-  bool throughAll = false;  // straight kinds: stays after hits and hits all it touches
   float acceleration = 0;   // SpeedUp: units per second squared; Plasma: speed per frame
   float topSpeed = 0;       // SpeedUp and Plasma: the cap
   float delay = 0;          // Plasma: seconds before it moves; Rocket: pause after braking

@@ -7,7 +7,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/IAlive.h"
-#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/ships/DemoPlayer8.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void Mothership::OnFlameHit(engine::GameObject& hit) {
 void Mothership::Release() {
   if (!player) return;
   player->SetParent(nullptr, true);
-  if (auto* weapon = player->gameObject().GetComponent<Player_Attack>()) weapon->SetEnabled(true);
+  if (auto* weapon = player->gameObject().GetComponent<DemoPlayer8>()) weapon->SetEnabled(true);
   SetActive(shield, true);
   SetActive(objText, true);
   SetActive(objTextHelp, false);

@@ -1,8 +1,8 @@
 #pragma once
 // A staged scene: a mothership holds the ship (its child, with a lock picture and a help
 // text) and attacks with flame throwers and guns. When its core dies all of its guns die with
-// it, the ship is let go and fights on its own with its demonstration weapon (the ship weapon
-// component on `player`, switched on), a shield and a text show, and the mothership plays
+// it, the ship is let go and fights on its own with its demonstration weapon (the DemoPlayer8
+// on `player`, switched on), a shield and a text show, and the mothership plays
 // "Free". The end of its move animation (EndMove, a clip event) lets the ship go as well.
 #include <vector>
 

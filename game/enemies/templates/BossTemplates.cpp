@@ -34,7 +34,7 @@ using GunList = std::vector<engine::Ref<GameObject>>;
 
 namespace {
 
-constexpr int kBossOrder = 9, kGunOrder = 11;
+constexpr int kBossOrder = 9;
 constexpr float kSlotScale = 0.5f;  // a slot's part beside the 4.5-unit body
 
 struct BossFrame {
@@ -62,31 +62,6 @@ BossFrame AddBossFrame(GameObject& root, int id, const char* sprite, float size)
   // The body hurts the ship that flies into it.
   body.AddComponent<Boss_BodyPhysics>().layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   return {root, body, destroy, box};
-}
-
-struct GunPart {
-  Vector3 at;
-  float health;
-  int barrels;
-  float damage;
-};
-
-// One gun enemy of a turn: an ordinary enemy with its own hub and health, switched on when
-// its turn comes out; its mount follows the ship.
-engine::Ref<GameObject> AddGunPart(GameObject& boss, const std::string& name, const GunPart& part) {
-  GameObject& gun = SceneParts::Child(name, boss, part.at);
-  const EnemyCore core = AddEnemyCore(gun, {.sprite = "Boss_Gun",
-                                            .size = 0.9f,
-                                            .hitBox = 0.8f,
-                                            .health = part.health,
-                                            .speeds = {0},
-                                            .order = kGunOrder,
-                                            .explosion = 91002});
-  core.movement.isTurret = false;
-  Gun_Attack& weapon = AddSyncGun(core.root, core.root, {.barrels = part.barrels, .damage = part.damage});
-  gun.AddComponent<Enemy_LookAtPlayer>().parentRotate = weapon.transform();
-  gun.SetActive(false);
-  return engine::Ref<GameObject>(&gun);
 }
 
 GunList AddTurn(GameObject& boss, int turn, std::initializer_list<GunPart> parts) {
@@ -154,26 +129,6 @@ void BuildBoss1(GameObject& root) {
   attack.listTurn3 = AddTurn(root, 3, {{{0, -1.5f, 0}, 9000, 3, 600}});
   attack.hidenGun2 = AddShown(root, "ShieldGlow", "Boss_Shield", {0, -1.3f, -0.1f});
   attack.hidenGun3 = AddShown(root, "CoreGlow", "Boss_Core", {0, -1.5f, -0.1f});
-}
-
-engine::Ref<engine::ParticleSystem> AddFlame(GameObject& root, const std::string& name, float x,
-                                            std::vector<engine::Ref<FlameParticles>>& flames) {
-  GameObject& flameObject = SceneParts::Child(name, root, {x, -1.8f, 0});
-  flameObject.transform().SetLocalEulerAngles({0, 0, -90});
-  auto& fire = flameObject.AddComponent<engine::ParticleSystem>();
-  fire.main().loop = true;
-  fire.main().startSpeed = {6, 8};
-  fire.main().startLifetime = {0.8f, 1.2f};
-  fire.main().startColor = {1, 0.5f, 0.1f, 1};
-  fire.emission().rateOverTime = 40;
-  fire.shape().angle = 15;
-  fire.collision().enabled = true;
-  fire.collision().collidesWith = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
-  fire.Stop();
-  auto& flame = flameObject.AddComponent<FlameParticles>();
-  flame.part = fire;
-  flames.emplace_back(&flame);
-  return engine::Ref<engine::ParticleSystem>(&fire);
 }
 
 void BuildBoss2(GameObject& root) {

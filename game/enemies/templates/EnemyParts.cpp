@@ -5,7 +5,10 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/area/FlameParticles.h"
 #include "game/combat/guns/Gun_Attack.h"
+#include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/attacks/Enemy_Sync_Attack.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 #include "game/enemies/controller/Enemy_Controller.h"
@@ -32,7 +35,7 @@ constexpr int kBarOrder = 30;
 // A boss root takes no hits of its own: its parts do.
 constexpr float kUnkillable = 100000000;
 constexpr float kBossHoldY = 4.5f, kBossSpeed = 2.5f;
-constexpr int kBossOrder = 9;
+constexpr int kBossOrder = 9, kGunOrder = 11;
 
 }  // namespace
 
@@ -122,4 +125,40 @@ Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& 
   gunObject.AddComponent<engine::anim::Animator>().SetController("Anim/Enemies/Gunner");
   gunObject.AddComponent<Enemy_Sync_Attack2>();
   return gun;
+}
+
+engine::Ref<GameObject> AddGunPart(GameObject& owner, const std::string& name, const GunPart& part) {
+  GameObject& gun = SceneParts::Child(name, owner, part.at);
+  const EnemyCore core = AddEnemyCore(gun, {.sprite = "Boss_Gun",
+                                            .size = 0.9f,
+                                            .hitBox = 0.8f,
+                                            .health = part.health,
+                                            .speeds = {0},
+                                            .order = kGunOrder,
+                                            .explosion = 91002});
+  core.movement.isTurret = false;
+  Gun_Attack& weapon = AddSyncGun(core.root, core.root, {.barrels = part.barrels, .damage = part.damage});
+  gun.AddComponent<Enemy_LookAtPlayer>().parentRotate = weapon.transform();
+  gun.SetActive(false);
+  return engine::Ref<GameObject>(&gun);
+}
+
+engine::Ref<engine::ParticleSystem> AddFlame(GameObject& owner, const std::string& name, float x,
+                                            std::vector<engine::Ref<FlameParticles>>& flames) {
+  GameObject& flameObject = SceneParts::Child(name, owner, {x, -1.8f, 0});
+  flameObject.transform().SetLocalEulerAngles({0, 0, -90});
+  auto& fire = flameObject.AddComponent<engine::ParticleSystem>();
+  fire.main().loop = true;
+  fire.main().startSpeed = {6, 8};
+  fire.main().startLifetime = {0.8f, 1.2f};
+  fire.main().startColor = {1, 0.5f, 0.1f, 1};
+  fire.emission().rateOverTime = 40;
+  fire.shape().angle = 15;
+  fire.collision().enabled = true;
+  fire.collision().collidesWith = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  fire.Stop();
+  auto& flame = flameObject.AddComponent<FlameParticles>();
+  flame.part = fire;
+  flames.emplace_back(&flame);
+  return engine::Ref<engine::ParticleSystem>(&fire);
 }

@@ -14,7 +14,11 @@
 
 class Enemy_Destroy;
 class Enemy_Movement;
+class FlameParticles;
 class Gun_Attack;
+namespace engine {
+class ParticleSystem;
+}
 
 struct EnemyBody {
   const char* sprite;
@@ -54,6 +58,22 @@ struct GunSpec {
   float speed = 6;
   float firstDelay = 1.5f;
 };
+
+struct GunPart {
+  engine::Vector3 at;
+  float health;
+  int barrels;
+  float damage;
+};
+
+// One gun enemy under `owner` (a boss's turn, the mothership): an ordinary enemy with its own
+// hub and health whose mount follows the ship; built switched off, for its turn to come out.
+engine::Ref<engine::GameObject> AddGunPart(engine::GameObject& owner, const std::string& name, const GunPart& part);
+
+// A flame thrower under `owner`, `x` to the side, throwing down at the ship's hit boxes; built
+// stopped. Its reporter joins `flames`.
+engine::Ref<engine::ParticleSystem> AddFlame(engine::GameObject& owner, const std::string& name, float x,
+                                            std::vector<engine::Ref<FlameParticles>>& flames);
 
 // A Sync gun on a child "Gun" of `mount`, released by its own animator's clip events
 // ("Anim/Enemies/Gunner": a round start plays "Attack", whose Shoot event fires).

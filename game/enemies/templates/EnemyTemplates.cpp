@@ -15,6 +15,7 @@
 #include "game/enemies/templates/EnemyKinds.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/enemies/templates/MeteoriteTemplates.h"
+#include "game/enemies/templates/MothershipTemplate.h"
 #include "game/foundation/pool/ObjectPool.h"
 
 using engine::GameObject;
@@ -87,4 +88,5 @@ void RegisterEnemyTemplates() {
   RegisterBossTemplates();
   RegisterEnemyEffects();
   RegisterMeteoriteTemplates();
+  RegisterMothershipTemplate();
 }

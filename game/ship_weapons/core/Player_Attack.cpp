@@ -154,7 +154,7 @@ void Player_Attack::ResetInvisible() {
   timeInvisible = -1;
 }
 
-float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable executable, float share) {
+float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable executable, float share, float falloff) {
   Obj_Collider* adapter = Obj_Collider::Of(touched);
   IDamageable* target = adapter ? adapter->GetIDamageable() : nullptr;
   if (!target) return 0;
@@ -164,6 +164,7 @@ float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable e
   hit.hpBelow30 = IsHpBelow30;
   if (IsHpBelow30) hit.lowHullBonus = Player_Get_Datas::AddPowerPercentWhenHpBelow30();
   hit.share = share;
+  hit.falloff = falloff;
   hit.devicePower = addPowerByDevice;
   hit.killBonus = addPowerPerKill;
   hit.critChance = addCritByDevice;

@@ -90,9 +90,10 @@ class Player_Attack : public engine::Component {
   enum class Executable { NonBosses, BelowBossIds, NonFirstBosses, None };
   // The ship hit rule: one wing-cannon hit on `touched`, with the bonuses, the critical draw
   // and the execution of weak targets; `share` scales a splash or shared hit before the
-  // critical draw. The damage dealt, or 0 when nothing was hit.
+  // critical draw, `falloff` the result, an execution's too (a chained bolt's fall-off). The
+  // damage dealt, or 0 when nothing was hit.
   float HitWithWingCannon(engine::GameObject* touched, Executable executable = Executable::NonBosses,
-                          float share = 1);
+                          float share = 1, float falloff = 1);
   // The main-cannon hit rule: the main-cannon damage, doubled on a critical draw, times the
   // handler's multiplier; no other bonus.
   float HitWithMainCannon(engine::GameObject* touched, float multiplier = 1);

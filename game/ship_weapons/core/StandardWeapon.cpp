@@ -46,15 +46,21 @@ float StandardWeapon::MainCannonPeriod() {
   return demo ? kShowCopyMainCannonPeriod : Player_Get_Datas::GetMainCannonRate(ShipIndex());
 }
 
-void StandardWeapon::StartAttack(bool _isStart) {
+bool StandardWeapon::ArmTimers(bool _isStart) {
   Player_Ingame* ingame = playerIngameScript();
-  if (IsVictory || (ingame && ingame->IsBusy)) return;
+  if (IsVictory || (ingame && ingame->IsBusy)) return false;
   if (_isStart) {
     timeToShotMainCannon = 0;
     timeToShot = Now() + kVolleyDelayAfterStart;
   } else {
     timeToShotMainCannon = Now() + MainCannonPeriod();
   }
+  return true;
+}
+
+void StandardWeapon::StartAttack(bool _isStart) {
+  if (!ArmTimers(_isStart)) return;
+  Player_Ingame* ingame = playerIngameScript();
   if (ingame && ingame->skillActived && YieldsToSkills()) return;
   if (ingame) ingame->isAttacking = true;
   stopAttack = false;

@@ -54,6 +54,9 @@ class StandardWeapon : public Player_Attack {
   virtual float MainCannonPeriod();
   // Whether a main-cannon shot is due now, counting the shots of a burst.
   bool MainCannonShotDue();
+  // StartAttack's first half: false (and nothing changed) once the stage is won or while a
+  // touch ability holds the weapon; else the main-cannon and volley timers as StartAttack says.
+  bool ArmTimers(bool _isStart);
   // One level up: a show copy goes up 4 and wraps to 0 above the top; a stage ship one, to the top.
   void StepLevel();
   virtual void MainCannonShoot() = 0;

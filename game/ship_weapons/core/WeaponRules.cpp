@@ -92,7 +92,7 @@ float ShipHitDamage(const ShipHit& hit, const std::function<float()>& draw) {
   if (!hit.boss && hit.hasHealth && hit.currentHealth < kExecuteBelow * hit.startHealth &&
       hit.executeChance >= draw())
     damage = hit.startHealth - hit.currentHealth;
-  return damage;
+  return damage * hit.falloff;
 }
 
 float MainCannonHitDamage(float damage, float critChance, float draw, float multiplier) {

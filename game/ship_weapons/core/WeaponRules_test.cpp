@@ -96,6 +96,10 @@ TEST(WeaponRulesTest, ShipHitAppliesBonusesCritAndExecution) {
   weakBoss.boss = true;
   ShipHit noHealth = weak;
   noHealth.hasHealth = false;
+  ShipHit secondBolt = normal;
+  secondBolt.falloff = 0.75f;
+  ShipHit secondBoltOnWeak = weak;
+  secondBoltOnWeak.falloff = 0.75f;
 
   struct Case {
     const char* name;
@@ -113,6 +117,8 @@ TEST(WeaponRulesTest, ShipHitAppliesBonusesCritAndExecution) {
       {"not at exactly 30 %", atThirty, {0.9f}, 150, 1},
       {"never a boss", weakBoss, {0.9f}, 150, 1},
       {"no health, no execution", noHealth, {0.9f}, 150, 1},
+      {"a second bolt's fall-off", secondBolt, {0.9f}, 112.5f, 1},
+      {"the fall-off follows an execution", secondBoltOnWeak, {0.9f, 0.05f}, 532.5f, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/anim/Animator.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
@@ -40,7 +42,10 @@
 #include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
 #include "game/ship_weapons/ships/Player_Attack_5.h"
+#include "game/ship_weapons/ships/Player_Attack_7.h"
+#include "game/ship_weapons/ships/Kunai.h"
 #include "game/ship_weapons/ships/Player_5_Lasers.h"
+#include "game/ship_weapons/ships/SawAndLightningLayouts.h"
 
 namespace ShipWeaponLayouts {
 
@@ -335,6 +340,21 @@ Player_Attack& RowGun(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 7's kunai: its picture, its reach and the animator that plays its strike.
+void BuildKunai(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player_Attack_7::kKunai;
+  root.AddComponent<Sub_Object>();
+  root.AddComponent<Kunai>();
+  root.AddComponent<engine::SpriteRenderer>("Bullet_Ship_Kunai");
+  root.AddComponent<engine::anim::Animator>().SetController("Anim/Bullets/Kunai");
+}
+
+Player_Attack& KunaiThrower(engine::GameObject& ship) {
+  Player_Attack_7& weapon = Volley<Player_Attack_7>(ship);
+  weapon.layerBltAndEnemy = kEnemiesAndTheirBullets;
+  return weapon;
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -353,7 +373,10 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10002, Flamethrower);
   ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
+  SawAndLightningLayouts::Register();
   ShipWeaponFactory::Register(10005, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
+  engine::Resources::RegisterTemplate("PoolingObjects/Bullets/Bullet_Ship_Kunai_" + std::to_string(Player_Attack_7::kKunai), BuildKunai);
+  ShipWeaponFactory::Register(10007, KunaiThrower);
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);

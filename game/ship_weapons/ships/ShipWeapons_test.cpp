@@ -14,11 +14,15 @@ namespace {
 
 using namespace ship_weapon_testing;
 
+// The saw ships hurt only what their saw touches: their enemies come close.
+float EnemyHeight(int id) { return id == 10006 || id == 10008 ? 1.f : 3.f; }
+
 class ShipWeaponsTest : public ShipWeaponTest {
  protected:
   static void SetUpTestSuite() {
     RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016, 88046, 88047, 88048, 88030, 88031, 88029, 88018, 88019, 88017, 80010, 88045, 88044, 80104, 80105, 88012, 88013, 88014, 88020});
     RegisterShipBullets({88022, 88023, 88026, 88028, 88032, 88033, 88034, 88035, 88041, 88042, 88043});
+    RegisterShipBullets({80011, 80131, 80132, 80133, 88008});
     ShipWeaponLayouts::RegisterAll();
     engine::Resources::RegisterTemplate("PoolingObjects/Test/Shockwave", [](engine::GameObject& root) {
       root.AddComponent<ObjectPool>().id = Energy_Shockwave::kPoolId;
@@ -49,7 +53,7 @@ TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeap
     body.SetActive(true);
     state.currentPlayer = *weapon;
 
-    auto& enemy = StageEnemy({0, 3}, 2000);
+    auto& enemy = StageEnemy({0, EnemyHeight(id)}, 2000);
     weapon->StartAttack(false);
     Seconds(3);
     EXPECT_LE(enemy.health, 0) << "the enemy survived";
@@ -57,7 +61,8 @@ TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeap
 
     weapon->LevelUp();
     EXPECT_EQ(state.Level(), 1);
-    auto& second = StageEnemy({0.3f, 3}, 1e9f);
+    enemy.gameObject().SetActive(false);  // a dead enemy's hit box would still stop bullets
+    auto& second = StageEnemy({0.3f, EnemyHeight(id)}, 1e9f);
     weapon->SuperPowerUp();
     EXPECT_TRUE(state.isSupperPower);
     Seconds(1);

@@ -37,6 +37,9 @@ using engine::Vector2;
 
 const Color kBackground{0.04f, 0.05f, 0.1f, 1};
 
+// The saw ships hurt only what their saw touches: their enemies come close to the ship at y -6.
+float EnemyHeight(int id, float y) { return id == 10006 || id == 10008 ? -5.f : y; }
+
 float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 // One ship's field: the game's pooled templates, the stage's collision matrix, a camera, the
@@ -118,7 +121,7 @@ TEST(ShipWeapons, EachBuiltShipFiresKillsLevelsUpAndPowersUpAndItsShotsShowOnThe
     SCOPED_TRACE(id);
     WeaponField field(id);
     ASSERT_NE(field.weapon, nullptr);
-    auto& first = field.Enemy<combat_testing::RecordingTarget>({0, 0}, 1500);
+    auto& first = field.Enemy<combat_testing::RecordingTarget>({0, EnemyHeight(id, 0)}, 1500);
     field.weapon->maincannonActived = true;
     field.weapon->StartAttack(true);
     field.Seconds(3);
@@ -127,13 +130,14 @@ TEST(ShipWeapons, EachBuiltShipFiresKillsLevelsUpAndPowersUpAndItsShotsShowOnThe
     field.weapon->LevelUp();
     EXPECT_EQ(field.ship->Level(), 1);
     first.gameObject().SetActive(false);
-    auto& second = field.Enemy<combat_testing::DamageProbe>({0.5f, 1}, 1e9f);
+    const Vector2 secondAt{0.5f, EnemyHeight(id, 1)};
+    auto& second = field.Enemy<combat_testing::DamageProbe>(secondAt, 1e9f);
     field.weapon->SuperPowerUp();
     field.Seconds(1);
     EXPECT_TRUE(field.ship->isSupperPower);
     ASSERT_FALSE(second.hits.empty()) << "no hit in super power";
     const std::string name = "ship_" + std::to_string(id) + ".png";
-    EXPECT_GT(field.DrawnAwayFrom({0.5f, 1}, shots.path() / name), 50) << "nothing of the weapon on " << name;
+    EXPECT_GT(field.DrawnAwayFrom(secondAt, shots.path() / name), 50) << "nothing of the weapon on " << name;
   }
 }
 
