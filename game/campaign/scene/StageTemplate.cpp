@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/stage_board/Board_Stage.h"
+#include "game/campaign/stage_board/Panel_ItemsView.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
@@ -38,6 +40,24 @@ void BuildOverDrivePanel(GameObject& root) {
   BoardParts::Button(unlock, "Btn_Upgrade", "txt_techlab", {3, 0}, kTouch, panel, [&panel] { panel.OnPressedButtonUpgrade(); }, {2, 0.8f});
 }
 
+// The start-item panel: four slot buttons, the highlight frame and the item's description.
+Panel_ItemsView& BuildItemsPanel(GameObject& root) {
+  GameObject& object = SceneParts::Child("Panel_Items", root, {0, -1.2f, -0.1f});
+  auto& panel = object.AddComponent<Panel_ItemsView>();
+  GameObject& slots = SceneParts::Child("Items", object);
+  panel.parentItems = slots;
+  for (int item = 0; item < Panel_Items::kItems; ++item) {
+    ButtonEvents& button = BoardParts::Button(slots, "Item (" + std::to_string(item) + ")", "", {-3.3f + 2.2f * static_cast<float>(item), 0},
+                                              kTouch, panel, [&panel, item] { panel.OnPressedButtonItem(item); }, {1.4f, 1.4f});
+    CampaignParts::ItemSlot(button.gameObject(), item, BoardParts::kPanelOrder + 2);
+  }
+  GameObject& frame = SceneParts::Child("ItemSelected", object, {0, 0, -0.05f});
+  SceneParts::Sprite(frame, "Frame_ItemSelected", {1.6f, 1.6f}, BoardParts::kPanelOrder);
+  panel.itemSelected = frame;
+  panel.textInfo = BoardParts::Text(object, "Info", "", {0, -1}, 3.4f, {8.6f, 0.6f});
+  return panel;
+}
+
 }  // namespace
 
 void BuildStageBoard(GameObject& root) {
@@ -63,7 +83,10 @@ void BuildStageBoard(GameObject& root) {
   follow.SetActive(false);
   board.popupFollowTut = follow;
   BuildOverDrivePanel(root);
-  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  Panel_ItemsView& items = BuildItemsPanel(root);
+  ButtonEvents& play =
+      BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  items.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }
