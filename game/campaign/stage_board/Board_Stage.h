@@ -20,14 +20,15 @@ class Board_Stage : public Board {
   void Escape() override { OnPressedButtonBack(); }
 
   void OnPressedButtonBack();
-  void OnPressedButtonMode(int mode);
   void OnPressedButtonPlay();
   // Pays and starts the stage; once per board, and only while the mode is open and paid for.
   void ThrowGetStrongest();
 
   // Mode `mode` of the chosen stage (or branch) is open: mode 0, or the previous mode has a star.
   static bool IsModeOpen(int mode);
-  // Premium, or enough energy for the chosen stage (a branch is charged by its root stage).
+  // Premium or the free-energy buff: a run needs and pays no energy.
+  static bool NeedsNoEnergy();
+  // No energy needed, or enough for the chosen stage (a branch is charged by its root stage).
   static bool HasEnergy();
   // Whether to advise a tech-lab visit before this run; read by the other modes' boards too.
   static bool IsNotStrongest();

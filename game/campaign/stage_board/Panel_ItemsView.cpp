@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -17,8 +16,6 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
-
-constexpr int kFreeEnergyBuff = 1;
 
 // Runs `log` the first time ever that `key` is seen unset.
 void OncePerDevice(const char* key, void (*log)()) {
@@ -38,9 +35,7 @@ bool Panel_ItemsView::InItemTutorial() {
 int Panel_ItemsView::GetItemCount() { return Board_Stage::GetItemCount(); }
 
 bool Panel_ItemsView::IsCanPlay() {
-  if (!Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent())) return false;
-  return GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff) ||
-         GameDatas::Energy() >= Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0);
+  return Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent()) && Board_Stage::HasEnergy();
 }
 
 void Panel_ItemsView::Awake() {
