@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/interest/SpecInrerestWatch.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -38,6 +40,12 @@ void Board_Stage::OpenBoard() {
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   if (bossFx) bossFx->SetActive(IsBossStage());
+  if (interestWatch) {
+    interestWatch->onReset = [this] {
+      if (panelMissions) panelMissions->CheckStateButtonPlay();
+    };
+    interestWatch->StartWatching(false);
+  }
 }
 
 void Board_Stage::CloseBoard() { gameObject().SetActive(false); }

@@ -7,6 +7,9 @@
 #include "engine/core/Component.h"
 #include "game/ui/boards/Board.h"
 
+class Panel_Missions;
+class SpecInrerestWatch;
+
 class Board_Stage : public Board {
  public:
   // ---- scene data ----
@@ -14,6 +17,8 @@ class Board_Stage : public Board {
   engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
   engine::Ref<engine::GameObject> popupFollowTut;
   engine::Ref<engine::GameObject> bossFx;
+  engine::Ref<Panel_Missions> panelMissions;
+  engine::Ref<SpecInrerestWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

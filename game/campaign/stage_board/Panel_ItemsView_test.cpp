@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 
-#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/EngineTestSupport.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/store/GameDatas.h"
@@ -27,10 +25,6 @@ using engine::GameObject;
 class ItemsPanelTest : public ::testing::Test {
  protected:
   ItemsPanelTest() {
-    auto owned = std::make_unique<engine::ManualDeviceClock>(
-        engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + std::chrono::hours(10)), std::chrono::hours(0));
-    clock = owned.get();
-    run.world.SetDeviceClock(std::move(owned));
     Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
     Stage_Datas::SetStageTarget(12);  // past the stages that refill empty items
     root = &GameObject::Create("Panel_Items");
@@ -49,8 +43,8 @@ class ItemsPanelTest : public ::testing::Test {
     return *panel->parentItems->transform().GetChild(item)->gameObject().GetComponent<Item_Slot>();
   }
 
-  engine::testing::HeadlessEngine run;
-  engine::ManualDeviceClock* clock = nullptr;
+  campaign::testing::ClockedRun run;
+  engine::ManualDeviceClock* clock = run.clock;
   GameObject* root = nullptr;
   Panel_ItemsView* panel = nullptr;
 };
