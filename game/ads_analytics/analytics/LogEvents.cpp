@@ -24,6 +24,9 @@ void LogEvents::LogEventBuyDroids(int droidIndex) { Mark("LogEventBuyDroids", dr
 void LogEvents::LogEventBuyDrones(int droneIndex) { Mark("LogEventBuyDrones", droneIndex); }
 void LogEvents::LogEventBuyPlayers(int shipId) { Mark("LogEventBuyPlayers", shipId); }
 
+void LogEvents::LogEventTutSelectItemStart() { Mark("LogEventTutSelectItemStart"); }
+void LogEvents::LogEventTutSelectItemEnd() { Mark("LogEventTutSelectItemEnd"); }
+void LogEvents::LogEventTutClickBtnPlay() { Mark("LogEventTutClickBtnPlay"); }
 void LogEvents::LogPlayChallangeEvent(int /*challange*/, int /*level*/) { Mark("GAME_MODE Modes=Challange"); }
 void LogEvents::LogPlayFightBossModeEvent(int /*boss*/) { Mark("GAME_MODE Modes=FightBoss"); }
 

@@ -23,6 +23,10 @@ class LogEvents {
   static void LogEventBuyDroids(int droidIndex);
   static void LogEventBuyDrones(int droneIndex);
   static void LogEventBuyPlayers(int shipId);
+  // The stage entry board's item tutorial: its start, the first item chosen, the Play shown.
+  static void LogEventTutSelectItemStart();
+  static void LogEventTutSelectItemEnd();
+  static void LogEventTutClickBtnPlay();
   // A challenge run or a boss fight started: the event "GAME_MODE" with "Modes" = "Challange"
   // or "FightBoss" (the challenge, its level and the boss are not sent).
   static void LogPlayChallangeEvent(int challange, int level);

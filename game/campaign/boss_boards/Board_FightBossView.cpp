@@ -38,6 +38,12 @@ std::string Board_FightBossView::PlayText() {
 
 void Board_FightBossView::OpenBoard() {
   gameObject().SetActive(true);
+  if (interestWatch) {
+    interestWatch->onReset = [this] {
+      if (textPlay) textPlay->SetText(PlayText());
+    };
+    interestWatch->StartWatching(false);
+  }
   const int boss = Board_FightBoss::indexBoss();
   GameMode::playMode() = PlayMode::FightBoss;
   GameMode::indexBoss() = boss;

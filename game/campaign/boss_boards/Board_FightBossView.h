@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/campaign/interest/SpecInrerestWatch.h"
 #include "game/ui/boards/Board.h"
 
 class Board_FightBossView : public Board {
@@ -20,6 +21,7 @@ class Board_FightBossView : public Board {
   engine::Ref<engine::TextLabel> textPlay;
   engine::Ref<engine::GameObject> btnUpPower;
   engine::Ref<engine::GameObject> btnThrowPower;
+  engine::Ref<SpecInrerestWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

@@ -48,6 +48,7 @@ void Board_SelectBossView::FillTabs() {
 void Board_SelectBossView::OpenBoard() {
   gameObject().SetActive(true);
   if (!initialized_) FillTabs();
+  if (interestWatch) interestWatch->StartWatching(true);
   const int target = TargetBoss(tabs_);
   for (const engine::Ref<Tab_Boss>& tab : tabs_) {
     if (!tab || tab->indexBoss != target || !listParent) continue;

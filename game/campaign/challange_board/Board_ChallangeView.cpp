@@ -81,6 +81,7 @@ std::string Board_ChallangeView::PlayText(int challange) {
 void Board_ChallangeView::OpenBoard() {
   gameObject().SetActive(true);
   if (!initialized_) FirstRun();
+  if (interestWatch) interestWatch->StartWatching(true);
 }
 
 void Board_ChallangeView::CloseBoard() { gameObject().SetActive(false); }

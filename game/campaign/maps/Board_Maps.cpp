@@ -2,10 +2,13 @@
 
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
+
+constexpr const char* kInterestStamp = "TIME_SPEC_INREREST";
 
 struct MapStatics {
   BoardID backBoard = BoardID::BoardHome;
@@ -28,8 +31,28 @@ bool Board_Maps::IsUnlockedEventAbility() { return PlayerPreferences::GetInt("UN
 bool Board_Maps::IsBattlePassProUnlocked() { return PlayerPreferences::GetInt("Unlock_BattlePass2", 0) == 1; }
 
 bool Board_Maps::ActivedSpecInrerest() { return PlayerPreferences::GetInt("ActivedSpecInrerest", 0) == 1; }
+void Board_Maps::SetActivedSpecInrerest(int value) { PlayerPreferences::SetInt("ActivedSpecInrerest", value); }
+bool Board_Maps::ReadySpecInrerest() { return PlayerPreferences::GetInt("ReadySpecInrerest", 0) == 1; }
+void Board_Maps::SetReadySpecInrerest(int value) { PlayerPreferences::SetInt("ReadySpecInrerest", value); }
 int Board_Maps::IndexSpecInrerest() { return PlayerPreferences::GetInt("IndexSpecInrerest", -1); }
+void Board_Maps::SetIndexSpecInrerest(int value) { PlayerPreferences::SetInt("IndexSpecInrerest", value); }
 bool Board_Maps::IsActived(int index) { return index == IndexSpecInrerest() && ActivedSpecInrerest(); }
+
+void Board_Maps::ActiveSpecInrerest() {
+  SetActivedSpecInrerest(1);
+  MyLibrary::UpdateSystemTimeSaved(kInterestStamp);
+}
+
+void Board_Maps::ResetSpecInrerest() {
+  SetReadySpecInrerest(0);
+  SetActivedSpecInrerest(0);
+  SetIndexSpecInrerest(0);
+  MyLibrary::UpdateSystemTimeSaved("TIME_TO_READY_SPEC_INREREST");
+}
+
+bool Board_Maps::IsSpecInrerestOver() {
+  return ActivedSpecInrerest() && timeToReset - MyLibrary::GetTotalSecondsTravelTime(kInterestStamp) < 0;
+}
 
 int Board_Maps::FreeDaily() { return PlayerPreferences::GetInt("InrerestFreeDaily", 0); }
 void Board_Maps::SetFreeDaily(int value) { PlayerPreferences::SetInt("InrerestFreeDaily", value); }

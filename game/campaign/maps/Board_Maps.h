@@ -30,10 +30,22 @@ class Board_Maps {
 
   // The special-interest buff: "ActivedSpecInrerest" 1 while one is active, of kind
   // "IndexSpecInrerest" (-1 none); IsActived(kind) when that kind is the active one (kind 1:
-  // runs need and pay no energy).
+  // runs need and pay no energy). It lasts timeToReset seconds from its stamp
+  // "TIME_SPEC_INREREST" and counts as active until a watching board resets it.
+  static constexpr double timeToReset = 900;
   static bool ActivedSpecInrerest();
+  static void SetActivedSpecInrerest(int value);
+  static bool ReadySpecInrerest();
+  static void SetReadySpecInrerest(int value);
   static int IndexSpecInrerest();
+  static void SetIndexSpecInrerest(int value);
   static bool IsActived(int index);
+  // Takes the buff: active, stamped now.
+  static void ActiveSpecInrerest();
+  // Ends it: not ready, not active, kind 0, the end stamped ("TIME_TO_READY_SPEC_INREREST").
+  static void ResetSpecInrerest();
+  // Active and more than timeToReset seconds past its stamp.
+  static bool IsSpecInrerestOver();
 
   // "InrerestFreeDaily": 1 while today's free take of the special-interest buff is left; the
   // daily reset sets it.

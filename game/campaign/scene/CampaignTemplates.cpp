@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/chapters_board/Board_Chapters.h"
+#include "game/campaign/interest/SpecInrerestWatch.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/BossTemplates.h"
@@ -209,6 +210,17 @@ void BuildCardsBoard(GameObject& root) {
   root.SetActive(false);
 }
 
+// The special interest's end notice: its text and the button that closes it.
+void BuildInterestExpired(GameObject& root) {
+  auto& popup = root.AddComponent<Popup_InrerestExpired>();
+  root.transform().SetLocalPosition({0, 0, -6});
+  BoardParts::Panel(root, {8, 5}, "Panel_Notice").SetSortingOrder(kMapOrder + 60);
+  popup.textInfo = BoardParts::Text(root, "Info", "", {0, 0.6f}, BoardParts::kTextSize, {7.4f, 2.4f});
+  popup.textInfo->SetSortingOrder(kMapOrder + 62);
+  ButtonEvents& ok = BoardParts::Button(root, "Btn_Ok", "txt_ok", {0, -1.6f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  for (engine::Renderer* part : ok.gameObject().GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(kMapOrder + 62);
+}
+
 }  // namespace
 
 void RegisterCampaignTemplates() {
@@ -219,6 +231,7 @@ void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_FightBoss", BuildFightBossBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Chapters", BuildChaptersBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Cards", BuildCardsBoard);
+  engine::Resources::RegisterTemplate(Popup_InrerestExpired::kTemplate, BuildInterestExpired);
 }
 
 void FillCampaignDailySteps() {

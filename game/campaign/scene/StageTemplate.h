@@ -1,5 +1,6 @@
 #pragma once
-// The template "Boards/Board_Stage": the mode tabs, the overdrive panel, Play and Back.
+// The template "Boards/Board_Stage": the mode tabs, the overdrive and start-item panels, Play
+// and Back.
 namespace engine {
 class GameObject;
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -22,6 +25,7 @@ using Astrapod::Gameplay::GP_Tutorials;
 namespace {
 
 constexpr int kBasicTechStats = 5;
+constexpr int kFreeEnergyBuff = 1;
 
 bool IsBossStage() { return !Stage_Datas::IsBranch() && (Stage_Datas::StageCurrent() + 1) % 5 == 0; }
 
@@ -36,6 +40,12 @@ void Board_Stage::OpenBoard() {
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   if (bossFx) bossFx->SetActive(IsBossStage());
+  if (interestWatch) {
+    interestWatch->onReset = [this] {
+      if (panelMissions) panelMissions->CheckStateButtonPlay();
+    };
+    interestWatch->StartWatching(false);
+  }
 }
 
 void Board_Stage::CloseBoard() { gameObject().SetActive(false); }
@@ -46,8 +56,6 @@ void Board_Stage::OnPressedButtonBack() {
   gameObject().SetActive(false);
 }
 
-void Board_Stage::OnPressedButtonMode(int mode) { Stage_Datas::ModeCurrent() = mode; }
-
 bool Board_Stage::IsModeOpen(int mode) {
   if (mode == 0) return true;
   const int stars = Stage_Datas::IsBranch() ? Stage_Datas::GetStarStageBranch(Stage_Datas::StageBranchCurrent(), mode - 1)
@@ -55,8 +63,10 @@ bool Board_Stage::IsModeOpen(int mode) {
   return stars > 0;
 }
 
+bool Board_Stage::NeedsNoEnergy() { return GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff); }
+
 bool Board_Stage::HasEnergy() {
-  return GameDatas::IsProVersion() || GameDatas::Energy() >= Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0);
+  return NeedsNoEnergy() || GameDatas::Energy() >= Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0);
 }
 
 int Board_Stage::GetItemCount() {
@@ -92,7 +102,7 @@ void Board_Stage::OnPressedButtonPlay() {
 void Board_Stage::ThrowGetStrongest() {
   if (isQuiting || !HasEnergy() || !IsModeOpen(Stage_Datas::ModeCurrent())) return;
   isQuiting = true;
-  if (!GameDatas::IsProVersion())
+  if (!NeedsNoEnergy())
     GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
   LoadingTipText::isBossTheme = IsBossStage();

@@ -7,6 +7,9 @@
 #include "engine/core/Component.h"
 #include "game/ui/boards/Board.h"
 
+class Panel_Missions;
+class SpecInrerestWatch;
+
 class Board_Stage : public Board {
  public:
   // ---- scene data ----
@@ -14,20 +17,23 @@ class Board_Stage : public Board {
   engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
   engine::Ref<engine::GameObject> popupFollowTut;
   engine::Ref<engine::GameObject> bossFx;
+  engine::Ref<Panel_Missions> panelMissions;
+  engine::Ref<SpecInrerestWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;
   void Escape() override { OnPressedButtonBack(); }
 
   void OnPressedButtonBack();
-  void OnPressedButtonMode(int mode);
   void OnPressedButtonPlay();
   // Pays and starts the stage; once per board, and only while the mode is open and paid for.
   void ThrowGetStrongest();
 
   // Mode `mode` of the chosen stage (or branch) is open: mode 0, or the previous mode has a star.
   static bool IsModeOpen(int mode);
-  // Premium, or enough energy for the chosen stage (a branch is charged by its root stage).
+  // Premium or the free-energy buff: a run needs and pays no energy.
+  static bool NeedsNoEnergy();
+  // No energy needed, or enough for the chosen stage (a branch is charged by its root stage).
   static bool HasEnergy();
   // Whether to advise a tech-lab visit before this run; read by the other modes' boards too.
   static bool IsNotStrongest();

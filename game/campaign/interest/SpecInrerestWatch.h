@@ -1,0 +1,37 @@
+#pragma once
+// What every board that starts a run does about the special-interest buff while it is shown:
+// once a second of game time it checks whether the buff has run out and then shows the end
+// notice ("Boards/Popup_Common/Popup_InrerestExpired", made under the board on first need,
+// naming the buff); when the notice has closed the buff is reset and the board told.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/TextLabel.h"
+#include "game/ui/boards/Popup.h"
+
+class Popup_InrerestExpired : public Popup {
+ public:
+  static constexpr const char* kTemplate = "Boards/Popup_Common/Popup_InrerestExpired";
+  engine::Ref<engine::TextLabel> textInfo;
+
+  // "\"{0}\"\n{1}" with the buff's name and "txt_special_inrerest_expired_desc".
+  void Show();
+};
+
+class SpecInrerestWatch : public engine::Component {
+ public:
+  // Runs after the buff was reset (the board rewrites its Play button).
+  std::function<void()> onReset;
+
+  // Starts the check; `hideFirst` hides a notice left shown on its first step.
+  void StartWatching(bool hideFirst);
+  Popup_InrerestExpired* popup() const { return popup_.get(); }
+
+ private:
+  engine::Routine Watch(bool hideFirst);
+  Popup_InrerestExpired* Popup();
+
+  engine::Ref<Popup_InrerestExpired> popup_;
+  engine::RoutineHandle routine_;
+};

@@ -1,0 +1,165 @@
+#include "game/campaign/stage_board/Panel_ItemsView.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/campaign/stage_board/Board_Stage.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+// Runs `log` the first time ever that `key` is seen unset.
+void OncePerDevice(const char* key, void (*log)()) {
+  if (PlayerPreferences::GetInt(key, 0) != 0) return;
+  PlayerPreferences::SetInt(key, 1);
+  log();
+}
+
+void SetGrey(engine::SpriteRenderer& renderer, bool grey) { renderer.material().SetFloat("_EffectAmount", grey ? 1.f : 0.f); }
+
+}  // namespace
+
+bool Panel_ItemsView::InItemTutorial() {
+  return Astrapod::Gameplay::GP_Tutorials::IndexTutorial() == 2 && Stage_Datas::StageCurrent() == 2;
+}
+
+int Panel_ItemsView::GetItemCount() { return Board_Stage::GetItemCount(); }
+
+bool Panel_ItemsView::IsCanPlay() {
+  return Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent()) && Board_Stage::HasEnergy();
+}
+
+void Panel_ItemsView::Awake() {
+  if (!parentItems) return;
+  engine::Transform& slots = parentItems->transform();
+  for (int i = 0; i < slots.childCount(); ++i) listSlots.emplace_back(slots.GetChild(i)->gameObject().GetComponent<Item_Slot>());
+}
+
+void Panel_ItemsView::DrawSlot(int item) {
+  if (item < 0 || item >= static_cast<int>(listSlots.size()) || !listSlots[static_cast<std::size_t>(item)]) return;
+  listSlots[static_cast<std::size_t>(item)]->SetInfo(Stage_Datas::GetItemCount(item), Stage_Datas::IsItemSelected(item),
+                                                     item == Panel_Items::IndexItemFree());
+}
+
+void Panel_ItemsView::Refresh() {
+  oldSlot = -1;
+  for (int item = 0; item < static_cast<int>(listSlots.size()); ++item) {
+    if (Stage_Datas::GetItemCount(item) == 0 && Stage_Datas::IsItemSelected(item) && item != Panel_Items::IndexItemFree())
+      Stage_Datas::SetItemSelected(item, false);
+    DrawSlot(item);
+  }
+}
+
+void Panel_ItemsView::OnEnable() {
+  countItemSelected = GetItemCount();
+  Refresh();
+  OnPressedButtonItem(0);
+  if (InItemTutorial()) {
+    OncePerDevice("First_TutSelectItemStart", &LogEvents::LogEventTutSelectItemStart);
+    UpdateTutorialState();
+  }
+  for (const engine::Ref<Item_Slot>& slot : listSlots)
+    if (slot && slot->textTimeFree) slot->textTimeFree->gameObject().SetActive(false);
+  if (Panel_Items::IsVipFreeItems()) {
+    const int vip = GameDatas::PlayerVipLevel();
+    const int free = Panel_Items::ApplyVipFreeItems(vip, engine::Random::Global());
+    if (vip >= 1 && free >= 0) {
+      Stage_Datas::SetItemSelected(free, true);
+      if (free < static_cast<int>(listSlots.size())) Highlight(free);
+      Refresh();
+      oldSlot = free;
+      StartRoutine(IEUpdateTimeFree());
+      return;
+    }
+  }
+  if (Panel_Items::IndexItemFree() < 0) return;
+  if (!Panel_Items::SecondsLeftFree()) {
+    Panel_Items::ResetFreeItem();
+    return;
+  }
+  StartRoutine(IEUpdateTimeFree());
+}
+
+engine::Routine Panel_ItemsView::IEUpdateTimeFree() {
+  const int free = Panel_Items::IndexItemFree();
+  if (free < 0 || free >= static_cast<int>(listSlots.size()) || !listSlots[static_cast<std::size_t>(free)]) co_return;
+  const engine::Ref<engine::TextLabel> text = listSlots[static_cast<std::size_t>(free)]->textTimeFree;
+  if (text) {
+    text->SetText("");
+    text->gameObject().SetActive(true);
+  }
+  while (const std::optional<double> left = Panel_Items::SecondsLeftFree()) {
+    if (text) text->SetText(MyLibrary::GetFullTimeStringNoChar(*left));
+    co_await engine::WaitForSecondsRealtime{0.5f};
+  }
+  if (text) {
+    text->SetText("");
+    text->gameObject().SetActive(false);
+  }
+  Panel_Items::ResetFreeItem();
+  co_await engine::WaitForSecondsRealtime{0.5f};
+  Refresh();
+}
+
+void Panel_ItemsView::Toggle(int item, bool firstChoiceCounts) {
+  const bool selected = !Stage_Datas::IsItemSelected(item);
+  Stage_Datas::SetItemSelected(item, selected);
+  DrawSlot(item);
+  if (!InItemTutorial()) return;
+  countItemSelected += selected ? 1 : -1;
+  if (selected && firstChoiceCounts) {
+    OncePerDevice("First_TutSelectItemEnd", &LogEvents::LogEventTutSelectItemEnd);
+    OncePerDevice("First_TutClickBtnPlay", &LogEvents::LogEventTutClickBtnPlay);
+  }
+  UpdateTutorialState();
+}
+
+void Panel_ItemsView::UpdateTutorialState() {
+  if (iconBtnPlayRenderer) SetGrey(*iconBtnPlayRenderer, countItemSelected == 0 || !IsCanPlay());
+}
+
+void Panel_ItemsView::Highlight(int slot) {
+  if (textInfo) textInfo->SetText(language::LanguageManager::GetText("txt_item_desc_" + std::to_string(slot)));
+  if (itemSelected && slot < static_cast<int>(listSlots.size()) && listSlots[static_cast<std::size_t>(slot)]) {
+    engine::Transform& frame = itemSelected->transform();
+    engine::Transform& target = listSlots[static_cast<std::size_t>(slot)]->transform();
+    frame.SetParent(&target);
+    frame.SetPosition(target.position());
+    frame.SetLocalScale({1, 1, 1});
+  }
+  oldSlot = slot;
+}
+
+void Panel_ItemsView::OnPressedButtonItem(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(listSlots.size())) return;
+  const int count = Stage_Datas::GetItemCount(slot);
+  if (slot == oldSlot && count != 0) {
+    Toggle(slot, false);
+    return;
+  }
+  if (oldSlot != -1 && count >= 0) {
+    if (count == 0 && slot != Panel_Items::IndexItemFree()) {
+      // Highlighted first: the popup's answer is for this slot, however soon it comes.
+      Highlight(slot);
+      Popup_BuyItem::SetPopup(slot, [this] { OnEndBuyItems(); });
+      return;
+    }
+    Toggle(slot, true);
+  }
+  Highlight(slot);
+}
+
+void Panel_ItemsView::OnEndBuyItems() {
+  if (oldSlot < 0) return;
+  Stage_Datas::SetItemSelected(oldSlot, Stage_Datas::GetItemCount(oldSlot) > 0);
+  DrawSlot(oldSlot);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The stage entry board's start-item panel: four slots, each selected or not for the next
+// stage; a tap on the highlighted slot (or on another one once a slot is highlighted) toggles
+// an owned or free item, an item neither owned nor free opens the purchase popup. It applies a
+// waiting VIP free item and counts the free item's time down on its slot. Its statics are
+// Panel_Items (game/campaign/stage_entry).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/ui/buttons/Item_Slot.h"
+
+class Panel_ItemsView : public engine::Component {
+ public:
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> parentItems;  // child i is item i's slot
+  engine::Ref<engine::GameObject> itemSelected;  // the highlight frame
+  engine::Ref<engine::TextLabel> textInfo;
+  engine::Ref<engine::SpriteRenderer> iconBtnPlayRenderer;
+
+  void OnPressedButtonItem(int slot);
+  void Refresh();
+  // The purchase popup closed: a bought item is selected at once.
+  void OnEndBuyItems();
+  // The chosen mode is open and, unless premium or the free-energy buff, the energy suffices.
+  static bool IsCanPlay();
+  // Selected items among the four.
+  static int GetItemCount();
+
+  int oldSlot = -1;  // the highlighted slot, -1 for none
+  int countItemSelected = 0;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  static bool InItemTutorial();
+  void Toggle(int item, bool countsForTutorial);
+  void Highlight(int slot);
+  void DrawSlot(int item);
+  void UpdateTutorialState();
+  engine::Routine IEUpdateTimeFree();
+
+  std::vector<engine::Ref<Item_Slot>> listSlots;
+};

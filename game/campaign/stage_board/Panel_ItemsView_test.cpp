@@ -1,0 +1,109 @@
+// The start-item panel on four slots: a free item is chosen without owning one, an item neither
+// owned nor free goes to the purchase popup and is chosen once bought, the free time counts
+// down and its end unchooses an unowned free item, a passed end found at the showing clears
+// the free item, and a VIP grant adds to the item already free.
+#include "game/campaign/stage_board/Panel_ItemsView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
+#include "game/campaign/scene/CampaignParts.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+using engine::GameObject;
+
+class ItemsPanelTest : public ::testing::Test {
+ protected:
+  ItemsPanelTest() {
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
+    Stage_Datas::SetStageTarget(12);  // past the stages that refill empty items
+    root = &GameObject::Create("Panel_Items");
+    root->SetActive(false);
+    GameObject& slots = GameObject::Create("Items", &root->transform());
+    for (int item = 0; item < Panel_Items::kItems; ++item) {
+      CampaignParts::ItemSlot(GameObject::Create("Item", &slots.transform()), item, 0);
+      Stage_Datas::SetItemCount(item, 0);
+      Stage_Datas::SetItemSelected(item, false);
+    }
+    panel = &root->AddComponent<Panel_ItemsView>();
+    panel->parentItems = slots;
+  }
+  void Show() { root->SetActive(true); }
+  const Item_Slot& Slot(int item) const {
+    return *panel->parentItems->transform().GetChild(item)->gameObject().GetComponent<Item_Slot>();
+  }
+
+  campaign::testing::ClockedRun run;
+  engine::ManualDeviceClock* clock = run.clock;
+  GameObject* root = nullptr;
+  Panel_ItemsView* panel = nullptr;
+};
+
+TEST_F(ItemsPanelTest, AFreeItemIsChosenWithoutOwningOneAndAnUnownedOneIsBoughtFirst) {
+  Panel_Items::SetIndexItemFree(1);
+  Panel_Items::AddTimeFree(600);
+  int asked = -1;
+  Popup_BuyItem::open() = [&asked](int item, std::function<void()> exit) {
+    asked = item;
+    Stage_Datas::SetItemCount(item, 1);  // the player buys one
+    exit();
+  };
+  Show();
+  panel->OnPressedButtonItem(1);
+  EXPECT_TRUE(Stage_Datas::IsItemSelected(1)) << "free, so chosen with none owned";
+  panel->OnPressedButtonItem(1);
+  EXPECT_FALSE(Stage_Datas::IsItemSelected(1)) << "and unchosen again";
+  panel->OnPressedButtonItem(3);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(Stage_Datas::IsItemSelected(3)) << "a bought item is chosen at once";
+  EXPECT_EQ(panel->oldSlot, 3);
+}
+
+TEST_F(ItemsPanelTest, TheFreeTimeCountsDownAndItsEndUnchoosesTheUnownedFreeItem) {
+  Panel_Items::SetIndexItemFree(2);
+  Panel_Items::AddTimeFree(2);
+  Stage_Datas::SetItemSelected(2, true);
+  Show();
+  EXPECT_TRUE(Slot(2).textTimeFree->gameObject().activeSelf());
+  run.Frames(2);
+  EXPECT_EQ(Slot(2).textTimeFree->text(), "2");
+  clock->Advance(std::chrono::seconds(3));
+  run.Frames(90);
+  EXPECT_FALSE(Slot(2).textTimeFree->gameObject().activeSelf());
+  EXPECT_EQ(Panel_Items::IndexItemFree(), -1);
+  EXPECT_FALSE(Stage_Datas::IsItemSelected(2));
+}
+
+TEST_F(ItemsPanelTest, APassedEndFoundAtTheShowingClearsTheFreeItem) {
+  Panel_Items::SetIndexItemFree(0);
+  Panel_Items::AddTimeFree(5);
+  clock->Advance(std::chrono::seconds(6));
+  Show();
+  EXPECT_EQ(Panel_Items::IndexItemFree(), -1);
+  EXPECT_FALSE(Slot(0).textTimeFree->gameObject().activeSelf());
+}
+
+TEST_F(ItemsPanelTest, AVipGrantAddsItsMinutesToTheItemAlreadyFreeAndChoosesIt) {
+  GameDatas::SetVipPoints(1000000);
+  ASSERT_GE(GameDatas::PlayerVipLevel(), 1);
+  Panel_Items::SetIndexItemFree(3);
+  Panel_Items::AddTimeFree(60);
+  Panel_Items::SetIsVipFreeItems(true);
+  Show();
+  EXPECT_EQ(Panel_Items::IndexItemFree(), 3);
+  EXPECT_GT(Panel_Items::SecondsLeftFree().value_or(0), 60 + 14 * 60);
+  EXPECT_TRUE(Stage_Datas::IsItemSelected(3));
+  EXPECT_FALSE(Panel_Items::IsVipFreeItems());
+}
+
+}  // namespace

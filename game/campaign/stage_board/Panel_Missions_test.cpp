@@ -1,0 +1,111 @@
+// The mission panel: the default tab from the stars (first or last candidate, then the fuller
+// modes), the first jump to a new mode a moment after the mode below it even at time scale 0,
+// the pages a stage's stars open, the reward texts and the Play caption.
+#include "game/campaign/stage_board/Panel_Missions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+using engine::GameObject;
+
+class MissionsTest : public ::testing::Test {
+ protected:
+  MissionsTest() {
+    Stage_Datas::StageCurrent() = 12;
+    Stage_Datas::IsBranch() = false;
+    root = &GameObject::Create("Panel_Missions");
+    root->SetActive(false);
+    panel = &root->AddComponent<Panel_Missions>();
+    GameObject& modes = GameObject::Create("Modes", &root->transform());
+    for (int m = 0; m < Panel_Missions::kModes; ++m) GameObject::Create("Tab", &modes.transform());
+    panel->parentModes = modes;
+    panel->textCostForPlay = GameObject::Create("Play", &root->transform()).AddComponent<engine::TextLabel>();
+  }
+  static void SetStars(int s0, int s1, int s2) {
+    Stage_Datas::SetStarStageMaster(12, 0, s0);
+    Stage_Datas::SetStarStageMaster(12, 1, s1);
+    Stage_Datas::SetStarStageMaster(12, 2, s2);
+  }
+
+  engine::testing::HeadlessEngine run;
+  GameObject* root = nullptr;
+  Panel_Missions* panel = nullptr;
+};
+
+TEST_F(MissionsTest, TheDefaultTabFollowsTheStarsOfTheOpenModes) {
+  struct Case {
+    int s0, s1, s2;
+    bool fromContinue;
+    int tab;
+  };
+  const Case cases[] = {
+      {0, 0, 0, false, 0},  // only mode 0 open
+      {3, 1, 0, false, 2},  // the last candidate from the map
+      {3, 1, 0, true, 1},   // the first one after Continue
+      {1, 2, 0, true, 0},
+      {3, 3, 3, false, 0},  // all full: the first open mode with three
+      {4, 4, 4, false, 0},
+      {5, 4, 5, false, 1},  // the first with four
+      {5, 5, 5, false, 0},
+  };
+  for (const Case& c : cases) {
+    SetStars(c.s0, c.s1, c.s2);
+    EXPECT_EQ(Panel_Missions::DefaultTarget(c.fromContinue), c.tab) << c.s0 << c.s1 << c.s2 << c.fromContinue;
+  }
+}
+
+TEST_F(MissionsTest, TheFirstJumpToANewModeComesAMomentAfterTheModeBelowEvenWhilePaused) {
+  SetStars(3, 0, 0);
+  run.world.time().SetTimeScale(0);
+  root->SetActive(true);
+  EXPECT_EQ(Stage_Datas::ModeCurrent(), 0) << "the mode below first";
+  EXPECT_EQ(PlayerPreferences::GetInt("JUMP_MODE_12_1", 0), 1);
+  run.Frames(20);
+  EXPECT_EQ(Stage_Datas::ModeCurrent(), 1) << "then the new mode, on real time";
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(Stage_Datas::ModeCurrent(), 1) << "at once on a later visit";
+}
+
+TEST_F(MissionsTest, TheStarsOpenTheSAndXPagesAndThePanelOpensOnTheNewest) {
+  SetStars(0, 0, 0);
+  root->SetActive(true);
+  EXPECT_EQ(panel->maxLvl, 0);
+  EXPECT_EQ(Stage_Datas::LevelCurrent(), 0);
+  root->SetActive(false);
+  SetStars(5, 5, 5);
+  root->SetActive(true);
+  EXPECT_EQ(panel->maxLvl, 2);
+  EXPECT_EQ(Stage_Datas::LevelCurrent(), 2);
+  panel->OnPressedButtonNextLevel();
+  EXPECT_EQ(Stage_Datas::LevelCurrent(), 2) << "never past the newest page";
+  panel->OnPressedButtonPrevLevel();
+  EXPECT_EQ(Stage_Datas::LevelCurrent(), 1);
+}
+
+TEST_F(MissionsTest, ADoneMissionsRewardEndsWithItsCoinOrGemIcon) {
+  EXPECT_EQ(Panel_Missions::BonusText(0, false, 350), "350");
+  EXPECT_EQ(Panel_Missions::BonusText(1, true, 600), "600 <sprite=0>");
+  EXPECT_EQ(Panel_Missions::BonusText(2, true, 5), "5 <sprite=1>");
+  EXPECT_EQ(Panel_Missions::BonusText(4, true, 10), "10 <sprite=1>");
+}
+
+TEST_F(MissionsTest, PremiumPlayHasNoCostInItsCaption) {
+  root->SetActive(true);
+  const std::string cost = std::to_string(Stage_Datas::GetCostEnergyForPlay(12, 0));
+  EXPECT_TRUE(panel->textCostForPlay->text().ends_with(" <sprite=2> " + cost)) << panel->textCostForPlay->text();
+  GameDatas::SetProExpiryDateTime(0);
+  panel->CheckStateButtonPlay();
+  EXPECT_EQ(panel->textCostForPlay->text().find("<sprite=2>"), std::string::npos);
+}
+
+}  // namespace

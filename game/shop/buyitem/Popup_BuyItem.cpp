@@ -1,0 +1,21 @@
+#include "game/shop/buyitem/Popup_BuyItem.h"
+
+#include "game/foundation/debug/RunState.h"
+
+namespace {
+
+struct BuyItemStatics {
+  Popup_BuyItem::Open open;
+};
+
+}  // namespace
+
+Popup_BuyItem::Open& Popup_BuyItem::open() { return foundation::RunState<BuyItemStatics>().open; }
+
+void Popup_BuyItem::SetPopup(int itemIndex, std::function<void()> exit) {
+  if (const Open& shown = open()) {
+    shown(itemIndex, std::move(exit));
+    return;
+  }
+  if (exit) exit();
+}
