@@ -10,6 +10,7 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/upgrades/scene/DroneTemplates.h"
+#include "game/upgrades/scene/ItemsTemplates.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
@@ -138,4 +139,5 @@ void BuildTechLab(GameObject& root) {
 void RegisterUpgradeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab);
   engine::Resources::RegisterTemplate("Boards/Board_Drones", BuildDroneBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Items", BuildItemsBoard);
 }
