@@ -17,6 +17,8 @@
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
+#include "game/upgrades/techlab_board/Tech_Stat.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -26,6 +28,7 @@ namespace {
 constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kPopupOrder = kOrder + 40;
+constexpr float kSmallText = 3;
 
 engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, float size = BoardParts::kTextSize,
                                      Vector2 rect = {8.6f, 1.2f}, int order = kOrder + 2) {
@@ -108,6 +111,41 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.dotFocus = Mark(tab, "DotFocus", {3.6f, -3.6f, -0.1f}, kOrder + 25);
 }
 
+Tech_Stat& TalentRow(GameObject& rows, int row) {
+  GameObject& object = SceneParts::Child("Talent_" + std::to_string(row), rows, {0, TechLabLayout::TalentRowY(row), 0});
+  auto& talent = object.AddComponent<Tech_Stat>();
+  BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
+                     TechLabLayout::kTalentRowSize);
+  talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
+  talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
+  talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
+  GameObject& pips = SceneParts::Child("Points", object, {-1.8f, -0.45f, -0.05f});
+  for (int i = 0; i < Stat_Upgrade::kPips; ++i)
+    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}), "Pip_On", {0.3f, 0.12f},
+                       kOrder + 3);
+  talent.parentPoints = pips;
+  talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);
+  talent.tagUse = Mark(object, "TagUse", {1.1f, 0.4f, -0.1f}, kOrder + 5);
+  BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
+                     [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  return talent;
+}
+
+void BuildTalentTab(GameObject& tab, Tech_TalentView& talents) {
+  GameObject& rows = SceneParts::Child("Talents", tab, {0, 0, 0});
+  for (int row = 0; row < 7; ++row) talents.parentTalentStats.push_back(TalentRow(rows, row));
+  GameObject& select = SceneParts::Child("SelectObject", tab, {0, 0, -0.2f});
+  SceneParts::Sprite(select, "Frame_Selected", {8.8f, 1.2f}, kOrder);
+  talents.selectObject = select;
+  talents.textNameDisplay = Label(tab, "Name", {0, -4.2f}, BoardParts::kTitleSize);
+  talents.textLevelDisplay = Label(tab, "Level", {0, -4.9f});
+  talents.textInfoDisplay = Label(tab, "Info", {0, -5.6f});
+  ButtonEvents& use = BoardParts::Button(tab, "Btn_Use", "", {TechLabLayout::kUse.x, TechLabLayout::kUse.y}, kTouch, talents,
+                                         [&talents] { talents.OnPressedButtonUseTalent(); });
+  talents.btnUse = use.gameObject();
+  talents.textUse = Label(use.gameObject(), "Label", {0, 0}, BoardParts::kTextSize, {3, 0.8f}, kOrder + 6);
+}
+
 void BuildTechLab(GameObject& root) {
   auto& board = root.AddComponent<Board_TechLab>();
   BoardParts::Panel(root, {10, 17});
@@ -116,9 +154,9 @@ void BuildTechLab(GameObject& root) {
   board.tabMenu = menu;
   BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y}, kTouch, board,
                      [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
-  ButtonEvents& talents = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
+  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
                                              kTouch, board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
-  board.focusTalentTabObject = Mark(talents.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
+  board.focusTalentTabObject = Mark(talentButton.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
   GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
   board.tabBasic = basicTab;
   auto& basic = basicTab.AddComponent<Tech_Basic>();
@@ -126,7 +164,11 @@ void BuildTechLab(GameObject& root) {
   basic.techPopupScript = Popup(root);
   board.techBasic = basic;
   GameObject& talentTab = SceneParts::Child("Tab_Talent", root, {0, 0, 0});
-  BoardParts::Text(talentTab, "Title", "txt_talents", {0, 5.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
+  auto& talents = talentTab.AddComponent<Tech_TalentView>();
+  BuildTalentTab(talentTab, talents);
+  talents.techBasic = basic;
+  basic.techTalent = talents;
+  board.techTalent = talents;
   talentTab.SetActive(false);
   board.tabTalent = talentTab;
   BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,

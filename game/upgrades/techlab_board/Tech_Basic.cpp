@@ -17,6 +17,7 @@
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
 
 using language::LanguageManager;
 
@@ -67,6 +68,10 @@ void Tech_Basic::RefreshRows() {
   }
 }
 
+void Tech_Basic::RebuildTalents() {
+  if (techTalent) techTalent->InstanceTechStats();
+}
+
 void Tech_Basic::ShowStat(int stat) {
   SetText(textName, LanguageManager::GetText("txt_techstat_label_" + std::to_string(stat)));
   SetText(textLevel, "Lvl." + Tech_Datas::GetStringStatLevel(stat));
@@ -89,7 +94,7 @@ void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
   const TechLabActions::PointResult result = TechLabActions::BuyBasicPoint(row.statIndex, BackHome());
   switch (result.outcome) {
     case TechLabActions::Outcome::AtCap: OnPressedButtonUpgrageTechLab(); return;
-    case TechLabActions::Outcome::NotEnoughCoins: Popup_Notices::NoCoins({}); return;
+    case TechLabActions::Outcome::NotEnoughCoins: Popup_Notices::NoCoins([this] { RebuildTalents(); }); return;
     case TechLabActions::Outcome::ClosedByVip: return;
     case TechLabActions::Outcome::Bought: break;
   }
@@ -102,12 +107,16 @@ void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
 void Tech_Basic::OnPressedButtonUpgrageTechLab() {
   isOpenUpgrade() = true;
   if (techPopupScript)
-    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); }, [this] { CheckFocusUpgradeButton(); });
+    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); }, [this] {
+      CheckFocusUpgradeButton();
+      RebuildTalents();
+    });
 }
 
 void Tech_Basic::OnAcceptToUpgrade(int index) {
   const auto refresh = [this] {
     RefreshRows();
+    RebuildTalents();
     if (crtStat) ShowStat(crtStat->statIndex);
     CheckFocusUpgradeButton();
     SetStarProgress();

@@ -13,6 +13,7 @@ class TextLabel;
 }  // namespace engine
 class Stat_Upgrade;
 class Tech_Popup;
+class Tech_TalentView;
 
 class Tech_Basic : public engine::Component {
  public:
@@ -21,6 +22,7 @@ class Tech_Basic : public engine::Component {
   // ---- scene data ----
   std::vector<engine::Ref<Stat_Upgrade>> allStatUpgrade;  // row i = basic stat i
   engine::Ref<Tech_Popup> techPopupScript;
+  engine::Ref<Tech_TalentView> techTalent;  // its rows follow the lab's cap and the coins
   engine::Ref<engine::TextLabel> textTechLevel, textTechStarProgress, textName, textLevel, textDescr;
   engine::Ref<engine::GameObject> techStarProgress, dotFocus, dotFocusUpgrade;
 
@@ -41,6 +43,7 @@ class Tech_Basic : public engine::Component {
 
  private:
   void RefreshRows();
+  void RebuildTalents();
   void ShowStat(int stat);
   bool BackHome() const;
   Stat_Upgrade* crtStat = nullptr;
