@@ -44,6 +44,15 @@ GameObject& Mark(GameObject& parent, const char* name, engine::Vector3 at, int o
   return dot;
 }
 
+// A row's ten pips, under its name at height `y`.
+GameObject& Pips(GameObject& row, float y, float height) {
+  GameObject& pips = SceneParts::Child("Points", row, {-1.8f, y, -0.05f});
+  for (int i = 0; i < Stat_Upgrade::kPips; ++i)
+    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}), "Pip_On", {0.3f, height},
+                       kOrder + 3);
+  return pips;
+}
+
 Stat_Upgrade& Row(GameObject& rows, int stat) {
   GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
   auto& row = object.AddComponent<Stat_Upgrade>();
@@ -52,12 +61,7 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.6f});
   row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
   row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
-  GameObject& pips = SceneParts::Child("Points", object, {-1.8f, -0.3f, -0.05f});
-  for (int i = 0; i < Stat_Upgrade::kPips; ++i) {
-    GameObject& pip = SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0});
-    SceneParts::Sprite(pip, "Pip_On", {0.3f, 0.2f}, kOrder + 3);
-  }
-  row.parentPoints = pips;
+  row.parentPoints = Pips(object, -0.3f, 0.2f);
   ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX - TechLabLayout::kShownX, 0},
                                              kTouch, row, [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
   row.btnUpgrade = upgrade.gameObject();
@@ -119,11 +123,7 @@ Tech_Stat& TalentRow(GameObject& rows, int row) {
   talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
   talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
   talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
-  GameObject& pips = SceneParts::Child("Points", object, {-1.8f, -0.45f, -0.05f});
-  for (int i = 0; i < Stat_Upgrade::kPips; ++i)
-    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}), "Pip_On", {0.3f, 0.12f},
-                       kOrder + 3);
-  talent.parentPoints = pips;
+  talent.parentPoints = Pips(object, -0.45f, 0.12f);
   talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);
   talent.tagUse = Mark(object, "TagUse", {1.1f, 0.4f, -0.1f}, kOrder + 5);
   BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
