@@ -13,6 +13,7 @@
 #include "game/upgrades/scene/ItemsTemplates.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab/TechLabActions.h"
+#include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
@@ -58,7 +59,7 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   auto& row = object.AddComponent<Stat_Upgrade>();
   BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
                      TechLabLayout::kRowSize);
-  row.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.6f});
+  row.textName = Label(object, "Name", {-2.2f, 0.25f}, BoardParts::kTextSize, {3, 0.6f});
   row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
   row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
   row.parentPoints = Pips(object, -0.3f, 0.2f);
@@ -96,6 +97,29 @@ Tech_Popup& Popup(GameObject& root) {
   return popup;
 }
 
+// The expanded panel: ten ability icons, the frame of the chosen one, its name and text.
+void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
+  GameObject& abilities = SceneParts::Child("Abilities", tab, {0, 0, 0});
+  for (int i = 0; i < 10; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    ButtonEvents& button = BoardParts::Button(abilities, "Ability" + std::to_string(i), "", TechLabLayout::AbilityAt(i), kTouch, basic,
+                                              [&basic, index] { basic.allStatAbility[index]->OnPressedButtonAbility(); }, {0.9f, 0.9f});
+    auto& icon = button.gameObject().AddComponent<Ability>();
+    icon.boxRenderer = *button.gameObject().GetComponent<engine::SpriteRenderer>();
+    icon.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", button.gameObject(), {0, 0.05f, -0.01f}), "Ability_Icon", {0.6f, 0.6f}, kOrder + 3);
+    icon.textLevel = Label(button.gameObject(), "Level", {0, -0.32f}, kSmallText, {0.9f, 0.3f}, kOrder + 4);
+    icon.lockObject = Mark(button.gameObject(), "Lock", {0.3f, 0.3f, -0.02f}, kOrder + 5);
+    basic.allStatAbility.push_back(icon);
+  }
+  GameObject& frame = SceneParts::Child("AbiSelected", abilities, {0, 0, -0.1f});
+  SceneParts::Sprite(frame, "Frame_Selected", {1, 1}, kOrder + 1);
+  basic.abiSelected = frame;
+  basic.textAbiName = Label(abilities, "AbiName", {0, -5.3f});
+  basic.textAbiInfo = Label(abilities, "AbiInfo", {0, -5.9f}, kSmallText, {8.6f, 0.6f});
+  abilities.SetActive(false);
+  basic.parentAbilities = abilities;
+}
+
 void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
   basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
@@ -109,10 +133,15 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
   GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
-  basic.textName = Label(tab, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
-  basic.textLevel = Label(tab, "StatLevel", {0, -4.4f});
-  basic.textDescr = Label(tab, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
-  basic.dotFocus = Mark(tab, "DotFocus", {3.6f, -3.6f, -0.1f}, kOrder + 25);
+  GameObject& display = SceneParts::Child("DisplayStats", tab, {0, 0, 0});
+  basic.parentDisplayStats = display;
+  basic.textName = Label(display, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
+  basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
+  basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
+  BuildAbilities(tab, basic);
+  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch, basic,
+                                         [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
+  basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
 }
 
 Tech_Stat& TalentRow(GameObject& rows, int row) {

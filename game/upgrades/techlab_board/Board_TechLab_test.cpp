@@ -14,6 +14,7 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
@@ -80,6 +81,31 @@ TEST_F(TechLabBoardTest, TheOtherChoiceOpensTheOfferWhoseGrantFillsTheNextLevel)
   EXPECT_EQ(Tech_Datas::GetTechStatLevel(3), 5);
   Popup_UpgradeTechIAP::OnPurchased();
   EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 4) << "a grant runs once";
+}
+
+TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOneSeen) {
+  Tech_Datas::SetTechStatPoints(0, 29);
+  Tech_Datas::SetTechStatLevel(0, 2);
+  Tech_Datas::SetTechLabLevel(2);
+  GameDatas::SetCoins(1000000);
+  PlayerPreferences::SetInt("TECH_STATBASIC_CURRENT", 0);
+  board->OpenBoard();
+  basic->OnUpgradeTechStat(*basic->selected());  // the thirtieth point opens ability 2
+  EXPECT_TRUE(basic->techPopupScript->IsShown());
+  EXPECT_TRUE(basic->dotFocus->activeSelf());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(basic->allStatAbility[static_cast<std::size_t>(i)]->isActive(), i < 3) << i;
+  EXPECT_EQ(basic->allStatAbility[2]->textLevel->text(), "Lv4");
+  basic->OnPressedButtonTip();
+  EXPECT_TRUE(basic->isExpanded());
+  EXPECT_TRUE(basic->parentAbilities->activeSelf());
+  EXPECT_FALSE(basic->parentDisplayStats->activeSelf());
+  EXPECT_FALSE(basic->dotFocus->activeSelf());
+  EXPECT_EQ(PlayerPreferences::GetInt("NewAbilityTechLab0", -1), 0);
+  basic->allStatAbility[1]->OnPressedButtonAbility();
+  EXPECT_EQ(basic->textAbiName->text(), "Regeneration");
+  board->CloseBoard();
+  board->OpenBoard();
+  EXPECT_FALSE(basic->isExpanded()) << "shown again, the panel starts collapsed";
 }
 
 TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {

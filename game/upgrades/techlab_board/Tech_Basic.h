@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class TextLabel;
 }  // namespace engine
+class Ability;
 class Stat_Upgrade;
 class Tech_Popup;
 class Tech_TalentView;
@@ -25,6 +26,10 @@ class Tech_Basic : public engine::Component {
   engine::Ref<Tech_TalentView> techTalent;  // its rows follow the lab's cap and the coins
   engine::Ref<engine::TextLabel> textTechLevel, textTechStarProgress, textName, textLevel, textDescr;
   engine::Ref<engine::GameObject> techStarProgress, dotFocus, dotFocusUpgrade;
+  // The expandable panel: the selected stat's ten abilities in place of its texts.
+  std::vector<engine::Ref<Ability>> allStatAbility;
+  engine::Ref<engine::GameObject> parentAbilities, parentDisplayStats, abiSelected;
+  engine::Ref<engine::TextLabel> textAbiName, textAbiInfo;
 
   // The lab-upgrade dialog was opened since the game started.
   static bool& isOpenUpgrade();
@@ -37,6 +42,12 @@ class Tech_Basic : public engine::Component {
   void OnUpgradeTechStat(Stat_Upgrade& row);
   void OnPressedButtonUpgrageTechLab();
   void OnAcceptToUpgrade(int index);
+  void OnSelectTechStatAbility(Ability& icon);
+  // Expands or collapses the panel (`hide` only collapses); expanding marks the stat's new
+  // ability as seen.
+  void ExpandOrHideMainPanel(bool hide);
+  void OnPressedButtonTip() { ExpandOrHideMainPanel(false); }
+  bool isExpanded() const { return expanded; }
   void SetStarProgress();
   void CheckFocusUpgradeButton();
   Stat_Upgrade* selected() const { return crtStat; }
@@ -45,6 +56,8 @@ class Tech_Basic : public engine::Component {
   void RefreshRows();
   void RebuildTalents();
   void ShowStat(int stat);
+  void SetListStatAbility();
+  bool expanded = false;
   bool BackHome() const;
   Stat_Upgrade* crtStat = nullptr;
 };
