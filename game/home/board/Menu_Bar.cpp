@@ -29,6 +29,7 @@ void Menu_Bar::OnPressedButtonOpenBoardCards() {
 void Menu_Bar::OnPressedButtonHome() { Open(BoardID::BoardHome); }
 void Menu_Bar::OnPressedButtonQuest() { Open(BoardID::BoardQuest); }
 void Menu_Bar::OnPressedButtonShop() { Open(BoardID::BoardShopBig); }
+void Menu_Bar::OnPressedButtonDropItems() { Open(BoardID::BoardDropItems); }
 
 void Menu_Bar::Open(BoardID board) {
   if (BoardManager::currentBoard() == board) return;

@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar under the home scene's boards: home, cards, quests and shop. The cards button
+// The menu bar under the home scene's boards: home, cards, quests, shop and the drop items. The cards button
 // opens the combo board unless it is locked (then the coming-soon notice) or already shown.
 // Every second of real time it sets the notice dots of the home, quest and shop buttons.
 #include "engine/core/Component.h"
@@ -24,6 +24,7 @@ class Menu_Bar : public engine::Component {
   void OnPressedButtonHome();
   void OnPressedButtonQuest();
   void OnPressedButtonShop();
+  void OnPressedButtonDropItems();
 
  private:
   void Open(BoardID board);

@@ -68,7 +68,8 @@ void BuildHomeScene() {
                             {BoardID::BoardSelectBoss, "Board_SelectBoss"},
                             {BoardID::BoardFightBoss, "Board_FightBoss"},
                             {BoardID::BoardChapters, "Board_Chapters"},
-                            {BoardID::BoardCards, "Board_Cards"}});
+                            {BoardID::BoardCards, "Board_Cards"},
+                            {BoardID::BoardDropItems, "Board_Items"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

@@ -26,8 +26,9 @@ namespace {
 constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr Vector2 kNoticeSize{8.4f, 6};
 constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;
-constexpr Vector2 kBarButton{2.4f, 1.1f};
 constexpr Vector2 kAddButton{0.8f, 0.8f};
+constexpr Vector2 kMenuButton{2, 1.1f};
+constexpr float kMenuStep = 2.12f;
 constexpr float kBarY = 8.6f;     // the currency bar along the top edge
 constexpr float kMenuY = -8.6f;   // the menu bar along the bottom edge
 
@@ -83,19 +84,20 @@ void BuildMenu(GameObject& root) {
   const Entry entries[] = {{"Btn_Cards", "txt_cards", &Menu_Bar::OnPressedButtonOpenBoardCards, nullptr},
                            {"Btn_Home", "txt_home", &Menu_Bar::OnPressedButtonHome, &menu.markHome},
                            {"Btn_Quest", "txt_quest", &Menu_Bar::OnPressedButtonQuest, &menu.markQuest},
-                           {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop, &menu.markShop}};
-  float x = -3.9f;
+                           {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop, &menu.markShop},
+                           {"Btn_DropItems", "txt_dropitems", &Menu_Bar::OnPressedButtonDropItems, nullptr}};
+  float x = -4.24f;
   for (const Entry& entry : entries) {
     auto press = entry.press;
     ButtonEvents& button =
-        BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kBarButton);
+        BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kMenuButton);
     if (entry.mark) {
       GameObject& dot = SceneParts::Child("Mark", button.gameObject(), {1, 0.45f, 0});
       SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, BoardParts::kPanelOrder + 25);
       dot.SetActive(false);
       *entry.mark = dot;
     }
-    x += 2.6f;
+    x += kMenuStep;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/upgrades/drones_board/Board_Drones.h"
 
+#include <algorithm>
 #include <any>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,7 @@ void Notice(DroneActions::Outcome outcome) {
 
 int& Board_Drones::slotDefault() { return DronesRequest::slotDefault(); }
 BoardID& Board_Drones::backBoard() { return DronesRequest::backBoard(); }
+bool& Board_Drones::goTrial() { return DronesRequest::goTrial(); }
 
 std::string Board_Drones::GetDroneStringName(int id) { return LanguageManager::GetText("txt_drone_name_" + std::to_string(id)); }
 
@@ -97,6 +99,15 @@ void Board_Drones::Refresh() {
     slotDefault() = -1;
     selectedId = 0;
     Select(id > 0 ? GetIndexCell(id) : 0);
+  } else if (goTrial()) {
+    goTrial() = false;
+    int trial = -1;
+    for (std::size_t i = 0; i < allDataPlayers.size(); ++i)
+      if (S::IsOnTrial(allDataPlayers[i].id)) trial = static_cast<int>(i);
+    if (trial >= 0 || !selectedId)
+      Select(std::max(trial, 0));
+    else
+      SetPlayerInfo();
   } else if (!selectedId) {
     Select(0);
   } else {

@@ -30,9 +30,11 @@ class Board_Drones : public Board {
   engine::Ref<engine::GameObject> btnUpByCoins, btnUpByGems, btnCraft2, btnOpenCraft, btnSelect, btnRemove, btnUnlock,
       btnUnlockNow, btnTry;
 
-  // The slot whose drone the next showing selects (-1 keeps the selection); Back's board.
+  // The slot whose drone the next showing selects (-1 keeps the selection); Back's board; the
+  // next showing selects the drone on trial.
   static int& slotDefault();
   static BoardID& backBoard();
+  static bool& goTrial();
   static std::string GetDroneStringName(int id);
 
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -71,6 +72,21 @@ TEST_F(BoardDronesTest, ChoosingTheOtherSlotSwapsAndRedrawsBothBadges) {
   EXPECT_EQ(S::GetDroneUsed(1), 20003);
   EXPECT_EQ(Badge(20003), "R");
   EXPECT_EQ(Badge(20004), "L");
+}
+
+TEST_F(BoardDronesTest, AskedForTheTrialTheBoardSelectsTheDroneOnTrialOnce) {
+  board->OpenBoard();
+  board->OnPressedButtonCell(board->GetIndexCell(20002));
+  PlayerPreferences::SetInt("TRIAL_ID_20004", 1);
+  Board_Drones::goTrial() = true;
+  board->CloseBoard();
+  board->OpenBoard();
+  EXPECT_EQ(board->cellIndexCurrent(), 20004);
+  EXPECT_FALSE(Board_Drones::goTrial());
+  board->OnPressedButtonCell(board->GetIndexCell(20003));
+  board->CloseBoard();
+  board->OpenBoard();
+  EXPECT_EQ(board->cellIndexCurrent(), 20003) << "the selection survives a hide and show";
 }
 
 }  // namespace

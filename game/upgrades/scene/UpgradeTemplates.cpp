@@ -10,12 +10,16 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/upgrades/scene/DroneTemplates.h"
+#include "game/upgrades/scene/ItemsTemplates.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab/TechLabActions.h"
+#include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
+#include "game/upgrades/techlab_board/Tech_Stat.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -25,6 +29,7 @@ namespace {
 constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kPopupOrder = kOrder + 40;
+constexpr float kSmallText = 3;
 
 engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, float size = BoardParts::kTextSize,
                                      Vector2 rect = {8.6f, 1.2f}, int order = kOrder + 2) {
@@ -40,20 +45,24 @@ GameObject& Mark(GameObject& parent, const char* name, engine::Vector3 at, int o
   return dot;
 }
 
+// A row's ten pips, under its name at height `y`.
+GameObject& Pips(GameObject& row, float y, float height) {
+  GameObject& pips = SceneParts::Child("Points", row, {-1.8f, y, -0.05f});
+  for (int i = 0; i < Stat_Upgrade::kPips; ++i)
+    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}), "Pip_On", {0.3f, height},
+                       kOrder + 3);
+  return pips;
+}
+
 Stat_Upgrade& Row(GameObject& rows, int stat) {
   GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
   auto& row = object.AddComponent<Stat_Upgrade>();
   BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
                      TechLabLayout::kRowSize);
-  row.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.6f});
+  row.textName = Label(object, "Name", {-2.2f, 0.25f}, BoardParts::kTextSize, {3, 0.6f});
   row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
   row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
-  GameObject& pips = SceneParts::Child("Points", object, {-1.8f, -0.3f, -0.05f});
-  for (int i = 0; i < Stat_Upgrade::kPips; ++i) {
-    GameObject& pip = SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0});
-    SceneParts::Sprite(pip, "Pip_On", {0.3f, 0.2f}, kOrder + 3);
-  }
-  row.parentPoints = pips;
+  row.parentPoints = Pips(object, -0.3f, 0.2f);
   ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX - TechLabLayout::kShownX, 0},
                                              kTouch, row, [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
   row.btnUpgrade = upgrade.gameObject();
@@ -88,6 +97,29 @@ Tech_Popup& Popup(GameObject& root) {
   return popup;
 }
 
+// The expanded panel: ten ability icons, the frame of the chosen one, its name and text.
+void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
+  GameObject& abilities = SceneParts::Child("Abilities", tab, {0, 0, 0});
+  for (int i = 0; i < 10; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    ButtonEvents& button = BoardParts::Button(abilities, "Ability" + std::to_string(i), "", TechLabLayout::AbilityAt(i), kTouch, basic,
+                                              [&basic, index] { basic.allStatAbility[index]->OnPressedButtonAbility(); }, {0.9f, 0.9f});
+    auto& icon = button.gameObject().AddComponent<Ability>();
+    icon.boxRenderer = *button.gameObject().GetComponent<engine::SpriteRenderer>();
+    icon.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", button.gameObject(), {0, 0.05f, -0.01f}), "Ability_Icon", {0.6f, 0.6f}, kOrder + 3);
+    icon.textLevel = Label(button.gameObject(), "Level", {0, -0.32f}, kSmallText, {0.9f, 0.3f}, kOrder + 4);
+    icon.lockObject = Mark(button.gameObject(), "Lock", {0.3f, 0.3f, -0.02f}, kOrder + 5);
+    basic.allStatAbility.push_back(icon);
+  }
+  GameObject& frame = SceneParts::Child("AbiSelected", abilities, {0, 0, -0.1f});
+  SceneParts::Sprite(frame, "Frame_Selected", {1, 1}, kOrder + 1);
+  basic.abiSelected = frame;
+  basic.textAbiName = Label(abilities, "AbiName", {0, -5.3f});
+  basic.textAbiInfo = Label(abilities, "AbiInfo", {0, -5.9f}, kSmallText, {8.6f, 0.6f});
+  abilities.SetActive(false);
+  basic.parentAbilities = abilities;
+}
+
 void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
   basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
@@ -101,10 +133,46 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
   GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
-  basic.textName = Label(tab, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
-  basic.textLevel = Label(tab, "StatLevel", {0, -4.4f});
-  basic.textDescr = Label(tab, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
-  basic.dotFocus = Mark(tab, "DotFocus", {3.6f, -3.6f, -0.1f}, kOrder + 25);
+  GameObject& display = SceneParts::Child("DisplayStats", tab, {0, 0, 0});
+  basic.parentDisplayStats = display;
+  basic.textName = Label(display, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
+  basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
+  basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
+  BuildAbilities(tab, basic);
+  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch, basic,
+                                         [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
+  basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
+}
+
+Tech_Stat& TalentRow(GameObject& rows, int row) {
+  GameObject& object = SceneParts::Child("Talent_" + std::to_string(row), rows, {0, TechLabLayout::TalentRowY(row), 0});
+  auto& talent = object.AddComponent<Tech_Stat>();
+  BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
+                     TechLabLayout::kTalentRowSize);
+  talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
+  talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
+  talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
+  talent.parentPoints = Pips(object, -0.45f, 0.12f);
+  talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);
+  talent.tagUse = Mark(object, "TagUse", {1.1f, 0.4f, -0.1f}, kOrder + 5);
+  BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
+                     [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  return talent;
+}
+
+void BuildTalentTab(GameObject& tab, Tech_TalentView& talents) {
+  GameObject& rows = SceneParts::Child("Talents", tab, {0, 0, 0});
+  for (int row = 0; row < 7; ++row) talents.parentTalentStats.push_back(TalentRow(rows, row));
+  GameObject& select = SceneParts::Child("SelectObject", tab, {0, 0, -0.2f});
+  SceneParts::Sprite(select, "Frame_Selected", {8.8f, 1.2f}, kOrder);
+  talents.selectObject = select;
+  talents.textNameDisplay = Label(tab, "Name", {0, -4.2f}, BoardParts::kTitleSize);
+  talents.textLevelDisplay = Label(tab, "Level", {0, -4.9f});
+  talents.textInfoDisplay = Label(tab, "Info", {0, -5.6f});
+  ButtonEvents& use = BoardParts::Button(tab, "Btn_Use", "", {TechLabLayout::kUse.x, TechLabLayout::kUse.y}, kTouch, talents,
+                                         [&talents] { talents.OnPressedButtonUseTalent(); });
+  talents.btnUse = use.gameObject();
+  talents.textUse = Label(use.gameObject(), "Label", {0, 0}, BoardParts::kTextSize, {3, 0.8f}, kOrder + 6);
 }
 
 void BuildTechLab(GameObject& root) {
@@ -115,9 +183,9 @@ void BuildTechLab(GameObject& root) {
   board.tabMenu = menu;
   BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y}, kTouch, board,
                      [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
-  ButtonEvents& talents = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
+  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
                                              kTouch, board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
-  board.focusTalentTabObject = Mark(talents.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
+  board.focusTalentTabObject = Mark(talentButton.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
   GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
   board.tabBasic = basicTab;
   auto& basic = basicTab.AddComponent<Tech_Basic>();
@@ -125,7 +193,11 @@ void BuildTechLab(GameObject& root) {
   basic.techPopupScript = Popup(root);
   board.techBasic = basic;
   GameObject& talentTab = SceneParts::Child("Tab_Talent", root, {0, 0, 0});
-  BoardParts::Text(talentTab, "Title", "txt_talents", {0, 5.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
+  auto& talents = talentTab.AddComponent<Tech_TalentView>();
+  BuildTalentTab(talentTab, talents);
+  talents.techBasic = basic;
+  basic.techTalent = talents;
+  board.techTalent = talents;
   talentTab.SetActive(false);
   board.tabTalent = talentTab;
   BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,
@@ -138,4 +210,5 @@ void BuildTechLab(GameObject& root) {
 void RegisterUpgradeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab);
   engine::Resources::RegisterTemplate("Boards/Board_Drones", BuildDroneBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Items", BuildItemsBoard);
 }

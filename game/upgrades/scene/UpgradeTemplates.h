@@ -1,3 +1,4 @@
 #pragma once
-// The upgrade boards' templates: "Boards/Board_Upgrades" (the tech lab) and "Boards/Board_Drones".
+// The upgrade boards' templates: "Boards/Board_Upgrades" (the tech lab), "Boards/Board_Drones"
+// and "Boards/Board_Items" (the drop items).
 void RegisterUpgradeTemplates();

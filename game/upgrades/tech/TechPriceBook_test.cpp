@@ -36,6 +36,13 @@ TEST(TechPriceBookTest, PricesMatchTheWorkedValues) {
       {"droid, no soft cap", P::GetDroidUpgradePrice, 2, 200, 37908},
       {"droid gems", P::GetUpgradeDroidPriceGem, 2, 200, 232},
       {"droid, capped", P::GetDroidUpgradePrice, 0, 2000, 250000},
+      // Rows where halves away from zero or 64-bit arithmetic would give another coin.
+      {"tech stat, a half to even", P::GetTechStatUpgradePrice, 0, 32, 59454},
+      {"tech stat, single precision", P::GetTechStatUpgradePrice, 0, 166, 212146},
+      {"ship, single precision", P::GetPlayerUpgradePrice, 10003, 126, 184166},
+      {"drone, a half to even", P::GetDroneUpgradePrice, 20004, 15, 19462},
+      {"droid, a half to even", P::GetDroidUpgradePrice, 2, 81, 15312},
+      {"droid, single precision", P::GetDroidUpgradePrice, 2, 333, 63163},
   };
   for (const auto& c : cases) EXPECT_EQ(c.price(c.index, c.lv), c.expected) << c.what << " " << c.index << " at " << c.lv;
 }

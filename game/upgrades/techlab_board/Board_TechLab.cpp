@@ -8,6 +8,7 @@
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void Board_TechLab::Awake() {
 void Board_TechLab::OpenBoard() {
   gameObject().SetActive(true);
   if (techBasic) techBasic->Init();
+  if (techTalent) techTalent->Init();
   if (tab() == 1) {
     tab() = 0;
     OnPressedButtonTabTalent();

@@ -10,12 +10,14 @@ namespace engine {
 class GameObject;
 }
 class Tech_Basic;
+class Tech_TalentView;
 
 class Board_TechLab : public Board {
  public:
   // ---- scene data ----
   engine::Ref<engine::GameObject> tabBasic, tabTalent, tabMenu, focusTalentTabObject;
   engine::Ref<Tech_Basic> techBasic;
+  engine::Ref<Tech_TalentView> techTalent;
 
   // Where Back leads (BoardHome after each Back); 1 opens the talent tab once; the talent tab
   // was opened since the game started.

@@ -14,9 +14,14 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
+#include "game/upgrades/techlab_board/Tech_Stat.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
+#include "game/upgrades/talents/Board_Talents.h"
+#include "engine/render/TextLabel.h"
 
 namespace {
 
@@ -76,6 +81,71 @@ TEST_F(TechLabBoardTest, TheOtherChoiceOpensTheOfferWhoseGrantFillsTheNextLevel)
   EXPECT_EQ(Tech_Datas::GetTechStatLevel(3), 5);
   Popup_UpgradeTechIAP::OnPurchased();
   EXPECT_EQ(Tech_Datas::GetTechLabLevel(), 4) << "a grant runs once";
+}
+
+TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOneSeen) {
+  Tech_Datas::SetTechStatPoints(0, 29);
+  Tech_Datas::SetTechStatLevel(0, 2);
+  Tech_Datas::SetTechLabLevel(2);
+  GameDatas::SetCoins(1000000);
+  PlayerPreferences::SetInt("TECH_STATBASIC_CURRENT", 0);
+  board->OpenBoard();
+  basic->OnUpgradeTechStat(*basic->selected());  // the thirtieth point opens ability 2
+  EXPECT_TRUE(basic->techPopupScript->IsShown());
+  EXPECT_TRUE(basic->dotFocus->activeSelf());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(basic->allStatAbility[static_cast<std::size_t>(i)]->isActive(), i < 3) << i;
+  EXPECT_EQ(basic->allStatAbility[2]->textLevel->text(), "Lv4");
+  basic->OnPressedButtonTip();
+  EXPECT_TRUE(basic->isExpanded());
+  EXPECT_TRUE(basic->parentAbilities->activeSelf());
+  EXPECT_FALSE(basic->parentDisplayStats->activeSelf());
+  EXPECT_FALSE(basic->dotFocus->activeSelf());
+  EXPECT_EQ(PlayerPreferences::GetInt("NewAbilityTechLab0", -1), 0);
+  basic->allStatAbility[1]->OnPressedButtonAbility();
+  EXPECT_EQ(basic->textAbiName->text(), "Regeneration");
+  board->CloseBoard();
+  board->OpenBoard();
+  EXPECT_FALSE(basic->isExpanded()) << "shown again, the panel starts collapsed";
+}
+
+TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {
+  GameDatas::SetVipPoints(0);
+  GameDatas::SetCoins(1000000);
+  board->OpenBoard();
+  Tech_TalentView& talents = *board->techTalent;
+  const int order[] = {6, 7, 8, 5, 9, 10, 11};
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(talents.parentTalentStats[static_cast<std::size_t>(row)]->statIndex, order[row]);
+  Tech_Stat& locked = *talents.parentTalentStats[3];  // stat 5 needs VIP 3
+  EXPECT_TRUE(locked.lockObject->activeSelf());
+  EXPECT_NE(locked.textPrice->text().find(" 3</color>"), std::string::npos);
+  talents.OnUpgradeTechStat(locked);
+  EXPECT_EQ(Tech_Datas::GetTechStatPoints(5), 0);
+  EXPECT_EQ(GameDatas::Coins(), 1000000);
+  EXPECT_FALSE(talents.btnUse->activeSelf()) << "a locked talent cannot be used";
+}
+
+TEST_F(TechLabBoardTest, UseChoosesTheTalentAndASecondPressClearsIt) {
+  board->OpenBoard();
+  Tech_TalentView& talents = *board->techTalent;
+  ASSERT_EQ(talents.selected()->statIndex, 6) << "the default row";
+  talents.OnPressedButtonUseTalent();
+  EXPECT_EQ(Board_Talents::GetTalentIndex(), 1);
+  EXPECT_TRUE(talents.parentTalentStats[0]->tagUse->activeSelf());
+  talents.OnPressedButtonUseTalent();
+  EXPECT_EQ(Board_Talents::GetTalentIndex(), -1);
+  EXPECT_FALSE(talents.parentTalentStats[0]->tagUse->activeSelf());
+}
+
+TEST_F(TechLabBoardTest, AGemUpgradeRebuildsTheTalentRowsForTheNewCap) {
+  Tech_Datas::SetTechStatPoints(6, 10);
+  board->OpenBoard();
+  Tech_Stat& row = *board->techTalent->parentTalentStats[0];
+  EXPECT_EQ(row.textPrice->text(), "Upgrade the tech lab first");
+  GameDatas::SetGems(1500);
+  GameDatas::SetStarCount(30);
+  basic->OnAcceptToUpgrade(1);
+  EXPECT_EQ(row.textPrice->text(), Tech_Datas::GetStringPriceRow(6, 10));
+  EXPECT_NE(row.textPrice->text(), "Upgrade the tech lab first");
 }
 
 }  // namespace

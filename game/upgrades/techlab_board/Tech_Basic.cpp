@@ -1,5 +1,6 @@
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -14,9 +15,11 @@
 #include "game/upgrades/tech/TechAbilities.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
+#include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
+#include "game/upgrades/techlab_board/Tech_TalentView.h"
 
 using language::LanguageManager;
 
@@ -41,6 +44,7 @@ void Tech_Basic::Awake() {
     row->onClickBtnShow = [this](Stat_Upgrade& r) { OnSelectTechStat(r); };
     row->onClickBtnUpgrade = [this](Stat_Upgrade& r) { OnUpgradeTechStat(r); };
   }
+  for (const engine::Ref<Ability>& icon : allStatAbility) icon->onClick = [this](Ability& a) { OnSelectTechStatAbility(a); };
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) {
     const auto* resource = std::any_cast<TypeResource>(&payload);
     if (resource && *resource == TypeResource::Gems) CheckFocusUpgradeButton();
@@ -51,6 +55,7 @@ bool Tech_Basic::BackHome() const { return Board_TechLab::backBoard() == BoardID
 
 void Tech_Basic::Init() {
   if (techPopupScript) techPopupScript->gameObject().SetActive(false);
+  ExpandOrHideMainPanel(true);
   for (const engine::Ref<Stat_Upgrade>& row : allStatUpgrade) row->Hide();
   RefreshRows();
   SetStarProgress();
@@ -65,6 +70,10 @@ void Tech_Basic::RefreshRows() {
     allStatUpgrade[i]->SetInfo(static_cast<int>(i));
     allStatUpgrade[i]->SetPoints();
   }
+}
+
+void Tech_Basic::RebuildTalents() {
+  if (techTalent) techTalent->InstanceTechStats();
 }
 
 void Tech_Basic::ShowStat(int stat) {
@@ -82,6 +91,38 @@ void Tech_Basic::OnSelectTechStat(Stat_Upgrade& row) {
   row.Show();
   row.SetPoints();
   ShowStat(row.statIndex);
+  SetListStatAbility();
+  if (!allStatAbility.empty()) OnSelectTechStatAbility(*allStatAbility.front());
+}
+
+void Tech_Basic::SetListStatAbility() {
+  if (!crtStat) return;
+  const auto& abilities = TechAbilities::All();
+  if (crtStat->statIndex >= static_cast<int>(abilities.size())) return;
+  const auto& list = abilities[static_cast<std::size_t>(crtStat->statIndex)].listDatas;
+  const int level = Tech_Datas::GetTechStatLevel(crtStat->statIndex);
+  for (std::size_t i = 0; i < allStatAbility.size() && i < list.size(); ++i)
+    allStatAbility[i]->SetAbility(list[i].Sprite, list[i].Level, static_cast<int>(i) < level);
+}
+
+void Tech_Basic::OnSelectTechStatAbility(Ability& icon) {
+  if (!crtStat) return;
+  const auto index = static_cast<int>(std::find_if(allStatAbility.begin(), allStatAbility.end(),
+                                                   [&icon](const auto& a) { return a.get() == &icon; }) -
+                                      allStatAbility.begin());
+  if (abiSelected) abiSelected->transform().SetPosition(icon.transform().position());
+  SetText(textAbiName, Tech_Datas::GetStringAbiName(crtStat->statIndex, index, TechAbilities::All()));
+  SetText(textAbiInfo, Tech_Datas::GetStringAbiInfo(crtStat->statIndex, index, TechAbilities::All()));
+}
+
+void Tech_Basic::ExpandOrHideMainPanel(bool hide) {
+  expanded = hide ? false : !expanded;
+  if (expanded && crtStat) {
+    TechLabActions::SetNewAbility(crtStat->statIndex, false);
+    if (dotFocus) dotFocus->SetActive(false);
+  }
+  if (parentAbilities) parentAbilities->SetActive(expanded);
+  if (parentDisplayStats) parentDisplayStats->SetActive(!expanded);
 }
 
 void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
@@ -89,25 +130,31 @@ void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
   const TechLabActions::PointResult result = TechLabActions::BuyBasicPoint(row.statIndex, BackHome());
   switch (result.outcome) {
     case TechLabActions::Outcome::AtCap: OnPressedButtonUpgrageTechLab(); return;
-    case TechLabActions::Outcome::NotEnoughCoins: Popup_Notices::NoCoins({}); return;
+    case TechLabActions::Outcome::NotEnoughCoins: Popup_Notices::NoCoins([this] { RebuildTalents(); }); return;
     case TechLabActions::Outcome::ClosedByVip: return;
     case TechLabActions::Outcome::Bought: break;
   }
   row.SetPoints();
   row.SetLevelAndPrice();
   ShowStat(row.statIndex);
+  SetListStatAbility();
   if (result.newAbility >= 0 && techPopupScript) techPopupScript->SetNoticeInfo(row.statIndex, result.newAbility, TechAbilities::All());
 }
 
 void Tech_Basic::OnPressedButtonUpgrageTechLab() {
   isOpenUpgrade() = true;
   if (techPopupScript)
-    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); }, [this] { CheckFocusUpgradeButton(); });
+    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); }, [this] {
+      CheckFocusUpgradeButton();
+      RebuildTalents();
+    });
 }
 
 void Tech_Basic::OnAcceptToUpgrade(int index) {
   const auto refresh = [this] {
     RefreshRows();
+    RebuildTalents();
+    SetListStatAbility();
     if (crtStat) ShowStat(crtStat->statIndex);
     CheckFocusUpgradeButton();
     SetStarProgress();
@@ -126,7 +173,12 @@ void Tech_Basic::OnAcceptToUpgrade(int index) {
 void Tech_Basic::SetStarProgress() {
   SetText(textTechLevel, TechLabActions::LabLevelText());
   SetText(textTechStarProgress, TechLabActions::StarProgressText());
-  if (techStarProgress) techStarProgress->transform().SetLocalScale({TechLabActions::StarProgress(), 1, 1});
+  if (!techStarProgress) return;
+  // The bar fills from its left end.
+  const float fill = TechLabActions::StarProgress();
+  engine::Transform& bar = techStarProgress->transform();
+  bar.SetLocalScale({fill, 1, 1});
+  bar.SetLocalPosition({-kStarBarWidth * (1 - fill) / 2, bar.localPosition().y, bar.localPosition().z});
 }
 
 void Tech_Basic::CheckFocusUpgradeButton() {

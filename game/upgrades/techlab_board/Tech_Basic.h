@@ -11,8 +11,10 @@ namespace engine {
 class GameObject;
 class TextLabel;
 }  // namespace engine
+class Ability;
 class Stat_Upgrade;
 class Tech_Popup;
+class Tech_TalentView;
 
 class Tech_Basic : public engine::Component {
  public:
@@ -21,8 +23,13 @@ class Tech_Basic : public engine::Component {
   // ---- scene data ----
   std::vector<engine::Ref<Stat_Upgrade>> allStatUpgrade;  // row i = basic stat i
   engine::Ref<Tech_Popup> techPopupScript;
+  engine::Ref<Tech_TalentView> techTalent;  // its rows follow the lab's cap and the coins
   engine::Ref<engine::TextLabel> textTechLevel, textTechStarProgress, textName, textLevel, textDescr;
   engine::Ref<engine::GameObject> techStarProgress, dotFocus, dotFocusUpgrade;
+  // The expandable panel: the selected stat's ten abilities in place of its texts.
+  std::vector<engine::Ref<Ability>> allStatAbility;
+  engine::Ref<engine::GameObject> parentAbilities, parentDisplayStats, abiSelected;
+  engine::Ref<engine::TextLabel> textAbiName, textAbiInfo;
 
   // The lab-upgrade dialog was opened since the game started.
   static bool& isOpenUpgrade();
@@ -35,13 +42,22 @@ class Tech_Basic : public engine::Component {
   void OnUpgradeTechStat(Stat_Upgrade& row);
   void OnPressedButtonUpgrageTechLab();
   void OnAcceptToUpgrade(int index);
+  void OnSelectTechStatAbility(Ability& icon);
+  // Expands or collapses the panel (`hide` only collapses); expanding marks the stat's new
+  // ability as seen.
+  void ExpandOrHideMainPanel(bool hide);
+  void OnPressedButtonTip() { ExpandOrHideMainPanel(false); }
+  bool isExpanded() const { return expanded; }
   void SetStarProgress();
   void CheckFocusUpgradeButton();
   Stat_Upgrade* selected() const { return crtStat; }
 
  private:
   void RefreshRows();
+  void RebuildTalents();
   void ShowStat(int stat);
+  void SetListStatAbility();
+  bool expanded = false;
   bool BackHome() const;
   Stat_Upgrade* crtStat = nullptr;
 };

@@ -1,7 +1,8 @@
 // The tech lab, headless, from an input script on a fresh data folder: the home board's tech
 // lab button, row 0 chosen, ten points of stat 0 for coins (the tenth opens an ability and
 // its notice), the eleventh press opening the lab-upgrade dialog at the cap, and the gem
-// upgrade of the lab with 1500 gems and 30 stars. Screenshots go into screenshots/.
+// upgrade of the lab with 1500 gems and 30 stars, then the talent tab. Screenshots go into
+// screenshots/.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -10,6 +11,7 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "tests/e2e/upgrades/UpgradesRun_test.h"
 
@@ -23,10 +25,11 @@ constexpr At kHomeTechLab{-2.3f, -5};
 constexpr At kRow0{L::kRowTapX, L::RowY(0)};
 constexpr At kRow0Upgrade{L::kUpgradeX, L::RowY(0)};
 constexpr At kPopupExit{L::kPopupExit.x, L::kPopupExit.y}, kPopupConfirm{L::kPopupConfirm.x, L::kPopupConfirm.y};
+constexpr At kTabTalent{L::kTabTalent.x, L::kTabTalent.y};
 
 constexpr int kOpenTap = kHomeReady, kRowTap = 360, kFirstPoint = 400, kPointGap = 12, kPoints = 10;
 constexpr int kNoticeExit = kFirstPoint + kPoints * kPointGap + 20;
-constexpr int kEleventh = kNoticeExit + 20, kConfirm = kEleventh + 30;
+constexpr int kEleventh = kNoticeExit + 20, kConfirm = kEleventh + 30, kTalentTab = kConfirm + 30;
 
 class TechLab : public UpgradesRun {
  protected:
@@ -40,6 +43,7 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
   taps.push_back({kNoticeExit, kPopupExit});
   taps.push_back({kEleventh, kRow0Upgrade});
   taps.push_back({kConfirm, kPopupConfirm});
+  taps.push_back({kTalentTab, kTabTalent});
   Start(taps);
   GameDatas::SetCoins(100000);
   GameDatas::SetGems(1500);
@@ -71,6 +75,12 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
   EXPECT_EQ(GameDatas::Gems(), 0);
   EXPECT_FALSE(PopupShown());
   Screenshot("lab_level2");
+
+  RunTo(kTalentTab + 10);
+  const Board_TechLab* board = engine->world().FindObjectOfType<Board_TechLab>(true);
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->isTabTalent) << "the talent tab";
+  Screenshot("talents");
 }
 
 }  // namespace
