@@ -18,6 +18,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -54,6 +55,7 @@ class EnemyTemplatesTest : public ::testing::Test {
     RegisterCombatTemplates();
     RegisterEnemyTemplates();
     RegisterLateBossTemplates();  // the boss waves bring them too
+    RegisterMiniBossTemplates();
     GameObject& run = GameObject::Create("GP_Datas");
     run.AddComponent<GP_Datas>().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
     GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
