@@ -5,18 +5,13 @@
 // hands the mini-boss back to the pool.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
@@ -25,7 +20,7 @@
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "tests/e2e/stage/StageFixture_test.h"
+#include "tests/e2e/stage/BossFightFixture_test.h"
 
 namespace stage_e2e {
 namespace {
@@ -39,21 +34,14 @@ struct MiniBossFight {
   int stage;  // the campaign stage whose mini-boss wave brings it
 };
 
-class MiniBossFights : public StageTest, public ::testing::WithParamInterface<MiniBossFight> {
+class MiniBossFights : public BossFightTest, public ::testing::WithParamInterface<MiniBossFight> {
  protected:
+  MiniBossFights() : BossFightTest("e2e-mini-bosses") {}
   MiniBoss1_Director* FindMiniBoss() {
     for (Enemy_Sub* enemy : world().FindObjectsOfType<Enemy_Sub>())
       if (enemy->gameObject().activeInHierarchy() && enemy->gameObject().tag() == "Boss")
         if (auto* director = enemy->gameObject().GetComponent<MiniBoss1_Director>()) return director;
     return nullptr;
-  }
-  template <class F>
-  bool Until(F done) {
-    for (int frame = 0; frame < kFrameLimit; ++frame) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
   }
   // Ends every active enemy but the mini-boss and its parts, as the ship's fire would.
   void ShootDownTheRest() {
@@ -67,24 +55,6 @@ class MiniBossFights : public StageTest, public ::testing::WithParamInterface<Mi
       if (!HitBox(*part).GetComponent<engine::Collider2D>()->enabled()) return false;
     return true;
   }
-  int Heard(EventID id) const {
-    int count = 0;
-    for (const PostedEvent& event : recorded) count += event.id == id;
-    return count;
-  }
-  void Shoot(const std::filesystem::path& saveTo) {
-    std::string error;
-    using engine::sdl::SdlRenderer;
-    engine::RenderWorld& render = engine::RenderWorld::Of(world());
-    if (!renderer) renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, render.screen(), "e2e_mini_bosses", error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->Render(render);
-    EXPECT_TRUE(renderer->SaveScreenshot(saveTo, error)) << error;
-    EXPECT_GT(std::filesystem::file_size(saveTo), 0u);
-  }
-
-  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
-  engine::TempDirectory shots{"e2e-mini-bosses"};
 };
 
 TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
@@ -101,12 +71,12 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   ASSERT_TRUE(Until([&] {
     ShootDownTheRest();
     return (boss = FindMiniBoss()) != nullptr;
-  })) << "the stage's mini-boss wave brought mini-boss " << fight.number;
+  }, kFrameLimit)) << "the stage's mini-boss wave brought mini-boss " << fight.number;
   const engine::Ref<engine::GameObject> root(&boss->gameObject());
   const std::string name = "miniboss" + std::to_string(fight.number);
 
   Seconds(1);
-  Shoot(shots.path() / (name + "_warning.png"));
+  Shoot(name + "_warning.png");
   EXPECT_FALSE(Hittable(boss->allGunCanHitTurn1)) << "nothing is hittable during the warning";
 
   for (const Parts* turn : {&boss->allGunCanHitTurn1, &boss->allGunCanHitTurn2}) {
@@ -114,7 +84,7 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
     SCOPED_TRACE("turn " + std::to_string(index));
     ASSERT_TRUE(Until([&] { return root && Hittable(*turn); })) << "its parts become hittable";
     Seconds(1);
-    Shoot(shots.path() / (name + "_turn" + std::to_string(index) + ".png"));
+    Shoot(name + "_turn" + std::to_string(index) + ".png");
     for (const auto& part : *turn) {
       Damager shot(1e9f);
       ASSERT_TRUE(Obj_Collider::Damage(&HitBox(*part), shot));
