@@ -30,8 +30,9 @@ class MiniBossDirector : public Enemy_Appear {
   engine::RoutineHandle attackCoroutine;
 
   void Appear(std::function<void()> appeared) override;
-  // A hit-point part's death (the argument is not read).
-  virtual void OnGunDie(engine::GameObject& part) = 0;
+  // A hit-point part's death (the argument is not read); directors that Register parts
+  // override it.
+  virtual void OnGunDie(engine::GameObject& /*part*/) {}
 
  protected:
   // Fills the bridge's callbacks; every Appear does it again.

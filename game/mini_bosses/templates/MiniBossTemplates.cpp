@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/mini_bosses/templates/MiniBoss1Template.h"
+#include "game/mini_bosses/templates/MiniBoss2Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -11,4 +12,7 @@ std::string MiniBossTemplatePath(int number) {
   return std::string("PoolingObjects/MiniBosses/") + name;
 }
 
-void RegisterMiniBossTemplates() { engine::Resources::RegisterTemplate(MiniBossTemplatePath(1), BuildMiniBoss1); }
+void RegisterMiniBossTemplates() {
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(1), BuildMiniBoss1);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(2), BuildMiniBoss2);
+}
