@@ -11,6 +11,7 @@
 //   Register(part);                                // its death calls OnGunDie
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,8 @@
 #include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 
+class Enemy_LookAtPlayer;
+class Enemy_Movement;
 namespace engine::anim {
 class Animator;
 }
@@ -25,6 +28,7 @@ class Animator;
 class MiniBossDirector : public Enemy_Appear {
  public:
   static constexpr int kExplosionId = 91006;
+  static constexpr float kDieSeconds = 2.15f;
 
   std::function<void()> onAppeared;
   engine::RoutineHandle attackCoroutine;
@@ -50,6 +54,16 @@ class MiniBossDirector : public Enemy_Appear {
   }
   // Hears the part's death (OnGunDie) through its die callback.
   void Register(engine::GameObject& part);
+  // Opens a turn of parts in order: each is activated (`activate`) or has the hit box on its
+  // first child switched on, and is registered. Gives the number of parts.
+  int OpenParts(const std::vector<engine::Ref<engine::GameObject>>& parts, bool activate);
+  // Moves the mini-boss in a straight line to `target` at `speed` units a second, landing on
+  // it exactly; a mini-boss already there arrives without waiting a frame.
+  engine::Routine MoveTo(engine::Vector3 target, float speed);
+  // The common end: aim and movement stopped, a big shake, the explosion at once; 2.15 s on
+  // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and
+  // the drops.
+  engine::Routine Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound = true);
   // The death explosion in front of `at`.
   static void Explode(engine::Vector3 at);
   // The defeat (death events, back to the pool), then the drops burst where it died.

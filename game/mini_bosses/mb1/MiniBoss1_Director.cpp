@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
 #include "game/combat/beams/Beam.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/bosses/Boss_Appear.h"
@@ -43,17 +42,6 @@ engine::Routine MiniBoss1_Director::WarningBossAppear() {
   BossAttackTurn1();
 }
 
-void MiniBoss1_Director::OpenTurn(const std::vector<engine::Ref<engine::GameObject>>& parts) {
-  countGunCanHit = static_cast<int>(parts.size());
-  for (const auto& part : parts) {
-    if (!part) continue;
-    if (part->transform().childCount() > 0)
-      if (auto* box = part->transform().GetChild(0)->gameObject().GetComponent<engine::Collider2D>())
-        box->SetEnabled(true);
-    Register(*part);
-  }
-}
-
 engine::Routine MiniBoss1_Director::BossAttackTurn1_2() {
   if (bossAnimator) bossAnimator->SetTrigger("Attack1.2");
   co_return;
@@ -82,7 +70,7 @@ std::string MiniBoss1_Director::NextAttack2(const std::string& current, float x)
 }
 
 engine::Routine MiniBoss1_Director::BossAttackTurn2() {
-  OpenTurn(allGunCanHitTurn2);
+  countGunCanHit = OpenParts(allGunCanHitTurn2, false);
   for (const auto& gun : laserGuns)
     if (gun) gun->SetActive(false);
   std::string clip = "Attack2";

@@ -46,8 +46,7 @@ class MiniBoss1_Director : public MiniBossDirector {
   engine::Routine WarningBossAppear() override;
 
  private:
-  void OpenTurn(const std::vector<engine::Ref<engine::GameObject>>& parts);
-  void BossAttackTurn1() { OpenTurn(allGunCanHitTurn1); }
+  void BossAttackTurn1() { countGunCanHit = OpenParts(allGunCanHitTurn1, false); }
   engine::Routine BossAttackTurn1_2();
   engine::Routine BossAttackTurn2();
   engine::Routine Die();

@@ -1,86 +1,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/runtime/EngineTestSupport.h"
-#include "game/combat/core/Damager.h"
-#include "game/combat/core/Obj_Collider.h"
-#include "game/combat/core/PhysicsLayers.h"
-#include "game/combat/core/StandInTargets.h"
-#include "game/combat/pooled/CombatTemplates.h"
-#include "game/enemies/controller/Enemy_Sub.h"
-#include "game/enemies/templates/EnemyTemplates.h"
-#include "game/foundation/events/EventDispatcher.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
-#include "game/mini_bosses/templates/MiniBossRoster.h"
-#include "game/mini_bosses/templates/MiniBossTemplates.h"
-#include "game/stage/datas/GP_Datas.h"
+#include "game/mini_bosses/templates/MiniBossFight_test.h"
 
 namespace {
 
 using engine::GameObject;
+using Parts = std::vector<engine::Ref<GameObject>>;
 
-// Mini-boss 1 from the pool, put down at the top of the field as a spawner does, with a ship
-// below it; the death events are heard and the states its body enters noted.
-class MiniBoss1Fight : public ::testing::Test {
+// Mini-boss 1 at the top of the field, with the states its body enters noted.
+class MiniBoss1Fight : public mini_boss_testing::Fight {
  protected:
-  MiniBoss1Fight() {
-    RegisterCombatTemplates();
-    RegisterEnemyTemplates();
-    RegisterMiniBossTemplates();
-    GameObject::Create("GP_Datas").AddComponent<GP_Datas>().enemyLayer =
-        PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
-    GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
-    for (EventID id : {EventID::BusrtItems, EventID::OnEnemyDie})
-      Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
-    GameObject& ship = GameObject::Create("Ship");
-    ship.transform().SetPosition({0, -6, 0});
-    ship.AddComponent<combat_testing::DamageProbe>(1e9f);
-    ship.AddComponent<Obj_Collider>().rootTransform = ship.transform();
-    GP_Datas::Instance().player = ship.transform();
+  MiniBoss1Fight() : director(&Bring<MiniBoss1_Director>(1, {0, 6})) {}
 
-    boss = PoolingManager::GetObject(MiniBossPoolId(1));
-    director = boss->GetComponent<MiniBoss1_Director>();
-    boss->GetComponent<Enemy_Sub>()->SetPosition(0, 6, 7);
+  void EachFrame() override {
+    const engine::anim::AnimatorStateInfo info = director->bossAnimator->GetCurrentAnimatorStateInfo(0);
+    // A state entered anew counts again, also when it starts itself over.
+    if (!info.name.empty() && (states.empty() || states.back() != info.name || info.normalizedTime < lastTime_))
+      states.push_back(info.name);
+    lastTime_ = info.normalizedTime;
   }
-
-  void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) {
-      headless.Frames(1);
-      const engine::anim::AnimatorStateInfo info = director->bossAnimator->GetCurrentAnimatorStateInfo(0);
-      // A state entered anew counts again, also when it starts itself over.
-      if (!info.name.empty() && (states.empty() || states.back() != info.name || info.normalizedTime < lastTime_))
-        states.push_back(info.name);
-      lastTime_ = info.normalizedTime;
-    }
-  }
-  static engine::Collider2D& HitBox(GameObject& part) {
-    return *part.transform().GetChild(0)->gameObject().GetComponent<engine::Collider2D>();
-  }
-  static bool Hittable(const std::vector<engine::Ref<GameObject>>& parts) {
+  static GameObject& HitBox(GameObject& part) { return part.transform().GetChild(0)->gameObject(); }
+  static bool Hittable(const Parts& parts) {
     for (const auto& part : parts)
-      if (!HitBox(*part).enabled()) return false;
+      if (!HitBox(*part).GetComponent<engine::Collider2D>()->enabled()) return false;
     return true;
   }
-  // Scripted damage through the part's hit box, as a ship bullet deals it.
-  static void Break(GameObject& part) {
-    Damager shot(1e9f);
-    Obj_Collider::Damage(&HitBox(part).gameObject(), shot);
-  }
 
-  engine::testing::HeadlessEngine headless;
-  engine::Ref<GameObject> boss;
-  MiniBoss1_Director* director = nullptr;
-  std::vector<EventID> heard;
+  MiniBoss1_Director* director;
   std::vector<std::string> states;
 
  private:
@@ -88,9 +41,8 @@ class MiniBoss1Fight : public ::testing::Test {
 };
 
 TEST_F(MiniBoss1Fight, TwoTurnsOfGunPartsFromItsWarningToItsDefeat) {
-  ASSERT_NE(director, nullptr);
-  const auto& turn1 = director->allGunCanHitTurn1;
-  const auto& turn2 = director->allGunCanHitTurn2;
+  const Parts& turn1 = director->allGunCanHitTurn1;
+  const Parts& turn2 = director->allGunCanHitTurn2;
   // The warning (3.5 s), then "Appear"; the first turn opens 3 s after the boss music.
   Seconds(6.3f);
   EXPECT_FALSE(Hittable(turn1)) << "no part is hittable during the warning and the entrance";
@@ -102,14 +54,14 @@ TEST_F(MiniBoss1Fight, TwoTurnsOfGunPartsFromItsWarningToItsDefeat) {
   // Every turn-1 part but the last makes the body flinch (0.6 s, then its turn-1 loop).
   for (std::size_t i = 0; i + 1 < turn1.size(); ++i) {
     states.clear();
-    Break(*turn1[i]);
+    Break(HitBox(*turn1[i]));
     Seconds(0.7f);
     ASSERT_FALSE(states.empty()) << i;
     EXPECT_EQ(states.front(), "Attack1.2") << i;
     EXPECT_EQ(director->countGunCanHit, static_cast<int>(turn1.size() - 1 - i));
   }
   states.clear();
-  Break(*turn1.back());
+  Break(HitBox(*turn1.back()));
   Seconds(0.1f);
   EXPECT_EQ(states, std::vector<std::string>{"Attack2"}) << "the last part opens turn 2";
   EXPECT_TRUE(Hittable(turn2));
@@ -120,7 +72,7 @@ TEST_F(MiniBoss1Fight, TwoTurnsOfGunPartsFromItsWarningToItsDefeat) {
   ASSERT_GE(states.size(), 4u) << ::testing::PrintToString(states);
   for (std::size_t i = 1; i < states.size(); ++i) EXPECT_NE(states[i], "Attack2") << i;
 
-  for (const auto& part : turn2) Break(*part);
+  for (const auto& part : turn2) Break(HitBox(*part));
   const std::size_t partEvents = heard.size();  // each part's own kill and drops
   const GameObject* body = &director->bossAnimator->gameObject();
   Seconds(2.1f);
@@ -131,8 +83,8 @@ TEST_F(MiniBoss1Fight, TwoTurnsOfGunPartsFromItsWarningToItsDefeat) {
   EXPECT_EQ(heard.size(), partEvents) << "the defeat waits 1 s more";
   EXPECT_TRUE(boss->activeSelf());
   Seconds(0.1f);
-  const std::vector<EventID> end(heard.begin() + static_cast<std::ptrdiff_t>(partEvents), heard.end());
-  EXPECT_EQ(end, (std::vector<EventID>{EventID::OnEnemyDie, EventID::BusrtItems})) << "the defeat, then the drops";
+  EXPECT_EQ(HeardSince(partEvents), (std::vector<EventID>{EventID::OnEnemyDie, EventID::BusrtItems}))
+      << "the defeat, then the drops";
   EXPECT_FALSE(boss->activeSelf()) << "back in the pool";
 }
 

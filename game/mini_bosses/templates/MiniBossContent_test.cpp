@@ -35,7 +35,10 @@ const MiniBossContent kMiniBosses[] = {
      {"Attack2", "Attack2.0", "Attack2.1", "Attack2.2", "Attack2.3"},
      "OnAttack2Ended"},
     {2, {}, {}, ""},
+    {3, {}, {}, ""},
 };
+
+void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
 
 // The body animator whose clips the director plays, if it plays any.
 const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {

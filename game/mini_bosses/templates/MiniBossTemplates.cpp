@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "game/mini_bosses/templates/MiniBoss1Template.h"
 #include "game/mini_bosses/templates/MiniBoss2Template.h"
+#include "game/mini_bosses/templates/MiniBoss3Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -15,4 +16,5 @@ std::string MiniBossTemplatePath(int number) {
 void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(1), BuildMiniBoss1);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(2), BuildMiniBoss2);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
 }
