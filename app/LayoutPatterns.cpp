@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "game/bosses_late/templates/LateBossRoster.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/enemies/hub/TypeRocket.h"
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
@@ -323,7 +324,10 @@ void AddDrawnFamilies(WaveBuilder& b, const std::vector<Family>& families, int c
 }
 
 int BossOfWave(int id) {
-  if (id <= kBossSeriesAbove) return kMiniBosses[(id + 1) % 2];
+  if (id <= kBossSeriesAbove) {
+    const int mini = MiniBossOfWave(id);
+    return mini ? MiniBossPoolId(mini) : kMiniBosses[(id + 1) % 2];
+  }
   const int late = LateBossOfWave(id);
   return late ? LateBossPoolId(late) : kBosses[id % 2];
 }

@@ -156,7 +156,7 @@ void Animator::TryTransition(int layer) {
   const int current = layers_[static_cast<std::size_t>(layer)].state;
   const AnimatorTransition* taken = nullptr;
   for (const AnimatorTransition& t : def.anyStateTransitions)
-    if (t.to != current && Holds(t, layer)) {
+    if ((t.to != current || t.toSelf) && Holds(t, layer)) {
       taken = &t;
       break;
     }

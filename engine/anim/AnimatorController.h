@@ -31,6 +31,7 @@ struct AnimatorTransition {
   int to = 0;                     // state index in the layer
   std::optional<float> exitTime;  // normalized time the source state must have reached
   std::vector<TransitionCondition> conditions;
+  bool toSelf = false;  // a transition from any state may enter the state it leaves, anew
 };
 
 struct AnimatorState {

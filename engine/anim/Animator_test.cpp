@@ -247,6 +247,27 @@ TEST(Animator, ATriggerWaitsUntilAStateUsesIt) {
   EXPECT_EQ(f.State(), "Pressed");
 }
 
+TEST(Animator, OnlyAnAnyStateTransitionThatSaysSoStartsItsOwnStateOver) {
+  // Anim/Test/Again: "Hit" re-enters itself on its trigger, "Flash" does not.
+  struct Case {
+    const char* trigger;
+    bool restarts;
+  } const cases[] = {{"Hit", true}, {"Flash", false}};
+  for (const Case& c : cases) {
+    HeadlessEngine h;
+    Animator& animator = GameObject::Create("part").AddComponent<Animator>();
+    ASSERT_TRUE(animator.SetController("Anim/Test/Again"));
+    animator.SetTrigger(c.trigger);
+    h.Frames(4);
+    const float before = animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    animator.SetTrigger(c.trigger);
+    h.Frames(1);
+    const AnimatorStateInfo after = animator.GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(after.name, c.trigger);
+    EXPECT_EQ(after.normalizedTime < before, c.restarts) << c.trigger;
+  }
+}
+
 struct ExitCase {
   const char* name;
   int restoreAfterFrame;  // Speed goes back to 1 after this frame

@@ -82,10 +82,12 @@ void ReadTransition(const Json& entry, const AnimatorController& controller, Ani
   for (std::size_t i = 0; i < conditions.size(); ++i)
     t.conditions.push_back(ReadCondition(conditions[i], controller, json::Item(json::Member(where, "conditions"), i)));
   if (t.conditions.empty() && !t.exitTime) json::Fail(where, "a transition needs conditions or an \"exitTime\"");
+  t.toSelf = json::BoolOr(entry, "toSelf", false, where);
   if (from == kAnyState) {
     if (t.exitTime) json::Fail(where, "a transition from any state has no \"exitTime\"");
     layer.anyStateTransitions.push_back(std::move(t));
   } else {
+    if (t.toSelf) json::Fail(where, "only a transition from any state has \"toSelf\"");
     layer.states[static_cast<std::size_t>(StateIndex(layer, from, where))].transitions.push_back(std::move(t));
   }
 }

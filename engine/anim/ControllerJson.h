@@ -12,12 +12,14 @@
 //       "transitions": [
 //         {"from": "Show", "to": "Idle", "exitTime": 1},
 //         {"from": "*", "to": "Hide", "conditions": [{"parameter": "Hide"}]},
+//         {"from": "*", "to": "Hit", "conditions": [{"parameter": "Hit"}], "toSelf": true},
 //         {"from": "Idle", "to": "Big", "conditions": [{"parameter": "Level", "mode": "greater", "threshold": 2}]}
 //       ]
 //     }]
 //   }
 //
-// "from": "*" is any state. Condition modes: "if" (the default; a set trigger or a true
+// "from": "*" is any state; such a transition never enters the state it leaves unless it
+// says "toSelf" (then it starts that state over). Condition modes: "if" (the default; a set trigger or a true
 // bool), "ifNot" (bools), "greater" and "less" (ints and floats), "equals" and "notEqual"
 // (ints). A transition needs conditions, an exit time, or both; any-state transitions have
 // no exit time.

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/LineRenderer.h"
 #include "game/bosses_late/boss10/Boss10_AnimationEvents.h"
 #include "game/bosses_late/boss10/Boss10_BulletCircle.h"
 #include "game/bosses_late/boss10/Boss10_Director.h"
 #include "game/bosses_late/templates/LateBossBody.h"
-#include "game/combat/beams/Beam.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
@@ -20,22 +19,9 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kLaserWidth = 0.6f;
 constexpr int kNumber = 10;
 constexpr float kPartHealth[] = {120000, 160000, 200000};
-
-// A laser gun the clips switch on: a beam straight down from its place.
-engine::Ref<GameObject> AddLaserGun(GameObject& body, const std::string& name, Vector3 at) {
-  GameObject& gun = SceneParts::Child(name, body, at);
-  GameObject& beamObject = SceneParts::Child("Beam", gun);
-  beamObject.transform().SetLocalEulerAngles({0, 0, -90});
-  GameObject& line = SceneParts::Child("Line", beamObject);
-  auto& beam = beamObject.AddComponent<Beam>();
-  beam.layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
-  beam.lineRenderer = &line.AddComponent<engine::LineRenderer>();
-  beam.beamSize = 0.6f;
-  gun.SetActive(false);
-  return engine::Ref<GameObject>(&gun);
-}
 
 // A group of attack-9 muzzles fanned around straight down.
 engine::Ref<engine::Transform> AddMuzzleGroup(GameObject& parent, const std::string& name, Vector3 at, float centre) {
@@ -72,8 +58,8 @@ void BuildBoss10(GameObject& root) {
                              AddMuzzleGroup(body, "Hand9Group1", {1.9f, -1.6f, 0}, 190)};
   director.knifeLeft = AddMuzzle(body, "KnifeLeft", {-1.3f, -1.7f, 0}, 170);
   director.knifeRight = AddMuzzle(body, "KnifeRight", {1.3f, -1.7f, 0}, 190);
-  director.laserGuns = {AddLaserGun(body, "LaserGun_L", {-1.2f, -1.7f, 0}),
-                        AddLaserGun(body, "LaserGun_R", {1.2f, -1.7f, 0})};
+  director.laserGuns = {AddLaserGun(body, "LaserGun_L", {-1.2f, -1.7f, 0}, kLaserWidth),
+                        AddLaserGun(body, "LaserGun_R", {1.2f, -1.7f, 0}, kLaserWidth)};
   director.moveObject = body.transform();
   WireFrame(director, frame);
 }

@@ -24,10 +24,10 @@ void Boss_Appear::SetSkeletonTimeScale(float scale) {
   if (skelAnima) skelAnima->SetTimeScale(scale);
 }
 
-void Boss_Appear::RaiseWarning() {
+void Boss_Appear::RaiseWarning(int shakeSteps, float shakeLevel) {
   if (engine::GameObject* warning = PoolingManager::GetObject(kWarningId, {0, 3, 2})) warning->SetActive(true);
   Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Alarm2, 1);
-  VibrateCamera::ActionVibrateStatic(150, 0.05f);
+  VibrateCamera::ActionVibrateStatic(shakeSteps, shakeLevel);
 }
 
 void Boss_Appear::PlayBossMusic() {

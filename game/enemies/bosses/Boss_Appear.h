@@ -25,7 +25,7 @@ class Boss_Appear : public Enemy_Appear {
   void Appear(std::function<void()> appeared) override;
 
   // The warning's start, shared by every boss entrance: the effect, the alarm, the shake.
-  static void RaiseWarning();
+  static void RaiseWarning(int shakeSteps = 150, float shakeLevel = 0.05f);
   // One of the five boss musics, drawn evenly.
   static void PlayBossMusic();
 

@@ -157,10 +157,12 @@ void BuildBoss2(GameObject& root) {
   }
 }
 
+void AddBossAppear(GameObject& root) { root.AddComponent<Boss_Appear>(); }
+
 // A mini-boss: two turns of guns on a body its animator moves; turn 1 is out from the start.
 template <class Attack, class Animation>
-void BuildMiniBoss(GameObject& root, int id, const char* sprite) {
-  root.AddComponent<Boss_Appear>();
+void BuildMiniBoss(GameObject& root, int id, const char* sprite, AddAppearance addAppearance = AddBossAppear) {
+  addAppearance(root);
   const BossFrame boss = AddBossFrame(root, id, sprite, 3.2f);
   auto& animator = root.AddComponent<engine::anim::Animator>();
   animator.SetController("Anim/Bosses/MiniBoss");
@@ -182,6 +184,10 @@ void BuildMiniBoss(GameObject& root, int id, const char* sprite) {
 void Register(int id, void (*build)(GameObject&)) { engine::Resources::RegisterTemplate(EnemyTemplatePath(id), build); }
 
 }  // namespace
+
+void BuildFirstGenMiniBoss2(GameObject& root, int id, const char* sprite, AddAppearance addAppearance) {
+  BuildMiniBoss<MiniBoss2_Attack, MiniBoss2_Animation>(root, id, sprite, addAppearance);
+}
 
 void RegisterBossTemplates() {
   Register(37001, [](GameObject& root) { BuildMiniBoss<MiniBoss1_Attack, MiniBoss1_Animation>(root, 37001, "Boss_Mini1"); });

@@ -11,4 +11,15 @@
 
 inline constexpr std::array kFirstGenerationBossIds{37001, 37002, 39001, 39002};
 
+namespace engine {
+class GameObject;
+}
+
 void RegisterBossTemplates();
+
+// Adds a boss's entrance (an Enemy_Appear) to its root, before the hub.
+using AddAppearance = void (*)(engine::GameObject& root);
+// The first-generation mini-boss 2 (its two gun turns, its defeat and drops) under pool id
+// `id`, coming in by the entrance `addAppearance` adds: the later mini-boss 2 is this one
+// with a director of its own.
+void BuildFirstGenMiniBoss2(engine::GameObject& root, int id, const char* sprite, AddAppearance addAppearance);

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "game/combat/beams/Beam.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -48,7 +50,7 @@ EnemyCore AddEnemyCore(GameObject& root, const EnemyBody& look) {
   root.AddComponent<Enemy_Sub>();
   root.AddComponent<Enemy_Datas>().StartHealthPoint = look.health;
   root.AddComponent<Enemy_Health>();
-  root.AddComponent<Enemy_Physics>().autoCacheColliders = true;
+  root.AddComponent<Enemy_Physics>().autoCacheColliders = !look.hitBoxOnBody;
   auto& movement = root.AddComponent<Enemy_Movement>();
   movement.parentRotate = body.transform();
   movement.listSpeeds = look.speeds;
@@ -75,10 +77,12 @@ EnemyCore AddEnemyCore(GameObject& root, const EnemyBody& look) {
   root.AddComponent<Enemy_EfxDestroyed>().allDestroyEffects = {look.explosion};
   root.AddComponent<Enemy_Controller>();
 
-  auto& hitBox = root.AddComponent<engine::BoxCollider2D>();
+  GameObject& boxed = look.hitBoxOnBody ? body : root;
+  boxed.SetLayer(PhysicsLayers::enemyHitBoxes);
+  auto& hitBox = boxed.AddComponent<engine::BoxCollider2D>();
   hitBox.SetSize({look.hitBox, look.hitBox});
   hitBox.SetIsTrigger(true);
-  root.AddComponent<Obj_Collider>().rootTransform = root.transform();
+  boxed.AddComponent<Obj_Collider>().rootTransform = root.transform();
   return {root, body, movement};
 }
 
@@ -161,4 +165,17 @@ engine::Ref<engine::ParticleSystem> AddFlame(GameObject& owner, const std::strin
   flame.part = fire;
   flames.emplace_back(&flame);
   return engine::Ref<engine::ParticleSystem>(&fire);
+}
+
+engine::Ref<GameObject> AddLaserGun(GameObject& body, const std::string& name, engine::Vector3 at, float beamSize) {
+  GameObject& gun = SceneParts::Child(name, body, at);
+  GameObject& beamObject = SceneParts::Child("Beam", gun);
+  beamObject.transform().SetLocalEulerAngles({0, 0, -90});
+  GameObject& line = SceneParts::Child("Line", beamObject);
+  auto& beam = beamObject.AddComponent<Beam>();
+  beam.layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  beam.lineRenderer = &line.AddComponent<engine::LineRenderer>();
+  beam.beamSize = beamSize;
+  gun.SetActive(false);
+  return engine::Ref<GameObject>(&gun);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 class Enemy_Destroy;
 class Enemy_Movement;
@@ -29,6 +30,9 @@ struct EnemyBody {
   int order = 10;       // sorting order of the body
   int explosion = 91001;
   bool delayedEnd = false;  // its death plays out first (an Enemy_DestroyDelayed)
+  // The hit box on the "Body" child (the first child) instead of the root, left as the
+  // template sets it: a director switches it on when the part's turn comes.
+  bool hitBoxOnBody = false;
 };
 
 struct EnemyCore {
@@ -78,3 +82,8 @@ engine::Ref<engine::ParticleSystem> AddFlame(engine::GameObject& owner, const st
 // A Sync gun on a child "Gun" of `mount`, released by its own animator's clip events
 // ("Anim/Enemies/Gunner": a round start plays "Attack", whose Shoot event fires).
 Gun_Attack& AddSyncGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const GunSpec& gun);
+
+// A laser gun of a boss body: an inactive child `name` at `at` holding a beam straight down
+// on the ship's hit boxes, `beamSize` wide; the boss's clips switch it on and off.
+engine::Ref<engine::GameObject> AddLaserGun(engine::GameObject& body, const std::string& name, engine::Vector3 at,
+                                           float beamSize);

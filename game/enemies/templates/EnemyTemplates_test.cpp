@@ -18,6 +18,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -54,6 +56,7 @@ class EnemyTemplatesTest : public ::testing::Test {
     RegisterCombatTemplates();
     RegisterEnemyTemplates();
     RegisterLateBossTemplates();  // the boss waves bring them too
+    RegisterMiniBossTemplates();
     GameObject& run = GameObject::Create("GP_Datas");
     run.AddComponent<GP_Datas>().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
     GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
@@ -248,8 +251,9 @@ TEST_F(EnemyTemplatesTest, ABossHoldsBehindItsWarningThenFightsItsTurnsToItsDefe
 }
 
 TEST_F(EnemyTemplatesTest, AMiniBossEndsAfterItsTwoTurns) {
-  // Mini-boss 1 waits for its animations, mini-boss 2 moves on at once.
-  for (int id : {37001, 37002}) {
+  // Mini-boss 1 waits for its animations, mini-boss 2 moves on at once; the later mini-boss 2
+  // fights its turns behind a director of its own.
+  for (int id : {37001, 37002, MiniBossPoolId(2)}) {
     Enemy_Sub& boss = Place(id, {0, 6});
     GameObject& object = boss.gameObject();
     Seconds(4);

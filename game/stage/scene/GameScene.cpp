@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
@@ -280,5 +281,6 @@ void DefineGameScene() {
   RegisterEnemyTemplates();
   ShipTemplates::RegisterShipTemplates();
   RegisterLateBossTemplates();
+  RegisterMiniBossTemplates();
   engine::SceneManager::Define(static_cast<int>(ScenesManager::Scene::Game), "Game", BuildGameScene);
 }

@@ -5,16 +5,11 @@
 // run in a victory handed to the results.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "game/bosses_late/frame/LateBossDirector.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
@@ -25,33 +20,24 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "tests/e2e/stage/StageFixture_test.h"
+#include "tests/e2e/stage/BossFightFixture_test.h"
 
 namespace stage_e2e {
 namespace {
-
-constexpr int kFrameLimit = 60 * 90;
 
 struct BossFight {
   int number;
   int indexBoss;  // the board's boss whose eighth fight brings it
 };
 
-class LateBossFights : public StageTest, public ::testing::WithParamInterface<BossFight> {
+class LateBossFights : public BossFightTest, public ::testing::WithParamInterface<BossFight> {
  protected:
+  LateBossFights() : BossFightTest("e2e-bosses-late") {}
   LateBossDirector* FindBoss() {
     for (Enemy_Sub* enemy : world().FindObjectsOfType<Enemy_Sub>())
       if (enemy->gameObject().activeInHierarchy() && enemy->gameObject().tag() == "Boss")
         if (auto* director = enemy->gameObject().GetComponent<LateBossDirector>()) return director;
     return nullptr;
-  }
-  template <class F>
-  bool Until(F done) {
-    for (int frame = 0; frame < kFrameLimit; ++frame) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
   }
   static bool Hittable(LateBossDirector& boss) {
     return boss.allObjColliders.front()->gameObject().GetComponent<engine::Collider2D>()->enabled();
@@ -61,23 +47,6 @@ class LateBossFights : public StageTest, public ::testing::WithParamInterface<Bo
       if (enemy && enemy.get() != &boss.gameObject())
         if (auto* damageable = enemy->GetComponent<IDamageable>()) damageable->Destroyed();
   }
-  int Heard(EventID id) const {
-    int count = 0;
-    for (const PostedEvent& event : recorded) count += event.id == id;
-    return count;
-  }
-  void Shoot(const std::filesystem::path& saveTo) {
-    std::string error;
-    using engine::sdl::SdlRenderer;
-    engine::RenderWorld& render = engine::RenderWorld::Of(world());
-    if (!renderer) renderer = SdlRenderer::Open(SdlRenderer::Target::Offscreen, render.screen(), "e2e_bosses", error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->Render(render);
-    EXPECT_TRUE(renderer->SaveScreenshot(saveTo, error)) << error;
-  }
-
-  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
-  engine::TempDirectory shots{"e2e-bosses-late"};
 };
 
 TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVictory) {
@@ -98,7 +67,7 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
     SCOPED_TRACE("phase " + std::to_string(phase + 1));
     ASSERT_TRUE(Until([&] { return alive && Hittable(*boss); })) << "hittable once its clip has played";
     Frames(30);
-    Shoot(shots.path() / ("boss" + std::to_string(fight.number) + "_phase" + std::to_string(phase + 1) + ".png"));
+    Shoot("boss" + std::to_string(fight.number) + "_phase" + std::to_string(phase + 1) + ".png");
     Obj_Collider& box = *boss->allObjColliders.front();
     const engine::Transform* part = box.GetRootTransform();
     Damager shot(1e9f);

@@ -1,0 +1,76 @@
+#pragma once
+// What every mini-boss director shares. The hub calls Appear when the mini-boss comes out; the
+// director runs the fight by itself from there: the warning (effect 90005, the alarm, a shake,
+// the stage music fading, then the hub may move it), clips played by trigger and waited on
+// until their ended event, hit-point parts (child enemies) whose deaths it hears through
+// their die callbacks, and the end: the explosion 91006, then the defeat reported before the
+// drops burst.
+//
+//   co_await Warn();                              // steps up to the hub's appeared call
+//   co_await PlayClip("Attack2", attack2Ended);    // a clip's ended event sets the flag
+//   Register(part);                                // its death calls OnGunDie
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/enemies/bosses/ClipHandshake.h"
+#include "game/enemies/controller/Enemy_Appear.h"
+
+class Enemy_LookAtPlayer;
+class Enemy_Movement;
+namespace engine::anim {
+class Animator;
+}
+
+class MiniBossDirector : public Enemy_Appear {
+ public:
+  static constexpr int kExplosionId = 91006;
+  static constexpr float kDieSeconds = 2.15f;
+
+  std::function<void()> onAppeared;
+  engine::RoutineHandle attackCoroutine;
+
+  void Appear(std::function<void()> appeared) override;
+  // A hit-point part's death (the argument is not read); directors that Register parts
+  // override it.
+  virtual void OnGunDie(engine::GameObject& /*part*/) {}
+
+ protected:
+  // Fills the bridge's callbacks; every Appear does it again.
+  virtual void WireBridge() {}
+  virtual engine::Routine WarningBossAppear() = 0;
+  // The warning up to the hub's appeared call: the end of the frame, the warning effect, the
+  // alarm and a shake of `shakeSteps` at `shakeLevel`; `waitSeconds`; the music off; 0.5 s.
+  engine::Routine Warn(int shakeSteps = 150, float shakeLevel = 0.05f, float waitSeconds = 3);
+
+  // The handshake: sets the trigger on `animator`, clears `ended` and gives what the routine
+  // awaits until the clip's ended event sets it again (or the clip is overdue).
+  auto PlayClip(engine::anim::Animator* animator, std::string_view trigger, bool& ended) {
+    BeginClip(animator, trigger, ended);
+    return engine::WaitUntil{[this, animator, &ended] { return ended || handshake_.TimedOut(animator, gameObject().name()); }};
+  }
+  // Hears the part's death (OnGunDie) through its die callback.
+  void Register(engine::GameObject& part);
+  // Opens a turn of parts in order: each is activated (`activate`) or has the hit box on its
+  // first child switched on, and is registered. Gives the number of parts.
+  int OpenParts(const std::vector<engine::Ref<engine::GameObject>>& parts, bool activate);
+  // Moves the mini-boss in a straight line to `target` at `speed` units a second, landing on
+  // it exactly; a mini-boss already there arrives without waiting a frame.
+  engine::Routine MoveTo(engine::Vector3 target, float speed);
+  // The common end: aim and movement stopped, a big shake, the explosion at once; 2.15 s on
+  // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and
+  // the drops.
+  engine::Routine Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound = true);
+  // The death explosion in front of `at`.
+  static void Explode(engine::Vector3 at);
+  // The defeat (death events, back to the pool), then the drops burst where it died.
+  void ReportDefeat();
+
+ private:
+  void BeginClip(engine::anim::Animator* animator, std::string_view trigger, bool& ended);
+
+  ClipHandshake handshake_;
+};

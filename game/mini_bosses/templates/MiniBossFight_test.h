@@ -1,0 +1,77 @@
+#pragma once
+// A mini-boss fight, headless: the pools of combat, enemies and mini-bosses, a ship that never
+// dies below the field, the death events heard in order, and mini-boss NN taken from the pool
+// and put down as a spawner does.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
+#include "game/combat/pooled/CombatTemplates.h"
+#include "game/enemies/controller/Enemy_Sub.h"
+#include "game/enemies/templates/EnemyTemplates.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
+#include "game/stage/datas/GP_Datas.h"
+
+namespace mini_boss_testing {
+
+class Fight : public ::testing::Test {
+ protected:
+  Fight() {
+    RegisterCombatTemplates();
+    RegisterEnemyTemplates();
+    RegisterMiniBossTemplates();
+    engine::GameObject::Create("GP_Datas").AddComponent<GP_Datas>().enemyLayer =
+        PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
+    engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
+    for (EventID id : {EventID::BusrtItems, EventID::OnEnemyDie})
+      Observer::EventDispatcher::Instance().RegisterListener(
+          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
+    engine::GameObject& ship = engine::GameObject::Create("Ship");
+    ship.transform().SetPosition({0, -6, 0});
+    ship.AddComponent<combat_testing::DamageProbe>(1e9f);
+    ship.AddComponent<Obj_Collider>().rootTransform = ship.transform();
+    GP_Datas::Instance().player = ship.transform();
+  }
+
+  // Mini-boss `number` from the pool, put down at (x, y).
+  template <class Director>
+  Director& Bring(int number, engine::Vector2 at) {
+    boss = PoolingManager::GetObject(MiniBossPoolId(number));
+    EXPECT_NE(boss.get(), nullptr);
+    boss->GetComponent<Enemy_Sub>()->SetPosition(at.x, at.y, 7);
+    return *boss->GetComponent<Director>();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) {
+      headless.Frames(1);
+      EachFrame();
+    }
+  }
+  virtual void EachFrame() {}
+  // Scripted damage through a hit box, as a ship bullet deals it.
+  static void Break(engine::GameObject& hitBox) {
+    Damager shot(1e9f);
+    Obj_Collider::Damage(&hitBox, shot);
+  }
+  // The death events heard since `from`.
+  std::vector<EventID> HeardSince(std::size_t from) const {
+    return {heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end()};
+  }
+
+  engine::testing::HeadlessEngine headless;
+  engine::Ref<engine::GameObject> boss;
+  std::vector<EventID> heard;
+};
+
+}  // namespace mini_boss_testing

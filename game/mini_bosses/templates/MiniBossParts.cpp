@@ -1,0 +1,38 @@
+#include "game/mini_bosses/templates/MiniBossParts.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "game/enemies/movement/Enemy_Movement.h"
+#include "game/enemies/templates/EnemyParts.h"
+#include "game/foundation/helpers/SceneParts.h"
+
+using engine::GameObject;
+
+std::vector<engine::Ref<GameObject>> AddGunTurn(GameObject& body, int number, int turn,
+                                                std::initializer_list<engine::Vector3> places, GunTurnOptions options) {
+  char sprite[32];
+  std::snprintf(sprite, sizeof sprite, "Boss_Mini%02d_Gun", number);
+  std::vector<engine::Ref<GameObject>> parts;
+  const float health = kMiniBossTurnHealth / static_cast<float>(places.size());
+  for (const engine::Vector3& at : places) {
+    GameObject& part = SceneParts::Child("Gun" + std::to_string(turn) + "_" + std::to_string(parts.size()), body, at);
+    const EnemyCore core = AddEnemyCore(part, {.sprite = sprite,
+                                               .size = 0.9f,
+                                               .hitBox = 0.8f,
+                                               .health = health,
+                                               .speeds = {0},
+                                               .order = kMiniBossGunOrder,
+                                               .explosion = 91002,
+                                               .hitBoxOnBody = options.activeAtFirst});
+    core.movement.isTurret = false;
+    if (options.activeAtFirst)
+      core.body.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    else
+      part.SetActive(false);
+    AddSyncGun(core.root, core.root, {.barrels = turn, .damage = 450});
+    parts.emplace_back(&part);
+  }
+  return parts;
+}

@@ -1,0 +1,20 @@
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
+
+#include <cstdio>
+
+#include "engine/core/Resources.h"
+#include "game/mini_bosses/templates/MiniBoss1Template.h"
+#include "game/mini_bosses/templates/MiniBoss2Template.h"
+#include "game/mini_bosses/templates/MiniBoss3Template.h"
+
+std::string MiniBossTemplatePath(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "MiniBoss%02d", number);
+  return std::string("PoolingObjects/MiniBosses/") + name;
+}
+
+void RegisterMiniBossTemplates() {
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(1), BuildMiniBoss1);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(2), BuildMiniBoss2);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
+}
