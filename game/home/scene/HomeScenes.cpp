@@ -68,7 +68,12 @@ void BuildHomeScene() {
                             {BoardID::BoardSelectBoss, "Board_SelectBoss"},
                             {BoardID::BoardFightBoss, "Board_FightBoss"},
                             {BoardID::BoardChapters, "Board_Chapters"},
-                            {BoardID::BoardCards, "Board_Cards"}});
+                            {BoardID::BoardCards, "Board_Cards"},
+
+                            {BoardID::BoardPlayers, "Board_Players"},
+                            {BoardID::BoardDevices, "Board_Devices"},
+                            {BoardID::BoardFusion, "Board_BlackBox"},
+                            {BoardID::BoardTradeDevices, "Board_SellDevices"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 
