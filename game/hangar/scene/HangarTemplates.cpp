@@ -6,4 +6,5 @@ void RegisterHangarTemplates() {
   ShipModel::RegisterTemplates();
   HangarTemplates::RegisterShipBoard();
   HangarTemplates::RegisterDeviceBoards();
+  HangarTemplates::RegisterTrialPopups();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The hangar's templates: "Boards/Board_Players", "Boards/Board_Devices",
 // "Boards/Board_BlackBox", "Boards/Board_SellDevices", the new-ship popup
-// "Boards/Popup_Common/Popup_NewPlayer", the box-opening overlay, the grid cells and the ship
+// "Boards/Popup_Common/Popup_NewPlayer", the two trial notices, the box-opening overlay, the grid cells and the ship
 // models "Prefabs/HomePlayers/Player_" + id.
 void RegisterHangarTemplates();
 
@@ -13,4 +13,5 @@ inline constexpr const char* kUnboxing = "Boards/Popup_Common/UnboxingBoxDevice"
 // Registered by RegisterHangarTemplates, one file each.
 void RegisterShipBoard();
 void RegisterDeviceBoards();
+void RegisterTrialPopups();
 }  // namespace HangarTemplates
