@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -10,6 +11,8 @@
 #include "game/hangar/cells/GridCells.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
 #include "game/hangar/popups/Popup_DroneCraft.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -21,6 +24,12 @@
 namespace {
 
 bool IsPlayerBought(int id) { return Player_Saved_Datas::IsPlayerUnlocked(id); }
+
+// The notice (not enough coins, gems or stars) while one shows over the board.
+Popup_Notices* ShownNotice() {
+  Popup_Notices* shared = engine::World::Current().FindObjectOfType<Popup_Notices>();
+  return shared && shared->gameObject().activeInHierarchy() ? shared : nullptr;
+}
 
 bool Lendable(int id) { return PlayerPreferences::GetInt("TRIAL_ID_" + std::to_string(id), 0) == 1; }
 
@@ -53,8 +62,10 @@ void Board_PlayersView::Escape() {
     popupPlayer->SetActive(false);
   } else if (popupCraftScript && popupCraftScript->gameObject().activeSelf()) {
     OnPressedButtonExitCraftPopup();
-  } else if (popupCommingSoon && popupCommingSoon->activeSelf()) {
-    popupCommingSoon->SetActive(false);
+  } else if (Popup_Notices* notice = ShownNotice()) {
+    notice->OnPressedButtonExit();
+  } else if (Popup_NewPlayer* announced = popupNewPlayer(); announced && announced->gameObject().activeSelf()) {
+    announced->OnPressedButtonExit();
   } else {
     OnPressedButtonBack();
   }
@@ -67,6 +78,10 @@ void Board_PlayersView::OnPressedButtonBack() {
   }
   if (popupCommingSoon && popupCommingSoon->activeSelf()) {
     popupCommingSoon->SetActive(false);
+    return;
+  }
+  if (Popup_Notices* notice = ShownNotice()) {
+    notice->OnPressedButtonExit();
     return;
   }
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_Players::backBoard(), LoadBoardMode::Single));

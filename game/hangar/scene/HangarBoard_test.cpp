@@ -156,4 +156,15 @@ TEST_F(ShipBoardTest, TheDeviceSummaryAddsUpTheFittedDevicesStatByStat) {
   EXPECT_EQ(rows, 2);
 }
 
+TEST_F(ShipBoardTest, TheBackKeyClosesTheCraftPopupFirstThenLeavesForTheBoardThatOpenedTheHangarOnce) {
+  Board_PlayersView& board = OpenHangar();
+  board.SetPopupCraft();
+  Board_Players::backBoard() = BoardID::BoardQuest;
+  board.Escape();
+  EXPECT_FALSE(board.popupCraftScript->gameObject().activeSelf());
+  EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardQuest) << "the first press only closed the popup";
+  board.Escape();
+  EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardHome) << "the next Back goes home";
+}
+
 }  // namespace
