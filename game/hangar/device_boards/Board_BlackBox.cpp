@@ -11,6 +11,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/cells/GridCells.h"
+#include "game/hangar/device_boards/CoverFade.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Device_Popup_Attention.h"
 #include "game/hangar/devices/Board_Devices.h"
@@ -127,7 +128,17 @@ void Board_BlackBox::RemoveFusionDevice(const Device& device) {
 
 void Board_BlackBox::UpdateSlotFusion(int index) {
   if (index < 0 || index >= static_cast<int>(listCellFusions.size()) || !listCellFusions[static_cast<std::size_t>(index)]) return;
-  art.Fill(*listCellFusions[static_cast<std::size_t>(index)], listFusionDevices[static_cast<std::size_t>(index)].get(), addSprite, true);
+  const auto at = static_cast<std::size_t>(index);
+  const auto fill = [this, at] {
+    if (listCellFusions[at]) art.Fill(*listCellFusions[at], listFusionDevices[at].get(), addSprite, true);
+  };
+  if (slotFades[at]) StopRoutine(slotFades[at]);
+  slotFades[at] = {};
+  if (!gameObject().activeInHierarchy() || at >= allSlotLightCoverRenderers.size()) {
+    fill();
+    return;
+  }
+  slotFades[at] = StartRoutine(CoverFade::Run({allSlotLightCoverRenderers[at]}, fill));
 }
 
 void Board_BlackBox::SetFusions() {

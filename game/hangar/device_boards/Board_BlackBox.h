@@ -3,6 +3,7 @@
 // each result rank, and the fusion, which consumes the four and shows the one new device. A
 // device that a ship wears is picked only after the player agrees to take it off. The grid is
 // refreshed as soon as the four are consumed, so none of them can be picked again.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class Board_BlackBox : public Board {
   engine::Ref<engine::TextLabel> textFilter, textFusion, textLabelBtnFusion, textRankQuality;
   engine::Ref<engine::SpriteRenderer> iconBtnFusionRenderer;
   std::vector<engine::Ref<Device_Cell>> listCellFusions;  // the four fusion slots
+  std::vector<engine::Ref<engine::SpriteRenderer>> allSlotLightCoverRenderers;  // one over each slot
   engine::Ref<Device_Cell> newCellDevice;                  // the result
   engine::Ref<engine::anim::Animator> animatorFusion;      // optional: "Fusion" and "Setup"
   DeviceStatLines statLines;
@@ -71,4 +73,5 @@ class Board_BlackBox : public Board {
   std::vector<DevicePtr> listDevices;
   DeviceFilter filter;
   DeviceFusion::Quality quality;
+  std::array<engine::RoutineHandle, DeviceFusion::kPicks> slotFades{};
 };

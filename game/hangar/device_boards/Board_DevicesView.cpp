@@ -12,6 +12,7 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/cells/GridCells.h"
+#include "game/hangar/device_boards/CoverFade.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Device_Popup_Attention.h"
 #include "game/hangar/device_boards/Device_Popup_Equip.h"
@@ -325,6 +326,10 @@ void Board_DevicesView::OnPressedButtonNextPlayer() { StepShip(1); }
 void Board_DevicesView::OnPressedButtonPrevPlayer() { StepShip(-1); }
 
 void Board_DevicesView::SetDispInfo(const Device* device) {
+  for (engine::RoutineHandle* running : {&nameTyping, &infoFade}) {
+    if (*running) StopRoutine(*running);
+    *running = {};
+  }
   if (!device) {
     if (boxRenderer) boxRenderer->SetSprite(art.cellSpriteDefault);
     if (deviceIconRenderer) deviceIconRenderer->SetSprite(engine::Sprite{});
@@ -335,7 +340,25 @@ void Board_DevicesView::SetDispInfo(const Device* device) {
     statLines.Fill(nullptr, statSprites);
     return;
   }
-  if (textDeviceName) textDeviceName->SetText(Device_Get_Data::GetStringName(device->id));
+  if (!gameObject().activeInHierarchy()) {
+    if (textDeviceName) textDeviceName->SetText(Device_Get_Data::GetStringName(device->id));
+    FillInfo(*device);
+    return;
+  }
+  nameTyping = StartRoutine(TypeName(Device_Get_Data::GetStringName(device->id)));
+  const Device shown = *device;
+  infoFade = StartRoutine(CoverFade::Run({lightCoverRenderer, rankLightCoverRenderer}, [this, shown] { FillInfo(shown); }));
+}
+
+engine::Routine Board_DevicesView::TypeName(std::string name) {
+  for (std::size_t shown = 1; shown <= name.size(); ++shown) {
+    if (textDeviceName) textDeviceName->SetText(name.substr(0, shown));
+    if (shown < name.size()) co_await engine::WaitForSeconds{kNameStep};
+  }
+}
+
+void Board_DevicesView::FillInfo(const Device& shown) {
+  const Device* device = &shown;
   if (textDeviceLevel) textDeviceLevel->SetText("Lvl. " + Device_Get_Data::GetStringLv(device->lv));
   if (deviceIconRenderer) deviceIconRenderer->SetSprite(art.Icon(device->id));
   const int wearer = Device_Saved_Data::GetPlayerUse(device->instanceId);
@@ -364,10 +387,19 @@ void Board_DevicesView::SetPlayerDeviceSlots() {
   for (const auto& text : {textSelect, textSelectInPopup}) {
     if (text) text->SetText(label);
   }
-  SetPlayerDemo();
-  std::vector<Device_Cell*> slots;
-  for (const engine::Ref<Device_Cell>& slot : listSlotCells) slots.push_back(slot.get());
-  art.FillSlots(slots, ship, art.cellSpriteDefault);
+  const auto fill = [this, ship] {
+    SetPlayerDemo();
+    std::vector<Device_Cell*> slots;
+    for (const engine::Ref<Device_Cell>& slot : listSlotCells) slots.push_back(slot.get());
+    art.FillSlots(slots, ship, art.cellSpriteDefault);
+  };
+  if (slotFade) StopRoutine(slotFade);
+  slotFade = {};
+  if (!gameObject().activeInHierarchy()) {
+    fill();
+    return;
+  }
+  slotFade = StartRoutine(CoverFade::Run(allSlotLightCoverRenderers, fill));
 }
 
 void Board_DevicesView::SetPlayerDemo() {

@@ -31,6 +31,7 @@ class Board_DevicesView : public Board {
   static constexpr const char* kWarningCountKey = "COUNT_SHOW_WARNING_DEVICES";
   static constexpr int kWarningDevices = 494, kWarningShows = 5;
   static constexpr int kNewMarkPool = 90015;
+  static constexpr float kNameStep = 0.03f;
 
   // ---- scene data ----
   engine::Ref<engine::Transform> parentCells;  // the grid; its cells come from `cellTemplate`
@@ -48,6 +49,8 @@ class Board_DevicesView : public Board {
   std::vector<engine::Sprite> statSprites;
   engine::Ref<engine::Transform> playerPosition;  // holds the shown ship's model
   std::vector<engine::Ref<Device_Cell>> listSlotCells;
+  std::vector<engine::Ref<engine::SpriteRenderer>> allSlotLightCoverRenderers;
+  engine::Ref<engine::SpriteRenderer> lightCoverRenderer, rankLightCoverRenderer;  // over the info panel
   DeviceArt art;
   engine::Sprite addDeviceSprite;
 
@@ -75,6 +78,8 @@ class Board_DevicesView : public Board {
   void ClearSelection();
   void CheckButtons();
   void SetDispInfo(const Device* device);
+  void FillInfo(const Device& device);
+  engine::Routine TypeName(std::string name);
   void SetPlayerDeviceSlots();
   void SetPlayerDemo();
   void StepShip(int step);
@@ -89,4 +94,5 @@ class Board_DevicesView : public Board {
   engine::Ref<Device_Cell> cellCurrent;
   DevicePtr selected;
   std::function<void()> actionUnequip;
+  engine::RoutineHandle nameTyping, infoFade, slotFade;
 };

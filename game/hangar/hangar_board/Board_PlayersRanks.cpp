@@ -10,6 +10,7 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/hangar/device_boards/CoverFade.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 #include "game/hangar/devices/Board_Devices.h"
@@ -111,9 +112,23 @@ void Board_PlayersView::ResetExpand() {
 
 void Board_PlayersView::SetPlayerDeviceSlots() {
   art.allDeviceIcons = Board_Devices::LoadDeviceIcons();
-  std::vector<Device_Cell*> slots;
-  for (const engine::Ref<Device_Cell>& slot : listCellDevices) slots.push_back(slot.get());
-  art.FillSlots(slots, selectedShip, S::IsPlayerUnlocked(selectedShip) ? art.cellSpriteDefault : cellSpriteLocked);
+  const int ship = selectedShip;
+  const auto fill = [this, ship] {
+    std::vector<Device_Cell*> slots;
+    for (const engine::Ref<Device_Cell>& slot : listCellDevices) slots.push_back(slot.get());
+    art.FillSlots(slots, ship, S::IsPlayerUnlocked(ship) ? art.cellSpriteDefault : cellSpriteLocked);
+  };
+  if (slotFade) StopRoutine(slotFade);
+  if (!gameObject().activeInHierarchy()) {
+    fill();
+    return;
+  }
+  slotFade = StartRoutine(CoverFade::Run(allSlotLightCoverRenderers, fill));
+}
+
+void Board_PlayersView::FocusDevices() {
+  if (infoFade) StopRoutine(infoFade);
+  if (gameObject().activeInHierarchy()) infoFade = StartRoutine(CoverFade::Run(allSlotLightCoverRenderers, {}));
 }
 
 void Board_PlayersView::OnPressedButtonDeviceSlot(int slotIndex) {
@@ -125,5 +140,6 @@ void Board_PlayersView::OnPressedButtonDeviceSlot(int slotIndex) {
 }
 
 void Board_PlayersView::OnPressedButtonDeviceInfo() {
+  FocusDevices();
   if (popupInfoDevices) popupInfoDevices->SetInfoDevices(selectedShip);
 }

@@ -72,6 +72,7 @@ class Board_PlayersView : public Board {
   engine::Ref<engine::TextLabel> textAbiName, textAbiInfo, textUseSkin;
   engine::Ref<engine::SpriteRenderer> arrowRenderer, btnUseSkinRend;
   std::vector<engine::Ref<Device_Cell>> listCellDevices;
+  std::vector<engine::Ref<engine::SpriteRenderer>> allSlotLightCoverRenderers;  // faded together
   DeviceArt art;
   engine::Sprite cellSpriteLocked;
   engine::Ref<Popup_InfoDevices> popupInfoDevices;
@@ -132,6 +133,8 @@ class Board_PlayersView : public Board {
   void ExpandOrHideMainPanel();
   void ResetExpand();
   void SetPlayerDeviceSlots();
+  // A cover fade over the slots without changing them.
+  void FocusDevices();
   void OnPressedButtonDeviceSlot(int slotIndex);
   void OnPressedButtonDeviceInfo();
 
@@ -159,5 +162,5 @@ class Board_PlayersView : public Board {
   engine::Ref<Cell> cellCurrent;
   int selectedShip = 0;
   engine::Ref<Popup_NewPlayer> popup_NewPlayerObj;
-  engine::RoutineHandle nameTyping, starFill, checkButton;
+  engine::RoutineHandle nameTyping, starFill, checkButton, slotFade, infoFade;
 };

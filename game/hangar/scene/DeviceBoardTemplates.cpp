@@ -101,6 +101,8 @@ void BuildDevicesBoard(GameObject& root) {
 
   GameObject& info = SceneParts::Child("Info", root, {0, -2.6f, 0});
   board.boxRenderer = Picture(info, "Box", "Cell_Device_Empty", {-3.7f, 0, -0.01f}, {1.8f, 1.8f});
+  board.lightCoverRenderer = Cover(info, {-3.7f, 0, -0.05f}, {1.9f, 1.9f}, kOrder + 8);
+  board.rankLightCoverRenderer = Cover(info, {-3.7f, -1.2f, -0.05f}, {1.8f, 0.6f}, kOrder + 8);
   board.deviceIconRenderer = Picture(info, "Icon", "", {-3.7f, 0, -0.02f}, {1.3f, 1.3f}, kOrder + 4);
   board.textDeviceRank = Label(info, "Rank", {-3.7f, -1.2f}, {1.8f, 0.6f});
   board.textDeviceName = Label(info, "Name", {0.8f, 1.1f}, {6, 0.6f});
@@ -117,7 +119,8 @@ void BuildDevicesBoard(GameObject& root) {
   BoardParts::Button(ship, "Btn_Prev", "txt_prev", {-4.6f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonPrevPlayer(); }, {0.9f, 0.7f});
   BoardParts::Button(ship, "Btn_Next", "txt_next", {-2.2f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonNextPlayer(); }, {0.9f, 0.7f});
   board.textSelect = Label(ship, "Select", {1.2f, 1.2f}, {6, 0.5f}, 3.8f);
-  board.listSlotCells = SlotRow(ship, "Slots", {1.2f, 0.2f}, 1.4f, board, [&board](int slot) { board.OnPressedButtonSlotDevice(slot); });
+  board.listSlotCells = SlotRow(ship, "Slots", {1.2f, 0.2f}, 1.4f, board, [&board](int slot) { board.OnPressedButtonSlotDevice(slot); },
+                                kOrder + 3, &board.allSlotLightCoverRenderers);
   board.btnEquip = BoardParts::Button(ship, "Btn_Equip", "txt_equip", {0, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonEquip(); }, kSmallButton)
                        .gameObject();
   board.btnUnequip = BoardParts::Button(ship, "Btn_Unequip", "txt_unequip", {2.4f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonUnequip(); },
@@ -141,7 +144,8 @@ void BuildBlackBox(GameObject& root) {
   Frame(root, board, "txt_fusion_title");
   BoardParts::Button(root, "Btn_Sell", "txt_trade", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonSell(); }, kSmallButton);
   FilteredGrid(root, board, {0, 5.6f}, 5.2f);
-  for (const engine::Ref<Device_Cell>& slot : SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {})) board.listCellFusions.push_back(slot);
+  for (const engine::Ref<Device_Cell>& slot : SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {}, kOrder + 3, &board.allSlotLightCoverRenderers))
+    board.listCellFusions.push_back(slot);
   board.textRankQuality = Label(root, "RankQuality", {0, -2.9f}, {10, 1.1f}, 3.6f);
   GameObject& result = SceneParts::Child("Result", root, {-3.3f, -4.6f, -0.1f});
   board.newCellDevice = DeviceCellParts(result, {1.6f, 1.6f});

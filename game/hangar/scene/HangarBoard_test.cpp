@@ -4,6 +4,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/hangar/cells/Cell.h"
+#include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
@@ -154,6 +155,27 @@ TEST_F(ShipBoardTest, TheDeviceSummaryAddsUpTheFittedDevicesStatByStat) {
   for (int i = 0; i < board.popupInfoDevices->parentStats->childCount(); ++i)
     rows += board.popupInfoDevices->parentStats->GetChild(i)->gameObject().activeSelf();
   EXPECT_EQ(rows, 2);
+}
+
+TEST_F(ShipBoardTest, TheDeviceSlotsChangeOnlyWhileTheirCoversAreOpaque) {
+  SetInventory("2011:3:0:0#");
+  Board_PlayersView& board = OpenHangar();
+  run.Frames(40);
+  Player_Device_Saved_Datas::SetPlayerDevices(10001, {0, -1, -1, -1});
+  board.SetPlayerDeviceSlots();
+  Device_Cell& slot = *board.listCellDevices[0];
+  float highest = 0;
+  bool changedInView = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    run.Frames(1);
+    const float alpha = board.allSlotLightCoverRenderers[0]->color().a;
+    highest = std::max(highest, alpha);
+    if (slot.textLv->text() == "IV" && highest < 1) changedInView = true;
+  }
+  EXPECT_FALSE(changedInView);
+  EXPECT_EQ(slot.textLv->text(), "IV");
+  EXPECT_FLOAT_EQ(highest, 1);
+  EXPECT_FLOAT_EQ(board.allSlotLightCoverRenderers[0]->color().a, 0) << "the covers clear again";
 }
 
 TEST_F(ShipBoardTest, TheBackKeyClosesTheCraftPopupFirstThenLeavesForTheBoardThatOpenedTheHangarOnce) {

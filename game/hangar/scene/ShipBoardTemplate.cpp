@@ -250,7 +250,8 @@ void BuildShipBoard(GameObject& root) {
   BuildActions(root, board);
   GameObject& panel = SceneParts::Child("PanelMain", root, {0, 0, 0});
   board.panelMain = panel.transform();
-  board.listCellDevices = SlotRow(panel, "DeviceSlots", {-1.6f, -6.9f}, 1.45f, board, [&board](int slot) { board.OnPressedButtonDeviceSlot(slot); });
+  board.listCellDevices = SlotRow(panel, "DeviceSlots", {-1.6f, -6.9f}, 1.45f, board, [&board](int slot) { board.OnPressedButtonDeviceSlot(slot); },
+                                  kOrder + 3, &board.allSlotLightCoverRenderers);
   FillArt(board.art);
   board.cellSpriteLocked = engine::Sprite::Named("Cell_Device_Locked");
   Action(panel, "Btn_DeviceInfo", "txt_deviceinfo", {2.4f, -6.9f}, board, &Board_PlayersView::OnPressedButtonDeviceInfo)

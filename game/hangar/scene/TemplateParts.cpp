@@ -78,8 +78,15 @@ Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int
   return cell;
 }
 
+engine::SpriteRenderer& Cover(engine::GameObject& parent, engine::Vector3 at, engine::Vector2 size, int order) {
+  engine::SpriteRenderer& cover = Picture(parent, "LightCover", "Cover_Light", at, size, order);
+  cover.SetColor(engine::Color::clear());
+  return cover;
+}
+
 std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float step,
-                                              engine::Component& owner, const std::function<void(int)>& onTap, int order) {
+                                              engine::Component& owner, const std::function<void(int)>& onTap, int order,
+                                              std::vector<engine::Ref<engine::SpriteRenderer>>* covers) {
   constexpr engine::Vector2 kSlot{1.2f, 1.2f};
   engine::GameObject& row = SceneParts::Child(name, parent, {at.x, at.y, -0.1f});
   std::vector<engine::Ref<Device_Cell>> slots;
@@ -91,6 +98,7 @@ std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const 
       slot.AddComponent<engine::BoxCollider2D>().SetSize(kSlot);
       slot.AddComponent<ButtonEvents>().eventClick.AddListener(owner, [onTap, i] { onTap(i); });
     }
+    if (covers) covers->push_back(Cover(slot, {0, 0, -0.05f}, kSlot, order + 6));
     slots.push_back(cell);
   }
   return slots;

@@ -36,8 +36,12 @@ void InFront(engine::GameObject& popup, int order = kPopupOrder + 2);
 // A device cell's parts on `root`, drawn from `order`; `size` its frame.
 Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order = kOrder + 3);
 // Four slot cells in a row at `y`, each calling `onTap(i)` when tapped.
+// With `covers`, each slot also gets a light cover, clear until a fade shows it.
 std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float step,
-                                              engine::Component& owner, const std::function<void(int)>& onTap, int order = kOrder + 3);
+                                              engine::Component& owner, const std::function<void(int)>& onTap, int order = kOrder + 3,
+                                              std::vector<engine::Ref<engine::SpriteRenderer>>* covers = nullptr);
+// A light cover over a panel part, clear until a fade shows it.
+engine::SpriteRenderer& Cover(engine::GameObject& parent, engine::Vector3 at, engine::Vector2 size, int order);
 // The frames and pictures every device board draws with.
 void FillArt(DeviceArt& art);
 std::vector<engine::Sprite> StatSprites();

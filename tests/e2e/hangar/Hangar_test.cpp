@@ -83,7 +83,11 @@ class Hangar : public ::testing::Test {
   static std::string TextOf(engine::Component& board, const char* path) {
     return Child(board, path).GetComponent<engine::TextLabel>()->text();
   }
-  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "hangar_" + name); }
+  // After the boards' fades have settled.
+  void Screenshot(const std::string& name) {
+    Frames(30);
+    e2e::Screenshot(*engine, "hangar_" + name);
+  }
 
   engine::TempDirectory data{"e2e-hangar"};
   std::optional<engine::Engine> engine;
