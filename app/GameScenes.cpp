@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "game/campaign/scene/CampaignTemplates.h"
+#include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
@@ -13,6 +14,7 @@ void DefineGameScenes() {
   DefineHomeScene();
   RegisterCampaignTemplates();
   FillCampaignDailySteps();
+  RegisterHangarTemplates();
   RegisterUpgradeTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards

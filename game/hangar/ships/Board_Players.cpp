@@ -8,6 +8,7 @@ struct HangarStatics {
   int slotDefault = 0;
   int IdLastTrial = -1;
   bool goTrial = false;
+  bool IsLinkOffer = false;
   BoardID backBoard = BoardID::BoardHome;
 };
 HangarStatics& Statics() { return foundation::RunState<HangarStatics>(); }
@@ -16,6 +17,7 @@ HangarStatics& Statics() { return foundation::RunState<HangarStatics>(); }
 int& Board_Players::slotDefault() { return Statics().slotDefault; }
 int& Board_Players::IdLastTrial() { return Statics().IdLastTrial; }
 bool& Board_Players::goTrial() { return Statics().goTrial; }
+bool& Board_Players::IsLinkOffer() { return Statics().IsLinkOffer; }
 BoardID& Board_Players::backBoard() { return Statics().backBoard; }
 
 std::string Board_Players::GetPlayerStringName(int id) {

@@ -13,6 +13,8 @@ class Board_Players {
   static int& IdLastTrial();
   // Select the ship on trial when the hangar opens.
   static bool& goTrial();
+  // Open on the ship of the rank-up offer with its craft popup.
+  static bool& IsLinkOffer();
   // The board its back button opens.
   static BoardID& backBoard();
   // The text of "txt_plane_name_" + id.

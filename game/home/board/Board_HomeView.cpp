@@ -7,6 +7,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/hangar/devices/Board_Devices.h"
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -123,4 +124,13 @@ void Board_HomeView::OnPressedButtonSettings() {
 
 void Board_HomeView::OnPressedButtonPvP() {
   Popup_Notices::ComingSoon();
+}
+
+void Board_HomeView::OnPressedButtonHangar() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
+}
+
+void Board_HomeView::OnPressedButtonDevices() {
+  Board_Devices::backBoard() = BoardID::BoardHome;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
 }

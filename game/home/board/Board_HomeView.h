@@ -3,8 +3,8 @@
 // its automatic popup chain (the clock-cheat notice first, then the notice of an implausible
 // balance taken back; the later offers each at its own call site) and, when
 // Board_Home::backFromUpdate is set, plays its special effect after 0.5 s. Its play button
-// starts the campaign; the profile, log-in and settings buttons open their boards; the match
-// button shows the coming-soon notice; the tech lab button opens the tech lab and
+// starts the campaign; the profile, log-in, settings, hangar and device buttons open their boards;
+// the match button shows the coming-soon notice; the tech lab button opens the tech lab and
 // the two drone-slot buttons the drone hangar.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -37,6 +37,10 @@ class Board_HomeView : public Board {
   void OnPressedButtonTechLab();
   // Opens the drone hangar on the drone of wingman slot `slot`.
   void OnPressedButtonDroneSlot(int slot);
+  // Opens the hangar.
+  void OnPressedButtonHangar();
+  // Opens the device board; its Back leads home.
+  void OnPressedButtonDevices();
 
  private:
   void RunPopupChain();

@@ -69,7 +69,11 @@ void BuildHomeScene() {
                             {BoardID::BoardFightBoss, "Board_FightBoss"},
                             {BoardID::BoardChapters, "Board_Chapters"},
                             {BoardID::BoardCards, "Board_Cards"},
-                            {BoardID::BoardDropItems, "Board_Items"}});
+                            {BoardID::BoardDropItems, "Board_Items"},
+                            {BoardID::BoardPlayers, "Board_Players"},
+                            {BoardID::BoardDevices, "Board_Devices"},
+                            {BoardID::BoardFusion, "Board_BlackBox"},
+                            {BoardID::BoardTradeDevices, "Board_SellDevices"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

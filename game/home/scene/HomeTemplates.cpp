@@ -49,6 +49,8 @@ void BuildHomeBoard(GameObject& root) {
   for (int slot = 0; slot < 2; ++slot)
     BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones", {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
                        [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
+  BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.5f}, kTouch, board, [&board] { board.OnPressedButtonHangar(); });
+  BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.5f}, kTouch, board, [&board] { board.OnPressedButtonDevices(); });
   GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
   SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
   effect.SetActive(false);

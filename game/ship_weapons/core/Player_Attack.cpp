@@ -10,6 +10,9 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
@@ -53,7 +56,15 @@ std::function<void(engine::Vector3)>& Player_Attack::clearingShockwave() {
 
 std::function<std::vector<Player_Attack::FittedDevice>(int)>& Player_Attack::fittedDevices() {
   struct Hook {
-    std::function<std::vector<FittedDevice>(int)> devices = [](int) { return std::vector<FittedDevice>{}; };
+    // The devices in the ship's four slots, as the hangar saved them.
+    std::function<std::vector<FittedDevice>(int)> devices = [](int shipId) {
+      std::vector<FittedDevice> fitted;
+      for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(shipId)) {
+        const DevicePtr device = instance < 0 ? nullptr : Device_Saved_Data::GetDevice(instance);
+        if (device) fitted.push_back({device->id, Device_Get_Data::GetStatValue1(*device), Device_Get_Data::GetStatValue2(*device)});
+      }
+      return fitted;
+    };
   };
   return foundation::RunState<Hook>().devices;
 }

@@ -23,9 +23,8 @@ class Player_Ingame;
 
 class Player_Attack : public engine::Component {
  public:
-  // The four fitted devices of a ship as the weapon reads them: type id and both stats in
-  // percent points. The hangar answers it once its device inventory is in; until then no
-  // device is fitted.
+  // The four fitted devices of a ship as the weapon reads them: device id and both stats in
+  // percent points, read from the hangar's saved slots and inventory (tests may answer it).
   struct FittedDevice {
     int typeId = 0;
     float stat1 = 0, stat2 = 0;

@@ -1,0 +1,137 @@
+#include "game/hangar/scene/TemplateParts.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/device_boards/DeviceArt.h"
+#include "game/hangar/device_boards/Device_Cell.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/layout/GridLayoutManager.h"
+#include "game/ui/templates/BoardParts.h"
+
+namespace HangarParts {
+namespace {
+constexpr int kFilters = 8;
+}  // namespace
+
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect, float size,
+                         int order) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
+  label.SetSortingOrder(order);
+  return label;
+}
+
+engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
+                                engine::Vector2 size, int order) {
+  return SceneParts::Sprite(SceneParts::Child(name, parent, at), sprite, size, order);
+}
+
+GridLayoutManager& GridOf(engine::GameObject& root, float top, engine::Vector2 cellSize) {
+  engine::GameObject& cells = SceneParts::Child("Cells", root, {0, top, 0});
+  auto& grid = cells.AddComponent<GridLayoutManager>();
+  grid.flexible = false;
+  grid.fixedColumnCount = 6;
+  grid.cellSize = cellSize;
+  grid.spacing = {0.1f, 0.1f};
+  return grid;
+}
+
+engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size) {
+  engine::GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
+  BoardParts::Panel(popup, size, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  if (!titleKey.empty())
+    BoardParts::Text(popup, "Title", titleKey, {0, size.y / 2 - 0.7f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
+  popup.SetActive(false);
+  return popup;
+}
+
+void KeepSizes(engine::GameObject& root) {
+  for (engine::SpriteRenderer* picture : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
+    picture->SetDrawMode(engine::SpriteDrawMode::Sliced);
+}
+
+void InFront(engine::GameObject& popup, int order) {
+  for (engine::Renderer* part : popup.GetComponentsInChildren<engine::Renderer>(true))
+    if (&part->gameObject() != &popup) part->SetSortingOrder(std::max(part->sortingOrder(), order));
+}
+
+Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order) {
+  auto& cell = root.AddComponent<Device_Cell>();
+  cell.cellRenderer = SceneParts::Sprite(root, "Frame_Device_0", size, order);
+  cell.iconRenderer = Picture(root, "Icon", "", {0, 0, -0.01f}, size * 0.7f, order + 1);
+  engine::GameObject& lv = SceneParts::Child("Lv", root, {size.x * 0.28f, -size.y * 0.32f, -0.02f});
+  cell.textLv = Label(lv, "Text", {0, 0}, {size.x * 0.5f, 0.4f}, 3.5f, order + 2);
+  engine::GameObject& status = SceneParts::Child("Status", root, {-size.x * 0.28f, size.y * 0.32f, -0.02f});
+  cell.textStatus = Label(status, "Text", {0, 0}, {size.x * 0.5f, 0.4f}, 3.5f, order + 2);
+  engine::GameObject& wearer = SceneParts::Child("Wearer", root, {size.x * 0.3f, size.y * 0.3f, -0.02f});
+  cell.iconPlayer = Picture(wearer, "Icon", "", {0, 0, 0}, size * 0.35f, order + 2);
+  wearer.SetActive(false);
+  engine::GameObject& used = SceneParts::Child("Used", root, {-size.x * 0.3f, -size.y * 0.3f, -0.03f});
+  SceneParts::Sprite(used, "Mark_Used", size * 0.35f, order + 3);
+  used.SetActive(false);
+  cell.usedObject = used;
+  engine::GameObject& mark = SceneParts::Child("NewMark", root, {0.34f, 0.34f, -0.3f});
+  SceneParts::Sprite(mark, "Mark_New", size * 0.3f, order + 4);
+  mark.SetActive(false);
+  cell.newMark = mark;
+  return cell;
+}
+
+engine::SpriteRenderer& Cover(engine::GameObject& parent, engine::Vector3 at, engine::Vector2 size, int order) {
+  engine::SpriteRenderer& cover = Picture(parent, "LightCover", "Cover_Light", at, size, order);
+  cover.SetColor(engine::Color::clear());
+  return cover;
+}
+
+std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float step,
+                                              engine::Component& owner, const std::function<void(int)>& onTap, int order,
+                                              std::vector<engine::Ref<engine::SpriteRenderer>>* covers) {
+  constexpr engine::Vector2 kSlot{1.2f, 1.2f};
+  engine::GameObject& row = SceneParts::Child(name, parent, {at.x, at.y, -0.1f});
+  std::vector<engine::Ref<Device_Cell>> slots;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& slot = SceneParts::Child("Slot" + std::to_string(i), row, {step * (static_cast<float>(i) - 1.5f), 0, 0});
+    Device_Cell& cell = DeviceCellParts(slot, kSlot, order);
+    if (onTap) {
+      slot.SetLayer(kTouch);
+      slot.AddComponent<engine::BoxCollider2D>().SetSize(kSlot);
+      slot.AddComponent<ButtonEvents>().eventClick.AddListener(owner, [onTap, i] { onTap(i); });
+    }
+    if (covers) covers->push_back(Cover(slot, {0, 0, -0.05f}, kSlot, order + 6));
+    slots.push_back(cell);
+  }
+  return slots;
+}
+
+void FillArt(DeviceArt& art) {
+  art.allRankSprites.clear();
+  for (int rank = 0; rank < 5; ++rank) art.allRankSprites.push_back(engine::Sprite::Named("Frame_Device_" + std::to_string(rank)));
+  art.cellSpriteDefault = engine::Sprite::Named("Cell_Device_Empty");
+}
+
+std::vector<engine::Sprite> StatSprites() {
+  std::vector<engine::Sprite> sprites;
+  for (int i = 0; i < 10; ++i) sprites.push_back(engine::Sprite::Named("Icon_DeviceStat_" + std::to_string(i)));
+  return sprites;
+}
+
+DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int order) {
+  DeviceStatLines lines;
+  lines.statIcon1 = Picture(parent, "StatIcon1", "", {at.x - 2.6f, at.y, -0.01f}, {0.5f, 0.5f}, order);
+  lines.textStatHeader1 = Label(parent, "StatHeader1", {at.x, at.y + 0.2f}, {4.6f, 0.4f}, 3.5f, order);
+  lines.textStatDetail1 = Label(parent, "StatDetail1", {at.x, at.y - 0.2f}, {4.6f, 0.4f}, 3.5f, order);
+  lines.statIcon2 = Picture(parent, "StatIcon2", "", {at.x - 2.6f, at.y - 0.9f, -0.01f}, {0.5f, 0.5f}, order);
+  lines.textStatHeader2 = Label(parent, "StatHeader2", {at.x, at.y - 0.7f}, {4.6f, 0.4f}, 3.5f, order);
+  lines.textStatDetail2 = Label(parent, "StatDetail2", {at.x, at.y - 1.1f}, {4.6f, 0.4f}, 3.5f, order);
+  return lines;
+}
+
+void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, const std::function<void(int)>& onTap) {
+  engine::GameObject& row = SceneParts::Child("Filters", parent, {at.x, at.y, 0});
+  for (int i = 0; i < kFilters; ++i)
+    BoardParts::Button(row, "Btn_Filter" + std::to_string(i), "txt_filter_" + std::to_string(i),
+                       {1.3f * (static_cast<float>(i) - 3.5f), 0}, kTouch, owner, [onTap, i] { onTap(i); }, {1.25f, 0.7f});
+}
+
+}  // namespace HangarParts
