@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
+#include "game/stage/effects/Sub_Effect.h"
 
 namespace {
 
@@ -22,12 +24,20 @@ class Ship18Test : public ShipWeaponTest {
  protected:
   static void SetUpTestSuite() {
     RegisterShipBullets({88032, 88033, 88034, 88035});
-    for (int effect : {Player_Attack_18::kHeartKillEffect, 91001, 91002, 91003}) RegisterTestEffect(effect);
+    for (int effect : {91001, 91002, 91003}) RegisterTestEffect(effect);
+    ShipWeaponLayouts::RegisterAll();  // the heart burst
   }
   Player_Attack_18& Ship18(int rank = 2) {
     Player_Attack_18& weapon = MakeWeapon<Player_Attack_18>(10018);
     weapon.rank = rank;
     return weapon;
+  }
+  // Where the heart bursts (91104) are showing.
+  std::vector<engine::Vector3> HeartBursts() {
+    std::vector<engine::Vector3> at;
+    for (auto* effect : run.world.FindObjectsOfType<Astrapod::Effect::Sub_Effect>())
+      if (effect->GetID() == Player_Attack_18::kHeartKillEffect) at.push_back(effect->transform().position());
+    return at;
   }
   // One volley now: the shot timer cleared and one frame run.
   void OneVolley(Player_Attack_18& weapon) {
@@ -96,12 +106,12 @@ TEST_F(Ship18Test, HeartsHitForThreeTimesTheGunAndAKillShowsTheirEffect) {
   weapon.OnHeartCollision(go);
   ASSERT_EQ(target.hits.size(), 1u);
   EXPECT_FLOAT_EQ(target.hits[0], 3 * weapon.GetWingCannonDamage());
-  const int shown = EffectProbe::shown;
   weapon.OnHeartCollision(go);
-  EXPECT_EQ(EffectProbe::shown, shown);  // still alive
+  EXPECT_TRUE(HeartBursts().empty());  // still alive
   for (int i = 0; i < 2; ++i) weapon.OnHeartCollision(go);  // the fourth heart kills
-  EXPECT_EQ(EffectProbe::shown, shown + 1);
-  EXPECT_FLOAT_EQ(EffectProbe::lastAt.z, go.transform().position().z - 1);
+  const std::vector<engine::Vector3> bursts = HeartBursts();
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_FLOAT_EQ(bursts[0].z, go.transform().position().z - 1);
 }
 
 TEST_F(Ship18Test, APlasmaHitBlastsItsNeighboursAndHitsTheStruckTargetTwice) {

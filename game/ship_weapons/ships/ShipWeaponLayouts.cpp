@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
+#include "game/combat/pooled/EffectBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
@@ -35,6 +36,8 @@
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_18.h"
+#include "game/ship_weapons/ships/Player19Laser.h"
+#include "game/ship_weapons/ships/Player_Attack_19.h"
 #include "game/ui/effects/ParticleCollision.h"
 #include "game/ship_weapons/ships/Player21AttackZone.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
@@ -305,6 +308,57 @@ Player_Attack& HeartGun(engine::GameObject& ship) {
   return weapon;
 }
 
+// The weapons' own effects: ship 19's strike blast, ship 18's heart burst.
+constexpr std::array kWeaponEffects = {
+    PooledEffect{Player_Attack_19::kStrikeEffect, "Fx_Strike_Ship", PooledEffectLook::Particles,
+                 engine::Color{0.7f, 0.9f, 1, 1}, 0.45f, 0.4f},
+    PooledEffect{Player_Attack_18::kHeartKillEffect, "Fx_Heart_Ship", PooledEffectLook::Particles,
+                 engine::Color{1, 0.4f, 0.7f, 1}, 0.5f, 0.6f},
+};
+
+// Ship 19's drones: 16 around the ship, each a body carrying its turret, its laser line and
+// its glow; all off until launched.
+constexpr int kStrikeDrones = 16;
+
+void AddLaserDrones(engine::GameObject& ship, Player_Attack_19& weapon) {
+  auto& holder = engine::GameObject::Create("Drones", &ship.transform());
+  weapon.parentDrones = &holder.transform();
+  for (int i = 0; i < kStrikeDrones; ++i) {
+    auto& drone = engine::GameObject::Create("Drone", &holder.transform());
+    auto& body = engine::GameObject::Create("Body", &drone.transform());
+    body.AddComponent<engine::SpriteRenderer>("Drone_Ship_19");
+    auto& turret = engine::GameObject::Create("Turret", &body.transform());
+    auto& glow = engine::GameObject::Create("Glow", &turret.transform());
+    glow.AddComponent<engine::SpriteRenderer>("Glow_Ship_19");
+    auto& lineObject = engine::GameObject::Create("Laser", &drone.transform());
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.SetUseWorldSpace(true);
+    line.SetStartWidth(0.12f);
+    line.SetEndWidth(0.08f);
+    auto& laser = drone.AddComponent<Player19Laser>();
+    laser.parentRotate = &turret.transform();
+    laser.line = line;
+    laser.lightObject = glow;
+    laser.targetLayer = kEnemies;
+    laser.playerAttack = &weapon;
+    drone.SetActive(false);
+  }
+}
+
+// The two wing guns that strike ahead, and the laser drones.
+Player_Attack& StrikeGuns(engine::GameObject& ship) {
+  AddAim(ship);
+  Player_Attack_19& weapon = ship.AddComponent<Player_Attack_19>();
+  weapon.targetLayer = kEnemies;
+  for (float x : {-0.45f, 0.45f}) {
+    auto& gun = engine::GameObject::Create("WingGun", &ship.transform());
+    gun.transform().SetLocalPosition({x, 0.3f, 0});
+    weapon.allGunPoints.emplace_back(&gun.transform());
+  }
+  AddLaserDrones(ship, weapon);
+  return weapon;
+}
+
 // Ship 21's attack zone: the zone on the enemies and their bullets, and its drawn circle.
 void BuildAttackZone(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = Player_Attack_21::kZone;
@@ -364,6 +418,9 @@ void RegisterAll() {
                                       BuildDriftingClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player14_Clone::kPool),
                                       BuildCloneCraft);
+  for (const PooledEffect& effect : kWeaponEffects)
+    engine::Resources::RegisterTemplate("PoolingObjects/Effects/" + std::string(effect.name) + "_" + std::to_string(effect.id),
+                                        [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
@@ -385,6 +442,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10015, LaserGuns);
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10018, HeartGun);
+  ShipWeaponFactory::Register(10019, StrikeGuns);
   ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10021, ZoneGun);
   ShipWeaponFactory::Register(10022, Spreads);
