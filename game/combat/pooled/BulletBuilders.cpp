@@ -12,6 +12,7 @@
 #include "game/combat/bullets/Bullet_Drop.h"
 #include "game/combat/bullets/Bullet_DropDown.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
+#include "game/combat/bullets/Bullet_Transforms.h"
 #include "game/combat/bullets/Bullet_Plasma.h"
 #include "game/combat/bullets/Bullet_SlowDown.h"
 #include "game/combat/bullets/Bullet_SpeedUp.h"
@@ -128,6 +129,15 @@ void AddKind(Parts& parts) {
       animator.SetController(kSwordController);
       b.animator = &animator;
       b.col2d = parts.root.GetComponent<engine::CircleCollider2D>();
+      return;
+    }
+    case K::Boosted: {
+      Add<Bullet_Linearly>(parts);
+      auto& looks = parts.root.AddComponent<Bullet_Transforms>();
+      GameObject& boosted = AddLook(parts.root, "Boosted", std::string(parts.row.sprite) + "_Boosted", parts.row.tint);
+      boosted.transform().SetLocalScale({1.5f, 1.5f, 1});
+      boosted.SetActive(false);
+      looks.mainObjects = {&parts.body, &boosted};
       return;
     }
     case K::Transform: {

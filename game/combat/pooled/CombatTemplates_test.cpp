@@ -29,6 +29,7 @@
 #include "game/combat/bullets/Bullet_Static.h"
 #include "game/combat/bullets/Bullet_Sword.h"
 #include "game/combat/bullets/Bullet_Transform.h"
+#include "game/combat/bullets/Bullet_Transforms.h"
 #include "game/combat/core/FragmentShot.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/AutoDropBullets.h"
@@ -106,6 +107,8 @@ bool CarriesKind(const GameObject& go, PooledBulletKind kind) {
       return go.GetComponent<IBulletSword>() != nullptr && go.GetComponent<engine::anim::Animator>();
     case K::Transform:
       return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transform>();
+    case K::Boosted:
+      return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transforms>();
     case K::AreaDestroy:
       return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_AreaDestroy>();
     case K::AutoDrop:

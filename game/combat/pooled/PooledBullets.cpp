@@ -167,7 +167,7 @@ constexpr std::array kRows{
     Row(88037, 88037, K::Linear, "Shell_Ship_MainCannon", 0.15f, kShell, 1.2f),
     Row(88038, 88038, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),  // ship bullets
     Row(88039, 88041, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
-    Row(88042, 88043, K::Linear, "Bullet_Ship_Stage2", 0.12f, kShipSuper),
+    Row(88042, 88043, K::Boosted, "Bullet_Ship_Stage2", 0.12f, kShipSuper),
     Row(88044, 88044, K::Linear, "Shell_Ship_Zone", 0.2f, kShell, 1.5f),
     Row(88045, 88047, K::Linear, "Bullet_Ship_Normal", 0.1f, kShip),
     Row(88048, 88048, K::Linear, "Shell_Ship_Ring", 0.15f, kShell, 1.2f),

@@ -21,6 +21,7 @@ enum class PooledBulletKind {
   Plasma,          // Bullet_Plasma
   Sword,           // Bullet_Sword, thrown by its animator
   Transform,       // Bullet_Linearly with a Bullet_Transform and its two looks
+  Boosted,         // Bullet_Linearly with a Bullet_Transforms: its normal and its boosted look
   AreaDestroy,     // Bullet_Linearly with a Bullet_AreaDestroy
   AutoDrop,        // Bullet_Linearly with an AutoDropBullets bomb dropper
   Sine,            // Bullet_Sine

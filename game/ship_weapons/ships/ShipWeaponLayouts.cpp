@@ -36,7 +36,9 @@
 #include "game/ship_weapons/ships/Player_Attack_15.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_18.h"
+#include "game/ship_weapons/ships/Player16TransformField.h"
 #include "game/ship_weapons/ships/Player19Laser.h"
+#include "game/ship_weapons/ships/Player_Attack_16.h"
 #include "game/ship_weapons/ships/Player_Attack_19.h"
 #include "game/ui/effects/ParticleCollision.h"
 #include "game/ship_weapons/ships/Player21AttackZone.h"
@@ -359,6 +361,22 @@ Player_Attack& StrikeGuns(engine::GameObject& ship) {
   return weapon;
 }
 
+// Ship 16's transform field: an open chain of five corners around where it was dropped, on
+// the enemies, their bullets and the ship's own bullets.
+void BuildTransformField(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Player_Attack_16::kField;
+  auto& field = root.AddComponent<Player16TransformField>();
+  field.allLayers = kEnemiesAndTheirBullets | PhysicsLayers::MaskOf(PhysicsLayers::shipBullets);
+  field.bulletLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets) | PhysicsLayers::MaskOf(PhysicsLayers::shipBullets);
+  auto& scaled = engine::GameObject::Create("Outline", &root.transform());
+  scaled.AddComponent<engine::SpriteRenderer>("Field_Ship_16");
+  field.parentScale = &scaled.transform();
+  auto& corners = engine::GameObject::Create("Corners", &scaled.transform());
+  for (engine::Vector2 corner : {engine::Vector2{-2.4f, 1}, {-1.2f, 2.4f}, {0, 2.8f}, {1.2f, 2.4f}, {2.4f, 1}})
+    engine::GameObject::Create("Corner", &corners.transform()).transform().SetLocalPosition({corner.x, corner.y, 0});
+  field.parentPoints = &corners.transform();
+}
+
 // Ship 21's attack zone: the zone on the enemies and their bullets, and its drawn circle.
 void BuildAttackZone(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = Player_Attack_21::kZone;
@@ -421,6 +439,8 @@ void RegisterAll() {
   for (const PooledEffect& effect : kWeaponEffects)
     engine::Resources::RegisterTemplate("PoolingObjects/Effects/" + std::string(effect.name) + "_" + std::to_string(effect.id),
                                         [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Field_Ship_" + std::to_string(Player_Attack_16::kField),
+                                      BuildTransformField);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
                                       BuildRankLasers);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Zone_Ship_" + std::to_string(Player_Attack_21::kZone),
@@ -440,6 +460,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10013, FanGun);
   ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);
+  ShipWeaponFactory::Register(10016, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_16>(ship); });
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10018, HeartGun);
   ShipWeaponFactory::Register(10019, StrikeGuns);
