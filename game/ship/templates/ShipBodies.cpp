@@ -14,8 +14,8 @@ constexpr int kBodyOrder = 20;
 constexpr const char* kSkeleton = "Anim/Ship/Player";
 
 // One ship: its body drawn by the placeholder art from "Player_" + id, the skeleton whose
-// animations the controller plays ("Idle", "Right", "Left", "Show", "Hide") and whose skins
-// follow the rank, and its own weapon with its layout (the plain gun where that is not built yet).
+// animations the controller plays ("Idle", "Right", "Left", "Show", "Hide"; ship 12's weapon
+// plays its "Attack_" moves on track 1) and whose skins follow the rank, and its own weapon with its layout (the plain gun where that is not built yet).
 void BuildShip(engine::GameObject& root, int id) {
   SceneParts::Sprite(root, "Player_" + std::to_string(id), kBodySize, kBodyOrder);
   root.AddComponent<engine::anim::SkeletonAnimation>().SetSkeletonData(kSkeleton);

@@ -166,12 +166,23 @@ void Player_Attack::ResetInvisible() {
 }
 
 float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable executable, float share, float falloff) {
+  const bool super = IsSuperPower();
+  return ShipHitOn(touched, super ? GetWingCannonMaxPowerDamage() : GetWingCannonDamage(), super, executable, share,
+                   falloff);
+}
+
+float Player_Attack::HitWithWingDamage(engine::GameObject* touched, float baseDamage, Executable executable, float share) {
+  return ShipHitOn(touched, baseDamage, false, executable, share, 1);
+}
+
+float Player_Attack::ShipHitOn(engine::GameObject* touched, float baseDamage, bool superPower, Executable executable,
+                               float share, float falloff) {
   Obj_Collider* adapter = Obj_Collider::Of(touched);
   IDamageable* target = adapter ? adapter->GetIDamageable() : nullptr;
   if (!target) return 0;
   ship_weapons::ShipHit hit;
-  hit.superPower = IsSuperPower();
-  hit.baseDamage = hit.superPower ? GetWingCannonMaxPowerDamage() : GetWingCannonDamage();
+  hit.superPower = superPower;
+  hit.baseDamage = baseDamage;
   hit.hpBelow30 = IsHpBelow30;
   if (IsHpBelow30) hit.lowHullBonus = Player_Get_Datas::AddPowerPercentWhenHpBelow30();
   hit.share = share;

@@ -93,6 +93,10 @@ class Player_Attack : public engine::Component {
   // damage dealt, or 0 when nothing was hit.
   float HitWithWingCannon(engine::GameObject* touched, Executable executable = Executable::NonBosses,
                           float share = 1, float falloff = 1);
+  // The ship hit rule from `baseDamage` taken as normal fire (so the low-hull bonus applies),
+  // for hits whose base does not follow super power.
+  float HitWithWingDamage(engine::GameObject* touched, float baseDamage, Executable executable = Executable::NonBosses,
+                          float share = 1);
   // The main-cannon hit rule: the main-cannon damage, doubled on a critical draw, times the
   // handler's multiplier; no other bonus.
   float HitWithMainCannon(engine::GameObject* touched, float multiplier = 1);
@@ -108,4 +112,6 @@ class Player_Attack : public engine::Component {
 
  private:
   engine::Routine IEInvisible();
+  float ShipHitOn(engine::GameObject* touched, float baseDamage, bool superPower, Executable executable, float share,
+                  float falloff);
 };

@@ -108,6 +108,10 @@ void StandardWeapon::AttackStep() {
   } else if ((ingame && !ingame->IsAttacking()) || GP_States::gameState() != GameState::Playing || stopAttack) {
     return;
   }
+  FireStep();
+}
+
+void StandardWeapon::FireStep() {
   if (maincannonActived) MainCannonShoot();
   if (IsSuperPower()) {
     SuperVolley();

@@ -59,6 +59,9 @@ class StandardWeapon : public Player_Attack {
   bool ArmTimers(bool _isStart);
   // One level up: a show copy goes up 4 and wraps to 0 above the top; a stage ship one, to the top.
   void StepLevel();
+  // What a step that passes the gates fires: the main cannon when it is on, then the super
+  // volley (and the end-of-super check) or the normal volley.
+  virtual void FireStep();
   virtual void MainCannonShoot() = 0;
   virtual void SuperVolley() = 0;
   virtual void NormalVolley() = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/anim/Animator.h"
@@ -29,6 +30,7 @@
 #include "game/ship_weapons/ships/Player_Attack_10.h"
 #include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player_Attack_12.h"
 #include "game/ship_weapons/ships/Player13_Clone.h"
 #include "game/ship_weapons/ships/Player14_Clone.h"
 #include "game/ship_weapons/ships/Player_Attack_13.h"
@@ -178,6 +180,18 @@ void BuildRankLasers(engine::GameObject& root) {
   }
 }
 
+// A lightning line under `parent`, drawn in world space.
+Lightning& AddLightning(engine::GameObject& parent, float startWidth, float endWidth) {
+  auto& lineObject = engine::GameObject::Create("Line", &parent.transform());
+  auto& line = lineObject.AddComponent<engine::LineRenderer>();
+  line.SetUseWorldSpace(true);
+  line.SetStartWidth(startWidth);
+  line.SetEndWidth(endWidth);
+  auto& lightning = lineObject.AddComponent<Lightning>();
+  lightning.lineRenderer = line;
+  return lightning;
+}
+
 // Two laser guns on the wings with their lightning lines, the range circle, and three
 // formations of 2, 3 and 4 laser points.
 Player_Attack& LaserGuns(engine::GameObject& ship) {
@@ -191,14 +205,7 @@ Player_Attack& LaserGuns(engine::GameObject& ship) {
     auto& gun = engine::GameObject::Create("LaserGun", &ship.transform());
     gun.transform().SetLocalPosition({i == 0 ? -0.5f : 0.5f, 0.3f, 0});
     weapon.allGuns[i] = &gun.transform();
-    auto& lineObject = engine::GameObject::Create("Line", &ship.transform());
-    auto& line = lineObject.AddComponent<engine::LineRenderer>();
-    line.SetUseWorldSpace(true);
-    line.SetStartWidth(0.15f);
-    line.SetEndWidth(0.1f);
-    auto& lightning = lineObject.AddComponent<Lightning>();
-    lightning.lineRenderer = line;
-    weapon.allLines[i] = lightning;
+    weapon.allLines[i] = AddLightning(ship, 0.15f, 0.1f);
   }
   for (int points : {2, 3, 4}) {
     auto& set = engine::GameObject::Create("Formation", &ship.transform());
@@ -242,6 +249,22 @@ Player_Attack& Flamethrower(engine::GameObject& ship) {
   weapon.targetLayer = kEnemies;
   weapon.colorGraNormal.keys = {{0, engine::Color{1, 0.8f, 0.3f, 1}}, {1, engine::Color{1, 0.2f, 0.1f, 0}}};
   weapon.colorGraSuper.keys = {{0, engine::Color{0.6f, 0.9f, 1, 1}}, {1, engine::Color{0.3f, 0.3f, 1, 0}}};
+  return weapon;
+}
+
+// Ship 12's three bolts and its super aura's sparks; its moves play on the ship's skeleton.
+Player_Attack& BladeFighter(engine::GameObject& ship) {
+  AddAim(ship);
+  Player_Attack_12& weapon = ship.AddComponent<Player_Attack_12>();
+  weapon.layerOnlyEnemy = kEnemies;
+  weapon.playerAnimation = ship.GetComponent<engine::anim::SkeletonAnimation>();
+  for (int i = 0; i < 3; ++i) weapon.allLightningScript.emplace_back(&AddLightning(ship, 0.14f, 0.08f));
+  auto& aura = engine::GameObject::Create("Aura", &ship.transform()).AddComponent<engine::ParticleSystem>();
+  aura.main().startSpeed = 3;
+  aura.emission().rateOverTime = 30;
+  aura.shape().angle = 180;
+  aura.Stop();
+  weapon.supperEffect = aura;
   return weapon;
 }
 
@@ -457,6 +480,7 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
   ShipWeaponFactory::Register(10011, Scatter);
+  ShipWeaponFactory::Register(10012, BladeFighter);
   ShipWeaponFactory::Register(10013, FanGun);
   ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);

@@ -21,7 +21,7 @@ class ShipWeaponsTest : public ShipWeaponTest {
  protected:
   static void SetUpTestSuite() {
     RegisterShipBullets({80001, 80002, 80003, 88004, 80007, 80008, 80009, 88001, 88039, 88040, 88037, 88016, 88046, 88047, 88048, 88030, 88031, 88029, 88018, 88019, 88017, 80010, 88045, 88044, 80104, 80105, 88012, 88013, 88014, 88020});
-    RegisterShipBullets({88022, 88023, 88026, 88028, 88032, 88033, 88034, 88035, 88041, 88042, 88043});
+    RegisterShipBullets({88015, 88022, 88023, 88026, 88028, 88032, 88033, 88034, 88035, 88041, 88042, 88043});
     RegisterShipBullets({80011, 80131, 80132, 80133, 88008});
     ShipWeaponLayouts::RegisterAll();
     engine::Resources::RegisterTemplate("PoolingObjects/Test/Shockwave", [](engine::GameObject& root) {
