@@ -14,6 +14,7 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
@@ -268,6 +269,15 @@ void Board_ChallangeView::ThrowGetStrongest() {
   for (int m = 0; m < static_cast<int>(allMissions.size()); ++m)
     GameMode::listChallangeMissionActived()[static_cast<std::size_t>(m)] = listValues[static_cast<std::size_t>(m)] == 1;
   RunStart::LoadGameScene();
+}
+
+void Board_ChallangeView::Escape() {
+  // The board's notices all show on the scene's shared notice.
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) {
+    notice->OnPressedButtonExit();
+    return;
+  }
+  OnPressedButtonBack();
 }
 
 void Board_ChallangeView::OnPressedButtonBack() {

@@ -43,7 +43,8 @@ class Board_ChallangeView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  // Closes a shown notice first, else acts as Back.
+  void Escape() override;
 
   void OnPressedButtonPlay();
   void OnPressedButtonPlayThrowGetStrongest();

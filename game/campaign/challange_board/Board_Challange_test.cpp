@@ -145,4 +145,11 @@ TEST_F(ChallangeBoardTest, ACompletedChallangeOrTooLittleEnergyStartsNothing) {
   EXPECT_EQ(GameDatas::Energy(), 50);
 }
 
+TEST_F(ChallangeBoardTest, BackReturnsToItsOpenerOnceThenToTheMap) {
+  Board_Challange::backBoard() = BoardID::BoardQuest;
+  board->OpenBoard();
+  board->Escape();
+  EXPECT_EQ(Board_Challange::backBoard(), BoardID::BoardMaps);
+}
+
 }  // namespace
