@@ -4,7 +4,6 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/templates/ShipTemplates.h"
-#include "game/ship_weapons/core/Player_Attack_Standard.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 
 namespace {
@@ -15,11 +14,12 @@ constexpr const char* kSkeleton = "Anim/Ship/Player";
 
 // One ship: its body drawn by the placeholder art from "Player_" + id, the skeleton whose
 // animations the controller plays ("Idle", "Right", "Left", "Show", "Hide"; ship 12's weapon
-// plays its "Attack_" moves on track 1) and whose skins follow the rank, and its own weapon with its layout (the plain gun where that is not built yet).
+// plays its "Attack_" moves on track 1) and whose skins follow the rank, and its own weapon
+// with its layout.
 void BuildShip(engine::GameObject& root, int id) {
   SceneParts::Sprite(root, "Player_" + std::to_string(id), kBodySize, kBodyOrder);
   root.AddComponent<engine::anim::SkeletonAnimation>().SetSkeletonData(kSkeleton);
-  if (!ShipWeaponFactory::AttachTo(root, id)) root.AddComponent<Player_Attack_Standard>().id = id;
+  ShipWeaponFactory::AttachTo(root, id);
 }
 
 }  // namespace

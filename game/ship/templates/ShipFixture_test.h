@@ -19,6 +19,7 @@
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/templates/ShipTemplates.h"
 #include "game/ship_weapons/core/Player_Attack.h"
+#include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
 
@@ -28,6 +29,7 @@ class ShipTest : public ::testing::Test {
  protected:
   ShipTest() {
     RegisterCombatTemplates();
+    ShipWeaponLayouts::RegisterAll();
     ShipTemplates::RegisterShipTemplates();
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
     engine::GameObject& director = engine::GameObject::Create("GP_Manager");

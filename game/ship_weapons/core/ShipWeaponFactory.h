@@ -2,7 +2,7 @@
 // How a ship's template gets its own weapon: each ship weapon registers how it puts itself,
 // with its layout, on a ship object, and the ship templates ask for the weapon of their id.
 //
-//   if (!ShipWeaponFactory::AttachTo(ship, 10003)) ...;  // this ship's weapon is not built yet
+//   ShipWeaponFactory::AttachTo(ship, 10003);
 #include <functional>
 
 namespace engine {

@@ -38,10 +38,10 @@ class ShipWeaponsTest : public ShipWeaponTest {
   }
 };
 
-TEST_F(ShipWeaponsTest, EachBuiltShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeapon) {
+TEST_F(ShipWeaponsTest, EachShipFiresKillsLevelsUpAndPowersUpWithItsOwnWeapon) {
   for (int id = 10001; id <= 10022; ++id) {
-    if (!ShipWeaponFactory::Has(id)) continue;  // still the stand-in gun
     SCOPED_TRACE(id);
+    ASSERT_TRUE(ShipWeaponFactory::Has(id));
     Player_Ingame::ResetStaticVariables();  // the power level is the run's
     auto& root = engine::GameObject::Create("Ship");
     Player_Ingame& state = root.AddComponent<Player_Ingame>();

@@ -1,6 +1,6 @@
 // Every ship flies the first campaign stage with the weapon its template attaches: the ship
-// chosen in slot 0 shows its own weapon (or the stand-in gun while its own is not built),
-// which fires, levels up with a power-up and starts its super power. One stage per ship.
+// chosen in slot 0 shows its own weapon, which fires, levels up with a power-up and starts its
+// super power. One stage per ship.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship_weapons/core/Player_Attack_Standard.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
@@ -34,8 +33,7 @@ TEST_P(WeaponsInStage, TheShipFliesWithItsOwnWeaponWhichFiresLevelsUpAndPowersUp
   Player_Attack* weapon = state->currentPlayer.get();
   ASSERT_NE(weapon, nullptr);
   EXPECT_EQ(weapon->id, id);
-  EXPECT_EQ(dynamic_cast<Player_Attack_Standard*>(weapon) == nullptr, ShipWeaponFactory::Has(id))
-      << "its own weapon when built, else the stand-in gun";
+  EXPECT_TRUE(ShipWeaponFactory::Has(id)) << "its own weapon";
   Seconds(1);
   EXPECT_TRUE(state->IsAttacking());
   const int level = state->Level();

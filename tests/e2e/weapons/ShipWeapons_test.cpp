@@ -113,12 +113,12 @@ struct WeaponField {
   }
 };
 
-TEST(ShipWeapons, EachBuiltShipFiresKillsLevelsUpAndPowersUpAndItsShotsShowOnTheScreenshot) {
+TEST(ShipWeapons, EachShipFiresKillsLevelsUpAndPowersUpAndItsShotsShowOnTheScreenshot) {
   engine::TempDirectory shots{"e2e-weapons"};
   ShipWeaponLayouts::RegisterAll();
   for (int id = 10001; id <= 10022; ++id) {
-    if (!ShipWeaponFactory::Has(id)) continue;  // still the stand-in gun
     SCOPED_TRACE(id);
+    ASSERT_TRUE(ShipWeaponFactory::Has(id));
     WeaponField field(id);
     ASSERT_NE(field.weapon, nullptr);
     auto& first = field.Enemy<combat_testing::RecordingTarget>({0, EnemyHeight(id, 0)}, 1500);
