@@ -46,6 +46,10 @@ void GameAnalyser::LogEventUnlockShip(int type, int shipId) {
 }
 
 void GameAnalyser::LogEventUpgradeTechLab(int level) { Morvix::Utility::Debug::LogFormat("tech_lab_level {0}", level); }
+void GameAnalyser::LogEventFirstPurchaseWithDay(int day) { Morvix::Utility::Debug::LogFormat("first_purchase_from_day {0}", day); }
+void GameAnalyser::LogEventFirstPurchaseWithStageTarget(int stageTarget) {
+  Morvix::Utility::Debug::LogFormat("first_purchase_from_stage {0}", stageTarget);
+}
 
 void GameAnalyser::LogEventUpgradeRankShip(int shipId, int rank) {
   Morvix::Utility::Debug::LogFormat("LogEventUpgradeRankShip {0} {1}", shipId, rank);

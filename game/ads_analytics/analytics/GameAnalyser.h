@@ -17,4 +17,7 @@ class GameAnalyser {
   static void LogEventUpgradeRankShip(int shipId, int rank);
   // The tech lab raised to `level`.
   static void LogEventUpgradeTechLab(int level);
+  // The first purchase: after how many days with a launch, and at which highest stage.
+  static void LogEventFirstPurchaseWithDay(int day);
+  static void LogEventFirstPurchaseWithStageTarget(int stageTarget);
 };

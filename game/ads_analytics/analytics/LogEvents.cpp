@@ -31,3 +31,7 @@ void LogEvents::LogPlayChallangeEvent(int /*challange*/, int /*level*/) { Mark("
 void LogEvents::LogPlayFightBossModeEvent(int /*boss*/) { Mark("GAME_MODE Modes=FightBoss"); }
 
 void LogEvents::LogEventUseFutures(const std::string& feature) { Morvix::Utility::Debug::Log("LogEventUseFutures " + feature); }
+
+void LogEvents::LogPurchasedEvent(const std::string& contentId, const std::string& currency, double price) {
+  Morvix::Utility::Debug::Log("LogPurchasedEvent " + contentId + " " + currency + " " + std::to_string(price));
+}

@@ -33,4 +33,6 @@ class LogEvents {
   static void LogPlayFightBossModeEvent(int boss);
   // The first use of a feature ("EquipDevices", "BuySkin").
   static void LogEventUseFutures(const std::string& feature);
+  // A completed store purchase: the product, the store's currency code and its price.
+  static void LogPurchasedEvent(const std::string& contentId, const std::string& currency, double price);
 };

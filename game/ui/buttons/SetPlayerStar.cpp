@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hangar/ships/Data_Players.h"
-#include "game/shop/packs/Gift_Pack.h"
+#include "game/packs/statics/Gift_Pack.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/debug/LogCapture_test.h"
 #include "game/hangar/ships/Data_Players.h"
-#include "game/shop/packs/Gift_Pack.h"
+#include "game/packs/statics/Gift_Pack.h"
 
 namespace {
 

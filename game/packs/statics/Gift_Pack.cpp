@@ -1,4 +1,4 @@
-#include "game/shop/packs/Gift_Pack.h"
+#include "game/packs/statics/Gift_Pack.h"
 
 #include "game/foundation/debug/RunState.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+// The special pack popups. Here what the UI and the shop read of them: the beginner pack's
+// ship, whose rating the star widgets show unless their scene names another ship, and the
+// first store product of the sold packs. The popups come with the packs.
+class Gift_Pack {
+ public:
+  // Special packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
+  static constexpr int startIdProduct = 11;
+  // The beginner pack's ship, 10003 by default.
+  static int& idShipStarter();
+};
