@@ -126,12 +126,13 @@ TEST_F(BossBoardsTest, PlayPaysTwentyOnceAndNothingWhileTheFreeEnergyBuffRuns) {
     PlayerPreferences::SetInt("ActivedSpecInrerest", c.buff ? 1 : 0);
     PlayerPreferences::SetInt("IndexSpecInrerest", c.buff ? 1 : -1);
     Board_FightBoss::indexBoss() = 3;
-    auto& board = GameObject::Create("Board_FightBoss").AddComponent<Board_FightBossView>();
-    board.OpenBoard();
+    engine::Ref<Board_FightBossView> board(&GameObject::Create("Board_FightBoss").AddComponent<Board_FightBossView>());
+    board->OpenBoard();
     EXPECT_EQ(GameMode::playMode(), PlayMode::FightBoss) << c.name;
     EXPECT_EQ(GameMode::indexBoss(), 3) << c.name;
-    board.OnPressedButtonPlay();
-    board.OnPressedButtonPlay();
+    board->OnPressedButtonPlay();
+    // A second press while the board is still up (the Game scene, once loaded, takes it away).
+    if (board) board->OnPressedButtonPlay();
     EXPECT_EQ(GameDatas::Energy(), c.energyAfter) << c.name;
     EXPECT_EQ(Started(), c.started) << c.name;
   }

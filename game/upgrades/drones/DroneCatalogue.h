@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace DroneCatalogue {
+
+// A drone's entry. Its own type, apart from the hangar's ship entry of the same name.
 struct Player_Info {
   int id = 0;
   std::string Sprite;
@@ -12,7 +15,6 @@ struct Player_Info {
   bool Actived = false;
 };
 
-namespace DroneCatalogue {
 inline constexpr const char* dataPath = "Datas/Drones/Data_Drones";
 const std::vector<Player_Info>& allPlayers();
 std::vector<Player_Info> GridOrder();

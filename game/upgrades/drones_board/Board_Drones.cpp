@@ -78,7 +78,7 @@ int Board_Drones::GetIndexCell(int id) const {
 
 void Board_Drones::DrawCell(int gridIndex) {
   if (gridIndex < 0 || gridIndex >= static_cast<int>(cells.size())) return;
-  const Player_Info& entry = allDataPlayers[static_cast<std::size_t>(gridIndex)];
+  const DroneCatalogue::Player_Info& entry = allDataPlayers[static_cast<std::size_t>(gridIndex)];
   Cell& cell = *cells[static_cast<std::size_t>(gridIndex)];
   const bool owned = S::IsDroneUnlocked(entry.id);
   cell.SetCell(entry.id, engine::Sprite::Named(entry.Sprite), owned, CellSprite(entry.id), false, DroneActions::GetStatus(entry.id),

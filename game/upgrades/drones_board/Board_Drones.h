@@ -68,7 +68,7 @@ class Board_Drones : public Board {
   void SetPopupPlayer();
   engine::Routine CheckUnlockStarButton(int id);
 
-  std::vector<Player_Info> allDataPlayers;
+  std::vector<DroneCatalogue::Player_Info> allDataPlayers;
   int selectedId = 0;
   engine::RoutineHandle checkButton;
 };

@@ -33,7 +33,7 @@ class BoardDronesTest : public foundation::testing::StoreTest {
 };
 
 TEST_F(BoardDronesTest, TheGridListsTheOfferedDronesByRatingThenTheRest) {
-  const std::vector<Player_Info> grid = DroneCatalogue::GridOrder();
+  const std::vector<DroneCatalogue::Player_Info> grid = DroneCatalogue::GridOrder();
   ASSERT_EQ(grid.size(), 12u);
   const int ids[] = {20001, 20002, 20003, 20004, 20005};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(grid[static_cast<std::size_t>(i)].id, ids[i]);
