@@ -1,38 +1,30 @@
 #include "game/bosses_late/boss18/Boss18_AnimationEvents.h"
 
-#include <utility>
-
-#include "engine/core/MethodRegistry.h"
-
 namespace {
 
 using Events = Boss18_AnimationEvents;
 
-const bool kCallable = [] {
-  const std::pair<const char*, void (Events::*)()> methods[] = {
-      {"OnAnimationEndedEvent", &Events::OnAnimationEndedEvent},
-      {"OnDie", &Events::OnDie},
-      {"OnSpawnChilds", &Events::OnSpawnChilds},
-      {"Attack1HandLeft", &Events::Attack1HandLeft},
-      {"Attack2HandRight", &Events::Attack2HandRight},
-      {"Attack3TwoHands", &Events::Attack3TwoHands},
-      {"AttackBigBullet", &Events::AttackBigBullet},
-      {"OnTargetPlayer", &Events::OnTargetPlayer},
-      {"OnAttackReflexBullet", &Events::OnAttackReflexBullet},
-      {"OnAttackBomb", &Events::OnAttackBomb},
-      {"Attack1StartCheckShoot", &Events::Attack1StartCheckShoot},
-      {"Attack2StartCheckShoot", &Events::Attack2StartCheckShoot},
-      {"Attack12Shoot", &Events::Attack12Shoot},
-      {"OnCallAttack4Event", &Events::OnCallAttack4Event},
-      {"OnCallAttack6Event", &Events::OnCallAttack6Event},
-      {"OnCallAttack7StartEvent", &Events::OnCallAttack7StartEvent},
-      {"OnCallAttack7EndEvent", &Events::OnCallAttack7EndEvent},
-      {"OnCallAttack9StartEvent", &Events::OnCallAttack9StartEvent},
-      {"OnCallAttack9EndEvent", &Events::OnCallAttack9EndEvent},
-  };
-  for (const auto& [name, method] : methods) engine::MethodRegistry::Register<Events>(name, method);
-  return true;
-}();
+const bool kCallable = bridge_events::RegisterMethods<Events>({
+    {"OnAnimationEndedEvent", &Events::OnAnimationEndedEvent},
+    {"OnDie", &Events::OnDie},
+    {"OnSpawnChilds", &Events::OnSpawnChilds},
+    {"Attack1HandLeft", &Events::Attack1HandLeft},
+    {"Attack2HandRight", &Events::Attack2HandRight},
+    {"Attack3TwoHands", &Events::Attack3TwoHands},
+    {"AttackBigBullet", &Events::AttackBigBullet},
+    {"OnTargetPlayer", &Events::OnTargetPlayer},
+    {"OnAttackReflexBullet", &Events::OnAttackReflexBullet},
+    {"OnAttackBomb", &Events::OnAttackBomb},
+    {"Attack1StartCheckShoot", &Events::Attack1StartCheckShoot},
+    {"Attack2StartCheckShoot", &Events::Attack2StartCheckShoot},
+    {"Attack12Shoot", &Events::Attack12Shoot},
+    {"OnCallAttack4Event", &Events::OnCallAttack4Event},
+    {"OnCallAttack6Event", &Events::OnCallAttack6Event},
+    {"OnCallAttack7StartEvent", &Events::OnCallAttack7StartEvent},
+    {"OnCallAttack7EndEvent", &Events::OnCallAttack7EndEvent},
+    {"OnCallAttack9StartEvent", &Events::OnCallAttack9StartEvent},
+    {"OnCallAttack9EndEvent", &Events::OnCallAttack9EndEvent},
+});
 
 }  // namespace
 

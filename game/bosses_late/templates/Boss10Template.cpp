@@ -23,14 +23,6 @@ constexpr float kLaserWidth = 0.6f;
 constexpr int kNumber = 10;
 constexpr float kPartHealth[] = {120000, 160000, 200000};
 
-// A group of attack-9 muzzles fanned around straight down.
-engine::Ref<engine::Transform> AddMuzzleGroup(GameObject& parent, const std::string& name, Vector3 at, float centre) {
-  GameObject& group = SceneParts::Child(name, parent, at);
-  for (int i = 0; i < 5; ++i)
-    AddMuzzle(group, "Muzzle" + std::to_string(i), Vector3::zero(), centre + 12.f * static_cast<float>(i - 2));
-  return group.transform();
-}
-
 }  // namespace
 
 void BuildBoss10(GameObject& root) {
@@ -54,8 +46,8 @@ void BuildBoss10(GameObject& root) {
                                                           {{1.2f, -1.7f, 0}, 185}, {{1.9f, -1.6f, 0}, 195}});
   director.allHand8Points = AddMuzzles(body, "Hand8Point", {{{-1.9f, -1.6f, 0}, 165}, {{0, -1.8f, 0}, 180},
                                                             {{1.9f, -1.6f, 0}, 195}});
-  director.allHand9Points = {AddMuzzleGroup(body, "Hand9Group0", {-1.9f, -1.6f, 0}, 170),
-                             AddMuzzleGroup(body, "Hand9Group1", {1.9f, -1.6f, 0}, 190)};
+  director.allHand9Points = {AddFanMuzzles(body, "Hand9Group0", {-1.9f, -1.6f, 0}, 170, 5, 12),
+                             AddFanMuzzles(body, "Hand9Group1", {1.9f, -1.6f, 0}, 190, 5, 12)};
   director.knifeLeft = AddMuzzle(body, "KnifeLeft", {-1.3f, -1.7f, 0}, 170);
   director.knifeRight = AddMuzzle(body, "KnifeRight", {1.3f, -1.7f, 0}, 190);
   director.laserGuns = {AddLaserGun(body, "LaserGun_L", {-1.2f, -1.7f, 0}, kLaserWidth),

@@ -32,14 +32,6 @@ constexpr float kChildHealth = 12000, kCloneHealth = 6000, kCircleDamage = 600;
 constexpr int kFightOrder = 8, kMarkerOrder = 30;
 constexpr const char* kChildClips = "Anim/Bosses/Boss12/Child";
 
-// A muzzle parent whose five children fan 15 degrees apart around `centre`.
-engine::Ref<engine::Transform> AddBananaPoints(GameObject& body, const std::string& name, Vector3 at, float centre) {
-  GameObject& parent = SceneParts::Child(name, body, at);
-  for (int i = 0; i < 5; ++i)
-    AddMuzzle(parent, "Muzzle" + std::to_string(i), Vector3::zero(), centre + 15.f * static_cast<float>(i - 2));
-  return parent.transform();
-}
-
 void BuildWukong(GameObject& root, int number) {
   auto& director = number == 13 ? root.AddComponent<Boss13_Director>() : root.AddComponent<Boss12_Director>();
   auto& events = root.AddComponent<Boss12_AnimationEvents>();
@@ -55,8 +47,8 @@ void BuildWukong(GameObject& root, int number) {
   director.countGunCanHit = 3;
   director.animEvents = events;
 
-  director.allBananaPoints = {AddBananaPoints(body, "BananaLeft", {-1.9f, -1.4f, 0}, 200),
-                              AddBananaPoints(body, "BananaRight", {1.9f, -1.4f, 0}, 160)};
+  director.allBananaPoints = {AddFanMuzzles(body, "BananaLeft", {-1.9f, -1.4f, 0}, 200, 5, 15),
+                              AddFanMuzzles(body, "BananaRight", {1.9f, -1.4f, 0}, 160, 5, 15)};
   director.handPoints = AddMuzzles(body, "HandPoint", {{{-1.9f, -1.5f, 0}, 180}, {{1.9f, -1.5f, 0}, 180}});
   director.pointCircleAttack = AddMuzzle(body, "CirclePoint", {0, -1.6f, 0}, 0);
   director.pointAttack6 = AddMuzzle(body, "Attack6Point", {0, -1.5f, 0}, 180);

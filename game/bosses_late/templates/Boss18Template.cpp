@@ -22,16 +22,6 @@ constexpr float kPartHealth[] = {120000, 160000, 200000};
 constexpr float kMarkLifetime = 2.5f;
 constexpr int kMarkOrder = 4;
 
-// A muzzle group whose children fan `step` degrees apart around `centre`.
-engine::Ref<engine::Transform> AddFan(GameObject& body, const std::string& name, Vector3 at, float centre, int count,
-                                      float step) {
-  GameObject& parent = SceneParts::Child(name, body, at);
-  const float first = centre - step * static_cast<float>(count - 1) / 2;
-  for (int i = 0; i < count; ++i)
-    AddMuzzle(parent, "Muzzle" + std::to_string(i), Vector3::zero(), first + step * static_cast<float>(i));
-  return parent.transform();
-}
-
 }  // namespace
 
 void BuildBoss18(GameObject& root) {
@@ -51,10 +41,10 @@ void BuildBoss18(GameObject& root) {
   director.bodyRotate = body.transform();
 
   director.rocketPoint = AddMuzzle(body, "RocketPoint", {0, 1, 0}, 180);
-  director.handParentPoints = {AddFan(body, "HandLeft", {-2.2f, -1.5f, 0}, 195, 4, 12),
-                               AddFan(body, "HandRight", {2.2f, -1.5f, 0}, 165, 4, 12)};
-  director.shoulderGunPoints = {AddFan(body, "ShoulderLeft", {-1.4f, 0.7f, 0}, 190, 3, 10),
-                                AddFan(body, "ShoulderRight", {1.4f, 0.7f, 0}, 170, 3, 10)};
+  director.handParentPoints = {AddFanMuzzles(body, "HandLeft", {-2.2f, -1.5f, 0}, 195, 4, 12),
+                               AddFanMuzzles(body, "HandRight", {2.2f, -1.5f, 0}, 165, 4, 12)};
+  director.shoulderGunPoints = {AddFanMuzzles(body, "ShoulderLeft", {-1.4f, 0.7f, 0}, 190, 3, 10),
+                                AddFanMuzzles(body, "ShoulderRight", {1.4f, 0.7f, 0}, 170, 3, 10)};
   director.handGunPoints = AddMuzzles(body, "HandGun", {{{-2.2f, -1.7f, 0}, 180}, {{2.2f, -1.7f, 0}, 180}});
   director.allBombPoints = AddMuzzles(body, "Bomb", {{{-1.5f, -1.6f, 0}, 190}, {{-0.5f, -1.7f, 0}, 183},
                                                       {{0.5f, -1.7f, 0}, 177}, {{1.5f, -1.6f, 0}, 170}});

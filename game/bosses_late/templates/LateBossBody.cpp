@@ -92,6 +92,15 @@ std::vector<engine::Ref<engine::Transform>> AddMuzzles(GameObject& parent, const
   return placed;
 }
 
+engine::Ref<engine::Transform> AddFanMuzzles(GameObject& parent, const std::string& name, engine::Vector3 at,
+                                             float centre, int count, float step) {
+  GameObject& group = SceneParts::Child(name, parent, at);
+  const float first = centre - step * static_cast<float>(count - 1) / 2;
+  for (int i = 0; i < count; ++i)
+    AddMuzzle(group, "Muzzle" + std::to_string(i), engine::Vector3::zero(), first + step * static_cast<float>(i));
+  return group.transform();
+}
+
 GameObject& AddShownPart(GameObject& parent, int number, const std::string& part, engine::Vector3 at,
                          engine::Vector2 size) {
   GameObject& shown = SceneParts::Child(part, parent, at);

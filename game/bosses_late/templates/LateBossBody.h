@@ -48,6 +48,9 @@ engine::Ref<engine::Transform> AddMuzzle(engine::GameObject& parent, const std::
 // Muzzles "<name>0", "<name>1", ... at their places and angles.
 std::vector<engine::Ref<engine::Transform>> AddMuzzles(engine::GameObject& parent, const std::string& name,
                                                        std::initializer_list<std::pair<engine::Vector3, float>> muzzles);
+// A muzzle group "<name>" whose `count` children fan `step` degrees apart around `centre`.
+engine::Ref<engine::Transform> AddFanMuzzles(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
+                                             float centre, int count, float step);
 // A placeholder sprite "BossNN_<part>" on a child of `parent`.
 engine::GameObject& AddShownPart(engine::GameObject& parent, int number, const std::string& part, engine::Vector3 at,
                                  engine::Vector2 size);

@@ -7,6 +7,7 @@
 #include "game/bosses_late/templates/Boss11Template.h"
 #include "game/bosses_late/templates/Boss12Template.h"
 #include "game/bosses_late/templates/Boss16Template.h"
+#include "game/bosses_late/templates/Boss17Template.h"
 #include "game/bosses_late/templates/Boss18Template.h"
 #include "game/bosses_late/templates/Boss22Template.h"
 #include "game/bosses_late/templates/LateBossBody.h"
@@ -29,6 +30,7 @@ void RegisterLateBossTemplates() {
   for (int egg : {90054, 90055})
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),
                                         [egg](engine::GameObject& root) { BuildBoss16Egg(root, egg); });
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(17), BuildBoss17);
   engine::Resources::RegisterTemplate(LateBossTemplatePath(18), BuildBoss18);
   for (int mark = 90056; mark <= 90059; ++mark)
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss18_TargetMark_" + std::to_string(mark),
