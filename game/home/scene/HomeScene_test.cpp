@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -58,6 +60,14 @@ TEST_F(HomeScene, AClockSetBackBehindTheLastDayStartShowsTheCheatNotice) {
   engine::GameObject* notice = world().Find("Popup_CheatTime");
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeInHierarchy());
+  // Its buttons and their captions draw in front of its own panel.
+  const int panel = notice->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+  for (const char* button : {"Btn_Confirm", "Btn_Exit"}) {
+    engine::Transform* shown = notice->transform().Find(button);
+    ASSERT_NE(shown, nullptr) << button;
+    EXPECT_GT(shown->gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder(), panel) << button;
+    EXPECT_GT(shown->Find("Text")->gameObject().GetComponent<engine::TextLabel>()->sortingOrder(), panel) << button;
+  }
 }
 
 TEST_F(HomeScene, AnImplausibleBalanceIsTakenBackWithItsNotice) {

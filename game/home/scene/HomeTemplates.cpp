@@ -115,8 +115,12 @@ Popup_Notices& BuildNotice(GameObject& root, const char* headerKey, const char* 
   info.SetSortingOrder(kNoticeOrder + 2);
   notice.textHeader = header;
   notice.textInfo = info;
-  BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, notice, [&notice] { notice.OnPressedButtonConfirm(); });
-  BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, notice, [&notice] { notice.OnPressedButtonExit(); });
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, notice,
+                                           [&notice] { notice.OnPressedButtonConfirm(); }),
+                        kNoticeOrder);
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, notice,
+                                           [&notice] { notice.OnPressedButtonExit(); }),
+                        kNoticeOrder);
   root.SetActive(false);
   return notice;
 }

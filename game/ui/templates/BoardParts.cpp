@@ -45,4 +45,11 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
   return events;
 }
 
+void InFrontOf(ButtonEvents& button, int panelOrder) {
+  const int lift = panelOrder - kPanelOrder;
+  if (auto* sprite = button.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(kButtonOrder + lift);
+  if (engine::Transform* caption = button.transform().Find("Text"))
+    if (auto* label = caption->gameObject().GetComponent<engine::TextLabel>()) label->SetSortingOrder(kTextOrder + lift);
+}
+
 }  // namespace BoardParts

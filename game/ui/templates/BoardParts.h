@@ -36,4 +36,7 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
                      int layer, engine::Component& owner, std::function<void()> onClick,
                      engine::Vector2 size = kButtonSize);
 
+// Draws `button` (its sprite, then its caption) just in front of a panel at `panelOrder`.
+void InFrontOf(ButtonEvents& button, int panelOrder);
+
 }  // namespace BoardParts
