@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/ui/boards/Board.h"
 
 class Board_FightBossView : public Board {
@@ -21,7 +21,7 @@ class Board_FightBossView : public Board {
   engine::Ref<engine::TextLabel> textPlay;
   engine::Ref<engine::GameObject> btnUpPower;
   engine::Ref<engine::GameObject> btnThrowPower;
-  engine::Ref<SpecInrerestWatch> interestWatch;
+  engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/campaign/boss_boards/Tab_Boss.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/ui/boards/Board.h"
 
 class Board_SelectBossView : public Board {
@@ -15,7 +15,7 @@ class Board_SelectBossView : public Board {
   // ---- scene data ----
   engine::Ref<engine::GameObject> parentTabs;  // the tabs, in position order
   engine::Ref<engine::GameObject> listParent;  // what moves to bring a tab into view
-  engine::Ref<SpecInrerestWatch> interestWatch;
+  engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

@@ -14,7 +14,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/challange_board/ChallangeWidgets.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/ScrollViewFixed.h"
@@ -39,7 +39,7 @@ class Board_ChallangeView : public Board {
   engine::Ref<engine::GameObject> rewardRow;
   std::array<engine::Ref<Box_Rewards>, 3> allBoxRewards;  // the coin reward, the mission coins, the extra bonus
   engine::Ref<engine::GameObject> plusSign;
-  engine::Ref<SpecInrerestWatch> interestWatch;
+  engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

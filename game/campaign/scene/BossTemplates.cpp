@@ -50,7 +50,7 @@ void Tab(GameObject& list, Board_SelectBossView& board, int position) {
 
 void BuildSelectBossBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_SelectBossView>();
-  board.interestWatch = root.AddComponent<SpecInrerestWatch>();
+  board.interestWatch = root.AddComponent<InterestBuffWatch>();
   BoardParts::Panel(root, {9.4f, 17});
   BoardParts::Text(root, "Title", "txt_selectboss", {0, 7.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 20);
   // The chosen tab sits at the view's origin near the bottom, the later bosses above it.
@@ -65,7 +65,7 @@ void BuildSelectBossBoard(GameObject& root) {
 
 void BuildFightBossBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_FightBossView>();
-  board.interestWatch = root.AddComponent<SpecInrerestWatch>();
+  board.interestWatch = root.AddComponent<InterestBuffWatch>();
   BoardParts::Panel(root, {9.4f, 15});
   BoardParts::Text(root, "Title", "txt_fightboss", {0, 6.4f}, BoardParts::kTitleSize);
   GameObject& pictures = SceneParts::Child("BossPictures", root, {0, 3, 0});

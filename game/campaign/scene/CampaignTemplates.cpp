@@ -7,7 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/chapters_board/Board_Chapters.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/BossTemplates.h"

@@ -93,7 +93,7 @@ void Rewards(GameObject& root, Board_ChallangeView& board) {
 
 void BuildChallangeBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_ChallangeView>();
-  board.interestWatch = root.AddComponent<SpecInrerestWatch>();
+  board.interestWatch = root.AddComponent<InterestBuffWatch>();
   BoardParts::Panel(root, {9.4f, 17});
   BoardParts::Text(root, "Title", "txt_challange", {0, 7.4f}, BoardParts::kTitleSize);
   board.textTimer = BoardParts::Text(root, "Timer", "", {0, 6.5f});

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/Panel_ItemsView.h"
@@ -119,7 +119,7 @@ void BuildStageBoard(GameObject& root) {
   BoardParts::Panel(root, {9.4f, 17});
   Panel_Missions& missions = BuildMissionsPanel(root, board);
   board.panelMissions = missions;
-  board.interestWatch = root.AddComponent<SpecInrerestWatch>();
+  board.interestWatch = root.AddComponent<InterestBuffWatch>();
   GameObject& focus = SceneParts::Child("Focus_Mode", root, {0, 7, -0.2f});
   SceneParts::Sprite(focus, "Focus_Mode", {0.6f, 0.6f}, BoardParts::kPanelOrder + 30);
   focus.SetActive(false);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/campaign/stage_board/PlayNotices.h"

@@ -8,7 +8,7 @@
 #include "game/ui/boards/Board.h"
 
 class Panel_Missions;
-class SpecInrerestWatch;
+class InterestBuffWatch;
 
 class Board_Stage : public Board {
  public:
@@ -18,7 +18,7 @@ class Board_Stage : public Board {
   engine::Ref<engine::GameObject> popupFollowTut;
   engine::Ref<engine::GameObject> bossFx;
   engine::Ref<Panel_Missions> panelMissions;
-  engine::Ref<SpecInrerestWatch> interestWatch;
+  engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;

@@ -20,7 +20,7 @@ struct Catalogue {
       P::Of({{P::Gcoins, 68}, {P::Gems, 1}, {P::DeviceB, 1}, {P::DeviceA, 1}, {P::DroneExp, 1}, {P::DroneCards, 5},
              {P::PlayerCards, 3}, {P::WingCoins, 15}, {P::VipPoint, 1}}),
   };
-  std::vector<Shop_Pack> spec{
+  std::vector<Shop_Pack> special{
       P::Of({{P::Gcoins, 250000}, {P::Gems, 3000}, {P::Key1, 60}, {P::Key2, 30}}, 12),
       P::Of({{P::Gcoins, 600000}, {P::Gems, 6500}, {P::Key2, 60}, {P::WingCoins, 280}}, 12),
       P::Of({{P::Gcoins, 99999}, {P::Gems, 1200}, {P::Key1, 30}}, 12),
@@ -162,7 +162,7 @@ void Shop_Pack::AddPacks(Shop_Pack& target, const Shop_Pack& source) {
 }
 
 Shop_Pack& Shop_Pack::PremiumDailyRewards() { return Tables().premiumDaily; }
-std::vector<Shop_Pack>& Shop_Pack::PackSpec() { return Tables().spec; }
+std::vector<Shop_Pack>& Shop_Pack::PackSpec() { return Tables().special; }
 std::vector<Shop_Pack>& Shop_Pack::PackWeekly() { return Tables().weekly; }
 std::vector<Shop_Pack>& Shop_Pack::PackDaily() { return Tables().daily; }
 std::vector<Shop_Pack>& Shop_Pack::PackDailyVideo() { return Tables().dailyVideo; }

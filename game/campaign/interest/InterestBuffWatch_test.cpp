@@ -1,6 +1,6 @@
 // The special interest's end as a board watches it: still running at its 900th second, reset
 // (and the board told once) after it, and the kinds' texts.
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ namespace {
 class InterestWatchTest : public ::testing::Test {
  protected:
   InterestWatchTest() {
-    watch = &engine::GameObject::Create("Board").AddComponent<SpecInrerestWatch>();
+    watch = &engine::GameObject::Create("Board").AddComponent<InterestBuffWatch>();
     watch->onReset = [this] { ++resets; };
   }
   campaign::testing::ClockedRun run;
   engine::ManualDeviceClock* clock = run.clock;
-  SpecInrerestWatch* watch = nullptr;
+  InterestBuffWatch* watch = nullptr;
   int resets = 0;
 };
 

@@ -19,7 +19,7 @@ class Popup_InrerestExpired : public Popup {
   void Show();
 };
 
-class SpecInrerestWatch : public engine::Component {
+class InterestBuffWatch : public engine::Component {
  public:
   // Runs after the buff was reset (the board rewrites its Play button).
   std::function<void()> onReset;

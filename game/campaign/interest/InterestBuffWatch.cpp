@@ -1,4 +1,4 @@
-#include "game/campaign/interest/SpecInrerestWatch.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,7 +15,7 @@ void Popup_InrerestExpired::Show() {
   gameObject().SetActive(true);
 }
 
-Popup_InrerestExpired* SpecInrerestWatch::Popup() {
+Popup_InrerestExpired* InterestBuffWatch::Popup() {
   if (popup_) return popup_.get();
   const engine::Template* source = engine::Resources::TryLoad(Popup_InrerestExpired::kTemplate);
   if (!source) return nullptr;
@@ -25,12 +25,12 @@ Popup_InrerestExpired* SpecInrerestWatch::Popup() {
   return popup_.get();
 }
 
-void SpecInrerestWatch::StartWatching(bool hideFirst) {
+void InterestBuffWatch::StartWatching(bool hideFirst) {
   if (routine_) StopRoutine(routine_);
   routine_ = StartRoutine(Watch(hideFirst));
 }
 
-engine::Routine SpecInrerestWatch::Watch(bool hideFirst) {
+engine::Routine InterestBuffWatch::Watch(bool hideFirst) {
   if (hideFirst && popup_ && popup_->gameObject().activeSelf()) popup_->gameObject().SetActive(false);
   while (true) {
     co_await engine::WaitForSeconds{1};
