@@ -10,12 +10,21 @@
 
 namespace engine {
 
+DrawOrder DrawOrder::Of(const RenderWorld& world, const Renderer& renderer) {
+  return {world.sortingLayers().IndexOf(renderer.sortingLayerName()), renderer.sortingOrder(),
+          renderer.transform().position().z, renderer.GetInstanceID()};
+}
+
+bool DrawOrder::Before(const DrawOrder& other) const {
+  if (layer != other.layer) return layer < other.layer;
+  if (order != other.order) return order < other.order;
+  if (depth != other.depth) return depth > other.depth;
+  return sequence < other.sequence;
+}
+
 DrawItem& DrawList::Begin(const Renderer& renderer, DrawTexture texture) {
   DrawItem& item = items.emplace_back();
-  item.layer = world_->sortingLayers().IndexOf(renderer.sortingLayerName());
-  item.order = renderer.sortingOrder();
-  item.depth = renderer.transform().position().z;
-  item.sequence = renderer.GetInstanceID();
+  item.drawOrder = DrawOrder::Of(*world_, renderer);
   item.mask = renderer.effectiveMask();
   item.texture = std::move(texture);
   item.firstVertex = static_cast<std::uint32_t>(vertices.size());
@@ -34,12 +43,8 @@ void DrawList::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Col
 }
 
 void DrawList::Sort() {
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.sequence < b.sequence;
-  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.drawOrder.Before(b.drawOrder); });
 }
 
 void DrawList::Clear() {

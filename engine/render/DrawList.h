@@ -36,11 +36,20 @@ struct DrawTexture {
   bool operator==(const DrawTexture&) const = default;
 };
 
-struct DrawItem {
-  int layer = 0;             // rank of the sorting layer
-  int order = 0;             // order in the layer
-  float depth = 0;           // world z; larger is farther
+// Where a renderer's items fall in the back-to-front order.
+struct DrawOrder {
+  int layer = 0;               // rank of the sorting layer
+  int order = 0;               // order in the layer
+  float depth = 0;             // world z; larger is farther
   std::uint64_t sequence = 0;  // the renderer's creation order
+
+  static DrawOrder Of(const RenderWorld& world, const Renderer& renderer);
+  // Whether this is drawn before (behind) `other`.
+  bool Before(const DrawOrder& other) const;
+};
+
+struct DrawItem {
+  DrawOrder drawOrder;
   MaskInteraction mask = MaskInteraction::None;
   DrawTexture texture;
   std::uint32_t firstVertex = 0, vertexCount = 0;  // three per triangle

@@ -1,10 +1,16 @@
 #include "game/foundation/helpers/MyPhysics2D.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -20,6 +26,25 @@ float HalfChord(float radius, float eccentricity, float offset) {
          std::sqrt(radius * radius - offset * offset);
 }
 
+// The draw order of the picture a collider belongs to: the nearest renderer on its object or
+// above it; none (drawn behind everything) without one.
+std::optional<engine::DrawOrder> PictureOrder(const engine::Collider2D& collider) {
+  const engine::RenderWorld& render = engine::RenderWorld::Of(collider.gameObject().world());
+  for (const engine::Transform* at = &collider.transform(); at; at = at->parent())
+    if (const auto* renderer = at->gameObject().GetComponent<engine::Renderer>())
+      return engine::DrawOrder::Of(render, *renderer);
+  return std::nullopt;
+}
+
+// Whether `front` is seen in front of `back`: by their pictures' draw order, the later-made
+// collider when they share one.
+bool InFront(const engine::Collider2D& front, const engine::Collider2D& back) {
+  std::optional<engine::DrawOrder> f = PictureOrder(front), b = PictureOrder(back);
+  if (f && b && (f->Before(*b) || b->Before(*f))) return b->Before(*f);
+  if (f.has_value() != b.has_value()) return f.has_value();
+  return front.creationOrder() > back.creationOrder();
+}
+
 // Two chances in five.
 bool FlipSide() { return engine::Random::Global().Range(0, 5) < 2; }
 
@@ -28,7 +53,15 @@ bool FlipSide() { return engine::Random::Global().Range(0, 5) < 2; }
 engine::Collider2D* MyPhysics2D::GetCol2D(const engine::Camera& cameraView, Vector3 position,
                                           engine::LayerMask uiLayer) {
   engine::Ray ray = cameraView.ScreenPointToRay(position);
-  return engine::Physics2D::Raycast(ray.origin, ray.direction, kPickDistance, uiLayer).collider;
+  // Overlapping colliders (a popup over its board) give the tap to the one drawn in front.
+  engine::Collider2D* picked = nullptr;
+  float nearest = 0;
+  for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(ray.origin, ray.direction, kPickDistance, uiLayer)) {
+    if (picked && hit.distance > nearest) break;  // hits come nearest first
+    if (!picked || InFront(*hit.collider, *picked)) picked = hit.collider;
+    nearest = hit.distance;
+  }
+  return picked;
 }
 
 Vector2 MyPhysics2D::GetEllipseRandomizeVector(Vector2 center, float radius, bool inside, float eccentricity,

@@ -18,7 +18,8 @@ class MyPhysics2D {
   static constexpr float ratioElip = 0.3f;
 
   // The collider on the mask's layers under the screen point, as the camera's ray through it
-  // meets the plane (at most 150 units along the ray), or nullptr.
+  // meets the plane (at most 150 units along the ray), or nullptr. Of overlapping colliders,
+  // the one whose picture is drawn in front.
   static engine::Collider2D* GetCol2D(const engine::Camera& cameraView, engine::Vector3 position,
                                       engine::LayerMask uiLayer);
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -93,6 +94,37 @@ TEST(MyPhysics2D, PickingFindsTheColliderOnTheMasksLayersUnderTheScreenPoint) {
   EXPECT_EQ(MyPhysics2D::GetCol2D(camera, {740, 1260, 0}, ui), button.GetComponent<engine::Collider2D>());
   EXPECT_EQ(MyPhysics2D::GetCol2D(camera, {540, 960, 0}, ui), nullptr);
   EXPECT_EQ(MyPhysics2D::GetCol2D(camera, {740, 1260, 0}, 1u << 0), nullptr);
+}
+
+TEST(MyPhysics2D, OverlappingCollidersGiveTheTapToTheOneDrawnInFront) {
+  // -1: no picture; otherwise the sorting order of the collider's own sprite.
+  struct Case {
+    const char* what;
+    int firstOrder, secondOrder;
+    bool firstWins;
+  };
+  const Case cases[] = {
+      {"same order: the later-made one is drawn over", 200, 200, false},
+      {"a higher order wins though made first", 210, 200, true},
+      {"a picture beats a bare collider", 200, -1, true},
+      {"two bare colliders: the later-made one", -1, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::World world;
+    engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    auto make = [](int order) -> engine::Collider2D& {
+      engine::GameObject& button = engine::GameObject::Create("Button");
+      button.SetLayer(5);
+      if (order >= 0) button.AddComponent<engine::SpriteRenderer>().SetSortingOrder(order);
+      return button.AddComponent<engine::BoxCollider2D>();
+    };
+    engine::Collider2D& first = make(c.firstOrder);
+    engine::Collider2D& second = make(c.secondOrder);
+    EXPECT_EQ(MyPhysics2D::GetCol2D(camera, {540, 960, 0}, 1u << 5), c.firstWins ? &first : &second);
+  }
 }
 
 }  // namespace
