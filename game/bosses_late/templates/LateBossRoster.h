@@ -7,7 +7,7 @@
 
 inline constexpr std::array kLateBossNumbers{10, 11, 12, 13, 15, 16, 17, 18, 22};
 // The late bosses the game has fights for.
-inline constexpr std::array kLateBossesBuilt{10, 11, 12, 13, 16, 17, 18, 22};
+inline constexpr std::array kLateBossesBuilt{10, 11, 12, 13, 15, 16, 17, 18, 22};
 
 inline constexpr int kFirstBossWave = 9002, kLastBossWave = 9019, kFirstStageBossWave = 9010;
 

@@ -6,6 +6,7 @@
 #include "game/bosses_late/templates/Boss10Template.h"
 #include "game/bosses_late/templates/Boss11Template.h"
 #include "game/bosses_late/templates/Boss12Template.h"
+#include "game/bosses_late/templates/Boss15Template.h"
 #include "game/bosses_late/templates/Boss16Template.h"
 #include "game/bosses_late/templates/Boss17Template.h"
 #include "game/bosses_late/templates/Boss18Template.h"
@@ -26,6 +27,9 @@ void RegisterLateBossTemplates() {
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_Clone", BuildBoss12Clone);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_BeamMarker", BuildBoss12BeamMarker);
   engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss12_CircleAttack", BuildBoss12CircleAttack);
+  engine::Resources::RegisterTemplate(LateBossTemplatePath(15), BuildBoss15);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss15_Drain", BuildBoss15DrainEffect);
+  engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss15_LaserEnd", BuildBoss15LaserEnd);
   engine::Resources::RegisterTemplate(LateBossTemplatePath(16), BuildBoss16);
   for (int egg : {90054, 90055})
     engine::Resources::RegisterTemplate("PoolingObjects/Bosses/Boss16_Egg_" + std::to_string(egg),

@@ -95,7 +95,7 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
   EXPECT_TRUE(Board_Endgame::victory());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}, BossFight{11, 1}, BossFight{12, 2}, BossFight{13, 3}, BossFight{16, 4}, BossFight{17, 6}, BossFight{18, 7}, BossFight{22, 8}),
+INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}, BossFight{11, 1}, BossFight{12, 2}, BossFight{13, 3}, BossFight{15, 5}, BossFight{16, 4}, BossFight{17, 6}, BossFight{18, 7}, BossFight{22, 8}),
                          [](const auto& info) { return "Boss" + std::to_string(info.param.number); });
 
 }  // namespace
