@@ -1,38 +1,114 @@
 #pragma once
-// The analytics channel of the social-network service; here only the funnel markers of the
-// stage and its tutorials, and the play-mode events. Each hands its name (with the index,
-// where it has one) to the debug log; no analytics event is sent.
+// The app-event channel: the game's events to the social network's SDK, each a name, a
+// value to sum (1 or none) and a table of text or integer parameters. Nothing is kept or
+// queued: an event whose send conditions fail when it is raised is dropped. The conditions,
+// tested in this order: I the social SDK is initialized, O the device is online, P the
+// player is no premium member. The purchase events test none.
+//
+//   LogEvents::LogEventContinueByGems(0, 0);  // "MODE_NORMAL" {"CONTINUE_WITH_GEMS_1_10": "Stage_1"}
+//
+// The funnel hooks of the tutorials and the stage send nothing; those the game had marked
+// before still write their name to the debug log.
 #include <string>
+
+#include "game/ads_analytics/analytics/AdPos.h"
+#include "game/ads_analytics/analytics/TestFeature.h"
 
 class LogEvents {
  public:
-  // The first load of campaign stage `_indexStage` (0 to 4).
-  static void LogEventMapLoaded(int _indexStage);
-  static void LogEventTutTransformPlayerStart(int index);
-  static void LogEventTutTransformPlayerEnd(int index);
+  // ---- sending ----
+  // A continue paid with gems, or by a video, in a campaign stage: condition I.
+  static void LogEventContinueByGems(int stageIndex, int modeIndex);
+  static void LogEventContinueByAds(int stageIndex, int modeIndex);
+  // Unlocks and shop purchases, "PURCHASED": condition I.
+  static void LogEventBuyPlayers(int playerIndex);
+  static void LogEventBuyDrones(int droneIndex);
+  static void LogEventBuyDroids(int droidIndex);
+  static void LogEventBuyInShopEnergy(int pack);
+  static void LogEventBuyInShopGems(int pack);
+  static void LogEventBuyInShopCoins(int pack);
+  static void LogEventBuyInShopSales(int group, int pack, int saleValue);
+  // I and O.
+  static void LogEventUseFutures(TestFeature feature);
+  // The analytics service hears the place first, whatever the conditions; then I and O.
+  static void LogEventShowRewardedVideo(AdPos position);
+  static void LogPlayModeEvent2(const std::string& mode);
+  static void LogPlayChallangeEvent(int challangeIndex, int challangeLv);
+  static void LogPlayFightBossModeEvent(int bossIndex);
+  static void LogPlaySurvivalModeEvent();
+  static void LogPlayEndlessModeEvent();
+  static void LogPlayArenaModeEvent();
+  static void LogPlayModeEvent(const std::string& mode, int lv);
+  // A finished campaign stage: "PLAY_STAGE_<mode>", and on a defeat "DEFEAT_STAGE_<mode>"
+  // after it ("...STAGEBRANCH..." for a branch stage), each with the five zone keys.
+  static void LogStageCompleteEvent(int stageIndex, int modeIndex, bool victory);
+  static void LogCheatTimeEvent();
+  static void LogOpenPremiumBoardEvent();
+  // I, O and P.
+  static void LogEventAdsCrossShow();
+  // "AppLink" carries the promoted app's short name (a setting); the link is not sent.
+  static void LogEventAdsCrossClicked(const std::string& linkName);
+  static void LogEventShowVideoRewards();
+  // No condition: the SDK's purchase event, then "FirstPurchase" (on every purchase).
+  static void LogPurchasedEvent(const std::string& contentId, const std::string& currency, double price);
+  static void LogFirstPurchasedEvent();
+
+  // ---- without effect ----
+  static void LogPurchased(const std::string& packageName, double priceAmount, const std::string& priceCurrency);
+  static void LogIAPConversionRateEvent(int shopGifts, int shopGems, int shopSales, int shopCoins, float valToSum);
+  static void LogClickPlay();
+  static void LogTutEvent(int index, const std::string& eventName, float valueToSum);
+
+  static void LogEventSessionMenuStart();
   static void LogEventTutUseDroneSkillStart();
   static void LogEventTutUseDroneSkillEnd();
+  static void LogEventTutSelectItemStart();
+  static void LogEventTutSelectItemEnd();
+  static void LogEventTutClickBtnPlay();
+  static void LogEventTutClickBtnOpenTalent();
+  static void LogEventTutClickBtnTalent();
+  static void LogEventTutClickBtnExitTalent();
+  static void LogEventClickBtnExitTalent();
   static void LogEventTutUseTalent();
-  // The first talent use ever by the button, or by a second finger.
   static void LogEventClickBtnUseTalent();
   static void LogEventTouchTwoFingersUseTalent();
   static void LogEventTutChangeGameSpeed();
   static void LogEventClickAcceptGameSpeed();
+  static void LogEventClickBtnPauseToChangeGameSpeed();
+  static void LogEventClickBtnPauseResumeGameSpeed();
+  static void LogEventFocusAbilityToPlay();
   static void LogEventChangedGameSpeedQuick();
-  // A droid, a drone or a ship unlocked.
-  static void LogEventBuyDroids(int droidIndex);
-  static void LogEventBuyDrones(int droneIndex);
-  static void LogEventBuyPlayers(int shipId);
-  // The stage entry board's item tutorial: its start, the first item chosen, the Play shown.
-  static void LogEventTutSelectItemStart();
-  static void LogEventTutSelectItemEnd();
-  static void LogEventTutClickBtnPlay();
-  // A challenge run or a boss fight started: the event "GAME_MODE" with "Modes" = "Challange"
-  // or "FightBoss" (the challenge, its level and the boss are not sent).
-  static void LogPlayChallangeEvent(int challange, int level);
-  static void LogPlayFightBossModeEvent(int boss);
-  // The first use of a feature ("EquipDevices", "BuySkin").
-  static void LogEventUseFutures(const std::string& feature);
-  // A completed store purchase: the product, the store's currency code and its price.
-  static void LogPurchasedEvent(const std::string& contentId, const std::string& currency, double price);
+  static void LogEventChangedGameSpeedWhenPause();
+
+  static void LogEventMapLoaded(int stageIndex);
+  static void LogEventClickBtnPlayBefore(int stageIndex);
+  static void LogEventPlayBeforeResuftSuccess(int stageIndex);
+  static void LogEventPlayBeforeResuftFailed(int stageIndex);
+  static void LogEventPlayBeforeResuftNoData(int stageIndex);
+  static void LogEventPlayBeforeResuftSignInFailed(int stageIndex);
+  static void LogEventClickBtnStartPlay(int stageIndex);
+  static void LogEventDie(int stageIndex);
+  static void LogEventClickBtnRebornContinue(int stageIndex);
+  static void LogEventTutEndgameContinue(int stageIndex);
+  static void LogEventClickBtnEndgameContinue(int stageIndex);
+  static void LogEventOpenBoardStage(int stageIndex);
+  static void LogEventClickBtnPlayStage(int stageIndex);
+  static void LogEventClickBtnOpenTalent(int stageIndex);
+  static void LogEventUseTalentStage(int stageIndex);
+  static void LogEventUseDroneSkillStage(int stageIndex);
+  static void LogEventEndgameLoaded(int stageIndex);
+  static void LogEventClickBtnEndgameReplay(int stageIndex);
+  static void LogEventClickBtnEndgameBack(int stageIndex);
+  static void LogEventClickBtnPause(int stageIndex);
+  static void LogEventClickBtnResumeGame(int stageIndex);
+  static void LogEventClickBtnQuitMissions(int stageIndex);
+  static void LogEventClickBtnUpdateFromBoardStage(int stageIndex);
+  static void LogEventClickBtnExitPopupNotstrongest(int stageIndex);
+
+  static void LogEventTutTransformPlayerStart(int index);
+  static void LogEventTutTransformPlayerEnd(int index);
+  static void LogEventTransformPlayerCountStage(int stageIndex, int count);
+  static void LogEventTransformPlayerCountStageByUi(int stageIndex, int count);
+  static void LogEventClickBtnSelectTalent(int talentIndex);
+  static void LogEventPlayWithAbility(int abilityIndex);
 };

@@ -35,7 +35,7 @@ void Player_Device_Saved_Datas::SetPlayerDevices(int shipId, const Slots& slots)
   StoreSlots(shipId, slots);
   const bool fitted = std::any_of(slots.begin(), slots.end(), [](int slot) { return slot != -1; });
   if (fitted && PlayerPreferences::GetInt("FIRST_INSTALL_DEVICE", 0) == 0) {
-    LogEvents::LogEventUseFutures("EquipDevices");
+    LogEvents::LogEventUseFutures(TestFeature::EquipDevices);
     PlayerPreferences::SetInt("FIRST_INSTALL_DEVICE", 1);
   }
 }

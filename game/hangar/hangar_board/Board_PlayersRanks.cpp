@@ -86,7 +86,7 @@ void Board_PlayersView::OnPressedButtonUseSkin() {
 }
 
 void Board_PlayersView::OnPressedButtonBuySkin() {
-  LogEvents::LogEventUseFutures("BuySkin");
+  LogEvents::LogEventUseFutures(TestFeature::BuySkin);
   if (popupCommingSoon) popupCommingSoon->SetActive(true);
 }
 
