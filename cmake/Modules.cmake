@@ -54,10 +54,11 @@ function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(GAME_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
-    # GCC 12 at -O3 reports overlapping copies inside std::char_traits that cannot happen
-    # (a known false positive of -Wrestrict): it stays a warning.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-error=restrict)
-    endif()
+  endif()
+  # GCC 12 at -O3 (Release) takes std::string's own concatenation for an overlapping copy (a
+  # false -Wrestrict) and members of an initializer list being built for unset (a false
+  # -Wmaybe-uninitialized); other build types keep both.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict -Wno-maybe-uninitialized>)
   endif()
 endfunction()
