@@ -52,6 +52,9 @@ endfunction()
 
 function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 at -O3 (Release) reports overlapping copies inside std::string's own concatenation,
+  # a false alarm of its restrict check that -Werror would turn into a failed build.
+  target_compile_options(${target} PRIVATE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
   if(GAME_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
