@@ -44,6 +44,15 @@ void GridScroll::ToRow(int row, const GridLayoutManager& grid) const {
   scrollView->SetPosition({0, (grid.cellSize.y + grid.padding.x) * static_cast<float>(row), 0});
 }
 
+void CellsInView::LateUpdate() {
+  if (!cells) return;
+  for (int i = 0; i < cells->childCount(); ++i) {
+    engine::Transform& cell = *cells->GetChild(i);
+    if (!cell.gameObject().activeSelf()) continue;
+    if (auto* touch = cell.gameObject().GetComponent<engine::BoxCollider2D>()) touch->SetEnabled(GridScroll::InView(cell));
+  }
+}
+
 bool GridScroll::InView(const engine::Transform& cell) {
   const auto* view = cell.gameObject().GetComponentInParent<Quorlan::ScrollView>(true);
   if (!view || !view->boxBound) return true;

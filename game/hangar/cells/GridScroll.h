@@ -3,6 +3,7 @@
 // anchored points between which it shows, the bound box that takes their span (the visible
 // area, where a drag starts) and the mask that clips the list to it. The boards fit the bounds
 // before each layout, then put the list at its origin or at a row.
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -37,6 +38,16 @@ struct GridScroll {
   void ToRow(int row, const GridLayoutManager& grid) const;
 
   // True when `cell` lies inside the visible area of the scroll view it is carried by (or is
-  // carried by none): a tap on a cell scrolled out of sight is no tap.
+  // carried by none).
   static bool InView(const engine::Transform& cell);
+};
+
+// On a scrolling list: after every frame's scrolling, only the cells in sight keep their touch
+// boxes, so a cell scrolled out of sight (under the board's buttons, hidden by the mask) takes no
+// tap from what is drawn there.
+class CellsInView : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> cells;  // the grid, one cell per child
+
+  void LateUpdate() override;
 };

@@ -33,9 +33,7 @@ void BuildDeviceCell(GameObject& root) {
   root.AddComponent<engine::BoxCollider2D>().SetSize(kDeviceCellSize);
   auto& button = root.AddComponent<ButtonEvents>();
   button.btnStatic = false;  // a drag of the grid is no tap
-  button.eventClick.AddListener(cell, [&cell] {
-    if (GridScroll::InView(cell.transform())) cell.OnPressedButtonCell();
-  });
+  button.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonCell(); });
   KeepSizes(root);
   MaskedInside(root);
 }

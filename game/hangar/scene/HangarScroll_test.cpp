@@ -34,6 +34,8 @@ engine::Transform& Child(engine::Transform& grid, int i) { return *grid.GetChild
 
 class HangarScrollTest : public HangarBoardTest {};
 
+bool Touchable(engine::Transform& cell) { return cell.gameObject().GetComponent<engine::BoxCollider2D>()->enabled(); }
+
 TEST_F(HangarScrollTest, ALargeInventoryScrollsAndOnlyTheCellsInSightTakeTaps) {
   SetInventory(Inventory(40));
   Board_DevicesView& board = Open<Board_DevicesView>("Boards/Board_Devices");
@@ -45,13 +47,17 @@ TEST_F(HangarScrollTest, ALargeInventoryScrollsAndOnlyTheCellsInSightTakeTaps) {
 
   engine::Transform& first = Child(*board.parentCells, 0);
   engine::Transform& addCell = Child(*board.parentCells, 40);
+  run.Frames(1);
   EXPECT_TRUE(GridScroll::InView(first));
+  EXPECT_TRUE(Touchable(first));
   EXPECT_FALSE(GridScroll::InView(addCell)) << "below the visible area";
+  EXPECT_FALSE(Touchable(addCell)) << "hidden by the mask, it must not take the taps of the buttons there";
 
   scroll.scrollView->SetPosition({0, 100, 0});
+  run.Frames(1);
   EXPECT_FLOAT_EQ(PortY(scroll), view.GetBottom()) << "held at the end of the list";
-  EXPECT_TRUE(GridScroll::InView(addCell)) << "the last row is reachable";
-  EXPECT_FALSE(GridScroll::InView(first));
+  EXPECT_TRUE(Touchable(addCell)) << "the last row is reachable";
+  EXPECT_FALSE(Touchable(first));
 
   board.OnPressedButtonFilter(0);
   run.Frames(60);

@@ -67,7 +67,6 @@ void BuildShipCell(GameObject& root) {
   auto& button = root.AddComponent<ButtonEvents>();
   button.btnStatic = false;  // a drag of the grid is no tap
   button.eventClick.AddListener(cell, [&cell] {
-    if (!GridScroll::InView(cell.transform())) return;
     if (auto* board = cell.gameObject().GetComponentInParent<Board_PlayersView>(true)) board->OnPressedButtonCell(cell);
   });
   KeepSizes(root);

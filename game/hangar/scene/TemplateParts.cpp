@@ -75,6 +75,7 @@ GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, eng
   grid.padding = {0.1f, 0.1f, 0, 0};
   grid.boxContent = *list.content;
   grid.fixedBound = *list.area.boxBound;
+  list.area.scrollView->gameObject().AddComponent<CellsInView>().cells = cells.transform();
   area = list.area;
   return grid;
 }
