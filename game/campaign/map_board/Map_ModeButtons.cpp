@@ -11,6 +11,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/ships/Board_Players.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -82,7 +83,10 @@ std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
 
 void Map_ModeButtons::CheckPopupUnlock() {
   const std::optional<Mode> due = DueMode();
-  if (!due) return;
+  if (!due) {
+    Board_Players::showEndedTrials()(*this);
+    return;
+  }
   const Unlock& unlock = kUnlocks[static_cast<std::size_t>(*due)];
   PlayerPreferences::SetInt(unlock.key, 1);
   auto shown = [this, mode = unlock.mode] {

@@ -65,7 +65,7 @@ void Board_BlackBox::OnPressedButtonFilter(int position) {
 void Board_BlackBox::RefreshListDevices() {
   if (!parentCells) return;
   listDevices = filter.List(false);
-  art.FillGrid(*parentCells, cellTemplate, listDevices, true, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); }, gridScript.get());
+  art.FillGrid(*parentCells, cellTemplate, listDevices, true, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); }, gridScript.get(), scroll);
 }
 
 void Board_BlackBox::OnPressedButtonCell(Device_Cell& cell) {

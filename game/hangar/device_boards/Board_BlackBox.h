@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/devices/DeviceFusion.h"
 #include "game/hangar/devices/DeviceStatLines.h"
@@ -32,6 +33,7 @@ class Board_BlackBox : public Board {
   engine::Ref<engine::Transform> parentCells;
   std::string cellTemplate;
   engine::Ref<GridLayoutManager> gridScript;
+  GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   engine::Ref<engine::TextLabel> textFilter, textFusion, textLabelBtnFusion, textRankQuality;
   engine::Ref<engine::SpriteRenderer> iconBtnFusionRenderer;
   std::vector<engine::Ref<Device_Cell>> listCellFusions;  // the four fusion slots

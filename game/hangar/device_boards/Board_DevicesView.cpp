@@ -159,7 +159,9 @@ void Board_DevicesView::RefreshListDevices(bool keepSelection) {
     }
   }
   GridCells::HideFrom(*parentCells, entries);
+  scroll.SetBounds();
   if (gridScript) gridScript->UpdateGridLayout();
+  scroll.ToOrigin(true);
 
   if (list.empty()) {
     ClearSelection();

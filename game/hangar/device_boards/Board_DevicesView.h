@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/devices/DeviceStatLines.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
@@ -37,6 +38,7 @@ class Board_DevicesView : public Board {
   engine::Ref<engine::Transform> parentCells;  // the grid; its cells come from `cellTemplate`
   std::string cellTemplate;
   engine::Ref<GridLayoutManager> gridScript;
+  GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   engine::Ref<engine::GameObject> cellSelected, btnEquip, btnUnequip, efxFocusButton;
   engine::Ref<engine::TextLabel> textFilter, textSelect, textSelectInPopup;
   engine::Ref<Popup_Notices> popupWarning;  // the scene's shared notice when none

@@ -66,7 +66,7 @@ void Board_SellDevices::RefreshListDevices() {
   UpdateCoinTradeOff();
   if (parentCells)
     art.FillGrid(*parentCells, cellTemplate, listDevices, false, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); },
-                 gridScript.get());
+                 gridScript.get(), scroll);
 }
 
 void Board_SellDevices::OnPressedButtonCell(Device_Cell& cell) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/ui/boards/Board.h"
@@ -24,6 +25,7 @@ class Board_SellDevices : public Board {
   engine::Ref<engine::Transform> parentCells;
   std::string cellTemplate;
   engine::Ref<GridLayoutManager> gridScript;
+  GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   engine::Ref<engine::TextLabel> textFilter, textFilterRanks, textTradeOff, textPopupTradeOff, textLabelSelectAll;
   std::vector<engine::Ref<engine::TextLabel>> allLabelRankFilters;  // label 0: all ranks, i: rank i - 1
   engine::Ref<Popup_Notices> popupConfirmTradeOff;  // the scene's shared notice when none

@@ -6,6 +6,7 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/cells/GridCells.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
@@ -54,7 +55,7 @@ Device_Cell* DeviceArt::GridCell(engine::Transform& grid, int index, std::string
 }
 
 void DeviceArt::FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices, bool showWearer,
-                         const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout) const {
+                         const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout, const GridScroll& scroll) const {
   const int count = static_cast<int>(devices.size());
   for (int i = 0; i < count; ++i) {
     Device_Cell* cell = GridCell(grid, i, cellTemplate, onPressed);
@@ -63,7 +64,10 @@ void DeviceArt::FillGrid(engine::Transform& grid, std::string_view cellTemplate,
     cell->SetUse(false);
   }
   GridCells::HideFrom(grid, count);
-  if (count > 0 && layout) layout->UpdateGridLayout();
+  if (count == 0 || !layout) return;
+  scroll.SetBounds();
+  layout->UpdateGridLayout();
+  scroll.ToOrigin(true);
 }
 
 std::string DeviceFilter::Set(int position) {

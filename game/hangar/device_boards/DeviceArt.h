@@ -13,6 +13,7 @@
 
 class Device_Cell;
 class GridLayoutManager;
+struct GridScroll;
 
 namespace engine {
 class Transform;
@@ -35,10 +36,10 @@ struct DeviceArt {
   // to `onPressed`; nullptr when it cannot be made.
   static Device_Cell* GridCell(engine::Transform& grid, int index, std::string_view cellTemplate,
                                const std::function<void(Device_Cell&)>& onPressed);
-  // One unmarked cell per device (with its wearer when `showWearer`), the other cells hidden,
-  // laid out when there is a device.
+  // One unmarked cell per device (with its wearer when `showWearer`), the other cells hidden;
+  // when there is a device, the bounds fitted, the grid laid out and the list glided to its top.
   void FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices, bool showWearer,
-                const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout) const;
+                const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout, const GridScroll& scroll) const;
 };
 
 // The type filter of the device boards, chosen by a filter button's position: 0 every device,

@@ -1,8 +1,10 @@
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/Debug.h"
@@ -12,6 +14,7 @@
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -61,5 +64,17 @@ void Popup_InfoDevices::SetInfoDevices(int shipId) {
     Morvix::Utility::Debug::Log("index:" + std::to_string(i));
     ++rows;
   }
+  FitContent(rows);
   gameObject().SetActive(rows > 0);
+  if (scrollView) scrollView->SetPosition({0, 0, 0});
+}
+
+void Popup_InfoDevices::FitContent(int rows) {
+  if (!boxBound || !boxContent) return;
+  const float bound = boxBound->size().y;
+  const float top = boxBound->offset().y + bound / 2;
+  parentStats->SetLocalPosition({parentStats->localPosition().x, top - kRowSpacing / 2, parentStats->localPosition().z});
+  const float height = std::max(bound, kRowSpacing * static_cast<float>(rows));
+  boxContent->SetSize({boxContent->size().x, height});
+  boxContent->transform().SetLocalPosition({0, top - height / 2, 0});
 }

@@ -9,9 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/LogText.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/FadeScreen.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -27,6 +29,7 @@
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -40,14 +43,13 @@ constexpr int kBattlePassShip = 10022, kStarterShip = 10003;
 // Ships the hangar never offers for gems.
 constexpr std::array<int, 8> kNoGemUnlock = {10005, 10007, 10010, 10012, 10015, 10016, 10019, 10021};
 constexpr engine::Vector3 kBuyNowAt{3.5f, -1.8f, 0};
+constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
 // What the later subsystems answer, each filled by its owner once built.
-bool IsBattlePassProUnlocked() { return false; }  // Board_Maps.IsBattlePassProUnlocked
 bool IsBeginnerPackOffered() { return false; }    // the beginner pack of Shop_Gifts
 void OpenBattlePassPro() {}                       // Board_BattlePassPro: backBoard BoardPlayers, tab 0
 void ShowBeginnerPack() {}                        // the beginner pack's Gift_Pack popup
 void HandShopSaleTab() {}                         // Board_Shop.tab = 3, Board_Shop.backBoard = BoardPlayers
-int ReachVip(int /*vipPoints*/) { return -1; }    // Board_Vip.ReachVip: the new VIP level, -1 when none
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -87,8 +89,8 @@ void Board_PlayersView::SetActiveButtons(bool isBought) {
   Show(btnUpgradeByCoins, isBought && lv < cap);
   Show(btnUpgradeByGems, isBought && lv < cap);
   StartStarCountdown(id);
-  Show(btnGoBattlePass, !isBought && id == kBattlePassShip && IsBattlePassProUnlocked());
-  if (textShipBattlePass) textShipBattlePass->gameObject().SetActive(!isBought && id == kBattlePassShip && !IsBattlePassProUnlocked());
+  Show(btnGoBattlePass, !isBought && id == kBattlePassShip && Board_Maps::IsBattlePassProUnlocked());
+  if (textShipBattlePass) textShipBattlePass->gameObject().SetActive(!isBought && id == kBattlePassShip && !Board_Maps::IsBattlePassProUnlocked());
   const bool beginner = id == kStarterShip && !isBought && IsBeginnerPackOffered();
   Show(btnBeginner, beginner);
   const bool offer = IsCellOffer(id);
@@ -98,6 +100,7 @@ void Board_PlayersView::SetActiveButtons(bool isBought) {
                       (id == kStarterShip && beginner) || Player_Get_Datas::GetCostUnlockPlayer(id) < 0;
   Show(btnBuyNow, !isBought && !noGems);
   if (btnBuyNow) btnBuyNow->transform().SetLocalPosition(kBuyNowAt);
+  PointToSwitch(id != S::GetPlayerUsed(0) && id != S::GetPlayerUsed(1));
   if (textBuyNow)
     textBuyNow->SetText(FormatText("{0}\n<sprite=1>{1}", {LanguageManager::GetText("txt_unlock"),
                                                           NumberText::Grouped(std::max(Player_Get_Datas::GetCostUnlockPlayer(id), 0))}));
@@ -201,6 +204,22 @@ void Board_PlayersView::OnPressedButtonTryPlayer() {
     ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 
+void Board_PlayersView::PointToSwitch(bool shown) {
+  if (!shown) {
+    Show(fcSelect, false);
+    return;
+  }
+  if (!fcSelect && btnSwitch) {
+    engine::GameObject* pointer = PoolingManager::GetObject(kSelectPointerPool, engine::Vector3::zero());
+    if (!pointer) return;
+    pointer->transform().SetLocalScale(engine::Vector3::one());
+    pointer->transform().SetParent(&btnSwitch->transform(), false);
+    pointer->transform().SetLocalPosition(kSelectPointerAt);
+    fcSelect = *pointer;
+  }
+  Show(fcSelect, true);
+}
+
 void Board_PlayersView::OnPressedButtonBeginnerOffer() {
   if (IsBeginnerPackOffered()) ShowBeginnerPack();
 }
@@ -210,7 +229,21 @@ void Board_PlayersView::OnPressedButtonGoBattlePass() { OpenBattlePassPro(); }
 void Board_PlayersView::UnlockByOffer(int playerIndex, int playerLv, int vipPoints) {
   S::SetPlayerUnlocked(playerIndex, 0);
   UnlockRefresh(playerIndex, playerLv, true);
-  ReachVip(vipPoints);
+  CheckVip(vipPoints);
+}
+
+void Board_PlayersView::CheckVip(int vipPoints) {
+  if (Board_Vip::ReachVip(vipPoints) < 0) return;
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) return;
+  EnableScroll(false);
+  notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
+                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()), {},
+                   [this] {
+                     if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+                     EnableScroll(true);
+                   },
+                   true);
 }
 
 void Board_PlayersView::OnPressedButtonUpByCoins() {
@@ -239,10 +272,12 @@ void Board_PlayersView::SetPopupCraft() {
   if (!popupCraftScript || selectedShip <= 0) return;
   const Player_Info* ship = Player_Get_Datas::listPlayers()->Find(selectedShip);
   popupCraftScript->SetPopup(selectedShip, ship ? ship->Sprite : engine::Sprite{}, listCellSprites);
+  EnableScroll(false);
 }
 
 void Board_PlayersView::OnPressedButtonExitCraftPopup() {
   if (popupCraftScript) popupCraftScript->gameObject().SetActive(false);
+  EnableScroll(true);
 }
 
 void Board_PlayersView::OnPressedButtonCraft() {
@@ -289,5 +324,5 @@ void Board_PlayersView::RankUpByOffer(int playerIndex, int rank, int vipPoints) 
   if (cellCurrent) cellCurrent->SetIsOffer(offer);
   Show(textOffer, offer);
   if (textCardProgress) textCardProgress->gameObject().SetActive(!offer);
-  ReachVip(vipPoints);
+  CheckVip(vipPoints);
 }

@@ -134,17 +134,22 @@ void Board_PlayersView::Refresh() {
     if (Cell* cell = object ? object->GetComponent<Cell>() : nullptr) FillCell(*cell, k, k != 0);
   }
   GridCells::HideFrom(*parentCells, count);
+  scroll.SetBounds();
   if (gridLayoutScript) gridLayoutScript->UpdateGridLayout();
   SetPopupPlayer();
-  SelectEntry();
+  const int entry = SelectEntry();
   SetPlayerDeviceSlots();
   ResetExpand();
+  if (gridLayoutScript && gridLayoutScript->fixedColumnCount > 0) scroll.ToRow(entry / gridLayoutScript->fixedColumnCount, *gridLayoutScript);
+  if (popupCraftScript && popupCraftScript->gameObject().activeSelf()) EnableScroll(false);
 }
 
-void Board_PlayersView::SelectEntry() {
-  const auto choose = [this](int id) {
+int Board_PlayersView::SelectEntry() {
+  int entry = 0;
+  const auto choose = [this, &entry](int id) {
     cellCurrent = {};
-    if (Cell* cell = CellAt(GetIndexCell(id))) Select(*cell);
+    entry = GetIndexCell(id);
+    if (Cell* cell = CellAt(entry)) Select(*cell);
   };
   const auto keepOrSlot0 = [this, &choose] {
     if (!cellCurrent) choose(Player_Saved_Datas::GetPlayerUsed(0));
@@ -155,7 +160,7 @@ void Board_PlayersView::SelectEntry() {
     SetPopupCraft();
     Board_Players::IsLinkOffer() = false;
     Board_Players::slotDefault() = -1;
-    return;
+    return entry;
   }
   if (Board_Players::IdLastTrial() >= 1) {
     choose(Board_Players::IdLastTrial());
@@ -188,6 +193,7 @@ void Board_PlayersView::SelectEntry() {
   } else if (popupCraftScript) {
     popupCraftScript->gameObject().SetActive(false);
   }
+  return entry;
 }
 
 void Board_PlayersView::OnPressedButtonCell(Cell& cell) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/LogText.h"
@@ -22,6 +23,9 @@ using S = Player_Saved_Datas;
 namespace {
 
 constexpr engine::Vector2 kFullStar{1.28f, 1.28f}, kHalfStar{0.64f, 1.28f};
+// The focus effect: the flash rises by 12 and falls by 6 alpha per second; the avatar's copy
+// grows by 1 and rises by 4 units per second while it falls.
+constexpr float kFlashRise = 12, kFlashFall = 6, kCopyRise = 4, kCopyDepth = -0.01f;
 
 bool IsLegendary(int id) {
   const auto& legends = Player_Get_Datas::listLegendaryPlayers;
@@ -107,6 +111,37 @@ void Board_PlayersView::SetUpgradeCost() {
   Show(btnCraft, !belowCap);
   Show(btnUpgradeByCoins, belowCap);
   Show(btnUpgradeByGems, belowCap);
+  if (focusAvatar) StopRoutine(focusAvatar);
+  if (gameObject().activeInHierarchy()) focusAvatar = StartRoutine(FocusAvatar());
+}
+
+engine::Routine Board_PlayersView::FocusAvatar() {
+  engine::Transform* copy = avatarPlayer && avatarPlayer->transform().childCount() > 0 ? avatarPlayer->transform().GetChild(0) : nullptr;
+  auto* ghost = copy ? copy->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!lightInfo || !ghost) co_return;
+  engine::Color light = lightInfo->color();
+  const auto show = [&](float scale, float y) {
+    lightInfo->SetColor(light);
+    engine::Color faded = ghost->color();
+    faded.a = light.a;  // the copy fades with the flash, so it never stays where it rose to
+    ghost->SetColor(faded);
+    copy->SetLocalPosition({0, y, kCopyDepth});
+    copy->SetLocalScale({scale, scale, 1});
+  };
+  while (light.a < 1) {
+    light.a = std::min(1.f, light.a + kFlashRise * engine::Time::deltaTime());
+    show(1, 0);
+    co_await engine::NextFrame{};
+  }
+  float scale = 1, y = 0;
+  while (light.a > 0) {
+    const float dt = engine::Time::deltaTime();
+    scale += dt;
+    y += kCopyRise * dt;
+    light.a = std::max(0.f, light.a - kFlashFall * dt);
+    show(scale, y);
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Routine Board_PlayersView::TypeName(int id) {

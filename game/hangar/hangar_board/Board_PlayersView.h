@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/ships/Data_Players.h"
 #include "game/ui/boards/Board.h"
@@ -36,6 +37,7 @@ class Board_PlayersView : public Board {
   static constexpr float kCardBarWidth = 3.1f;
   static constexpr float kNameStep = 0.03f, kStarStep = 0.1f, kStarCountdownStep = 0.1f;
   static constexpr int kAbilities = 5;
+  static constexpr int kSelectPointerPool = 90014;  // the ring pointing at the slot button
   // The attack figure of the panel: base by ship, growing 0.168 of it per level.
   static constexpr std::array<float, 22> allBasicAtk = {4640, 5120, 5040, 6160, 8896, 6880, 8889, 5680, 5500, 9100, 6750,
                                                         7589, 6000, 7588, 9100, 10050, 7590, 5550, 10045, 7588, 10048, 7589};
@@ -47,6 +49,7 @@ class Board_PlayersView : public Board {
   engine::Ref<engine::GameObject> cellSelected, popupPlayer;
   std::vector<engine::Sprite> listCellSprites;  // 0 not owned, rank + 1 owned
   engine::Ref<GridLayoutManager> gridLayoutScript;
+  GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   std::vector<engine::Ref<Cell>> cellInPopup;
   // ---- the detail panel ----
   engine::Ref<engine::TextLabel> textPlayerName, textPlayerRank, textPlayerDesc, textPlayerLv, textPlayerPower, textCardProgress,
@@ -54,6 +57,7 @@ class Board_PlayersView : public Board {
   std::vector<engine::Color> allRankColors;  // by rank C..XS
   engine::Ref<engine::Transform> playerPosition;
   engine::Ref<engine::SpriteRenderer> avatarPlayer, cardProgressRenderer;
+  engine::Ref<engine::SpriteRenderer> lightInfo;  // the flash of the avatar's focus effect
   std::vector<engine::Ref<engine::SpriteRenderer>> allStars;
   std::vector<engine::Sprite> starSprites;  // normal star, normal border, legendary star, legendary border
   // ---- the action buttons ----
@@ -61,6 +65,7 @@ class Board_PlayersView : public Board {
       btnGoBattlePass, btnBeginner, textOffer;
   engine::Ref<engine::TextLabel> textBuyNow, textUnlockByStars, textTimeStars, textShipBattlePass;
   engine::Ref<engine::SpriteRenderer> btnOpenCraftRenderer;
+  engine::Ref<engine::GameObject> fcSelect;  // the pooled pointer at the slot button, taken on first need
   engine::Ref<Popup_DroneCraft> popupCraftScript;
   engine::Ref<engine::anim::Animator> craftAnim;  // optional: "NoCards"
   // ---- rank abilities, skin and device slots ----
@@ -97,6 +102,8 @@ class Board_PlayersView : public Board {
   static bool IsCellOffer(int idPlayer);
   void SetPlayerUsed(int slotIndex, int playerIndex);
   void SetPopupPlayer();
+  // Dragging of the grid, off while the craft popup or the VIP notice covers it.
+  void EnableScroll(bool enabled) { scroll.Enable(enabled); }
   // The ships between positions l and r by rating, ascending (middle pivot).
   static void QuickSort(std::vector<Player_Info>& datas, int l, int r);
   // ---- the detail panel ----
@@ -105,12 +112,16 @@ class Board_PlayersView : public Board {
   static std::string GetPlayerPower(int indexPlayer);
   // ---- the action buttons ----
   void SetActiveButtons(bool isBought);
+  // The pointer at the slot button while the selected ship is in neither slot.
+  void PointToSwitch(bool shown);
   void OnPressedButtonBuyNow();
   void OnPressedButtonUnlockByStars();
   void OnPressedButtonTryPlayer();
   void OnPressedButtonBeginnerOffer();
   void OnPressedButtonGoBattlePass();
   void UnlockByOffer(int playerIndex, int playerLv, int vipPoints);
+  // Adds the VIP points and, when the VIP level rose, tells so.
+  void CheckVip(int vipPoints);
   // ---- level-up and rank-up ----
   void OnPressedButtonUpByCoins();
   void OnPressedButtonUpByGems();
@@ -146,7 +157,8 @@ class Board_PlayersView : public Board {
  private:
   void FillCell(Cell& cell, int position, bool setLock);
   Cell* CellAt(int position) const;
-  void SelectEntry();
+  // Selects the ship the board opens on; the grid position to scroll to.
+  int SelectEntry();
   void Select(Cell& cell);
   void UnlockRefresh(int id, int lv, bool announce);
   void RefreshCellOf(int id);
@@ -157,10 +169,12 @@ class Board_PlayersView : public Board {
   engine::Routine TypeName(int id);
   engine::Routine FillStars(int id);
   engine::Routine StarCountdown(int id);
+  // The avatar's copy swells and rises while the light over it flashes and fades.
+  engine::Routine FocusAvatar();
 
   std::vector<Player_Info> allDataPlayers;
   engine::Ref<Cell> cellCurrent;
   int selectedShip = 0;
   engine::Ref<Popup_NewPlayer> popup_NewPlayerObj;
-  engine::RoutineHandle nameTyping, starFill, checkButton, slotFade, infoFade;
+  engine::RoutineHandle nameTyping, starFill, checkButton, slotFade, infoFade, focusAvatar;
 };

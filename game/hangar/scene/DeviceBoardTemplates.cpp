@@ -31,14 +31,17 @@ void BuildDeviceCell(GameObject& root) {
   root.SetLayer(kTouch);
   Device_Cell& cell = DeviceCellParts(root, kDeviceCellSize);
   root.AddComponent<engine::BoxCollider2D>().SetSize(kDeviceCellSize);
-  root.AddComponent<ButtonEvents>().eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonCell(); });
+  auto& button = root.AddComponent<ButtonEvents>();
+  button.btnStatic = false;  // a drag of the grid is no tap
+  button.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonCell(); });
   KeepSizes(root);
+  MaskedInside(root);
 }
 
-// The grid of a device board, its top at `top`, made of device cells.
+// The scrolling grid of a device board between `top` and `bottom`, made of device cells.
 template <typename B>
-void Grid(GameObject& root, B& board, float top) {
-  GridLayoutManager& grid = GridOf(root, top, kDeviceCellSize);
+void Grid(GameObject& root, B& board, float top, float bottom) {
+  GridLayoutManager& grid = GridOf(root, top, bottom, kDeviceCellSize, board.scroll);
   board.gridScript = grid;
   board.parentCells = grid.transform();
   board.cellTemplate = HangarTemplates::kDeviceCell;
@@ -46,10 +49,10 @@ void Grid(GameObject& root, B& board, float top) {
 
 // The type filter buttons with their label, then the grid below them.
 template <typename B>
-void FilteredGrid(GameObject& root, B& board, engine::Vector2 labelAt, float gridTop) {
+void FilteredGrid(GameObject& root, B& board, engine::Vector2 labelAt, float gridTop, float gridBottom) {
   FilterRow(root, {0, 6.3f}, board, [&board](int filter) { board.OnPressedButtonFilter(filter); });
   board.textFilter = Label(root, "Filter", labelAt, {5, 0.5f});
-  Grid(root, board, gridTop);
+  Grid(root, board, gridTop, gridBottom);
 }
 
 // The board's frame: panel, Back and title.
@@ -94,9 +97,11 @@ void BuildDevicesBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_DevicesView>();
   Frame(root, board, "txt_devices");
   BoardParts::Button(root, "Btn_Fusion", "txt_fusion", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBlackBox(); }, kSmallButton);
-  FilteredGrid(root, board, {0, 5.6f}, 5.2f);
-  GameObject& selected = SceneParts::Child("CellSelected", root, {-99, -99, -99});
-  SceneParts::Sprite(selected, "Frame_Selected", kDeviceCellSize * 1.14f, kOrder + 2);  // a glow behind the cell
+  FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
+  // The glow behind the selected cell scrolls with the cells.
+  GameObject& selected = SceneParts::Child("CellSelected", board.parentCells->parent()->gameObject(), {-99, -99, -99});
+  SceneParts::Sprite(selected, "Frame_Selected", kDeviceCellSize * 1.14f, kOrder + 2);
+  MaskedInside(selected);
   board.cellSelected = selected;
 
   GameObject& info = SceneParts::Child("Info", root, {0, -2.6f, 0});
@@ -143,7 +148,7 @@ void BuildBlackBox(GameObject& root) {
   auto& board = root.AddComponent<Board_BlackBox>();
   Frame(root, board, "txt_fusion_title");
   BoardParts::Button(root, "Btn_Sell", "txt_trade", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonSell(); }, kSmallButton);
-  FilteredGrid(root, board, {0, 5.6f}, 5.2f);
+  FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
   for (const engine::Ref<Device_Cell>& slot : SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {}, kOrder + 3, &board.allSlotLightCoverRenderers))
     board.listCellFusions.push_back(slot);
   board.textRankQuality = Label(root, "RankQuality", {0, -2.9f}, {10, 1.1f}, 3.6f);
@@ -166,7 +171,7 @@ void BuildBlackBox(GameObject& root) {
 void BuildSellDevices(GameObject& root) {
   auto& board = root.AddComponent<Board_SellDevices>();
   Frame(root, board, "txt_trade_title");
-  FilteredGrid(root, board, {-2.5f, 4.7f}, 4.3f);
+  FilteredGrid(root, board, {-2.5f, 4.7f}, 4.3f, -4.8f);
   GameObject& ranks = SceneParts::Child("RankFilters", root, {0, 5.4f, 0});
   for (int i = 0; i < 6; ++i) {
     ButtonEvents& button = BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", {1.6f * (static_cast<float>(i) - 2.5f), 0}, kTouch, board,

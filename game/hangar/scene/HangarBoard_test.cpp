@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/device_boards/Device_Cell.h"
@@ -187,6 +188,22 @@ TEST_F(ShipBoardTest, TheBackKeyClosesTheCraftPopupFirstThenLeavesForTheBoardTha
   EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardQuest) << "the first press only closed the popup";
   board.Escape();
   EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardHome) << "the next Back goes home";
+}
+
+TEST_F(ShipBoardTest, ThePooledPointerShowsAtTheSlotButtonWhileTheShipIsInNeitherSlot) {
+  engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
+  S::SetPlayerUnlocked(10004, 0);
+  Board_PlayersView& board = OpenHangar();
+  EXPECT_TRUE(board.fcSelect == nullptr) << "the ship of slot 0 needs no pointer";
+  board.OnPressedButtonCell(CellOf(board, 10004));
+  ASSERT_FALSE(board.fcSelect == nullptr);
+  EXPECT_TRUE(board.fcSelect->activeSelf());
+  EXPECT_EQ(board.fcSelect->transform().parent(), &board.btnSwitch->transform());
+  board.OnPressedButtonCell(CellOf(board, 10004));
+  EXPECT_EQ(S::GetPlayerUsed(0), 10004);
+  board.OnPressedButtonCell(CellOf(board, 10002));
+  board.OnPressedButtonCell(CellOf(board, 10004));
+  EXPECT_FALSE(board.fcSelect->activeSelf()) << "in a slot now";
 }
 
 }  // namespace

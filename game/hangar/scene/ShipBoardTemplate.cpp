@@ -1,7 +1,10 @@
 // The template of the hangar board, its ship cell, its craft popup and the new-ship popup.
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
@@ -23,7 +26,8 @@ namespace {
 
 constexpr Vector2 kCellSize{1.5f, 1.5f};
 constexpr Vector2 kActionButton{3.2f, 1.1f};
-constexpr float kGridTop = 6.8f;
+constexpr float kGridTop = 6.8f, kGridBottom = 0.6f;
+constexpr float kInfoTop = 3.6f, kInfoBottom = -1.9f;  // the rows of the device summary show between these
 const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
                                                 {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
 
@@ -61,10 +65,12 @@ void BuildShipCell(GameObject& root) {
   cell.allStarSprites = {engine::Sprite::Named("Star_Normal"), engine::Sprite::Named("Star_Legend")};
   root.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
   auto& button = root.AddComponent<ButtonEvents>();
+  button.btnStatic = false;  // a drag of the grid is no tap
   button.eventClick.AddListener(cell, [&cell] {
     if (auto* board = cell.gameObject().GetComponentInParent<Board_PlayersView>(true)) board->OnPressedButtonCell(cell);
   });
   KeepSizes(root);
+  MaskedInside(root);
 }
 
 ButtonEvents& Action(GameObject& parent, const char* name, const char* key, Vector2 at, Board_PlayersView& board, void (Board_PlayersView::*press)()) {
@@ -103,6 +109,9 @@ void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
   for (int rank = 2; rank <= 6; ++rank) popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
   InFront(object);
   board.popupCraftScript = popup;
+  auto& shake = object.AddComponent<engine::anim::Animator>();  // "NoCards" shakes the card count
+  shake.SetController("Anim/Hangar/CraftPopup");
+  board.craftAnim = shake;
 }
 
 // The rank abilities, the skin buttons and the fold cover over the detail panel.
@@ -144,7 +153,9 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
   board.textPlayerRank = Label(root, "Rank", {-4.3f, -0.1f}, {1.6f, 0.9f}, BoardParts::kTitleSize);
   board.textPlayerName = Label(root, "Name", {0, -0.1f}, {6, 0.8f}, BoardParts::kTitleSize);
   board.avatarPlayer = Picture(root, "Avatar", "", {4.4f, -0.1f, 0}, {0.9f, 0.9f});
-  Picture(board.avatarPlayer->gameObject(), "Copy", "", {0, 0, -0.01f}, {0.9f, 0.9f});
+  Picture(board.avatarPlayer->gameObject(), "Copy", "", {0, 0, -0.01f}, {0.9f, 0.9f}).SetColor({1, 1, 1, 0});
+  board.lightInfo = Picture(root, "LightInfo", "Fx_Light", {4.4f, -0.1f, -0.02f}, {1.3f, 1.3f}, kOrder + 5);
+  board.lightInfo->SetColor({1, 1, 1, 0});
   board.playerPosition = SceneParts::Child("PlayerPosition", root, {-3, -1.7f, -0.2f}).transform();
   board.textPlayerLv = Label(root, "Lv", {1.6f, -0.9f}, {4.4f, 0.6f});
   board.textPlayerPower = Label(root, "Power", {1.6f, -1.5f}, {4.4f, 0.6f});
@@ -195,6 +206,9 @@ void BuildActions(GameObject& root, Board_PlayersView& board) {
   board.btnGoBattlePass = Action(actions, "Btn_GoBattlePass", "txt_battlepass", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonGoBattlePass).gameObject();
   board.textShipBattlePass = Label(actions, "ShipBattlePass", {3.5f, -1.8f}, {3.2f, 0.8f}, 3.5f);
   for (const auto& hidden : {board.btnUnlockByStars, board.btnBeginner, board.btnGoBattlePass}) hidden->SetActive(false);
+  // "Pop" draws the eye to the ways of unlocking a ship.
+  for (const auto& unlock : {board.btnBuyNow, board.btnTry, board.btnUnlockByStars})
+    unlock->AddComponent<engine::anim::Animator>().SetController("Anim/Hangar/UnlockButton");
 }
 
 void BuildSlotPopup(GameObject& root, Board_PlayersView& board) {
@@ -219,12 +233,17 @@ void BuildStatRow(GameObject& root) {
   row.textStatHeader = Label(root, "Header", {0, 0.2f}, {5.6f, 0.4f}, 3.5f, kPopupOrder + 3);
   row.textStatDetail = Label(root, "Detail", {0, -0.2f}, {5.6f, 0.4f}, 3.5f, kPopupOrder + 3);
   KeepSizes(root);
+  MaskedInside(root);
 }
 
 void BuildInfoDevices(GameObject& root, Board_PlayersView& board) {
   GameObject& object = PopupPanel(root, "Popup_InfoDevices", "txt_deviceinfo", {8.4f, 10});
   auto& popup = object.AddComponent<Popup_InfoDevices>();
-  popup.parentStats = SceneParts::Child("Stats", object, {0, 3.2f, -0.1f}).transform();
+  const ScrollParts list = ScrollList(object, "Scroll", kInfoTop, kInfoBottom);
+  popup.scrollView = list.area.scrollView;
+  popup.boxBound = list.area.boxBound;
+  popup.boxContent = *list.content;
+  popup.parentStats = SceneParts::Child("Stats", *list.viewPort, {0, kInfoTop, -0.1f}).transform();
   popup.rowTemplate = HangarTemplates::kStatRow;
   popup.statSprites = StatSprites();
   // Clear of the board's buttons, which would take the tap first.
@@ -238,18 +257,22 @@ void BuildShipBoard(GameObject& root) {
   BoardParts::Panel(root, {10.4f, 15.6f});
   BoardParts::Button(root, "Btn_Back", "txt_back", {-4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBack(); }, {1.8f, 0.8f});
   BoardParts::Text(root, "Title", "txt_hangar", {0, 7.3f}, BoardParts::kTitleSize, {4, 0.8f});
-  GridLayoutManager& grid = GridOf(root, kGridTop, kCellSize);
+  GridLayoutManager& grid = GridOf(root, kGridTop, kGridBottom, kCellSize, board.scroll);
   board.gridLayoutScript = grid;
   board.parentCells = grid.transform();
   board.cellTemplate = HangarTemplates::kShipCell;
   for (int rank = 0; rank <= 7; ++rank) board.listCellSprites.push_back(engine::Sprite::Named("Frame_Ship_" + std::to_string(rank)));
-  GameObject& selected = SceneParts::Child("CellSelected", root, {-99, -99, -0.1f});
-  SceneParts::Sprite(selected, "Frame_Selected", kCellSize * 1.14f, kOrder + 2);  // a glow behind the cell
+  // The glow behind the selected cell scrolls with the cells.
+  GameObject& selected = SceneParts::Child("CellSelected", grid.transform().parent()->gameObject(), {-99, -99, -0.1f});
+  SceneParts::Sprite(selected, "Frame_Selected", kCellSize * 1.14f, kOrder + 2);
+  MaskedInside(selected);
   board.cellSelected = selected;
   BuildPanel(root, board);
   BuildActions(root, board);
   GameObject& panel = SceneParts::Child("PanelMain", root, {0, 0, 0});
   board.panelMain = panel.transform();
+  board.panelTopPosition = {0, 0, 0};      // folded
+  board.panelBotPosition = {0, -0.3f, 0};  // moved down under the shown rank abilities
   board.listCellDevices = SlotRow(panel, "DeviceSlots", {-1.6f, -6.9f}, 1.45f, board, [&board](int slot) { board.OnPressedButtonDeviceSlot(slot); },
                                   kOrder + 3, &board.allSlotLightCoverRenderers);
   FillArt(board.art);
@@ -265,6 +288,13 @@ void BuildShipBoard(GameObject& root) {
   board.popupCommingSoon = soon;
   KeepSizes(root);
   root.SetActive(false);
+}
+
+// The ring that points at the slot button, taken from the object pool.
+void BuildSelectPointer(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Board_PlayersView::kSelectPointerPool;
+  root.AddComponent<Sub_Object>();
+  Picture(root, "Ring", "Fx_NoticeRing", {0, 0, 0}, {0.8f, 0.8f}, kOrder + 30);
 }
 
 void BuildNewPlayer(GameObject& root) {
@@ -296,6 +326,7 @@ void RegisterShipBoard() {
   engine::Resources::RegisterTemplate(kStatRow, BuildStatRow);
   engine::Resources::RegisterTemplate("Boards/Board_Players", BuildShipBoard);
   engine::Resources::RegisterTemplate(Popup_NewPlayer::kTemplate, BuildNewPlayer);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/SelectPointer_90014", BuildSelectPointer);
 }
 
 }  // namespace HangarTemplates

@@ -3,16 +3,27 @@
 #include <algorithm>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteMask.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/layout/GridLayoutManager.h"
+#include "game/ui/screen/UIObjectAnchors.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace HangarParts {
 namespace {
 constexpr int kFilters = 8;
+constexpr float kGlideSpeed = 8;  // a glide back to the top closes 8 x the frame time of the way each frame
+
+// A popup of the board (a child named "Popup_...") shows over it: its list holds still.
+bool PopupShown(const engine::GameObject& board) {
+  for (const engine::Transform* child : board.transform().children())
+    if (child->gameObject().activeSelf() && child->gameObject().name().rfind("Popup_", 0) == 0) return true;
+  return false;
+}
 }  // namespace
 
 engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect, float size,
@@ -27,14 +38,53 @@ engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& n
   return SceneParts::Sprite(SceneParts::Child(name, parent, at), sprite, size, order);
 }
 
-GridLayoutManager& GridOf(engine::GameObject& root, float top, engine::Vector2 cellSize) {
-  engine::GameObject& cells = SceneParts::Child("Cells", root, {0, top, 0});
+ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, float top, float bottom) {
+  const float height = top - bottom, middle = (top + bottom) / 2;
+  engine::GameObject& list = SceneParts::Child(name, parent, {0, 0, 0});
+  engine::GameObject& port = SceneParts::Child("View Port", list, {0, 0, 0});
+  auto& content = SceneParts::Child("Content", port, {0, middle, 0}).AddComponent<engine::BoxCollider2D>();
+  content.SetSize({GridScroll::kWidth, height});
+  content.SetEnabled(false);  // measures, never hit
+  auto& bound = SceneParts::Child("BoundImage", list, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
+  bound.SetSize({GridScroll::kWidth, height});
+  bound.SetOffset({0, middle});
+  bound.SetEnabled(false);
+  const auto anchored = [&parent](const char* point, float y) {
+    return engine::Ref<Morvix::UIObjectAnchors>(SceneParts::Child(point, parent, {0, y, 0}).AddComponent<Morvix::UIObjectAnchors>());
+  };
+  engine::GameObject& mask = SceneParts::Child("Mask", list, {0, middle, 0});
+  mask.AddComponent<engine::SpriteMask>();
+  auto& view = list.AddComponent<Quorlan::ScrollView>();
+  view.viewPort = port;
+  view.boxContent = content;
+  view.boxBound = bound;
+  view.lockBound = true;
+  view.speedAutoScroll = kGlideSpeed;
+  view.condition = [&parent] { return !PopupShown(parent); };
+  return {{view, anchored("PointTop", top), anchored("PointBot", bottom), bound, mask.transform()}, &port, &content};
+}
+
+GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize, GridScroll& area) {
+  const ScrollParts list = ScrollList(root, "Scroll", top, bottom);
+  engine::GameObject& cells = SceneParts::Child("Cells", *list.viewPort, {0, top, 0});
   auto& grid = cells.AddComponent<GridLayoutManager>();
   grid.flexible = false;
   grid.fixedColumnCount = 6;
   grid.cellSize = cellSize;
   grid.spacing = {0.1f, 0.1f};
+  grid.padding = {0.1f, 0.1f, 0, 0};
+  grid.boxContent = *list.content;
+  grid.fixedBound = *list.area.boxBound;
+  list.area.scrollView->gameObject().AddComponent<CellsInView>().cells = cells.transform();
+  area = list.area;
   return grid;
+}
+
+void MaskedInside(engine::GameObject& root) {
+  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
+    part->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+    if (auto* label = dynamic_cast<engine::TextLabel*>(part)) label->fontMaterial().SetFloat(engine::Material::kStencilComp, 3);
+  }
 }
 
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size) {

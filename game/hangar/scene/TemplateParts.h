@@ -9,11 +9,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/devices/DeviceStatLines.h"
 
 class Device_Cell;
 class GridLayoutManager;
 struct DeviceArt;
+
+namespace engine {
+class BoxCollider2D;
+}
 
 namespace HangarParts {
 
@@ -25,8 +30,20 @@ engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, en
                          float size = 4.5f, int order = kOrder + 4);
 engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
                                 engine::Vector2 size, int order = kOrder + 3);
-// A grid of six columns whose first row starts at `top`.
-GridLayoutManager& GridOf(engine::GameObject& root, float top, engine::Vector2 cellSize);
+// A scrolling list under `parent` (which sits at the world origin, so the list's frames agree
+// with the world's) showing between the design heights `top` and `bottom`: the scroll view
+// with its view port, content box and bound box, the two anchored points and the mask. The
+// list's rows go under the view port. The list holds still while a popup of `parent` shows.
+struct ScrollParts {
+  GridScroll area;
+  engine::GameObject* viewPort = nullptr;
+  engine::BoxCollider2D* content = nullptr;
+};
+ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, float top, float bottom);
+// A scrolling grid of six columns between `top` and `bottom`, its cells `cellSize` large.
+GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize, GridScroll& area);
+// Everything drawn under `root` shows only inside the masks: a cell of a scrolling list.
+void MaskedInside(engine::GameObject& root);
 // A hidden popup under `board` with its panel and title, drawn in front of the board.
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size);
 // Every picture under `root` keeps its drawn size when the board gives it another sprite.

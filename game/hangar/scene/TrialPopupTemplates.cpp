@@ -2,9 +2,11 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/models/ShipModel.h"
+#include "game/hangar/popups/TrialNotices.h"
 #include "game/hangar/popups/TrialPopups.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -16,11 +18,11 @@ namespace {
 constexpr int kFront = kPopupOrder + 22;
 
 // The notice with its header, info, confirm and exit, then the ship's holder, pilot and texts.
-void BuildTrialNotice(GameObject& root, TrialShipPopup& popup) {
+void BuildTrialNotice(GameObject& root, TrialShipPopup& popup, const std::string& texts) {
   root.transform().SetLocalPosition({0, 0, -22});
   BoardParts::Panel(root, {9, 10}, "Panel_Notice").SetSortingOrder(kFront - 2);
-  popup.textHeader = Label(root, "Header", {0, 4.2f}, {8, 0.9f}, BoardParts::kTitleSize, kFront);
-  popup.textInfo = Label(root, "Info", {0, 3.3f}, {8, 0.8f}, 4.5f, kFront);
+  popup.textHeader = BoardParts::Text(root, "Header", texts + "_header", {0, 4.2f}, BoardParts::kTitleSize, {8, 0.9f});
+  popup.textInfo = BoardParts::Text(root, "Info", texts + "_info", {0, 3.3f}, 4.5f, {8, 0.8f});
   popup.parentTrialShips = SceneParts::Child("Ship", root, {0, 1, -0.1f}).transform();
   popup.modelOrderRaise = kFront + 4 - ShipModel::kModelOrder;
   popup.pilot = Picture(root, "Pilot", "", {-3, 1, -0.1f}, {1.4f, 1.4f}, kFront);
@@ -39,10 +41,10 @@ void BuildTrialNotice(GameObject& root, TrialShipPopup& popup) {
 void BuildTryShip(GameObject& root) {
   auto& popup = root.AddComponent<Popup_TryShip>();
   popup.textTrialTime = Label(root, "TrialTime", {0, -2.8f}, {8, 0.6f}, 4.5f, kFront);
-  BuildTrialNotice(root, popup);
+  BuildTrialNotice(root, popup, "txt_trytrial");
 }
 
-void BuildTrialExpried(GameObject& root) { BuildTrialNotice(root, root.AddComponent<Popup_TrialExpried>()); }
+void BuildTrialExpried(GameObject& root) { BuildTrialNotice(root, root.AddComponent<Popup_TrialExpried>(), "txt_trialended"); }
 
 }  // namespace
 
@@ -51,6 +53,7 @@ namespace HangarTemplates {
 void RegisterTrialPopups() {
   engine::Resources::RegisterTemplate(Popup_TryShip::kTemplate, BuildTryShip);
   engine::Resources::RegisterTemplate(Popup_TrialExpried::kTemplate, BuildTrialExpried);
+  Board_Players::showEndedTrials() = &TrialNotices::ShowEnded;
 }
 
 }  // namespace HangarTemplates

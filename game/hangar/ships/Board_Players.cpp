@@ -20,6 +20,11 @@ bool& Board_Players::goTrial() { return Statics().goTrial; }
 bool& Board_Players::IsLinkOffer() { return Statics().IsLinkOffer; }
 BoardID& Board_Players::backBoard() { return Statics().backBoard; }
 
+std::function<bool(engine::Component&)>& Board_Players::showEndedTrials() {
+  static std::function<bool(engine::Component&)> check = [](engine::Component&) { return false; };
+  return check;
+}
+
 std::string Board_Players::GetPlayerStringName(int id) {
   return language::LanguageManager::GetText("txt_plane_name_" + std::to_string(id));
 }

@@ -1,8 +1,13 @@
 #pragma once
 // What other boards hand the hangar board before they open it, and the ship names it shows.
+#include <functional>
 #include <string>
 
 #include "game/ui/boards/BoardID.h"
+
+namespace engine {
+class Component;
+}
 
 class Board_Players {
  public:
@@ -19,4 +24,8 @@ class Board_Players {
   static BoardID& backBoard();
   // The text of "txt_plane_name_" + id.
   static std::string GetPlayerStringName(int id);
+  // Ends the ship trials whose time is up and tells of them on `board` (true when a notice
+  // shows): the campaign map's check. The hangar's notices answer it once their templates are
+  // registered (process-wide, as the templates are); until then it does nothing.
+  static std::function<bool(engine::Component& board)>& showEndedTrials();
 };

@@ -2,8 +2,9 @@
 // hangar from the home board (the ship of slot 0 selected), a coin level-up, a gem unlock and
 // a second tap that puts the new ship into slot 0, its device slot into the device board and a
 // second tap that fits a device, a fourth device from a box, the fusion of all four (the worn
-// one after its question) and the sale of the result, which a restart keeps. Screenshots go
-// into screenshots/ under the working folder.
+// one after its question) and the sale of the result, which a restart keeps; then a device list
+// too long for the board, dragged to its end, a ship lent by a reward and its trial ended on the
+// campaign map. Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,18 +25,25 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/cells/Cell.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/Board_BlackBox.h"
 #include "game/hangar/device_boards/Board_DevicesView.h"
 #include "game/hangar/device_boards/Board_SellDevices.h"
 #include "game/hangar/devices/DeviceTrade.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
+#include "game/hangar/popups/TrialNotices.h"
+#include "game/hangar/popups/TrialPopups.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/unboxing/UnboxingBoxDevice.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
 namespace hangar_e2e {
@@ -68,6 +76,22 @@ class Hangar : public ::testing::Test {
     Frames(3);
     engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
     Frames(20);
+  }
+  // A finger pressed at world point `from`, slid to `to` over twenty frames, lifted there.
+  void Drag(engine::Vector3 from, engine::Vector3 to) {
+    const auto screen = [](engine::Vector3 world) {
+      const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
+      return engine::Vector2{at.x, at.y};
+    };
+    engine::InputState& input = engine::InputState::Of(engine->world());
+    input.Push(engine::InputEvent::FingerDown(0, screen(from)));
+    Frames(1);
+    for (int step = 1; step <= 20; ++step) {
+      input.Push(engine::InputEvent::FingerMove(0, screen(from + (to - from) * (static_cast<float>(step) / 20))));
+      Frames(1);
+    }
+    input.Push(engine::InputEvent::FingerUp(0));
+    Frames(60);
   }
   template <typename B>
   B& Board() {
@@ -187,6 +211,64 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   EXPECT_EQ(PlayerPreferences::GetString(Device_Saved_Data::key, "?"), saved) << "the sale survives a restart";
   EXPECT_TRUE(Device_Saved_Data::GetAllDevices().empty());
   EXPECT_EQ(GameDatas::Coins(), coins + DeviceTrade::Price(*result));
+}
+
+TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
+  Launch();
+  for (int i = 0; i < 40; ++i) Device_Saved_Data::AddDevice(std::make_shared<Device>(Device::IdOf(i % 5 + 1, i % 3), 0, i % 3, -1), true);
+  Device_Saved_Data::Backup();
+  engine::GameObject& home = *engine->world().Find("Board_Home");
+  Tap(home.transform().Find("Btn_Devices")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDevices);
+  Board_DevicesView& devices = Board<Board_DevicesView>();
+  const int listed = static_cast<int>(Device_Saved_Data::GetListDevices(FilterType::All, -1, false).size());
+  ASSERT_EQ(listed, 43) << "the three starter devices and forty more";
+  engine::GameObject& last = devices.parentCells->GetChild(listed - 1)->gameObject();
+  EXPECT_FALSE(GridScroll::InView(last.transform())) << "the last rows lie below the board's grid";
+  Screenshot("long_list");
+
+  Drag({0, -0.4f, 0}, {0, 5, 0});
+  EXPECT_GT(devices.scroll.scrollView->viewPort->transform().localPosition().y, 3) << "the drag moved the list up";
+  Drag({0, -0.4f, 0}, {0, 5, 0});
+  ASSERT_TRUE(GridScroll::InView(last.transform())) << "a large inventory stays reachable";
+  Tap(last);
+  ASSERT_NE(devices.selectedDevice(), nullptr);
+  EXPECT_EQ(devices.selectedDevice()->instanceId, Device_Saved_Data::GetListDevices(FilterType::All, -1, false).back()->instanceId)
+      << "the device scrolled into view takes the tap";
+  Screenshot("long_list_end");
+  Tap(Child(devices, "Btn_Back"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+
+  // A reward lends a ship: the campaign has passed stage 19 and a two-star ship is owned.
+  Stage_Datas::SetStageTarget(19);
+  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+  Player_Saved_Datas::SetPlayerUnlocked(10003, 0);
+  const ShipTrial trial = TrialNotices::LendShip(*home.GetComponent<::Board>(), 900);
+  ASSERT_NE(trial.ID, -1);
+  auto* lent = home.GetComponentInChildren<Popup_TryShip>(true);
+  ASSERT_NE(lent, nullptr);
+  ASSERT_TRUE(lent->gameObject().activeSelf());
+  Screenshot("trial_lent");
+  Tap(lent->transform().Find("Btn_Confirm")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the notice leads to the hangar";
+  Board_PlayersView& hangar = Board<Board_PlayersView>();
+  EXPECT_EQ(hangar.selectedId(), trial.ID) << "on the lent ship";
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerUsed(0), trial.ID);
+  Screenshot("trial_hangar");
+
+  // The trial runs out while the player is away; the map tells of it and gives the slot back.
+  MyLibrary::UpdateSystemTimeAddSaved("TRIAL_TIME_" + std::to_string(trial.ID), -ShipTrial::SecondsLeft(trial.ID) - 60);
+  Tap(Child(hangar, "Btn_Back"));
+  Tap(home.transform().Find("Btn_Map")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  auto* ended = engine->world().FindObjectOfType<Popup_TrialExpried>();
+  ASSERT_NE(ended, nullptr);
+  ASSERT_TRUE(ended->gameObject().activeSelf());
+  EXPECT_FALSE(ShipTrial::IsOnTrial(trial.ID));
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerUsed(0), 10001) << "slot 0 has its own ship back";
+  Screenshot("trial_ended");
+  Tap(ended->transform().Find("Btn_Confirm")->gameObject());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
 }
 
 }  // namespace
