@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/events/battlepass/Board_BattlePass.h"
@@ -11,6 +13,9 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/ships/Board_Players.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -82,7 +87,11 @@ std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
 
 void Map_ModeButtons::CheckPopupUnlock() {
   const std::optional<Mode> due = DueMode();
-  if (!due) return;
+  if (!due) {
+    // The rankings' daily opening by themselves comes first here, with the rankings.
+    CheckEndedTrials();
+    return;
+  }
   const Unlock& unlock = kUnlocks[static_cast<std::size_t>(*due)];
   PlayerPreferences::SetInt(unlock.key, 1);
   auto shown = [this, mode = unlock.mode] {
@@ -103,6 +112,32 @@ void Map_ModeButtons::CheckPopupUnlock() {
     notice->SetPopup(LanguageManager::GetText(unlock.header), LanguageManager::GetText(unlock.text), {}, shown, true);
   else
     shown();
+}
+
+void Map_ModeButtons::CheckEndedTrials() {
+  int last = -1;
+  for (const int id : Player_Get_Datas::GetListAllIdPlayerActived()) {
+    if (!ShipTrial::IsTrialExpried(id)) continue;
+    // The hangar's one end of a trial also gives both slots their saved ships back.
+    ShipTrial::EndTrial(id);
+    last = id;
+  }
+  if (last < 0) return;
+  Board_Players::IdLastTrial() = last;
+  Popup_Notices* notice = TrialEndedNotice();
+  if (!notice) return;
+  notice->SetPopup([this] { Open(BoardID::BoardPlayers, LoadBoardMode::Single); }, [] { Board_Players::IdLastTrial() = -1; }, true);
+}
+
+Popup_Notices* Map_ModeButtons::TrialEndedNotice() {
+  if (m_trialExpried) return m_trialExpried.get();
+  const engine::Template* source = engine::Resources::TryLoad(kTrialEndedTemplate);
+  if (!source) return nullptr;
+  engine::GameObject* made = engine::World::Current().resources().Instantiate(*source, &transform());
+  made->transform().SetLocalPosition({0, 0, -22});
+  made->SetActive(false);
+  m_trialExpried = *made->GetComponent<Popup_Notices>();
+  return m_trialExpried.get();
 }
 
 void Map_ModeButtons::Open(BoardID id, LoadBoardMode mode) {

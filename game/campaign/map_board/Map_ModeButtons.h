@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -49,7 +50,17 @@ class Map_ModeButtons : public engine::Component {
   void OnPressedButtonTimeRewards();
 
  private:
+  // Ends every active ship's trial that is over and shows the trial-ended notice for the last
+  // of them, whose confirm opens the hangar.
+  void CheckEndedTrials();
+  // The hangar's trial-ended notice, made under the map on first use; nullptr without it.
+  Popup_Notices* TrialEndedNotice();
   // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.
   void OpenMode(int threshold, BoardID id);
   void Open(BoardID id, LoadBoardMode mode);
+
+  // The trial-ended notice (the hangar's template, shown here as the shared notice it derives
+  // from; its ship picture is the hangar's to fill).
+  static constexpr const char* kTrialEndedTemplate = "Boards/Popup_Common/Popup_TrialExpried";
+  engine::Ref<Popup_Notices> m_trialExpried;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,9 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/hangar/ships/Board_Players.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/trials/ShipTrial.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -74,6 +78,21 @@ TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeyS
   EXPECT_EQ(opens, 0);
   buttons->OnPressedButtonChapters();
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(ModeButtonsTest, EveryShipTrialThatIsOverEndsInOneCheckAndTheLastIsTheOneNamed) {
+  Stage_Datas::SetStageTarget(5);  // no mode due
+  const std::vector<int>& ships = Player_Get_Datas::GetListAllIdPlayerActived();
+  ASSERT_GE(ships.size(), 4u);
+  for (const int id : {ships[2], ships[3]}) ShipTrial::SetTimeTrial(ShipTrial(id, 2, 10), 60);
+  clock().Advance(std::chrono::seconds(30));
+  buttons->CheckPopupUnlock();
+  EXPECT_TRUE(ShipTrial::IsOnTrial(ships[2])) << "still running";
+  clock().Advance(std::chrono::seconds(31));
+  buttons->CheckPopupUnlock();
+  EXPECT_FALSE(ShipTrial::IsOnTrial(ships[2]));
+  EXPECT_FALSE(ShipTrial::IsOnTrial(ships[3]));
+  EXPECT_EQ(Board_Players::IdLastTrial(), ships[3]);
 }
 
 }  // namespace
