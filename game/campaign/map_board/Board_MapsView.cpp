@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/hub/Board_Home.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -51,6 +53,13 @@ void Board_MapsView::OpenBoard() {
     if (zone) zone->Refresh();
   if (modeButtons) modeButtons->CheckPopupUnlock();
   if (interestWatch) interestWatch->StartWatching(true);
+}
+
+void Board_MapsView::SetBossSprites() {
+  const std::vector<std::string> pictures =
+      BossPictures(Data_Boss::Load(), Map_Get_Datas::GetListBossWaveNormal(), static_cast<int>(stages.size()));
+  for (std::size_t index = 0; index < stages.size(); ++index)
+    if (stages[index] && !pictures[index].empty()) stages[index]->SetBossSprite(pictures[index]);
 }
 
 void Board_MapsView::OnPressedButtonOpenCombo() {

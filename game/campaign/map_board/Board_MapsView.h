@@ -62,10 +62,13 @@ class Board_MapsView : public Board {
 
  protected:
   void Awake() override { InitStages(); }
+  void Start() override { SetBossSprites(); }
 
  private:
   void InitStages();
   void SetStars();
+  // The boss pictures of the boss and mini-boss nodes, from "Datas/Maps/BossSprites", once.
+  void SetBossSprites();
   // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.
   void MoveMarkerTo(engine::Transform& node, bool show);
   void ScrollTo(const engine::Transform& node);

@@ -35,6 +35,11 @@ constexpr int kMapOrder = BoardParts::kPanelOrder;
 constexpr Vector2 kNodeSize{1.4f, 1.4f};
 constexpr Vector2 kStarSize{0.26f, 0.26f};
 constexpr int kModes = 3, kStarSlots = 5;
+constexpr float kLinkLength = 0.64f;
+// The holder of a boss node's picture, which the map sets from its boss data.
+constexpr const char* kBossObjectTemplate = "Prefabs/BossObject";
+
+void BuildBossObject(GameObject& root) { SceneParts::Sprite(SceneParts::Child("Sprite", root), "Boss", {1.2f, 1.2f}, kMapOrder + 11); }
 
 // Three rows of star slots under a node, each slot with its filled star as first child.
 GameObject& StarGroups(GameObject& node) {
@@ -63,9 +68,14 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   node.textStageIndex->SetText(StageLabel(type, index));
   node.textStageIndex->SetSortingOrder(kMapOrder + 14);
   node.parentStars = StarGroups(object);
+  // The link line: its picture runs up from the node, behind it, until the node turns it.
+  GameObject& line = SceneParts::Child("Line", object, {0, 0, 0.05f});
+  SceneParts::Sprite(SceneParts::Child("Picture", line, {0, kLinkLength / 2, 0}), "Map_Link", {0.14f, kLinkLength}, kMapOrder + 5);
+  line.SetActive(false);
+  node.lineTransform = line;
   if (type == StageType::Boss || type == StageType::MiniBoss) {
-    GameObject& boss = SceneParts::Child("BossObject", object, {0, 1.4f, -0.3f});
-    SceneParts::Sprite(boss, "Boss_" + std::to_string(index), {1.2f, 1.2f}, kMapOrder + 11);
+    GameObject& boss = *engine::Instantiate(*engine::Resources::Load(kBossObjectTemplate), &object.transform());
+    boss.transform().SetLocalPosition({0, 1.4f, -0.3f});
     node.bossObj = boss;
   }
   return node;
@@ -157,12 +167,15 @@ void BuildMapBoard(GameObject& root) {
     const char* kind = type == StageType::Boss ? "Boss" : type == StageType::MiniBoss ? "MiniBoss" : "Normal";
     board.stages.push_back(Node(stages, "Stage_" + std::string(kind) + " (" + std::to_string(index + 1) + ")", main[index], index, type));
   }
+  for (std::size_t index = 0; index + 1 < board.stages.size(); ++index)
+    board.stages[index]->lineTarget = board.stages[index + 1]->transform();
   GameObject& branches = SceneParts::Child("SubStages", content, {0, 0, 0});
   for (int branch = 0; branch < MapLayout::kBranches; ++branch) {
     const int root = 6 + 5 * branch;
     Stage_Behaviour& node = Node(branches, "Stage_Combat (" + std::to_string(root + 1) + ")", MapLayout::BranchNode(main, branch), branch,
                                  StageType::Combat);
     node.rootLine = root;
+    node.lineTarget = board.stages[static_cast<std::size_t>(root)]->transform();
     board.subStages.push_back(node);
   }
   GameObject& gates = SceneParts::Child("Zones", content, {0, 0, 0});
@@ -255,6 +268,7 @@ void BuildInterestOffer(GameObject& root) {
 
 void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
+  engine::Resources::RegisterTemplate(kBossObjectTemplate, BuildBossObject);
   RegisterBuyItemTemplate();
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
   engine::Resources::RegisterTemplate(Panel_Items::kSelectItemsTemplate, BuildSelectItemsPanel);
