@@ -20,6 +20,7 @@
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/rewards/List_Rewards.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ void Board_Endgame::ShowGifts() {
     cell->gameObject().SetActive(true);
     cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value, cards, 1, "");
   }
+  if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
 }
 
 void Board_Endgame::SetStageStars() {

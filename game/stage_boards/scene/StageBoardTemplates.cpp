@@ -14,6 +14,7 @@
 #include "game/stage_boards/reborn/Board_RebornView.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/rewards/List_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -128,6 +129,10 @@ void BuildEndgameBoard(GameObject& root) {
     Box_Rewards& gift = BoardParts::RewardCell(gifts, "Gift (" + std::to_string(cell) + ")", {x, 0, 0}, BoardParts::kPanelOrder + 2);
     gift.gameObject().SetActive(false);
   }
+  auto& row = gifts.AddComponent<List_Rewards>();
+  row.boxSize = 1.5f;
+  row.spacing = kGiftStep - row.boxSize;
+  row.length = kPanelSize.x - 1;
   board.parentGifts = gifts;
   GameObject& pvp = SceneParts::Child("PvP", root, {0, -1.2f, 0});
   pvp.SetActive(false);
