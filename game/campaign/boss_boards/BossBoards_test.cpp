@@ -15,7 +15,7 @@
 #include "game/campaign/boss_boards/Tab_Boss.h"
 #include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
-#include "game/campaign/scene/CampaignParts.h"
+#include "game/ui/templates/BoardParts.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -38,7 +38,7 @@ class BossBoardsTest : public foundation::testing::StoreTest {
   // Cells under a row, each with its collected mark as last child.
   static GameObject& Row(int cells) {
     GameObject& row = GameObject::Create("Rewards");
-    for (int cell = 0; cell < cells; ++cell) CampaignParts::RewardCell(row, "Box_Rewards", {}, 0);
+    for (int cell = 0; cell < cells; ++cell) BoardParts::RewardCell(row, "Box_Rewards", {}, 0);
     return row;
   }
   static std::vector<int> Shown(GameObject& row) {

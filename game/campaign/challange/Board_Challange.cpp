@@ -76,6 +76,15 @@ int Board_Challange::GetExtraBonus(int challange, int kind) {
   return static_cast<int>((rise + 1.f) * static_cast<float>(numberExtraBonus[kind]));
 }
 
+int Board_Challange::ExtraBonusKind(int rewardIndex) {
+  switch (rewardIndex) {
+    case 14: return 0;
+    case 15: return 1;
+    case kGems: return 3;
+    default: return 2;
+  }
+}
+
 int Board_Challange::IndexExtraBonus() {
   int kind = PlayerPreferences::GetInt(kExtraBonusKey, -1);
   if (kind == -1) {

@@ -32,6 +32,9 @@ class Board_Challange {
   static std::array<int, NumberChallanges> allRewards();
   // The extra bonus of kind 0..3 at the challenge's level, rising 10% a level up to double.
   static int GetExtraBonus(int challange, int kind);
+  // The kind (0..3 above) of an extra bonus given as its reward index: 14 drone cards, 15 ship
+  // cards, 1 gems, anything else wing coins.
+  static int ExtraBonusKind(int rewardIndex);
   // Today's extra bonus as a reward index (14 drone cards, 15 ship cards, 19 wing coins,
   // 1 gems); drawn and stored when not drawn yet ("ChallangeIndexExtraBonus" -1).
   static int IndexExtraBonus();

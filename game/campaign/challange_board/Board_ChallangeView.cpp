@@ -29,18 +29,17 @@ constexpr int kStartedChallangeQuest = 8;
 constexpr int kCoinsIndex = 0;
 
 struct BonusLook {
-  int kind;  // the kind index of GetExtraBonus
   engine::Sprite icon;
   float scale;
 };
 
-// The extra bonus's kind index, picture and scale by its reward index.
+// The extra bonus's picture and scale by its reward index.
 BonusLook ExtraBonusLook(int rewardIndex) {
   switch (rewardIndex) {
-    case 1: return {3, DataShopPack::SpriteReward(1), 1.f};
-    case 14: return {0, DataShopPack::cardDroneRandomSprite(), 0.65f};
-    case 15: return {1, DataShopPack::cardPlayerRandomSprite(), 0.65f};
-    default: return {2, DataShopPack::SpriteReward(19), 1.f};
+    case 1: return {DataShopPack::SpriteReward(1), 1.f};
+    case 14: return {DataShopPack::cardDroneRandomSprite(), 0.65f};
+    case 15: return {DataShopPack::cardPlayerRandomSprite(), 0.65f};
+    default: return {DataShopPack::SpriteReward(19), 1.f};
   }
 }
 
@@ -216,8 +215,8 @@ void Board_ChallangeView::SetRewards(bool pageChanged) {
   const int bonus = done == Board_Challange::NumberMissions ? Board_Challange::IndexExtraBonus() : -1;
   if (bonus != -1) {
     const BonusLook look = ExtraBonusLook(bonus);
-    ShowCell(2, DataShopPack::GetBoxSpriteGeneral(bonus), look.icon, Board_Challange::GetExtraBonus(currentChallange, look.kind),
-             look.scale, pageChanged);
+    const int amount = Board_Challange::GetExtraBonus(currentChallange, Board_Challange::ExtraBonusKind(bonus));
+    ShowCell(2, DataShopPack::GetBoxSpriteGeneral(bonus), look.icon, amount, look.scale, pageChanged);
     if (allBoxRewards[0] && allBoxRewards[2]) centreOn(0.5f * (LocalX(*allBoxRewards[2]) + LocalX(*allBoxRewards[0])));
   } else {
     hide(allBoxRewards[2]);

@@ -11,7 +11,8 @@
 #include "engine/render/TextLabel.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/challange_board/Board_ChallangeView.h"
-#include "game/campaign/scene/CampaignParts.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/templates/BoardParts.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/StoreFixture_test.h"
@@ -58,7 +59,7 @@ class ChallangeBoardTest : public foundation::testing::StoreTest {
     GameObject& rowObject = GameObject::Create("Row", &root.transform());
     for (int cell = 0; cell < 3; ++cell) {
       board->allBoxRewards[static_cast<std::size_t>(cell)] =
-          CampaignParts::RewardCell(rowObject, "Cell", {2.f * static_cast<float>(cell), 0, 0}, 0);
+          BoardParts::RewardCell(rowObject, "Cell", {2.f * static_cast<float>(cell), 0, 0}, 0);
     }
     board->rewardRow = rowObject;
     board->plusSign = GameObject::Create("Plus", &rowObject.transform());

@@ -15,7 +15,7 @@ void Popup_InrerestExpired::Show() {
   gameObject().SetActive(true);
 }
 
-Popup_InrerestExpired* InterestBuffWatch::Popup() {
+Popup_InrerestExpired* InterestBuffWatch::Notice() {
   if (popup_) return popup_.get();
   const engine::Template* source = engine::Resources::TryLoad(Popup_InrerestExpired::kTemplate);
   if (!source) return nullptr;
@@ -35,7 +35,7 @@ engine::Routine InterestBuffWatch::Watch(bool hideFirst) {
   while (true) {
     co_await engine::WaitForSeconds{1};
     if (!Board_Maps::IsSpecInrerestOver()) continue;
-    Popup_InrerestExpired* notice = Popup();
+    Popup_InrerestExpired* notice = Notice();
     if (!notice) {
       Board_Maps::ResetSpecInrerest();
       if (onReset) onReset();

@@ -27,10 +27,11 @@ class InterestBuffWatch : public engine::Component {
   // Starts the check; `hideFirst` hides a notice left shown on its first step.
   void StartWatching(bool hideFirst);
   Popup_InrerestExpired* popup() const { return popup_.get(); }
+  // The end notice, made under the board on first use; nullptr without its template.
+  Popup_InrerestExpired* Notice();
 
  private:
   engine::Routine Watch(bool hideFirst);
-  Popup_InrerestExpired* Popup();
 
   engine::Ref<Popup_InrerestExpired> popup_;
   engine::RoutineHandle routine_;

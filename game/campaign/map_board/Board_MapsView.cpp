@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/hub/Board_Home.h"
+#include "game/packs/statics/Board_MiniCombo.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -47,7 +52,33 @@ void Board_MapsView::OpenBoard() {
   for (auto& zone : zones)
     if (zone) zone->Refresh();
   if (modeButtons) modeButtons->CheckPopupUnlock();
+  if (interestWatch) interestWatch->StartWatching(true);
 }
+
+void Board_MapsView::SetBossSprites() {
+  const std::vector<std::string> pictures =
+      BossPictures(Data_Boss::Load(), Map_Get_Datas::GetListBossWaveNormal(), static_cast<int>(stages.size()));
+  for (std::size_t index = 0; index < stages.size(); ++index)
+    if (stages[index] && !pictures[index].empty()) stages[index]->SetBossSprite(pictures[index]);
+}
+
+void Board_MapsView::OnPressedButtonOpenCombo() {
+  // The map has no drag of its own yet, so nothing waits for the combo board to close.
+  Board_MiniCombo::onExit() = nullptr;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMiniCombo, LoadBoardMode::Additive));
+}
+
+Popup_VideoCards* Board_MapsView::popupSpecInrerest() {
+  if (popupSpecInrerest_) return popupSpecInrerest_.get();
+  const engine::Template* source = engine::Resources::TryLoad(Popup_VideoCards::kTemplate);
+  if (!source) return nullptr;
+  engine::GameObject* made = engine::World::Current().resources().Instantiate(*source, &transform());
+  made->SetActive(false);
+  popupSpecInrerest_ = *made->GetComponent<Popup_VideoCards>();
+  return popupSpecInrerest_.get();
+}
+
+Popup_InrerestExpired* Board_MapsView::popupSpecInrerestExpired() { return interestWatch ? interestWatch->Notice() : nullptr; }
 
 void Board_MapsView::CloseBoard() { gameObject().SetActive(false); }
 

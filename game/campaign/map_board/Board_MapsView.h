@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
+#include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/map_board/Map_ModeButtons.h"
 #include "game/campaign/map_board/Popup_Fotification.h"
 #include "game/campaign/map_board/Stage_Behaviour.h"
@@ -32,6 +34,8 @@ class Board_MapsView : public Board {
   engine::Ref<engine::GameObject> popupFollowTutorial;
   engine::Ref<Popup_Fotification> popupFotificationScript;
   engine::Ref<Map_ModeButtons> modeButtons;
+  // The special-interest buff's end while the map is shown; its end notice is the map's.
+  engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;
   void CloseBoard() override;
@@ -46,19 +50,31 @@ class Board_MapsView : public Board {
   void GoMaxStage();
   void GoMinStage();
   void OnPressedButtonBack();
+  // The combo button: the mini combo board over the map.
+  void OnPressedButtonOpenCombo();
+
+  // The special-interest offer and end notice, made under the map on first use. Nothing
+  // readies an offer yet, so nothing asks for the offer.
+  Popup_VideoCards* popupSpecInrerest();
+  Popup_InrerestExpired* popupSpecInrerestExpired();
 
   int zoneIndex = 0;
 
  protected:
   void Awake() override { InitStages(); }
+  void Start() override { SetBossSprites(); }
 
  private:
   void InitStages();
   void SetStars();
+  // The boss pictures of the boss and mini-boss nodes, from "Datas/Maps/BossSprites", once.
+  void SetBossSprites();
   // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.
   void MoveMarkerTo(engine::Transform& node, bool show);
   void ScrollTo(const engine::Transform& node);
   // Shows `marker` above `over`, its x kept inside the screen.
   void ShowAbove(engine::GameObject& marker, const engine::Transform& over);
   void Open(BoardID id);
+
+  engine::Ref<Popup_VideoCards> popupSpecInrerest_;
 };

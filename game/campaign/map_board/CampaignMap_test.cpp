@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/map_board/StageNode.h"
 #include "game/campaign/map_board/Zone.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -48,6 +51,32 @@ TEST(StageNodeTest, KindsAndLabelsByPlace) {
   EXPECT_EQ(StageLabel(StageType::Boss, 9), "");
 }
 
+TEST(StageNodeTest, ALinkLineTurnsTowardItsTargetAndIsLitWhileItsStageIsOpen) {
+  struct Case {
+    float toX, toY;
+    float degrees, length;
+  };
+  // From (1, 1): straight up, to the right, up-left, and lower-left.
+  for (const Case& c : {Case{1, 2.28f, 0, 2}, Case{2.28f, 1, -90, 2}, Case{0, 2, 45, 2.2097f}, Case{0, 0, -225, 2.2097f}}) {
+    const LinkPose pose = LinkTowards(1, 1, c.toX, c.toY);
+    EXPECT_NEAR(pose.degrees, c.degrees, 1e-3f) << c.toX << "," << c.toY;
+    EXPECT_NEAR(pose.length, c.length, 1e-3f) << c.toX << "," << c.toY;
+  }
+  EXPECT_TRUE(IsLinkLit(4, 5, 0));
+  EXPECT_FALSE(IsLinkLit(5, 5, 0)) << "the target's own line waits";
+  EXPECT_FALSE(IsLinkLit(9, 20, 0)) << "the open zone's last stage leads to its gate";
+  EXPECT_TRUE(IsLinkLit(9, 20, 1));
+}
+
+TEST(StageNodeTest, BossNodesTakeTheBossWavesInOrderEachWithItsPicture) {
+  const Data_Boss data{{{9010, "Boss_9010"}, {7008, "Boss_7008"}}};
+  const std::vector<std::string> pictures = BossPictures(data, {9010, 7008, 9999}, 20);
+  for (int node = 0; node < 20; ++node) {
+    const char* expected = node == 0 ? "Boss_9010" : node == 4 ? "Boss_7008" : "";
+    EXPECT_EQ(pictures[static_cast<std::size_t>(node)], expected) << node;  // 9: a wave without a picture; 14: none left
+  }
+}
+
 TEST(BoardMapsTest, BranchOfEachStage) {
   const int expected[][2] = {{5, -1}, {6, 0}, {11, 1}, {16, 2}, {21, 3}, {46, 8}, {12, -1}, {49, -1}};
   for (const auto& [stage, branch] : expected) EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(stage), branch) << stage;
@@ -57,6 +86,13 @@ TEST(BoardMapsTest, BranchOfEachStage) {
 }
 
 class MapStoreTest : public foundation::testing::StoreTest {};
+
+TEST_F(MapStoreTest, EveryBossWaveOfTheCampaignHasItsPicture) {
+  const Data_Boss data = Data_Boss::Load();
+  const std::vector<int> waves = Map_Get_Datas::GetListBossWaveNormal();
+  ASSERT_FALSE(waves.empty());
+  for (const int wave : waves) EXPECT_EQ(data.SpriteOf(wave), "Boss_" + std::to_string(wave));
+}
 
 TEST_F(MapStoreTest, MinStageFindsAStageThenABranchThenTheTarget) {
   Stage_Datas::SetStageTarget(13);

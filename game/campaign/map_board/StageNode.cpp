@@ -1,5 +1,8 @@
 #include "game/campaign/map_board/StageNode.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 std::string Entry(const char* set, int entry) { return std::string(set) + "_" + std::to_string(entry); }
@@ -39,3 +42,15 @@ std::string NodePicture(StageType type, const NodeStars& stars) {
   }
   return Entry("Stage_Normal", 0);
 }
+
+LinkPose LinkTowards(float fromX, float fromY, float toX, float toY) {
+  constexpr float kLineLength = 0.64f;
+  const float dx = toX - fromX, dy = toY - fromY;
+  // The unsigned angle to +x, negative when the target lies lower.
+  float angle = std::atan2(std::fabs(dy), dx) * 180.f / std::numbers::pi_v<float>;
+  if (dy < 0) angle = -angle;
+  return {angle - 90.f, std::hypot(dx, dy) / kLineLength};
+}
+
+bool IsLinkLit(int from, int stageTarget, int zoneUnlocked) { return from < stageTarget && from < zoneUnlocked * 10 + 9; }
+

@@ -25,3 +25,15 @@ struct NodeStars {
 // Stage_Boss, Stage_Combat, Stage_S and Stage_X. A reached boss shows the mini-boss set's
 // reached picture.
 std::string NodePicture(StageType type, const NodeStars& stars);
+
+// A link line from a node toward its target: turned by `degrees` about the view axis (0 points
+// up) and stretched to `length` times its 0.64-unit picture.
+struct LinkPose {
+  float degrees = 0;
+  float length = 0;
+};
+LinkPose LinkTowards(float fromX, float fromY, float toX, float toY);
+
+// Whether the line from node `from` (a branch node's root stage) is lit: below the stage
+// target and below the last stage of the open zone.
+bool IsLinkLit(int from, int stageTarget, int zoneUnlocked);

@@ -15,6 +15,34 @@ void Grey(engine::GameObject* boss, bool grey) {
 
 }  // namespace
 
+void Stage_Behaviour::SetStageTarget() {
+  if (!lineTransform) return;
+  if (!lineTarget) {
+    lineTransform->SetActive(false);
+    return;
+  }
+  const int from = stageType == StageType::Combat ? rootLine : index;
+  const bool lit = IsLinkLit(from, Stage_Datas::StageTarget(), Stage_Datas::ZoneUnlocked());
+  for (auto* line : lineTransform->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    line->SetColor(lit ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0.2f});
+    line->material().SetFloat("_EffectAmount", lit ? 0.f : 1.f);
+  }
+  const engine::Vector3 at = transform().position(), to = lineTarget->position();
+  const LinkPose pose = LinkTowards(at.x, at.y, to.x, to.y);
+  lineTransform->transform().SetRotation(engine::Quaternion::Euler(0, 0, pose.degrees));
+  lineTransform->transform().SetLocalScale({1, pose.length, 1});
+  lineTransform->SetActive(true);
+}
+
+void Stage_Behaviour::SetBossSprite(const std::string& sprite) {
+  if (!bossObj) return;
+  auto* picture = bossObj->GetComponentInChildren<engine::SpriteRenderer>(true);
+  if (!picture) return;
+  const engine::Vector2 size = picture->size();  // the holder's size, whatever the picture's own
+  picture->SetSprite(engine::Sprite::Named(sprite));
+  picture->SetSize(size);
+}
+
 void Stage_Behaviour::OnPressedButtonStage() {
   if (onClick) onClick(*this);
 }

@@ -1,6 +1,8 @@
 #include "game/campaign/maps/Board_Maps.h"
 
+#include "engine/core/Random.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/stage/state/GameMode.h"
@@ -13,6 +15,7 @@ constexpr const char* kInterestStamp = "TIME_SPEC_INREREST";
 struct MapStatics {
   BoardID backBoard = BoardID::BoardHome;
   bool first = false;
+  engine::Random* drawSource = nullptr;
 };
 
 MapStatics& Statics() { return foundation::RunState<MapStatics>(); }
@@ -41,6 +44,20 @@ bool Board_Maps::IsActived(int index) { return index == IndexSpecInrerest() && A
 void Board_Maps::ActiveSpecInrerest() {
   SetActivedSpecInrerest(1);
   MyLibrary::UpdateSystemTimeSaved(kInterestStamp);
+}
+
+engine::Random*& Board_Maps::drawSource() { return Statics().drawSource; }
+
+int Board_Maps::GetSpecIndexRandom() {
+  constexpr const char* kDrawsKey = "CountGetSpecIndexRandom";
+  constexpr int kGemKind = 5, kFirstDraws = 3;
+  const int draws = PlayerPreferences::GetInt(kDrawsKey, 0);
+  if (draws < kFirstDraws) {
+    PlayerPreferences::SetInt(kDrawsKey, draws + 1);
+    return kGemKind;
+  }
+  engine::Random& random = drawSource() ? *drawSource() : engine::Random::Global();
+  return random.Range(GameDatas::IsProVersion() ? 3 : 2, 9);  // up to 8
 }
 
 void Board_Maps::ResetSpecInrerest() {

@@ -4,6 +4,10 @@
 // (game/campaign/map_board).
 #include "game/ui/boards/BoardID.h"
 
+namespace engine {
+class Random;
+}
+
 class Board_Maps {
  public:
   // Stage targets past which the map opens a play mode, with the key it sets then.
@@ -46,6 +50,11 @@ class Board_Maps {
   static void ResetSpecInrerest();
   // Active and more than timeToReset seconds past its stamp.
   static bool IsSpecInrerestOver();
+  // Draws a kind for an offer: kind 5 for the first three draws ("CountGetSpecIndexRandom"
+  // counts them), then 3 to 8 for a premium member and 2 to 8 otherwise; never kind 1.
+  static int GetSpecIndexRandom();
+  // Where that draw comes from; the engine's global source unless a test sets its own.
+  static engine::Random*& drawSource();
 
   // "InrerestFreeDaily": 1 while today's free take of the special-interest buff is left; the
   // daily reset sets it.

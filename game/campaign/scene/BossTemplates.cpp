@@ -10,6 +10,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/effects/UIShowAnimation.h"
+#include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -38,7 +39,7 @@ void Tab(GameObject& list, Board_SelectBossView& board, int position) {
   GameObject& rewards = SceneParts::Child("Rewards", object, {2.7f, 0, -0.05f});
   rewards.transform().SetLocalScale({0.5f, 0.5f, 1});
   for (int cell = 0; cell < kRewardCells; ++cell)
-    CampaignParts::RewardCell(rewards, Numbered("Box_Rewards", cell), {1.7f * static_cast<float>(cell) - 2.55f, 0, 0}, kOrder + 1);
+    BoardParts::RewardCell(rewards, Numbered("Box_Rewards", cell), {1.7f * static_cast<float>(cell) - 2.55f, 0, 0}, kOrder + 1);
   GameObject& cover = SceneParts::Child("Cover", object, {0, 0, -0.2f});
   SceneParts::Sprite(cover, "Cover_Lock", {8.6f, 2.1f}, kOrder + 8);
   tab.textCover = BoardParts::Text(cover, "Text", "", {0, 0}, BoardParts::kTextSize, {8, 0.8f});
@@ -80,7 +81,7 @@ void BuildFightBossBoard(GameObject& root) {
   GameObject& rewards = SceneParts::Child("Rewards", root, {0, -1.4f, 0});
   board.parentRewards = rewards;
   for (int cell = 0; cell < kRewardCells; ++cell)
-    CampaignParts::RewardCell(rewards, Numbered("Box_Rewards", cell), {2.4f * static_cast<float>(cell) - 3.6f, 0, 0}, kOrder);
+    BoardParts::RewardCell(rewards, Numbered("Box_Rewards", cell), {2.4f * static_cast<float>(cell) - 3.6f, 0, 0}, kOrder);
   ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "", {0, -4}, CampaignParts::kTouch, board,
                                           [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.4f});
   board.btnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());

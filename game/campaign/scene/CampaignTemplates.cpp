@@ -1,6 +1,7 @@
 #include "game/campaign/scene/CampaignTemplates.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,15 +9,18 @@
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/chapters_board/Board_Chapters.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
+#include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/BossTemplates.h"
 #include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/campaign/scene/StageTemplate.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
@@ -31,6 +35,11 @@ constexpr int kMapOrder = BoardParts::kPanelOrder;
 constexpr Vector2 kNodeSize{1.4f, 1.4f};
 constexpr Vector2 kStarSize{0.26f, 0.26f};
 constexpr int kModes = 3, kStarSlots = 5;
+constexpr float kLinkLength = 0.64f;
+// The holder of a boss node's picture, which the map sets from its boss data.
+constexpr const char* kBossObjectTemplate = "Prefabs/BossObject";
+
+void BuildBossObject(GameObject& root) { SceneParts::Sprite(SceneParts::Child("Sprite", root), "Boss", {1.2f, 1.2f}, kMapOrder + 11); }
 
 // Three rows of star slots under a node, each slot with its filled star as first child.
 GameObject& StarGroups(GameObject& node) {
@@ -59,9 +68,14 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   node.textStageIndex->SetText(StageLabel(type, index));
   node.textStageIndex->SetSortingOrder(kMapOrder + 14);
   node.parentStars = StarGroups(object);
+  // The link line: its picture runs up from the node, behind it, until the node turns it.
+  GameObject& line = SceneParts::Child("Line", object, {0, 0, 0.05f});
+  SceneParts::Sprite(SceneParts::Child("Picture", line, {0, kLinkLength / 2, 0}), "Map_Link", {0.14f, kLinkLength}, kMapOrder + 5);
+  line.SetActive(false);
+  node.lineTransform = line;
   if (type == StageType::Boss || type == StageType::MiniBoss) {
-    GameObject& boss = SceneParts::Child("BossObject", object, {0, 1.4f, -0.3f});
-    SceneParts::Sprite(boss, "Boss_" + std::to_string(index), {1.2f, 1.2f}, kMapOrder + 11);
+    GameObject& boss = *engine::Instantiate(*engine::Resources::Load(kBossObjectTemplate), &object.transform());
+    boss.transform().SetLocalPosition({0, 1.4f, -0.3f});
     node.bossObj = boss;
   }
   return node;
@@ -142,6 +156,7 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
 
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
+  board.interestWatch = root.AddComponent<InterestBuffWatch>();
   SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
   GameObject& content = SceneParts::Child("Content", root, {0, 0, 0});
   board.content = content;
@@ -152,12 +167,15 @@ void BuildMapBoard(GameObject& root) {
     const char* kind = type == StageType::Boss ? "Boss" : type == StageType::MiniBoss ? "MiniBoss" : "Normal";
     board.stages.push_back(Node(stages, "Stage_" + std::string(kind) + " (" + std::to_string(index + 1) + ")", main[index], index, type));
   }
+  for (std::size_t index = 0; index + 1 < board.stages.size(); ++index)
+    board.stages[index]->lineTarget = board.stages[index + 1]->transform();
   GameObject& branches = SceneParts::Child("SubStages", content, {0, 0, 0});
   for (int branch = 0; branch < MapLayout::kBranches; ++branch) {
     const int root = 6 + 5 * branch;
     Stage_Behaviour& node = Node(branches, "Stage_Combat (" + std::to_string(root + 1) + ")", MapLayout::BranchNode(main, branch), branch,
                                  StageType::Combat);
     node.rootLine = root;
+    node.lineTarget = board.stages[static_cast<std::size_t>(root)]->transform();
     board.subStages.push_back(node);
   }
   GameObject& gates = SceneParts::Child("Zones", content, {0, 0, 0});
@@ -221,17 +239,46 @@ void BuildInterestExpired(GameObject& root) {
   for (engine::Renderer* part : ok.gameObject().GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(kMapOrder + 62);
 }
 
+// The special interest's offer: its text, its time line and the ways to take it.
+void BuildInterestOffer(GameObject& root) {
+  auto& popup = root.AddComponent<Popup_VideoCards>();
+  root.transform().SetLocalPosition({0, 0, -6});
+  BoardParts::Panel(root, {8, 7}, "Panel_Notice").SetSortingOrder(kMapOrder + 60);
+  const auto text = [&root](const char* name, float y) {
+    engine::TextLabel& label = BoardParts::Text(root, name, "", {0, y}, BoardParts::kTextSize, {7.4f, 1.6f});
+    label.SetSortingOrder(kMapOrder + 62);
+    return engine::Ref<engine::TextLabel>(label);
+  };
+  popup.textInfo = text("Info", 1.8f);
+  popup.textTime = text("Time", 0.4f);
+  const auto button = [&root, &popup](const char* name, const char* key, float x, float y, std::function<void()> press) {
+    ButtonEvents& made = BoardParts::Button(root, name, key, {x, y}, kTouch, popup, std::move(press));
+    BoardParts::InFrontOf(made, kMapOrder + 60);
+    return engine::Ref<GameObject>(made.gameObject());
+  };
+  popup.btnWatch = button("Btn_Watch", "", -1.9f, -1.4f, [&popup] { popup.OnPressedButtonWatch(); });
+  popup.btnWatchLabel = *popup.btnWatch->GetComponentInChildren<engine::TextLabel>(true);
+  popup.btnPremium = button("Btn_Premium", "txt_premium", 1.9f, -1.4f, [&popup] { popup.OnPressedButtonPremium(); });
+  popup.btnFree = button("Btn_Free", "txt_free", 0, -1.4f, [&popup] { popup.OnPressedButtonFree(); });
+  popup.btnOkExit = button("Btn_Ok", "txt_ok", 0, -2.8f, [&popup] { popup.OnPressedButtonExit(); });
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Maps", BuildMapBoard);
+  engine::Resources::RegisterTemplate(kBossObjectTemplate, BuildBossObject);
+  RegisterBuyItemTemplate();
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
+  engine::Resources::RegisterTemplate(Panel_Items::kSelectItemsTemplate, BuildSelectItemsPanel);
   engine::Resources::RegisterTemplate("Boards/Board_Challange", BuildChallangeBoard);
   engine::Resources::RegisterTemplate("Boards/Board_SelectBoss", BuildSelectBossBoard);
   engine::Resources::RegisterTemplate("Boards/Board_FightBoss", BuildFightBossBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Chapters", BuildChaptersBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Cards", BuildCardsBoard);
   engine::Resources::RegisterTemplate(Popup_InrerestExpired::kTemplate, BuildInterestExpired);
+  engine::Resources::RegisterTemplate(Popup_VideoCards::kTemplate, BuildInterestOffer);
 }
 
 void FillCampaignDailySteps() {

@@ -8,6 +8,7 @@
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -81,12 +82,12 @@ void Rewards(GameObject& root, Board_ChallangeView& board) {
   board.rewardsGroup = group;
   GameObject& row = SceneParts::Child("Row", group);
   board.rewardRow = row;
-  board.allBoxRewards[0] = CampaignParts::RewardCell(row, "Reward_Coins", {-2.2f, 0, 0}, kOrder);
+  board.allBoxRewards[0] = BoardParts::RewardCell(row, "Reward_Coins", {-2.2f, 0, 0}, kOrder);
   GameObject& plus = SceneParts::Child("Plus", row, {-1.1f, 0, 0});
   BoardParts::Text(plus, "Text", "", {0, 0}, BoardParts::kTitleSize, {0.6f, 0.8f}).SetText("+");
   board.plusSign = plus;
-  board.allBoxRewards[1] = CampaignParts::RewardCell(row, "Reward_Missions", {0, 0, 0}, kOrder);
-  board.allBoxRewards[2] = CampaignParts::RewardCell(row, "Reward_ExtraBonus", {2.2f, 0, 0}, kOrder);
+  board.allBoxRewards[1] = BoardParts::RewardCell(row, "Reward_Missions", {0, 0, 0}, kOrder);
+  board.allBoxRewards[2] = BoardParts::RewardCell(row, "Reward_ExtraBonus", {2.2f, 0, 0}, kOrder);
 }
 
 }  // namespace

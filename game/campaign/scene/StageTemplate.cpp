@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/stage_board/Board_Stage.h"
@@ -10,6 +11,7 @@
 #include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/campaign/stage_board/Stage_Mission.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
+#include "game/campaign/stage_board/Panel_SelectItems.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -94,17 +96,24 @@ Panel_Missions& BuildMissionsPanel(GameObject& root, Board_Stage& board) {
   return panel;
 }
 
+// Four start-item slot buttons under `object`, each pressing `panel.OnPressedButtonItem`.
+template <class Panel>
+GameObject& ItemSlotRow(GameObject& object, Panel& panel, float step, engine::Vector2 size) {
+  GameObject& slots = SceneParts::Child("Items", object);
+  for (int item = 0; item < Panel_Items::kItems; ++item) {
+    const engine::Vector2 at{step * (static_cast<float>(item) - 1.5f), 0};
+    ButtonEvents& button = BoardParts::Button(slots, "Item (" + std::to_string(item) + ")", "", at, kTouch, panel,
+                                              [&panel, item] { panel.OnPressedButtonItem(item); }, size);
+    CampaignParts::ItemSlot(button.gameObject(), item, BoardParts::kPanelOrder + 2);
+  }
+  return slots;
+}
+
 // The start-item panel: four slot buttons, the highlight frame and the item's description.
 Panel_ItemsView& BuildItemsPanel(GameObject& root) {
   GameObject& object = SceneParts::Child("Panel_Items", root, {0, -0.9f, -0.1f});
   auto& panel = object.AddComponent<Panel_ItemsView>();
-  GameObject& slots = SceneParts::Child("Items", object);
-  panel.parentItems = slots;
-  for (int item = 0; item < Panel_Items::kItems; ++item) {
-    ButtonEvents& button = BoardParts::Button(slots, "Item (" + std::to_string(item) + ")", "", {-3.3f + 2.2f * static_cast<float>(item), 0},
-                                              kTouch, panel, [&panel, item] { panel.OnPressedButtonItem(item); }, {1.4f, 1.4f});
-    CampaignParts::ItemSlot(button.gameObject(), item, BoardParts::kPanelOrder + 2);
-  }
+  panel.parentItems = ItemSlotRow(object, panel, 2.2f, {1.4f, 1.4f});
   GameObject& frame = SceneParts::Child("ItemSelected", object, {0, 0, -0.05f});
   SceneParts::Sprite(frame, "Frame_ItemSelected", {1.6f, 1.6f}, BoardParts::kPanelOrder);
   panel.itemSelected = frame;
@@ -113,6 +122,20 @@ Panel_ItemsView& BuildItemsPanel(GameObject& root) {
 }
 
 }  // namespace
+
+void BuildSelectItemsPanel(GameObject& root) {
+  auto& panel = root.AddComponent<Panel_SelectItems>();
+  constexpr engine::Vector2 kRow{7.6f, 1.5f};
+  auto& box = root.AddComponent<engine::BoxCollider2D>();
+  box.SetSize(kRow);
+  panel.box = box;
+  panel.parentItems = ItemSlotRow(root, panel, 1.9f, {1.3f, 1.3f});
+  GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -0.2f});
+  SceneParts::Sprite(cover, "Cover_Items", kRow, BoardParts::kPanelOrder + 8);
+  BoardParts::Text(cover, "Text", "txt_maxpower", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 9);
+  cover.SetActive(false);
+  panel.cover = cover;
+}
 
 void BuildStageBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Stage>();

@@ -6,3 +6,7 @@ class GameObject;
 }
 
 void BuildStageBoard(engine::GameObject& root);
+
+// The template Panel_Items::kSelectItemsTemplate: the revive board's start-item panel, with
+// its cover at the power-up cap.
+void BuildSelectItemsPanel(engine::GameObject& root);

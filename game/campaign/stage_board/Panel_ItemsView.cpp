@@ -6,11 +6,11 @@
 #include "engine/core/Random.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/stage_board/Board_Stage.h"
+#include "game/campaign/stage_board/FreeItemCountdown.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -38,11 +38,7 @@ bool Panel_ItemsView::IsCanPlay() {
   return Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent()) && Board_Stage::HasEnergy();
 }
 
-void Panel_ItemsView::Awake() {
-  if (!parentItems) return;
-  engine::Transform& slots = parentItems->transform();
-  for (int i = 0; i < slots.childCount(); ++i) listSlots.emplace_back(slots.GetChild(i)->gameObject().GetComponent<Item_Slot>());
-}
+void Panel_ItemsView::Awake() { listSlots = CollectItemSlots(parentItems); }
 
 void Panel_ItemsView::DrawSlot(int item) {
   if (item < 0 || item >= static_cast<int>(listSlots.size()) || !listSlots[static_cast<std::size_t>(item)]) return;
@@ -67,8 +63,7 @@ void Panel_ItemsView::OnEnable() {
     OncePerDevice("First_TutSelectItemStart", &LogEvents::LogEventTutSelectItemStart);
     UpdateTutorialState();
   }
-  for (const engine::Ref<Item_Slot>& slot : listSlots)
-    if (slot && slot->textTimeFree) slot->textTimeFree->gameObject().SetActive(false);
+  HideFreeTimes(listSlots);
   if (Panel_Items::IsVipFreeItems()) {
     const int vip = GameDatas::PlayerVipLevel();
     const int free = Panel_Items::ApplyVipFreeItems(vip, engine::Random::Global());
@@ -77,7 +72,7 @@ void Panel_ItemsView::OnEnable() {
       if (free < static_cast<int>(listSlots.size())) Highlight(free);
       Refresh();
       oldSlot = free;
-      StartRoutine(IEUpdateTimeFree());
+      StartFreeItemCountdown(*this, listSlots, "", [this] { Refresh(); });
       return;
     }
   }
@@ -86,28 +81,7 @@ void Panel_ItemsView::OnEnable() {
     Panel_Items::ResetFreeItem();
     return;
   }
-  StartRoutine(IEUpdateTimeFree());
-}
-
-engine::Routine Panel_ItemsView::IEUpdateTimeFree() {
-  const int free = Panel_Items::IndexItemFree();
-  if (free < 0 || free >= static_cast<int>(listSlots.size()) || !listSlots[static_cast<std::size_t>(free)]) co_return;
-  const engine::Ref<engine::TextLabel> text = listSlots[static_cast<std::size_t>(free)]->textTimeFree;
-  if (text) {
-    text->SetText("");
-    text->gameObject().SetActive(true);
-  }
-  while (const std::optional<double> left = Panel_Items::SecondsLeftFree()) {
-    if (text) text->SetText(MyLibrary::GetFullTimeStringNoChar(*left));
-    co_await engine::WaitForSecondsRealtime{0.5f};
-  }
-  if (text) {
-    text->SetText("");
-    text->gameObject().SetActive(false);
-  }
-  Panel_Items::ResetFreeItem();
-  co_await engine::WaitForSecondsRealtime{0.5f};
-  Refresh();
+  StartFreeItemCountdown(*this, listSlots, "", [this] { Refresh(); });
 }
 
 void Panel_ItemsView::Toggle(int item, bool firstChoiceCounts) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ui/buttons/Item_Slot.h"
@@ -42,7 +41,6 @@ class Panel_ItemsView : public engine::Component {
   void Highlight(int slot);
   void DrawSlot(int item);
   void UpdateTutorialState();
-  engine::Routine IEUpdateTimeFree();
 
   std::vector<engine::Ref<Item_Slot>> listSlots;
 };

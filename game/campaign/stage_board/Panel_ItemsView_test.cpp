@@ -9,8 +9,8 @@
 #include <chrono>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/stage_board/ItemPanels_test.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
-#include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -26,15 +26,7 @@ class ItemsPanelTest : public ::testing::Test {
  protected:
   ItemsPanelTest() {
     Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(6);
-    Stage_Datas::SetStageTarget(12);  // past the stages that refill empty items
-    root = &GameObject::Create("Panel_Items");
-    root->SetActive(false);
-    GameObject& slots = GameObject::Create("Items", &root->transform());
-    for (int item = 0; item < Panel_Items::kItems; ++item) {
-      CampaignParts::ItemSlot(GameObject::Create("Item", &slots.transform()), item, 0);
-      Stage_Datas::SetItemCount(item, 0);
-      Stage_Datas::SetItemSelected(item, false);
-    }
+    GameObject& slots = campaign::testing::ItemPanelRoot("Panel_Items", root);
     panel = &root->AddComponent<Panel_ItemsView>();
     panel->parentItems = slots;
   }
@@ -53,11 +45,7 @@ TEST_F(ItemsPanelTest, AFreeItemIsChosenWithoutOwningOneAndAnUnownedOneIsBoughtF
   Panel_Items::SetIndexItemFree(1);
   Panel_Items::AddTimeFree(600);
   int asked = -1;
-  Popup_BuyItem::open() = [&asked](int item, std::function<void()> exit) {
-    asked = item;
-    Stage_Datas::SetItemCount(item, 1);  // the player buys one
-    exit();
-  };
+  campaign::testing::BuyOneWhenAsked(asked);
   Show();
   panel->OnPressedButtonItem(1);
   EXPECT_TRUE(Stage_Datas::IsItemSelected(1)) << "free, so chosen with none owned";

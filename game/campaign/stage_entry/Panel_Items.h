@@ -11,6 +11,9 @@ class Random;
 class Panel_Items {
  public:
   static constexpr int kItems = 4;
+  // The revive board's start-item panel (Panel_SelectItems), placed on the board when its
+  // template is registered.
+  static constexpr const char* kSelectItemsTemplate = "Prefabs/UI/Panel_SelectItems";
 
   // The start item given free ("START_ITEM_FREE_INDEX"), -1 for none.
   static int IndexItemFree();

@@ -1,7 +1,7 @@
 #pragma once
-// The start-item purchase popup, as the stage entry board opens it. The popup itself comes
-// with the shop; until it installs `open`, nothing is shown and the exit runs at once, so
-// nothing is bought.
+// The start-item purchase popup, as the item panels open it: the scene's shared popup
+// (Popup_BuyItemView), or what a test installs in `open`. Without either the exit runs at
+// once, so nothing is bought.
 #include <functional>
 
 class Popup_BuyItem {
@@ -10,6 +10,6 @@ class Popup_BuyItem {
 
   // Opens the popup for start item `itemIndex`; `exit` runs when it closes.
   static void SetPopup(int itemIndex, std::function<void()> exit);
-  // What the shop's popup installs.
+  // Opens instead of the shared popup when set.
   static Open& open();
 };

@@ -12,11 +12,15 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/home/hub/Home_Loader.h"
+#include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_boards/endgame/ModeRewards.h"
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/rewards/List_Rewards.h"
 
 namespace {
 
@@ -31,6 +35,15 @@ struct HandOff {
 };
 
 HandOff& Record() { return foundation::RunState<HandOff>(); }
+
+struct GiftDrawSource {
+  engine::Random* source = nullptr;
+};
+
+engine::Random& GiftDraws() {
+  engine::Random* source = Board_Endgame::drawSource();
+  return source ? *source : engine::Random::Global();
+}
 
 // The three thresholds of the stage being played, as counts (shares of the maximum, cut to
 // whole numbers as the mission counter shows them).
@@ -116,6 +129,7 @@ int& Board_Endgame::countDroneCard() { return Record().countDroneCard; }
 int& Board_Endgame::countCoinEvent() { return Record().countCoinEvent; }
 std::shared_ptr<Board_Endgame::UseItems>& Board_Endgame::listUseItems() { return Record().listUseItems; }
 std::shared_ptr<Board_Endgame::DroneSkillCount>& Board_Endgame::droneSkillCount() { return Record().droneSkillCount; }
+engine::Random*& Board_Endgame::drawSource() { return foundation::RunState<GiftDrawSource>().source; }
 
 int Board_Endgame::GetMissionCompleted(int _count, int _maxCount) {
   int reached = 0;
@@ -188,11 +202,28 @@ void Board_Endgame::SettleStageResult() {
 int Board_Endgame::EndgameCountPerSeason() { return PlayerPreferences::GetInt(kEndgameCountKey, 0); }
 void Board_Endgame::SetEndgameCountPerSeason(int value) { PlayerPreferences::SetInt(kEndgameCountKey, value); }
 
-// The boss fight's quest, boss level and fight rewards come with the boss-fight board, the
-// daily quests and the shop's reward bundles.
-void Board_Endgame::SetStageRewards() {}
-// The challenge's coin rewards, missions and extra bonus come with the challenge board.
-void Board_Endgame::SetChallangeRewards() {}
+void Board_Endgame::SetStageRewards() { gifts_ = ModeRewards::GrantBossFight(*this, GameMode::indexBoss(), GiftDraws()); }
+
+void Board_Endgame::SetChallangeRewards() {
+  gifts_ = ModeRewards::GrantChallange(*this, GameMode::indexChallange(), GameMode::listChallangeMissionActived(), victory(),
+                                       GiftDraws());
+}
+
+void Board_Endgame::ShowGifts() {
+  if (!parentGifts) return;
+  std::size_t shown = 0;
+  for (Box_Rewards* cell : parentGifts->GetComponentsInChildren<Box_Rewards>(true)) {
+    if (shown >= gifts_.size()) {
+      cell->gameObject().SetActive(false);
+      continue;
+    }
+    const GrantedCell& gift = gifts_[shown++];
+    const bool cards = gift.index == Shop_Pack::DroneCards || gift.index == Shop_Pack::PlayerCards;
+    cell->gameObject().SetActive(true);
+    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value, cards, 1, "");
+  }
+  if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
+}
 
 void Board_Endgame::SetStageStars() {
   const int earned = StarsEarned();
@@ -221,6 +252,7 @@ void Board_Endgame::ShowResults() {
   if (textKills) textKills->SetText(std::to_string(killCount()) + " / " + std::to_string(countEnemies()));
   if (textCoins) textCoins->SetText(std::to_string(coinsGranted_));
   if (textStars) textStars->SetText(std::to_string(StarsEarned()) + " / " + std::to_string(kStars));
+  ShowGifts();
   DrawMissionLines();
 }
 

@@ -7,7 +7,9 @@
 // just played; a won tutorial stage moves the tutorial on and goes straight to the next stage.
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "game/shop/grant/RewardGrant.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -35,6 +37,7 @@ class Board_Endgame : public Board {
   engine::Ref<engine::TextLabel> textCoins;   // coins granted
   engine::Ref<engine::TextLabel> textStars;   // stars earned, of three
   engine::Ref<engine::GameObject> parentPvP;  // the match part, shown in match mode only
+  engine::Ref<engine::GameObject> parentGifts;  // reward cells (Box_Rewards) of a special mode's gifts, a List_Rewards row
 
   // ---- the results hand-off record ----
   static bool& victory();
@@ -87,6 +90,11 @@ class Board_Endgame : public Board {
   // coins into the wallet, the season's stage-end count, and by mode the stage's stars when more
   // than before with the last result, or the boss-fight or challenge rewards.
   void SetRewards();
+  const std::vector<GrantedCell>& gifts() const { return gifts_; }
+
+  // Where the gifts' draws (cards, devices) come from; the engine's global source unless a
+  // test sets its own.
+  static engine::Random*& drawSource();
 
  private:
   void ShowResults();
@@ -96,10 +104,12 @@ class Board_Endgame : public Board {
   void SetStageStars();
   // Stores the stage and mode played and the stronger-ship advice flags from the result.
   void SettleStageResult();
-  // The rewards of a won boss fight and of a challenge run.
+  // The rewards of a won boss fight and of a challenge run, kept as the gifts to show.
   void SetStageRewards();
   void SetChallangeRewards();
+  void ShowGifts();
 
   bool rewardsSaved_ = false;
   int coinsGranted_ = 0;
+  std::vector<GrantedCell> gifts_;
 };

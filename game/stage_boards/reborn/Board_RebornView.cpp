@@ -57,7 +57,6 @@ void Board_RebornView::ShowGemOffer() {
 void Board_RebornView::Revive() {
   const std::vector<int>& died = Board_Reborn::ListIdDie();
   const int ship = died.empty() ? Board_Reborn::IdIsAlive() : died.back();
-  GP_Datas::listRebornUseItems() = {};  // no revive items are offered on this board yet
   Morvix::Utility::Debug::Log("Reborn with ship " + std::to_string(ship));
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardReborn);
   EventDispatcherExtension::PostEvent(*this, EventID::OnPreReborn, ship);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/shop/reborn/Board_Reborn_IAP.h"
@@ -12,6 +13,8 @@
 #include "game/stage_boards/ingame/Board_Pause.h"
 #include "game/stage_boards/reborn/Board_RebornView.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/rewards/List_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -27,6 +30,8 @@ constexpr Vector2 kSlotSize{2.6f, 2.6f};
 constexpr float kSlotStep = 2.9f;
 constexpr Vector2 kOfferSize{7.4f, 5};
 constexpr int kOfferOrder = BoardParts::kPanelOrder + 10;
+constexpr int kGiftCells = 5;
+constexpr float kGiftStep = 1.7f;
 
 void Title(GameObject& root, const char* key) { BoardParts::Text(root, "Title", key, {0, kTitleY}, BoardParts::kTitleSize); }
 
@@ -81,10 +86,15 @@ void BuildRebornBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_RebornView>();
   BoardParts::Panel(root, kPanelSize);
   Title(root, "txt_reborn");
-  BoardParts::Text(root, "Info", "txt_reborn_desc", {0, 3});
-  auto& cost = BoardParts::Text(root, "Cost", "", {0.4f, 1}, BoardParts::kTitleSize, {3, 1.2f});
+  BoardParts::Text(root, "Info", "txt_reborn_desc", {0, 3.4f});
+  // The start items for the revive, where the campaign provides its panel.
+  if (const engine::Template* items = engine::Resources::TryLoad(Panel_Items::kSelectItemsTemplate)) {
+    GameObject* panel = engine::Instantiate(*items, &root.transform());
+    panel->transform().SetLocalPosition({0, 1.9f, -0.1f});
+  }
+  auto& cost = BoardParts::Text(root, "Cost", "", {0.4f, 0.4f}, BoardParts::kTitleSize, {3, 1.2f});
   board.textCost = cost;
-  GameObject& gem = SceneParts::Child("Icon_Gem", root, {-1.6f, 1, 0});
+  GameObject& gem = SceneParts::Child("Icon_Gem", root, {-1.6f, 0.4f, 0});
   SceneParts::Sprite(gem, "Icon_Gem", {0.8f, 0.8f}, BoardParts::kPanelOrder + 2);
   board.iconGems = gem;
   BoardParts::Button(root, "Btn_Continue", "txt_continue", {0, -1.6f}, kTouch, board,
@@ -112,6 +122,18 @@ void BuildEndgameBoard(GameObject& root) {
     BoardParts::Text(root, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize, {4, 1});
     line.value = BoardParts::Text(root, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
   }
+  // The gifts of a special mode's run, one cell each, hidden until granted.
+  GameObject& gifts = SceneParts::Child("Gifts", root, {0, -1.4f, -0.1f});
+  for (int cell = 0; cell < kGiftCells; ++cell) {
+    const float x = kGiftStep * (static_cast<float>(cell) - (kGiftCells - 1) / 2.f);
+    Box_Rewards& gift = BoardParts::RewardCell(gifts, "Gift (" + std::to_string(cell) + ")", {x, 0, 0}, BoardParts::kPanelOrder + 2);
+    gift.gameObject().SetActive(false);
+  }
+  auto& row = gifts.AddComponent<List_Rewards>();
+  row.boxSize = 1.5f;
+  row.spacing = kGiftStep - row.boxSize;
+  row.length = kPanelSize.x - 1;
+  board.parentGifts = gifts;
   GameObject& pvp = SceneParts::Child("PvP", root, {0, -1.2f, 0});
   pvp.SetActive(false);
   board.parentPvP = pvp;

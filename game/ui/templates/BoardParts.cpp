@@ -4,6 +4,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/rewards/Box_Rewards.h"
 
 namespace BoardParts {
 namespace {
@@ -50,6 +51,25 @@ void InFrontOf(ButtonEvents& button, int panelOrder) {
   if (auto* sprite = button.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(kButtonOrder + lift);
   if (engine::Transform* caption = button.transform().Find("Text"))
     if (auto* label = caption->gameObject().GetComponent<engine::TextLabel>()) label->SetSortingOrder(kTextOrder + lift);
+}
+
+Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
+  engine::GameObject& root = SceneParts::Child(name, parent, at);
+  auto& cell = root.AddComponent<Box_Rewards>();
+  cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.1f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
+  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, -0.5f, -0.02f}), "Frame_Number", {1.14f, 0.6f}, order + 2);
+  engine::TextLabel& number = Text(root, "Number", "", {0, -0.5f}, 4, {2, 0.6f});
+  number.SetSortingOrder(order + 3);
+  cell.textNumber = number;
+  engine::GameObject& cards = SceneParts::Child("Cards", root, {0.55f, 0.55f, -0.03f});
+  SceneParts::Sprite(cards, "Badge_Cards", {0.5f, 0.5f}, order + 4);
+  cards.SetActive(false);
+  cell.objCards = cards;
+  engine::GameObject& collected = SceneParts::Child("Collected", root, {0, 0, -0.04f});
+  SceneParts::Sprite(collected, "Mark_Collected", {1.2f, 1.2f}, order + 5);
+  collected.SetActive(false);
+  return cell;
 }
 
 }  // namespace BoardParts

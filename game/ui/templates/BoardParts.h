@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
+class Box_Rewards;
 class ButtonEvents;
 
 namespace BoardParts {
@@ -38,5 +39,9 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
 
 // Draws `button` (its sprite, then its caption) just in front of a panel at `panelOrder`.
 void InFrontOf(ButtonEvents& button, int panelOrder);
+
+// A reward cell 1.5 units across under `parent`: box, icon, count with its frame, card badge,
+// and as its last child a hidden "Collected" mark.
+Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order);
 
 }  // namespace BoardParts

@@ -1,0 +1,93 @@
+// The start-item purchase popup from its template: one item for 35 gems or three for 90, the
+// dimmed buttons and refused purchase below the price, the count's box by its length, the
+// free button never offered without a video (or to a premium member), and the exit.
+#include "game/shop/buyitem/Popup_BuyItemView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/shop/buyitem/BuyItemTemplate.h"
+#include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+float Grey(const engine::Ref<engine::SpriteRenderer>& renderer) { return renderer->material().GetFloat("_EffectAmount"); }
+
+class BuyItemPopupTest : public ::testing::Test {
+ protected:
+  BuyItemPopupTest() {
+    RegisterBuyItemTemplate();
+    Stage_Datas::SetStageTarget(12);  // past the stages that refill empty items
+    Stage_Datas::SetItemCount(2, 0);
+  }
+  Popup_BuyItemView& Open(int gems) {
+    GameDatas::SetGems(gems);
+    Popup_BuyItem::SetPopup(2, [this] { ++exits; });
+    Popup_BuyItemView* popup = Popup_BuyItemView::Shared();
+    EXPECT_NE(popup, nullptr);
+    return *popup;
+  }
+
+  engine::testing::HeadlessEngine headless;
+  int exits = 0;
+};
+
+TEST_F(BuyItemPopupTest, OneItemForThirtyFiveGemsAndThreeForNinety) {
+  Popup_BuyItemView& popup = Open(125);
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(popup.textCost->text(), "+1 <sprite=1> 35");
+  EXPECT_EQ(popup.textCost2->text(), "+3 <sprite=1> 90");
+  popup.OnPressedButtonBuyItems(1);
+  EXPECT_EQ(Stage_Datas::GetItemCount(2), 1);
+  EXPECT_EQ(GameDatas::Gems(), 90);
+  popup.OnPressedButtonBuyItems(2);
+  EXPECT_EQ(Stage_Datas::GetItemCount(2), 4);
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  EXPECT_EQ(popup.textNumber->text(), "4");
+  EXPECT_EQ(Grey(popup.iconBtnBuyRenderer), 1) << "dimmed once the gems fall short";
+  popup.OnPressedButtonExit();
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(BuyItemPopupTest, BelowThePriceTheButtonIsDimmedAndNothingIsBought) {
+  Popup_BuyItemView& popup = Open(34);
+  EXPECT_EQ(Grey(popup.iconBtnBuyRenderer), 1);
+  EXPECT_EQ(Grey(popup.iconBtnBuyRenderer2), 1);
+  popup.OnPressedButtonBuyItems(1);
+  EXPECT_EQ(Stage_Datas::GetItemCount(2), 0);
+  EXPECT_EQ(GameDatas::Gems(), 34);
+  GameDatas::SetGems(35);
+  popup.Refresh();
+  EXPECT_EQ(Grey(popup.iconBtnBuyRenderer), 0);
+  EXPECT_EQ(Grey(popup.iconBtnBuyRenderer2), 1);
+}
+
+TEST_F(BuyItemPopupTest, TheCountsBoxFitsItsDigits) {
+  struct Case {
+    int count;
+    float width;
+  };
+  for (const Case c : {Case{0, 0.71f}, Case{42, 0.71f}, Case{100, 0.8f}, Case{12345, 1.2f}}) {
+    Stage_Datas::SetItemCount(2, c.count);
+    Popup_BuyItemView& popup = Open(0);
+    EXPECT_NEAR(popup.boxNumberRenderer->size().x, c.width, 1e-5f) << c.count;
+    EXPECT_NEAR(popup.textNumber->transform().localPosition().x, -c.width / 2, 1e-5f) << c.count;
+  }
+}
+
+TEST_F(BuyItemPopupTest, WithoutAVideoTheFreeButtonStaysHiddenAndTheThreePackMovesToTheMiddle) {
+  Popup_BuyItemView& popup = Open(0);
+  EXPECT_FALSE(popup.btnFree->activeSelf());
+  EXPECT_FLOAT_EQ(popup.btnBuy2->transform().position().x, 0);
+  popup.OnPressedButtonFreeItems();
+  EXPECT_EQ(Stage_Datas::GetItemCount(2), 0);
+}
+
+}  // namespace
