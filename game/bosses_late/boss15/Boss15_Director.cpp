@@ -1,5 +1,6 @@
 #include "game/bosses_late/boss15/Boss15_Director.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -179,7 +180,8 @@ engine::Routine Boss15_Director::IEGetPower() {
   if (ship) weapons = ship->gameObject().GetComponentsInChildren<Player_Attack>(true);
   const int levels = ship ? ship->Level() : 0;
   for (int step = 0; step < levels && ship; ++step) {
-    ship->SetLevel(ship->Level() - 1);
+    // A level lowered meanwhile (a death) is never drained below 0.
+    ship->SetLevel(std::max(0, ship->Level() - 1));
     Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerUpdateLevel, ship->Level());
     for (Player_Attack* weapon : weapons) weapon->OnResetSuperPowerUp();
     if (engine::GameObject* effect = PoolingManager::GetObject(kDrainEffectId, ship->transform().position())) {

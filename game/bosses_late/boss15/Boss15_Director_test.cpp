@@ -104,6 +104,17 @@ TEST_F(Boss15Test, TheFirstPhaseTwoCycleEndsWithTheDrainWhichTakesEveryLevelAndT
   EXPECT_EQ(boss.countTurnReset, 0);
 }
 
+TEST_F(Boss15Test, ALevelLostDuringTheDrainIsNeverDrainedBelowZero) {
+  Boss15_Director& boss = BringHittable();
+  ship->SetLevel(3);
+  boss.GetPower();
+  ship->SetLevel(0);  // the ship died after the first step
+  Seconds(1);
+  EXPECT_EQ(levels, (std::vector<int>{2, 0, 0}));
+  EXPECT_EQ(ship->Level(), 0);
+  EXPECT_TRUE(boss.lanternHp->activeSelf());
+}
+
 TEST_F(Boss15Test, PhaseTwoEndingWhileTheLanternStandsHidesItAndBurstsThePowerOut) {
   ship->SetLevel(2);
   Boss15_Director& boss = BringHittable();

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kNumber = 15;
 constexpr float kPartHealth[] = {120000, 160000, 200000};
-constexpr float kLanternHealth = 40000;
+constexpr float kLanternHealth = 20000;
 constexpr Vector3 kLantern{0, -1.6f, 0};
 constexpr int kEffectOrder = 12;
 
