@@ -16,14 +16,14 @@ struct Keywords {
 
 // First match wins: a "Bullet_Enemy" is a bullet, a "Btn_Bomb" a button.
 const Keywords kKeywords[] = {
-    {ArtShape::Solid, {"mask", "solid", "white"}},
+    {ArtShape::Solid, {"mask", "solid", "white", "cover"}},
     {ArtShape::Button, {"button", "btn"}},
     {ArtShape::Bullet, {"bullet", "missile", "rocket", "projectile", "shell", "bomb"}},
     {ArtShape::Beam, {"laser", "beam", "line", "trail", "lightning"}},
     {ArtShape::Particle, {"particle", "spark", "glow", "flare", "smoke", "flame", "fire", "fx"}},
     {ArtShape::Panel, {"panel", "board", "popup", "frame", "dialog", "window", "cell", "box"}},
     {ArtShape::Bar, {"bar", "fill", "progress", "slider", "track"}},
-    {ArtShape::Background, {"background", "bg", "space", "sky"}},
+    {ArtShape::Background, {"background", "bg", "space", "sky", "nebula", "planet"}},
     {ArtShape::Boss, {"boss"}},
     {ArtShape::Enemy, {"enemy", "monster", "alien", "minion", "mob"}},
     {ArtShape::Ship, {"player", "ship", "drone", "droid", "fighter"}},

@@ -20,6 +20,8 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
       {"HpBar_Fill", ArtShape::Bar},        {"BG_Space_01", ArtShape::Background},
       {"Laser_Beam", ArtShape::Beam},       {"Particle", ArtShape::Particle},
       {"Mask", ArtShape::Solid},            {"Star_Rank", ArtShape::Star},
+      {"Cover_SlowMotion", ArtShape::Solid},  // a full-screen dimming, not a badge
+      {"Map_Nebula_0", ArtShape::Background}, {"Map_Planet_2", ArtShape::Background},
       {"Something", ArtShape::Badge},       {"BTN_PLAY", ArtShape::Button},
       {"Btn_Bomb", ArtShape::Button},  // a button before a bomb
   };
