@@ -17,6 +17,7 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/frame/MiniBossDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
+#include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
 
@@ -36,6 +37,7 @@ const MiniBossContent kMiniBosses[] = {
      "OnAttack2Ended"},
     {2, {}, {}, ""},
     {3, {}, {}, ""},
+    {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
@@ -43,6 +45,7 @@ void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss 
 // The body animator whose clips the director plays, if it plays any.
 const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {
   if (const auto* mb1 = boss.GetComponent<MiniBoss1_Director>()) return mb1->bossAnimator.get();
+  if (const auto* mb4 = boss.GetComponent<MB4_Director>()) return mb4->anim.get();
   return nullptr;
 }
 

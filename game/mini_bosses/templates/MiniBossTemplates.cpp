@@ -6,6 +6,7 @@
 #include "game/mini_bosses/templates/MiniBoss1Template.h"
 #include "game/mini_bosses/templates/MiniBoss2Template.h"
 #include "game/mini_bosses/templates/MiniBoss3Template.h"
+#include "game/mini_bosses/templates/MiniBoss4Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -17,4 +18,5 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(1), BuildMiniBoss1);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(2), BuildMiniBoss2);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(4), BuildMiniBoss4);
 }
