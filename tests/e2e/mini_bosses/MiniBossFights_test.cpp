@@ -17,7 +17,10 @@
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/mini_bosses/frame/MiniBossDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
+#include "game/mini_bosses/mb3/MB3_Director.h"
+#include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/BossFightFixture_test.h"
@@ -32,15 +35,23 @@ constexpr int kFrameLimit = 60 * 240;
 struct MiniBossFight {
   int number;
   int stage;  // the campaign stage whose mini-boss wave brings it
+  std::vector<Parts> (*turns)(engine::GameObject& boss);  // its turns of gun parts, in order
 };
+
+template <class Director, auto... turn>
+std::vector<Parts> TurnsOf(engine::GameObject& boss) {
+  const Director& director = *boss.GetComponent<Director>();
+  return {director.*turn...};
+}
 
 class MiniBossFights : public BossFightTest, public ::testing::WithParamInterface<MiniBossFight> {
  protected:
   MiniBossFights() : BossFightTest("e2e-mini-bosses") {}
-  MiniBoss1_Director* FindMiniBoss() {
+  engine::GameObject* FindMiniBoss() {
     for (Enemy_Sub* enemy : world().FindObjectsOfType<Enemy_Sub>())
-      if (enemy->gameObject().activeInHierarchy() && enemy->gameObject().tag() == "Boss")
-        if (auto* director = enemy->gameObject().GetComponent<MiniBoss1_Director>()) return director;
+      if (enemy->gameObject().activeInHierarchy() && enemy->gameObject().tag() == "Boss" &&
+          enemy->gameObject().GetComponent<MiniBossDirector>())
+        return &enemy->gameObject();
     return nullptr;
   }
   // Ends every active enemy but the mini-boss and its parts, as the ship's fire would.
@@ -49,10 +60,16 @@ class MiniBossFights : public BossFightTest, public ::testing::WithParamInterfac
       if (enemy && enemy->tag() != "Boss")
         if (auto* damageable = enemy->GetComponent<IDamageable>()) damageable->Destroyed();
   }
-  static engine::GameObject& HitBox(engine::GameObject& part) { return part.transform().GetChild(0)->gameObject(); }
+  // A part that is out from the start carries its hit box on its first child, one that comes
+  // out with its turn on itself.
+  static engine::GameObject& HitBox(engine::GameObject& part) {
+    return part.GetComponent<engine::Collider2D>() ? part : part.transform().GetChild(0)->gameObject();
+  }
   static bool Hittable(const Parts& parts) {
-    for (const auto& part : parts)
-      if (!HitBox(*part).GetComponent<engine::Collider2D>()->enabled()) return false;
+    for (const auto& part : parts) {
+      engine::GameObject& box = HitBox(*part);
+      if (!box.activeInHierarchy() || !box.GetComponent<engine::Collider2D>()->enabled()) return false;
+    }
     return true;
   }
 };
@@ -67,25 +84,26 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   StartPlay();
   Press(ship().position());  // a finger on the ship keeps the game at full speed
 
-  MiniBoss1_Director* boss = nullptr;
+  engine::GameObject* boss = nullptr;
   ASSERT_TRUE(Until([&] {
     ShootDownTheRest();
     return (boss = FindMiniBoss()) != nullptr;
   }, kFrameLimit)) << "the stage's mini-boss wave brought mini-boss " << fight.number;
-  const engine::Ref<engine::GameObject> root(&boss->gameObject());
+  const engine::Ref<engine::GameObject> root(boss);
+  const std::vector<Parts> turns = fight.turns(*boss);
   const std::string name = "miniboss" + std::to_string(fight.number);
 
   Seconds(1);
   Shoot(name + "_warning.png");
-  EXPECT_FALSE(Hittable(boss->allGunCanHitTurn1)) << "nothing is hittable during the warning";
+  EXPECT_FALSE(Hittable(turns.front())) << "nothing is hittable during the warning";
 
-  for (const Parts* turn : {&boss->allGunCanHitTurn1, &boss->allGunCanHitTurn2}) {
-    const int index = turn == &boss->allGunCanHitTurn1 ? 1 : 2;
-    SCOPED_TRACE("turn " + std::to_string(index));
-    ASSERT_TRUE(Until([&] { return root && Hittable(*turn); })) << "its parts become hittable";
+  for (std::size_t t = 0; t < turns.size(); ++t) {
+    const std::string index = std::to_string(t + 1);
+    SCOPED_TRACE("turn " + index);
+    ASSERT_TRUE(Until([&] { return root && Hittable(turns[t]); })) << "its parts become hittable";
     Seconds(1);
-    Shoot(name + "_turn" + std::to_string(index) + ".png");
-    for (const auto& part : *turn) {
+    Shoot(name + "_turn" + index + ".png");
+    for (const auto& part : turns[t]) {
       Damager shot(1e9f);
       ASSERT_TRUE(Obj_Collider::Damage(&HitBox(*part), shot));
       Seconds(0.7f);  // the body's flinch plays out
@@ -98,7 +116,10 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   EXPECT_EQ(Heard(EventID::BusrtItems), bursts + 1) << "one drop burst";
 }
 
-INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(MiniBossFight{1, 4}),
+INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
+    MiniBossFight{1, 4, TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1, &MiniBoss1_Director::allGunCanHitTurn2>},
+    MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
+    MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
