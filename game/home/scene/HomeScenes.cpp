@@ -73,7 +73,8 @@ void BuildHomeScene() {
                             {BoardID::BoardPlayers, "Board_Players"},
                             {BoardID::BoardDevices, "Board_Devices"},
                             {BoardID::BoardFusion, "Board_BlackBox"},
-                            {BoardID::BoardTradeDevices, "Board_SellDevices"}});
+                            {BoardID::BoardTradeDevices, "Board_SellDevices"},
+                            {BoardID::BoardBattlePass, "Board_BattlePass"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 

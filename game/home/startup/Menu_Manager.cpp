@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/config/GameHyperlinks.h"
 #include "game/foundation/config/LoadGameConfig.h"
@@ -54,7 +55,6 @@ const Preload kPreloads[] = {
 // The data of the meta-game that the one-time reset clears: each owner fills its call site.
 void ClearLoginGiftDatas() {}  // Board_GiftLogin.ClearDatas
 void ClearQuestDatas() {}      // Board_Quest.ClearDatas
-void ClearBattlePassDatas() {} // Board_BattlePass.ClearDatas
 
 }  // namespace
 
@@ -189,7 +189,7 @@ void Menu_Manager::ResetDataOnce() {
     return;
   ClearLoginGiftDatas();
   ClearQuestDatas();
-  ClearBattlePassDatas();
+  Board_BattlePass::ClearDatas();
   PlayerPreferences::SetInt(kResetDataKey, 1);
 }
 

@@ -47,10 +47,15 @@ class StoreRun {
   StoreRun(const engine::TempDirectory& data, const char* outcome, IAP_Manager::Callback grant = {})
       : engine_(Options(data, outcome)) {
     if (grant) IAP_Manager::SetProductGrant("zentrel.consumable12", std::move(grant));
+    if (Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).ID == -1)
+      Board_BattlePassPro::ResetIAPMissions();
     bool started = false;
     IAP_Manager::Initialize([&](bool ready) { started = ready; });
     Pump([&] { return started; });
   }
+
+  // Purchases the mission pass's purchase mission has counted.
+  static int PurchasesCounted() { return Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).Point; }
 
   std::optional<bool> Buy(int index) {
     std::optional<bool> answer;
@@ -96,7 +101,7 @@ TEST(IAPManagerTest, ACompletedPurchaseRunsTheChainAndOnlyTheFirstMarksThePaidUs
   EXPECT_EQ(run.Buy(12), true);
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
   EXPECT_EQ(run.Buy(13), true);
-  EXPECT_EQ(Board_BattlePassPro::IAPCount(), 2);
+  EXPECT_EQ(StoreRun::PurchasesCounted(), 2);
 }
 
 TEST(IAPManagerTest, CancelledAndFailedPurchasesGrantNothingAndCountNothing) {
@@ -105,7 +110,7 @@ TEST(IAPManagerTest, CancelledAndFailedPurchasesGrantNothingAndCountNothing) {
     StoreRun run(data, outcome);
     EXPECT_EQ(run.Buy(12), false) << outcome;
     EXPECT_FALSE(IAP_Manager::IsPaidUser());
-    EXPECT_EQ(Board_BattlePassPro::IAPCount(), 0);
+    EXPECT_EQ(StoreRun::PurchasesCounted(), 0);
   }
 }
 
@@ -122,7 +127,7 @@ TEST(IAPManagerTest, APendingPurchaseGrantsOnlyWhenTheStoreReportsItComplete) {
     StoreRun run(data, "success", grant);  // the next start: the store reports it complete
     EXPECT_EQ(granted, 1);
     EXPECT_TRUE(IAP_Manager::IsPaidUser());
-    EXPECT_EQ(Board_BattlePassPro::IAPCount(), 1);
+    EXPECT_EQ(StoreRun::PurchasesCounted(), 1);
   }
   {
     StoreRun run(data, "success", grant);

@@ -44,6 +44,7 @@ void WriteResultsHandOff() {
   Board_Endgame::countDeviceBox() = GP_Datas::countDeviceBox();
   Board_Endgame::countDroneCard() = GP_Datas::countDroneCard();
   Board_Endgame::countCoinEvent() = GP_Datas::countCointEvent1();
+  Board_Endgame::countUseTalent() = GP_Datas::countUseTalent();
   Board_Endgame::listUseItems() = GP_Datas::listUseItems();
   Board_Endgame::droneSkillCount() = GP_Datas::droneSkillCount();
 }

@@ -5,13 +5,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/hub/Home_Loader.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
@@ -21,6 +25,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/List_Rewards.h"
+#include "game/upgrades/talents/Board_Talents.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ struct HandOff {
   bool luckyStar = false;
   int starGetCount = 0, starCount = 0, supplyCount = 0, supplyGetCount = 0, killCount = 0, countEnemies = 0;
   int stageIndex = 0, stageMode = 0, coinRewarded = 0, survivalPoints = 0, arenaPoints = 0, droneExpRewarded = 0;
-  int countVideoBox = 0, countDeviceBox = 0, countDroneCard = 0, countCoinEvent = 0;
+  int countVideoBox = 0, countDeviceBox = 0, countDroneCard = 0, countCoinEvent = 0, countUseTalent = 0;
   std::shared_ptr<Board_Endgame::UseItems> listUseItems;
   std::shared_ptr<Board_Endgame::DroneSkillCount> droneSkillCount;
 };
@@ -95,11 +100,23 @@ bool AdvanceTutorial() {
   return true;
 }
 
-// What the later systems take of the run, each filled in by its owner: the kill, drone-skill
-// and talent counters of both battle passes; the daily quests (quest 5 after a won campaign
-// stage); the event-coin multipliers and the winner benefits; and the campaign ranking points
-// with the cloud save after them.
-void AddKillsToBattlePasses() {}
+// What the later systems take of the run: the kill, drone-skill and talent counters of both
+// battle passes (both ship slots take the whole kill count); then, each filled in by its
+// owner, the daily quests (quest 5 after a won campaign stage); the event-coin multipliers and
+// the winner benefits; and the campaign ranking points with the cloud save after them.
+void AddKillsToBattlePasses() {
+  const int kills = Record().killCount;
+  Board_BattlePass::SetTotalKillsCount(Board_BattlePass::TotalKillsCount() + kills);
+  for (int slot : {0, 1}) Board_BattlePassPro::SetKillCount(Player_Saved_Datas::GetPlayerUsed(slot), kills);
+  if (const auto& launches = Record().droneSkillCount) {
+    for (int slot : {0, 1}) {
+      const int drone = Drone_Saved_Datas::GetDroneUsed(slot);
+      if (drone > 0) Board_BattlePassPro::SetDroneSkillLaunchCount(drone, launches->at(static_cast<std::size_t>(slot)));
+    }
+  }
+  const int talent = Board_Talents::GetTalentIndex();
+  if (talent >= 0) Board_BattlePassPro::SetTalentLaunchCount(talent, Record().countUseTalent);
+}
 void ReportQuests() {}
 void AddEventCoinBonuses() {}
 void UploadCampaignRanking() {}
@@ -127,6 +144,7 @@ int& Board_Endgame::countVideoBox() { return Record().countVideoBox; }
 int& Board_Endgame::countDeviceBox() { return Record().countDeviceBox; }
 int& Board_Endgame::countDroneCard() { return Record().countDroneCard; }
 int& Board_Endgame::countCoinEvent() { return Record().countCoinEvent; }
+int& Board_Endgame::countUseTalent() { return Record().countUseTalent; }
 std::shared_ptr<Board_Endgame::UseItems>& Board_Endgame::listUseItems() { return Record().listUseItems; }
 std::shared_ptr<Board_Endgame::DroneSkillCount>& Board_Endgame::droneSkillCount() { return Record().droneSkillCount; }
 engine::Random*& Board_Endgame::drawSource() { return foundation::RunState<GiftDrawSource>().source; }

@@ -58,6 +58,7 @@ class Board_Endgame : public Board {
   static int& countDeviceBox();
   static int& countDroneCard();
   static int& countCoinEvent();
+  static int& countUseTalent();  // uses of the chosen talent
   // Shared with the run statistics, not copied: the board sees what is still set.
   static std::shared_ptr<UseItems>& listUseItems();
   static std::shared_ptr<DroneSkillCount>& droneSkillCount();

@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -57,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// An open daily mission of the mission pass.
+void SaveMission(int index, int type, int id) {
+  Board_BattlePassPro::BattlePassMission mission;
+  mission.Index = index;
+  mission.IsUnlock = true;
+  mission.Type = type;
+  mission.ID = id;
+  Board_BattlePassPro::SetMissionInfo(index, mission);
+}
+
 // The results board on its own, over a handed-off won or lost campaign result.
 class ResultsBoard : public ::testing::Test {
  protected:
@@ -93,6 +106,26 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
   EXPECT_FALSE(Stage_Datas::IsNotStrongest());  // no stronger-ship advice after a win
   EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
+}
+
+TEST_F(ResultsBoard, EveryStageEndReportsItsKillsLaunchesAndTalentUsesToBothPasses) {
+  using Pass = Board_BattlePassPro;
+  SaveMission(0, 1, 10001);
+  SaveMission(1, 1, 10002);
+  SaveMission(2, 2, 20001);
+  SaveMission(3, 3, 7);
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  PlayerPreferences::SetInt("TALENT_SELECTED", 2);  // stat 7
+  Board_Endgame::droneSkillCount() = std::make_shared<Board_Endgame::DroneSkillCount>(Board_Endgame::DroneSkillCount{3, 0});
+  Board_Endgame::countUseTalent() = 4;
+  Board_BattlePass::SetTotalKillsCount(100);
+  Board_Endgame::victory() = false;
+  board->OpenBoard();
+  EXPECT_EQ(Board_BattlePass::TotalKillsCount(), 140);
+  EXPECT_EQ(Pass::GetMissionInfo(0).Point, 40);
+  EXPECT_EQ(Pass::GetMissionInfo(1).Point, 40) << "both ship slots take the whole kill count";
+  EXPECT_EQ(Pass::GetMissionInfo(2).Point, 3);
+  EXPECT_EQ(Pass::GetMissionInfo(3).Point, 4);
 }
 
 TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAwayAndIsKeptAsTheLastResult) {

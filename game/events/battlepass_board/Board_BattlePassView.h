@@ -1,0 +1,65 @@
+#pragma once
+// The classic battle pass board: the 30 level rows with their free and VIP-row rewards, the
+// level, kill bar and kills still needed, the season countdown, the VIP-row offer (shown by
+// itself on the first six openings of a day) and the collected-rewards display. Its state is
+// Board_BattlePass (game/events/battlepass).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/TextLabel.h"
+#include "game/events/battlepass_board/PassTrack.h"
+#include "game/events/battlepass_board/Tab_BattlePass.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/boards/Board.h"
+
+class Board_BattlePassView : public Board {
+ public:
+  static constexpr float kBarWidth = 5.22f;
+  static constexpr int kDailyOffers = 6;
+  static constexpr const char* kBonusLabel = "x2\nBONUS";
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textLvMax, textKills, textTimeReset;
+  engine::Ref<engine::GameObject> processRenderer;  // the kill bar's fill, scaled along x
+  engine::Ref<engine::GameObject> btnBuyBattlePass, textPurchased;
+  engine::Ref<engine::GameObject> parentTabs;  // the rows, in level order
+  engine::Ref<engine::GameObject> listParent;  // what moves to bring the reached row into view
+  engine::Ref<engine::GameObject> parentRewards, coverRewards;
+  engine::Ref<Popup_Notices> popupConfirmBuy, popupNoVideo;
+  float rowStep = 2;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+
+  void Refresh();
+  void OnClickFree(int level);
+  void OnClickVip(int level);
+  void CollectAll(int level, PassColumn column, int multiple, bool video);
+  void OnPressedButtonBack();
+  void OnPressedButtonExitRewardCover();
+  // The VIP-row offer (the header's buy button, a tap on a closed VIP box).
+  void OpenVipOffer();
+  // The countdown of the season, or of the pause before the next one.
+  void UpdateTimers();
+
+  // The bar's fill and the kills still needed for a kill total.
+  struct KillProgress {
+    float fill = 0;
+    int killsLeft = 0;
+  };
+  static KillProgress GetKillProgress(int kills);
+  // prefix + ": {0}d {1}h {2}m {3}s", each figure with at least two digits.
+  static std::string CountdownText(const std::string& prefix, double seconds);
+
+ private:
+  void CollectRows();
+  void ShowHeader();
+  void ShowRows();
+  // Shows the bundles granted, main first, then bonus under its label.
+  void ShowCollected(const PassCollect& taken);
+  void OfferVipRow();
+
+  std::vector<engine::Ref<Tab_BattlePass>> tabs_;
+  bool initialized_ = false;
+};

@@ -1,0 +1,10 @@
+#include "game/events/scene/EventsTemplates.h"
+
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/home/startup/DailyReset.h"
+
+void FillEventsDailySteps() {
+  DailyReset::Fill(DailyReset::Step::BattlePassProDailyReset, &Board_BattlePassPro::CheckDailyReset);
+  DailyReset::Fill(DailyReset::Step::BattlePassPromoIAP, [] { Board_BattlePass::SetDailyShowPromoIAP(0); });
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The battle passes' board template "Boards/Board_BattlePass".
+void RegisterEventsTemplates();
+
+// Gives the daily reset the battle passes' steps: the mission pass's new daily missions and
+// the classic pass's count of automatic VIP-row offers.
+void FillEventsDailySteps();

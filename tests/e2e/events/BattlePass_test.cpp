@@ -1,0 +1,84 @@
+// The classic battle pass, headless, from an input script on a fresh data folder: the home
+// board's map button, the map's pass button (the day's first opening offers the VIP row), and
+// a tap on a reached level's free box, which takes every reached free reward at once.
+// Screenshots go into screenshots/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace {
+
+using e2e::At;
+
+struct Tap {
+  int frame;
+  At at;
+};
+
+// The home board's map button, the map's pass button (the fifth of the mode buttons down the
+// right edge), and the second level's free box at the pass view's origin.
+constexpr At kHomeMap{0, 3}, kMapPass{4.1f, 1.8f}, kSecondLevelFree{-1.6f, -5.4f};
+constexpr int kMapTap = 320, kPassTap = 420, kFreeTap = 520, kCollected = 560;
+
+class BattlePass : public ::testing::Test {
+ protected:
+  void Start(const std::vector<Tap>& taps) {
+    const std::filesystem::path script = data.path() / "events.input";
+    {
+      std::ofstream out(script);
+      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
+    }
+    engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
+    app::DefineGameScenes();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    PlayerPreferences::SetInt("StageTarget", 10);
+  }
+  void RunTo(int last) {
+    while (engine->framesRun() < last) engine->Frame();
+  }
+  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "events_" + name); }
+
+  engine::TempDirectory data{"e2e-events"};
+  std::optional<engine::Engine> engine;
+};
+
+TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFreeReward) {
+  Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kSecondLevelFree}});
+  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+  PlayerPreferences::SetInt("RESET_DATA_070220", 1);  // the one-time reset ran long ago
+  PlayerPreferences::SetInt("TOTAL_KILLS", 900);      // levels 1 and 2 reached
+  engine->world().scenes().LoadScene(0);
+  RunTo(kPassTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+
+  RunTo(kFreeTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBattlePass) << "the map's pass button opens the pass";
+  EXPECT_EQ(Board_BattlePass::IndexUnlocked(), 1);
+  EXPECT_EQ(Board_BattlePass::DailyShowPromoIAP(), 1) << "the day's first opening offers the VIP row";
+  Screenshot("battlepass");
+  const int coins = GameDatas::Coins(), energy = GameDatas::Energy();
+
+  RunTo(kCollected);
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE0", 0), 1) << "the sweep takes the first level too";
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE1", 0), 1);
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE2", 0), 0);
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_VIDEO_FREE0", 0), 0) << "a VIP-0 player's copies wait for a video";
+  EXPECT_EQ(GameDatas::Coins(), coins + 3000);
+  EXPECT_EQ(GameDatas::Energy(), energy + 20);
+  Screenshot("battlepass_collected");
+}
+
+}  // namespace
