@@ -5,8 +5,8 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
+#include "game/rankings/rules/RankWrites.h"
 #include "game/rankings/rules/SeasonText.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -69,16 +69,6 @@ int BracketOf(int stageTarget) {
   return 4;
 }
 
-// Writes a record whose path ends in `id`; an empty id answers false at once and writes nothing.
-void UploadFor(std::string_view id, const std::string& path, const std::string& json,
-               const Board_Ranks::WriteAnswer& answer) {
-  if (id.empty()) {
-    if (answer) answer(false);
-    return;
-  }
-  FirebaseDatabaseManager::Instance()->UploadDatabase(path, json, answer);
-}
-
 }  // namespace
 
 int Board_Ranks::joinPrice() { return JoinPriceFor(Stage_Datas::StageTarget()); }
@@ -116,39 +106,38 @@ std::array<int, 6> Board_Ranks::GetAllCoinRewards(std::string_view seed) {
   return allCoinsRewards[0];
 }
 
-int Board_Ranks::GetClassOfPlace(int place) {
-  int found = 0;
-  for (std::size_t c = 0; c < allClassRewards.size(); ++c) {
-    if (allClassRewards[c] <= place) found = static_cast<int>(c);
-  }
-  return found;
-}
+namespace {
+
+constexpr RankWrites::RewardClasses kClasses{Board_Ranks::allClassRewards.data(),
+                                             static_cast<int>(Board_Ranks::allClassRewards.size()),
+                                             Board_Ranks::MaxUserCount};
+
+}  // namespace
+
+int Board_Ranks::GetClassOfPlace(int place) { return kClasses.ClassOf(place); }
 
 std::string Board_Ranks::GetStringNumberRank(int classIndex, bool hasIcon) {
-  const int last = static_cast<int>(allClassRewards.size()) - 1;
-  if (classIndex < 0 || classIndex > last) return "";
-  if (classIndex == 0) return hasIcon ? "" : std::to_string(allClassRewards[0]);
-  const int lastPlace = classIndex == last ? MaxUserCount : allClassRewards[classIndex + 1] - 1;
-  return std::to_string(allClassRewards[classIndex]) + "~" + std::to_string(lastPlace);
+  if (classIndex == 0 && hasIcon) return "";
+  return kClasses.Label(classIndex);
 }
 
 void Board_Ranks::UploadUserRankDatas(const Rankings::RankStruct& entry, std::string_view seed, std::string_view room,
                                       std::string_view season, WriteAnswer answer) {
   const std::string id = entry.userID.value_or("");
-  UploadFor(id, EntryPath(season, seed, room, id), JsonParse::ToJson(entry), answer);
+  RankWrites::UploadFor(id, EntryPath(season, seed, room, id), JsonParse::ToJson(entry), answer);
 }
 
 void Board_Ranks::UploadUserDatas(std::string_view uid, std::string_view seed, std::string_view room,
                                   std::string_view season, WriteAnswer answer) {
   const CampaignRankStruct record{std::string(season), std::string(room), std::string(seed), std::nullopt};
-  UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(record), answer);
+  RankWrites::UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(record), answer);
 }
 
 void Board_Ranks::ResetUserDatas(std::string_view uid, WriteAnswer answer) {
-  UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(CampaignRankStruct{}), answer);
+  RankWrites::UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(CampaignRankStruct{}), answer);
 }
 
 void Board_Ranks::SetUserClaimmed(std::string_view uid, CampaignRankStruct record, WriteAnswer answer) {
   record.reward = "Done";
-  UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(record), answer);
+  RankWrites::UploadFor(uid, UserDatasPath(uid), JsonParse::ToJson(record), answer);
 }

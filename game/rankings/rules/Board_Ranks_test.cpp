@@ -7,17 +7,9 @@
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/online/access/OnlineTestWorld_test.h"
-#include "game/rankings/rules/SeasonText.h"
+#include "game/rankings/rules/UtcMoment_test.h"
 
 namespace {
-
-// A UTC moment from its calendar fields.
-DateTime Utc(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0) {
-  using namespace std::chrono;
-  const sys_days day{year{y} / month{m} / d};
-  const std::int64_t seconds = day.time_since_epoch().count() * 86400LL + hh * 3600 + mm * 60 + ss;
-  return {DateTime::kUnixEpochTicks + seconds * DateTime::kTicksPerSecond, DateTimeKind::Utc};
-}
 
 TEST(CampaignSeasonTest, AWeekRunsFromTuesdayMidnightToTheNext) {
   const struct {
@@ -36,19 +28,6 @@ TEST(CampaignSeasonTest, AWeekRunsFromTuesdayMidnightToTheNext) {
     EXPECT_EQ(Board_Ranks::GetSeasonShortDate(c.at), c.season);
     EXPECT_EQ(Board_Ranks::GetTimeState(c.at), 1);
   }
-}
-
-TEST(CampaignSeasonTest, AWeekWithASummaryKeepsItsNameUntilTheSummaryEnds) {
-  const TimeSpan twoHours(2 * 3600 * DateTime::kTicksPerSecond);
-  const auto text = [&](DateTime at) {
-    const RankWeek week = WeekOf(at, 2, twoHours);
-    return DateText(week.start, DateOrder::MonthFirst) + "-:-" + DateText(week.end, DateOrder::MonthFirst);
-  };
-  EXPECT_EQ(text(Utc(2024, 1, 8, 23, 59, 59)), "01-02-2024-:-01-09-2024");
-  EXPECT_EQ(text(Utc(2024, 1, 9)), "01-02-2024-:-01-09-2024");
-  EXPECT_EQ(text(Utc(2024, 1, 9, 1, 59, 59)), "01-02-2024-:-01-09-2024");
-  EXPECT_EQ(text(Utc(2024, 1, 9, 2)), "01-09-2024-:-01-16-2024");
-  EXPECT_EQ(text(Utc(2024, 1, 14)), "01-09-2024-:-01-16-2024");
 }
 
 TEST(CampaignBracketTest, SeedsAndJoinPricesFollowTheStageTarget) {
@@ -115,17 +94,8 @@ TEST(CampaignRecordTest, RecordsAreWrittenInMemberOrderWithNulls) {
 class CampaignOnlineTest : public ::testing::Test, public OnlineTestWorld {
  protected:
   // Runs a writer and answers its word (0 or 1), or -1 when none came.
-  int Write(const std::function<void(Board_Ranks::WriteAnswer)>& writer) {
-    auto answer = std::make_shared<int>(-1);
-    writer([answer](bool done) { *answer = done ? 1 : 0; });
-    RunUntil([answer] { return *answer >= 0; });
-    return *answer;
-  }
-  std::string Stored(const std::string& path) {
-    const auto read = client->Ref(path).Get();
-    RunUntil([&] { return read.IsCompleted(); });
-    return read.Result().Exists() ? read.Result().RawJson() : "";
-  }
+  int Write(const std::function<void(Board_Ranks::WriteAnswer)>& writer) { return RunWrite(*this, writer); }
+  std::string Stored(const std::string& path) { return StoredText(*this, path); }
 };
 
 TEST_F(CampaignOnlineTest, PathsUnderTheRootAndTheTestTwin) {
