@@ -1,6 +1,7 @@
 #pragma once
-// The campaign ranking upload that runs while the results scene loads. Here only its entry
-// point and result; the upload itself comes with the rankings.
+// The campaign ranking upload that runs while the results scene loads: its entry point and
+// result. The upload of the points is RankUpload; the checks before it (open switch, version,
+// sign-in, ban) come with the sign-in, so until then every run ends at Exit.
 #include <cstdint>
 
 enum class RankResuft : std::int32_t {
