@@ -38,8 +38,8 @@ struct BonusLook {
 BonusLook ExtraBonusLook(int rewardIndex) {
   switch (rewardIndex) {
     case 1: return {3, DataShopPack::SpriteReward(1), 1.f};
-    case 14: return {0, DataShopPack::cardDroneRandomSprite(), 0.65f};
-    case 15: return {1, DataShopPack::cardPlayerRandomSprite(), 0.65f};
+    case 14: return {0, DataShopPack::CardDroneRandom(), 0.65f};
+    case 15: return {1, DataShopPack::CardPlayerRandom(), 0.65f};
     default: return {2, DataShopPack::SpriteReward(19), 1.f};
   }
 }

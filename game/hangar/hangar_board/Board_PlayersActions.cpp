@@ -27,6 +27,7 @@
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -46,7 +47,6 @@ bool IsBattlePassProUnlocked() { return false; }  // Board_Maps.IsBattlePassProU
 bool IsBeginnerPackOffered() { return false; }    // the beginner pack of Shop_Gifts
 void OpenBattlePassPro() {}                       // Board_BattlePassPro: backBoard BoardPlayers, tab 0
 void ShowBeginnerPack() {}                        // the beginner pack's Gift_Pack popup
-void HandShopSaleTab() {}                         // Board_Shop.tab = 3, Board_Shop.backBoard = BoardPlayers
 int ReachVip(int /*vipPoints*/) { return -1; }    // Board_Vip.ReachVip: the new VIP level, -1 when none
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -279,8 +279,7 @@ void Board_PlayersView::AfterRankUp(int playerIndex) {
 
 void Board_PlayersView::OnPressedButtonGetMoreCards() {
   activeCraft = true;
-  HandShopSaleTab();
-  Post(*this, BoardID::BoardShopBig);
+  Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardPlayers);
 }
 
 void Board_PlayersView::RankUpByOffer(int playerIndex, int rank, int vipPoints) {
