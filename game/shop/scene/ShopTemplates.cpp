@@ -215,22 +215,33 @@ void BuildShopBoard(GameObject& root) {
   root.SetActive(false);
 }
 
+// Drawn in front of the boards it opens over (the shop board's cells among them).
 void BuildEnergyShop(GameObject& root) {
   auto& shop = root.AddComponent<Board_ShopEnergyView>();
-  BoardParts::Panel(root, {8.4f, 8});
-  BoardParts::Text(root, "Title", "txt_energyshop", {0, 3}, BoardParts::kTitleSize);
-  shop.textValueBuyEnergy = BoardParts::Text(root, "ValueBuy", "", {-2, 1.8f}, BoardParts::kTextSize, {3.4f, 0.8f});
-  shop.textCostBuyEnergy = BoardParts::Text(root, "CostBuy", "", {-2, 0.9f}, BoardParts::kTextSize, {3.4f, 0.8f});
-  BoardParts::Button(root, "Btn_BuyEnergy", "txt_buy", {-2, -0.1f}, kTouch, shop, [&shop] { shop.OnPressedButtonBuyEnergy(); });
-  shop.textValueFreeEnergy = BoardParts::Text(root, "ValueFree", "", {2, 1.8f}, BoardParts::kTextSize, {3.4f, 0.8f});
-  shop.textTimeAds = BoardParts::Text(root, "TimeAds", "", {2, 0.9f}, BoardParts::kTextSize, {3.4f, 0.8f});
-  ButtonEvents& free = BoardParts::Button(root, "Btn_FreeEnergy", "txt_watchvideo", {2, -0.1f}, kTouch, shop,
-                                          [&shop] { shop.OnPressedButtonFreeEnergy(); });
+  constexpr int kOrder = BoardParts::kPanelOrder + 30;
+  BoardParts::Panel(root, {8.4f, 8}).SetSortingOrder(kOrder);
+  auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
+    engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {3.4f, 0.8f});
+    label.SetSortingOrder(kOrder + 2);
+    return label;
+  };
+  auto button = [&root, &shop](const char* name, const char* key, engine::Vector2 at, std::function<void()> press) -> ButtonEvents& {
+    ButtonEvents& made = BoardParts::Button(root, name, key, at, kTouch, shop, std::move(press));
+    BoardParts::InFrontOf(made, kOrder);
+    return made;
+  };
+  text("Title", "txt_energyshop", {0, 3}, BoardParts::kTitleSize);
+  shop.textValueBuyEnergy = text("ValueBuy", "", {-2, 1.8f}, BoardParts::kTextSize);
+  shop.textCostBuyEnergy = text("CostBuy", "", {-2, 0.9f}, BoardParts::kTextSize);
+  button("Btn_BuyEnergy", "txt_buy", {-2, -0.1f}, [&shop] { shop.OnPressedButtonBuyEnergy(); });
+  shop.textValueFreeEnergy = text("ValueFree", "", {2, 1.8f}, BoardParts::kTextSize);
+  shop.textTimeAds = text("TimeAds", "", {2, 0.9f}, BoardParts::kTextSize);
+  ButtonEvents& free = button("Btn_FreeEnergy", "txt_watchvideo", {2, -0.1f}, [&shop] { shop.OnPressedButtonFreeEnergy(); });
   GameObject& cover = SceneParts::Child("CoverAds", free.gameObject(), {0, 0, -0.1f});
-  SceneParts::Sprite(cover, "Cover_Ads", BoardParts::kButtonSize, BoardParts::kPanelOrder + 4).SetColor({0, 0, 0, 0.5f});
+  SceneParts::Sprite(cover, "Cover_Ads", BoardParts::kButtonSize, kOrder + 4).SetColor({0, 0, 0, 0.5f});
   shop.coverAds = cover;
-  BoardParts::Button(root, "Btn_Premium", "txt_premium", {-2, -2.2f}, kTouch, shop, [&shop] { shop.OnPressedButtonBuyPremiumPack(); });
-  BoardParts::Button(root, "Btn_Back", "txt_close", {2, -2.2f}, kTouch, shop, [&shop] { shop.OnPressedButtonBack(); });
+  button("Btn_Premium", "txt_premium", {-2, -2.2f}, [&shop] { shop.OnPressedButtonBuyPremiumPack(); });
+  button("Btn_Back", "txt_close", {2, -2.2f}, [&shop] { shop.OnPressedButtonBack(); });
   root.SetActive(false);
 }
 
