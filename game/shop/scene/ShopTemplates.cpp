@@ -129,7 +129,7 @@ void BuildGemTab(GameObject& tab) {
   for (const auto& cell : firstCells) gems.allShopcells.push_back(cell);
   for (const auto& cell : saleCells) gems.allShopcells.push_back(cell);
   Shop_Cell& free = *gems.allShopcells[Board_ShopGems::kFreeCell];
-  gems.textTimeAds = CellText(free.gameObject(), "TimeAds", {0, -1.6f}, kSmallText, {3.2f, 0.8f});
+  gems.textTimeAds = CellText(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
   gems.textComboCoins = CellText(gems.allShopcells[0]->gameObject(), "ComboCoins", {0, 0.9f}, kSmallText, {3, 0.45f});
@@ -149,7 +149,7 @@ void BuildMarketTab(GameObject& tab) {
   for (int g = 0; g < Board_BigShop::kGroups; ++g) {
     const float top = 4.9f - kGroupPitch * static_cast<float>(g);
     GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), tab, {0, top, 0});
-    market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, kCellOrder - 1));
+    market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
     *titleFields[g] = BoardParts::Text(tab, titles[g], "", {0, top});
     market.listCells[static_cast<std::size_t>(g)] = CellRow(tab, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
   }
