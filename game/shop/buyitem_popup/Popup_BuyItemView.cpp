@@ -8,13 +8,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/cells/OfferSupport.h"
-#include "game/shop/entry/ShopVideos.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -75,7 +75,7 @@ void Popup_BuyItemView::Refresh() {
   Dim(iconBtnBuyRendererFree, false);
   Dim(iconBtnBuyRenderer, GameDatas::Gems() < Stage_Datas::CostItems[0]);
   Dim(iconBtnBuyRenderer2, GameDatas::Gems() < Stage_Datas::CostItems[1]);
-  isVideoReady = ShopVideos::IsRewardedVideoReady();
+  isVideoReady = AdsCaller::IsRewardedVideoReady();
   const bool free = !IAP_Manager::NetworkNotReachable() && isVideoReady && !GameDatas::IsProVersion();
   if (btnFree) btnFree->SetActive(free);
   if (btnBuy2) {
@@ -110,8 +110,8 @@ void Popup_BuyItemView::OnPressedButtonFreeItems() {
     OfferSupport::Notice("txt_videonotready");
     return;
   }
-  if (!ShopVideos::IsRewardedVideoReady()) return;
-  ShopVideos::ShowRewardedVideo([self = engine::Ref<Popup_BuyItemView>(this)](bool watched) {
+  if (!AdsCaller::IsRewardedVideoReady()) return;
+  AdsCaller::ShowRewardedVideo(AdPos::FreeBooster, nullptr, [self = engine::Ref<Popup_BuyItemView>(this)](bool watched) {
     if (!watched || !self) return;
     self->number += 1;
     Stage_Datas::SetItemCount(self->itemIndex, self->number);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kShopPurchaseQuest = 4;
 constexpr float kSlotWatchSeconds = 0.5f;
 constexpr const char* kGrouped = "###,###,###";
-
-void LogBuyInShopCoins(int /*pack*/) {}  // LogEvents.LogEventBuyInShopCoins: the app-event channel fills this in
 
 std::string Coins(int value) { return "<sprite=0>" + NumberText::Format(value, kGrouped); }
 
@@ -90,7 +89,7 @@ void Board_ShopCoinsView::OnClickBuy(Shop_Cell& cell) {
   Announce(TypeResource::Coins);
   Announce(TypeResource::Gems);
   Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, cell.transform(), nullptr, -1, -1);
-  LogBuyInShopCoins(cell.id);
+  LogEvents::LogEventBuyInShopCoins(cell.id);
   ProgressHooks::Current().OnUpdateQuestValue(kShopPurchaseQuest, 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -11,7 +13,6 @@
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/shop/energy/EnergyOffer.h"
 #include "game/shop/cells/OfferSupport.h"
-#include "game/shop/entry/ShopVideos.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
@@ -19,11 +20,6 @@
 using language::LanguageManager;
 
 namespace {
-
-// LogEvents.LogEventBuyInShopEnergy and LogEventUseFutures(AdsFreeEnergy): the app-event
-// channel fills these in.
-void LogBuyInShopEnergy(int /*how*/) {}
-void LogFreeEnergyFeature() {}
 
 void Fly(const engine::Ref<engine::TextLabel>& from) {
   if (from) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Energy, from->transform(), nullptr, -1, -1);
@@ -65,7 +61,7 @@ void Board_ShopEnergyView::OnPressedButtonBuyEnergy() {
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   Refresh();
-  LogBuyInShopEnergy(1);
+  LogEvents::LogEventBuyInShopEnergy(1);
 }
 
 void Board_ShopEnergyView::OnPressedButtonFreeEnergy() {
@@ -73,20 +69,20 @@ void Board_ShopEnergyView::OnPressedButtonFreeEnergy() {
     OfferSupport::Notice("txt_nointernet");
     return;
   }
-  if (!ShopVideos::IsRewardedVideoReady() || !IsTimeAdsReady()) {
+  if (!AdsCaller::IsRewardedVideoReady() || !IsTimeAdsReady()) {
     OfferSupport::Notice("txt_videonotready");
     return;
   }
-  ShopVideos::ShowRewardedVideo([self = engine::Ref<Board_ShopEnergyView>(this)](bool watched) {
+  AdsCaller::ShowRewardedVideo(AdPos::ShopEnergy, nullptr, [self = engine::Ref<Board_ShopEnergyView>(this)](bool watched) {
     if (!watched) return;
-    LogFreeEnergyFeature();
+    LogEvents::LogEventUseFutures(TestFeature::AdsFreeEnergy);
     EnergyOffer::GrantFree();
     Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
     if (self) {
       Fly(self->textValueFreeEnergy);
       self->Refresh();
     }
-    LogBuyInShopEnergy(2);
+    LogEvents::LogEventBuyInShopEnergy(2);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Random.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/time/DateTime.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/Menu_Manager.h"
-#include "game/shop/entry/ShopVideos.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -206,7 +206,7 @@ bool Board_ShopGems::IsHasVideo() {
   if (isActived() || FreeGemStocks() >= MaxStockFreeGems) return false;
   const double elapsed = totalSecs() = MyLibrary::GetTotalSecondsTravelTime(keySysTime);
   if (elapsed == -1 || elapsed >= timeAds()) return true;
-  return !GameDatas::IsProVersion() && ShopVideos::IsRewardedVideoReady();
+  return !GameDatas::IsProVersion() && AdsCaller::IsRewardedVideoReady();
 }
 
 void Board_ShopGems::DailyReset() {

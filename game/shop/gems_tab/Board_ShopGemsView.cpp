@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -18,7 +20,6 @@
 #include "game/shop/cells/OfferSupport.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/entry/Board_Shop.h"
-#include "game/shop/entry/ShopVideos.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -31,15 +32,10 @@ namespace {
 
 constexpr int kShopPurchaseQuest = 4;
 constexpr int kFirstOfferCell = 8;
-constexpr int kSaleCell = 11;
 constexpr float kCountdownStep = 0.2f;
 constexpr float kFreeCellStep = 1;
 constexpr const char* kGrouped = "###,###,###";
 
-// LogEvents.LogEventBuyInShopGems and LogEventUseFutures(AdsFreeGems): the app-event channel
-// fills these in.
-void LogBuyInShopGems(int /*cell*/) {}
-void LogFreeGemsFeature() {}
 
 void Announce(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
@@ -230,7 +226,7 @@ void Board_ShopGemsView::UpdateVideoButton() {
 
 void Board_ShopGemsView::CheckFocusVideo() {
   Shop_Cell* cell = static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
-  const bool ready = G::FreeGemStocks() < G::MaxStockFreeGems && (IsTimeAdsReady() || (!GameDatas::IsProVersion() && ShopVideos::IsRewardedVideoReady()));
+  const bool ready = G::FreeGemStocks() < G::MaxStockFreeGems && (IsTimeAdsReady() || (!GameDatas::IsProVersion() && AdsCaller::IsRewardedVideoReady()));
   if (cell) cell->SetFocus(ready);
 }
 
@@ -241,8 +237,8 @@ void Board_ShopGemsView::ClaimFree() {
     OnPurchased(true);
   } else if (IAP_Manager::NetworkNotReachable()) {
     OfferSupport::Notice("txt_nointernet");
-  } else if (ShopVideos::IsRewardedVideoReady() && !GameDatas::IsProVersion()) {
-    ShopVideos::ShowRewardedVideo([self = engine::Ref<Board_ShopGemsView>(this)](bool watched) {
+  } else if (AdsCaller::IsRewardedVideoReady() && !GameDatas::IsProVersion()) {
+    AdsCaller::ShowRewardedVideo(AdPos::FreeGems, nullptr, [self = engine::Ref<Board_ShopGemsView>(this)](bool watched) {
       if (self) self->OnPurchased(watched);
     });
   } else if (!GameDatas::IsProVersion()) {
@@ -292,7 +288,7 @@ void Board_ShopGemsView::OnPurchased(bool successed) {
     ShowFreeStock();
     MyLibrary::UpdateSystemTimeSaved(G::keySysTime);
     UpdateVideoButton();
-    LogFreeGemsFeature();
+    LogEvents::LogEventUseFutures(TestFeature::AdsFreeGems);
   } else if (cellID == 0) {
     GameDatas::SetCoins(GameDatas::Coins() + G::allValuesCoins[0]);
     Announce(TypeResource::Coins);
@@ -306,7 +302,7 @@ void Board_ShopGemsView::OnPurchased(bool successed) {
       CheckOfferPacks2();
     }
   }
-  LogBuyInShopGems(cellID);
+  LogEvents::LogEventBuyInShopGems(cellID);
   CheckFocusVideo();
   CheckFirstPurchaseBonus();
   ProgressHooks::Current().OnUpdateQuestValue(kShopPurchaseQuest, 1);

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -24,7 +25,6 @@
 #include "game/shop/cells/OfferSupport.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/entry/Board_Shop.h"
-#include "game/shop/entry/ShopVideos.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/EffectGetItem.h"
@@ -93,7 +93,7 @@ void Board_BigShopView::Awake() {
 void Board_BigShopView::OnNewDay(const std::any& /*param*/) { SetResetLabel(); }
 
 void Board_BigShopView::OnEnable() {
-  isVideoReady = ShopVideos::IsRewardedVideoReady();
+  isVideoReady = AdsCaller::IsRewardedVideoReady();
   const bool due = Board_BigShop::ClockDue(totalSecs);
   if (due) SetResetLabel();
   ResetShop(due);
@@ -207,13 +207,13 @@ bool Board_BigShopView::Purchased(int g, int i, const DataPack& pack) {
   return true;
 }
 
-void Board_BigShopView::ThroughVideo(std::function<void()> grant) {
+void Board_BigShopView::ThroughVideo(AdPos place, std::function<void()> grant) {
   if (IAP_Manager::NetworkNotReachable()) {
     OfferSupport::Notice("txt_nointernet");
   } else if (!isVideoReady) {
     Premium_Pack::SetPopup([](bool) {}, true, {});
-  } else if (ShopVideos::IsRewardedVideoReady()) {
-    ShopVideos::ShowRewardedVideo([grant = std::move(grant)](bool watched) {
+  } else if (AdsCaller::IsRewardedVideoReady()) {
+    AdsCaller::ShowRewardedVideo(place, nullptr, [grant = std::move(grant)](bool watched) {
       if (watched) grant();
     });
   }
@@ -235,7 +235,8 @@ void Board_BigShopView::OnClickBuyAtOnce(int g, Shop_Cell& cell) {
     CheckAndPurchase(g, cell, pack, stock, limit);
     return;
   }
-  ThroughVideo([self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), g, &pack, stock, limit] {
+  ThroughVideo(g == 0 ? AdPos::FreeItems : AdPos::FreeCards,
+               [self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), g, &pack, stock, limit] {
     if (self && cell) self->CheckAndPurchase(g, *cell, pack, stock, limit);
   });
 }
@@ -293,7 +294,7 @@ void Board_BigShopView::OnClickBuyDevicePack(Shop_Cell& cell) {
       self->CheckAndPurchaseDevices(*cell, pack, stock, limit, price);
       return;
     }
-    self->ThroughVideo([self, cell, &pack, stock, limit, price] {
+    self->ThroughVideo(AdPos::FreeDevices, [self, cell, &pack, stock, limit, price] {
       if (self && cell) self->CheckAndPurchaseDevices(*cell, pack, stock, limit, price);
     });
   };

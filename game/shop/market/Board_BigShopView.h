@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
@@ -79,7 +80,7 @@ class Board_BigShopView : public Board {
   bool Purchased(int g, int i, const DataPack& pack);
   // After a take of a free cell: its next take asks for a video while stock is left.
   void AfterFreeTake(Shop_Cell& cell, int taken, int limit);
-  void ThroughVideo(std::function<void()> grant);
+  void ThroughVideo(AdPos place, std::function<void()> grant);
   void OpenBoxes(int cellIndex, int row);
   void SetEffect(int number, const engine::Sprite& sprite, const engine::Transform& at);
   engine::Sprite CardIcon(const DataPack& pack) const;
