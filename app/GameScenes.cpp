@@ -4,6 +4,7 @@
 #include "game/events/scene/EventsTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
+#include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
@@ -19,6 +20,8 @@ void DefineGameScenes() {
   FillEventsDailySteps();
   RegisterHangarTemplates();
   RegisterUpgradeTemplates();
+  RegisterShopTemplates();
+  FillShopSteps();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
 }

@@ -21,11 +21,11 @@ struct CellLook {
 CellLook LookOf(int index) {
   const engine::Sprite box = DataShopPack::GetBoxSpriteGeneral(index);
   const engine::Sprite icon = DataShopPack::SpriteReward(index);
-  if (index >= 2 && index <= 5) return {box, DataShopPack::itemRandomSprite(), false, 0.68f};
+  if (index >= 2 && index <= 5) return {box, DataShopPack::ItemRandom(), false, 0.68f};
   if (index == 6) return {engine::Sprite{}, icon, false, 1.28f};
   if ((index >= 8 && index <= 12) || (index >= 16 && index <= 18)) return {box, icon, false, 0.8f};
-  if (index == 14) return {box, DataShopPack::cardDroneRandomSprite(), true, 0.6f};
-  if (index == 15) return {box, DataShopPack::cardPlayerRandomSprite(), true, 0.6f};
+  if (index == 14) return {box, DataShopPack::CardDroneRandom(), true, 0.6f};
+  if (index == 15) return {box, DataShopPack::CardPlayerRandom(), true, 0.6f};
   return {box, icon, false, 1};
 }
 

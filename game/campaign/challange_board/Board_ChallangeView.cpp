@@ -37,8 +37,8 @@ struct BonusLook {
 BonusLook ExtraBonusLook(int rewardIndex) {
   switch (rewardIndex) {
     case 1: return {DataShopPack::SpriteReward(1), 1.f};
-    case 14: return {DataShopPack::cardDroneRandomSprite(), 0.65f};
-    case 15: return {DataShopPack::cardPlayerRandomSprite(), 0.65f};
+    case 14: return {DataShopPack::CardDroneRandom(), 0.65f};
+    case 15: return {DataShopPack::CardPlayerRandom(), 0.65f};
     default: return {DataShopPack::SpriteReward(19), 1.f};
   }
 }

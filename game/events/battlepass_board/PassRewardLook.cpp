@@ -32,7 +32,7 @@ float IconScale(int index, Scales scales) {
 }
 
 engine::Sprite CardSprite(int index) {
-  return index == Shop_Pack::DroneCards ? DataShopPack::cardDroneRandomSprite() : DataShopPack::cardPlayerRandomSprite();
+  return index == Shop_Pack::DroneCards ? DataShopPack::CardDroneRandom() : DataShopPack::CardPlayerRandom();
 }
 
 void Show(Box_Rewards& box, int index, int amount, Scales scales, std::string_view label) {

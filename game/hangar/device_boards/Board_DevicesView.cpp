@@ -25,6 +25,7 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/layout/GridLayoutManager.h"
 
@@ -34,10 +35,6 @@ namespace {
 
 constexpr engine::Vector3 kAway{-99, -99, -99};
 constexpr engine::Vector3 kNewMarkAt{0.34f, 0.34f, -0.3f};
-
-// Board_Shop.tab = 3 (its sale tab) and Board_Shop.backBoard = BoardDevices: the shop's
-// statics, handed over once the shop is built.
-void HandShopSaleTab() {}
 
 void Post(const engine::Component& from, BoardID id) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(id, LoadBoardMode::Single));
@@ -191,8 +188,7 @@ void Board_DevicesView::OnPressedButtonCell(Device_Cell& cell) {
   const std::vector<DevicePtr> list = FilteredList();
   const int p = cell.transform().GetSiblingIndex();
   if (p >= static_cast<int>(list.size())) {
-    HandShopSaleTab();
-    Post(*this, BoardID::BoardShopBig);
+    Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardDevices);
     return;
   }
   const DevicePtr& device = list[static_cast<std::size_t>(p)];

@@ -30,6 +30,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/vip/Board_Vip.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -49,7 +50,6 @@ constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 bool IsBeginnerPackOffered() { return false; }    // the beginner pack of Shop_Gifts
 void OpenBattlePassPro() {}                       // Board_BattlePassPro: backBoard BoardPlayers, tab 0
 void ShowBeginnerPack() {}                        // the beginner pack's Gift_Pack popup
-void HandShopSaleTab() {}                         // Board_Shop.tab = 3, Board_Shop.backBoard = BoardPlayers
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -314,8 +314,7 @@ void Board_PlayersView::AfterRankUp(int playerIndex) {
 
 void Board_PlayersView::OnPressedButtonGetMoreCards() {
   activeCraft = true;
-  HandShopSaleTab();
-  Post(*this, BoardID::BoardShopBig);
+  Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardPlayers);
 }
 
 void Board_PlayersView::RankUpByOffer(int playerIndex, int rank, int vipPoints) {

@@ -11,6 +11,7 @@
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/gems/Board_ShopGems.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -23,7 +24,6 @@ namespace {
 void ShowPremiumGifts() {}       // the premium membership's daily gifts
 void ShowArenaUnlock() {}        // the arena's unlock notice
 void ShowLogInGift() {}          // Board_GiftLogin: the new day's log-in gift
-void ShowFirstPurchase() {}      // Board_ShopGems: the first-purchase popup
 void ShowVideoOffers() {}        // Popup_WatchVideosOld: the daily video pack
 void ShowSpecialPacks() {}       // the special packs
 void ShowHolidayGift() {}        // Popup_HolidayGift
@@ -40,6 +40,18 @@ void ShowNotice(engine::Transform& board, const char* path) {
   notice->SetName(name);
   notice->SetActive(true);
   if (auto* popup = notice->GetComponent<Popup_Notices>()) popup->SetPopup({}, {}, true);
+}
+
+// The first-purchase notice, once a run while the bonus is on and visible, made once under the
+// board.
+void ShowFirstPurchase(engine::Transform& board) {
+  constexpr const char* kPopup = "Boards/Popup_Common/Popup_FirstPurchase";
+  if (Board_ShopGems::IsShowFirstPurchase() || !Board_ShopGems::IsFirstPurchase()) return;
+  const engine::Template* source = engine::Resources::TryLoad(kPopup);
+  if (!source) return;
+  Board_ShopGems::IsShowFirstPurchase() = true;
+  engine::Transform* made = board.Find("Popup_FirstPurchase");
+  (made ? &made->gameObject() : engine::Instantiate(*source, &board))->SetActive(true);
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ void Board_HomeView::RunPopupChain() {
   ShowPremiumGifts();
   ShowArenaUnlock();
   ShowLogInGift();
-  ShowFirstPurchase();
+  ShowFirstPurchase(transform());
   ShowVideoOffers();
   ShowSpecialPacks();
   ShowHolidayGift();

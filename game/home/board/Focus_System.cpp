@@ -1,5 +1,7 @@
 #include "game/home/board/Focus_System.h"
 
+#include "game/shop/gems/Board_ShopGems.h"
+#include "game/shop/market_stock/Board_BigShop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 
 namespace {
@@ -8,8 +10,6 @@ namespace {
 bool CanCollectLogIn() { return false; }      // Board_GiftLogin.IsCanCollectLogin
 bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
 bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
-bool HasGemVideo() { return false; }          // Board_ShopGems.IsHasVideo
-bool HasFreeDevice() { return false; }        // Board_BigShop.HasFreeDevice
 bool IsVideoPackOnHome() { return false; }    // Popup_WatchVideos.IsAutoPopOnHome
 bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
 
@@ -17,9 +17,9 @@ bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsRea
 
 bool Focus_System::HasHomeFocus() {
   if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() <= Astrapod::Gameplay::GP_Tutorials::MaxIndexTutorial) return false;
-  return CanCollectLogIn() || IsQuestToClaim() || IsVipFreeReady() || HasGemVideo() || HasFreeDevice() ||
+  return CanCollectLogIn() || IsQuestToClaim() || IsVipFreeReady() || Board_ShopGems::IsHasVideo() || Board_BigShop::HasFreeDevice() ||
          IsVideoPackOnHome() || IsTimedAdReady();
 }
 
 bool Focus_System::HasQuestFocus() { return IsQuestToClaim(); }
-bool Focus_System::HasShopFocus() { return HasFreeDevice(); }
+bool Focus_System::HasShopFocus() { return Board_BigShop::HasFreeDevice(); }

@@ -4,6 +4,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 
@@ -28,7 +29,9 @@ void Menu_Bar::OnPressedButtonOpenBoardCards() {
 
 void Menu_Bar::OnPressedButtonHome() { Open(BoardID::BoardHome); }
 void Menu_Bar::OnPressedButtonQuest() { Open(BoardID::BoardQuest); }
-void Menu_Bar::OnPressedButtonShop() { Open(BoardID::BoardShopBig); }
+void Menu_Bar::OnPressedButtonShop() {
+  if (BoardManager::currentBoard() != BoardID::BoardShopBig) Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardHome);
+}
 void Menu_Bar::OnPressedButtonDropItems() { Open(BoardID::BoardDropItems); }
 
 void Menu_Bar::Open(BoardID board) {

@@ -7,11 +7,12 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/home/notices/ShopEntry.h"
+#include "game/shop/entry/Board_Shop.h"
+#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {
-void SetEnergyShopBackBoard() {}  // Board_ShopEnergy.backBoard: the shop fills this in
 void OpenPremiumOffer() {}        // the premium membership's offer: its owner fills this in
 // Board_ShopGems.IsHasVideo, IsVisitShopGems and the special packs' start checks: the shop
 // fills this in.
@@ -32,14 +33,18 @@ void Resource_Bar::Show() {
   if (markOffer) markOffer->SetActive(ScenesManager::Current() == ScenesManager::Scene::Home && HasGemShopOffer());
 }
 
-void Resource_Bar::OnPressedButtonAddCoins() { OpenBigShopTab(*this, ShopTab::Coins); }
-void Resource_Bar::OnPressedButtonAddGems() { OpenBigShopTab(*this, ShopTab::Gems); }
+void Resource_Bar::OnPressedButtonAddCoins() { OpenShop(ShopTab::Coins); }
+void Resource_Bar::OnPressedButtonAddGems() { OpenShop(ShopTab::Gems); }
+
+void Resource_Bar::OpenShop(ShopTab tab) {
+  if (BoardManager::currentBoard() != BoardID::BoardShopEnergy) Board_Shop::Open(*this, tab);
+}
 
 void Resource_Bar::OnPressedButtonAddEnergy() {
   if (GameDatas::IsProVersion()) {
     OpenPremiumOffer();
     return;
   }
-  SetEnergyShopBackBoard();
+  if (BoardManager::currentBoard() != BoardID::BoardShopEnergy) Board_ShopEnergy::backBoard() = BoardManager::currentBoard();
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardShopEnergy, LoadBoardMode::PopUp));
 }

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/home/notices/ShopEntry.h"
+#include "game/shop/entry/Board_Shop.h"
 
 namespace {
 
@@ -97,5 +97,5 @@ void Popup_Notices::NotEnough(const char* key, ShopTab shopTab, Action exitCallb
   using language::LanguageManager;
   Popup_Notices& shown = *notice;
   shown.SetPopup(LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"),
-                 [&shown, shopTab] { OpenBigShopTab(shown, shopTab); }, std::move(exitCallback), true);
+                 [&shown, shopTab] { Board_Shop::Open(shown, shopTab); }, std::move(exitCallback), true);
 }

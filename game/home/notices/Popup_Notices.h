@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/home/notices/ShopEntry.h"
+#include "game/shop/entry/ShopTab.h"
 #include "game/ui/boards/Popup.h"
 
 namespace engine {

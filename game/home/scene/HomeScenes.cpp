@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeTemplates.h"
@@ -74,8 +75,12 @@ void BuildHomeScene() {
                             {BoardID::BoardDevices, "Board_Devices"},
                             {BoardID::BoardFusion, "Board_BlackBox"},
                             {BoardID::BoardTradeDevices, "Board_SellDevices"},
-                            {BoardID::BoardBattlePass, "Board_BattlePass"}});
+                            {BoardID::BoardBattlePass, "Board_BattlePass"},
+                            {BoardID::BoardShopBig, "Board_Shop"},
+                            {BoardID::BoardShopEnergy, "Board_ShopEnergy"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
+  // The boards' pooled markers, floating texts and item pop-ups.
+  GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
 }
 
 }  // namespace

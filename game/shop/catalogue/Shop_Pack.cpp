@@ -3,6 +3,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/shop/entry/Board_ShopEnergy.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ Catalogue& Tables() { return foundation::RunState<Catalogue>(); }
 // A premium member does not use energy: each bundle's energy becomes gems, in place.
 void ConvertForPremium(Shop_Pack& pack) {
   if (pack.amounts[P::Energy] <= 0) return;
-  pack.amounts[P::Gems] += pack.amounts[P::Energy] * 30 / 50;
+  pack.amounts[P::Gems] += Board_ShopEnergy::GetExchangeGemsFromEnergy(pack.amounts[P::Energy]);
   pack.amounts[P::Energy] = 0;
 }
 

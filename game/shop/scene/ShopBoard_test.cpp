@@ -1,0 +1,143 @@
+// The shop board from its template: tabs chosen through the statics and the bar, the list area
+// per tab, the back board, the coin tab's gem packs and real-money grant, the cells' labels,
+// and the reward pictures' frames.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/TextLabel.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/shop/board/Board_ShopView.h"
+#include "game/shop/board/Shop_Menu.h"
+#include "game/shop/board/Tab_Button.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/Shop_Cell.h"
+#include "game/shop/coins_tab/Board_ShopCoinsView.h"
+#include "game/shop/entry/Board_Shop.h"
+#include "game/shop/scene/ShopTemplates.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+
+namespace {
+
+struct ShopBoard : ::testing::Test {
+  static void SetUpTestSuite() {
+    RegisterShopTemplates();
+    engine::SceneManager::Define(0, "Shop", [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
+  }
+  ShopBoard() {
+    run.world.scenes().LoadScene(0);
+    board = engine::Instantiate(*engine::Resources::Load(ShopTemplates::kBoardShop))->GetComponent<Board_ShopView>();
+  }
+  engine::GameObject& Content(int slot) const { return *board->allShopParents[static_cast<std::size_t>(slot)]; }
+  Board_ShopCoinsView& Coins() const { return *Content(0).GetComponent<Board_ShopCoinsView>(); }
+
+  engine::testing::HeadlessEngine run;
+  Board_ShopView* board = nullptr;
+};
+
+TEST_F(ShopBoard, OpensOnTheTabItWasGivenAndOnCoinsAfterwards) {
+  Board_Shop::tab() = ShopTab::Sale;
+  board->OpenBoard();
+  EXPECT_TRUE(Content(3).activeSelf());
+  EXPECT_FALSE(Content(0).activeSelf());
+  EXPECT_TRUE(board->headerBg->activeSelf());
+  Board_Shop::OpenTabStatic(ShopTab::Gems);
+  EXPECT_TRUE(Content(1).activeSelf());
+  EXPECT_FALSE(Content(3).activeSelf());
+  board->CloseBoard();
+  EXPECT_EQ(Board_Shop::tab(), ShopTab::Coins);
+  board->OpenBoard();
+  EXPECT_TRUE(Content(0).activeSelf());
+  EXPECT_FALSE(board->headerBg->activeSelf()) << "no header over the coin tab";
+}
+
+TEST_F(ShopBoard, TabPositionsAndTheOldBarsRightAlignedLayout) {
+  const struct {
+    int in;
+    ShopTab tab;
+  } cases[] = {{0, ShopTab::Coins}, {1, ShopTab::Gems}, {2, ShopTab::Gift}, {3, ShopTab::Sale}, {7, ShopTab::Sale}, {-1, ShopTab::Sale}};
+  for (const auto& c : cases) EXPECT_EQ(Board_Shop::IndexToTab(c.in), c.tab) << c.in;
+  EXPECT_EQ(Board_Shop::TabToIndex(static_cast<ShopTab>(9)), 3);
+
+  const TabBar& bar = board->tabManager->bar;
+  const float e = (bar.scaleMax - bar.scaleMin) * 2.75f;
+  const float plain = bar.sizeX * bar.scaleMin;
+  EXPECT_FLOAT_EQ(bar.TabX(3, 1, 5), 5 - plain * 0.5f) << "right of the chosen tab: plain places";
+  EXPECT_FLOAT_EQ(bar.TabX(2, 1, 5), 5 - plain * 1.5f);
+  EXPECT_FLOAT_EQ(bar.TabX(1, 1, 5), 5 - plain * 2.5f - e / 2);
+  EXPECT_FLOAT_EQ(bar.TabX(0, 1, 5), 5 - plain * 3.5f - e);
+}
+
+TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
+  std::vector<BoardID> opened;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(*board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  Board_Shop::backBoard() = BoardID::BoardDevices;
+  board->OpenBoard();
+  board->Escape();
+  Board_Shop::backBoard() = BoardID::BoardVip;
+  board->OnPressedButtonBack();
+  EXPECT_EQ(opened, (std::vector<BoardID>{BoardID::BoardDevices, BoardID::BoardHome, BoardID::BoardVip}));
+  EXPECT_FALSE(board->gameObject().activeSelf());
+}
+
+TEST_F(ShopBoard, GemPacksTurnGemsIntoCoinsOnlyWhenTheGemsSuffice) {
+  board->OpenBoard();
+  Shop_Cell& pack1 = *Coins().allShopcells[1];
+  EXPECT_EQ(pack1.textValues->text(), "<sprite=0>18,600");
+  EXPECT_EQ(pack1.textCost->text(), "<sprite=1>200");
+  EXPECT_EQ(Coins().allShopIAPCells[0]->textCost->text(), "Opps!") << "no store in this run";
+  EXPECT_EQ(Coins().allShopIAPCells[2]->textVipPoint->text(), Shop_Cell::VipPointText(480));
+
+  GameDatas::SetGems(230);
+  const int coins = GameDatas::Coins();
+  pack1.OnPressedButtonBuy();
+  EXPECT_EQ(GameDatas::Gems(), 30);
+  EXPECT_EQ(GameDatas::Coins(), coins + 18600);
+  pack1.OnPressedButtonBuy();
+  EXPECT_EQ(GameDatas::Gems(), 30) << "29 short of the pack: nothing taken";
+  Coins().allShopcells[0]->OnPressedButtonBuy();
+  EXPECT_EQ(GameDatas::Gems(), 0) << "exactly enough";
+}
+
+TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
+  board->OpenBoard();
+  const int coins = GameDatas::Coins();
+  Coins().cellID = 2;
+  Coins().OnPurchased(false);
+  EXPECT_EQ(GameDatas::Coins(), coins);
+  Coins().OnPurchased(true);
+  EXPECT_EQ(GameDatas::Coins(), coins + 12000000);
+  EXPECT_EQ(GameDatas::VipPoints(), 480);
+}
+
+TEST_F(ShopBoard, CellLabelsHideWhenEmptyAndAPressWithoutHandlerDoesNothing) {
+  Shop_Cell& cell = *Coins().allShopcells[0];
+  cell.SetInfomations(4, {}, "x1", "9", "", "", {});
+  EXPECT_FALSE(cell.textBonus->transform().parent()->gameObject().activeSelf());
+  EXPECT_FALSE(cell.textStock->gameObject().activeSelf());
+  cell.SetInfomations(4, {}, "x1", "9", "10% off", "Stock: 1/2", {});
+  EXPECT_TRUE(cell.textBonus->transform().parent()->gameObject().activeSelf());
+  EXPECT_TRUE(cell.textStock->gameObject().activeSelf());
+  cell.OnPressedButtonBuy();
+  cell.SetVipPoint(0);
+  EXPECT_EQ(cell.textVipPoint->text(), "");
+  cell.SetVipPoint(15);
+  EXPECT_EQ(cell.textVipPoint->text(), "+15 " + Shop_Cell::VipPointText(15).substr(4));
+  cell.SetFocus(true);
+  EXPECT_TRUE(cell.HasFocus()) << "the pooled marker";
+}
+
+TEST(RewardPictures, FramesByRewardIndex) {
+  const struct {
+    int index, frame;
+  } cases[] = {{2, 0}, {8, 0}, {9, 1}, {13, 1}, {10, 2}, {16, 2}, {0, 3}, {17, 3}, {1, 4}, {7, 4}, {21, 4}, {22, 4}, {-1, 4}};
+  for (const auto& c : cases) EXPECT_EQ(DataShopPack::RankFrameOf(c.index), c.frame) << c.index;
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+#include "game/shop/scene/ShopTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/debug/RunState.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/home/startup/DailyReset.h"
+#include "game/home/startup/StartupServices.h"
+#include "game/shop/board/Board_ShopView.h"
+#include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/shop/buyitem_popup/Popup_BuyItemView.h"
+#include "game/shop/board/Shop_Menu.h"
+#include "game/shop/board/Tab_Button.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/FloatingVipText.h"
+#include "game/shop/cells/Shop_Cell.h"
+#include "game/shop/coins/Board_ShopCoins.h"
+#include "game/shop/coins_tab/Board_ShopCoinsView.h"
+#include "game/shop/energy/Board_ShopEnergyView.h"
+#include "game/shop/first_purchase/Popup_FirstPurchase.h"
+#include "game/shop/gems/Board_ShopGems.h"
+#include "game/shop/gems_tab/Board_ShopGemsView.h"
+#include "game/shop/market/Board_BigShopView.h"
+#include "game/shop/market_stock/Board_BigShop.h"
+#include "game/shop/scene/ShopStore.h"
+#include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/screen/UIObjectAnchors.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr int kCellOrder = BoardParts::kPanelOrder + 5;
+constexpr Vector2 kCellSize{3.1f, 2.5f};
+constexpr float kCellStep = 3.3f;
+constexpr int kCellsPerRow = 3;
+constexpr float kSmallText = 3.2f;
+
+engine::TextLabel& CellText(GameObject& cell, const char* name, engine::Vector2 at, float size, engine::Vector2 rect) {
+  engine::TextLabel& label = BoardParts::Text(cell, name, "", at, size, rect);
+  label.SetSortingOrder(kCellOrder + 3);
+  return label;
+}
+
+// An offer cell: a box that presses as the buy button, its icon, amount and cost, the bonus in
+// its frame (top left), the stock (top right) and the VIP label over it.
+Shop_Cell& BuildCell(GameObject& parent, const std::string& name, engine::Vector2 at) {
+  GameObject& root = SceneParts::Child(name, parent, {at.x, at.y, 0});
+  root.SetLayer(kTouch);
+  auto& cell = root.AddComponent<Shop_Cell>();
+  SceneParts::Sprite(root, "Shop_Cell", kCellSize, kCellOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  root.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
+  auto& press = root.AddComponent<ButtonEvents>();
+  press.type = ButtonType::ScaleIn;
+  press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.3f, 0}), "Icon_Offer", {1.1f, 1.1f}, kCellOrder + 1);
+  cell.textValues = CellText(root, "Values", {0, -0.45f}, BoardParts::kTextSize, {3, 0.8f});
+  cell.textCost = CellText(root, "Cost", {0, -0.95f}, BoardParts::kTextSize, {3, 0.6f});
+  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});
+  SceneParts::Sprite(bonus, "Frame_Bonus", {1.4f, 0.45f}, kCellOrder + 2);
+  cell.textBonus = CellText(bonus, "TextBonus", {}, kSmallText, {1.4f, 0.45f});
+  bonus.SetActive(false);
+  cell.textStock = CellText(root, "Stock", {0.8f, 1.0f}, kSmallText, {1.4f, 0.45f});
+  cell.textVipPoint = CellText(root, "VipPoint", {0, 1.45f}, kSmallText, {3, 0.45f});
+  return cell;
+}
+
+std::vector<engine::Ref<Shop_Cell>> CellRow(GameObject& parent, const std::string& prefix, float y, int count) {
+  std::vector<engine::Ref<Shop_Cell>> cells;
+  for (int c = 0; c < count; ++c)
+    cells.push_back(&BuildCell(parent, prefix + std::to_string(c), {kCellStep * static_cast<float>(c - 1), y}));
+  return cells;
+}
+
+std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
+  std::vector<engine::Sprite> sprites;
+  for (int i = 0; i < count; ++i) sprites.push_back(engine::Sprite::Named(prefix + std::to_string(i)));
+  return sprites;
+}
+
+void BuildCoinTab(GameObject& tab) {
+  auto& coins = tab.AddComponent<Board_ShopCoinsView>();
+  BoardParts::Text(tab, "Title_Gems", "txt_shop_coins_gems", {0, 4.6f});
+  coins.allShopcells = CellRow(tab, "Cell", 2.6f, kCellsPerRow);
+  BoardParts::Text(tab, "Title_IAP", "txt_shop_coins_packs", {0, 0.3f});
+  coins.allShopIAPCells = CellRow(tab, "CellIAP", -1.9f, kCellsPerRow);
+  coins.listSprites = Pictures("Coin_Pack_", kCellsPerRow);
+  GameObject& tag = SceneParts::Child("BigSale", coins.allShopIAPCells[2]->gameObject(), {0.9f, -1.5f, 0});
+  SceneParts::Sprite(tag, "Tag_BigSale", {1.5f, 0.5f}, kCellOrder + 4);
+  coins.textBonusCoins = CellText(tag, "Text", {}, kSmallText, {1.5f, 0.5f});
+  coins.bigSaleCoins = tag;
+  tab.SetActive(false);
+}
+
+// The special packs in one row on top (the first special offer's or the sale's three), then
+// the combo, the free cell and the six plain packs.
+void BuildGemTab(GameObject& tab) {
+  auto& gems = tab.AddComponent<Board_ShopGemsView>();
+  GameObject& header = SceneParts::Child("HeaderFirstPurchase", tab, {0, 4.1f, 0});
+  gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.5f, 0}, BoardParts::kTextSize, {5, 0.8f});
+  gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {2.8f, 0}, BoardParts::kTextSize, {3, 0.8f});
+  gems.headerFirstPurchase = header;
+  GameObject& offers = SceneParts::Child("OfferPacks", tab, {0, 1.9f, 0});
+  gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.35f}, kSmallText, {4, 0.5f});
+  gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.35f}, kSmallText, {4, 0.5f});
+  GameObject& first = SceneParts::Child("FirstOffer", offers, {});
+  GameObject& sale = SceneParts::Child("SaleOffer", offers, {});
+  gems.parentOfferPacks = offers;
+  gems.parentFirstOffer = first;
+  gems.parentSaleOffer = sale;
+  const std::vector<engine::Ref<Shop_Cell>> firstCells = CellRow(first, "Cell", 0, kCellsPerRow);
+  const std::vector<engine::Ref<Shop_Cell>> saleCells = CellRow(sale, "Cell", 0, kCellsPerRow);
+  std::vector<engine::Ref<Shop_Cell>> normal;
+  for (int row = 0; row < 3; ++row)
+    for (const auto& cell : CellRow(tab, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row), kCellsPerRow)) normal.push_back(cell);
+  normal.back()->gameObject().SetActive(false);  // eight cells in three rows
+  normal.pop_back();
+  gems.allShopcells = normal;
+  for (const auto& cell : firstCells) gems.allShopcells.push_back(cell);
+  for (const auto& cell : saleCells) gems.allShopcells.push_back(cell);
+  Shop_Cell& free = *gems.allShopcells[Board_ShopGems::kFreeCell];
+  gems.textTimeAds = CellText(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
+  gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
+  gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
+  gems.textComboCoins = CellText(gems.allShopcells[0]->gameObject(), "ComboCoins", {0, 0.9f}, kSmallText, {3, 0.45f});
+  gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
+  GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
+  SceneParts::Sprite(loading, "Cover_Loading", {10.8f, 19.2f}, BoardParts::kPanelOrder + 20).SetColor({0, 0, 0, 0.5f});
+  loading.SetActive(false);
+  gems.loadingObject = loading;
+  tab.SetActive(false);
+}
+
+void BuildMarketTab(GameObject& tab) {
+  auto& market = tab.AddComponent<Board_BigShopView>();
+  constexpr float kGroupPitch = 3.75f;
+  const char* titles[] = {"TextGroup1", "TextGroup2", "TextGroup3"};
+  engine::Ref<engine::TextLabel>* titleFields[] = {&market.textGroup1, &market.textGroup2, &market.textGroup3};
+  for (int g = 0; g < Board_BigShop::kGroups; ++g) {
+    const float top = 4.9f - kGroupPitch * static_cast<float>(g);
+    GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), tab, {0, top, 0});
+    market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
+    *titleFields[g] = BoardParts::Text(tab, titles[g], "", {0, top});
+    market.listCells[static_cast<std::size_t>(g)] = CellRow(tab, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
+  }
+  market.listSpriteResourcePacks = Pictures("Market_Resource_", static_cast<int>(Board_BigShop::ResourcePacks.size()));
+  market.listSpriteDevicePacks = Pictures("Market_DeviceBox_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
+  market.textTimer = BoardParts::Text(tab, "Timer", "", {-2.4f, -6.5f}, BoardParts::kTextSize, {4, 0.8f});
+  ButtonEvents& reset = BoardParts::Button(tab, "Btn_Reset", "", {2.4f, -6.5f}, kTouch, market,
+                                           [&market] { market.OnPressedButtonResetShop(); });
+  market.textCostReset = reset.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+  tab.SetActive(false);
+}
+
+// A tab button of the bar: its caption, the dark cover and the press that chooses it.
+Tab_Button& BuildTab(GameObject& bar, Shop_Menu& menu, int index, const char* key) {
+  ButtonEvents& button = BoardParts::Button(bar, std::string("Tab") + std::to_string(index), key, {0, 0}, kTouch, menu,
+                                            [&menu, index] { menu.OnPressedButtonMenu(index); }, {2.75f, 1});
+  auto& tab = button.gameObject().AddComponent<Tab_Button>();
+  GameObject& cover = SceneParts::Child("Cover", button.gameObject(), {0, 0, -0.01f});
+  tab.coverRenderer = SceneParts::Sprite(cover, "Tab_Cover", {2.75f, 1}, BoardParts::kPanelOrder + 3);
+  tab.coverRenderer->SetColor({0, 0, 0, 0.5f});
+  return tab;
+}
+
+Morvix::UIObjectAnchors& Anchor(GameObject& root, const char* name, float y, Morvix::Anchor anchor) {
+  auto& point = SceneParts::Child(name, root, {0, y, 0}).AddComponent<Morvix::UIObjectAnchors>();
+  point.anchor = anchor;
+  return point;
+}
+
+void BuildShopBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_ShopView>();
+  BoardParts::Panel(root, {10.4f, 15.6f});
+  BoardParts::Text(root, "Title", "txt_shop", {0, 7}, BoardParts::kTitleSize);
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
+                     {2.4f, 0.9f});
+  GameObject& header = SceneParts::Child("HeaderBg", root, {0, 5, 0});
+  SceneParts::Sprite(header, "Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
+  board.headerBg = header;
+  board.spriteMask = SceneParts::Child("SpriteMask", root, {}).transform();
+  board.pointTopAnchorsFull = Anchor(root, "PointTopFull", 5.4f, Morvix::Anchor::Top);
+  board.pointTopAnchors = Anchor(root, "PointTop", 4.6f, Morvix::Anchor::Top);
+  board.pointBotAnchors = Anchor(root, "PointBottom", -7.6f, Morvix::Anchor::Bottom);
+
+  GameObject& bar = SceneParts::Child("TabBar", root, {0, 6, 0});
+  auto& menu = bar.AddComponent<Shop_Menu>();
+  const char* captions[] = {"txt_shop_coins", "txt_shop_gems", "txt_shop_gifts", "txt_shop_market"};
+  for (int index = 0; index < 4; ++index) menu.bar.allTabs.push_back(&BuildTab(bar, menu, index, captions[index]));
+  board.tabManager = menu;
+
+  const char* contents[] = {"Shop_Coins", "Shop_Gems", "Shop_Gifts", "Shop_Market"};
+  for (std::size_t slot = 0; slot < board.allShopParents.size(); ++slot) {
+    GameObject& content = SceneParts::Child(contents[slot], root, {0, 0, -1});
+    content.SetActive(false);
+    board.allShopParents[slot] = content;
+  }
+  BuildCoinTab(*board.allShopParents[0]);
+  BuildGemTab(*board.allShopParents[1]);
+  BuildMarketTab(*board.allShopParents[3]);
+  GameObject& saleTag = SceneParts::Child("SaleTagOfCoins", menu.bar.allTabs[0]->gameObject(), {0.9f, 0.4f, 0});
+  SceneParts::Sprite(saleTag, "Tag_Sale", {0.8f, 0.4f}, BoardParts::kPanelOrder + 4);
+  saleTag.SetActive(false);
+  board.saleTagOfCoins = saleTag;
+  root.SetActive(false);
+}
+
+// Drawn in front of the boards it opens over (the shop board's cells among them).
+void BuildEnergyShop(GameObject& root) {
+  auto& shop = root.AddComponent<Board_ShopEnergyView>();
+  constexpr int kOrder = BoardParts::kPanelOrder + 30;
+  BoardParts::Panel(root, {8.4f, 8}).SetSortingOrder(kOrder);
+  auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
+    engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {3.4f, 0.8f});
+    label.SetSortingOrder(kOrder + 2);
+    return label;
+  };
+  auto button = [&root, &shop](const char* name, const char* key, engine::Vector2 at, std::function<void()> press) -> ButtonEvents& {
+    ButtonEvents& made = BoardParts::Button(root, name, key, at, kTouch, shop, std::move(press));
+    BoardParts::InFrontOf(made, kOrder);
+    return made;
+  };
+  text("Title", "txt_energyshop", {0, 3}, BoardParts::kTitleSize);
+  shop.textValueBuyEnergy = text("ValueBuy", "", {-2, 1.8f}, BoardParts::kTextSize);
+  shop.textCostBuyEnergy = text("CostBuy", "", {-2, 0.9f}, BoardParts::kTextSize);
+  button("Btn_BuyEnergy", "txt_buy", {-2, -0.1f}, [&shop] { shop.OnPressedButtonBuyEnergy(); });
+  shop.textValueFreeEnergy = text("ValueFree", "", {2, 1.8f}, BoardParts::kTextSize);
+  shop.textTimeAds = text("TimeAds", "", {2, 0.9f}, BoardParts::kTextSize);
+  ButtonEvents& free = button("Btn_FreeEnergy", "txt_watchvideo", {2, -0.1f}, [&shop] { shop.OnPressedButtonFreeEnergy(); });
+  GameObject& cover = SceneParts::Child("CoverAds", free.gameObject(), {0, 0, -0.1f});
+  SceneParts::Sprite(cover, "Cover_Ads", BoardParts::kButtonSize, kOrder + 4).SetColor({0, 0, 0, 0.5f});
+  shop.coverAds = cover;
+  button("Btn_Premium", "txt_premium", {-2, -2.2f}, [&shop] { shop.OnPressedButtonBuyPremiumPack(); });
+  button("Btn_Back", "txt_close", {2, -2.2f}, [&shop] { shop.OnPressedButtonBack(); });
+  root.SetActive(false);
+}
+
+void BuildFirstPurchase(GameObject& root) {
+  auto& popup = root.AddComponent<Popup_FirstPurchase>();
+  root.transform().SetLocalPosition({0, 0, -20});
+  constexpr int kOrder = BoardParts::kPanelOrder + 30;
+  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kOrder);
+  auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
+    engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {7.6f, 1.2f});
+    label.SetSortingOrder(kOrder + 2);
+    return label;
+  };
+  text("Title", "txt_firstpurchase", {0, 2.6f}, BoardParts::kTitleSize);
+  popup.textXGems = text("XGems", "", {0, 1.3f}, BoardParts::kTitleSize);
+  popup.textDesc = text("Desc", "", {0, 0.1f}, BoardParts::kTextSize);
+  popup.textTimeFirstPurchase = text("Time", "", {0, -0.9f}, BoardParts::kTextSize);
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Go", "txt_go", {-1.9f, -2.4f}, kTouch, popup, [&popup] { popup.OnPressedButtonGo(); }),
+                        kOrder);
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -2.4f}, kTouch, popup,
+                                           [&popup] { popup.OnPressedButtonExit(); }),
+                        kOrder);
+  root.SetActive(false);
+}
+
+void BuildTechOffer(GameObject& root) {
+  auto& offer = root.AddComponent<Popup_UpgradeTechIAP>();
+  root.transform().SetLocalPosition({0, 0, -30});
+  constexpr int kOrder = BoardParts::kPanelOrder + 40;
+  BoardParts::Panel(root, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kOrder);
+  auto text = [&root](const std::string& name, const char* key, engine::Vector2 at) -> engine::TextLabel& {
+    engine::TextLabel& label = BoardParts::Text(root, name, key, at, BoardParts::kTextSize, {7.6f, 0.8f});
+    label.SetSortingOrder(kOrder + 2);
+    return label;
+  };
+  offer.textTechLevel = text("TechLevel", "", {0, 3});
+  for (int stat = 0; stat < 5; ++stat)
+    offer.allTextStatLevels.push_back(&text("Stat" + std::to_string(stat), "", {-3.2f + 1.6f * static_cast<float>(stat), 1.6f}));
+  offer.textPrice = text("Price", "", {0, 0.2f});
+  offer.textVipPoint = text("VipPoint", "", {0, -0.7f});
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {-1.9f, -2.6f}, kTouch, offer,
+                                           [&offer] { offer.OnPressedButtonUpgrade(); }),
+                        kOrder);
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -2.6f}, kTouch, offer,
+                                           [&offer] { offer.OnPressedButtonExit(); }),
+                        kOrder);
+  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -1});
+  SceneParts::Sprite(loading, "Cover_Loading", {8.4f, 8}, kOrder + 10).SetColor({0, 0, 0, 0.5f});
+  loading.SetActive(false);
+  offer.loadingObject = loading;
+  root.SetActive(false);
+}
+
+void BuildBuyItem(GameObject& root) {
+  auto& popup = root.AddComponent<Popup_BuyItemView>();
+  root.transform().SetLocalPosition({0, 0, -30});
+  constexpr int kOrder = BoardParts::kPanelOrder + 40;
+  BoardParts::Panel(root, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kOrder);
+  auto text = [&root](GameObject& parent, const char* name, engine::Vector2 at) -> engine::TextLabel& {
+    engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize, {3.4f, 0.7f});
+    label.SetSortingOrder(kOrder + 3);
+    return label;
+  };
+  popup.textHeader = text(root, "Header", {0, 3.2f});
+  popup.textInfo = text(root, "Info", {0, 2.3f});
+  popup.iconItemRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 1.1f, 0}), "Icon_Item", {1.2f, 1.2f}, kOrder + 2);
+  GameObject& box = SceneParts::Child("BoxNumber", root, {0.6f, 0.6f, 0});
+  popup.boxNumberRenderer = SceneParts::Sprite(box, "Frame_Number", {0.71f, 0.47f}, kOrder + 2);
+  popup.textNumber = text(box, "Number", {});
+  struct Offer {
+    const char* name;
+    float x;
+    engine::Ref<engine::TextLabel>* label;
+    engine::Ref<engine::TextLabel>* cost;
+    engine::Ref<engine::SpriteRenderer>* icon;
+    std::function<void()> press;
+  };
+  const Offer offers[] = {
+      {"Btn_Buy", -2.5f, &popup.textLabelCost, &popup.textCost, &popup.iconBtnBuyRenderer, [&popup] { popup.OnPressedButtonBuyItems(1); }},
+      {"Btn_Buy2", 2.5f, &popup.textLabelCost2, &popup.textCost2, &popup.iconBtnBuyRenderer2,
+       [&popup] { popup.OnPressedButtonBuyItems(Popup_BuyItemView::addNumber2); }},
+      {"Btn_Free", 0, &popup.textLabelCostFree, &popup.textCostFree, &popup.iconBtnBuyRendererFree, [&popup] { popup.OnPressedButtonFreeItems(); }},
+  };
+  for (const Offer& offer : offers) {
+    ButtonEvents& button = BoardParts::Button(root, offer.name, "", {offer.x, -1}, kTouch, popup, offer.press, {2.3f, 1.6f});
+    BoardParts::InFrontOf(button, kOrder);
+    *offer.label = text(button.gameObject(), "Label", {0, 0.4f});
+    *offer.cost = text(button.gameObject(), "Cost", {0, -0.35f});
+    *offer.icon = button.GetComponent<engine::SpriteRenderer>();
+  }
+  popup.btnBuy2 = root.transform().Find("Btn_Buy2")->gameObject();
+  popup.btnFree = root.transform().Find("Btn_Free")->gameObject();
+  popup.listIconSprites = Pictures("Icon_Booster_", 4);
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {0, -3}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }),
+                        kOrder);
+  root.SetActive(false);
+}
+
+// The booster popup the stage entry board opens: one per scene, made on first use.
+void OpenBuyItem(int itemIndex, std::function<void()> exit) {
+  struct Shown {
+    engine::Ref<Popup_BuyItemView> popup;
+  };
+  engine::Ref<Popup_BuyItemView>& popup = foundation::RunState<Shown>().popup;
+  if (!popup) popup = engine::Instantiate(*engine::Resources::Load(Popup_BuyItemView::kTemplate))->GetComponent<Popup_BuyItemView>();
+  popup->SetPopup(itemIndex, std::move(exit));
+}
+
+void BuildDataShop(GameObject& root) { DataShopPack::FillPlaceholders(root.AddComponent<DataShopPack>()); }
+
+void BuildFocusMarker(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Shop_Cell::kFocusPoolId;
+  root.AddComponent<Sub_Object>();
+  SceneParts::Sprite(SceneParts::Child("Marker", root), "Focus_Marker", {0.5f, 0.5f}, kCellOrder + 6);
+}
+
+void BuildVipText(GameObject& root) {
+  root.AddComponent<ObjectPool>().id = Shop_Cell::kVipTextPoolId;
+  root.AddComponent<FloatingVipText>();
+  CellText(root, "Text", {}, BoardParts::kTextSize, {3, 0.6f}).SetSortingOrder(kCellOrder + 8);
+}
+
+}  // namespace
+
+void RegisterShopTemplates() {
+  engine::Resources::RegisterTemplate(ShopTemplates::kBoardShop, BuildShopBoard);
+  engine::Resources::RegisterTemplate(ShopTemplates::kBoardShopEnergy, BuildEnergyShop);
+  engine::Resources::RegisterTemplate(Popup_FirstPurchase::kTemplate, BuildFirstPurchase);
+  engine::Resources::RegisterTemplate(Popup_UpgradeTechIAP::kTemplate, BuildTechOffer);
+  engine::Resources::RegisterTemplate(Popup_BuyItemView::kTemplate, BuildBuyItem);
+  engine::Resources::RegisterTemplate(DataShopPack::kTemplate, BuildDataShop);
+  engine::Resources::RegisterTemplate(ShopTemplates::kFocusMarker, BuildFocusMarker);
+  engine::Resources::RegisterTemplate(ShopTemplates::kVipText, BuildVipText);
+}
+
+void FillShopSteps() {
+  DailyReset::Fill(DailyReset::Step::ShopGemsDailyReset, &Board_ShopGems::DailyReset);
+  DailyReset::Fill(DailyReset::Step::BigShopResetDaily, &Board_BigShop::ResetDaily);
+  StartupServices::FillStoreStart(&ShopStore::Start);
+  Popup_BuyItem::open() = &OpenBuyItem;
+}

@@ -1,0 +1,175 @@
+// The shop, headless, on a fresh data folder with a manual clock and touches on the boards' own
+// buttons: the currency bar's add-coins button opens the coin tab, where a gem pack turns gems
+// into coins (saved across a restart) and a real-money pack is bought through the store
+// stand-in (coins and VIP points granted, the player marked paid); the gem tab's free cell
+// gives its first claim without a video; the market tab draws its cells, sells one and draws
+// anew six hours later; the add-energy button opens the energy shop, which sells energy for
+// gems over the home board. Screenshots go into screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/services/standins/StandInSettings.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/shop/iap/IAP_Manager.h"
+#include "game/shop/market_stock/Board_BigShop.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace shop_e2e {
+namespace {
+
+using namespace std::chrono;
+
+class Shop : public ::testing::Test {
+ protected:
+  void Launch() {
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    Start();
+    app::DefineGameScenes();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    engine->world().scenes().LoadScene(0);
+    Frames(320);
+  }
+  void Start() {
+    std::ofstream(data.path() / "shop.input").close();
+    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "shop.input", 31));
+    auto manual = std::make_unique<engine::ManualDeviceClock>(engine::WallTime(sys_days(2026y / 3 / 4) + 10h));
+    clock = manual.get();
+    engine->world().SetDeviceClock(std::move(manual));
+  }
+  void Restart() {
+    engine.reset();
+    Start();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine->Frame();
+  }
+  // Frames until done, for at most two seconds: the store answers from its own thread.
+  void FramesUntil(const std::function<bool()>& done) {
+    const auto until = steady_clock::now() + seconds(2);
+    while (!done() && steady_clock::now() < until) {
+      engine->Frame();
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+  void Tap(const engine::GameObject& target) {
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
+    Frames(3);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
+    Frames(20);
+  }
+  engine::GameObject& Find(const char* root, const char* path) {
+    engine::GameObject* object = engine->world().Find(root);
+    EXPECT_NE(object, nullptr) << root;
+    engine::Transform* found = object->transform().Find(path);
+    EXPECT_NE(found, nullptr) << root << "/" << path;
+    return found->gameObject();
+  }
+  void Screenshot(const std::string& name) {
+    Frames(30);
+    e2e::Screenshot(*engine, "shop_" + name);
+  }
+
+  engine::TempDirectory data{"e2e-shop"};
+  std::optional<engine::Engine> engine;
+  engine::ManualDeviceClock* clock = nullptr;
+};
+
+TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
+  Launch();
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  Tap(Find("Menu", "Coins/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig) << "the add-coins button opens the shop";
+  EXPECT_TRUE(Find("Board_Shop", "Shop_Coins").activeSelf()) << "on its coin tab";
+
+  const int gems = GameDatas::Gems(), coins = GameDatas::Coins();
+  Tap(Find("Board_Shop", "Shop_Coins/Cell1"));
+  EXPECT_EQ(GameDatas::Gems(), gems - 200);
+  EXPECT_EQ(GameDatas::Coins(), coins + 18600);
+  Screenshot("coins");
+
+  ASSERT_TRUE(IAP_Manager::IsInitialized()) << "the start-up services started the store";
+  Tap(Find("Board_Shop", "Shop_Coins/CellIAP0"));
+  FramesUntil([&] { return GameDatas::Coins() == coins + 18600 + 800000; });
+  EXPECT_EQ(GameDatas::Coins(), coins + 18600 + 800000) << "the store's purchase is granted";
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  EXPECT_EQ(GameDatas::VipPoints(), 60);
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
+  Screenshot("reach_vip");
+  Tap(notice->transform().Find("Btn_Exit")->gameObject());
+  Frames(60);  // its hide clip
+  EXPECT_FALSE(notice->gameObject().activeSelf());
+
+  Tap(Find("Board_Shop", "TabBar/Tab1"));
+  ASSERT_TRUE(Find("Board_Shop", "Shop_Gems").activeSelf());
+  const int gemsBefore = GameDatas::Gems();
+  Tap(Find("Board_Shop", "Shop_Gems/Cell01"));
+  EXPECT_EQ(GameDatas::Gems(), gemsBefore + 35) << "the first free claim needs no video";
+  EXPECT_EQ(PlayerPreferences::GetInt("FreeGemStocks", 0), 1);
+  Screenshot("gems");
+
+  Tap(Find("Board_Shop", "TabBar/Tab3"));
+  ASSERT_TRUE(Find("Board_Shop", "Shop_Market").activeSelf());
+  EXPECT_EQ(Board_BigShop::resetCount(), 0) << "the first showing: the reset is free";
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 3; ++i) EXPECT_GE(Board_BigShop::GetCellIndex(g, i), 0) << g << i;
+  const int wallet = GameDatas::Coins() + GameDatas::Gems();
+  const int price = Board_BigShop::CellPrice(0, 0, Board_BigShop::CellPack(0, 0));
+  Tap(Find("Board_Shop", "Shop_Market/Group0_Cell0"));
+  EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 1);
+  EXPECT_EQ(GameDatas::Coins() + GameDatas::Gems(), wallet - price);
+  Screenshot("market");
+
+  std::array<int, 9> before{};
+  for (int c = 0; c < 9; ++c) before[static_cast<std::size_t>(c)] = Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
+  clock->Advance(hours(6));
+  Frames(90);
+  EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 0) << "six hours later every cell is drawn anew";
+  int same = 0;
+  for (int c = 0; c < 9; ++c)
+    same += before[static_cast<std::size_t>(c)] == Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
+  EXPECT_LT(same, 9);
+
+  Tap(Find("Board_Shop", "Btn_Back"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "back to the board the shop was opened from";
+  Tap(Find("Menu", "Energy/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
+  const int energy = GameDatas::Energy(), gemsNow = GameDatas::Gems();
+  Tap(Find("Board_ShopEnergy", "Btn_BuyEnergy"));
+  EXPECT_EQ(GameDatas::Energy(), energy + 50);
+  EXPECT_EQ(GameDatas::Gems(), gemsNow - 30);
+  Screenshot("energy");
+  Tap(Find("Board_ShopEnergy", "Btn_Back"));
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+
+  const int savedCoins = GameDatas::Coins(), savedGems = GameDatas::Gems();
+  Restart();
+  EXPECT_EQ(GameDatas::Coins(), savedCoins) << "the purchases survive a restart";
+  EXPECT_EQ(GameDatas::Gems(), savedGems);
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+}
+
+}  // namespace
+}  // namespace shop_e2e
