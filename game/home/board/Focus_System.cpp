@@ -1,5 +1,6 @@
 #include "game/home/board/Focus_System.h"
 
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 
 namespace {
@@ -10,7 +11,7 @@ bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
 bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
 bool HasGemVideo() { return false; }          // Board_ShopGems.IsHasVideo
 bool HasFreeDevice() { return false; }        // Board_BigShop.HasFreeDevice
-bool IsVideoPackOnHome() { return false; }    // Popup_WatchVideos.IsAutoPopOnHome
+bool IsVideoPackOnHome() { return Popup_WatchVideos::IsAutoPopOnHome(); }
 bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
 
 }  // namespace
