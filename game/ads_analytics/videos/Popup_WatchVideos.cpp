@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/Menu_Manager.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -134,4 +136,8 @@ void Popup_WatchVideos::ResetCheat() {
   isReload() = true;
 }
 
-void RegisterSupplyGiftResets() { DailyReset::Fill(DailyReset::Step::WatchVideosResetDaily, &Popup_WatchVideos::ResetDaily); }
+void RegisterSupplyGiftResets() {
+  DailyReset::Fill(DailyReset::Step::WatchVideosResetDaily, &Popup_WatchVideos::ResetDaily);
+  DailyReset::Fill(DailyReset::Step::WatchVideosOldResetDaily, &Popup_WatchVideosOld::ResetDaily);
+  Popup_CheatTime::FillSupplyGiftReset(&Popup_WatchVideos::ResetCheat);
+}

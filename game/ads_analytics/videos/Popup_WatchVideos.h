@@ -58,5 +58,6 @@ class Popup_WatchVideos {
   static void ResetCheat();
 };
 
-// The daily hub's step for the supply gift, filled once per run before the first scene.
+// The daily hub's steps (this state and the older popup's) and the clock-cheat notice's part,
+// filled once per run before the first scene.
 void RegisterSupplyGiftResets();

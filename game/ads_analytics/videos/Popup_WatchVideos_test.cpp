@@ -11,6 +11,9 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
+#include "game/home/notices/Popup_CheatTime.h"
+#include "game/home/startup/DailyReset.h"
 #include "game/home/startup/Menu_Manager.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -53,7 +56,8 @@ TEST(SupplyGiftState, AWonSlotRunsForNineHundredSeconds) {
   run.clock().Advance(std::chrono::seconds(-500));
   ASSERT_TRUE(Popup_WatchVideos::IsIndexActived(3));
   Popup_WatchVideos::SetVideoDone(3, true);
-  Popup_WatchVideos::ResetCheat();
+  RegisterSupplyGiftResets();
+  Popup_CheatTime::ResetCheat();  // the clock-cheat notice
   EXPECT_FALSE(Popup_WatchVideos::IsIndexActived(3)) << "a clock cheat ends the running reward";
   EXPECT_EQ(Popup_WatchVideos::IndexCurrent(), -1);
   EXPECT_TRUE(Popup_WatchVideos::IsVideoDone(3)) << "what was won today stays won";
@@ -100,11 +104,14 @@ TEST(SupplyGiftState, TheDailyResetFreesEverySlotAndEndsTheRun) {
   MyLibrary::UpdateSystemTimeSaved(Popup_WatchVideos::kTimeKey);
   EXPECT_TRUE(Popup_WatchVideos::IsHasVideo()) << "a reward runs";
   Popup_WatchVideos::isAppear() = true;
-  Popup_WatchVideos::ResetDaily();
+  Popup_WatchVideosOld::SetCountVideo(3);
+  RegisterSupplyGiftResets();
+  DailyReset::Run();
   EXPECT_FALSE(Popup_WatchVideos::isAppear());
   EXPECT_FALSE(PlayerPreferences::HasKey(Popup_WatchVideos::kTimeKey));
   EXPECT_EQ(Popup_WatchVideos::IndexCurrent(), -1);
   EXPECT_TRUE(Popup_WatchVideos::IsAutoPopOnHome());
+  EXPECT_EQ(Popup_WatchVideosOld::CountVideo(), 0) << "the older popup's packs too";
   Stage_Datas::SetStageTarget(9);
   EXPECT_FALSE(Popup_WatchVideos::IsAutoPopOnHome());
   EXPECT_FALSE(Popup_WatchVideos::IsHasVideo());
