@@ -17,7 +17,8 @@ using State = Popup_WatchVideos;
 
 // A run with the spinner built and shown, at stage target 12.
 struct SpinnerRun : ads_testing::AdsRun {
-  explicit SpinnerRun(const std::string& primary = "") : AdsRun(primary) {
+  // The fallback network never fills: the videos are the primary network's.
+  explicit SpinnerRun(const std::string& primary = "") : AdsRun(primary, R"("fillRate": 0)") {
     RegisterSpinnerTemplate();
     Stage_Datas::SetStageTarget(12);
     view = engine::Instantiate(*engine::Resources::Load(Popup_WatchVideosView::kTemplate))
@@ -68,7 +69,7 @@ TEST(SupplyGiftSpinner, AVideoSpinsOnlyWhenWatched) {
   } cases[] = {{"watched", "", true}, {"failed", R"("failShow": true)", false}};
   for (const auto& test : cases) {
     SpinnerRun run(test.primary);
-    ASSERT_TRUE(run.Pump(AdsCaller::IsRewardedVideoReady)) << test.name;
+    ASSERT_TRUE(run.Pump(AdsCaller::IsGoogleRewardedVideoReady)) << test.name;
     run.view->Refresh();
     ASSERT_TRUE(run.view->isVideoReady) << test.name;
     run.view->OnPressedButtonSpinWithVideo();

@@ -51,7 +51,8 @@ class AdsRun : public ::testing::Test {
     }
     std::ofstream(data->path() / engine::StandInSettings::kFileName)
         << R"({"ads.primary": {"loadSeconds": 0, "rewardedSeconds": 0.5, "interstitialSeconds": 0.5)"
-        << (primary.empty() ? "" : ", " + primary) << R"(}, "analytics": {"latencySeconds": 0}})";
+        << (primary.empty() ? "" : ", " + primary)
+        << R"(}, "ads.fallback": {"fillRate": 0}, "analytics": {"latencySeconds": 0}})";  // the primary's videos only
     engine.emplace(e2e::ScriptedOptions(data->path(), script, 31));
     app::DefineGameScenes();
     PlayerPreferences::SetInt("TUTORIAL", 6);
@@ -129,7 +130,7 @@ TEST_F(AdsRun, RewardedVideosOnThePlaceholderAdReportOneResultEach) {
   };
   for (const auto& test : cases) {
     Start(test.primary);
-    ASSERT_TRUE(Pump(AdsCaller::IsRewardedVideoReady)) << test.name;
+    ASSERT_TRUE(Pump(AdsCaller::IsGoogleRewardedVideoReady)) << test.name;
     std::vector<bool> results;
     AdsCaller::ShowRewardedVideo(AdPos::SupplyGift, nullptr, [&results](bool watched) { results.push_back(watched); });
     if (test.closeEarly) {
