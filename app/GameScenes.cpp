@@ -1,5 +1,10 @@
 #include "app/GameScenes.h"
 
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/ads/AdsController.h"
+#include "game/ads_analytics/panel/CrossAdPanelTemplate.h"
+#include "game/ads_analytics/spinner/SpinnerTemplate.h"
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/events/scene/EventsTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
@@ -24,6 +29,12 @@ void DefineGameScenes() {
   FillShopSteps();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
+  RegisterCrossAdPanel();
+  RegisterSupplyGiftResets();
+  RegisterSpinnerTemplate();
+  // The ad caller and the primary ad network live for the whole run, from before the first scene.
+  AdsCaller::CreateInstance();
+  AdsController::CreateInstance();
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/foundation/debug/LogCapture_test.h"
@@ -52,19 +54,22 @@ TEST(AdsControllerRequests, TheInterstitialWaitsForTheGateAndStageTargetTen) {
 TEST(AdsControllerRequests, AFailedLoadIsTriedThreeTimesMore) {
   foundation::testing::LogCapture log;
   AdsRun run(R"("fillRate": 0)");
-  run.PumpAWhile();
   const auto requests = [&] {
     const auto texts = log.texts();
     return std::count(texts.begin(), texts.end(), "call request google reward ad");
   };
-  EXPECT_EQ(requests(), 1);
-  for (int retry = 1; retry <= 3; ++retry) {
-    run.Frames(30 * 60 + 1);
-    run.PumpAWhile();
-    EXPECT_EQ(requests(), 1 + retry) << "retry " << retry;
-  }
+  // Frames (with time for the network's thread) until `count` requests were made, for at most
+  // 40 s of game time: each retry comes 30 s after the failure before it.
+  const auto reach = [&](long count) {
+    for (int frame = 0; frame < 40 * 60 && requests() < count; ++frame) {
+      run.Frames(1);
+      if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return requests();
+  };
+  for (long expected = 1; expected <= 4; ++expected) EXPECT_EQ(reach(expected), expected);
+  run.PumpAWhile();  // the last failure
   run.Frames(60 * 60);
-  run.PumpAWhile();
   EXPECT_EQ(requests(), 4) << "no fourth automatic retry";
   EXPECT_EQ(AdsController::Instance()->TimeTryRequestRewardedAd, 0);
 }

@@ -14,7 +14,7 @@ enum class AdPos {
   FreeGems = 6,      // gem shop, time-reward speed-up, winner benefits
   BonusDay = 7,      // login calendar, a day with its video bonus
   BattlePass = 8,    // free rewards of both battle passes
-  Inrerest = 9,      // the campaign map's special-interest offer
+  Inrerest = 9,      // the campaign map's interest offer
   FreeBooster = 10,  // booster and ability-chance popups
   FreeItems = 11,    // market, free resource pack
   FreeDevices = 12,  // market, free device pack

@@ -1,5 +1,6 @@
 #include "game/home/board/Focus_System.h"
 
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -10,7 +11,7 @@ namespace {
 bool CanCollectLogIn() { return false; }      // Board_GiftLogin.IsCanCollectLogin
 bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
 bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
-bool IsVideoPackOnHome() { return false; }    // Popup_WatchVideos.IsAutoPopOnHome
+bool IsVideoPackOnHome() { return Popup_WatchVideos::IsAutoPopOnHome(); }
 bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
 
 }  // namespace

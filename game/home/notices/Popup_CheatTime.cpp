@@ -3,15 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/hub/LogInDays.h"
 
 namespace {
 
 void EndShipAndDroneTrials() {}     // the hangar's ship trials (TrialManager.Reset) fill this in
-void ResetWatchVideosCheat() {}     // the video offers (Popup_WatchVideos.ResetCheat) fill this in
+struct SupplyGiftReset {
+  std::function<void()> run;
+};
+void ResetWatchVideosCheat() {
+  if (const auto& run = foundation::RunState<SupplyGiftReset>().run) run();
+}
 
 }  // namespace
+
+void Popup_CheatTime::FillSupplyGiftReset(std::function<void()> run) {
+  foundation::RunState<SupplyGiftReset>().run = std::move(run);
+}
 
 bool Popup_CheatTime::IsClockSetBack() { return MyLibrary::CheatTimeLogIn(kLogInDaysKey) < TimeSpan(0); }
 

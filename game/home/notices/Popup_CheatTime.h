@@ -3,6 +3,8 @@
 // day start the game has already seen ("LogInDays"). Each time it is shown it takes back what
 // a moved clock could have won (ResetCheat), hides its pay option and counts down, in its
 // notice line, how far the clock still lags behind; its Popup_Notices closes it.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -23,6 +25,8 @@ class Popup_CheatTime : public engine::Component {
   static bool IsClockSetBack();
   // Ends the running ship and drone trials and resets the video-offer and free-item counters.
   static void ResetCheat();
+  // The supply gift's part of ResetCheat (its running reward ends), filled by its owner once per run.
+  static void FillSupplyGiftReset(std::function<void()> run);
 
   void OnEnable() override;
 

@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ads_analytics/ads/FallbackAds.h"
+#include "game/ads_analytics/social/FacebookInit.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -56,6 +58,9 @@ void BuildMenuScene() {
   if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate))
     manager.popupUpdate = *engine::Instantiate(*notice)->GetComponent<Popup_Notices>();
   MakeIntro();
+  // The social network's start and the fallback ad network live on from here for the whole run.
+  GameObject::Create("FacebookInit").AddComponent<FacebookInit>();
+  GameObject::Create("FallbackAds").AddComponent<FallbackAds>();
 }
 
 void BuildHomeScene() {

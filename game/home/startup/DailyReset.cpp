@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -23,7 +25,12 @@ constexpr std::array<std::string_view, kSteps> kNames = {
 
 struct DailySteps {
   std::array<std::function<void()>, kSteps> run;
-  DailySteps() { run[0] = [] { Menu_Manager::SetFirstOpenGameCount(Menu_Manager::FirstOpenGameCount() + 1); }; }
+  DailySteps() {
+    run[0] = [] {
+      Menu_Manager::SetFirstOpenGameCount(Menu_Manager::FirstOpenGameCount() + 1);
+      GameAnalyser::LogEventDay1StageTarget(Menu_Manager::FirstOpenGameCount(), Stage_Datas::StageTarget());
+    };
+  }
 };
 DailySteps& Steps() { return foundation::RunState<DailySteps>(); }
 
