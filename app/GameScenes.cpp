@@ -3,6 +3,7 @@
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
+#include "game/online/boards/OnlineTemplates.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
@@ -16,6 +17,7 @@ void DefineGameScenes() {
   FillCampaignDailySteps();
   RegisterHangarTemplates();
   RegisterUpgradeTemplates();
+  RegisterOnlineTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
 }

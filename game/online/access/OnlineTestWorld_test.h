@@ -9,13 +9,19 @@
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
 
 struct OnlineTestWorld {
   OnlineTestWorld() {
     engine::database::ClientOptions options;
     options.faults = faults;
+    // A signed-in player's requests go to this client, which asks the sign-in service whose
+    // session they carry.
+    auto* platform = world.services().Find<engine::PlatformServices>();
     client = &world.services().Set(std::make_unique<engine::database::Client>(
-        engine::database::OpenBackend({.dataDirectory = engine.data.path()}), world.mainThread(), options));
+        engine::database::OpenBackend({.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
+        world.mainThread(), options));
+    platform->ConnectDatabase(*client);
     reachability = &world.services().Set(std::make_unique<engine::NetworkReachability>());
     reachability->SetForced(engine::Reachability::ViaLocalArea);
   }
