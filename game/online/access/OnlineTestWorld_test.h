@@ -3,6 +3,7 @@
 // an operator's), with injected faults and a network switch, and frames run until a wait ends.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/runtime/EngineTestSupport.h"
@@ -34,6 +35,12 @@ struct OnlineTestWorld {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     engine.Frames(5);
+  }
+  // The node's JSON as stored ("null" when there is none).
+  std::string Stored(const std::string& path) {
+    const auto read = client->Ref(path).Get();
+    RunUntil([&] { return read.IsCompleted(); });
+    return read.Result().RawJson();
   }
   void Put(const std::string& path, const std::string& json) {
     const auto written = client->Ref(path).SetRawJson(json);

@@ -35,11 +35,7 @@ class BoardGiftCodeTest : public ::testing::Test {
     popup->coverRewards->SetActive(false);
     return shown;
   }
-  std::string Marks(const std::string& code) {
-    auto read = online.client->Ref("GiftCode/" + code + "/listReceived").Get();
-    online.RunUntil([&] { return read.IsCompleted(); });
-    return read.Result().RawJson();
-  }
+  std::string Marks(const std::string& code) { return online.Stored("GiftCode/" + code + "/listReceived"); }
   static std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 
   OnlineTestWorld online;

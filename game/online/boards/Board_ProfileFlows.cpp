@@ -10,6 +10,7 @@
 #include "game/foundation/store/JsonParse.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
+#include "game/online/boards/AwaitAnswer.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/cloud/CloudSave.h"
 #include "game/online/profile/ProfileDatas.h"
@@ -20,28 +21,9 @@ namespace {
 
 using Snapshot = FirebaseDatabaseManager::Snapshot;
 
-// An answer that may come after the flow has ended: the flow keeps a share of it.
-template <class T>
-struct Answer {
-  bool done = false;
-  T value{};
-};
-
-double Now() { return engine::World::Current().time().realtimeSinceStartup(); }
-
-template <class T>
-engine::Routine Await(std::shared_ptr<const Answer<T>> answer, float seconds) {
-  const double giveUp = Now() + seconds;
-  while (!answer->done && Now() < giveUp) co_await engine::NextFrame{};
-}
-
-template <class T>
-std::function<void(T)> Filling(const std::shared_ptr<Answer<T>>& answer) {
-  return [answer](T value) {
-    answer->value = std::move(value);
-    answer->done = true;
-  };
-}
+using AwaitAnswer::Answer;
+using AwaitAnswer::Await;
+using AwaitAnswer::Filling;
 
 }  // namespace
 

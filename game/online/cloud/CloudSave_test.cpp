@@ -33,11 +33,7 @@ class CloudSaveTest : public ::testing::Test {
     online.RunUntil([&] { return result.has_value(); });
     return result;
   }
-  std::string Stored(const std::string& path) {
-    auto read = online.client->Ref(path).Get();
-    online.RunUntil([&] { return read.IsCompleted(); });
-    return read.Result().RawJson();
-  }
+  std::string Stored(const std::string& path) { return online.Stored(path); }
   static std::string LocalCopy() {
     std::ifstream in(CloudSave::LocalCopyPath());
     std::stringstream text;
