@@ -9,6 +9,7 @@
 #include "game/events/scene/EventsTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
+#include "game/online/boards/OnlineTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
@@ -27,6 +28,7 @@ void DefineGameScenes() {
   RegisterUpgradeTemplates();
   RegisterShopTemplates();
   FillShopSteps();
+  RegisterOnlineTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

@@ -82,7 +82,8 @@ void BuildHomeScene() {
                             {BoardID::BoardTradeDevices, "Board_SellDevices"},
                             {BoardID::BoardBattlePass, "Board_BattlePass"},
                             {BoardID::BoardShopBig, "Board_Shop"},
-                            {BoardID::BoardShopEnergy, "Board_ShopEnergy"}});
+                            {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
+                            {BoardID::BoardUserProfile, "Board_UserProfile"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

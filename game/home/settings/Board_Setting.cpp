@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/home/notices/OpenLink.h"
+#include "game/online/face/UserProfileRoute.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {
@@ -37,9 +39,17 @@ std::string PercentEncoded(const std::string& text) {
   return out;
 }
 
-// The profile board's way back and the gift-code popup come with the backend's boards.
-void SetProfileBackBoard(BoardID /*back*/) {}
-void ShowGiftCodePopup() {}
+// The gift-code popup, loaded by path on first use and kept under the board.
+void ShowGiftCodePopup(engine::Transform& board) {
+  constexpr const char* kGiftCode = "Boards/Popup_Common/BoardGiftCode";
+  engine::Transform* popup = board.Find("BoardGiftCode");
+  if (!popup) {
+    const engine::Template* source = engine::Resources::TryLoad(kGiftCode);
+    if (!source) return;
+    popup = &engine::Instantiate(*source, &board)->transform();
+  }
+  popup->gameObject().SetActive(true);
+}
 
 }  // namespace
 
@@ -51,11 +61,11 @@ void Board_Setting::Escape() {
 }
 
 void Board_Setting::OnPressedButtonProfile() {
-  SetProfileBackBoard(BoardID::BoardSettings);
+  UserProfileRoute::backBoard() = BoardID::BoardSettings;
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }
 
-void Board_Setting::OnPressedButtonRedeem() { ShowGiftCodePopup(); }
+void Board_Setting::OnPressedButtonRedeem() { ShowGiftCodePopup(transform()); }
 
 void Board_Setting::SendMail() { OpenLink(MailLink()); }
 

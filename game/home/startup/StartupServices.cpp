@@ -4,12 +4,16 @@
 #include "game/ads_analytics/social/FacebookManager.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/online/signin/FirebaseAuthManager.h"
+#include "game/online/signin/ServiceManager.h"
 
 namespace {
 
-// The sign-in manager (FirebaseAuthManager.InitializeFirebase) is made here once the backend's
-// access is built; it signs nobody in by itself.
-void InitializeSignIn() {}
+// The games-service wrapper and the sign-in manager, made early; neither signs anybody in.
+void InitializeSignIn() {
+  ServiceManager::Create();
+  FirebaseAuthManager::Instance()->InitializeFirebase();
+}
 
 struct StoreStart {
   std::function<void()> start;

@@ -3,19 +3,26 @@
 // an operator's), with injected faults and a network switch, and frames run until a wait ends.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
 
 struct OnlineTestWorld {
   OnlineTestWorld() {
     engine::database::ClientOptions options;
     options.faults = faults;
+    // A signed-in player's requests go to this client, which asks the sign-in service whose
+    // session they carry.
+    auto* platform = world.services().Find<engine::PlatformServices>();
     client = &world.services().Set(std::make_unique<engine::database::Client>(
-        engine::database::OpenBackend({.dataDirectory = engine.data.path()}), world.mainThread(), options));
+        engine::database::OpenBackend({.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
+        world.mainThread(), options));
+    platform->ConnectDatabase(*client);
     reachability = &world.services().Set(std::make_unique<engine::NetworkReachability>());
     reachability->SetForced(engine::Reachability::ViaLocalArea);
   }
@@ -28,6 +35,12 @@ struct OnlineTestWorld {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     engine.Frames(5);
+  }
+  // The node's JSON as stored ("null" when there is none).
+  std::string Stored(const std::string& path) {
+    const auto read = client->Ref(path).Get();
+    RunUntil([&] { return read.IsCompleted(); });
+    return read.Result().RawJson();
   }
   void Put(const std::string& path, const std::string& json) {
     const auto written = client->Ref(path).SetRawJson(json);

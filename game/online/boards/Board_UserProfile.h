@@ -1,0 +1,54 @@
+#pragma once
+// The player's own profile page (board BoardUserProfile): name and account id while signed
+// in, the VIP level with its figure, the campaign stage and star total, and every offered ship
+// and drone as a cell with its level, rank colour and star rating. From it the player opens
+// the cloud save panel and copies the account id. Back returns to `backBoard` (the home
+// board unless the caller set another) and resets it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/store/ProfileStruct.h"
+#include "game/online/boards/Board_Profile.h"
+#include "game/ui/boards/Board.h"
+#include "game/ui/boards/BoardID.h"
+
+class Board_UserProfile : public Board {
+ public:
+  static BoardID& backBoard();
+  static std::function<void()>& exitEvent();
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textSignIn, textUserName, textUserID, textVipLvl, textStageTarget, textStars;
+  engine::Ref<engine::GameObject> parentSignIn, btnName, btnId, parentVipPlayers, parentShips, parentDrones;
+  engine::Ref<Board_Profile> popupProfile;  // the cloud save panel, a child of the board
+  std::vector<engine::Color> listColorRankStrings;  // a cell's rank box tint, by rank
+  bool isMine = true;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnPressedButtonBack();
+  void OnPressedButtonBackupRestore();
+  void CopyToClipboard();
+  // The own profile for an empty uid, else that player's public profile once it is read.
+  void GetUserProfile(const std::string& uid = {});
+
+ private:
+  void Show(const std::optional<ProfileStruct>& profile);
+  void ShowIdentity(const ProfileStruct& profile);
+  struct Entry {
+    int id;
+    std::string sprite;
+    float star;
+  };
+  // Fills one cell per entry (copies of the first cell when the container has too few).
+  void ShowCells(engine::GameObject& container, const std::vector<Entry>& entries, const ProfileStruct& profile,
+                 bool drones);
+};

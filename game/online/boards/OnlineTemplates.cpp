@@ -1,0 +1,247 @@
+#include "game/online/boards/OnlineTemplates.h"
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/Board_UserProfile.h"
+#include "game/online/boards/Popup_Ban.h"
+#include "game/online/boards/FloatingNotice.h"
+#include "game/online/boards/Popup_ChooseVersionDatas.h"
+#include "game/online/boards/Profile_Display.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/rewards/RewardTemplates.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTouch = PhysicsLayers::touchControls;
+constexpr int kPanelOrder = BoardParts::kPanelOrder + 20;  // the cloud save panel over the profile page
+constexpr int kPopupOrder = kPanelOrder + 30;              // the save choice over the panel
+constexpr int kCells = 6;
+constexpr int kGiftCells = 4;  // the cover's prepared reward cells
+
+// A button drawn in front of a panel at `order`.
+ButtonEvents& FrontButton(GameObject& parent, const char* name, const char* key, Vector2 at, engine::Component& owner,
+                          std::function<void()> press, int order) {
+  ButtonEvents& button = BoardParts::Button(parent, name, key, at, kTouch, owner, std::move(press));
+  BoardParts::InFrontOf(button, order);
+  return button;
+}
+
+engine::TextLabel& Line(GameObject& parent, const char* name, Vector2 at, int order) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize);
+  label.SetSortingOrder(order);
+  return label;
+}
+
+void BuildCell(GameObject& root) {
+  auto& cell = root.AddComponent<Profile_Display>();
+  cell.boxRenderer = SceneParts::Sprite(root, "Box_Cell", {1.5f, 1.5f}, BoardParts::kPanelOrder + 4);
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root), "", {1.2f, 1.2f}, BoardParts::kPanelOrder + 5);
+  cell.boxRankRend = SceneParts::Sprite(SceneParts::Child("Rank", root, {0, -0.62f, 0}), "Box_Rank", {1.5f, 0.25f},
+                                        BoardParts::kPanelOrder + 6);
+  cell.textInfo0 = Line(root, "Level", {0, -0.95f}, BoardParts::kPanelOrder + 7);
+  GameObject& lock = SceneParts::Child("Lock", root);
+  SceneParts::Sprite(lock, "Icon_Lock", {0.6f, 0.6f}, BoardParts::kPanelOrder + 8);
+  cell.lockObject = lock;
+  cell.allStarSprites = {"Icon_Star", "Icon_StarLegend"};
+  for (int i = 0; i < 5; ++i)
+    cell.allStars.emplace_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), root, {-0.5f + 0.25f * static_cast<float>(i), 0.62f, 0}),
+                                                  "Icon_Star", Profile_Display::kFullStar * 0.18f, BoardParts::kPanelOrder + 8));
+}
+
+// A notice of the panel, drawn over it.
+engine::Ref<Popup_Notices> Notice(GameObject& parent, const char* name, const char* header, const char* info) {
+  const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
+  if (!notice) return nullptr;
+  GameObject* made = engine::Instantiate(*notice, &parent.transform());
+  made->SetName(name);
+  auto* popup = made->GetComponent<Popup_Notices>();
+  if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
+  if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
+  made->SetActive(false);
+  return popup;
+}
+
+// The ban notice: the shared notice's look with the page and mail buttons.
+engine::Ref<Popup_Notices> BanNotice(GameObject& parent) {
+  GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
+  auto& ban = root.AddComponent<Popup_Ban>();
+  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
+  engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
+  header.SetSortingOrder(kPopupOrder + 2);
+  info.SetSortingOrder(kPopupOrder + 2);
+  ban.textHeader = header;
+  ban.textInfo = info;
+  const struct {
+    const char* name;
+    const char* key;
+    Vector2 at;
+    std::function<void()> press;
+  } buttons[] = {{"Btn_Fanpage", "txt_fanpage", {-1.9f, -0.9f}, [&ban] { ban.OnPressedButtonFanpage(); }},
+                 {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
+                 {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
+                 {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
+  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
+  root.SetActive(false);
+  return engine::Ref<Popup_Notices>(&ban);
+}
+
+void BuildChooseVersion(GameObject& panel, Board_Profile& owner) {
+  GameObject& object = SceneParts::Child("Popup_ChooseVersionDatas", panel, {0, 0, -10});
+  auto& popup = object.AddComponent<Popup_ChooseVersionDatas>();
+  BoardParts::Panel(object, {9, 8}).SetSortingOrder(kPopupOrder);
+  BoardParts::Text(object, "Title", "txt_choose_version", {0, 3.2f}).SetSortingOrder(kPopupOrder + 2);
+  for (auto [side, x, name] : {std::tuple{&popup.server, -2.2f, "Server"}, std::tuple{&popup.device, 2.2f, "Device"}}) {
+    GameObject& column = SceneParts::Child(name, object, {x, 0, 0});
+    side->textVersion = Line(column, "Version", {0, 2}, kPopupOrder + 2);
+    side->textGems = Line(column, "Gems", {0, 1}, kPopupOrder + 2);
+    side->textCoins = Line(column, "Coins", {0, 0.3f}, kPopupOrder + 2);
+    side->textStars = Line(column, "Stars", {0, -0.4f}, kPopupOrder + 2);
+    side->textVipLvl = Line(column, "Vip", {0, -1.1f}, kPopupOrder + 2);
+  }
+  FrontButton(object, "Btn_ChooseServer", "txt_on_server", {-2.2f, -2.6f}, popup, [&popup] { popup.OnPressedButtonChooseDataOnServer(); }, kPopupOrder);
+  FrontButton(object, "Btn_ChooseDevice", "txt_on_device", {2.2f, -2.6f}, popup, [&popup] { popup.OnPressedButtonChooseDataOnDevice(); }, kPopupOrder);
+  owner.popupChooseVersionDatas = popup;
+  object.SetActive(false);
+}
+
+void BuildCloudSavePanel(GameObject& board) {
+  GameObject& root = SceneParts::Child("Board_Profile", board, {0, 0, -5});
+  auto& panel = root.AddComponent<Board_Profile>();
+  BoardParts::Panel(root, {9, 11}).SetSortingOrder(kPanelOrder);
+  BoardParts::Text(root, "Title", "txt_cloud_save", {0, 4.6f}, BoardParts::kTitleSize).SetSortingOrder(kPanelOrder + 2);
+  GameObject& caption = SceneParts::Child("SignIn", root, {0, 2.6f, 0});
+  caption.AddComponent<engine::TextLabel>().SetSortingOrder(kPanelOrder + 2);
+  panel.textSignIn = caption;
+  GameObject& info = SceneParts::Child("UserInfo", root);
+  panel.textUserName = Line(info, "UserName", {0, 3.2f}, kPanelOrder + 2);
+  panel.textUserID = Line(info, "UserID", {0, 2.4f}, kPanelOrder + 2);
+  panel.textDataVersion = Line(info, "DataVersion", {0, 1.6f}, kPanelOrder + 2);
+  panel.parentUserInfo = info;
+  panel.textAppVersion = Line(root, "AppVersion", {0, -4.6f}, kPanelOrder + 2);
+  auto button = [&](const char* name, const char* key, float y, std::function<void()> press) -> ButtonEvents& {
+    return FrontButton(root, name, key, {0, y}, panel, std::move(press), kPanelOrder);
+  };
+  panel.btnSignIn = button("Btn_SignIn", "txt_signin", 0.2f, [&panel] { panel.OnPressedButtonSignInGooglePlayGames(); }).gameObject();
+  ButtonEvents& backup = button("Btn_Backup", "txt_backup", -0.6f, [&panel] { panel.OnPressedButtonBackup(); });
+  panel.btnBackup = backup.gameObject();
+  panel.backupRenderer = backup.gameObject().GetComponent<engine::SpriteRenderer>();
+  ButtonEvents& restore = button("Btn_Restore", "txt_restore", -2, [&panel] { panel.OnPressedButtonRestore(); });
+  panel.btnRestore = restore.gameObject();
+  panel.restoreRenderer = restore.gameObject().GetComponent<engine::SpriteRenderer>();
+  button("Btn_Copy", "txt_copy", -3.2f, [&panel] { panel.CopyToClipboard(); });
+  button("Btn_Exit", "txt_close", -5.4f, [&panel] { panel.OnPressedButtonExit(); });
+  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -20});
+  SceneParts::Sprite(loading, "Icon_Loading", {1.6f, 1.6f}, kPopupOrder + 30);
+  loading.SetActive(false);
+  panel.loadingObject = loading;
+  panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  panel.popupBan = BanNotice(root);
+  panel.popupAttention = Notice(root, "Popup_Attention", "", "");
+  BuildChooseVersion(root, panel);
+  root.SetActive(false);
+}
+
+void BuildUserProfile(GameObject& root) {
+  auto& board = root.AddComponent<Board_UserProfile>();
+  BoardParts::Panel(root, {9.4f, 15});
+  BoardParts::Text(root, "Title", "txt_profile", {0, 6.6f}, BoardParts::kTitleSize);
+  GameObject& signIn = SceneParts::Child("SignIn", root, {0, 5.4f, 0});
+  board.textSignIn = BoardParts::Text(signIn, "Text", "", {0, 0});
+  board.parentSignIn = signIn;
+  board.textUserName = BoardParts::Text(root, "UserName", "", {0, 5.4f});
+  board.textUserID = BoardParts::Text(root, "UserID", "", {0, 4.7f});
+  board.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
+  board.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  board.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  board.btnName = SceneParts::Child("Btn_Name", root);
+  board.btnId = BoardParts::Button(root, "Btn_Id", "txt_copy", {3, 4.7f}, kTouch, board, [&board] { board.CopyToClipboard(); },
+                                   {1.6f, 0.7f}).gameObject();
+  board.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
+                                {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
+  for (auto [name, y, container] : {std::tuple{"Ships", 1.8f, &board.parentShips}, std::tuple{"Drones", -4.2f, &board.parentDrones}}) {
+    GameObject& cells = SceneParts::Child(name, root, {0, y, 0});
+    for (int i = 0; i < kCells; ++i) {
+      GameObject* cell = engine::Instantiate(*engine::Resources::Load(Profile_Display::kTemplate), &cells.transform());
+      cell->SetActive(false);
+    }
+    *container = cells;
+  }
+  BoardParts::Button(root, "Btn_BackupRestore", "txt_cloud_save", {-2.3f, -6.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBackupRestore(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BuildCloudSavePanel(root);
+  board.popupProfile = root.transform().Find("Board_Profile")->gameObject().GetComponent<Board_Profile>();
+  root.SetActive(false);
+}
+
+void BuildGiftCode(GameObject& root) {
+  auto& popup = root.AddComponent<BoardGiftCode>();
+  root.transform().SetLocalPosition({0, 0, -20});
+  BoardParts::Panel(root, {9, 10}).SetSortingOrder(kPanelOrder);
+  BoardParts::Text(root, "Title", "txt_giftcode", {0, 4}, BoardParts::kTitleSize).SetSortingOrder(kPanelOrder + 2);
+  GameObject& input = SceneParts::Child("Input", root, {0, 2.2f, 0});
+  SceneParts::Sprite(input, "Box_Input", {6, 1.1f}, kPanelOrder + 1);
+  popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 2);
+  popup.textNotice = Line(root, "Notice", {0, 1.1f}, kPanelOrder + 2);
+  FrontButton(root, "Btn_Redeem", "txt_redeem", {-1.9f, -3.6f}, popup, [&popup] { popup.GetGiftCode(); }, kPanelOrder);
+  FrontButton(root, "Btn_Exit", "txt_close", {1.9f, -3.6f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
+  GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -5});
+  SceneParts::Sprite(cover, "Panel_Notice", {9, 10}, kPopupOrder);
+  BoardParts::Text(cover, "Title", "txt_rewards", {0, 3.8f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
+  FrontButton(cover, "Btn_ExitCover", "txt_ok", {0, -3.6f}, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, kPopupOrder);
+  GameObject& rewards = SceneParts::Child("Rewards", cover, {0, 1.6f, -1});
+  popup.cellsInFront = kPopupOrder + 2;
+  if (const engine::Template* cell = engine::Resources::TryLoad(kBoxRewardsTemplate))
+    for (int i = 0; i < kGiftCells; ++i) {
+      GameObject* made = engine::Instantiate(*cell, &rewards.transform());
+      popup.RaiseCell(*made);
+      made->SetActive(false);
+    }
+  popup.parentRewards = rewards;
+  popup.coverRewards = cover;
+  cover.SetActive(false);
+  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -8});
+  SceneParts::Sprite(loading, "Icon_Loading", {1.6f, 1.6f}, kPopupOrder + 30);
+  loading.SetActive(false);
+  popup.loadingObj = loading;
+  popup.popupFailed = Notice(root, "Popup_Failed", "txt_giftcode", "");
+  root.SetActive(false);
+}
+
+void BuildPooledText(GameObject& root, int poolId, float size) {
+  root.AddComponent<ObjectPool>().id = poolId;
+  root.AddComponent<Sub_Object>();
+  root.AddComponent<FloatingText>();
+  engine::TextLabel& label = BoardParts::Text(root, "Text", "", {0, 0}, size, {9, 1.2f});
+  label.SetSortingOrder(kPopupOrder + 50);
+}
+
+}  // namespace
+
+void RegisterOnlineTemplates() {
+  RegisterRewardTemplates();
+  engine::Resources::RegisterTemplate(BoardGiftCode::kTemplate, BuildGiftCode);
+  engine::Resources::RegisterTemplate(Profile_Display::kTemplate, BuildCell);
+  engine::Resources::RegisterTemplate("Boards/Board_UserProfile", BuildUserProfile);
+  engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(kNoticeTextPool),
+                                      [](GameObject& root) { BuildPooledText(root, kNoticeTextPool, BoardParts::kTextSize); });
+  engine::Resources::RegisterTemplate("PoolingObjects/Texts/Copied_" + std::to_string(kCopiedTextPool),
+                                      [](GameObject& root) { BuildPooledText(root, kCopiedTextPool, BoardParts::kTextSize); });
+}

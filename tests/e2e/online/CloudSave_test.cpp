@@ -1,0 +1,198 @@
+// The cloud save, headless, on the embedded database with its rules and nodes the operators'
+// tool seeds: from the home board into the own profile, its cloud save panel, a sign-in with
+// the games service, a backup, a restore that takes the progress back, and the restore of a
+// save holding gems over their cap, which takes them back behind the cheat notice; and a gift
+// code the tool makes, redeemed from the settings board, once. Screenshots
+// go into screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/online_admin/AdminCommands.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
+#include "game/foundation/store/DataUser.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/Board_UserProfile.h"
+#include "game/online/signin/FirebaseAuthManager.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace online_e2e {
+namespace {
+
+class CloudSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
+    Admin({"config", "set", "BackupAvailable", "1"});
+    Admin({"config", "set", "RestoreAvailable", "1"});
+    std::ofstream(data.path() / "cloud.input").close();
+    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "cloud.input", 27));
+    // The device counts as online whatever the machine running the test has.
+    engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
+    app::DefineGameScenes();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    engine->world().scenes().LoadScene(0);
+    RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  }
+  // Runs the operators' tool on the data folder's database; answers what it printed.
+  std::string Admin(std::vector<std::string> command) {
+    command.insert(command.begin(), {"--data-dir", data.path().string()});
+    std::ostringstream out, err;
+    EXPECT_EQ(online_admin::RunAdminCommand(command, out, err), 0) << err.str();
+    return out.str();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine->Frame();
+  }
+  // Frames until done() holds, with the stand-ins' threads given wall time (at most 10 s).
+  template <class Condition>
+  void RunUntil(Condition done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frames(20);
+  }
+  void Tap(const engine::GameObject& target) {
+    ASSERT_TRUE(target.activeInHierarchy()) << target.name();
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
+    Frames(3);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
+    Frames(20);
+  }
+  engine::GameObject& Child(const engine::Component& owner, const char* path) {
+    engine::Transform* found = owner.transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->gameObject();
+  }
+  Board_Profile& Panel() { return *engine->world().FindObjectOfType<Board_Profile>(); }
+  // Presses a cloud save button and confirms its question.
+  void PressAndConfirm(const char* button) {
+    Tap(Child(Panel(), button));
+    RunUntil([&] { return Child(Panel(), "Popup_Attention").activeSelf(); });
+    Tap(Child(Panel(), "Popup_Attention/Btn_Confirm"));
+  }
+  void Screenshot(const std::string& name) {
+    Frames(20);
+    e2e::Screenshot(*engine, "online_" + name);
+  }
+  void OpenPanel() {
+    engine::GameObject* home = engine->world().Find("Board_Home");
+    ASSERT_NE(home, nullptr);
+    Tap(home->transform().Find("Btn_Profile")->gameObject());
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUserProfile);
+    Board_UserProfile* profile = engine->world().FindObjectOfType<Board_UserProfile>();
+    ASSERT_NE(profile, nullptr);
+    Tap(Child(*profile, "Btn_BackupRestore"));
+    ASSERT_TRUE(Panel().gameObject().activeInHierarchy());
+  }
+
+  engine::TempDirectory data{"e2e-online"};
+  std::optional<engine::Engine> engine;
+};
+
+TEST_F(CloudSave, SignInBackUpAndRestoreThroughTheProfile) {
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Profile")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUserProfile) << "the home board's profile button opens the profile";
+  Board_UserProfile& profile = *engine->world().FindObjectOfType<Board_UserProfile>();
+  EXPECT_TRUE(Child(profile, "SignIn").activeSelf()) << "not signed in yet: the sign-in prompt shows";
+  EXPECT_EQ(Child(profile, "Stars").GetComponent<engine::TextLabel>()->text(), "0");
+  Screenshot("profile");
+
+  Tap(Child(profile, "Btn_BackupRestore"));
+  Board_Profile& panel = Panel();
+  ASSERT_TRUE(panel.gameObject().activeInHierarchy());
+  EXPECT_TRUE(Child(panel, "Btn_SignIn").activeSelf());
+  Tap(Child(panel, "Btn_SignIn"));
+  RunUntil([] { return Board_Profile::LogInWithFirebase(); });
+  const auto& user = FirebaseAuthManager::Instance()->user;
+  ASSERT_TRUE(user);
+  EXPECT_EQ(DataUser::userID(), user->uid);
+  EXPECT_TRUE(user->HasProvider(engine::signin::Providers::GamesService));
+  EXPECT_TRUE(Board_Profile::LogInWithFirebase());
+  EXPECT_TRUE(Child(panel, "Btn_Backup").activeSelf());
+  Screenshot("signed_in");
+
+  GameDatas::SetGems(4321);
+  RunUntil([&] { return panel.isActiveBackup(); });
+  PressAndConfirm("Btn_Backup");
+  RunUntil([] { return !DataUser::dataVersion().value_or("").empty(); });
+  EXPECT_FALSE(DataUser::dataVersion().value_or("").empty()) << "the backup's time stamp is kept after it succeeded";
+  EXPECT_EQ(panel.canRestore, 1);
+  Screenshot("backup");
+
+  GameDatas::SetGems(5);
+  RunUntil([&] { return panel.isActiveRestore(); });
+  PressAndConfirm("Btn_Restore");
+  RunUntil([] { return GameDatas::Gems() == 4321; });
+  EXPECT_EQ(GameDatas::Gems(), 4321) << "the restore brings the backed-up gems back";
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  Screenshot("restored");
+
+  // A save holding gems beyond their cap: the restore takes them back behind the cheat notice.
+  std::ofstream(data.path() / "overcap.json") << R"({"Data-Users/)" + user->uid + R"(/ResourceDatas/Gems": 100000000})";
+  Admin({"seed", (data.path() / "overcap.json").string()});
+  OpenPanel();
+  RunUntil([&] { return Panel().isActiveRestore(); });
+  PressAndConfirm("Btn_Restore");
+  RunUntil([&] { return Panel().transform().Find("Popup_CheatForceQuit") != nullptr; });
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  Screenshot("cheat_notice");
+}
+
+TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
+  std::string code = Admin({"giftcode", "new", "Gems:250;~ShipCard-10003:5", "3"});
+  code.pop_back();
+  const int gems = GameDatas::Gems();
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Settings")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardSettings);
+  engine::GameObject* settings = engine->world().Find("Board_Setting");
+  ASSERT_NE(settings, nullptr);
+  Tap(settings->transform().Find("Btn_Redeem")->gameObject());
+  BoardGiftCode* popup = engine->world().FindObjectOfType<BoardGiftCode>();
+  ASSERT_NE(popup, nullptr) << "the settings board's redeem entry opens the gift-code popup";
+  popup->OnChangeText("  " + code + " ");  // typed with blanks around it
+  Tap(Child(*popup, "Btn_Redeem"));
+  RunUntil([&] { return popup->coverRewards->activeSelf(); });
+  ASSERT_TRUE(popup->coverRewards->activeSelf());
+  EXPECT_EQ(GameDatas::Gems(), gems + 250);
+  EXPECT_EQ(popup->countBox, 2) << "the ship cards' cell and the gems' cell";
+  EXPECT_NE(Admin({"giftcode", "show", code}).find(BoardGiftCode::id()), std::string::npos) << "this device is marked";
+  Screenshot("giftcode");
+
+  Tap(Child(*popup, "Cover/Btn_ExitCover"));
+  popup->gameObject().SetActive(true);
+  popup->OnChangeText(code);
+  Tap(Child(*popup, "Btn_Redeem"));
+  RunUntil([&] { return popup->popupFailed->gameObject().activeSelf(); });
+  EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption on this device grants nothing";
+  Screenshot("giftcode_received");
+}
+
+}  // namespace
+}  // namespace online_e2e
