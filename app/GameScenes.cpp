@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "game/campaign/scene/CampaignTemplates.h"
+#include "game/daily/scene/DailyTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage/scene/GameScene.h"
@@ -14,6 +15,8 @@ void DefineGameScenes() {
   DefineHomeScene();
   RegisterCampaignTemplates();
   FillCampaignDailySteps();
+  RegisterDailyTemplates();
+  FillDailySteps();
   RegisterHangarTemplates();
   RegisterUpgradeTemplates();
   DefineGameScene();

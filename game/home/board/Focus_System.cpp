@@ -1,13 +1,18 @@
 #include "game/home/board/Focus_System.h"
 
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/quests/Board_Quest.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 
 namespace {
 
 // Each owner fills its call site once it is built.
-bool CanCollectLogIn() { return false; }      // Board_GiftLogin.IsCanCollectLogin
-bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
-bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
+bool CanCollectLogIn() { return Board_GiftLogin::IsCanCollectLogin(); }
+bool IsQuestToClaim() { return Board_Quest::IsFocus(); }
+// The VIP gift of the current level waits to be claimed today.
+bool IsVipFreeReady() { return GameDatas::PlayerVipLevel() > 0 && !Board_Vip::IsGetVipFree(); }
 bool HasGemVideo() { return false; }          // Board_ShopGems.IsHasVideo
 bool HasFreeDevice() { return false; }        // Board_BigShop.HasFreeDevice
 bool IsVideoPackOnHome() { return false; }    // Popup_WatchVideos.IsAutoPopOnHome

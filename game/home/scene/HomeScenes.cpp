@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeTemplates.h"
@@ -73,7 +74,13 @@ void BuildHomeScene() {
                             {BoardID::BoardPlayers, "Board_Players"},
                             {BoardID::BoardDevices, "Board_Devices"},
                             {BoardID::BoardFusion, "Board_BlackBox"},
-                            {BoardID::BoardTradeDevices, "Board_SellDevices"}});
+                            {BoardID::BoardTradeDevices, "Board_SellDevices"},
+                            {BoardID::BoardLogIn, "Board_GiftLogin"},
+                            {BoardID::BoardQuest, "Board_Quest"},
+                            {BoardID::BoardQuestRewards, "Board_QuestRewards"},
+                            {BoardID::BoardVip, "Board_Vip"}});
+  // The home boards' pooled banners, messages and markers.
+  GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
 }
 
