@@ -6,13 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/daily/common/DailyCells.h"
+#include "game/events/winner/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -32,17 +31,10 @@ engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to, float step) {
 
 }  // namespace
 
-bool Popup_HolidayGiftView::IsRichPlayer() {
-  const auto catalogue = Player_Get_Datas::listPlayers();
-  for (const int id : Player_Get_Datas::GetListAllIdPlayerActived()) {
-    const Player_Info* ship = catalogue ? catalogue->Find(id) : nullptr;
-    if (ship && Player_Saved_Datas::IsPlayerUnlocked(id) && std::floor(ship->Star * 2) / 2 > 4) return true;
-  }
-  return false;
-}
-
 int Popup_HolidayGiftView::Threshold() {
-  return GameDatas::Gems() >= kRichGems || (IsRichPlayer() && Tech_Datas::GetTechLabLevel() >= 3) ? 65 : 20;
+  return GameDatas::Gems() >= Board_WinnerBenefits::richGems || (Board_WinnerBenefits::IsRichPlayer() && Tech_Datas::GetTechLabLevel() >= 3)
+             ? 65
+             : 20;
 }
 
 HolidayOutcome Popup_HolidayGiftView::Outcome(int r, int threshold, bool premium, bool shipOffered) {
@@ -99,9 +91,13 @@ engine::Routine Popup_HolidayGiftView::IEOpenBox(int boxIndex) {
   const ShipTrial ship = ShipTrial::GetShipToTry();
   switch (Outcome(random.Range(0, 100), Threshold(), GameDatas::IsProVersion(), ship.ID != -1)) {
     case HolidayOutcome::PremiumTrial:
-      if (textTrialPremium)
-        textTrialPremium->SetText(FormatText("{0} {1}", {language::LanguageManager::GetText("txt_trial_premium"), "1"}));
-      if (popupPremium) popupPremium->SetActive(true);
+      if (!popupPremium) break;
+      popupPremium->dayTrial = 1;
+      popupPremium->SetTextTrial(1);
+      popupPremium->exitEvent = [self = engine::Ref<Popup_HolidayGiftView>(*this)] {
+        if (self) self->Finish();
+      };
+      popupPremium->gameObject().SetActive(true);
       break;
     case HolidayOutcome::ShipTrial: {
       const ShipTrial lent = DailyCells::LendShip(kTrialSeconds);

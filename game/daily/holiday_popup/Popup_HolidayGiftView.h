@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
 #include "game/daily/holiday/Popup_HolidayGift.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 
 enum class HolidayOutcome { PremiumTrial, ShipTrial, Rewards };
 
@@ -22,7 +23,6 @@ class Popup_HolidayGiftView : public Popup_HolidayGift {
   static constexpr int kRewardGems = 200;
   static constexpr int kRewardCards = 30;
   static constexpr int kCardShips = 12;
-  static constexpr int kRichGems = 2500;  // Board_WinnerBenefits.richGems
 
   // ---- scene data ----
   engine::Ref<engine::Transform> parentBoxes;
@@ -34,8 +34,7 @@ class Popup_HolidayGiftView : public Popup_HolidayGift {
   engine::Ref<engine::TextLabel> textTime;
   engine::Ref<engine::Transform> parentRewards;
   engine::Ref<engine::GameObject> coverRewards;
-  engine::Ref<engine::GameObject> popupPremium;  // the premium daily gift with a one-day trial
-  engine::Ref<engine::TextLabel> textTrialPremium;
+  engine::Ref<Popup_PremiumDailyRewards> popupPremium;  // with a one-day trial
 
   bool isOpenning = false;
   engine::Random random;
@@ -45,8 +44,6 @@ class Popup_HolidayGiftView : public Popup_HolidayGift {
   // What a draw r (0 to 99) gives: the premium trial at r >= threshold for a non-member, else a
   // ship trial when the trial rule offers one, else the rewards.
   static HolidayOutcome Outcome(int r, int threshold, bool premium, bool shipOffered);
-  // An owned ship rated above 4 stars.
-  static bool IsRichPlayer();
 
   void OnEnable() override;
   void OnPressedButtonOpenBox(int box);

@@ -6,6 +6,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/shop/catalogue/Shop_Pack.h"
@@ -23,6 +24,15 @@ struct Statics {
 std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 double Elapsed(const char* key) { return MyLibrary::GetTotalSecondsTravelTime(key); }
+
+// The cloud save reads the calendar's keys as the calendar keeps them ("IsFreeNextDay" inverted).
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.ProvideInt("LogInDailyCount", &Board_GiftLogin::LogInCount);
+  hooks.ProvideInt("IsBoughtX", [] { return Board_GiftLogin::IsBoughtX() ? 1 : 0; });
+  hooks.ProvideInt("IsFreeNextDay", [] { return Board_GiftLogin::IsFreeNextDay() ? 0 : 1; });
+  hooks.ProvideInt("RESET_DAILY_GIFT_COUNT", &Board_GiftLogin::ResetDailyGiftCount);
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -27,6 +28,14 @@ TEST_F(GiftLoginTest, ADayWaitsOnceItsCountIsReached) {
   EXPECT_TRUE(BGL::IsCanCollectLogin());
   BGL::SetCollectGift(0, 1);
   EXPECT_FALSE(BGL::IsCanCollectLogin()) << "the bought row does not count";
+}
+
+TEST_F(GiftLoginTest, TheCloudSaveReadsTheKeysAsStored) {
+  BGL::SetLogInCount(4);
+  BGL::SetIsFreeNextDay(false);
+  const ProgressHooks& hooks = ProgressHooks::Current();
+  EXPECT_EQ(hooks.IntDefault("LogInDailyCount", 0), 4);
+  EXPECT_EQ(hooks.IntDefault("IsFreeNextDay", 0), 1) << "used";
 }
 
 TEST_F(GiftLoginTest, TheEarlyCollectIsStoredInverted) {

@@ -261,6 +261,14 @@ void Board_GiftLoginView::CollectFreeNow(Tab_LogIn& cell, int t) {
 
 void Board_GiftLoginView::Collect(int tabIndex, int xCollect) {
   const std::vector<int> list = DayRewards(tabIndex);
+  if (Contains(list, Shop_Pack::Premium) && popupPremiumGift) {
+    popupPremiumGift->dayTrial = 1;
+    popupPremiumGift->SetTextTrial(1);
+    popupPremiumGift->exitEvent = [self = engine::Ref<Board_GiftLoginView>(*this)] {
+      if (self) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
+    };
+    popupPremiumGift->gameObject().SetActive(true);
+  }
   const Shop_Pack& pack = Shop_Pack::allLogInRewards()[static_cast<std::size_t>(tabIndex)];
   RewardGrant& grant = Grant();
   int used = 0;

@@ -12,6 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/login_board/Tab_LogIn.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/shop/buyspeed/Popup_BuySpeed.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/ui/boards/Board.h"
@@ -32,6 +33,7 @@ class Board_GiftLoginView : public Board {
   engine::Ref<engine::TextLabel> textPremiumLabel;
   engine::Ref<engine::TextLabel> textTip2;
   engine::Ref<engine::GameObject> fxBuyVip;
+  engine::Ref<Popup_PremiumDailyRewards> popupPremiumGift;  // a premium day's one-day trial
   // ---- the shared reward cover ----
   engine::Ref<engine::GameObject> coverRewards;
   engine::Ref<engine::Transform> listRewards;

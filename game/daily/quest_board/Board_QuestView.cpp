@@ -21,6 +21,7 @@
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/rewards/Sub_EfxGcoinExp.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 
@@ -52,7 +53,9 @@ void Board_QuestView::OnPressedButtonBack() {
 }
 
 void Board_QuestView::OnEnable() {
-  BQ::instance = [this] { ResfreshQuests(); };
+  BQ::instance = [self = engine::Ref<Board_QuestView>(*this)] {
+    if (self && self->gameObject().activeInHierarchy()) self->ResfreshQuests();
+  };
   EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this](const std::any&) { ResfreshQuests(); });
   isHasVideo = DailyVideo::IsRewardedVideoReady();
   for (int kind = 0; kind < 3; ++kind) {
@@ -148,10 +151,14 @@ void Board_QuestView::OnQuestGo(Quest_Bar& row) {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(target, LoadBoardMode::Single));
 }
 
-void Board_QuestView::Pay(const Bonus_Quest& bonus, engine::Transform* /*from*/) {
+void Board_QuestView::Pay(const Bonus_Quest& bonus, engine::Transform* from) {
   for (int kind = 0; kind < 3; ++kind) {
     if (bonus.Key(kind) <= 0) continue;
     AddKeys(kind, bonus.Key(kind));
+    const auto& counter = textCountKeys[static_cast<std::size_t>(kind)];
+    if (from && counter)
+      Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + kind), *from,
+                                        &counter->transform(), 0.4f, bonus.Key(kind) * keyMuliple);
     WriteKeyCount(kind);
     StopRoutine(countUps_[static_cast<std::size_t>(kind)]);
     countUps_[static_cast<std::size_t>(kind)] = StartRoutine(CheckKey(kind));

@@ -36,6 +36,19 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
   return list.transform();
 }
 
+Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root) {
+  engine::GameObject& object = SceneParts::Child("PopupPremiumGift", root, {0, 0, -4});
+  auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
+  popup.trial = true;
+  SceneParts::Sprite(object, "Panel_Notice", {8, 5}, kCoverOrder + 20);
+  Label(object, "Title", {0, 1.6f}, 5, {7, 0.8f}, kCoverOrder + 20, "txt_premium_gift");
+  popup.textTrial = Label(object, "Trial", {0, 0.5f}, 4, {7, 0.8f}, kCoverOrder + 20);
+  Btn(object, "Btn_Claim", "txt_claim", {-1.6f, -1.4f}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f}, kCoverOrder + 24);
+  Btn(object, "Btn_Exit", "txt_close", {1.6f, -1.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f}, kCoverOrder + 24);
+  object.SetActive(false);
+  return popup;
+}
+
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
   SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, kCoverOrder);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/ui/buttons/ButtonEvents.h"
 
 namespace DailyParts {
@@ -26,6 +27,8 @@ struct Cover {
   engine::Transform* list = nullptr;
   engine::GameObject* close = nullptr;
 };
+// The premium daily gift popup as a trial popup, hidden, with its claim and close buttons.
+Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root);
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose);
 
 }  // namespace DailyParts

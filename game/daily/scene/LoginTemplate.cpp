@@ -147,6 +147,7 @@ void BuildGiftLogin(GameObject& root) {
   const Cover cover = RewardCover(root, 18, board, [&board] { board.OnPressedButtonExitRewardCover(); });
   board.coverRewards = *cover.cover;
   board.listRewards = *cover.list;
+  board.popupPremiumGift = PremiumGift(root);
   root.SetActive(false);
 }
 

@@ -17,8 +17,8 @@ using namespace DailyParts;
 
 namespace {
 
-// Rows are laid out 2.15 apart at full size; the list is shown at half size to fit the board.
-constexpr float kRowsScale = 0.5f;
+// Rows are laid out 2.15 apart at full size; the list is shown smaller to fit the board.
+constexpr float kRowsScale = 0.44f;
 
 void Row(GameObject& parent, Board_QuestView& board, int position) {
   GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, 0, 0});
@@ -70,7 +70,7 @@ void BuildQuestBoard(GameObject& root) {
     board.textCountKeys[static_cast<std::size_t>(box)] = Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
     board.textTimeOpenFree[static_cast<std::size_t>(box)] = Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
   }
-  GameObject& rows = SceneParts::Child("ParentQuests", root, {-0.4f, 2.3f, 0});
+  GameObject& rows = SceneParts::Child("ParentQuests", root, {-0.4f, 2.5f, 0});
   rows.transform().SetLocalScale({kRowsScale, kRowsScale, 1});
   for (int p = 0; p < Board_Quest::QuestCount; ++p) Row(rows, board, p);
   board.parentQuests = rows.transform();
@@ -78,7 +78,7 @@ void BuildQuestBoard(GameObject& root) {
   board.textQuestClearLabel = Label(clear, "Text", {0, 0}, 4.5f, {8, 2});
   clear.SetActive(false);
   board.textQuestClear = clear;
-  GameObject& area = SceneParts::Child("ParentCollect", root, {0, -5.5f, 0});
+  GameObject& area = SceneParts::Child("ParentCollect", root, {0, -5.3f, 0});
   board.textRemainLabel = Label(area, "RemainLabel", {-3, 0}, 3.5f, {2.4f, 0.6f});
   board.textRemainCount = Label(area, "RemainCount", {-1.6f, 0}, 3.5f, {1, 0.6f});
   board.textCAQKeys = Label(area, "Keys", {0, 0}, 3.5f, {1.2f, 0.6f});

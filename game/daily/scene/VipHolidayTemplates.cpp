@@ -91,12 +91,7 @@ void BuildHolidayGift(GameObject& root) {
   SceneParts::Sprite(busy, "Cover_Clear", {10, 12}, kCoverOrder - 5);
   busy.SetActive(false);
   popup.cover = busy;
-  GameObject& premium = SceneParts::Child("PopupPremium", root, {0, 0, -2.5f});
-  SceneParts::Sprite(premium, "Panel_Notice", {8, 5}, kCoverOrder);
-  popup.textTrialPremium = Label(premium, "Trial", {0, 0.8f}, 4, {7, 0.8f}, kCoverOrder + 2);
-  Btn(premium, "Btn_Exit", "txt_close", {0, -1.5f}, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, {2.6f, 0.9f}, kCoverOrder + 4);
-  premium.SetActive(false);
-  popup.popupPremium = premium;
+  popup.popupPremium = PremiumGift(root);
   const Cover cover = RewardCover(root, 13, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); });
   popup.coverRewards = *cover.cover;
   popup.parentRewards = *cover.list;

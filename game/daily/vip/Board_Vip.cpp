@@ -5,6 +5,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ struct Statics {
 };
 
 std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.ProvideInt("IsGetVipFree", [] { return Board_Vip::IsGetVipFree() ? 1 : 0; });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 

@@ -58,9 +58,10 @@ RewardGrant& Board_VipView::Grant() {
 }
 
 void Board_VipView::OnEnable() {
-  Board_Vip::instance = [this] {
-    SetRewardsFree(GameDatas::PlayerVipLevel());
-    SetPrices();
+  Board_Vip::instance = [self = engine::Ref<Board_VipView>(*this)] {
+    if (!self || !self->gameObject().activeInHierarchy()) return;
+    self->SetRewardsFree(GameDatas::PlayerVipLevel());
+    self->SetPrices();
   };
   SetText(textOneTime, FormatText("({0})", {Text("txt_buyonetime")}));
   SetPlayerVip();
