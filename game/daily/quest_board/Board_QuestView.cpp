@@ -15,7 +15,6 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/Network.h"
 #include "game/hangar/ships/Board_Players.h"
@@ -36,13 +35,6 @@ using BQ = Board_Quest;
 
 constexpr int kFocusPool = 90014;
 
-int KeyCount(int kind) { return kind == 0 ? GameDatas::KeyCount0() : kind == 1 ? GameDatas::KeyCount1() : GameDatas::KeyCount2(); }
-void AddKeys(int kind, int amount) {
-  if (kind == 0) GameDatas::SetKeyCount0(GameDatas::KeyCount0() + amount);
-  if (kind == 1) GameDatas::SetKeyCount1(GameDatas::KeyCount1() + amount);
-  if (kind == 2) GameDatas::SetKeyCount2(GameDatas::KeyCount2() + amount);
-}
-
 }  // namespace
 
 void Board_QuestView::OpenBoard() { gameObject().SetActive(true); }
@@ -59,7 +51,7 @@ void Board_QuestView::OnEnable() {
   EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this](const std::any&) { ResfreshQuests(); });
   isHasVideo = DailyVideo::IsRewardedVideoReady();
   for (int kind = 0; kind < 3; ++kind) {
-    keys[static_cast<std::size_t>(kind)] = KeyCount(kind);
+    keys[static_cast<std::size_t>(kind)] = BQ::KeyCount(kind);
     WriteKeyCount(kind);
   }
   StartRoutine(AdsTimer());
@@ -154,7 +146,7 @@ void Board_QuestView::OnQuestGo(Quest_Bar& row) {
 void Board_QuestView::Pay(const Bonus_Quest& bonus, engine::Transform* from) {
   for (int kind = 0; kind < 3; ++kind) {
     if (bonus.Key(kind) <= 0) continue;
-    AddKeys(kind, bonus.Key(kind));
+    BQ::SetKeyCount(kind, BQ::KeyCount(kind) + bonus.Key(kind));
     const auto& counter = textCountKeys[static_cast<std::size_t>(kind)];
     if (from && counter)
       Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + kind), *from,
@@ -220,7 +212,7 @@ void Board_QuestView::WriteKeyCount(int kind) {
 
 engine::Routine Board_QuestView::CheckKey(int kind) {
   int& shown = keys[static_cast<std::size_t>(kind)];
-  const int wallet = KeyCount(kind);
+  const int wallet = BQ::KeyCount(kind);
   if (shown == wallet) {
     WriteKeyCount(kind);
     co_return;
@@ -229,7 +221,7 @@ engine::Routine Board_QuestView::CheckKey(int kind) {
   const int step = std::max(1, std::abs(shown - wallet) / 88) * (wallet > shown ? 1 : -1);
   auto& label = textCountKeys[static_cast<std::size_t>(kind)];
   if (label) label->SetFontSize(6);
-  while (shown != KeyCount(kind)) {
+  while (shown != BQ::KeyCount(kind)) {
     shown = std::clamp(shown + step, low, high);
     WriteKeyCount(kind);
     co_await engine::WaitForSeconds{0.02f / keyMuliple};
@@ -270,7 +262,7 @@ engine::Routine Board_QuestView::AdsTimer() {
       } else {
         SetText(textTimeOpenFree[at], MyLibrary::GetFullTimeStringNoChar(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
       }
-      wanted = wanted || KeyCount(box) >= BQ::BoxKeyCost[at];
+      wanted = wanted || BQ::KeyCount(box) >= BQ::BoxKeyCost[at];
       if (boxFocus[at] && boxFocus[at]->activeSelf() != wanted) boxFocus[at]->SetActive(wanted);
     }
     co_await engine::WaitForSeconds{timeUpdate};

@@ -38,13 +38,6 @@ struct Statics {
   int typeBox = 0;
 };
 
-int KeyCount(int kind) { return kind == 0 ? GameDatas::KeyCount0() : kind == 1 ? GameDatas::KeyCount1() : GameDatas::KeyCount2(); }
-void SetKeyCount(int kind, int value) {
-  if (kind == 0) GameDatas::SetKeyCount0(value);
-  if (kind == 1) GameDatas::SetKeyCount1(value);
-  if (kind == 2) GameDatas::SetKeyCount2(value);
-}
-
 std::string FirstFreeKey(int box) { return "FIRST_FREE_BOX" + std::to_string(box); }
 bool HasFirstFree(int box) { return box <= 1 && PlayerPreferences::GetInt(FirstFreeKey(box), 0) == 0; }
 
@@ -85,7 +78,7 @@ bool Board_QuestRewards::IsTimeAdsReady() {
 
 void Board_QuestRewards::ResfreshRewards() {
   const int t = typeBox();
-  const int b = KeyCount(t), cost = BQ::BoxKeyCost[static_cast<std::size_t>(t)];
+  const int b = BQ::KeyCount(t), cost = BQ::BoxKeyCost[static_cast<std::size_t>(t)];
   const std::string sprite = std::to_string(t + 5);
   if (gemIcon) gemIcon->SetActive(b < cost);
   if (b < cost) {
@@ -104,9 +97,9 @@ void Board_QuestRewards::ResfreshRewards() {
 void Board_QuestRewards::OnPressedButtonOpenNow() {
   if (isOpening) return;
   const int t = typeBox();
-  const int b = KeyCount(t), cost = BQ::BoxKeyCost[static_cast<std::size_t>(t)];
+  const int b = BQ::KeyCount(t), cost = BQ::BoxKeyCost[static_cast<std::size_t>(t)];
   if (b >= cost) {
-    SetKeyCount(t, b - cost);
+    BQ::SetKeyCount(t, b - cost);
     OpenBoxNow();
     ResfreshRewards();
     return;
@@ -130,7 +123,7 @@ bool Board_QuestRewards::BuyKeys(int missing, int price) {
     return false;
   }
   const int t = typeBox();
-  SetKeyCount(t, KeyCount(t) + missing);
+  BQ::SetKeyCount(t, BQ::KeyCount(t) + missing);
   GameDatas::SetGems(GameDatas::Gems() - price);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   SetButtonStates();

@@ -37,6 +37,16 @@ void RefreshBoard() {
 
 }  // namespace
 
+int Board_Quest::KeyCount(int kind) {
+  return kind == 0 ? GameDatas::KeyCount0() : kind == 1 ? GameDatas::KeyCount1() : GameDatas::KeyCount2();
+}
+
+void Board_Quest::SetKeyCount(int kind, int value) {
+  if (kind == 0) GameDatas::SetKeyCount0(value);
+  if (kind == 1) GameDatas::SetKeyCount1(value);
+  if (kind == 2) GameDatas::SetKeyCount2(value);
+}
+
 int Board_Quest::TotalGemSpend() { return PlayerPreferences::GetInt("TotalGemSpend", 0); }
 void Board_Quest::SetTotalGemSpend(int value) { PlayerPreferences::SetInt("TotalGemSpend", value); }
 bool Board_Quest::IsFirstResetQuest() { return PlayerPreferences::GetInt("IsFirstOpenQuest", 0) == 1; }
@@ -156,6 +166,7 @@ bool Board_Quest::IsFocus() {
   if (Network::InternetAccess() && DailyVideo::IsRewardedVideoReady())
     for (int box = 0; box < 3; ++box)
       if (IsTimeAdsReady(box)) return true;
-  return GameDatas::KeyCount0() >= BoxKeyCost[0] || GameDatas::KeyCount1() >= BoxKeyCost[1] ||
-         GameDatas::KeyCount2() >= BoxKeyCost[2];
+  for (int kind = 0; kind < 3; ++kind)
+    if (KeyCount(kind) >= BoxKeyCost[static_cast<std::size_t>(kind)]) return true;
+  return false;
 }

@@ -64,6 +64,10 @@ class Board_Quest {
   static bool ResetOnNewDay();
   static bool IsFocus();
 
+  // The wallet's keys of kind 0, 1 or 2.
+  static int KeyCount(int kind);
+  static void SetKeyCount(int kind, int value);
+
   static int TotalGemSpend();
   static void SetTotalGemSpend(int value);
   static bool IsFirstResetQuest();
