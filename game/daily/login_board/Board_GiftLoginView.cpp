@@ -5,8 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/daily/common/DailyCells.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -151,7 +152,7 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
     if (GameDatas::IsProVersion()) {
       label = Colored(Text("txt_collect"));
       skipVideo = true;
-    } else if (DailyVideo::IsRewardedVideoReady()) {
+    } else if (AdsCaller::IsRewardedVideoReady()) {
       label = "<size=6><sprite=4></size> " + Colored(Text("txt_collect"));
     } else {
       label = "PREMIUM\n" + Text("txt_free");
@@ -213,9 +214,9 @@ void Board_GiftLoginView::OnCollect(Tab_LogIn& cell) {
     if (!early) return CollectFreeNow(cell, t);
     if (GameDatas::IsProVersion()) return EarlyCollect(cell, t);
     if (isNoVideo) return OnPressedButtonOpenPremium();
-    if (!DailyVideo::IsRewardedVideoReady()) return;
+    if (!AdsCaller::IsRewardedVideoReady()) return;
     engine::Ref<Tab_LogIn> tapped(cell);
-    DailyVideo::ShowRewardedVideo("BonusDay", [this, tapped, t](bool success) {
+    AdsCaller::ShowRewardedVideo(AdPos::BonusDay, nullptr, [this, tapped, t](bool success) {
       if (success && tapped) EarlyCollect(*tapped, t);
     });
     return;
@@ -336,7 +337,10 @@ void Board_GiftLoginView::OnPurchased(bool success) {
 void Board_GiftLoginView::OnPressedButtonOpenPremium() { DailyCells::OpenPremiumOffer(); }
 
 void Board_GiftLoginView::OnPressedButtonExitRewardCover() {
-  if (currentTab == 0) SetGifts();
+  if (currentTab == 1)
+    AdsCaller::CallHomeInterstitial(&DailyCells::OpenPremiumOffer);
+  else
+    SetGifts();
   if (listRewards) listRewards->gameObject().SetActive(false);
   Show(coverRewards, false);
   SettleCover(Grant().CloseCover());

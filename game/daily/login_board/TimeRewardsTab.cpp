@@ -5,9 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -71,7 +72,7 @@ void Board_GiftLoginView::SetTimeButtons(int coins) {
   const bool premium = GameDatas::IsProVersion();
   const bool some = coins >= 1;
   const bool x2 = some && !premium && coins >= BGL::x2Threshold;
-  const bool video = DailyVideo::IsRewardedVideoReady();
+  const bool video = AdsCaller::IsRewardedVideoReady();
   Show(btnCollect, !(some && premium));
   if (btnCollectRenderer) btnCollectRenderer->material().SetFloat("_EffectAmount", some ? 0.f : 1.f);
   if (btnCollect) {
@@ -123,8 +124,8 @@ void Board_GiftLoginView::OnPressedButtonCollectGiftsX2Premium() {
 
 void Board_GiftLoginView::OnPressedButtonCollectGiftsX2() {
   if (accrual.coins < BGL::x2Threshold) return;
-  if (DailyVideo::IsRewardedVideoReady()) {
-    DailyVideo::ShowRewardedVideo("XTimeRewards", [self = engine::Ref<Board_GiftLoginView>(*this)](bool success) {
+  if (AdsCaller::IsRewardedVideoReady()) {
+    AdsCaller::ShowRewardedVideo(AdPos::XTimeRewards, nullptr, [self = engine::Ref<Board_GiftLoginView>(*this)](bool success) {
       if (success && self) self->CollectGifts(2);
     });
     return;

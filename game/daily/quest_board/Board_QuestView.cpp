@@ -5,12 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/questrewards_board/Board_QuestRewards.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -49,7 +50,7 @@ void Board_QuestView::OnEnable() {
     if (self && self->gameObject().activeInHierarchy()) self->ResfreshQuests();
   };
   EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this](const std::any&) { ResfreshQuests(); });
-  isHasVideo = DailyVideo::IsRewardedVideoReady();
+  isHasVideo = AdsCaller::IsRewardedVideoReady();
   for (int kind = 0; kind < 3; ++kind) {
     keys[static_cast<std::size_t>(kind)] = BQ::KeyCount(kind);
     WriteKeyCount(kind);
@@ -168,9 +169,9 @@ void Board_QuestView::OnQuestCollect(Quest_Bar& row) {
   };
   if (c == n) {
     if (!isHasVideo) return DailyCells::OpenPremiumOffer();
-    if (!DailyVideo::IsRewardedVideoReady()) return;
+    if (!AdsCaller::IsRewardedVideoReady()) return;
     engine::Ref<Board_QuestView> self(*this);
-    DailyVideo::ShowRewardedVideo("QuestBonus", [self, pay](bool success) {
+    AdsCaller::ShowRewardedVideo(AdPos::QuestBonus, nullptr, [self, pay](bool success) {
       if (success && self) pay();
     });
     return;
@@ -192,8 +193,8 @@ void Board_QuestView::OnPressedButtonOpenBox(int box) {
 }
 
 void Board_QuestView::GoWatchVideo() {
-  if (DailyVideo::IsRewardedVideoReady()) {
-    DailyVideo::ShowRewardedVideo("QuestVideo", [](bool success) {
+  if (AdsCaller::IsRewardedVideoReady()) {
+    AdsCaller::ShowRewardedVideo(AdPos::QuestVideo, nullptr, [](bool success) {
       if (success) BQ::OnUpdateQuestValue(0, 1);
     });
     return;
@@ -231,7 +232,7 @@ engine::Routine Board_QuestView::CheckKey(int kind) {
 
 engine::Routine Board_QuestView::CheckQuestButtons() {
   while (parentQuests && parentQuests->childCount() > 0 && parentQuests->GetChild(0)->gameObject().activeSelf()) {
-    if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat("_EffectAmount", DailyVideo::IsRewardedVideoReady() ? 0.f : 1.f);
+    if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat("_EffectAmount", AdsCaller::IsRewardedVideoReady() ? 0.f : 1.f);
     co_await engine::NextFrame{};
   }
 }
@@ -258,7 +259,7 @@ engine::Routine Board_QuestView::AdsTimer() {
       bool wanted = false;
       if (BQ::IsTimeAdsReady(box)) {
         SetText(textTimeOpenFree[at], LanguageManager::GetText("txt_open"));
-        wanted = Network::InternetAccess() && DailyVideo::IsRewardedVideoReady();
+        wanted = Network::InternetAccess() && AdsCaller::IsRewardedVideoReady();
       } else {
         SetText(textTimeOpenFree[at], MyLibrary::GetFullTimeStringNoChar(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
       }

@@ -5,10 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/questrewards_board/KeyBoxDraws.h"
 #include "game/daily/quests/Board_Quest.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -63,7 +64,7 @@ void Board_QuestRewards::CloseBoard() { gameObject().SetActive(false); }
 void Board_QuestRewards::OnEnable() {
   // What a game killed with the cover open left pending is paid once now.
   DailyCells::ShowReachVip(Grant().PayLeftover().vipLevel, {});
-  isVideoReady = DailyVideo::IsRewardedVideoReady();
+  isVideoReady = AdsCaller::IsRewardedVideoReady();
   isTimeOk = IsTimeAdsReady() && isVideoReady;
   if (btnFreeRenderer) btnFreeRenderer->material().SetFloat("_EffectAmount", isTimeOk ? 0.f : 1.f);
   StartRoutine(AdsTimer());
@@ -144,7 +145,7 @@ void Board_QuestRewards::OnPressedButtonOpenFree() {
   if (!isVideoReady) return DailyCells::OpenPremiumOffer();
   if (!IsTimeAdsReady()) return;
   engine::Ref<Board_QuestRewards> self(*this);
-  DailyVideo::ShowRewardedVideo("OpenBox", [self, t](bool success) {
+  AdsCaller::ShowRewardedVideo(AdPos::OpenBox, nullptr, [self, t](bool success) {
     if (!success || !self) return;
     MyLibrary::UpdateSystemTimeSaved(BQ::BoxTimeKey(t));
     self->UpdateStateButton();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/campaign/maps/Board_Maps.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -163,7 +162,7 @@ bool Board_Quest::IsFocus() {
     if (std::min(GetQuestValue(quest), max) == max && IsQuestOpen(quest) && GetQuestCollectIndex(quest) < StepCount(quest))
       return true;
   }
-  if (Network::InternetAccess() && DailyVideo::IsRewardedVideoReady())
+  if (Network::InternetAccess() && isRewardedVideoReady && isRewardedVideoReady())
     for (int box = 0; box < 3; ++box)
       if (IsTimeAdsReady(box)) return true;
   for (int kind = 0; kind < 3; ++kind)

@@ -52,6 +52,9 @@ class Board_Quest {
   // Step banners now showing, and the depth of the last one placed.
   static inline int countFx = 0;
   static inline float zMax = 0;
+  // Whether a rewarded video is ready, for the badge: the ad caller's answer, given by the
+  // daily boards' scene set-up (the ad caller lies above the start-up rooms that reach the quests).
+  static inline std::function<bool()> isRewardedVideoReady;
   // The open quest board's refresh; empty while the board is not active.
   static inline std::function<void()> instance;
 

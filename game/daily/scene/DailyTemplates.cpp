@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/quests/Board_Quest.h"
 #include "game/daily/scene/DailyParts.h"
@@ -81,4 +82,5 @@ void FillDailySteps() {
   DailyReset::Fill(Step::ResetVipFree, &Board_Vip::ResetVipFree);
   DailyReset::Fill(Step::ResetDailyQuest, [] { Board_Quest::ResetDailyQuest(true); });
   DailyReset::Fill(Step::ShowDailyCount, [] { Board_GiftLogin::SetShowDailyCount(0); });
+  Board_Quest::isRewardedVideoReady = &AdsCaller::IsRewardedVideoReady;
 }

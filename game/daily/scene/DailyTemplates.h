@@ -9,7 +9,8 @@ inline constexpr std::string_view kQuestRewardsTemplate = "Boards/Board_QuestRew
 inline constexpr std::string_view kVipTemplate = "Boards/Board_Vip";
 
 void RegisterDailyTemplates();
-// The daily reset's steps of the log-in gift board, the VIP board and the quests.
+// The daily reset's steps of the log-in gift board, the VIP board and the quests, and the quest
+// badge's video readiness.
 void FillDailySteps();
 
 void RegisterLoginTemplate();

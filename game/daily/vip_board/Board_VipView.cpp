@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/LogText.h"
@@ -248,7 +249,10 @@ void Board_VipView::OnBuyVipRewards(int indexVip, bool free) {
 }
 
 void Board_VipView::OnPressedButtonExitRewardCover() {
-  if (isGetFree) isGetFree = false;  // the home interstitial comes with the ad caller
+  if (isGetFree) {
+    isGetFree = false;
+    AdsCaller::CallHomeInterstitial(&DailyCells::OpenPremiumOffer);
+  }
   Show(coverRewards, false);
   if (listRewards) listRewards->gameObject().SetActive(false);
 }

@@ -4,8 +4,9 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/daily/login/Board_GiftLogin.h"
-#include "game/daily/video/DailyVideo.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -67,9 +68,9 @@ void Popup_BuySpeed::OnPressedButtonWatchVideo() {
     Claim();
   } else if (IAP_Manager::NetworkNotReachable()) {
     ShowNotice("txt_nointernet", "txt_nointernet_desc");
-  } else if (DailyVideo::IsRewardedVideoReady() && !GameDatas::IsProVersion()) {
+  } else if (AdsCaller::IsRewardedVideoReady() && !GameDatas::IsProVersion()) {
     engine::Ref<Popup_BuySpeed> self(*this);
-    DailyVideo::ShowRewardedVideo("FreeGems", [self](bool success) {
+    AdsCaller::ShowRewardedVideo(AdPos::FreeGems, nullptr, [self](bool success) {
       if (success && self) self->Claim();
     });
   } else if (!GameDatas::IsProVersion()) {
