@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace DailyParts {
@@ -29,7 +30,7 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
     const int column = i % columns, row = i / columns;
     const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * step;
     const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
-    Box_Rewards& cell = CampaignParts::RewardCell(list, "Cell (" + std::to_string(i) + ")", {x, y, 0}, order);
+    Box_Rewards& cell = BoardParts::RewardCell(list, "Cell (" + std::to_string(i) + ")", {x, y, 0}, order);
     cell.transform().SetLocalScale({scale, scale, 1});
     cell.gameObject().SetActive(false);
   }

@@ -125,7 +125,7 @@ void BuildQuestRewards(GameObject& root) {
   busy.SetActive(false);
   board.coverUi = busy;
   GameObject& buy = SceneParts::Child("BoxKeyBuy", root, {0, -4.4f, 0});
-  board.boxKeyBuy = CampaignParts::RewardCell(buy, "Cell", {-1.2f, 0, 0}, kOrder);
+  board.boxKeyBuy = BoardParts::RewardCell(buy, "Cell", {-1.2f, 0, 0}, kOrder);
   board.textPriceKeys = Label(buy, "Price", {1, 0}, 4, {2.6f, 0.8f});
   Btn(root, "Btn_Back", "txt_back", {0, -6.2f}, board, [&board] { board.OnPressedButtonBack(); });
   const Cover cover = RewardCover(root, 18, board, [&board] { board.OnPressedButtonExitRewardCover(); });
