@@ -6,6 +6,7 @@
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/campaign/scene/CampaignTemplates.h"
+#include "game/daily/scene/DailyTemplates.h"
 #include "game/events/scene/EventsTemplates.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
@@ -22,6 +23,8 @@ void DefineGameScenes() {
   DefineHomeScene();
   RegisterCampaignTemplates();
   FillCampaignDailySteps();
+  RegisterDailyTemplates();
+  FillDailySteps();
   RegisterEventsTemplates();
   FillEventsDailySteps();
   RegisterHangarTemplates();

@@ -5,6 +5,7 @@
 
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/daily/login/Board_GiftLogin.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -139,4 +140,7 @@ void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
 void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }
-void Map_ModeButtons::OnPressedButtonTimeRewards() { Open(BoardID::BoardLogIn, LoadBoardMode::Additive); }
+void Map_ModeButtons::OnPressedButtonTimeRewards() {
+  Board_GiftLogin::defaultTab() = 1;
+  Open(BoardID::BoardLogIn, LoadBoardMode::Additive);
+}

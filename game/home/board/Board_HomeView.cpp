@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/daily/holiday/Popup_HolidayGift.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -11,6 +14,7 @@
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/home/startup/Menu_Manager.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -19,16 +23,15 @@
 
 namespace {
 
+constexpr int kHolidayLaunchDays = 6;
+constexpr int kHolidayStage = 24;
+
 // The offers of the automatic popup chain, in the order they come: each owner fills its call
 // site once it is built.
 void ShowPremiumGifts() {}       // the premium membership's daily gifts
 void ShowArenaUnlock() {}        // the arena's unlock notice
-void ShowLogInGift() {}          // Board_GiftLogin: the new day's log-in gift
 void ShowVideoOffers() {}        // Popup_WatchVideosOld: the daily video pack
 void ShowSpecialPacks() {}       // the special packs
-void ShowHolidayGift() {}        // Popup_HolidayGift
-void ResetLogInAutoPopup() {}    // Board_GiftLogin.ResetAutoPopup
-void SetLogInDefaultTab() {}     // Board_GiftLogin.defaultTab = 0
 
 // Shows the notice of `path` over the board, made once under it.
 void ShowNotice(engine::Transform& board, const char* path) {
@@ -58,9 +61,10 @@ void ShowFirstPurchase(engine::Transform& board) {
 
 void Board_HomeView::OpenBoard() {
   gameObject().SetActive(true);
-  ResetLogInAutoPopup();
+  Board_GiftLogin::ResetAutoPopup();
   GrantCompensationGift();
   RunPopupChain();
+  StartRoutine(ShowLogInBadge());
   if (Board_Home::backFromUpdate()) StartRoutine(PlayUpdateEffect());
 }
 
@@ -81,7 +85,33 @@ void Board_HomeView::RunPopupChain() {
   ShowFirstPurchase(transform());
   ShowVideoOffers();
   ShowSpecialPacks();
-  ShowHolidayGift();
+  // Holiday gifts come once the player has launched the game on a week of days and gone past stage 24.
+  if (Menu_Manager::FirstOpenGameCount() > kHolidayLaunchDays && Stage_Datas::StageTarget() > kHolidayStage)
+    StartRoutine(ShowHolidayGift());
+}
+
+void Board_HomeView::ShowLogInGift() {
+  if (!Board_GiftLogin::IsNewDayLogIn()) return;
+  Board_GiftLogin::IsNewDayLogIn() = false;
+  OnPressedButtonLogIn();
+}
+
+engine::Routine Board_HomeView::ShowHolidayGift() {
+  co_await engine::NextFrame{};
+  if (!Popup_HolidayGift::IsClaimable()) co_return;
+  const engine::Template* source = engine::Resources::TryLoad(Popup_HolidayGift::kTemplate);
+  if (!source) co_return;
+  engine::Transform* made = transform().Find(Popup_HolidayGift::kName);
+  engine::GameObject* popup = made ? &made->gameObject() : engine::Instantiate(*source, &transform());
+  popup->SetName(std::string(Popup_HolidayGift::kName));
+  popup->transform().SetLocalPosition({0, 0, Popup_HolidayGift::kDepth});
+  if (auto* gift = popup->GetComponent<Popup_HolidayGift>()) {
+    engine::Ref<engine::GameObject> shown(*popup);
+    gift->eventCallback = [shown] {
+      if (shown) shown->SetActive(false);
+    };
+  }
+  popup->SetActive(true);
 }
 
 void Board_HomeView::GrantCompensationGift() {
@@ -90,6 +120,13 @@ void Board_HomeView::GrantCompensationGift() {
   GameDatas::SetGems(GameDatas::Gems() + config.GemCode);
   GameDatas::SetCompensation(config.versionCode);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+}
+
+engine::Routine Board_HomeView::ShowLogInBadge() {
+  while (true) {
+    if (markLogIn) markLogIn->SetActive(Board_GiftLogin::IsCanCollectLogin());
+    co_await engine::WaitForSecondsRealtime{1};
+  }
 }
 
 engine::Routine Board_HomeView::PlayUpdateEffect() {
@@ -126,8 +163,13 @@ void Board_HomeView::OnPressedButtonProfile() {
 }
 
 void Board_HomeView::OnPressedButtonLogIn() {
-  SetLogInDefaultTab();
+  Board_GiftLogin::defaultTab() = 0;
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardLogIn, LoadBoardMode::Additive));
+}
+
+void Board_HomeView::OnPressedButtonVip() {
+  Board_Vip::backBoard() = BoardID::BoardHome;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardVip, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonSettings() {

@@ -20,6 +20,7 @@ class Board_HomeView : public Board {
 
   // ---- scene data ----
   engine::Ref<engine::GameObject> effectUpdate;  // the special effect after an upgrade
+  engine::Ref<engine::GameObject> markLogIn;     // the log-in button's badge: a calendar day to collect
 
   void OpenBoard() override;
   void CloseBoard() override;
@@ -31,6 +32,8 @@ class Board_HomeView : public Board {
   void OnPressedButtonMap();
   void OnPressedButtonProfile();
   void OnPressedButtonLogIn();
+  // The VIP board, returning here.
+  void OnPressedButtonVip();
   void OnPressedButtonPvP();
   void OnPressedButtonSettings();
   // Opens the tech lab, which comes back here.
@@ -44,6 +47,12 @@ class Board_HomeView : public Board {
 
  private:
   void RunPopupChain();
+  // The calendar once after a new day.
+  void ShowLogInGift();
+  // The holiday gift popup, a frame later, when today lies in a holiday period and is unclaimed.
+  engine::Routine ShowHolidayGift();
   void GrantCompensationGift();
   engine::Routine PlayUpdateEffect();
+  // The log-in badge, once a second of real time while the board is shown.
+  engine::Routine ShowLogInBadge();
 };

@@ -1,6 +1,10 @@
 #include "game/home/board/Focus_System.h"
 
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/quests/Board_Quest.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -8,9 +12,10 @@
 namespace {
 
 // Each owner fills its call site once it is built.
-bool CanCollectLogIn() { return false; }      // Board_GiftLogin.IsCanCollectLogin
-bool IsQuestToClaim() { return false; }       // Board_Quest.IsFocus
-bool IsVipFreeReady() { return false; }       // Board_Vip.IsGetVipFree
+bool CanCollectLogIn() { return Board_GiftLogin::IsCanCollectLogin(); }
+bool IsQuestToClaim() { return Board_Quest::IsFocus(); }
+// The VIP gift of the current level waits to be claimed today.
+bool IsVipFreeReady() { return GameDatas::PlayerVipLevel() > 0 && !Board_Vip::IsGetVipFree(); }
 bool IsVideoPackOnHome() { return Popup_WatchVideos::IsAutoPopOnHome(); }
 bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
 

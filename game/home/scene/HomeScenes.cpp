@@ -83,7 +83,11 @@ void BuildHomeScene() {
                             {BoardID::BoardBattlePass, "Board_BattlePass"},
                             {BoardID::BoardShopBig, "Board_Shop"},
                             {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
-                            {BoardID::BoardUserProfile, "Board_UserProfile"}});
+                            {BoardID::BoardUserProfile, "Board_UserProfile"},
+                            {BoardID::BoardLogIn, "Board_GiftLogin"},
+                            {BoardID::BoardQuest, "Board_Quest"},
+                            {BoardID::BoardQuestRewards, "Board_QuestRewards"},
+                            {BoardID::BoardVip, "Board_Vip"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

@@ -39,7 +39,13 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, 1.2f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); },
                      {4.4f, 1.6f});
   BoardParts::Button(root, "Btn_Map", "txt_map", {0, 3}, kTouch, board, [&board] { board.OnPressedButtonMap(); });
-  BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
+  ButtonEvents& logIn =
+      BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
+  GameObject& badge = SceneParts::Child("Mark", logIn.gameObject(), {1.5f, 0.4f, -0.1f});
+  SceneParts::Sprite(badge, "Mark_Notice", {0.4f, 0.4f}, BoardParts::kPanelOrder + 30);
+  badge.SetActive(false);
+  board.markLogIn = badge;
+  BoardParts::Button(root, "Btn_Vip", "txt_vip", {3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonVip(); }, {1.8f, 0.9f});
   BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
                      [&board] { board.OnPressedButtonProfile(); });
   BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });

@@ -21,6 +21,8 @@
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/quests/Board_Quest.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/home/startup/StartupServices.h"
@@ -53,8 +55,6 @@ const Preload kPreloads[] = {
 };
 
 // The data of the meta-game that the one-time reset clears: each owner fills its call site.
-void ClearLoginGiftDatas() {}  // Board_GiftLogin.ClearDatas
-void ClearQuestDatas() {}      // Board_Quest.ClearDatas
 
 }  // namespace
 
@@ -187,8 +187,8 @@ void Menu_Manager::ResetDataOnce() {
   if (PlayerPreferences::GetInt(kResetDataKey, 0) != 0 ||
       Astrapod::Gameplay::GP_Tutorials::IndexTutorial() <= kResetAboveTutorial)
     return;
-  ClearLoginGiftDatas();
-  ClearQuestDatas();
+  Board_GiftLogin::ClearDatas();
+  Board_Quest::ClearDatas();
   Board_BattlePass::ClearDatas();
   PlayerPreferences::SetInt(kResetDataKey, 1);
 }

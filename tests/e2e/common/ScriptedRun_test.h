@@ -10,6 +10,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/home/startup/DailyReset.h"
 
 namespace e2e {
 
@@ -34,6 +35,10 @@ inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, 
   options.inputScript = script;
   return options;
 }
+
+// After a new day the home board opens the log-in calendar over itself; flows that are about
+// other boards keep it shut (call after app::DefineGameScenes).
+inline void KeepCalendarShut() { DailyReset::Fill(DailyReset::Step::IsNewDayLogIn, [] {}); }
 
 // Saves the frame as screenshots/<name>.png.
 inline void Screenshot(engine::Engine& engine, const std::string& name) {

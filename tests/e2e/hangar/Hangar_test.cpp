@@ -58,6 +58,7 @@ class Hangar : public ::testing::Test {
     std::ofstream(script).close();
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 31));
     app::DefineGameScenes();
+    e2e::KeepCalendarShut();
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     Frames(320);

@@ -63,6 +63,7 @@ class FirstLoop : public ::testing::Test {
  protected:
   FirstLoop() {
     app::DefineGameScenes();
+    e2e::KeepCalendarShut();
     engine.world().scenes().AddLoadedListener(
         [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the tutorial stages, which start without the home scene

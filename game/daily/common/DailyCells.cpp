@@ -1,0 +1,157 @@
+#include "game/daily/common/DailyCells.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/popups/TrialPopups.h"
+#include "game/hangar/ships/Board_Players.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/packs/statics/Premium_Pack.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/ui/rewards/RewardTemplates.h"
+
+namespace DailyCells {
+
+namespace {
+
+constexpr int kFloatingTextPool = 90037;
+
+struct Look {
+  bool frame = true;
+  engine::Sprite icon;
+  bool cards = false;
+  float scale = 1;
+};
+
+bool IsItem(int index) { return index >= Shop_Pack::Item0 && index <= Shop_Pack::Item3; }
+bool IsDevice(int index) { return index >= Shop_Pack::DeviceC && index <= Shop_Pack::DeviceSS; }
+
+Look LookOf(int index, Place place) {
+  Look look{true, DataShopPack::SpriteReward(index), false, 1};
+  if (IsItem(index)) {
+    if (place == Place::DayCell) return {true, DataShopPack::itemRandomSprite(), false, 0.7f};
+    return {false, look.icon, false, 1.42f};
+  }
+  if (IsDevice(index)) return {true, look.icon, false, 0.8f};
+  switch (index) {
+    case Shop_Pack::Overdrive: return {false, look.icon, false, 1.28f};
+    case Shop_Pack::DroneCards: return {true, DataShopPack::cardDroneRandomSprite(), true, 1};
+    case Shop_Pack::PlayerCards: return {true, DataShopPack::cardPlayerRandomSprite(), true, 1};
+    case Shop_Pack::Key0:
+    case Shop_Pack::Key1:
+    case Shop_Pack::Key2: return {true, look.icon, false, 0.8f};
+    case Shop_Pack::WingCoins:
+    case Shop_Pack::TimeRewards: return {true, look.icon, false, 1.25f};
+    case Shop_Pack::VipPoint: return {true, look.icon, false, 1.5f};
+    case Shop_Pack::TryDrone:
+    case Shop_Pack::TryShip: return {true, look.icon, false, 0.45f};
+    case Shop_Pack::Premium: return {false, look.icon, false, 1};
+    default: return look;
+  }
+}
+
+}  // namespace
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount) {
+  if (renderer) renderer->material().SetFloat("_EffectAmount", amount);
+}
+
+void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite) {
+  if (!renderer) return;
+  const engine::Vector2 size = renderer->size();
+  renderer->SetSprite(sprite);
+  renderer->SetSize(size);
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void Show(Box_Rewards& cell, int index, int value, Place place, std::string_view bonus) {
+  const Look look = LookOf(index, place);
+  cell.id = index;
+  cell.SetInfo(look.frame ? DataShopPack::GetBoxSpriteGeneral(index) : engine::Sprite{}, look.icon, value, look.cards, look.scale, bonus);
+}
+
+void Show(Box_Rewards& cell, const GrantedCell& granted, std::string_view bonus) {
+  Show(cell, granted.index, granted.value, Place::Cover, bonus);
+}
+
+Box_Rewards* CellAt(engine::Transform& list, int i) {
+  engine::GameObject* object = nullptr;
+  if (i < list.childCount()) {
+    object = &list.GetChild(i)->gameObject();
+  } else if (const engine::Template* cell = engine::Resources::TryLoad(kBoxRewardsTemplate)) {
+    object = engine::Instantiate(*cell, &list);
+  }
+  if (!object) return nullptr;
+  object->SetActive(true);
+  return object->GetComponent<Box_Rewards>();
+}
+
+void HideFrom(engine::Transform& list, int used) {
+  for (int i = used; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
+}
+
+void FloatingText(const std::string& text, engine::Vector3 at) {
+  engine::GameObject* message = PoolingManager::GetObject(kFloatingTextPool, at);
+  if (!message) return;
+  if (auto* label = message->GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
+  message->SetActive(true);
+}
+
+ShipTrial LendShip(double seconds) {
+  ShipTrial ship = ShipTrial::GetShipToTry();
+  if (ship.ID == -1) return ship;
+  ShipTrial::SetTimeTrial(ship, seconds);
+  for (int slot = 0; slot < 2; ++slot) ShipTrial::SetSaveSlotShip(slot, Player_Saved_Datas::GetPlayerUsed(slot));
+  if (Player_Saved_Datas::GetPlayerUsed(0) != ship.ID && Player_Saved_Datas::GetPlayerUsed(1) != ship.ID)
+    Player_Saved_Datas::SetPlayerUsed(0, ship.ID);
+  Board_Players::IdLastTrial() = ship.ID;
+  return ship;
+}
+
+void ShowTryShip(engine::Transform& parent, const ShipTrial& ship, double seconds, std::function<void()> confirm) {
+  const engine::Template* source = engine::Resources::TryLoad(Popup_TryShip::kTemplate);
+  if (!source) return;
+  engine::Transform* made = parent.Find("Popup_TryShip");
+  engine::GameObject* object = made ? &made->gameObject() : engine::Instantiate(*source, &parent);
+  object->SetName("Popup_TryShip");
+  auto* popup = object->GetComponent<Popup_TryShip>();
+  if (!popup) return;
+  object->SetActive(true);
+  popup->SetShipToTry(ship, seconds);
+  popup->SetPopup(std::move(confirm), [] { Board_Players::IdLastTrial() = -1; }, true);
+}
+
+void ShowReachVip(int vipLevel, std::function<void()> exit) {
+  Popup_Notices* notice = vipLevel < 0 ? nullptr : Popup_Notices::Shared();
+  if (!notice) {
+    if (exit) exit();
+    return;
+  }
+  using language::LanguageManager;
+  notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
+                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {}, std::move(exit), true);
+}
+
+void OpenPremiumOffer() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
+
+}  // namespace DailyCells

@@ -1,0 +1,114 @@
+#pragma once
+// The log-in gift board: the 30-day login calendar on its first tab, the idle time rewards on
+// its second, and the reward cover both share. Its statics are Board_GiftLogin
+// (game/daily/login).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/login_board/Tab_LogIn.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/shop/buyspeed/Popup_BuySpeed.h"
+#include "game/shop/grant/RewardGrant.h"
+#include "game/ui/boards/Board.h"
+
+class Board_GiftLoginView : public Board {
+ public:
+  // Calendar days whose list gets the premium box, and the ship-trial length of a trial day.
+  static constexpr std::array<int, 5> premiumDays = {6, 11, 16, 23, 29};
+  static constexpr double trialSeconds = 900;
+  static constexpr float kCellHeight = 2;
+
+  // ---- scene data: the calendar ----
+  engine::Ref<engine::Transform> parentTabLogIn;  // the day cells
+  engine::Ref<engine::GameObject> bgObject1;
+  engine::Ref<engine::GameObject> calendarList;
+  engine::Ref<engine::GameObject> parentIAP;
+  engine::Ref<engine::GameObject> parentNoIAP;
+  engine::Ref<engine::TextLabel> textPremiumLabel;
+  engine::Ref<engine::TextLabel> textTip2;
+  engine::Ref<engine::GameObject> fxBuyVip;
+  engine::Ref<Popup_PremiumDailyRewards> popupPremiumGift;  // a premium day's one-day trial
+  // ---- the shared reward cover ----
+  engine::Ref<engine::GameObject> coverRewards;
+  engine::Ref<engine::Transform> listRewards;
+  // ---- the time tab ----
+  engine::Ref<engine::GameObject> timeList;
+  engine::Ref<engine::Transform> parentTabGiftTimes;
+  engine::Ref<engine::TextLabel> textTimer;
+  engine::Ref<engine::TextLabel> textTimeMax;
+  engine::Ref<engine::TextLabel> textCoinRate;
+  engine::Ref<engine::TextLabel> textPriceXSpeed;
+  engine::Ref<engine::TextLabel> textCollectX2;
+  engine::Ref<engine::TextLabel> textCollectX2Premium;
+  engine::Ref<engine::GameObject> x3Object;
+  engine::Ref<engine::GameObject> btnCollect;
+  engine::Ref<engine::SpriteRenderer> btnCollectRenderer;
+  engine::Ref<engine::GameObject> btnCollectX2;
+  engine::Ref<engine::GameObject> btnCollectX2Premium;
+  engine::Ref<engine::GameObject> btnOpenPremium;
+  engine::Ref<engine::GameObject> focusTabLogin;
+  engine::Ref<engine::GameObject> focusTabTime;
+  engine::Ref<Popup_BuySpeed> popupBuySpeed;
+
+  // ---- state ----
+  int dayLogin = 0;
+  bool isNoVideo = false;
+  int currentTab = 0;
+  int countGift = 0;
+  int oldItemNumbers = 0;
+  int itemSaveCount = 0;
+  Board_GiftLogin::Accrual accrual;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnTab(int tab);
+  void OnPressedButtonBack();
+  void OnPressedButtonCollect(Tab_LogIn& cell) { OnCollect(cell); }
+  void OnCollect(Tab_LogIn& cell);
+  void OnPressedButtonBuyXGiftLogIn();
+  void OnPurchased(bool success);
+  void OnPressedButtonOpenPremium();
+  void OnPressedButtonExitRewardCover();
+
+  void SetRewards();
+  void ResetGifts();
+  void Collect(int tabIndex, int xCollect);
+  void CheckIAPButtons();
+  // The reward indexes a day's cell shows and grants: the bundle's own, then the premium box or
+  // the ship trial of some days.
+  static std::vector<int> DayRewards(int day);
+
+  // ---- time tab ----
+  void SetGifts();
+  void CollectGifts(int multiple);
+  void OnPressedButtonCollectGifts();
+  void OnPressedButtonCollectGiftsX2();
+  void OnPressedButtonCollectGiftsX2Premium();
+  void OnPressedButtonXSpeed();
+
+  engine::Random random;
+
+ private:
+  RewardGrant& Grant();
+  void DrawCell(Tab_LogIn& cell, int i);
+  void CollectFreeNow(Tab_LogIn& cell, int t);
+  void EarlyCollect(Tab_LogIn& cell, int t);
+  void ShowOrderMessage();
+  void SettleCover(const CoverSettlement& settled);
+  void TrialStep(int shipTrial);
+  void WriteRateLabels();
+  void SetTimeButtons(int coins);
+  engine::Routine UpdateTextTimers();
+
+  std::optional<RewardGrant> grant_;
+};

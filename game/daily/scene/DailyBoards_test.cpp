@@ -1,0 +1,252 @@
+// The quest board, the key boxes, the VIP board, the time tab and the holiday gift on their
+// templates: collect paths and the all-clear, key prices and free openings, VIP points at the
+// cover's close and after a kill, pack prices, the x2 buttons, the speed-up popup's automatic
+// openings and the holiday outcomes.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
+#include "game/daily/login_board/Board_GiftLoginView.h"
+#include "game/daily/quest_board/Board_QuestView.h"
+#include "game/daily/questrewards_board/Board_QuestRewards.h"
+#include "game/daily/scene/DailyTemplates.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/daily/vip_board/Board_VipView.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/foundation/time/TimeTestClock_test.h"
+#include "game/shop/grant/RewardGrant.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/rewards/RewardTemplates.h"
+
+namespace {
+
+using BQ = Board_Quest;
+
+class DailyBoards : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterRewardTemplates();
+    RegisterDailyTemplates();
+  }
+  DailyBoards() { run.SetLocal(7, 2026, 4, 1, 9); }
+
+  template <class T>
+  T& Make(std::string_view path) {
+    engine::GameObject* object = engine::Instantiate(*engine::Resources::Load(path));
+    object->SetActive(true);
+    return *object->GetComponent<T>();
+  }
+  static Quest_Bar& Row(Board_QuestView& board, int quest) {
+    for (int p = 0; p < BQ::QuestCount; ++p)
+      if (BQ::listQuestIndexs[static_cast<std::size_t>(p)] == quest)
+        return *board.parentQuests->GetChild(p)->gameObject().GetComponent<Quest_Bar>();
+    throw std::logic_error("no row");
+  }
+  static int ShownRows(Board_QuestView& board) {
+    int shown = 0;
+    for (int p = 0; p < BQ::QuestCount; ++p) shown += board.parentQuests->GetChild(p)->gameObject().activeSelf();
+    return shown;
+  }
+
+  foundation::testing::ManualClockRun run;
+};
+
+TEST_F(DailyBoards, AQuestStepPaysItsKeysAndTheRowMovesOn) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  BQ::OnUpdateQuestValue(4, 3);
+  board.OnQuestCollect(Row(board, 4));
+  EXPECT_EQ(GameDatas::KeyCount0(), 5);
+  EXPECT_EQ(GameDatas::KeyCount1(), 3);
+  EXPECT_EQ(BQ::GetQuestMaxValue(4), 5);
+  EXPECT_EQ(BQ::GetBonusQuest(4).key2, 2);
+  EXPECT_FALSE(Row(board, 4).btnCollect->activeSelf()) << "step 2 is not reached";
+  EXPECT_TRUE(Row(board, 4).btnGo->activeSelf());
+}
+
+TEST_F(DailyBoards, TheLastStepCountsForTheAllClearAndThenOffersAVideoCollect) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  BQ::OnUpdateQuestValue(1, 5);
+  board.OnQuestCollect(Row(board, 1));
+  board.OnQuestCollect(Row(board, 1));
+  EXPECT_EQ(BQ::GetQuestValue(BQ::ClearAllId), 1);
+  EXPECT_TRUE(Row(board, 1).btnVideo->activeSelf()) << "the extra video collection";
+  const int keys = GameDatas::KeyCount0();
+  board.OnQuestCollect(Row(board, 1));
+  EXPECT_EQ(GameDatas::KeyCount0(), keys) << "no video: nothing paid";
+}
+
+TEST_F(DailyBoards, TheAllClearPaysTenKeysAndHidesEveryRow) {
+  Stage_Datas::SetStageTarget(5);
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  board.OnPressedButtonCAQCollect(nullptr);
+  EXPECT_EQ(GameDatas::KeyCount2(), 0) << "not yet cleared";
+  BQ::SetQuestValue(BQ::ClearAllId, BQ::getQuestActiveCount());
+  board.OnPressedButtonCAQCollect(nullptr);
+  EXPECT_EQ(GameDatas::KeyCount2(), 10);
+  EXPECT_EQ(BQ::GetQuestValue(BQ::ClearAllId), -1);
+  EXPECT_EQ(ShownRows(board), 0);
+  EXPECT_TRUE(board.textQuestClear->activeSelf());
+  BQ::OnUpdateQuestValue(2, 2);
+  EXPECT_EQ(BQ::GetQuestCheckCollectIndex(2), 1) << "reports still count";
+  EXPECT_EQ(ShownRows(board), 0);
+}
+
+TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
+  Board_QuestRewards::typeBox() = 1;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  GameDatas::SetKeyCount1(12);
+  GameDatas::SetGems(359);
+  EXPECT_FALSE(board.BuyKeys(18, 18 * BQ::KeyPrices[1]));
+  EXPECT_EQ(GameDatas::KeyCount1(), 12);
+  GameDatas::SetGems(360);
+  EXPECT_TRUE(board.BuyKeys(18, 360));
+  EXPECT_EQ(GameDatas::KeyCount1(), 30);
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  EXPECT_FALSE(board.isOpening);
+  board.OnPressedButtonOpenNow();
+  EXPECT_EQ(GameDatas::KeyCount1(), 0);
+  EXPECT_TRUE(board.isOpening);
+  board.OnPressedButtonOpenNow();  // ignored while it opens
+  EXPECT_EQ(GameDatas::KeyCount1(), 0);
+}
+
+TEST_F(DailyBoards, TheFirstFreeOpeningNeedsNoVideo) {
+  Board_QuestRewards::typeBox() = 0;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  board.OnPressedButtonOpenFree();
+  EXPECT_TRUE(board.isOpening);
+  EXPECT_EQ(PlayerPreferences::GetInt("FIRST_FREE_BOX0", 0), 1);
+  EXPECT_TRUE(MyLibrary::ReadSavedMoment("TIME_OPEN_BOX0").has_value());
+  board.OnPressedButtonExitRewardCover();
+  board.OnPressedButtonOpenFree();
+  EXPECT_FALSE(board.isOpening) << "then a video and the cooldown";
+}
+
+TEST_F(DailyBoards, KeyBoxVipPointsWaitForTheCoverAndSurviveAKill) {
+  Board_QuestRewards::typeBox() = 2;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  RewardGrant grant(board, GrantBoard::Board_QuestRewards);
+  grant.SaveDataReward(Shop_Pack::VipPoint, 5, nullptr, 0);
+  grant.SaveDataReward(Shop_Pack::VipPoint, 5, nullptr, 0);
+  EXPECT_EQ(GameDatas::VipPoints(), 0);
+  engine::Destroy(board.gameObject());  // killed with the cover open
+  run.run.Frames(1);
+  auto& again = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  EXPECT_EQ(GameDatas::VipPoints(), 10) << "the two draws' points, paid once";
+  again.OnPressedButtonExitRewardCover();
+  EXPECT_EQ(GameDatas::VipPoints(), 10);
+}
+
+TEST_F(DailyBoards, AKeyBoxOpeningFillsItsCellsAndGrantsAtOnce) {
+  Board_QuestRewards::typeBox() = 0;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  const int cells = board.DrawAndGrant();
+  EXPECT_EQ(cells, BQ::NumberRewards[0]) << "box 0 draws no multi-device kinds";
+}
+
+TEST_F(DailyBoards, TheOneTimeVipPackCostsItsPriceToTheGem) {
+  GameDatas::SetVipPoints(10);
+  GameDatas::SetGems(99);
+  auto& board = Make<Board_VipView>(kVipTemplate);
+  EXPECT_EQ(board.vipIndexShow, 0);
+  board.OnPressedButtonVipBuyRewards();
+  EXPECT_FALSE(Board_Vip::IsBoughtVipRewards(0));
+  EXPECT_EQ(GameDatas::Gems(), 99);
+  GameDatas::SetGems(100);
+  board.OnPressedButtonVipBuyRewards();
+  EXPECT_TRUE(Board_Vip::IsBoughtVipRewards(0));
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  EXPECT_TRUE(board.btnPurchase->activeSelf()) << "the daily real-money pack opens";
+  board.OnPressedButtonVipNext();
+  EXPECT_TRUE(board.lockCover->activeSelf()) << "level 2 is locked";
+}
+
+TEST_F(DailyBoards, TheFreeGiftLendsAnItemOncePerDay) {
+  GameDatas::SetVipPoints(55);
+  auto& board = Make<Board_VipView>(kVipTemplate);
+  board.OnPressedButtonVipBuyRewardsFree();
+  EXPECT_TRUE(Board_Vip::IsGetVipFree());
+  EXPECT_EQ(PlayerPreferences::GetInt("IS_VIP_FREE_ITEMS", 0), 1);
+  Board_Vip::ResetVipFree();
+  EXPECT_FALSE(Board_Vip::IsGetVipFree());
+}
+
+TEST_F(DailyBoards, TheX2ButtonsFollowTheCoinsAndTheMembership) {
+  auto& board = Make<Board_GiftLoginView>(kGiftLoginTemplate);
+  board.OnTab(1);
+  MyLibrary::UpdateSystemTimeSaved(Board_GiftLogin::KeyTimeRewards);
+  const struct {
+    int seconds;
+    bool premium, collect, x2Premium, openPremium;
+  } cases[] = {{0, false, true, false, false}, {240, false, true, false, false}, {300, false, true, false, true}, {300, true, false, true, false}};
+  for (const auto& c : cases) {
+    MyLibrary::UpdateSystemTimeSaved(Board_GiftLogin::KeyTimeRewards);
+    MyLibrary::UpdateSystemTimeAddSaved(Board_GiftLogin::KeyTimeRewards, -c.seconds);
+    PlayerPreferences::SetString("PRO_ExpiryDateTime", c.premium ? "PRO_VERSION_IS_ACTIVED" : "FREE_VERSION");
+    board.SetGifts();
+    EXPECT_EQ(board.btnCollect->activeSelf(), c.collect) << c.seconds;
+    EXPECT_EQ(board.btnCollectX2Premium->activeSelf(), c.x2Premium) << c.seconds;
+    EXPECT_EQ(board.btnOpenPremium->activeSelf(), c.openPremium) << c.seconds << ": no video, the premium offer instead";
+    EXPECT_FALSE(board.btnCollectX2->activeSelf());
+  }
+}
+
+TEST_F(DailyBoards, ThePremiumCollectDoublesTheCoinsOnly) {
+  PlayerPreferences::SetString("PRO_ExpiryDateTime", "PRO_VERSION_IS_ACTIVED");
+  auto& board = Make<Board_GiftLoginView>(kGiftLoginTemplate);
+  board.OnTab(1);
+  MyLibrary::UpdateSystemTimeSaved(Board_GiftLogin::KeyTimeRewards);
+  MyLibrary::UpdateSystemTimeAddSaved(Board_GiftLogin::KeyTimeRewards, -3600);
+  board.SetGifts();
+  const int coins = GameDatas::Coins();
+  board.OnPressedButtonCollectGiftsX2Premium();
+  EXPECT_EQ(GameDatas::Coins(), coins + 2 * 1440);
+  EXPECT_TRUE(board.coverRewards->activeSelf());
+  EXPECT_EQ(board.accrual.coins, 0) << "the clock starts over";
+}
+
+TEST_F(DailyBoards, TheSpeedUpPopupOpensByItselfThreeTimesADay) {
+  auto& board = Make<Board_GiftLoginView>(kGiftLoginTemplate);
+  int opened = 0;
+  for (int i = 0; i < 4; ++i) {
+    board.popupBuySpeed->gameObject().SetActive(false);
+    board.OnTab(1);
+    opened += board.popupBuySpeed->gameObject().activeSelf();
+  }
+  EXPECT_EQ(opened, 3);
+  Board_GiftLogin::SetForeverTime();
+  board.OnPressedButtonXSpeed();
+  board.popupBuySpeed->gameObject().SetActive(false);
+  board.OnPressedButtonXSpeed();
+  EXPECT_FALSE(board.popupBuySpeed->gameObject().activeSelf()) << "never once permanent";
+}
+
+TEST_F(DailyBoards, HolidayOutcomes) {
+  GameDatas::SetGems(2500);
+  EXPECT_EQ(Popup_HolidayGiftView::Threshold(), 65);
+  GameDatas::SetGems(100);
+  EXPECT_EQ(Popup_HolidayGiftView::Threshold(), 20);
+  using O = HolidayOutcome;
+  const struct {
+    int r, threshold;
+    bool premium, ship;
+    O outcome;
+  } cases[] = {{20, 20, false, true, O::PremiumTrial}, {19, 20, false, true, O::ShipTrial}, {19, 20, false, false, O::Rewards},
+               {99, 20, true, false, O::Rewards},      {64, 65, false, false, O::Rewards},  {65, 65, false, true, O::PremiumTrial}};
+  for (const auto& c : cases) EXPECT_EQ(Popup_HolidayGiftView::Outcome(c.r, c.threshold, c.premium, c.ship), c.outcome) << c.r;
+}
+
+TEST_F(DailyBoards, AClaimAcrossMidnightGoesToTheNewDay) {
+  run.SetLocal(7, 2024, 2, 8, 23, 59, 59);
+  const std::string before = Popup_HolidayGift::ClaimKey(Popup_HolidayGift::Today());
+  run.SetLocal(7, 2024, 2, 9, 0, 0, 1);
+  Popup_HolidayGiftView::RecordClaim();
+  EXPECT_EQ(PlayerPreferences::GetInt(before, 0), 0);
+  EXPECT_EQ(PlayerPreferences::GetInt("CLAIM_GIFT_09_02_2024", 0), 1);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Parts the daily boards' templates share: labels and buttons drawn in front of a board, rows
+// and grids of reward cells, and a hidden reward cover with its cells and close button.
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/ui/buttons/ButtonEvents.h"
+
+namespace DailyParts {
+
+inline constexpr int kOrder = 230;  // in front of the board panels
+inline constexpr int kCoverOrder = 300;
+
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float size = 4,
+                         engine::Vector2 rect = {8, 0.8f}, int order = kOrder, const std::string& key = "");
+ButtonEvents& Btn(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                  engine::Component& owner, std::function<void()> onClick, engine::Vector2 size = {2.6f, 0.9f}, int order = kOrder);
+// `count` reward cells under a new child `name`, `columns` a row, `step` apart, at `scale`.
+engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count, int columns,
+                         float step, float scale, int order = kOrder);
+// A hidden cover: a dark backing, `cells` reward cells and a close button calling `onClose`.
+struct Cover {
+  engine::GameObject* cover = nullptr;
+  engine::Transform* list = nullptr;
+  engine::GameObject* close = nullptr;
+};
+// The premium daily gift popup as a trial popup, hidden, with its claim and close buttons.
+Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root);
+Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose);
+
+}  // namespace DailyParts

@@ -1,0 +1,155 @@
+// The login calendar on its board: collect order, the early collect, a day of items, the cycle
+// end with and without the bought row, and VIP points left pending by a game killed with the
+// reward cover open.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/daily/login_board/Board_GiftLoginView.h"
+#include "game/daily/scene/DailyTemplates.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/TimeTestClock_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/rewards/RewardTemplates.h"
+
+namespace {
+
+using BGL = Board_GiftLogin;
+
+class LoginCalendar : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterRewardTemplates();
+    RegisterDailyTemplates();
+  }
+  LoginCalendar() { run.SetLocal(7, 2026, 4, 1, 9); }
+
+  Board_GiftLoginView& Board() {
+    if (!board) {
+      engine::GameObject* object = engine::Instantiate(*engine::Resources::Load(kGiftLoginTemplate));
+      board = object->GetComponent<Board_GiftLoginView>();
+      object->SetActive(true);
+    }
+    return *board;
+  }
+  void Tap(int day) {
+    Board_GiftLoginView& shown = Board();
+    shown.OnCollect(*shown.parentTabLogIn->GetChild(day)->gameObject().GetComponent<Tab_LogIn>());
+  }
+  static void CollectUpTo(int days, bool bought) {
+    for (int i = 0; i < days; ++i) {
+      BGL::SetCollectGift(i, 1);
+      if (bought) BGL::SetCollectGiftX(i, 1);
+    }
+  }
+
+  foundation::testing::ManualClockRun run;
+  Board_GiftLoginView* board = nullptr;
+};
+
+TEST_F(LoginCalendar, DaysAreCollectedInOrder) {
+  BGL::SetLogInCount(3);
+  BGL::SetCollectGift(0, 1);
+  Tap(2);
+  EXPECT_FALSE(BGL::IsCollectGift(2)) << "day 2 waits first";
+  Tap(1);
+  Tap(2);
+  EXPECT_TRUE(BGL::IsCollectGift(1));
+  EXPECT_TRUE(BGL::IsCollectGift(2));
+}
+
+TEST_F(LoginCalendar, TheBoughtCopyOfAnEarlierDayComesFirst) {
+  BGL::SetLogInCount(3);
+  BGL::SetIsBoughtX(true);
+  CollectUpTo(2, false);
+  BGL::SetCollectGiftX(0, 1);
+  Tap(2);
+  EXPECT_FALSE(BGL::IsCollectGift(2));
+  Tap(1);  // its bought copy
+  EXPECT_TRUE(BGL::IsCollectGiftX(1));
+  Tap(2);
+  EXPECT_TRUE(BGL::IsCollectGift(2));
+}
+
+TEST_F(LoginCalendar, APremiumMemberCollectsTheNextDayEarlyWithoutAVideo) {
+  PlayerPreferences::SetString("PRO_ExpiryDateTime", "PRO_VERSION_IS_ACTIVED");
+  BGL::SetLogInCount(3);
+  CollectUpTo(3, false);
+  Tap(3);
+  EXPECT_TRUE(BGL::IsCollectGift(3));
+  EXPECT_EQ(BGL::LogInCount(), 4);
+  EXPECT_FALSE(BGL::IsFreeNextDay()) << "once a day";
+  Tap(4);
+  EXPECT_FALSE(BGL::IsCollectGift(4));
+}
+
+TEST_F(LoginCalendar, WithoutAVideoTheEarlyCollectGrantsNothing) {
+  BGL::SetLogInCount(3);
+  CollectUpTo(3, false);
+  Tap(3);
+  EXPECT_FALSE(BGL::IsCollectGift(3));
+  EXPECT_EQ(BGL::LogInCount(), 3);
+  EXPECT_TRUE(BGL::IsFreeNextDay());
+}
+
+TEST_F(LoginCalendar, ADayOfItemsGivesOneOfEach) {
+  BGL::SetLogInCount(11);
+  CollectUpTo(10, false);
+  std::array<int, 4> before{};
+  for (int item = 0; item < 4; ++item) before[static_cast<std::size_t>(item)] = Stage_Datas::GetItemCount(item);
+  Tap(10);  // 5 items
+  for (int item = 0; item < 4; ++item) EXPECT_EQ(Stage_Datas::GetItemCount(item), before[static_cast<std::size_t>(item)] + 1) << item;
+}
+
+TEST_F(LoginCalendar, TheLastDayEndsTheCycleWithoutTheBoughtRow) {
+  BGL::SetLogInCount(30);
+  CollectUpTo(29, false);
+  Tap(29);
+  EXPECT_EQ(BGL::LogInCount(), 0);
+  EXPECT_EQ(BGL::ResetDailyGiftCount(), 1);
+  EXPECT_FALSE(BGL::IsCollectGift(0));
+}
+
+TEST_F(LoginCalendar, WithTheBoughtRowTheCycleWaitsForItsCopyOfTheLastDay) {
+  BGL::SetLogInCount(30);
+  BGL::SetIsBoughtX(true);
+  CollectUpTo(29, true);
+  Tap(29);
+  EXPECT_TRUE(BGL::IsCollectGift(29));
+  board->SetRewards();  // a redraw keeps the paid copy
+  board->gameObject().SetActive(false);
+  board->gameObject().SetActive(true);  // and so does opening again
+  EXPECT_EQ(BGL::ResetDailyGiftCount(), 0);
+  Tap(29);
+  EXPECT_EQ(BGL::ResetDailyGiftCount(), 1);
+  EXPECT_EQ(BGL::LogInCount(), 0);
+  EXPECT_FALSE(BGL::IsBoughtX());
+}
+
+TEST_F(LoginCalendar, VipPointsOfACoverLeftOpenArePaidOnceNextTime) {
+  BGL::SetLogInCount(2);
+  BGL::SetCollectGift(0, 1);
+  Tap(1);  // day 2 carries 10 VIP points
+  EXPECT_EQ(GameDatas::VipPoints(), 0) << "paid when the cover closes";
+  engine::Destroy(board->gameObject());  // the game is killed with the cover open
+  board = nullptr;
+  run.run.Frames(1);
+  Board();
+  EXPECT_EQ(GameDatas::VipPoints(), 10);
+  board->gameObject().SetActive(false);
+  board->gameObject().SetActive(true);
+  EXPECT_EQ(GameDatas::VipPoints(), 10) << "once";
+}
+
+TEST_F(LoginCalendar, ClosingTheCoverPaysItsVipPoints) {
+  BGL::SetLogInCount(2);
+  BGL::SetCollectGift(0, 1);
+  Tap(1);
+  Board().OnPressedButtonExitRewardCover();
+  EXPECT_EQ(GameDatas::VipPoints(), 10);
+  EXPECT_FALSE(Board().coverRewards->activeSelf());
+}
+
+}  // namespace

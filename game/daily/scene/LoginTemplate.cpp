@@ -1,0 +1,156 @@
+// "Boards/Board_GiftLogin": the calendar's 30 day cells in six columns, the time tab with its
+// preview, buttons and speed-up popup, and the shared reward cover.
+#include <string>
+
+#include "engine/core/Resources.h"
+
+#include "game/campaign/scene/CampaignParts.h"
+#include "game/daily/login_board/Board_GiftLoginView.h"
+#include "game/daily/scene/DailyParts.h"
+#include "game/daily/scene/DailyTemplates.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using namespace DailyParts;
+
+namespace {
+
+constexpr int kColumns = 6;
+constexpr float kCellWidth = 1.5f, kCellHeight = 2.05f;
+
+void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
+  const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kCellWidth;
+  const float y = 4.1f - kCellHeight * static_cast<float>(i / kColumns);
+  GameObject& root = SceneParts::Child("Tab_LogIn (" + std::to_string(i) + ")", list, {x, y, 0});
+  auto& cell = root.AddComponent<Tab_LogIn>();
+  cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.42f, 1.95f}, kOrder);
+  cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
+  cell.textHeader = Label(root, "Header", {0, 0.78f}, 2.2f, {1.4f, 0.35f});
+  cell.textCountDays = Label(root, "CountDays", {0, 0.5f}, 2.2f, {1.4f, 0.3f});
+  cell.parentRewards = Cells(root, "Rewards", {0, -0.05f, -0.02f}, 2, 2, 0.7f, 0.28f, kOrder + 2);
+  ButtonEvents& collect = Btn(root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
+                              {1.3f, 0.42f}, kOrder + 10);
+  cell.btnReward = collect.gameObject();
+  cell.textBtnLabel = CampaignParts::ButtonCaption(collect.gameObject());
+  cell.textBtnLabel->SetFontSize(2.2f);
+  cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}), "Box_Collect", {0.3f, 0.3f}, kOrder + 14);
+  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
+  cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {1.3f, 0.3f}, kOrder + 12);
+  cell.textCollectX = Label(collectX, "Text", {0, 0}, 2, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");
+  collectX.SetActive(false);
+  cell.objectCollectX = collectX;
+  GameObject& done = SceneParts::Child("Collected", root, {0, -0.72f, -0.05f});
+  SceneParts::Sprite(done, "Mark_Collected", {0.6f, 0.6f}, kOrder + 15);
+  done.SetActive(false);
+  cell.objectCollected = done;
+  GameObject& skip = SceneParts::Child("SkipVideo", root, {0.55f, -0.72f, -0.06f});
+  SceneParts::Sprite(skip, "Mark_SkipVideo", {0.3f, 0.3f}, kOrder + 16);
+  skip.SetActive(false);
+  cell.objectSkipVideo = skip;
+  GameObject& fx = SceneParts::Child("FxVip", root, {0, 0, -0.01f});
+  SceneParts::Sprite(fx, "Fx_Vip", {1.5f, 2}, kOrder + 1);
+  fx.SetActive(false);
+  cell.fxVip = fx;
+}
+
+void Calendar(GameObject& root, Board_GiftLoginView& board) {
+  GameObject& list = SceneParts::Child("ListLogIn", root);
+  board.calendarList = list;
+  GameObject& bg = SceneParts::Child("Bg1", root, {0, 0, 0.05f});
+  SceneParts::Sprite(bg, "Bg_LogIn", {9.2f, 11}, kOrder - 2);
+  board.bgObject1 = bg;
+  GameObject& days = SceneParts::Child("ParentTabLogIn", list);
+  for (int i = 0; i < Board_GiftLogin::Days; ++i) DayCell(days, board, i);
+  board.parentTabLogIn = days.transform();
+  GameObject& iap = SceneParts::Child("ParentIAP", list, {-2.2f, -6.1f, 0});
+  Btn(iap, "Btn_BuyX", "txt_buy_x2", {0, 0}, board, [&board] { board.OnPressedButtonBuyXGiftLogIn(); }, {3.4f, 0.8f});
+  board.parentIAP = iap;
+  GameObject& noIap = SceneParts::Child("ParentNoIAP", list, {-2.2f, -6.1f, 0});
+  Label(noIap, "Bought", {0, 0}, 3, {3.4f, 0.8f}, kOrder, "txt_bought_x2");
+  noIap.SetActive(false);
+  board.parentNoIAP = noIap;
+  GameObject& fx = SceneParts::Child("FxBuyVip", iap, {0, 0, -0.2f});
+  SceneParts::Sprite(fx, "Fx_BuyVip", {3.6f, 1}, kOrder + 20);
+  fx.SetActive(false);
+  board.fxBuyVip = fx;
+  board.textTip2 = Label(list, "Tip", {0, 5.2f}, 2.6f, {9, 0.6f});
+}
+
+void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
+  GameObject& object = SceneParts::Child("Popup_BuySpeed", root, {0, 0, -2});
+  auto& popup = object.AddComponent<Popup_BuySpeed>();
+  SceneParts::Sprite(object, "Panel_Notice", {8.4f, 8}, kCoverOrder - 20);
+  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed");
+  popup.textDuration = Label(object, "Duration", {0, 2.5f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
+  popup.textTimeAds = Label(object, "TimeAds", {0, 1.5f}, 3, {8, 1.2f}, kCoverOrder - 18);
+  popup.textFreeCost = CampaignParts::ButtonCaption(
+      Btn(object, "Btn_Free", "", {0, 0.2f}, popup, [&popup] { popup.OnPressedButtonWatchVideo(); }, {3.4f, 1}, kCoverOrder - 16).gameObject());
+  for (int pack = 0; pack < 2; ++pack) {
+    const float x = pack == 0 ? -2 : 2;
+    popup.textVipPoints[static_cast<std::size_t>(pack)] = Label(object, "VipPoints" + std::to_string(pack), {x, -1.2f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
+    ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -2.2f}, popup,
+                            pack == 0 ? std::function<void()>([&popup] { popup.OnPressedButtonMonthPack(); })
+                                      : std::function<void()>([&popup] { popup.OnPressedButtonForeverPack(); }),
+                            {3.4f, 0.9f}, kCoverOrder - 16);
+    popup.textPrices[static_cast<std::size_t>(pack)] = CampaignParts::ButtonCaption(buy.gameObject());
+  }
+  Btn(object, "Btn_Exit", "txt_close", {0, -3.3f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f}, kCoverOrder - 16);
+  object.SetActive(false);
+  board.popupBuySpeed = popup;
+}
+
+void TimeTab(GameObject& root, Board_GiftLoginView& board) {
+  GameObject& list = SceneParts::Child("ListTime", root);
+  board.timeList = list;
+  board.textTimer = Label(list, "Timer", {0, 4.2f}, 4.5f);
+  board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
+  board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
+  board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
+  ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board, [&board] { board.OnPressedButtonCollectGifts(); });
+  board.btnCollect = collect.gameObject();
+  board.btnCollectRenderer = CampaignParts::ButtonPicture(collect.gameObject());
+  ButtonEvents& x2 = Btn(list, "Btn_CollectX2", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2(); });
+  board.btnCollectX2 = x2.gameObject();
+  board.textCollectX2 = CampaignParts::ButtonCaption(x2.gameObject());
+  ButtonEvents& premium = Btn(list, "Btn_CollectX2Premium", "", {0, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2Premium(); });
+  board.btnCollectX2Premium = premium.gameObject();
+  board.textCollectX2Premium = CampaignParts::ButtonCaption(premium.gameObject());
+  ButtonEvents& open = Btn(list, "Btn_OpenPremium", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonOpenPremium(); });
+  board.btnOpenPremium = open.gameObject();
+  board.textPremiumLabel = CampaignParts::ButtonCaption(open.gameObject());
+  for (GameObject* button : {&x2.gameObject(), &premium.gameObject(), &open.gameObject()}) button->SetActive(false);
+  ButtonEvents& speed = Btn(list, "Btn_XSpeed", "", {0, -3.2f}, board, [&board] { board.OnPressedButtonXSpeed(); }, {4.4f, 0.9f});
+  board.textPriceXSpeed = CampaignParts::ButtonCaption(speed.gameObject());
+  GameObject& x3 = SceneParts::Child("X3", list, {2.6f, 2.7f, -0.1f});
+  SceneParts::Sprite(x3, "Badge_X3", {0.8f, 0.5f}, kOrder + 4);
+  x3.SetActive(false);
+  board.x3Object = x3;
+  list.SetActive(false);
+}
+
+void BuildGiftLogin(GameObject& root) {
+  auto& board = root.AddComponent<Board_GiftLoginView>();
+  BoardParts::Panel(root, {9.6f, 14});
+  Calendar(root, board);
+  TimeTab(root, board);
+  SpeedPopup(root, board);
+  for (int tab = 0; tab < 2; ++tab) {
+    ButtonEvents& button = Btn(root, "Btn_Tab" + std::to_string(tab), tab == 0 ? "txt_login" : "txt_timerewards",
+                               {tab == 0 ? -2.3f : 2.3f, 6.3f}, board, [&board, tab] { board.OnTab(tab); }, {3.4f, 0.8f});
+    GameObject& focus = SceneParts::Child("Focus", button.gameObject(), {1.5f, 0.3f, -0.1f});
+    SceneParts::Sprite(focus, "Mark_Notice", {0.35f, 0.35f}, kOrder + 20);
+    focus.SetActive(false);
+    (tab == 0 ? board.focusTabLogin : board.focusTabTime) = focus;
+  }
+  Btn(root, "Btn_Back", "txt_back", {2.8f, -6.1f}, board, [&board] { board.OnPressedButtonBack(); });
+  const Cover cover = RewardCover(root, 18, board, [&board] { board.OnPressedButtonExitRewardCover(); });
+  board.coverRewards = *cover.cover;
+  board.listRewards = *cover.list;
+  board.popupPremiumGift = PremiumGift(root);
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterLoginTemplate() { engine::Resources::RegisterTemplate(std::string(kGiftLoginTemplate), BuildGiftLogin); }

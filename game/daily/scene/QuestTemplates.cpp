@@ -1,0 +1,143 @@
+// "Boards/Board_Quest" with its ten rows, key counters, box buttons and all-clear area, and
+// "Boards/Board_QuestRewards" with its three boxes, open buttons and reward cover.
+#include <string>
+
+#include "engine/core/Resources.h"
+
+#include "game/campaign/scene/CampaignParts.h"
+#include "game/daily/quest_board/Board_QuestView.h"
+#include "game/daily/questrewards_board/Board_QuestRewards.h"
+#include "game/daily/scene/DailyParts.h"
+#include "game/daily/scene/DailyTemplates.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using namespace DailyParts;
+
+namespace {
+
+// Rows are laid out 2.15 apart at full size; the list is shown smaller to fit the board.
+constexpr float kRowsScale = 0.44f;
+
+void Row(GameObject& parent, Board_QuestView& board, int position) {
+  GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, 0, 0});
+  auto& row = root.AddComponent<Quest_Bar>();
+  SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
+  row.textName = Label(root, "Name", {-3.4f, 0.45f}, 7, {9, 0.9f});
+  row.textInfo = Label(root, "Info", {-3.4f, -0.35f}, 5.5f, {9, 0.8f});
+  row.textProgress = Label(root, "Progress", {2.4f, 0.45f}, 6, {3, 0.8f});
+  GameObject& bar = SceneParts::Child("Progress", root, {-0.1f, -0.55f, -0.01f});
+  SceneParts::Sprite(bar, "Bar_Fill", {1, 0.25f}, kOrder + 1);
+  row.progressBar = bar.transform();
+  for (int slot = 0; slot < 2; ++slot) {
+    GameObject& key = SceneParts::Child("KeyReward" + std::to_string(slot + 1), root, {slot == 0 ? -0.6f : 0.3f, 0, -0.1f});
+    key.transform().SetLocalScale({0.35f, 0.35f, 1});
+    auto& icon = SceneParts::Sprite(SceneParts::Child("Icon", key), "Key_0", {2.2f, 2.2f}, kOrder + 2);
+    engine::TextLabel& count = Label(key, "Count", {0, -1.4f}, 12, {3, 1.4f}, kOrder + 2);
+    (slot == 0 ? row.keyReward1 : row.keyReward2) = key.transform();
+    (slot == 0 ? row.keyIcon1 : row.keyIcon2) = icon;
+    (slot == 0 ? row.textKeyReward1 : row.textKeyReward2) = count;
+  }
+  row.keyReward1->SetLocalPosition({4.2f, 0, -0.1f});
+  row.btnGo = Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f}).gameObject();
+  row.btnCollect = Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}).gameObject();
+  ButtonEvents& video = Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f});
+  row.btnVideo = video.gameObject();
+  row.textVideo = CampaignParts::ButtonCaption(video.gameObject());
+  GameObject& premium = SceneParts::Child("Premium", root, {5.2f, 0.6f, -0.2f});
+  SceneParts::Sprite(premium, "Mark_Premium", {0.6f, 0.6f}, kOrder + 20);
+  row.objPremium = premium;
+  row.pointCollect = root.transform();
+  for (const auto& part : {row.btnGo, row.btnCollect, row.btnVideo, row.objPremium}) part->SetActive(false);
+  if (position == 0) {
+    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.2f, 0}, board, [&board] { board.GoWatchVideo(); }, {2.4f, 1.2f});
+    board.btnWatchVideoRenderer = CampaignParts::ButtonPicture(watch.gameObject());
+  }
+}
+
+void BuildQuestBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_QuestView>();
+  BoardParts::Panel(root, {9.6f, 14});
+  Label(root, "Title", {0, 6.4f}, 6, {8, 0.9f}, kOrder, "txt_quest");
+  board.textTimeReset = Label(root, "TimeReset", {0, 5.7f}, 3.5f);
+  for (int box = 0; box < 3; ++box) {
+    const float x = -3 + 3 * static_cast<float>(box);
+    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "", {x, 4.5f}, board, [&board, box] { board.OnPressedButtonOpenBox(box); },
+                             {2.4f, 1.2f});
+    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 14);
+    board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
+    board.textCountKeys[static_cast<std::size_t>(box)] = Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
+    board.textTimeOpenFree[static_cast<std::size_t>(box)] = Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
+  }
+  GameObject& rows = SceneParts::Child("ParentQuests", root, {-0.4f, 2.5f, 0});
+  rows.transform().SetLocalScale({kRowsScale, kRowsScale, 1});
+  for (int p = 0; p < Board_Quest::QuestCount; ++p) Row(rows, board, p);
+  board.parentQuests = rows.transform();
+  GameObject& clear = SceneParts::Child("QuestClear", root, {0, 0, 0});
+  board.textQuestClearLabel = Label(clear, "Text", {0, 0}, 4.5f, {8, 2});
+  clear.SetActive(false);
+  board.textQuestClear = clear;
+  GameObject& area = SceneParts::Child("ParentCollect", root, {0, -5.3f, 0});
+  board.textRemainLabel = Label(area, "RemainLabel", {-3, 0}, 3.5f, {2.4f, 0.6f});
+  board.textRemainCount = Label(area, "RemainCount", {-1.6f, 0}, 3.5f, {1, 0.6f});
+  board.textCAQKeys = Label(area, "Keys", {0, 0}, 3.5f, {1.2f, 0.6f});
+  ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {2.2f, 0}, board, [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); });
+  board.iconCAQCollect = CampaignParts::ButtonPicture(all.gameObject());
+  GameObject& done = SceneParts::Child("CAQCompleted", area, {2.2f, 0, -0.2f});
+  SceneParts::Sprite(done, "Mark_Collected", {0.8f, 0.8f}, kOrder + 20);
+  board.textCAQCompleted = done;
+  board.parentCollect = area;
+  Btn(root, "Btn_Back", "txt_back", {0, -6.4f}, board, [&board] { board.OnPressedButtonBack(); });
+  root.SetActive(false);
+}
+
+void BuildQuestRewards(GameObject& root) {
+  auto& board = root.AddComponent<Board_QuestRewards>();
+  BoardParts::Panel(root, {9.6f, 14});
+  Label(root, "Title", {0, 6.2f}, 6, {8, 0.9f}, kOrder, "txt_keybox");
+  for (int box = 0; box < 3; ++box) {
+    GameObject& object = SceneParts::Child("Box" + std::to_string(box), root, {0, 2.4f, 0});
+    SceneParts::Sprite(object, "Box_Key_" + std::to_string(box), {4, 4}, kOrder);
+    board.allBoxes[static_cast<std::size_t>(box)] = object;
+  }
+  board.textKeyCount = Label(root, "KeyCount", {0, -0.3f}, 4.5f);
+  ButtonEvents& now = Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.3f});
+  board.allBtnOpen[0] = now.gameObject().transform();
+  board.textLabelBtnOpenNow2 = CampaignParts::ButtonCaption(now.gameObject());
+  board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.3f}, 3, {3.8f, 0.5f}, kOrder + 14);
+  GameObject& gem = SceneParts::Child("Gem", now.gameObject(), {-1.5f, -0.3f, -0.2f});
+  SceneParts::Sprite(gem, "Icon_Gem", {0.4f, 0.4f}, kOrder + 16);
+  board.gemIcon = gem;
+  ButtonEvents& free = Btn(root, "Btn_OpenFree", "", {2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenFree(); }, {4, 1.3f});
+  board.allBtnOpen[1] = free.gameObject().transform();
+  board.textLabelOpenFree = CampaignParts::ButtonCaption(free.gameObject());
+  board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());
+  board.textTimeOpenFree = Label(root, "TimeOpenFree", {2.2f, -3.3f}, 3, {4, 0.6f});
+  for (int mark = 0; mark < 2; ++mark) {
+    GameObject& skip = SceneParts::Child("SkipVideo" + std::to_string(mark), mark == 0 ? free.gameObject() : root, {1.6f, 0.4f, -0.2f});
+    SceneParts::Sprite(skip, "Mark_SkipVideo", {0.35f, 0.35f}, kOrder + 18);
+    skip.SetActive(false);
+    (mark == 0 ? board.skipVideo : board.skipVideo2) = skip;
+  }
+  GameObject& busy = SceneParts::Child("CoverUi", root, {0, 0, -2.5f});
+  SceneParts::Sprite(busy, "Cover_Clear", {11, 14}, kCoverOrder - 5);
+  busy.SetActive(false);
+  board.coverUi = busy;
+  GameObject& buy = SceneParts::Child("BoxKeyBuy", root, {0, -4.4f, 0});
+  board.boxKeyBuy = BoardParts::RewardCell(buy, "Cell", {-1.2f, 0, 0}, kOrder);
+  board.textPriceKeys = Label(buy, "Price", {1, 0}, 4, {2.6f, 0.8f});
+  Btn(root, "Btn_Back", "txt_back", {0, -6.2f}, board, [&board] { board.OnPressedButtonBack(); });
+  const Cover cover = RewardCover(root, 18, board, [&board] { board.OnPressedButtonExitRewardCover(); });
+  board.coverRewards = *cover.cover;
+  board.listRewards = *cover.list;
+  board.btnCollect = *cover.close;
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterQuestTemplates() {
+  engine::Resources::RegisterTemplate(std::string(kQuestTemplate), BuildQuestBoard);
+  engine::Resources::RegisterTemplate(std::string(kQuestRewardsTemplate), BuildQuestRewards);
+}

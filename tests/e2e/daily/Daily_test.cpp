@@ -1,0 +1,133 @@
+// The daily boards, headless from input scripts on fresh data folders with the device clock set
+// by hand: a new day opens the login calendar and day 1 is collected; the quest board pays the
+// day's log-in quest and a key box opens for 30 keys and reveals its rewards in real time; a day
+// inside a holiday period offers the holiday gift, whose box writes the day's claim. Screenshots
+// of each.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "game/daily/holiday/Popup_HolidayGift.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/quests/Board_Quest.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace {
+
+using e2e::At;
+
+struct Tap {
+  int frame;
+  At at;
+};
+
+constexpr int kHome = 300;
+
+class Daily : public ::testing::Test {
+ protected:
+  // Taps from a script, the game's scenes, and the device clock at the local date given.
+  void Start(const std::vector<Tap>& taps, int year, unsigned month, unsigned day) {
+    const std::filesystem::path script = data.path() / "daily.input";
+    {
+      std::ofstream out(script);
+      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
+    }
+    engine.emplace(e2e::ScriptedOptions(data.path(), script, 26));
+    auto manual = std::make_unique<engine::ManualDeviceClock>();
+    clock = manual.get();
+    engine->world().SetDeviceClock(std::move(manual));
+    using namespace std::chrono;
+    clock->Set(engine::WallTime(sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) + hours(10)));
+    app::DefineGameScenes();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+  }
+  void Launch() { engine->world().scenes().LoadScene(0); }
+  void RunTo(int last) {
+    while (engine->framesRun() < last) engine->Frame();
+  }
+  static void Open(BoardID id) {
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(id, LoadBoardMode::Single));
+  }
+  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "daily_" + name); }
+
+  engine::TempDirectory data{"e2e-daily"};
+  std::optional<engine::Engine> engine;
+  engine::ManualDeviceClock* clock = nullptr;
+};
+
+TEST_F(Daily, ANewDayOpensTheCalendarAndDayOneIsCollected) {
+  constexpr At kDayOneCollect{-3.75f, 3.38f};
+  constexpr int kTap = 420;
+  Start({{kTap, kDayOneCollect}}, 2026, 3, 2);
+  Launch();
+  RunTo(kTap - 10);
+  EXPECT_EQ(Board_GiftLogin::LogInCount(), 1) << "the start-up scene's daily reset counts the day";
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardLogIn) << "the home chain opens the calendar after a new day";
+  EXPECT_TRUE(Board_GiftLogin::IsCanCollectLogin());
+  Screenshot("calendar");
+  const int coins = GameDatas::Coins();
+  RunTo(kTap + 30);
+  EXPECT_TRUE(Board_GiftLogin::IsCollectGift(0));
+  EXPECT_FALSE(Board_GiftLogin::IsCanCollectLogin());
+  EXPECT_GE(GameDatas::Coins(), coins);
+  Screenshot("calendar_day1");
+}
+
+TEST_F(Daily, TheLogInQuestPaysKeysAndAKeyBoxRevealsItsRewards) {
+  constexpr At kQuestZeroCollect{2.5f, 2.5f}, kBoxZero{-3, 4.5f}, kOpenNow{-2.2f, -2.2f};
+  constexpr int kCollect = 420, kBox = 480, kOpen = 540, kRevealed = 700;
+  Start({{kCollect, kQuestZeroCollect}, {kBox, kBoxZero}, {kOpen, kOpenNow}}, 2026, 3, 2);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");  // today counted already: no calendar on top
+  Board_Quest::ResetDailyQuest(true);
+  Launch();
+  RunTo(kHome);
+  Open(BoardID::BoardQuest);
+  RunTo(kCollect - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuest);
+  EXPECT_EQ(Board_Quest::GetQuestValue(0), 1);
+  Screenshot("quests");
+  RunTo(kBox - 10);
+  EXPECT_EQ(GameDatas::KeyCount0(), 5) << "quest 0 pays 5 keys of kind 0 and 1 of kind 1";
+  EXPECT_EQ(GameDatas::KeyCount1(), 1);
+  EXPECT_EQ(Board_Quest::GetQuestCollectIndex(0), 1);
+  GameDatas::SetKeyCount0(30);
+  RunTo(kOpen - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuestRewards);
+  Screenshot("keybox");
+  RunTo(kRevealed);
+  EXPECT_EQ(GameDatas::KeyCount0(), 0) << "the opening takes the 30 keys";
+  Screenshot("keybox_revealed");
+}
+
+TEST_F(Daily, AHolidayBoxWritesTheDaysClaim) {
+  constexpr At kLeftBox{-3.2f, 0.6f};
+  constexpr int kTap = 420, kOpened = 560;
+  Start({{kTap, kLeftBox}}, 2026, 2, 10);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");
+  PlayerPreferences::SetInt("FIRST_OPEN_GAME", 7);
+  PlayerPreferences::SetInt("StageTarget", 30);
+  Launch();
+  RunTo(kTap - 10);
+  EXPECT_EQ(PlayerPreferences::GetInt("CLAIM_GIFT_10_02_2026", 0), 0);
+  Screenshot("holiday");
+  RunTo(kOpened);
+  EXPECT_EQ(PlayerPreferences::GetInt("CLAIM_GIFT_10_02_2026", 0), 1) << "the opened box records today's claim";
+  Screenshot("holiday_opened");
+}
+
+}  // namespace
