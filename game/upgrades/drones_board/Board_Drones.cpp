@@ -37,10 +37,6 @@ void ShowLabel(const engine::Ref<engine::TextLabel>& label, bool shown) {
   if (label) label->gameObject().SetActive(shown);
 }
 
-engine::Sprite CellSprite(int id) {
-  return engine::Sprite::Named(S::IsDroneUnlocked(id) ? "Cell_Rank" + std::to_string(S::GetDroneRank(id)) : "Cell_Locked");
-}
-
 engine::Sprite SkillSprite(int id) { return engine::Sprite::Named("Datas/Ability/Drone/DA-" + std::to_string(id)); }
 
 int StartRank(int id) {
@@ -50,6 +46,12 @@ int StartRank(int id) {
 int Rank(int id) { return std::clamp(S::GetDroneRank(id), 0, Drone_Get_Datas::MAX_RANK_INDEX); }
 
 }  // namespace
+
+engine::Sprite Board_Drones::CellSprite(int id) {
+  return engine::Sprite::Named(S::IsDroneUnlocked(id) ? "Cell_Rank" + std::to_string(S::GetDroneRank(id)) : "Cell_Locked");
+}
+
+engine::Sprite Board_Drones::DroneSprite(int id) { return engine::Sprite::Named("Drone_" + std::to_string(id)); }
 
 int& Board_Drones::slotDefault() { return DronesRequest::slotDefault(); }
 BoardID& Board_Drones::backBoard() { return DronesRequest::backBoard(); }

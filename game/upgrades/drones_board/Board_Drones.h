@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/upgrades/drones/DroneActions.h"
@@ -121,6 +122,8 @@ class Board_Drones : public Board {
 
  private:
   // Board_Drones.cpp
+  static engine::Sprite CellSprite(int id);  // by owned rank, locked while not owned
+  static engine::Sprite DroneSprite(int id);
   void Select(int gridIndex);
   void DrawCell(int gridIndex);
   void SetActiveButtons();

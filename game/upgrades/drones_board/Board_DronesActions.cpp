@@ -40,12 +40,6 @@ void Open(const engine::Component& from, BoardID board) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(board, LoadBoardMode::Single));
 }
 
-engine::Sprite DroneSprite(int id) { return engine::Sprite::Named("Drone_" + std::to_string(id)); }
-
-engine::Sprite CellSprite(int id) {
-  return engine::Sprite::Named(S::IsDroneUnlocked(id) ? "Cell_Rank" + std::to_string(S::GetDroneRank(id)) : "Cell_Locked");
-}
-
 // The cell frames by owned rank + 1, entry 0 for a drone not owned.
 std::vector<engine::Sprite> CellSprites() {
   std::vector<engine::Sprite> sprites{engine::Sprite::Named("Cell_Locked")};

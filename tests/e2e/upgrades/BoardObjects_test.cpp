@@ -1,13 +1,14 @@
 // The talent picker and the droid board, headless, from an input script on a fresh data folder.
 // Nothing in play opens either (the picker shows only from a stage target the campaign never
-// reaches, no board names the droid board), so each run makes its object in the home scene
-// and the player's taps do the rest: a VIP 0 player finds talent 0 closed and chooses talent
+// reaches, no board names the droid board), so each run makes its object in the home scene in
+// place of the home board and the player's taps do the rest: a VIP 0 player finds talent 0 closed and chooses talent
 // 2; the second droid is unlocked for gems once the stars reach its threshold.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/home/board/Board_HomeView.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/upgrades/droids_board/Board_Droids.h"
 #include "game/upgrades/scene/DroidLayout.h"
@@ -27,8 +28,11 @@ constexpr At Cell(int index) { return {TalentLayout::CellAt(index).x, TalentLayo
 
 class BoardObjects : public UpgradesRun {
  protected:
+  // The object of the template at `path`, in place of the home board (whose older buttons would
+  // take the taps where they overlap).
   template <typename C>
   C& Make(const char* path) {
+    if (Board_HomeView* home = engine->world().FindObjectOfType<Board_HomeView>()) home->gameObject().SetActive(false);
     engine::GameObject* root = engine::Instantiate(*engine::Resources::Load(path));
     return *root->GetComponent<C>();
   }
