@@ -55,9 +55,10 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
   locked.SetActive(false);
   cell.locked = locked;
   GameObject& stars = SceneParts::Child("Stars", object, {-0.6f, -0.7f, -0.02f});
+  stars.transform().SetLocalScale({0.16f, 0.16f, 1});  // the cell draws its stars 1.28 units large
   for (int i = 0; i < kStars; ++i)
-    cell.allStars.push_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), stars, {0.22f * static_cast<float>(i), 0, 0}),
-                                               "Star", {0.2f, 0.2f}, order + 3));
+    cell.allStars.push_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), stars, {1.4f * static_cast<float>(i), 0, 0}),
+                                               "Star", {1.28f, 1.28f}, order + 3));
   cell.allStarSprites = {engine::Sprite::Named("Star"), engine::Sprite::Named("StarLegend")};
   cell.parentStars = stars;
   GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.65f, -0.02f});
@@ -103,8 +104,8 @@ void BuildCraftPopup(GameObject& root, Board_Drones& board) {
   SceneParts::Sprite(effect, "Arrow_Evolve", {1, 0.6f}, kPopupOrder + 3);
   popup.evolveEffect = effect;
   const std::pair<engine::Ref<engine::TextLabel>*, float> lines[] = {
-      {&popup.textUpgradeHeader, 0.6f}, {&popup.textToCraft, -0.9f}, {&popup.textMaxLvl, -1.5f}, {&popup.textDamage, -1.9f}, {&popup.textAbility, -2.3f}};
-  for (const auto& [field, y] : lines) *field = Label(object, "Line", {0, y}, kPopupOrder + 2, {8, 0.5f});
+      {&popup.textUpgradeHeader, 0.6f}, {&popup.textToCraft, -0.8f}, {&popup.textMaxLvl, -1.4f}, {&popup.textDamage, -2.0f}, {&popup.textAbility, -2.6f}};
+  for (const auto& [field, y] : lines) *field = Label(object, "Line", {0, y}, kPopupOrder + 2, {8, 0.55f});
   popup.progressRenderer = HangarParts::Picture(object, "Progress", "Bar_Fill", {0, -0.2f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
   popup.textProgress = Label(object, "ProgressText", {0, -0.2f}, kPopupOrder + 4, {3.4f, 0.5f});
   board.btnCraft = Action(object, "Btn_Craft", "", DroneLayout::kPopupCraft, board, &Board_Drones::OnPressedButtonCraft, {3.2f, 1.1f});

@@ -27,7 +27,7 @@ constexpr int kCells[] = {-1, 0, 1, 2, 3, 4, 5, 6, -2, -3};
 
 GameObject& Mark(GameObject& parent, const std::string& name, engine::Vector3 at) {
   GameObject& mark = SceneParts::Child(name, parent, at);
-  SceneParts::Sprite(mark, "Tut_FocusButton", {1.2f, 1.2f}, kOrder + 8);
+  SceneParts::Sprite(mark, "Tut_FocusButton", {0.6f, 0.6f}, kOrder + 8);
   mark.SetActive(false);
   return mark;
 }
@@ -64,24 +64,24 @@ void BuildTalentPicker(GameObject& root) {
   for (int index : kCells) {
     Talent& cell = MakeCell(cells, index);
     if (index == -1) picker.btnNone = cell.gameObject();
-    if (index == 1) picker.focusTalentRocket = Mark(cell.gameObject(), "FocusTalentRocket", {0, 0, -0.5f});
+    if (index == 1) picker.focusTalentRocket = Mark(cell.gameObject(), "FocusTalentRocket", {0.6f, 0.7f, -0.5f});
   }
   picker.parentTalents = cells.transform();
   picker.gridLayout = grid;
   GameObject& frame = SceneParts::Child("TalentSelect", root, {0, 0, -0.3f});
-  SceneParts::Sprite(frame, "Frame_Selected", kCellSize, kOrder + 5);
+  SceneParts::Sprite(frame, "Frame_Selected", kCellSize + engine::Vector2{0.15f, 0.15f}, kOrder + 1);  // behind the cell
   picker.talentSelect = frame;
-  GameObject& demos = SceneParts::Child("Demos", root, {0, -1.2f, -0.1f});
+  GameObject& demos = SceneParts::Child("Demos", root, {0, -1.6f, -0.1f});
   for (int t = 0; t < kTalents; ++t)
-    HangarParts::Picture(demos, "Demo_" + std::to_string(t), "Talent_Demo_" + std::to_string(t), {0, 0, 0}, {3, 2}, kOrder + 3)
+    HangarParts::Picture(demos, "Demo_" + std::to_string(t), "Talent_Demo_" + std::to_string(t), {0, 0, 0}, {2.6f, 1.3f}, kOrder + 3)
         .gameObject().SetActive(false);
   picker.parentDemo = demos.transform();
   picker.textTalentSelectedName = HangarParts::Label(root, "SelectedName", {0, -2.8f}, {9, 0.7f}, BoardParts::kTextSize, kOrder + 3);
   picker.textTalentSelectedInfo = HangarParts::Label(root, "SelectedInfo", {0, -3.9f}, {9, 1.4f}, 3.6f, kOrder + 3);
   ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", TalentLayout::kBack, kTouch, picker, [&picker] { picker.OnPressedButtonBack(); });
   BoardParts::InFrontOf(back, kOrder);
-  picker.focusTalent = Mark(root, "FocusTalent", {0, 5.1f, -0.5f});
-  picker.focusBack = Mark(back.gameObject(), "FocusBack", {0, 0, -0.5f});
+  picker.focusTalent = Mark(root, "FocusTalent", {-4.3f, TalentLayout::kGridTop + 0.2f, -0.5f});
+  picker.focusBack = Mark(back.gameObject(), "FocusBack", {1.5f, 0.4f, -0.5f});
   for (const char* sprite : {"Talent_None", "Talent_0", "Talent_1", "Talent_2", "Talent_3", "Talent_4", "Talent_5", "Talent_6", "Talent_Locked"})
     picker.allTalentSprites.push_back(engine::Sprite::Named(sprite));
   HangarParts::KeepSizes(root);
