@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/time/Network.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -146,16 +148,27 @@ void Board_Droids::OnPressedButtonOpenPopupUnlock() {
   Show(popupUnlock, true);
 }
 
-// No rewarded-video caller is on this build yet, so a free droid finds no video ready.
-void Board_Droids::NoVideo() {
-  if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText("txt_novideo"), LanguageManager::GetText("txt_novideo_desc"), {}, {}, true);
+// The free droid's video: the droid is the reward; without a video the notice says why.
+void Board_Droids::UnlockByVideo() {
+  if (!AdsCaller::IsRewardedVideoReady()) {
+    const bool online = Network::InternetAccess();
+    if (Popup_Notices* notice = Popup_Notices::Shared())
+      notice->SetPopup(LanguageManager::GetText(online ? "txt_novideo" : "txt_nointernet"),
+                       LanguageManager::GetText(online ? "txt_novideo_desc" : "txt_nointernet_desc"), {}, {}, true);
+    return;
+  }
+  const int id = selectedId;
+  AdsCaller::ShowRewardedVideo(AdPos::BoardItems, nullptr, [this, id](bool watched) {
+    if (!watched) return;
+    DroidActions::UnlockAfterVideo(id);
+    if (id == selectedId) Finish();
+  });
 }
 
 void Board_Droids::OnPressedButtonUnlock() {
   switch (DroidActions::Unlock(selectedId)) {
     case Outcome::Done: Finish(); return;
-    case Outcome::NeedsVideo: NoVideo(); return;
+    case Outcome::NeedsVideo: UnlockByVideo(); return;
     case Outcome::NoGems: Popup_Notices::NoGems({}); return;
     case Outcome::NoStars:
       if (animStarConditionTex) animStarConditionTex->SetTrigger("Pop");

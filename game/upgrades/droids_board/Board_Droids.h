@@ -1,7 +1,8 @@
 #pragma once
 // The droid board: droids 101 to 103 in a grid, the selected droid's name (typed in), rank,
 // level, attack and info under fading covers, levels for coins or gems up to 50, and the unlock
-// popup: gems once the stars reach the threshold, or for the free first droid a rewarded video.
+// popup: gems once the stars reach the threshold, or for the free first droid a rewarded video
+// (AdsCaller, place BoardItems).
 // No board identifier names it: it shows when its object is activated, and Back goes home.
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ class Board_Droids : public Board {
   void RestartFade();
   void Finish();
   void CheckFocus();
-  void NoVideo();
+  void UnlockByVideo();
 
   int selectedId = 0;
   bool expanded_ = false;

@@ -1,5 +1,6 @@
 // The droid board from its template: the unlock behind the stars (nothing spent while short),
-// the free first droid without a video, the gem unlock switching the buttons, and the level-up.
+// the free first droid when no video is ready, the gem unlock switching the buttons, and the
+// level-up.
 #include "game/upgrades/droids_board/Board_Droids.h"
 
 #include <gtest/gtest.h>
