@@ -19,7 +19,7 @@ void SetAlpha(const std::vector<engine::Ref<engine::SpriteRenderer>>& covers, fl
 
 }  // namespace
 
-engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint) {
+engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint, float hold) {
   float alpha = !covers.empty() && covers.front() ? covers.front()->color().a : 0.f;
   while (alpha < 1) {
     alpha = std::min(alpha + kRate * engine::Time::deltaTime(), 1.f);
@@ -27,7 +27,7 @@ engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std
     co_await engine::NextFrame{};
   }
   if (midpoint) midpoint();
-  co_await engine::WaitForSeconds{kHold};
+  if (hold > 0) co_await engine::WaitForSeconds{hold};
   while (alpha > 0) {
     alpha = std::max(alpha - kRate * engine::Time::deltaTime(), 0.f);
     SetAlpha(covers, alpha);

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/LoadingTipText.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
+#include "game/upgrades/talents/Board_Talents.h"
+#include "game/upgrades/talents_board/Board_TalentsView.h"
 
 void Board_BeginView::OpenBoard() {
   gameObject().SetActive(true);
@@ -22,7 +26,22 @@ void Board_BeginView::OpenBoard() {
   if (Stage_Datas::StageTarget() >= Board_Begin::stageUnlockTalents) ShowTalentPicker();
 }
 
-void Board_BeginView::ShowTalentPicker() {}
+void Board_BeginView::ShowTalentPicker() {
+  constexpr const char* kFirstOpen = "FirstOpenTalentBoard";
+  if (!talentPicker_) {
+    const engine::Template* source = engine::Resources::TryLoad(Board_TalentsView::kTemplate);
+    engine::GameObject* made = source ? engine::Instantiate(*source, &transform()) : nullptr;
+    Board_TalentsView* picker = made ? made->GetComponent<Board_TalentsView>() : nullptr;
+    if (!picker) return;
+    talentPicker_ = *picker;
+    picker->onExit = [this] {
+      talentPicker_->gameObject().SetActive(false);
+      PlayerPreferences::SetInt(kFirstOpen, 1);
+    };
+  }
+  if (PlayerPreferences::GetInt(kFirstOpen, 0) == 0 && Board_Talents::GetTalentIndex() == -1) Board_Talents::SetTalentIndex(1);
+  talentPicker_->gameObject().SetActive(true);
+}
 
 void Board_BeginView::CloseBoard() { gameObject().SetActive(false); }
 

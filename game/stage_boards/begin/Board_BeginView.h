@@ -14,6 +14,8 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
+class Board_TalentsView;
+
 class Board_BeginView : public Board {
  public:
   static constexpr int kSlots = 3;
@@ -37,13 +39,14 @@ class Board_BeginView : public Board {
   // Where the ability-chance purchase popup opens once the shop offers it; until then a slot
   // tapped without picks left stays unpicked.
   void ShowBuyMoreChanceAbility();
-  // Where the talent picker (Board_Talents) is hosted once the talents are built: shown from
-  // stage target Board_Begin::stageUnlockTalents on, talent 1 chosen on the first opening when
-  // none is, "FirstOpenTalentBoard" written when it is left.
+  // The talent picker, loaded into the board on first use: shown from stage target
+  // Board_Begin::stageUnlockTalents on, talent 1 chosen on the first opening when none is,
+  // "FirstOpenTalentBoard" written when it is left.
   void ShowTalentPicker();
   void ShowSlots();
 
   std::array<int, kSlots> offered_{};
   std::array<bool, kSlots> selected_{};
   std::vector<int> picked_;
+  engine::Ref<Board_TalentsView> talentPicker_;
 };

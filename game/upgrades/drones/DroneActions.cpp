@@ -28,7 +28,7 @@ constexpr int kSlots = 2;
 constexpr int kLevelUpQuest = 2;
 constexpr int kFreeLevels = 2;
 // How an unlock was obtained, as the analytics count it.
-constexpr int kFreePurchase = 0, kGemPurchase = 4;
+constexpr int kFreePurchase = 0, kIapPurchase = 2, kGemPurchase = 4;
 
 void Tell(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
@@ -196,6 +196,8 @@ Outcome UnlockByStars(int id) {
   S::SetDroneUnlocked(id, kFreePurchase);
   return Outcome::Done;
 }
+
+void UnlockByOffer(int id) { S::SetDroneUnlocked(id, kIapPurchase); }
 
 std::string UnlockLabel(int id) {
   const std::string unlock = LanguageManager::GetText("txt_unlock");

@@ -65,6 +65,8 @@ CountdownText StarOfferLeft(int id);
 bool IsStarOfferRunning(int id);
 Outcome UnlockNow(int id);
 Outcome UnlockByStars(int id);
+// The granted unlock offer: owned, told to the analytics as bought in the store.
+void UnlockByOffer(int id);
 // "txt_unlock" with the stars held and the star price while short; the gem label.
 std::string UnlockLabel(int id);
 std::string UnlockNowLabel(int id);

@@ -9,6 +9,7 @@ inline constexpr float kCellSize = 1.8f, kCellStepX = 2.2f, kCellStepY = 2.1f, k
 inline constexpr engine::Vector2 kUpByCoins{-2.6f, -3.4f}, kUpByGems{0, -3.4f}, kCraft{2.6f, -3.4f};
 inline constexpr engine::Vector2 kSelect{-2.6f, -4.8f}, kUnlock{0, -4.8f}, kUnlockNow{2.6f, -4.8f}, kBack{-3.2f, -6.6f};
 inline constexpr engine::Vector2 kSlot0{-1.5f, 0}, kSlot1{1.5f, 0}, kPopupExit{0, -2.2f};
+inline constexpr engine::Vector2 kPopupCraft{-2.2f, -3.7f}, kPopupBuyCards{2.2f, -3.7f}, kPopupCraftExit{3.6f, 3.8f};
 // Grid cell `index`, row by row.
 constexpr engine::Vector2 CellAt(int index) {
   return {kFirstCellX + kCellStepX * static_cast<float>(index % kColumns), kFirstCellY - kCellStepY * static_cast<float>(index / kColumns)};

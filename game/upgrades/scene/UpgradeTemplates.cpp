@@ -9,8 +9,12 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/upgrades/drones_board/Board_Drones.h"
+#include "game/upgrades/scene/DroidTemplates.h"
 #include "game/upgrades/scene/DroneTemplates.h"
 #include "game/upgrades/scene/ItemsTemplates.h"
+#include "game/upgrades/scene/TalentTemplates.h"
+#include "game/upgrades/talents_board/Board_TalentsView.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Ability.h"
@@ -20,6 +24,8 @@
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
+#include "game/upgrades/techlab_board/TechDemo.h"
+#include "engine/render/LineRenderer.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -63,8 +69,10 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
   row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
   row.parentPoints = Pips(object, -0.3f, 0.2f);
-  ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX - TechLabLayout::kShownX, 0},
-                                             kTouch, row, [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
+  row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
+  ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {row.buttonHiddenX, 0}, kTouch, row,
+                                             [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
   row.btnUpgrade = upgrade.gameObject();
   upgrade.gameObject().SetActive(false);
   return row;
@@ -120,6 +128,30 @@ void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
   basic.parentAbilities = abilities;
 }
 
+// The slot demo at the left edge, a slot beside each row, and the line from the selected row
+// to its slot.
+void BuildDemo(GameObject& tab, Tech_Basic& basic) {
+  GameObject& demo = SceneParts::Child("TechDemo", tab, {TechLabLayout::kDemoX, 0, -0.2f});
+  demo.transform().SetLocalScale({TechLabLayout::kDemoScale, TechLabLayout::kDemoScale, 1});
+  auto& slots = demo.AddComponent<TechDemo>();
+  for (int stat = 0; stat < TechDemo::kSlots; ++stat) {
+    GameObject& slot = SceneParts::Child("Slot" + std::to_string(stat), demo,
+                                         {TechDemo::kBackX, TechLabLayout::RowY(stat) / TechLabLayout::kDemoScale, 0});
+    slot.transform().SetLocalScale({TechDemo::kSmall, TechDemo::kSmall, 1});
+    SceneParts::Sprite(slot, "Tech_Slot_" + std::to_string(stat), {1.2f, 1.2f}, kOrder + 3);
+    SceneParts::Child("Anchor", slot, {0, 0, 0});
+  }
+  slots.parentDemoNew = demo.transform();
+  basic.techDemo = slots;
+  GameObject& line = SceneParts::Child("Line", tab, {0, 0, 0});
+  auto& renderer = line.AddComponent<engine::LineRenderer>();
+  renderer.SetUseWorldSpace(true);
+  renderer.SetStartWidth(0.05f);
+  renderer.SetSortingOrder(kOrder + 2);
+  line.SetActive(false);
+  basic.lineRenderer = renderer;
+}
+
 void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
   basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
@@ -142,6 +174,9 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch, basic,
                                          [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
   basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
+  basic.fxBtn = Mark(tip.gameObject(), "FxGlow", {0, 0, -0.05f}, kOrder + 24);
+  basic.btnTechStatUpgrade1 = basic.allStatUpgrade.front()->btnUpgrade;
+  BuildDemo(tab, basic);
 }
 
 Tech_Stat& TalentRow(GameObject& rows, int row) {
@@ -200,8 +235,9 @@ void BuildTechLab(GameObject& root) {
   board.techTalent = talents;
   talentTab.SetActive(false);
   board.tabTalent = talentTab;
-  BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,
-                     [&board] { board.OnPressedButtonBack(); });
+  basic.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,
+                                     [&board] { board.OnPressedButtonBack(); })
+                      .gameObject();
   root.SetActive(false);
 }
 
@@ -210,5 +246,8 @@ void BuildTechLab(GameObject& root) {
 void RegisterUpgradeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Upgrades", BuildTechLab);
   engine::Resources::RegisterTemplate("Boards/Board_Drones", BuildDroneBoard);
+  engine::Resources::RegisterTemplate(Board_Drones::kNewDroneTemplate, BuildNewDronePopup);
+  engine::Resources::RegisterTemplate(Board_TalentsView::kTemplate, BuildTalentPicker);
   engine::Resources::RegisterTemplate("Boards/Board_Items", BuildItemsBoard);
+  engine::Resources::RegisterTemplate("Boards/Board_Droids", BuildDroidBoard);
 }

@@ -1,8 +1,10 @@
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -28,16 +30,64 @@ void Stat_Upgrade::SetPoints() {
   for (int i = 0; i < pips.childCount(); ++i) pips.GetChild(i)->gameObject().SetActive(i < lit);
 }
 
+namespace {
+
+// One step of `at` toward `target` by at most `step`.
+float Toward(float at, float target, float step) { return at < target ? std::min(at + step, target) : std::max(at - step, target); }
+
+}  // namespace
+
+void Stat_Upgrade::StopSlides() {
+  if (moveCoroutine) StopRoutine(moveCoroutine);
+  if (moveBtnCoroutine) StopRoutine(moveBtnCoroutine);
+  moveCoroutine = moveBtnCoroutine = {};
+}
+
 void Stat_Upgrade::Show() {
-  engine::Vector3 at = transform().localPosition();
-  transform().SetLocalPosition({kShownX, at.y, at.z});
+  StopSlides();
   if (btnUpgrade) btnUpgrade->SetActive(true);
+  moveCoroutine = StartRoutine(Move(true));
+  moveBtnCoroutine = StartRoutine(MoveButton(true));
 }
 
 void Stat_Upgrade::Hide() {
-  engine::Vector3 at = transform().localPosition();
-  transform().SetLocalPosition({kHiddenX, at.y, at.z});
-  if (btnUpgrade) btnUpgrade->SetActive(false);
+  StopSlides();
+  moveCoroutine = StartRoutine(Move(false));
+  moveBtnCoroutine = StartRoutine(MoveButton(false));
+}
+
+void Stat_Upgrade::Appear() {
+  const engine::Vector3 at = transform().localPosition();
+  transform().SetLocalPosition({kAppearX, at.y, at.z});
+  gameObject().SetActive(true);
+  Hide();
+}
+
+engine::Routine Stat_Upgrade::Move(bool moveIn) {
+  const float target = moveIn ? kShownX : kHiddenX;
+  while (true) {
+    engine::Vector3 at = transform().localPosition();
+    at.x = Toward(at.x, target, kSlideSpeed * engine::Time::deltaTime());
+    transform().SetLocalPosition(at);
+    if (callback) callback();
+    if (at.x == target) co_return;
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine Stat_Upgrade::MoveButton(bool show) {
+  if (!btnUpgrade) co_return;
+  engine::Transform& button = btnUpgrade->transform();
+  const float target = show ? buttonShownX : buttonHiddenX;
+  const float speed = show ? kSlideSpeed : kButtonAwaySpeed;
+  while (true) {
+    engine::Vector3 at = button.localPosition();
+    at.x = Toward(at.x, target, speed * engine::Time::deltaTime());
+    button.SetLocalPosition(at);
+    if (at.x == target) break;
+    co_await engine::NextFrame{};
+  }
+  if (!show) btnUpgrade->SetActive(false);
 }
 
 void Stat_Upgrade::OnPressedButtonShow() {

@@ -1,9 +1,12 @@
 #pragma once
 // One basic stat's row of the tech lab: name, shown level, price, ten pips and the upgrade
-// button, which shows while the row is selected.
+// button, which slides in while the row is selected. The row slides out by one unit when
+// selected and back when not (12 units a second, `callback` on every step of its slide); the
+// button slides in at 12 and away at 16 units a second.
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -13,12 +16,15 @@ class TextLabel;
 class Stat_Upgrade : public engine::Component {
  public:
   static constexpr int kPips = 10;
-  static constexpr float kShownX = -1, kHiddenX = 0;
+  static constexpr float kShownX = -1, kHiddenX = 0, kAppearX = 6;
+  static constexpr float kSlideSpeed = 12, kButtonAwaySpeed = 16;
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textName, textLevel, textPrice;
   engine::Ref<engine::GameObject> parentPoints;  // ten pips
   engine::Ref<engine::GameObject> btnUpgrade;
+  float buttonShownX = 2.625f, buttonHiddenX = 5;  // the upgrade button's local x in and away
+  std::function<void()> callback;
 
   int statIndex = 0;
   std::function<void(Stat_Upgrade&)> onClickBtnShow, onClickBtnUpgrade;
@@ -29,7 +35,15 @@ class Stat_Upgrade : public engine::Component {
   // The selected row sits out by one unit with its upgrade button; the others sit back.
   void Show();
   void Hide();
+  // From the right edge into place.
+  void Appear();
 
   void OnPressedButtonShow();
   void OnPressedButtonUpgrade();
+
+ private:
+  void StopSlides();
+  engine::Routine Move(bool moveIn);
+  engine::Routine MoveButton(bool show);
+  engine::RoutineHandle moveCoroutine, moveBtnCoroutine;
 };

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/tech/TechAbilities.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
@@ -20,12 +24,15 @@
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
+#include "game/upgrades/techlab_board/TechDemo.h"
 
 using language::LanguageManager;
+using Tutorial = Astrapod::Gameplay::GP_Tutorials;
 
 namespace {
 
 constexpr int kGemUpgrade = 1;
+constexpr int kFirstPointStep = 3, kBackStep = 4, kBackPointerStage = 4, kGlowPoints = 10;
 
 struct BasicStatics {
   bool isOpenUpgrade = false;
@@ -43,7 +50,12 @@ void Tech_Basic::Awake() {
   for (const engine::Ref<Stat_Upgrade>& row : allStatUpgrade) {
     row->onClickBtnShow = [this](Stat_Upgrade& r) { OnSelectTechStat(r); };
     row->onClickBtnUpgrade = [this](Stat_Upgrade& r) { OnUpgradeTechStat(r); };
+    row->callback = [this] { isUpdateLine = true; };
   }
+  if (techDemo)
+    techDemo->onClick = [this](int index) {
+      if (index >= 0 && index < static_cast<int>(allStatUpgrade.size())) OnSelectTechStat(*allStatUpgrade[static_cast<std::size_t>(index)]);
+    };
   for (const engine::Ref<Ability>& icon : allStatAbility) icon->onClick = [this](Ability& a) { OnSelectTechStatAbility(a); };
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) {
     const auto* resource = std::any_cast<TypeResource>(&payload);
@@ -53,10 +65,62 @@ void Tech_Basic::Awake() {
 
 bool Tech_Basic::BackHome() const { return Board_TechLab::backBoard() == BoardID::BoardHome; }
 
+void Tech_Basic::PlacePointer(engine::GameObject& target) {
+  engine::GameObject* pointer = DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), 0);
+  if (!pointer) return;
+  pointer->SetActive(false);
+  DisplayFx::PlaceMark(*pointer, target, engine::Vector3::zero(), 0);
+  pointer->SetActive(true);
+}
+
+void Tech_Basic::ShowTutorialPointer() {
+  if (Tutorial::IndexTutorial() == kFirstPointStep) {
+    if (Tech_Datas::GetTechStatPoints(0) == 0) {
+      if (btnTechStatUpgrade1) PlacePointer(*btnTechStatUpgrade1);
+    } else {
+      Tutorial::SetIndexTutorial(kBackStep);
+      if (btnBack) PlacePointer(*btnBack);
+    }
+  }
+  if (pointBack) StopRoutine(pointBack);
+  pointBack = {};
+  if (Stage_Datas::StageTarget() == kBackPointerStage && Board_TechLab::backBoard() == BoardID::BoardStage) pointBack = StartRoutine(PointBackLater());
+}
+
+engine::Routine Tech_Basic::PointBackLater() {
+  co_await engine::WaitForSeconds{kBackPointerDelay};
+  if (btnBack) PlacePointer(*btnBack);
+}
+
+void Tech_Basic::Update() {
+  const bool draw = isUpdateLine && currentIndexLine >= 0 && crtStat && techDemo && techDemo->parentDemoNew &&
+                    currentIndexLine < techDemo->parentDemoNew->childCount();
+  if (!lineRenderer) return;
+  if (!draw) {
+    if (lineRenderer->gameObject().activeSelf()) {
+      lineRenderer->SetPositionCount(0);
+      lineRenderer->gameObject().SetActive(false);
+    }
+    return;
+  }
+  const engine::Vector3 row = crtStat->transform().position();
+  engine::Transform& slot = *techDemo->parentDemoNew->GetChild(currentIndexLine);
+  engine::Vector3 end = slot.childCount() > 0 ? slot.GetChild(0)->position() : slot.position();
+  end.z = -0.35f;
+  lineRenderer->gameObject().SetActive(true);
+  lineRenderer->SetPositionCount(3);
+  lineRenderer->SetPosition(0, {row.x - 2.0f, row.y + 0.2f, -0.1f});
+  lineRenderer->SetPosition(1, {row.x - 2.5f, row.y + 0.2f, -0.2f});
+  lineRenderer->SetPosition(2, end);
+}
+
 void Tech_Basic::Init() {
   if (techPopupScript) techPopupScript->gameObject().SetActive(false);
+  ShowTutorialPointer();
   ExpandOrHideMainPanel(true);
-  for (const engine::Ref<Stat_Upgrade>& row : allStatUpgrade) row->Hide();
+  for (const engine::Ref<Stat_Upgrade>& row : allStatUpgrade) row->Appear();
+  isUpdateLine = false;
+  currentIndexLine = -1;
   RefreshRows();
   SetStarProgress();
   CheckFocusUpgradeButton();
@@ -84,7 +148,14 @@ void Tech_Basic::ShowStat(int stat) {
 }
 
 void Tech_Basic::OnSelectTechStat(Stat_Upgrade& row) {
+  if (fxBtn) {
+    fxBtn->SetActive(false);
+    fxBtn->SetActive(Tech_Datas::GetTechStatPoints(row.statIndex) >= kGlowPoints);
+  }
   if (crtStat == &row) return;
+  if (techDemo) techDemo->OnClickSlot(row.statIndex);
+  isUpdateLine = false;
+  currentIndexLine = row.statIndex;
   if (crtStat) crtStat->Hide();
   crtStat = &row;
   TechLabActions::SetSelectedBasicStat(row.statIndex);
@@ -117,6 +188,7 @@ void Tech_Basic::OnSelectTechStatAbility(Ability& icon) {
 
 void Tech_Basic::ExpandOrHideMainPanel(bool hide) {
   expanded = hide ? false : !expanded;
+  if (expanded && fxBtn) fxBtn->SetActive(false);
   if (expanded && crtStat) {
     TechLabActions::SetNewAbility(crtStat->statIndex, false);
     if (dotFocus) dotFocus->SetActive(false);
@@ -127,6 +199,7 @@ void Tech_Basic::ExpandOrHideMainPanel(bool hide) {
 
 void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
   if (crtStat != &row) return;
+  const bool firstPointStep = Tutorial::IndexTutorial() == kFirstPointStep;
   const TechLabActions::PointResult result = TechLabActions::BuyBasicPoint(row.statIndex, BackHome());
   switch (result.outcome) {
     case TechLabActions::Outcome::AtCap: OnPressedButtonUpgrageTechLab(); return;
@@ -134,6 +207,7 @@ void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
     case TechLabActions::Outcome::ClosedByVip: return;
     case TechLabActions::Outcome::Bought: break;
   }
+  if (firstPointStep && efxFocusButton) efxFocusButton->SetActive(false);
   row.SetPoints();
   row.SetLevelAndPrice();
   ShowStat(row.statIndex);

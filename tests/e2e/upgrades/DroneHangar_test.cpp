@@ -1,6 +1,7 @@
 // The drone hangar, headless, from an input script on a fresh data folder: the home board's
 // first drone-slot button opens it on drone 20001 (slot 0 is empty), two level-ups for coins
-// cost nothing, and a second tap on the selected drone puts it into slot 0 ("L").
+// cost nothing, and a second tap on the selected drone puts it into slot 0 ("L"); the craft
+// popup evolves drone 20001 for its cards and gems, and a gem unlock announces drone 20003.
 #include <gtest/gtest.h>
 
 #include "game/foundation/store/GameDatas.h"
@@ -8,6 +9,8 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/drones/DroneActions.h"
 #include "game/upgrades/scene/DroneLayout.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/upgrades/drones_board/Board_Drones.h"
 #include "tests/e2e/upgrades/UpgradesRun_test.h"
 
 namespace upgrades_e2e {
@@ -43,6 +46,36 @@ TEST_F(DroneHangar, TwoFreeLevelUpsAndASecondTapPutTheFirstDroneIntoSlotZero) {
   EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0), 20001);
   EXPECT_EQ(DroneActions::GetStatus(20001), "L");
   Screenshot("drones_equipped");
+}
+
+TEST_F(DroneHangar, TheCraftPopupEvolvesTheFirstDroneAndAGemUnlockAnnouncesANewOne) {
+  constexpr At kCraft{L::kCraft.x, L::kCraft.y}, kPopupCraft{L::kPopupCraft.x, L::kPopupCraft.y};
+  constexpr At kCell2{L::CellAt(2).x, L::CellAt(2).y}, kUnlockNow{L::kUnlockNow.x, L::kUnlockNow.y};
+  constexpr int kOpenCraft = kOpen + 40, kCraftTap = kOpenCraft + 30, kSelect = kCraftTap + 40, kUnlock = kSelect + 30;
+  Start({{kOpen, kHomeDroneSlot0}, {kOpenCraft, kCraft}, {kCraftTap, kPopupCraft}, {kSelect, kCell2}, {kUnlock, kUnlockNow}});
+  Drone_Saved_Datas::SetDroneCards(20001, 80);
+  GameDatas::SetGems(2000);
+  Launch();
+
+  RunTo(kCraftTap - 4);
+  const Board_Drones* board = engine->world().FindObjectOfType<Board_Drones>(true);
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->popupCraft->activeSelf()) << "the craft button opens the popup";
+  Screenshot("drone_craft");
+
+  RunTo(kSelect - 4);
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneRank(20001), 3) << "rank A to S";
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001), 0);
+  EXPECT_EQ(GameDatas::Gems(), 1500);
+  EXPECT_FALSE(board->popupCraft->activeSelf());
+
+  RunTo(kUnlock + 20);
+  EXPECT_TRUE(Drone_Saved_Datas::IsDroneUnlocked(20003));
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  const Popup_NewPlayer* announced = engine->world().FindObjectOfType<Popup_NewPlayer>(true);
+  ASSERT_NE(announced, nullptr);
+  EXPECT_TRUE(announced->gameObject().activeSelf()) << "the new-drone popup";
+  Screenshot("new_drone");
 }
 
 }  // namespace

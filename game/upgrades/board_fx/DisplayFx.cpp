@@ -1,0 +1,52 @@
+#include "game/upgrades/board_fx/DisplayFx.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/device_boards/CoverFade.h"
+
+namespace DisplayFx {
+
+engine::Routine FadeCovers(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint) {
+  return CoverFade::Run(std::move(covers), std::move(midpoint), 0);
+}
+
+engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, float seconds) {
+  for (std::size_t shown = 0; shown <= text.size(); ++shown) {
+    if (!label) co_return;
+    label->SetText(text.substr(0, shown));
+    if (shown < text.size()) co_await engine::WaitForSeconds{seconds};
+  }
+}
+
+void PlaceMark(engine::GameObject& mark, engine::GameObject& parent, engine::Vector3 at, int order, engine::MaskInteraction mask) {
+  mark.transform().SetParent(&parent.transform(), false);
+  mark.transform().SetLocalPosition(at);
+  mark.transform().SetLocalScale(engine::Vector3::one());
+  for (engine::SpriteRenderer* sprite : mark.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    sprite->SetSortingOrder(order);
+    sprite->SetMaskInteraction(mask);
+  }
+}
+
+engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
+                             engine::MaskInteraction mask) {
+  if (!mark) {
+    if (!PoolingManager::instance) return nullptr;  // a scene without a pool shows no marks
+    engine::GameObject* made = PoolingManager::GetObject(poolId);
+    if (!made) return nullptr;
+    PlaceMark(*made, parent, at, order, mask);
+    mark = *made;
+  }
+  return mark.get();
+}
+
+void GiveBack(engine::Ref<engine::GameObject>& mark) {
+  if (mark) PoolingManager::PoolObject(mark.get());
+  mark = {};
+}
+
+}  // namespace DisplayFx

@@ -1,0 +1,39 @@
+#pragma once
+// The drone and droid boards' display effects: the name typed in one character at a time, the
+// light covers' fade (the hangar's, without its hold), and the guidance marks, pooled rings and
+// arrows placed on a control.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace DisplayFx {
+
+inline constexpr float kLetterSeconds = 0.03f;
+
+// `midpoint` (may be none) runs once, when the covers are opaque; they fade out at once.
+engine::Routine FadeCovers(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint);
+// Empties `label`, then shows one more character of `text` every `seconds` of game time.
+engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, float seconds = kLetterSeconds);
+
+// Puts `mark` under `parent` at `at`, unit scale, each of its pictures at `order`.
+void PlaceMark(engine::GameObject& mark, engine::GameObject& parent, engine::Vector3 at, int order,
+               engine::MaskInteraction mask = engine::MaskInteraction::None);
+// The mark kept in `mark`, taken from pool `poolId` and placed the first time; nothing in a
+// scene without a pool.
+engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
+                             engine::MaskInteraction mask = engine::MaskInteraction::None);
+// Gives the mark back to its pool and forgets it.
+void GiveBack(engine::Ref<engine::GameObject>& mark);
+
+}  // namespace DisplayFx
