@@ -19,9 +19,9 @@
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/home/notices/ShopEntry.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/drones_hub/DronesRequest.h"
@@ -309,7 +309,7 @@ void Popup_WatchVideosView::OnPressedButtonGo() {
       Open(*this, BoardID::BoardPlayers);
       break;
     default:
-      OpenBigShopTab(*this, ShopTab::Coins);
+      Board_Shop::Open(*this, ShopTab::Coins);
       break;
   }
 }

@@ -19,9 +19,9 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/home/notices/ShopEntry.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/catalogue/Shop_Pack.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
@@ -257,7 +257,7 @@ void Board_VipView::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
 }
 
-void Board_VipView::OnPressedButtonVipTopUp() { OpenBigShopTab(*this, ShopTab::Gems); }
+void Board_VipView::OnPressedButtonVipTopUp() { Board_Shop::Open(*this, ShopTab::Gems); }
 
 void Board_VipView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardVip);
