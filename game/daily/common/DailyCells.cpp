@@ -37,14 +37,14 @@ bool IsDevice(int index) { return index >= Shop_Pack::DeviceC && index <= Shop_P
 Look LookOf(int index, Place place) {
   Look look{true, DataShopPack::SpriteReward(index), false, 1};
   if (IsItem(index)) {
-    if (place == Place::DayCell) return {true, DataShopPack::itemRandomSprite(), false, 0.7f};
+    if (place == Place::DayCell) return {true, DataShopPack::ItemRandom(), false, 0.7f};
     return {false, look.icon, false, 1.42f};
   }
   if (IsDevice(index)) return {true, look.icon, false, 0.8f};
   switch (index) {
     case Shop_Pack::Overdrive: return {false, look.icon, false, 1.28f};
-    case Shop_Pack::DroneCards: return {true, DataShopPack::cardDroneRandomSprite(), true, 1};
-    case Shop_Pack::PlayerCards: return {true, DataShopPack::cardPlayerRandomSprite(), true, 1};
+    case Shop_Pack::DroneCards: return {true, DataShopPack::CardDroneRandom(), true, 1};
+    case Shop_Pack::PlayerCards: return {true, DataShopPack::CardPlayerRandom(), true, 1};
     case Shop_Pack::Key0:
     case Shop_Pack::Key1:
     case Shop_Pack::Key2: return {true, look.icon, false, 0.8f};

@@ -132,7 +132,7 @@ void Board_VipView::FillCells(engine::Transform& cells, int level, bool free) {
   int used = 0;
   if (free) {
     if (Box_Rewards* loan = DailyCells::CellAt(cells, used++)) {
-      loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::itemRandomSprite(), 0, false, 0.7f, "");
+      loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::ItemRandom(), 0, false, 0.7f, "");
       if (loan->textNumber) loan->textNumber->SetText(std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(level - 1)])) + "'");
     }
   }
@@ -228,7 +228,7 @@ void Board_VipView::OnBuyVipRewards(int indexVip, bool free) {
     int used = 0;
     if (free) {
       if (Box_Rewards* loan = DailyCells::CellAt(*listRewards, used++)) {
-        loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::itemRandomSprite(), 0, false, 1, "");
+        loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::ItemRandom(), 0, false, 1, "");
         if (loan->textNumber) loan->textNumber->SetText(std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(indexVip)])) + "'");
       }
     }

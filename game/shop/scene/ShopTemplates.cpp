@@ -13,8 +13,6 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
 #include "game/shop/board/Board_ShopView.h"
-#include "game/shop/buyitem/Popup_BuyItem.h"
-#include "game/shop/buyitem_popup/Popup_BuyItemView.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
 #include "game/shop/catalogue/DataShopPack.h"
@@ -295,61 +293,6 @@ void BuildTechOffer(GameObject& root) {
   root.SetActive(false);
 }
 
-void BuildBuyItem(GameObject& root) {
-  auto& popup = root.AddComponent<Popup_BuyItemView>();
-  root.transform().SetLocalPosition({0, 0, -30});
-  constexpr int kOrder = BoardParts::kPanelOrder + 40;
-  BoardParts::Panel(root, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kOrder);
-  auto text = [&root](GameObject& parent, const char* name, engine::Vector2 at) -> engine::TextLabel& {
-    engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize, {3.4f, 0.7f});
-    label.SetSortingOrder(kOrder + 3);
-    return label;
-  };
-  popup.textHeader = text(root, "Header", {0, 3.2f});
-  popup.textInfo = text(root, "Info", {0, 2.3f});
-  popup.iconItemRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 1.1f, 0}), "Icon_Item", {1.2f, 1.2f}, kOrder + 2);
-  GameObject& box = SceneParts::Child("BoxNumber", root, {0.6f, 0.6f, 0});
-  popup.boxNumberRenderer = SceneParts::Sprite(box, "Frame_Number", {0.71f, 0.47f}, kOrder + 2);
-  popup.textNumber = text(box, "Number", {});
-  struct Offer {
-    const char* name;
-    float x;
-    engine::Ref<engine::TextLabel>* label;
-    engine::Ref<engine::TextLabel>* cost;
-    engine::Ref<engine::SpriteRenderer>* icon;
-    std::function<void()> press;
-  };
-  const Offer offers[] = {
-      {"Btn_Buy", -2.5f, &popup.textLabelCost, &popup.textCost, &popup.iconBtnBuyRenderer, [&popup] { popup.OnPressedButtonBuyItems(1); }},
-      {"Btn_Buy2", 2.5f, &popup.textLabelCost2, &popup.textCost2, &popup.iconBtnBuyRenderer2,
-       [&popup] { popup.OnPressedButtonBuyItems(Popup_BuyItemView::addNumber2); }},
-      {"Btn_Free", 0, &popup.textLabelCostFree, &popup.textCostFree, &popup.iconBtnBuyRendererFree, [&popup] { popup.OnPressedButtonFreeItems(); }},
-  };
-  for (const Offer& offer : offers) {
-    ButtonEvents& button = BoardParts::Button(root, offer.name, "", {offer.x, -1}, kTouch, popup, offer.press, {2.3f, 1.6f});
-    BoardParts::InFrontOf(button, kOrder);
-    *offer.label = text(button.gameObject(), "Label", {0, 0.4f});
-    *offer.cost = text(button.gameObject(), "Cost", {0, -0.35f});
-    *offer.icon = button.GetComponent<engine::SpriteRenderer>();
-  }
-  popup.btnBuy2 = root.transform().Find("Btn_Buy2")->gameObject();
-  popup.btnFree = root.transform().Find("Btn_Free")->gameObject();
-  popup.listIconSprites = Pictures("Icon_Booster_", 4);
-  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {0, -3}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }),
-                        kOrder);
-  root.SetActive(false);
-}
-
-// The booster popup the stage entry board opens: one per scene, made on first use.
-void OpenBuyItem(int itemIndex, std::function<void()> exit) {
-  struct Shown {
-    engine::Ref<Popup_BuyItemView> popup;
-  };
-  engine::Ref<Popup_BuyItemView>& popup = foundation::RunState<Shown>().popup;
-  if (!popup) popup = engine::Instantiate(*engine::Resources::Load(Popup_BuyItemView::kTemplate))->GetComponent<Popup_BuyItemView>();
-  popup->SetPopup(itemIndex, std::move(exit));
-}
-
 void BuildDataShop(GameObject& root) { DataShopPack::FillPlaceholders(root.AddComponent<DataShopPack>()); }
 
 void BuildFocusMarker(GameObject& root) {
@@ -371,7 +314,6 @@ void RegisterShopTemplates() {
   engine::Resources::RegisterTemplate(ShopTemplates::kBoardShopEnergy, BuildEnergyShop);
   engine::Resources::RegisterTemplate(Popup_FirstPurchase::kTemplate, BuildFirstPurchase);
   engine::Resources::RegisterTemplate(Popup_UpgradeTechIAP::kTemplate, BuildTechOffer);
-  engine::Resources::RegisterTemplate(Popup_BuyItemView::kTemplate, BuildBuyItem);
   engine::Resources::RegisterTemplate(DataShopPack::kTemplate, BuildDataShop);
   engine::Resources::RegisterTemplate(ShopTemplates::kFocusMarker, BuildFocusMarker);
   engine::Resources::RegisterTemplate(ShopTemplates::kVipText, BuildVipText);
@@ -381,5 +323,4 @@ void FillShopSteps() {
   DailyReset::Fill(DailyReset::Step::ShopGemsDailyReset, &Board_ShopGems::DailyReset);
   DailyReset::Fill(DailyReset::Step::BigShopResetDaily, &Board_BigShop::ResetDaily);
   StartupServices::FillStoreStart(&ShopStore::Start);
-  Popup_BuyItem::open() = &OpenBuyItem;
 }
