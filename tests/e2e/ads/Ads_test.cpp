@@ -55,6 +55,7 @@ class AdsRun : public ::testing::Test {
         << R"(}, "ads.fallback": {"fillRate": 0}, "analytics": {"latencySeconds": 0}})";  // the primary's videos only
     engine.emplace(e2e::ScriptedOptions(data->path(), script, 31));
     app::DefineGameScenes();
+    e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     RunTo(kHomeFrame);

@@ -45,6 +45,7 @@ class Shop : public ::testing::Test {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     Start();
     app::DefineGameScenes();
+    e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     Frames(320);
