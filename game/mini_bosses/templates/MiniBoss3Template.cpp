@@ -9,7 +9,6 @@
 #include "game/enemies/controller/Enemy_Controller.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
-#include "game/foundation/helpers/SceneParts.h"
 #include "game/mini_bosses/mb3/MB3_Animations.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/templates/MiniBossParts.h"
@@ -56,12 +55,6 @@ void BuildMiniBoss3(GameObject& root) {
                                           {{-1.2f, -0.6f, -0.1f}, {1.2f, -0.6f, -0.1f}, {-0.5f, -1.1f, -0.1f},
                                            {0.5f, -1.1f, -0.1f}},
                                           {.activeAtFirst = false});
-  for (float x : {-1.7f, 1.7f}) {
-    GameObject& gun = SceneParts::Child(x < 0 ? "SideGun_L" : "SideGun_R", body, {x, -0.2f, -0.1f});
-    SceneParts::Sprite(gun, "Boss_Mini03_Gun", {0.8f, 0.8f}, kMiniBossGunOrder);
-    AddSyncGun(gun, root, {.barrels = 2, .damage = 350});
-    gun.SetActive(false);
-    director.allGunHideTurn1.emplace_back(&gun);
-  }
+  director.allGunHideTurn1 = AddSideGuns(body, root, kNumber, -0.2f);
   root.AddComponent<Enemy_Controller>();
 }

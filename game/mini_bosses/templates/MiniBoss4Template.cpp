@@ -57,13 +57,7 @@ void BuildMiniBoss4(GameObject& root) {
   director.allGunCanHitTurn1 = AddGunTurn(body, kNumber, 1,
                                           {{-1.1f, -0.7f, -0.1f}, {1.1f, -0.7f, -0.1f}, {0, -1.2f, -0.1f}},
                                           {.activeAtFirst = false});
-  for (float x : {-1.7f, 1.7f}) {
-    GameObject& gun = SceneParts::Child(x < 0 ? "SideGun_L" : "SideGun_R", body, {x, -0.3f, -0.1f});
-    SceneParts::Sprite(gun, "Boss_Mini04_Gun", {0.8f, 0.8f}, kMiniBossGunOrder);
-    AddSyncGun(gun, root, {.barrels = 2, .damage = 350});
-    gun.SetActive(false);
-    director.allGunHideTurn1.emplace_back(&gun);
-  }
+  director.allGunHideTurn1 = AddSideGuns(body, root, kNumber, -0.3f);
   for (int i = 0; i < kTails; ++i) director.allTails.emplace_back(&AddTail(root, i));
   GameObject& groups = SceneParts::Child("TailPoints", root);
   for (int g = 0; g < 3; ++g) {

@@ -36,3 +36,17 @@ std::vector<engine::Ref<GameObject>> AddGunTurn(GameObject& body, int number, in
   }
   return parts;
 }
+
+std::vector<engine::Ref<GameObject>> AddSideGuns(GameObject& body, GameObject& root, int number, float y) {
+  char sprite[32];
+  std::snprintf(sprite, sizeof sprite, "Boss_Mini%02d_Gun", number);
+  std::vector<engine::Ref<GameObject>> guns;
+  for (float x : {-1.7f, 1.7f}) {
+    GameObject& gun = SceneParts::Child(x < 0 ? "SideGun_L" : "SideGun_R", body, {x, y, -0.1f});
+    SceneParts::Sprite(gun, sprite, {0.8f, 0.8f}, kMiniBossGunOrder);
+    AddSyncGun(gun, root, {.barrels = 2, .damage = 350});
+    gun.SetActive(false);
+    guns.emplace_back(&gun);
+  }
+  return guns;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The building steps the mini-boss templates share: a turn of gun parts, each an enemy of its
-// own with a Sync gun, sprite "Boss_MiniNN_Gun".
+// own with a Sync gun, sprite "Boss_MiniNN_Gun", and the hidden side guns of a turn.
 #include <initializer_list>
 #include <vector>
 
@@ -20,3 +20,8 @@ struct GunTurnOptions {
 std::vector<engine::Ref<engine::GameObject>> AddGunTurn(engine::GameObject& body, int number, int turn,
                                                         std::initializer_list<engine::Vector3> places,
                                                         GunTurnOptions options);
+
+// The two hidden side guns "SideGun_L" and "SideGun_R" at (-1.7, y) and (1.7, y) of `body`,
+// sprite "Boss_MiniNN_Gun", shown by the director for its turn.
+std::vector<engine::Ref<engine::GameObject>> AddSideGuns(engine::GameObject& body, engine::GameObject& root, int number,
+                                                         float y);
