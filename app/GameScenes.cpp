@@ -14,6 +14,7 @@
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
 
 namespace app {
@@ -21,6 +22,7 @@ namespace app {
 void DefineGameScenes() {
   DefineMenuScene();
   DefineHomeScene();
+  PooledMarks::Register();
   RegisterCampaignTemplates();
   FillCampaignDailySteps();
   RegisterDailyTemplates();

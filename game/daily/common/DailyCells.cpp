@@ -17,12 +17,11 @@
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/rewards/RewardTemplates.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace DailyCells {
 
 namespace {
-
-constexpr int kFloatingTextPool = 90037;
 
 struct Look {
   bool frame = true;
@@ -111,10 +110,7 @@ void HideFrom(engine::Transform& list, int used) {
 }
 
 void FloatingText(const std::string& text, engine::Vector3 at) {
-  engine::GameObject* message = PoolingManager::GetObject(kFloatingTextPool, at);
-  if (!message) return;
-  if (auto* label = message->GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
-  message->SetActive(true);
+  PooledMarks::ShowFloatingText(text, at);
 }
 
 ShipTrial LendShip(double seconds) {

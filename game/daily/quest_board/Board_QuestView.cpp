@@ -22,6 +22,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 
@@ -34,7 +35,7 @@ namespace {
 using language::LanguageManager;
 using BQ = Board_Quest;
 
-constexpr int kFocusPool = 90014;
+constexpr int kFocusPool = PooledMarks::kFocusRing;
 
 }  // namespace
 

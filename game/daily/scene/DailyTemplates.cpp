@@ -53,16 +53,6 @@ void BuildStepBanner(GameObject& root) {
   Pooled(root, 90030, 2.5f);
 }
 
-void BuildFloatingText(GameObject& root) {
-  DailyParts::Label(root, "Text", {0, 0}, 4, {8, 0.8f}, DailyParts::kCoverOrder + 30);
-  Pooled(root, 90037, 1.5f);
-}
-
-void BuildFocusMarker(GameObject& root) {
-  SceneParts::Sprite(root, "Mark_Notice", {0.35f, 0.35f}, DailyParts::kOrder + 25);
-  Pooled(root, 90014, 0);
-}
-
 }  // namespace
 
 void RegisterDailyTemplates() {
@@ -70,8 +60,6 @@ void RegisterDailyTemplates() {
   RegisterQuestTemplates();
   RegisterVipHolidayTemplates();
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Banner_Quest_90030", BuildStepBanner);
-  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Text_Float_90037", BuildFloatingText);
-  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Focus_Marker_90014", BuildFocusMarker);
 }
 
 void FillDailySteps() {

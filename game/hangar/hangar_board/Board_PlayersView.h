@@ -14,6 +14,7 @@
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/ships/Data_Players.h"
 #include "game/ui/boards/Board.h"
+#include "game/ui/templates/PooledMarks.h"
 
 class Cell;
 class Device_Cell;
@@ -37,7 +38,7 @@ class Board_PlayersView : public Board {
   static constexpr float kCardBarWidth = 3.1f;
   static constexpr float kNameStep = 0.03f, kStarStep = 0.1f, kStarCountdownStep = 0.1f;
   static constexpr int kAbilities = 5;
-  static constexpr int kSelectPointerPool = 90014;  // the ring pointing at the slot button
+  static constexpr int kSelectPointerPool = PooledMarks::kFocusRing;  // the ring pointing at the slot button
   // The attack figure of the panel: base by ship, growing 0.168 of it per level.
   static constexpr std::array<float, 22> allBasicAtk = {4640, 5120, 5040, 6160, 8896, 6880, 8889, 5680, 5500, 9100, 6750,
                                                         7589, 6000, 7588, 9100, 10050, 7590, 5550, 10045, 7588, 10048, 7589};

@@ -11,10 +11,14 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/scene/HangarTemplates.h"
+#include "game/ui/templates/PooledMarks.h"
 
 class HangarBoardTest : public ::testing::Test {
  protected:
-  HangarBoardTest() { RegisterHangarTemplates(); }
+  HangarBoardTest() {
+    RegisterHangarTemplates();
+    PooledMarks::Register();
+  }
 
   static std::string Text(const std::string& key) { return language::LanguageManager::GetText(key); }
   // The inventory as "DATA_DEVICES" text.

@@ -3,8 +3,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/pool/ObjectPool.h"
-#include "game/foundation/pool/Sub_Object.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
@@ -290,13 +288,6 @@ void BuildShipBoard(GameObject& root) {
   root.SetActive(false);
 }
 
-// The ring that points at the slot button, taken from the object pool.
-void BuildSelectPointer(GameObject& root) {
-  root.AddComponent<ObjectPool>().id = Board_PlayersView::kSelectPointerPool;
-  root.AddComponent<Sub_Object>();
-  Picture(root, "Ring", "Fx_NoticeRing", {0, 0, 0}, {0.8f, 0.8f}, kOrder + 30);
-}
-
 void BuildNewPlayer(GameObject& root) {
   auto& popup = root.AddComponent<Popup_NewPlayer>();
   root.transform().SetLocalPosition({0, 0, -8});
@@ -326,7 +317,6 @@ void RegisterShipBoard() {
   engine::Resources::RegisterTemplate(kStatRow, BuildStatRow);
   engine::Resources::RegisterTemplate("Boards/Board_Players", BuildShipBoard);
   engine::Resources::RegisterTemplate(Popup_NewPlayer::kTemplate, BuildNewPlayer);
-  engine::Resources::RegisterTemplate("PoolingObjects/Effects/SelectPointer_90014", BuildSelectPointer);
 }
 
 }  // namespace HangarTemplates

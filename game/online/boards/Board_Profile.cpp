@@ -19,7 +19,7 @@
 #include "game/online/access/BanAccount.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
-#include "game/online/boards/FloatingNotice.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 
@@ -151,14 +151,14 @@ void Board_Profile::SetProfile() {
 void Board_Profile::SetEffect(const std::string& info) {
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  ShowFloatingNotice(kNoticeTextPool, info, {0, 2 - halfHeight, transform().position().z - 3});
+  PooledMarks::ShowFloatingText(info, {0, 2 - halfHeight, transform().position().z - 3}, engine::Color{1, 1, 1, 1}, kNoticeTextPool);
 }
 
 void Board_Profile::CopyToClipboard() {
   SetClipboard(DataUser::userID().value_or(""));
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  ShowFloatingNotice(kCopiedTextPool, "Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
+  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
 }
 
 void Board_Profile::OnPressedButtonExit() {

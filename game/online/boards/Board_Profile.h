@@ -32,6 +32,8 @@ class Board_Profile : public engine::Component {
   static constexpr float kTimeOutSeconds = 60;
   // How long a step of the sign-in flow waits for its answer (real time).
   static constexpr float kStepSeconds = 30;
+  // The pooled floating notice of online results ("Backup success!").
+  static constexpr int kNoticeTextPool = 90035;
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textUserName, textUserID, textDataVersion, textAppVersion;

@@ -12,7 +12,7 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/online/boards/FloatingNotice.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/online/boards/Profile_Display.h"
 #include "game/online/face/UserProfileRoute.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -105,7 +105,7 @@ void Board_UserProfile::CopyToClipboard() {
   Board_Profile::SetClipboard(DataUser::userID().value_or(""));
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  ShowFloatingNotice(kCopiedTextPool, "Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
+  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
 }
 
 void Board_UserProfile::GetUserProfile(const std::string& uid) {

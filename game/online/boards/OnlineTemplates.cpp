@@ -8,20 +8,18 @@
 #include "engine/core/Resources.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/pool/ObjectPool.h"
-#include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/BoardGiftCode.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
 #include "game/online/boards/Popup_Ban.h"
-#include "game/online/boards/FloatingNotice.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/boards/Profile_Display.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/RewardTemplates.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/PooledMarks.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -225,14 +223,6 @@ void BuildGiftCode(GameObject& root) {
   root.SetActive(false);
 }
 
-void BuildPooledText(GameObject& root, int poolId, float size) {
-  root.AddComponent<ObjectPool>().id = poolId;
-  root.AddComponent<Sub_Object>();
-  root.AddComponent<FloatingText>();
-  engine::TextLabel& label = BoardParts::Text(root, "Text", "", {0, 0}, size, {9, 1.2f});
-  label.SetSortingOrder(kPopupOrder + 50);
-}
-
 }  // namespace
 
 void RegisterOnlineTemplates() {
@@ -240,8 +230,7 @@ void RegisterOnlineTemplates() {
   engine::Resources::RegisterTemplate(BoardGiftCode::kTemplate, BuildGiftCode);
   engine::Resources::RegisterTemplate(Profile_Display::kTemplate, BuildCell);
   engine::Resources::RegisterTemplate("Boards/Board_UserProfile", BuildUserProfile);
-  engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(kNoticeTextPool),
-                                      [](GameObject& root) { BuildPooledText(root, kNoticeTextPool, BoardParts::kTextSize); });
-  engine::Resources::RegisterTemplate("PoolingObjects/Texts/Copied_" + std::to_string(kCopiedTextPool),
-                                      [](GameObject& root) { BuildPooledText(root, kCopiedTextPool, BoardParts::kTextSize); });
+  engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(Board_Profile::kNoticeTextPool), [](GameObject& root) {
+    PooledMarks::BuildFloatingText(root, Board_Profile::kNoticeTextPool, BoardParts::kTextSize);
+  });
 }

@@ -4,7 +4,6 @@
 //   "Boards/Popup_Common/Profile_Display"   a profile cell, added when prepared cells run out
 //   "Boards/Popup_Common/BoardGiftCode"     the gift-code popup with its reward cover
 //   "PoolingObjects/Texts/Notice_90035"     the floating notice of online results
-//   "PoolingObjects/Texts/Copied_90037"     the copy mark
 // Also the reward widgets' templates the gift codes' cover uses. Call once before the home
 // scene loads (its pool reads the pooled ones).
 void RegisterOnlineTemplates();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ class TextLabel;
 class Shop_Cell : public engine::Component {
  public:
   using Click = std::function<void(Shop_Cell&)>;
-  static constexpr int kFocusPoolId = 90014;
+  static constexpr int kFocusPoolId = PooledMarks::kFocusRing;
   static constexpr int kVipTextPoolId = 90033;
 
   // ---- scene data ----

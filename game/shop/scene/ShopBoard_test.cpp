@@ -21,12 +21,14 @@
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace {
 
 struct ShopBoard : ::testing::Test {
   static void SetUpTestSuite() {
     RegisterShopTemplates();
+    PooledMarks::Register();
     engine::SceneManager::Define(0, "Shop", [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
   }
   ShopBoard() {

@@ -295,12 +295,6 @@ void BuildTechOffer(GameObject& root) {
 
 void BuildDataShop(GameObject& root) { DataShopPack::FillPlaceholders(root.AddComponent<DataShopPack>()); }
 
-void BuildFocusMarker(GameObject& root) {
-  root.AddComponent<ObjectPool>().id = Shop_Cell::kFocusPoolId;
-  root.AddComponent<Sub_Object>();
-  SceneParts::Sprite(SceneParts::Child("Marker", root), "Focus_Marker", {0.5f, 0.5f}, kCellOrder + 6);
-}
-
 void BuildVipText(GameObject& root) {
   root.AddComponent<ObjectPool>().id = Shop_Cell::kVipTextPoolId;
   root.AddComponent<FloatingVipText>();
@@ -315,7 +309,6 @@ void RegisterShopTemplates() {
   engine::Resources::RegisterTemplate(Popup_FirstPurchase::kTemplate, BuildFirstPurchase);
   engine::Resources::RegisterTemplate(Popup_UpgradeTechIAP::kTemplate, BuildTechOffer);
   engine::Resources::RegisterTemplate(DataShopPack::kTemplate, BuildDataShop);
-  engine::Resources::RegisterTemplate(ShopTemplates::kFocusMarker, BuildFocusMarker);
   engine::Resources::RegisterTemplate(ShopTemplates::kVipText, BuildVipText);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/ui/boards/Board.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ class Cell;
 
 class Board_Droids : public Board {
  public:
-  static constexpr int indexDefault = 101, maxLevel = 50, kRingPool = 90014;
+  static constexpr int indexDefault = 101, maxLevel = 50, kRingPool = PooledMarks::kFocusRing;
 
   // ---- scene data ----
   std::vector<engine::Sprite> listAvatars;      // one per droid shown, in id order

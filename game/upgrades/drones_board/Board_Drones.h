@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/drones/DroneActions.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 
@@ -36,7 +37,7 @@ class Popup_NewPlayer;
 class Board_Drones : public Board {
  public:
   static constexpr const char* kNewDroneTemplate = "Boards/Popup_Common/Popup_NewDrone";
-  static constexpr int kFocusArrowPool = 90006, kRingPool = 90014;
+  static constexpr int kFocusArrowPool = 90006, kRingPool = PooledMarks::kFocusRing;
   static constexpr float kExpBarWidth = 4.12f, kExpBarHeight = 0.65f, kCardBarWidth = 3.1f;
   static constexpr float kStarSize = 1.28f;
   static constexpr const char* kTutDrone2Key = "TUT_DRONE2";

@@ -1,0 +1,53 @@
+#include "game/ui/templates/PooledMarks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/ui/templates/BoardParts.h"
+
+namespace PooledMarks {
+
+namespace {
+
+void BuildFocusRing(engine::GameObject& root) {
+  root.AddComponent<ObjectPool>().id = kFocusRing;
+  root.AddComponent<Sub_Object>();
+  SceneParts::Sprite(SceneParts::Child("Ring", root), "Fx_NoticeRing", {0.6f, 0.6f}, kMarkOrder);
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void BuildFloatingText(engine::GameObject& root, int poolId, float size) {
+  root.AddComponent<ObjectPool>().id = poolId;
+  root.AddComponent<Sub_Object>();
+  root.AddComponent<FloatingText>();
+  BoardParts::Text(root, "Text", "", {0, 0}, size, {9, 1.2f}).SetSortingOrder(kMarkOrder + 45);
+  root.SetActive(false);
+}
+
+void Register() {
+  engine::Resources::RegisterTemplate("PoolingObjects/UI/FocusRing_" + std::to_string(kFocusRing), BuildFocusRing);
+  engine::Resources::RegisterTemplate("PoolingObjects/Texts/FloatingText_" + std::to_string(kFloatingText),
+                                      [](engine::GameObject& root) { BuildFloatingText(root, kFloatingText, BoardParts::kTextSize); });
+}
+
+void ShowFloatingText(const std::string& text, engine::Vector3 at, engine::Color color, int poolId) {
+  engine::GameObject* shown = PoolingManager::GetObject(poolId, at);
+  if (!shown) return;
+  if (auto* label = shown->GetComponentInChildren<engine::TextLabel>(true)) {
+    label->SetText(text);
+    label->SetColor(color);
+  }
+  shown->SetActive(true);
+}
+
+}  // namespace PooledMarks
+
+void FloatingText::OnEnable() { InvokeRealtime(&FloatingText::ReturnToPool, seconds); }
+
+void FloatingText::ReturnToPool() { PoolingManager::PoolObject(&gameObject()); }
