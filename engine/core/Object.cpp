@@ -9,7 +9,7 @@ namespace {
 std::atomic<std::uint64_t> nextInstanceId{1};
 }
 
-Object::Object() : token_(std::make_shared<LifeToken>()), id_(nextInstanceId++) {}
+Object::Object() : token_(std::allocate_shared<LifeToken>(BlockAllocator<LifeToken>{})), id_(nextInstanceId++) {}
 
 Object::~Object() { token_->alive = false; }
 

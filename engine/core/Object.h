@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 // Shared between an object and every handle to it; cleared when the object is destroyed.
@@ -19,6 +21,10 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Objects and components live in the block pool, each type among its own kind.
+  static void* operator new(std::size_t size) { return AllocateBlock(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { FreeBlock(block, size); }
 
   std::uint64_t GetInstanceID() const { return id_; }
   bool IsAlive() const { return token_->alive; }
