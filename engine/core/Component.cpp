@@ -5,6 +5,14 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// For a component whose class is not known when it is made: every call, through the vtable.
+constexpr FrameTable kAnyClassFrameTable{kAllFrameCalls,
+                                         {[](Component& c) { c.FixedUpdate(); }, [](Component& c) { c.Update(); },
+                                          [](Component& c) { c.LateUpdate(); }}};
+}  // namespace
+
+Component::Component() : frameTable_(&kAnyClassFrameTable) {}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }

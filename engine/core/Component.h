@@ -21,9 +21,16 @@ class World;
 class Collider2D;
 class Collision2D;
 
+// How the world makes one class's frame calls: which of them the class has, and for each a
+// call through the class itself, made without the virtual table where the member can be named.
+struct FrameTable {
+  FrameCalls calls;
+  std::array<void (*)(Component&), kFramePhaseCount> run;
+};
+
 class Component : public Object {
  public:
-  Component() = default;
+  Component();
   ~Component() override = default;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -127,9 +134,33 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyQueued_ = false;
-  FrameCalls frameCalls_ = kAllFrameCalls;  // the frame calls its class overrides
+  const FrameTable* frameTable_;  // of the class it was made as
   // Index in each of the world's frame lists it is in (while running and started), else -1.
   std::array<int, kFramePhaseCount> frameSlots_{-1, -1, -1};
+};
+
+// The frame table of a component made as exactly a T.
+template <class T>
+struct FrameTableOf {
+  static void RunFixedUpdate(Component& c) {
+    if constexpr (requires(T& t) { t.T::FixedUpdate(); })
+      static_cast<T&>(c).T::FixedUpdate();
+    else
+      c.FixedUpdate();
+  }
+  static void RunUpdate(Component& c) {
+    if constexpr (requires(T& t) { t.T::Update(); })
+      static_cast<T&>(c).T::Update();
+    else
+      c.Update();
+  }
+  static void RunLateUpdate(Component& c) {
+    if constexpr (requires(T& t) { t.T::LateUpdate(); })
+      static_cast<T&>(c).T::LateUpdate();
+    else
+      c.LateUpdate();
+  }
+  static constexpr FrameTable kTable{FrameCallsOf<T>(), {&RunFixedUpdate, &RunUpdate, &RunLateUpdate}};
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    component->frameCalls_ = FrameCallsOf<T>();
+    component->frameTable_ = &FrameTableOf<T>::kTable;
     T& ref = *component;
     Attach(std::move(component));
     return ref;

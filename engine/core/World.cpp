@@ -279,10 +279,10 @@ void World::RunPendingStarts() {
 void World::Enroll(Component& c) {
   for (int phase = 0; phase < kFramePhaseCount; ++phase) {
     int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
-    if (slot >= 0 || !(c.frameCalls_ & CallOf(static_cast<FramePhase>(phase)))) continue;
+    if (slot >= 0 || !(c.frameTable_->calls & CallOf(static_cast<FramePhase>(phase)))) continue;
     auto& list = frameLists_[static_cast<std::size_t>(phase)];
     slot = static_cast<int>(list.size());
-    list.push_back(&c);
+    list.push_back({&c, c.frameTable_->run[static_cast<std::size_t>(phase)]});
   }
 }
 
@@ -290,29 +290,30 @@ void World::Withdraw(Component& c) {
   for (int phase = 0; phase < kFramePhaseCount; ++phase) {
     int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
     if (slot < 0) continue;
-    frameLists_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)] = nullptr;
+    frameLists_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)].component = nullptr;
     slot = -1;
     ++frameListHoles_;
   }
 }
 
 // Components enrolled during a phase wait for the next one; those withdrawn leave a hole.
-void World::RunPhase(FramePhase phase, void (Component::*call)()) {
+void World::RunPhase(FramePhase phase) {
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
   for (std::size_t i = 0, n = list.size(); i < n; ++i)
-    if (Component* c = list[i]) (c->*call)();
+    if (Component* c = list[i].component) list[i].run(*c);
 }
 
-void World::RunFixedUpdate() { RunPhase(FramePhase::FixedUpdate, &Component::FixedUpdate); }
-void World::RunUpdate() { RunPhase(FramePhase::Update, &Component::Update); }
-void World::RunLateUpdate() { RunPhase(FramePhase::LateUpdate, &Component::LateUpdate); }
+void World::RunFixedUpdate() { RunPhase(FramePhase::FixedUpdate); }
+void World::RunUpdate() { RunPhase(FramePhase::Update); }
+void World::RunLateUpdate() { RunPhase(FramePhase::LateUpdate); }
 
 void World::EndFrame() {
   if (frameListHoles_ > 0) {
     for (int phase = 0; phase < kFramePhaseCount; ++phase) {
       auto& list = frameLists_[static_cast<std::size_t>(phase)];
-      std::erase(list, nullptr);
-      for (std::size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(i);
+      std::erase_if(list, [](const FrameEntry& entry) { return entry.component == nullptr; });
+      for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].component->frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(i);
     }
     frameListHoles_ = 0;
   }

@@ -116,7 +116,7 @@ class World {
   // Into or out of the frame lists of the calls its class has.
   void Enroll(Component& c);
   void Withdraw(Component& c);
-  void RunPhase(FramePhase phase, void (Component::*call)());
+  void RunPhase(FramePhase phase);
   void RefreshHierarchy(GameObject& object);
   void AddRoot(GameObject& object);
   void RemoveRoot(GameObject& object);
@@ -142,8 +142,13 @@ class World {
     std::vector<GameObject*> roots;
   };
   std::vector<SceneRoots> roots_;
-  // Per frame phase, the started, running components that have that call, in start order.
-  std::array<std::vector<Component*>, kFramePhaseCount> frameLists_;
+  // Per frame phase, the started, running components that have that call, in start order, each
+  // with its class's call, so a run of one class's components walks their block in order.
+  struct FrameEntry {
+    Component* component;
+    void (*run)(Component&);
+  };
+  std::array<std::vector<FrameEntry>, kFramePhaseCount> frameLists_;
   std::size_t frameListHoles_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   struct PendingDestroy {
