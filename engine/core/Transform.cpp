@@ -25,12 +25,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (old) std::erase(old->children_, this);
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  Moved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   gameObject().world().OnParentChanged(gameObject(), old, wasActive);
 }
@@ -84,20 +85,36 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::RefreshPose() const {
+  static std::uint64_t nextStamp = 0;
+  if (parent_) {
+    const Pose& up = parent_->WorldPose();
+    pose_.position = up.position + up.rotation * Vector3::Scale(up.scale, localPosition_);
+    pose_.rotation = up.rotation * localRotation_;
+    pose_.scale = Vector3::Scale(up.scale, localScale_);
+  } else {
+    pose_.position = localPosition_;
+    pose_.rotation = localRotation_;
+    pose_.scale = localScale_;
+  }
+  pose_.stamp = ++nextStamp;
+  poseStale_ = false;
+}
+
+void Transform::Moved() {
+  if (poseStale_) return;
+  poseStale_ = true;
+  for (Transform* child : children_) child->Moved();
+}
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Moved();
 }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion world) {
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world;
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  Moved();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -123,7 +140,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
   if (worldSpace)
     SetRotation(q * rotation());
   else
-    localRotation_ = (localRotation_ * q).normalized();
+    SetLocalRotation((localRotation_ * q).normalized());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, bool worldSpace) {

@@ -1,5 +1,7 @@
 #pragma once
-// Position, rotation and scale in a parent-child hierarchy with ordered children.
+// Position, rotation and scale in a parent-child hierarchy with ordered children. The world
+// pose is kept and worked out again only after this transform or one of its parents moved.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,23 +30,35 @@ class Transform final : public Component {
 
   // ---- local pose ----
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   // ---- world pose ----
-  Vector3 position() const;
+  Vector3 position() const { return WorldPose().position; }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return WorldPose().rotation; }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // World scale, ignoring the skew that rotated non-uniform parents would add.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return WorldPose().scale; }
+  // Changes whenever the world pose may have: equal stamps mean this transform and its parents
+  // have not moved in between.
+  std::uint64_t poseStamp() const { return WorldPose().stamp; }
 
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -66,11 +80,27 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
 
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    std::uint64_t stamp = 0;
+  };
+  const Pose& WorldPose() const {
+    if (poseStale_) RefreshPose();
+    return pose_;
+  }
+  void RefreshPose() const;
+  // Marks the kept world pose of this transform and everything under it out of date.
+  void Moved();
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  mutable Pose pose_;
+  mutable bool poseStale_ = true;  // a stale transform's children are all stale too
 };
 
 }  // namespace engine

@@ -56,5 +56,41 @@ TEST_F(TransformTest, RefusesCycles) {
   EXPECT_EQ(parent.transform().parent(), nullptr);
 }
 
+// The world pose is kept between reads: every change to the transform or to one of its parents
+// must show in the next read of the child.
+TEST(TransformPoseTest, AKeptPoseFollowsEveryChangeAboveIt) {
+  struct Case {
+    const char* what;
+    void (*change)(Transform& grand, Transform& parent, Transform& child);
+    Vector3 childAt;
+  };
+  const Case cases[] = {
+      {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetPosition({3, 0}); }, {4, 1}},
+      {"parent moved locally", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({0, 2}); }, {2, 2}},
+      {"grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetEulerAngles({0, 0, 90}); }, {0, 1}},
+      {"grandparent rotated", [](Transform& g, Transform&, Transform&) { g.Rotate({0, 0, 90}); }, {0, 1}},
+      {"grandparent scaled", [](Transform& g, Transform&, Transform&) { g.SetLocalScale({2, 2, 1}); }, {3, 2}},
+      {"child moved to the grandparent", [](Transform& g, Transform&, Transform& c) { c.SetParent(&g, false); },
+       {2, 0}},
+      {"parent moved to the root", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    Transform& grand = GameObject::Create("grand").transform();
+    Transform& parent = GameObject::Create("parent", &grand).transform();
+    Transform& child = GameObject::Create("child", &parent).transform();
+    grand.SetPosition({1, 0});
+    parent.SetLocalPosition({0, 1});
+    child.SetLocalPosition({1, 0});
+    EXPECT_TRUE(Near(child.position(), {2, 1}, 1e-4f));
+    const std::uint64_t stamp = child.poseStamp();
+    EXPECT_EQ(child.poseStamp(), stamp);  // reading does not move it
+    c.change(grand, parent, child);
+    EXPECT_NE(child.poseStamp(), stamp);
+    EXPECT_TRUE(Near(child.position(), c.childAt, 1e-4f));
+  }
+}
+
 }  // namespace
 }  // namespace engine
