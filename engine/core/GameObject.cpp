@@ -18,6 +18,7 @@ void GameObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
+  world_->NoteObjectChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -30,6 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  world_->NoteObjectChanged();
   world_->OnComponentAdded(c);
 }
 

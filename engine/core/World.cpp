@@ -372,6 +372,7 @@ void World::DestroyComponentNow(Component& c) {
   auto& list = c.gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
+  NoteObjectChanged();
 }
 
 void World::DestroyNow(GameObject& root) {

@@ -4,6 +4,7 @@
 // game code reaches it through World::Current() or a component's world().
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,10 @@ class World {
     return all.empty() ? nullptr : all.front();
   }
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Counts the changes to any object's layer or component list, so that what keeps copies of
+  // them (the physics' collider records) reads them again only after one.
+  std::uint64_t objectChanges() const { return objectChanges_; }
+  void NoteObjectChanged() { ++objectChanges_; }
   void SetRootIndex(GameObject& root, int index);
 
   // ---- frame phases, called in order by the runtime's frame loop ----
@@ -158,6 +163,7 @@ class World {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<int> buildScenes_;
   int activeScene_ = 0;
+  std::uint64_t objectChanges_ = 0;
   bool inFrame_ = false;
   World* previous_ = nullptr;
 };

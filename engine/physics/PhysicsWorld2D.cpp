@@ -126,23 +126,31 @@ bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
          std::memcmp(&scale, &seen.scale, sizeof scale) == 0;
 }
 
-// A slot whose collider changed nothing but its position is placed without reading the
-// collider: what else it gives (shape, trigger flag, body) only changes through calls that
-// mark the slot pending. The layer is the object's to change at any time, so it is read always.
-void PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
-  if (SameFrame(slot)) {
-    Vector3 p = framesSeen_[slot].transform->position();
-    placements_[slot].pose.x = p.x;
-    placements_[slot].pose.y = p.y;
-  } else {
-    ReadCollider(slot);
+// A slot whose transform and parents have not moved keeps its pose and box. One whose collider
+// changed nothing but its position is placed without reading the collider: what else it gives
+// (shape, trigger flag, body) only changes through calls that mark the slot pending. The layer
+// and the component list are read again after the world counts a change to some object's.
+void PhysicsWorld2D::SyncSlot(std::uint32_t slot, bool readObject) {
+  FrameSeen& seen = framesSeen_[slot];
+  const bool pending = pendingFlags_[slot] != 0;
+  if (pending || !seen.transform || seen.transform->poseStamp() != seen.poseStamp) {
+    if (SameFrame(slot)) {
+      Vector3 p = seen.transform->position();
+      placements_[slot].pose.x = p.x;
+      placements_[slot].pose.y = p.y;
+    } else {
+      ReadCollider(slot);
+    }
+    seen.poseStamp = seen.transform->poseStamp();
+    boxes_[slot] = PlacedBox(slot);
   }
-  const Receivers& to = receivers_[slot];
-  layers_[slot] = static_cast<std::uint8_t>(to.object->layer());
-  const auto& list = to.object->components();
-  if (list.data() != to.objectList || list.size() != to.objectListSize)
-    NoteReceivers(slot, *to.object, to.bodyObject);
-  boxes_[slot] = PlacedBox(slot);
+  if (readObject || pending) {
+    const Receivers& to = receivers_[slot];
+    layers_[slot] = static_cast<std::uint8_t>(to.object->layer());
+    const auto& list = to.object->components();
+    if (list.data() != to.objectList || list.size() != to.objectListSize)
+      NoteReceivers(slot, *to.object, to.bodyObject);
+  }
   extent_ = Union(extent_, boxes_[slot]);
 }
 
@@ -157,7 +165,7 @@ void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
   NoteReceivers(slot, c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject);
   triggers_[slot] = c.isTrigger();
   const Transform& t = c.transform();
-  framesSeen_[slot] = {&t, t.rotation(), t.lossyScale(), TurnedBoundsOf(c.primitives_, placement.pose)};
+  framesSeen_[slot] = {&t, t.poseStamp(), t.rotation(), t.lossyScale(), TurnedBoundsOf(c.primitives_, placement.pose)};
 }
 
 // What a notice to the slot will call, as far as kCalledAhead goes: the components of the
@@ -195,9 +203,11 @@ void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
 void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
   extent_ = {};
+  const bool objectsChanged = world_.objectChanges() != objectChangesSeen_;
+  objectChangesSeen_ = world_.objectChanges();
   for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
     PrefetchSlot(slot + 8);
-    if (colliders_[slot]) SyncSlot(slot);
+    if (colliders_[slot]) SyncSlot(slot, objectsChanged);
   }
   gridStale_ = true;
   for (std::uint32_t slot : pending_) pendingFlags_[slot] = 0;
@@ -222,6 +232,8 @@ void PhysicsWorld2D::Compact() {
     remap_[slot] = kept;
     colliders_[kept] = c;
     orders_[kept] = orders_[slot];
+    boxes_[kept] = boxes_[slot];
+    layers_[kept] = layers_[slot];
     placements_[kept] = placements_[slot];
     receivers_[kept] = receivers_[slot];
     framesSeen_[kept] = framesSeen_[slot];
@@ -231,7 +243,7 @@ void PhysicsWorld2D::Compact() {
     ++kept;
   }
   colliders_.resize(kept);
-  boxes_.resize(kept);  // boxes and layers are placed afresh
+  boxes_.resize(kept);
   placements_.resize(kept);
   receivers_.resize(kept);
   framesSeen_.resize(kept);
@@ -260,7 +272,7 @@ void PhysicsWorld2D::EnsureQueryable() {
     return;
   }
   for (std::uint32_t slot : pending_)
-    if (colliders_[slot]) SyncSlot(slot);
+    if (colliders_[slot]) SyncSlot(slot, true);
 }
 
 // ---------------------------------------------------------------- stepping

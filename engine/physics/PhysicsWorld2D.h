@@ -155,6 +155,7 @@ class PhysicsWorld2D {
   // read; a circle or polygon is then bounded from its kept turned box, without its primitives.
   struct FrameSeen {
     const Transform* transform = nullptr;
+    std::uint64_t poseStamp = 0;  // the transform's, when its pose was last read
     Quaternion rotation;
     Vector3 scale;
     TurnedBounds turned;
@@ -163,7 +164,7 @@ class PhysicsWorld2D {
   bool SameFrame(std::uint32_t slot) const;
   GridBox PlacedBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
-  void SyncSlot(std::uint32_t slot);
+  void SyncSlot(std::uint32_t slot, bool readObject);
   void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
   void PrefetchSlot(std::size_t slot) const;
@@ -212,6 +213,7 @@ class PhysicsWorld2D {
   bool synced_ = false;
   bool gridStale_ = true;               // the grid was built before the last placing
   int syncedFrame_ = -1;
+  std::uint64_t objectChangesSeen_ = 0;  // the world's count when all layers were last read
   std::uint32_t stamp_ = 0;
 
   std::vector<Rigidbody2D*> bodies_;
