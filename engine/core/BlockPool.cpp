@@ -26,15 +26,13 @@ struct FreeBlockLink {
   FreeBlockLink* next;
 };
 
-struct SizeClass {
-  FreeBlockLink* free = nullptr;
-  char* bump = nullptr;  // the unused rest of the newest chunk
-  char* end = nullptr;
-};
-
 struct Pool {
   std::mutex mutex;  // objects are made on the main thread, but loaders may make some elsewhere
-  std::array<SizeClass, kClassCount> classes;
+  std::array<FreeBlockLink*, kClassCount> free{};  // per size class
+  // New blocks of every size are cut in the order asked for, so an object and what is made with
+  // it (transform, components, life tokens) lie together.
+  char* bump = nullptr;
+  char* end = nullptr;
   std::size_t reserved = 0;
 };
 
@@ -53,20 +51,20 @@ void* AllocateBlock(std::size_t size) {
   const std::size_t blockBytes = (ClassOf(size) + 1) * kGranule;
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
-  SizeClass& sizeClass = pool.classes[ClassOf(size)];
-  if (FreeBlockLink* block = sizeClass.free) {
+  FreeBlockLink*& free = pool.free[ClassOf(size)];
+  if (FreeBlockLink* block = free) {
     GAME_UNPOISON(block, blockBytes);
-    sizeClass.free = block->next;
+    free = block->next;
     return block;
   }
-  if (!sizeClass.bump || sizeClass.bump + blockBytes > sizeClass.end) {
-    sizeClass.bump = static_cast<char*>(::operator new(kChunkBytes));
-    sizeClass.end = sizeClass.bump + kChunkBytes - kChunkBytes % blockBytes;
+  if (!pool.bump || pool.bump + blockBytes > pool.end) {
+    pool.bump = static_cast<char*>(::operator new(kChunkBytes));
+    pool.end = pool.bump + kChunkBytes;
     pool.reserved += kChunkBytes;
-    GAME_POISON(sizeClass.bump, kChunkBytes);
+    GAME_POISON(pool.bump, kChunkBytes);
   }
-  void* block = sizeClass.bump;
-  sizeClass.bump += blockBytes;
+  void* block = pool.bump;
+  pool.bump += blockBytes;
   GAME_UNPOISON(block, blockBytes);
   return block;
 }
@@ -80,10 +78,10 @@ void FreeBlock(void* block, std::size_t size) noexcept {
   const std::size_t blockBytes = (ClassOf(size) + 1) * kGranule;
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
-  SizeClass& sizeClass = pool.classes[ClassOf(size)];
+  FreeBlockLink*& free = pool.free[ClassOf(size)];
   auto* link = static_cast<FreeBlockLink*>(block);
-  link->next = sizeClass.free;
-  sizeClass.free = link;
+  link->next = free;
+  free = link;
   GAME_POISON(block, blockBytes);
 }
 

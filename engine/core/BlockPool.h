@@ -1,9 +1,9 @@
 #pragma once
-// Block storage for engine objects: every object and component is carved out of large chunks,
-// one free list per size class, so the objects of one type (the bullets of a pool, their
-// transforms, their components) lie next to each other in the order they were made instead of
-// wherever the general heap puts them. Chunks are kept for the life of the program; a freed
-// block goes back to its class's list and is the next one handed out.
+// Block storage for engine objects: every object and component is cut from large chunks in the
+// order it is made, without the general heap's per-block header, so the bullets of one pool lie
+// one after the other, each with its transform, components and life token beside it. A freed
+// block goes to the free list of its 16-byte size class and is the next one of that size handed
+// out; chunks are kept for the life of the program.
 //
 // Address sanitizer builds poison free blocks, so a stale pointer still reads as an error.
 #include <cstddef>
