@@ -10,30 +10,43 @@
 //   spray     Gun_RandomAngle_Attack, accelerating darts within 30 degrees of down (80039)
 //   sine      Gun_Attack down, swaying sine bullets (80045)
 // After a warm-up about 3,000 bullets fly; they keep leaving the field (lifetime, border) or
-// hitting the ship and going back to the pool while new ones are fired.
+// hitting the ship and going back to the pool while new ones are fired. The argument is the
+// number of enemies: 200 fly about 3,000 bullets, 667 about 10,000 and 2,000 about 30,000 (the
+// extra ones fire from the same places, later in the stagger).
 //
-//   Combat/EngineFrame   one Engine frame at 1/60 s: fire schedules, every bullet's frame and
-//                        physics-step work, the physics steps with the ship's hits, hit
-//                        sparks, pool traffic
-//   Combat/BareLoop      the bullets of that field, copied into plain structs, moved by the
-//                        same motion laws with the same physics steps per frame, tested by a
-//                        bare circle-against-box overlap with the ship and relaunched from
-//                        their shooters when they end
-//   Combat/ShipWeapon    the engine field with damageable enemies (they never die, so the wave
-//                        stays full) and the heaviest ship weapon flying at the ship's place:
-//                        ship 10's turret ring at the top power level in super power, whose
-//                        every strike queries its range and splashes the crowd around its
-//                        target, with its rocket salvos
+//   Combat/EngineFrame/N   one Engine frame at 1/60 s: fire schedules, every bullet's frame and
+//                          physics-step work, the physics steps with the ship's hits, hit
+//                          sparks, pool traffic; "time/bullet" should stay flat as N grows
+//   Combat/BareLoop/N      the bullets of that field, copied into plain structs, moved by the
+//                          same motion laws with the same physics steps per frame, tested by a
+//                          bare circle-against-box overlap with the ship and relaunched from
+//                          their shooters when they end
+//   Combat/ShipWeapon/200  the engine field with damageable enemies (they never die, so the wave
+//                          stays full) and the heaviest ship weapon flying at the ship's place:
+//                          ship 10's turret ring at the top power level in super power, whose
+//                          every strike queries its range and splashes the crowd around its
+//                          target, with its rocket salvos
+//   Combat/BulletBytes     the heap bytes that 3,000 more flying bullets take, per bullet: object,
+//                          transform, components, collider, renderer and their engine records
+//                          ("of it pooled": what of it the engine's block pool holds)
+//
+// Run on one core (taskset -c 2 bench_Combat) for the frames per second of one core.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -70,7 +83,7 @@ using engine::Vector3;
 constexpr int kShipLayer = PhysicsLayers::shipHitBoxes, kEnemyLayer = PhysicsLayers::enemyHitBoxes;
 constexpr engine::LayerMask kShipMask = PhysicsLayers::MaskOf(kShipLayer);
 constexpr Vector2 kShipAt{0, -6}, kShipBox{1.6f, 1.6f};
-constexpr int kColumns = 20, kRows = 10;  // 200 enemies
+constexpr int kColumns = 20, kRows = 10;  // 200 places
 constexpr float kFrame = 1.f / 60, kStep = 0.02f;
 constexpr int kWarmUpFrames = 480;  // 8 s: the slowest bullets have crossed the field
 constexpr int kTimedFrames = 600;
@@ -115,16 +128,20 @@ struct CombatScene {
   std::vector<Shooter> shooters;
   bool damageableEnemies = false;
 
-  explicit CombatScene(bool damageableEnemies = false) : damageableEnemies(damageableEnemies) {
+  explicit CombatScene(int enemies, int warmUpFrames = kWarmUpFrames, bool damageableEnemies = false)
+      : damageableEnemies(damageableEnemies) {
     ApplyStageCollisionMatrix(engine::Physics2D::Current().collisionMatrix());
     engine::testing::MakeMainCamera();
     GameObject::Create("Pool").AddComponent<PoolingManager>();
     MakeShip();
-    for (int i = 0; i < kColumns * kRows; ++i) {
-      const Vector2 at{-4.75f + 0.5f * static_cast<float>(i % kColumns), 1 + 0.9f * static_cast<float>(i / kColumns)};
+    constexpr int kPlaces = kColumns * kRows;
+    for (int i = 0; i < enemies; ++i) {
+      const int place = i % kPlaces;
+      const Vector2 at{-4.75f + 0.5f * static_cast<float>(place % kColumns),
+                       1 + 0.9f * static_cast<float>(place / kColumns)};
       MakeEnemy(i, at, kPatterns[static_cast<std::size_t>(i) % kPatterns.size()]);
     }
-    h.Frames(kWarmUpFrames);
+    h.Frames(warmUpFrames);
   }
 
   void MakeShip() {
@@ -171,7 +188,7 @@ struct CombatScene {
     gun.bltSpeed = row.speed;
     gun.bltLifetime = kLifetime;
     gun.bltDamage = 1;
-    gun.timeStart = 0.05f * static_cast<float>(index % 23);  // staggered, as waves come in
+    gun.timeStart = 0.05f * static_cast<float>(index % 23) + 0.013f * static_cast<float>(index / (kColumns * kRows));
     enemy.SetActive(true);
   }
 
@@ -203,19 +220,28 @@ struct CombatScene {
   std::size_t BulletsFlying() const { return Flying<Bullet_Object>().size(); }
 };
 
+int EnemiesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Seconds of a frame per bullet flying, as the counter shows it.
+benchmark::Counter PerBullet(double bullets, double frames) {
+  return benchmark::Counter(bullets * frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void EngineFrame(benchmark::State& state) {
-  CombatScene scene;
+  CombatScene scene(EnemiesOf(state));
   const std::size_t hitsBefore = scene.ship->hits.size();
   for (auto _ : state) scene.h.engine.Frame();
   const double frames = static_cast<double>(state.iterations());
-  state.counters["bullets"] = static_cast<double>(scene.BulletsFlying());
+  const auto bullets = static_cast<double>(scene.BulletsFlying());
+  state.counters["bullets"] = bullets;
   state.counters["hits/frame"] = static_cast<double>(scene.ship->hits.size() - hitsBefore) / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["time/bullet"] = PerBullet(bullets, frames);
 }
 
 // Ship 10's weapon at the ship's place, at the top power level, in a super power that lasts.
 void ShipWeapon(benchmark::State& state) {
-  CombatScene scene(true);
+  CombatScene scene(EnemiesOf(state), kWarmUpFrames, true);
   GP_States::gameState() = GameState::Playing;
   GameObject& root = GameObject::Create("ShipRoot");
   root.transform().SetPosition({kShipAt.x, kShipAt.y, 0});
@@ -384,27 +410,82 @@ struct BareField {
 };
 
 void BareLoop(benchmark::State& state) {
-  BareField field{CombatScene{}};  // counts its hits from here
+  BareField field{CombatScene{EnemiesOf(state)}};  // counts its hits from here
   for (auto _ : state) field.Frame();
   benchmark::DoNotOptimize(field.bullets.data());
+  const double frames = static_cast<double>(state.iterations());
   state.counters["bullets"] = static_cast<double>(field.bullets.size());
-  state.counters["hits/frame"] = static_cast<double>(field.hits) / static_cast<double>(state.iterations());
+  state.counters["hits/frame"] = static_cast<double>(field.hits) / frames;
+  state.counters["time/bullet"] = PerBullet(static_cast<double>(field.bullets.size()), frames);
+}
+
+// ---- memory ----
+
+// The heap this program holds, as the allocator counts it: each block's usable size and its
+// header word.
+std::atomic<long long> heapBytes{0};
+
+long long BlockBytes(void* block) { return static_cast<long long>(malloc_usable_size(block) + sizeof(std::size_t)); }
+
+void BulletBytes(benchmark::State& state) {
+  constexpr int kBullets = 3000;
+  CombatScene scene(0, 1);  // no guns: only the bullets below fly
+  const PatternRow& row = kPatterns[0];
+  long long bytes = 0;
+  std::size_t pooled = 0;
+  for (auto _ : state) {
+    const long long before = heapBytes.load();
+    const std::size_t pooledBefore = engine::PooledBytesReserved();
+    for (int i = 0; i < kBullets; ++i) {
+      GameObject* shot = PoolingManager::GetObject(row.bulletId, {0, 8, GameLayer::layerBullet});
+      shot->SetActive(true);
+    }
+    scene.h.Frames(1);  // placed, started and enrolled
+    bytes = heapBytes.load() - before;
+    pooled = engine::PooledBytesReserved() - pooledBefore;
+  }
+  state.counters["bytes/bullet"] = static_cast<double>(bytes) / kBullets;
+  state.counters["of it pooled"] = static_cast<double>(pooled) / kBullets;  // in block-pool chunks
 }
 
 // Fixed frame counts, so each field is built and warmed up once.
 constexpr int kBareFrames = kTimedFrames * 10;
-BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShipWeapon)->Name("Combat/ShipWeapon")->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+constexpr std::array kEnemyCounts{200, 667, 2000};  // about 3,000, 10,000 and 30,000 bullets
+
+void Counts(benchmark::internal::Benchmark* b) {
+  for (int enemies : kEnemyCounts) b->Arg(enemies);
+}
+BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Apply(Counts)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Apply(Counts)->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShipWeapon)->Name("Combat/ShipWeapon")->Arg(kEnemyCounts[0])->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BulletBytes)->Name("Combat/BulletBytes")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size ? size : 1);
+  if (!block) throw std::bad_alloc();
+  heapBytes += BlockBytes(block);
+  return block;
+}
+void operator delete(void* block) noexcept {
+  if (!block) return;
+  heapBytes -= BlockBytes(block);
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 int main(int argc, char** argv) {
   RegisterCombatTemplates();
   ShipWeaponLayouts::RegisterAll();
-  auto named = [](const char* name, int frames) { return std::string(name) + "/iterations:" + std::to_string(frames); };
-  return bench::RunWithRatios(argc, argv,
-                              {{named("Combat/EngineFrame", kTimedFrames), named("Combat/BareLoop", kBareFrames), 10.0},
-                               {named("Combat/ShipWeapon", kTimedFrames), named("Combat/BareLoop", kBareFrames), 15.0}},
-                              bench::kInterleavedRepetitions);
+  auto named = [](const char* name, int enemies, int frames) {
+    return std::string(name) + "/" + std::to_string(enemies) + "/iterations:" + std::to_string(frames);
+  };
+  std::vector<bench::RatioCheck> checks;
+  for (int enemies : kEnemyCounts)
+    checks.push_back(
+        {named("Combat/EngineFrame", enemies, kTimedFrames), named("Combat/BareLoop", enemies, kBareFrames), 10.0});
+  checks.push_back({named("Combat/ShipWeapon", kEnemyCounts[0], kTimedFrames),
+                    named("Combat/BareLoop", kEnemyCounts[0], kBareFrames), 15.0});
+  return bench::RunWithRatios(argc, argv, std::move(checks), bench::kInterleavedRepetitions);
 }
