@@ -26,9 +26,9 @@
 //                          ship 10's turret ring at the top power level in super power, whose
 //                          every strike queries its range and splashes the crowd around its
 //                          target, with its rocket salvos
-//   Combat/BulletBytes     the heap bytes that 3,000 more flying bullets take, per bullet: object,
-//                          transform, components, collider, renderer and their engine records
-//                          ("of it pooled": what of it the engine's block pool holds)
+// First it prints the heap bytes that 3,000 flying pooled bullets take, per bullet: object,
+// transform, components, collider, renderer and their engine records, and what of it the
+// engine's block pool holds.
 //
 // Run on one core (taskset -c 2 bench_Combat) for the frames per second of one core.
 #include <benchmark/benchmark.h>
@@ -39,6 +39,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -427,25 +428,21 @@ std::atomic<long long> heapBytes{0};
 
 long long BlockBytes(void* block) { return static_cast<long long>(malloc_usable_size(block) + sizeof(std::size_t)); }
 
-void BulletBytes(benchmark::State& state) {
+// Measured before any bench runs: blocks that earlier worlds gave back would be taken again
+// unseen.
+void ReportBulletBytes() {
   constexpr int kBullets = 3000;
   CombatScene scene(0, 1);  // no guns: only the bullets below fly
-  const PatternRow& row = kPatterns[0];
-  long long bytes = 0;
-  std::size_t pooled = 0;
-  for (auto _ : state) {
-    const long long before = heapBytes.load();
-    const std::size_t pooledBefore = engine::PooledBytesReserved();
-    for (int i = 0; i < kBullets; ++i) {
-      GameObject* shot = PoolingManager::GetObject(row.bulletId, {0, 8, GameLayer::layerBullet});
-      shot->SetActive(true);
-    }
-    scene.h.Frames(1);  // placed, started and enrolled
-    bytes = heapBytes.load() - before;
-    pooled = engine::PooledBytesReserved() - pooledBefore;
+  const long long before = heapBytes.load();
+  const std::size_t pooledBefore = engine::PooledBytesReserved();
+  for (int i = 0; i < kBullets; ++i) {
+    GameObject* shot = PoolingManager::GetObject(kPatterns[0].bulletId, {0, 8, GameLayer::layerBullet});
+    shot->SetActive(true);
   }
-  state.counters["bytes/bullet"] = static_cast<double>(bytes) / kBullets;
-  state.counters["of it pooled"] = static_cast<double>(pooled) / kBullets;  // in block-pool chunks
+  scene.h.Frames(1);  // placed, started and enrolled
+  std::printf("bytes per flying pooled bullet: %.0f (of it in the block pool: %.0f)\n",
+              static_cast<double>(heapBytes.load() - before) / kBullets,
+              static_cast<double>(engine::PooledBytesReserved() - pooledBefore) / kBullets);
 }
 
 // Fixed frame counts, so each field is built and warmed up once.
@@ -458,10 +455,12 @@ void Counts(benchmark::internal::Benchmark* b) {
 BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Apply(Counts)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Apply(Counts)->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShipWeapon)->Name("Combat/ShipWeapon")->Arg(kEnemyCounts[0])->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BulletBytes)->Name("Combat/BulletBytes")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The replacements hand out and take back malloc's blocks, which the compiler cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   void* block = std::malloc(size ? size : 1);
   if (!block) throw std::bad_alloc();
@@ -474,10 +473,12 @@ void operator delete(void* block) noexcept {
   std::free(block);
 }
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
   RegisterCombatTemplates();
   ShipWeaponLayouts::RegisterAll();
+  ReportBulletBytes();
   auto named = [](const char* name, int enemies, int frames) {
     return std::string(name) + "/" + std::to_string(enemies) + "/iterations:" + std::to_string(frames);
   };
