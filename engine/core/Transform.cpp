@@ -85,26 +85,19 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-void Transform::RefreshPose() const {
+void Transform::RefreshPose(const Pose* up) const {
   static std::uint64_t nextStamp = 0;
-  if (parent_) {
-    const Pose& up = parent_->WorldPose();
-    pose_.position = up.position + up.rotation * Vector3::Scale(up.scale, localPosition_);
-    pose_.rotation = up.rotation * localRotation_;
-    pose_.scale = Vector3::Scale(up.scale, localScale_);
+  if (up) {
+    pose_.position = up->position + up->rotation * Vector3::Scale(up->scale, localPosition_);
+    pose_.rotation = up->rotation * localRotation_;
+    pose_.scale = Vector3::Scale(up->scale, localScale_);
   } else {
     pose_.position = localPosition_;
     pose_.rotation = localRotation_;
     pose_.scale = localScale_;
   }
   pose_.stamp = ++nextStamp;
-  poseStale_ = false;
-}
-
-void Transform::Moved() {
-  if (poseStale_) return;
-  poseStale_ = true;
-  for (Transform* child : children_) child->Moved();
+  pose_.basis = up ? up->stamp : 0;
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent-child hierarchy with ordered children. The world
-// pose is kept and worked out again only after this transform or one of its parents moved.
+// pose is kept and worked out again on a read after this transform or one of its parents moved:
+// a move marks only the transform itself, and a read checks the parents' poses upwards.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -80,19 +81,24 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
 
+  // Stamps are handed out in order from 1: 0 is what a root's pose is worked out from, and
+  // kStale is no parent's stamp.
+  static constexpr std::uint64_t kStale = ~std::uint64_t{0};
   struct Pose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
     std::uint64_t stamp = 0;
+    std::uint64_t basis = kStale;  // the parent's stamp it was worked out from (0 for a root)
   };
   const Pose& WorldPose() const {
-    if (poseStale_) RefreshPose();
+    const Pose* up = parent_ ? &parent_->WorldPose() : nullptr;
+    if (pose_.basis != (up ? up->stamp : 0)) RefreshPose(up);
     return pose_;
   }
-  void RefreshPose() const;
-  // Marks the kept world pose of this transform and everything under it out of date.
-  void Moved();
+  void RefreshPose(const Pose* up) const;
+  // Marks the kept world pose out of date; those under it see the new stamp when it is read.
+  void Moved() { pose_.basis = kStale; }
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -100,7 +106,6 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   mutable Pose pose_;
-  mutable bool poseStale_ = true;  // a stale transform's children are all stale too
 };
 
 }  // namespace engine
