@@ -14,7 +14,6 @@ constexpr FrameTable kAnyClassFrameTable{kAllFrameCalls,
 
 Component::Component() : frameTable_(&kAnyClassFrameTable) {}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

@@ -34,7 +34,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   World& world() const;
 
   // Disabled components get no frame calls; OnEnable/OnDisable follow the flag.
@@ -128,6 +128,7 @@ class Component : public Object {
   bool IsInvokingKey(const MethodKey& key) const;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept here so a frame call reaches it in one step
   bool enabled_ = true;
   bool awoken_ = false;
   bool running_ = false;  // between OnEnable and OnDisable

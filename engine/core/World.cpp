@@ -68,6 +68,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = &object;
+  transform->transform_ = transform.get();
   object.transform_ = transform.get();
   object.components_.push_back(std::move(transform));
 
