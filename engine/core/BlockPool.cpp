@@ -1,6 +1,8 @@
 #include "engine/core/BlockPool.h"
 
 #include <array>
+#include <bitset>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -20,19 +22,35 @@ namespace {
 constexpr std::size_t kGranule = 16;  // every block is aligned to it, as the heap's chunks are
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kGranule);
 constexpr std::size_t kClassCount = kLargestPooledBlock / kGranule;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = 64 * 1024;  // chunks are aligned to their size
+constexpr std::size_t kChunksPerRegion = 32;    // taken from the heap together, so aligning them costs little
 
 struct FreeBlockLink {
   FreeBlockLink* next;
 };
 
+// At the start of each chunk: its free blocks by size class and how many blocks are in use.
+struct Chunk {
+  std::array<FreeBlockLink*, kClassCount> free{};
+  std::bitset<kClassCount> listed;  // the chunk is in the pool's list of that class
+  std::size_t used = 0;
+};
+constexpr std::size_t kFirstBlock = (sizeof(Chunk) + kGranule - 1) / kGranule * kGranule;
+
 struct Pool {
   std::mutex mutex;  // objects are made on the main thread, but loaders may make some elsewhere
-  std::array<FreeBlockLink*, kClassCount> free{};  // per size class
+  // Per size class, the chunks that may have a free block of it; one found empty leaves.
+  std::array<std::vector<Chunk*>, kClassCount> withFree;
+  // Chunks all of whose blocks were freed, to be cut again from the start.
+  std::vector<Chunk*> emptied;
   // New blocks of every size are cut in the order asked for, so an object and what is made with
   // it (transform, components, life tokens) lie together.
+  Chunk* cutting = nullptr;
   char* bump = nullptr;
   char* end = nullptr;
+  // The aligned chunks not yet used of the region last taken from the heap.
+  char* region = nullptr;
+  char* regionEnd = nullptr;
   std::size_t reserved = 0;
 };
 
@@ -44,29 +62,80 @@ Pool& ThePool() {
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
 
+Chunk& ChunkOf(void* block) {
+  return *reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1));
+}
+
+void StartCutting(Pool& pool, Chunk& chunk) {
+  pool.cutting = &chunk;
+  pool.bump = reinterpret_cast<char*>(&chunk) + kFirstBlock;
+  pool.end = reinterpret_cast<char*>(&chunk) + kChunkBytes;
+}
+
+Chunk* NewChunk(Pool& pool) {
+  if (pool.region == pool.regionEnd) {
+    constexpr std::size_t kRegionBytes = (kChunksPerRegion + 1) * kChunkBytes;
+    const auto start = reinterpret_cast<std::uintptr_t>(::operator new(kRegionBytes));
+    pool.reserved += kRegionBytes;
+    const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~(kChunkBytes - 1);
+    pool.region = reinterpret_cast<char*>(aligned);
+    pool.regionEnd = pool.region + kChunksPerRegion * kChunkBytes;
+  }
+  char* memory = pool.region;
+  pool.region += kChunkBytes;
+  GAME_POISON(memory + kFirstBlock, kChunkBytes - kFirstBlock);
+  return new (memory) Chunk;
+}
+
+// Cuts the next block: from the chunk being cut, else from one emptied, else from a new one.
+void* CutBlock(Pool& pool, std::size_t blockBytes) {
+  if (!pool.bump || pool.bump + blockBytes > pool.end) {
+    Chunk* chunk = nullptr;
+    if (!pool.emptied.empty()) {
+      chunk = pool.emptied.back();
+      pool.emptied.pop_back();
+    } else {
+      chunk = NewChunk(pool);
+    }
+    StartCutting(pool, *chunk);
+  }
+  void* block = pool.bump;
+  pool.bump += blockBytes;
+  ++pool.cutting->used;
+  GAME_UNPOISON(block, blockBytes);
+  return block;
+}
+
+// A chunk with nothing in use forgets its free blocks and is cut again from the start, so the
+// objects made after a whole scene was freed lie in the order they are made.
+void Empty(Pool& pool, Chunk& chunk) {
+  chunk.free.fill(nullptr);
+  if (&chunk == pool.cutting)
+    StartCutting(pool, chunk);
+  else
+    pool.emptied.push_back(&chunk);
+}
+
 }  // namespace
 
 void* AllocateBlock(std::size_t size) {
   if (size > kLargestPooledBlock) return ::operator new(size);
-  const std::size_t blockBytes = (ClassOf(size) + 1) * kGranule;
+  const std::size_t sizeClass = ClassOf(size);
+  const std::size_t blockBytes = (sizeClass + 1) * kGranule;
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
-  FreeBlockLink*& free = pool.free[ClassOf(size)];
-  if (FreeBlockLink* block = free) {
-    GAME_UNPOISON(block, blockBytes);
-    free = block->next;
-    return block;
+  for (auto& chunks = pool.withFree[sizeClass]; !chunks.empty();) {
+    Chunk& chunk = *chunks.back();
+    if (FreeBlockLink* block = chunk.free[sizeClass]) {
+      GAME_UNPOISON(block, blockBytes);
+      chunk.free[sizeClass] = block->next;
+      ++chunk.used;
+      return block;
+    }
+    chunk.listed.reset(sizeClass);
+    chunks.pop_back();
   }
-  if (!pool.bump || pool.bump + blockBytes > pool.end) {
-    pool.bump = static_cast<char*>(::operator new(kChunkBytes));
-    pool.end = pool.bump + kChunkBytes;
-    pool.reserved += kChunkBytes;
-    GAME_POISON(pool.bump, kChunkBytes);
-  }
-  void* block = pool.bump;
-  pool.bump += blockBytes;
-  GAME_UNPOISON(block, blockBytes);
-  return block;
+  return CutBlock(pool, blockBytes);
 }
 
 void FreeBlock(void* block, std::size_t size) noexcept {
@@ -75,14 +144,23 @@ void FreeBlock(void* block, std::size_t size) noexcept {
     ::operator delete(block);
     return;
   }
-  const std::size_t blockBytes = (ClassOf(size) + 1) * kGranule;
+  const std::size_t sizeClass = ClassOf(size);
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
-  FreeBlockLink*& free = pool.free[ClassOf(size)];
+  Chunk& chunk = ChunkOf(block);
+  if (--chunk.used == 0) {
+    GAME_POISON(block, (sizeClass + 1) * kGranule);
+    Empty(pool, chunk);
+    return;
+  }
   auto* link = static_cast<FreeBlockLink*>(block);
-  link->next = free;
-  free = link;
-  GAME_POISON(block, blockBytes);
+  link->next = chunk.free[sizeClass];
+  chunk.free[sizeClass] = link;
+  GAME_POISON(block, (sizeClass + 1) * kGranule);
+  if (!chunk.listed.test(sizeClass)) {
+    chunk.listed.set(sizeClass);
+    pool.withFree[sizeClass].push_back(&chunk);
+  }
 }
 
 std::size_t PooledBytesReserved() {

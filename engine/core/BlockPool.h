@@ -2,8 +2,10 @@
 // Block storage for engine objects: every object and component is cut from large chunks in the
 // order it is made, without the general heap's per-block header, so the bullets of one pool lie
 // one after the other, each with its transform, components and life token beside it. A freed
-// block goes to the free list of its 16-byte size class and is the next one of that size handed
-// out; chunks are kept for the life of the program.
+// block goes to its chunk's free list of its 16-byte size class and is among the next of that
+// size handed out; a chunk whose blocks are all freed (a scene torn down) is cut again from its
+// start, so what is made next lies in creation order again. Chunks are kept for the life of the
+// program.
 //
 // Address sanitizer builds poison free blocks, so a stale pointer still reads as an error.
 #include <cstddef>
