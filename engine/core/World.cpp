@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -108,7 +109,12 @@ std::vector<GameObject*> World::AllRoots() const {
 
 void World::AddRoot(GameObject& object) { RootsOf(object.scene_).push_back(&object); }
 
-void World::RemoveRoot(GameObject& object) { std::erase(RootsOf(object.scene_), &object); }
+// Searched from the back: what leaves the roots is most often what was made last (a copy made
+// as a root and put under its pool), so a scene with thousands of roots does not scan them all.
+void World::RemoveRoot(GameObject& object) {
+  std::vector<GameObject*>& roots = RootsOf(object.scene_);
+  if (auto it = std::find(roots.rbegin(), roots.rend(), &object); it != roots.rend()) roots.erase(std::next(it).base());
+}
 
 void World::SetRootIndex(GameObject& root, int index) { MoveInList(RootsOf(root.scene_), &root, index); }
 
