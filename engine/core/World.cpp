@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 
@@ -304,10 +305,18 @@ void World::Withdraw(Component& c) {
 }
 
 // Components enrolled during a phase wait for the next one; those withdrawn leave a hole.
+// The components a few entries ahead are asked for early, and their transforms once the
+// component has come in, so a long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
+  constexpr std::size_t kTransformAhead = 4, kComponentAhead = 2 * kTransformAhead;
+  constexpr std::size_t kComponentBytes = 192;  // the component's own fields and the first of its class's
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
-  for (std::size_t i = 0, n = list.size(); i < n; ++i)
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    if (i + kComponentAhead < n) PrefetchLines(list[i + kComponentAhead].component, kComponentBytes);
+    if (i + kTransformAhead < n)
+      if (const Component* ahead = list[i + kTransformAhead].component) PrefetchLines(ahead->transform_, sizeof(Transform));
     if (Component* c = list[i].component) list[i].run(*c);
+  }
 }
 
 void World::RunFixedUpdate() { RunPhase(FramePhase::FixedUpdate); }

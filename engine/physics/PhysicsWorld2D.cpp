@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Prefetch.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
 
@@ -191,12 +191,13 @@ GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
   return placement.count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
 }
 
-// Placing reads each slot's transform and object, and the shape of what has no turned box, all
-// scattered over the heap; they are asked for some slots ahead.
+// Placing reads each slot's transform, its object after the world counted a change to some
+// object's, and the shape of what has no turned box, all scattered over the heap; they are asked
+// for some slots ahead.
 void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
   if (slot >= colliders_.size() || !colliders_[slot] || !framesSeen_[slot].transform) return;
   PrefetchLines(framesSeen_[slot].transform, sizeof(Transform));
-  PrefetchLines(receivers_[slot].object, sizeof(GameObject));
+  if (world_.objectChanges() != objectChangesSeen_) PrefetchLines(receivers_[slot].object, sizeof(GameObject));
   if (framesSeen_[slot].turned.kind == TurnedBounds::Kind::None) __builtin_prefetch(placements_[slot].primitives);
 }
 
@@ -204,11 +205,11 @@ void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
   extent_ = {};
   const bool objectsChanged = world_.objectChanges() != objectChangesSeen_;
-  objectChangesSeen_ = world_.objectChanges();
   for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
     PrefetchSlot(slot + 8);
     if (colliders_[slot]) SyncSlot(slot, objectsChanged);
   }
+  objectChangesSeen_ = world_.objectChanges();
   gridStale_ = true;
   for (std::uint32_t slot : pending_) pendingFlags_[slot] = 0;
   pending_.clear();

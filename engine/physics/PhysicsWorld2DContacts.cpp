@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentCalls.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/Prefetch.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/ShapeTests.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-// Asks the processor early for memory the physics step is about to read from objects scattered
-// over the heap, so the waits overlap instead of adding up.
+// Asks the processor early for memory a frame or a physics step is about to read from objects
+// scattered over the heap, so the waits overlap instead of adding up.
 #include <cstddef>
 #include <cstdint>
 
