@@ -7,6 +7,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define GAME_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
@@ -23,7 +27,10 @@ constexpr std::size_t kGranule = 16;  // every block is aligned to it, as the he
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kGranule);
 constexpr std::size_t kClassCount = kLargestPooledBlock / kGranule;
 constexpr std::size_t kChunkBytes = 64 * 1024;  // chunks are aligned to their size
-constexpr std::size_t kChunksPerRegion = 32;    // taken from the heap together, so aligning them costs little
+// Chunks are taken from the heap a region at a time: one huge page, aligned to it, so that a
+// frame walking thousands of bullets finds their pages in a handful of address-translation
+// entries instead of missing one per bullet.
+constexpr std::size_t kRegionBytes = 2 * 1024 * 1024;
 
 struct FreeBlockLink {
   FreeBlockLink* next;
@@ -72,17 +79,22 @@ void StartCutting(Pool& pool, Chunk& chunk) {
   pool.end = reinterpret_cast<char*>(&chunk) + kChunkBytes;
 }
 
+char* NewRegion() {
+  void* region = ::operator new(kRegionBytes, std::align_val_t{kRegionBytes});
+#if defined(MADV_HUGEPAGE)
+  madvise(region, kRegionBytes, MADV_HUGEPAGE);  // a hint: without huge pages the region works the same
+#endif
+  return static_cast<char*>(region);
+}
+
 Chunk* NewChunk(Pool& pool) {
   if (pool.region == pool.regionEnd) {
-    constexpr std::size_t kRegionBytes = (kChunksPerRegion + 1) * kChunkBytes;
-    const auto start = reinterpret_cast<std::uintptr_t>(::operator new(kRegionBytes));
-    pool.reserved += kRegionBytes;
-    const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~(kChunkBytes - 1);
-    pool.region = reinterpret_cast<char*>(aligned);
-    pool.regionEnd = pool.region + kChunksPerRegion * kChunkBytes;
+    pool.region = NewRegion();
+    pool.regionEnd = pool.region + kRegionBytes;
   }
   char* memory = pool.region;
   pool.region += kChunkBytes;
+  pool.reserved += kChunkBytes;  // counted by the chunk, so the figure follows what is cut
   GAME_POISON(memory + kFirstBlock, kChunkBytes - kFirstBlock);
   return new (memory) Chunk;
 }
