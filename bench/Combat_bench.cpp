@@ -2,8 +2,9 @@
 // over plain structs in the same run.
 //
 // The field: the stage's collision matrix, a camera, the object pool with the combat
-// templates, a ship hit box at (0, -6) and 200 enemies (trigger boxes on their layer) in a 20 x 10 grid over the upper field,
-// each with an enemy gun of one of five patterns, mixed through the grid:
+// templates, a ship hit box at (0, -6) and 200 enemies (trigger boxes on their layer) in a
+// 20 x 10 grid over the upper field, each with an enemy gun of one of five patterns, mixed
+// through the grid:
 //   straight  Gun_Attack down, magazines of straight bullets (80020)
 //   aimed     Gun_Attack with its barrel turned at the ship, straight bullets (80022)
 //   ring      Gun_Circle_Attack, rings of 12 straight bullets (80113)
@@ -11,8 +12,11 @@
 //   sine      Gun_Attack down, swaying sine bullets (80045)
 // After a warm-up about 3,000 bullets fly; they keep leaving the field (lifetime, border) or
 // hitting the ship and going back to the pool while new ones are fired. The argument is the
-// number of enemies: 200 fly about 3,000 bullets, 667 about 10,000 and 2,000 about 30,000 (the
-// extra ones fire from the same places, later in the stagger).
+// number of enemies: 200 fly about 3,000 bullets, 667 about 10,000 and 2,000 about 30,000. More
+// than 200 enemies stand in a finer grid over the same part of the field, with smaller hit boxes,
+// so that no two enemies' boxes overlap: enemies sharing a place would touch each other, and
+// their trigger notices, which grow with the square of the enemies per place, have no part in
+// the bare loop.
 //
 //   Combat/EngineFrame/N   one Engine frame at 1/60 s: fire schedules, every bullet's frame and
 //                          physics-step work, the physics steps with the ship's hits, hit
@@ -85,6 +89,7 @@ constexpr int kShipLayer = PhysicsLayers::shipHitBoxes, kEnemyLayer = PhysicsLay
 constexpr engine::LayerMask kShipMask = PhysicsLayers::MaskOf(kShipLayer);
 constexpr Vector2 kShipAt{0, -6}, kShipBox{1.6f, 1.6f};
 constexpr int kColumns = 20, kRows = 10;  // 200 places
+constexpr Vector2 kEnemyBox{0.4f, 0.4f};   // on the 200-place grid
 constexpr float kFrame = 1.f / 60, kStep = 0.02f;
 constexpr int kWarmUpFrames = 480;  // 8 s: the slowest bullets have crossed the field
 constexpr int kTimedFrames = 600;
@@ -135,12 +140,17 @@ struct CombatScene {
     engine::testing::MakeMainCamera();
     GameObject::Create("Pool").AddComponent<PoolingManager>();
     MakeShip();
-    constexpr int kPlaces = kColumns * kRows;
+    // Over x from -4.75 to 4.75 and y from 1 to 9.1, 0.5 and 0.9 apart on the 200-place grid.
+    const double fineness = std::sqrt(enemies / static_cast<double>(kColumns * kRows));
+    const int columns = std::max(kColumns, static_cast<int>(std::ceil(kColumns * fineness)));
+    const int rows = std::max(kRows, (enemies + columns - 1) / columns);
+    const Vector2 shrink{static_cast<float>(kColumns - 1) / static_cast<float>(columns - 1),
+                         static_cast<float>(kRows - 1) / static_cast<float>(rows - 1)};
+    const Vector2 spacing{0.5f * shrink.x, 0.9f * shrink.y};
+    const Vector2 box = kEnemyBox * std::min(shrink.x, shrink.y);
     for (int i = 0; i < enemies; ++i) {
-      const int place = i % kPlaces;
-      const Vector2 at{-4.75f + 0.5f * static_cast<float>(place % kColumns),
-                       1 + 0.9f * static_cast<float>(place / kColumns)};
-      MakeEnemy(i, at, kPatterns[static_cast<std::size_t>(i) % kPatterns.size()]);
+      const Vector2 at{-4.75f + spacing.x * static_cast<float>(i % columns), 1 + spacing.y * static_cast<float>(i / columns)};
+      MakeEnemy(i, at, box, kPatterns[static_cast<std::size_t>(i) % kPatterns.size()]);
     }
     h.Frames(warmUpFrames);
   }
@@ -158,14 +168,14 @@ struct CombatScene {
     GP_Datas::Instance().player = &object.transform();
   }
 
-  void MakeEnemy(int index, Vector2 at, const PatternRow& row) {
+  void MakeEnemy(int index, Vector2 at, Vector2 boxSize, const PatternRow& row) {
     GameObject& enemy = GameObject::Create("Enemy");
     enemy.SetActive(false);
     enemy.SetLayer(kEnemyLayer);
     enemy.transform().SetPosition({at.x, at.y, GameLayer::layerEnemy});
     enemy.AddComponent<engine::SpriteRenderer>("Enemy_Gunner");
     auto& box = enemy.AddComponent<engine::BoxCollider2D>();
-    box.SetSize({0.4f, 0.4f});
+    box.SetSize(boxSize);
     box.SetIsTrigger(true);
     if (damageableEnemies) {
       enemy.AddComponent<ObjectPool>().id = 30001;
@@ -422,8 +432,9 @@ void BareLoop(benchmark::State& state) {
 
 // ---- memory ----
 
-// The heap this program holds, as the allocator counts it: each block's usable size and its
-// header word.
+// The heap this program holds through the plain operator new, as the allocator counts it: each
+// block's usable size and its header word. The block pool takes its huge-page regions through
+// the aligned operator new and counts them itself.
 std::atomic<long long> heapBytes{0};
 
 long long BlockBytes(void* block) { return static_cast<long long>(malloc_usable_size(block) + sizeof(std::size_t)); }
@@ -440,9 +451,9 @@ void ReportBulletBytes() {
     shot->SetActive(true);
   }
   scene.h.Frames(1);  // placed, started and enrolled
+  const auto pooled = static_cast<double>(engine::PooledBytesReserved() - pooledBefore);
   std::printf("bytes per flying pooled bullet: %.0f (of it in the block pool: %.0f)\n",
-              static_cast<double>(heapBytes.load() - before) / kBullets,
-              static_cast<double>(engine::PooledBytesReserved() - pooledBefore) / kBullets);
+              (static_cast<double>(heapBytes.load() - before) + pooled) / kBullets, pooled / kBullets);
 }
 
 // Fixed frame counts, so each field is built and warmed up once.

@@ -1,7 +1,8 @@
 #pragma once
 // Console reporter that prints, after the run, each benchmark's time as a ratio of its
 // baseline measured in the same run, with the limit it must stay under. When repetitions are
-// run, the ratio is taken between the medians of the repetitions.
+// run, the ratio is taken between the medians of the repetitions. The ratio of the CPU times
+// follows: on a busy machine it leaves out the time the process waited for a core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,33 +28,36 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians_[r.run_name.str()] = r.GetAdjustedRealTime();
+        medians_[r.run_name.str()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
       else if (r.run_type == Run::RT_Iteration)
-        times_[r.run_name.str()] = r.GetAdjustedRealTime();
+        times_[r.run_name.str()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const RatioCheck& c : checks_) {
-      const double* ours = TimeOf(c.ours);
-      const double* baseline = TimeOf(c.baseline);
+      const Times* ours = TimeOf(c.ours);
+      const Times* baseline = TimeOf(c.baseline);
       if (!ours || !baseline) continue;
-      double ratio = *ours / *baseline;
-      std::printf("ratio %s / %s = %.3f (limit %.2f)%s\n", c.ours.c_str(), c.baseline.c_str(), ratio, c.limit,
-                  ratio <= c.limit ? "" : "  OVER LIMIT");
+      const double ratio = ours->real / baseline->real;
+      std::printf("ratio %s / %s = %.3f (limit %.2f)%s; of CPU times %.3f\n", c.ours.c_str(), c.baseline.c_str(),
+                  ratio, c.limit, ratio <= c.limit ? "" : "  OVER LIMIT", ours->cpu / baseline->cpu);
     }
   }
 
  private:
   // The median of the repetitions when there were some, else the one run's time.
-  const double* TimeOf(const std::string& name) const {
+  struct Times {
+    double real = 0, cpu = 0;
+  };
+  const Times* TimeOf(const std::string& name) const {
     for (const auto* times : {&medians_, &times_})
       if (auto it = times->find(name); it != times->end()) return &it->second;
     return nullptr;
   }
 
   std::vector<RatioCheck> checks_;
-  std::map<std::string, double> medians_, times_;
+  std::map<std::string, Times> medians_, times_;
 };
 
 // For benches whose side walks objects scattered over the heap, so that one run swings with what
