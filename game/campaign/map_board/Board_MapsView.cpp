@@ -31,6 +31,7 @@ void Board_MapsView::InitStages() {
 void Board_MapsView::OpenBoard() {
   gameObject().SetActive(true);
   if (modeButtons) modeButtons->ShowButtons();
+  if (battlePassStrip) battlePassStrip->StartWithMap();
   SetStars();
   const int target = Stage_Datas::StageTarget();
   int shown = target;

@@ -34,6 +34,8 @@ class Board_MapsView : public Board {
   engine::Ref<engine::GameObject> popupFollowTutorial;
   engine::Ref<Popup_Fotification> popupFotificationScript;
   engine::Ref<Map_ModeButtons> modeButtons;
+  engine::Ref<Map_BattlePassStrip> battlePassStrip;
+  engine::Ref<Map_RewardCover> rewardCover;
   // The special-interest buff's end while the map is shown; its end notice is the map's.
   engine::Ref<InterestBuffWatch> interestWatch;
 

@@ -100,8 +100,15 @@ void Map_ModeButtons::CheckPopupUnlock() {
       case Mode::BattlePass2:
         Show(btnOpenBattlePass, false);
         Show(btnOpenBattlePass2, true);
+        if (battlePassStrip) battlePassStrip->CheckUnlockBattlePass2();
         break;
-      case Mode::BattlePass: Show(btnOpenBattlePass, true); break;
+      case Mode::BattlePass:
+        Show(btnOpenBattlePass, true);
+        if (battlePassStrip) {
+          Show(battlePassStrip->focusBattlePass, Board_BattlePass::hasGet());
+          battlePassStrip->CheckUnlockBattlePass();
+        }
+        break;
     }
   };
   if (Popup_Notices* notice = Popup_Notices::Shared())
@@ -135,6 +142,7 @@ void Map_ModeButtons::OnPressedButtonObstacle() { OpenMode(Board_Maps::unlockObs
 
 void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
   Board_BattlePass::backBoard() = BoardID::BoardMaps;
+  if (battlePassStrip) Show(battlePassStrip->fxFocusBattlePass, false);
   Open(BoardID::BoardBattlePass, LoadBoardMode::Single);
 }
 void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }

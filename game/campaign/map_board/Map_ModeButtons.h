@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/campaign/map_board/Map_BattlePassStrip.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -27,6 +28,7 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<engine::GameObject> btnEvent1;
   engine::Ref<engine::GameObject> btnSpecInrerest;
   engine::Ref<engine::GameObject> parentFocusButtons;
+  engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
 
   // The modes in the order the unlock check tries them.
   enum class Mode { FightBoss, Challenge, Survival, Ranks, Obstacle, BattlePass2, BattlePass };

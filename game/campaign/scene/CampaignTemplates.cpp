@@ -154,6 +154,64 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   return buttons;
 }
 
+// The classic pass's bar, level and countdown under its button, and the mission pass's level,
+// countdown and marks under its own.
+Map_BattlePassStrip& BuildBattlePassStrip(GameObject& root, Map_ModeButtons& buttons) {
+  auto& strip = root.AddComponent<Map_BattlePassStrip>();
+  strip.btnOpenBattlePass = buttons.btnOpenBattlePass;
+  strip.btnOpenBattlePass2 = buttons.btnOpenBattlePass2;
+  const auto mark = [](GameObject& parent, const char* name, engine::Vector3 at, const char* sprite) {
+    GameObject& object = SceneParts::Child(name, parent, at);
+    SceneParts::Sprite(object, sprite, {0.4f, 0.4f}, kMapOrder + 36);
+    object.SetActive(false);
+    return engine::Ref<GameObject>(object);
+  };
+  const auto label = [](GameObject& parent, const char* name, engine::Vector2 at) {
+    engine::TextLabel& text = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize, {2.4f, 0.5f});
+    text.SetSortingOrder(kMapOrder + 36);
+    return engine::Ref<engine::TextLabel>(text);
+  };
+  GameObject& classic = *buttons.btnOpenBattlePass;
+  GameObject& frame = SceneParts::Child("Bar", classic, {-1, -0.55f, -0.01f});
+  SceneParts::Sprite(frame, "Bar_BattlePass_Frame", {Map_BattlePassStrip::sizeBattlePass / 2.65f, 0.16f}, kMapOrder + 34);
+  GameObject& fill = SceneParts::Child("Fill", frame, {-1, 0, -0.01f});
+  engine::SpriteRenderer& bar = SceneParts::Sprite(fill, "Bar_BattlePass", {0, 0.16f}, kMapOrder + 35);
+  engine::Sprite fromLeft = bar.sprite();
+  fromLeft.pivot = {0, 0.5f};
+  bar.SetSprite(fromLeft);
+  fill.transform().SetLocalScale({0.377f, 1, 1});  // the full bar fits the button
+  fill.SetActive(false);
+  strip.processRenderer = bar;
+  strip.textLvMax = label(classic, "Level", {-1.3f, 0});
+  strip.textTimeReset = label(classic, "TimeReset", {0, -0.8f});
+  strip.fxFocusBattlePass = mark(classic, "FxFocus", {0, 0, 0.01f}, "Fx_Focus");
+  strip.focusBattlePass = mark(classic, "Focus", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
+  strip.fxVip = mark(classic, "FxVip", {0, 0, 0.02f}, "Fx_Vip");
+  GameObject& mission = *buttons.btnOpenBattlePass2;
+  strip.textBPLevel2 = label(mission, "Level", {-1.3f, 0});
+  strip.textTimeBPReset2 = label(mission, "TimeReset", {0, -0.55f});
+  strip.focusBPMission = mark(mission, "FocusMission", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
+  strip.focusBPLevel = mark(mission, "FocusLevel", {0.6f, 0.3f, -0.02f}, "Notice_Dot");
+  return strip;
+}
+
+// The reward cover of a closed season: a blocker with its close button and the cells' row.
+Map_RewardCover& BuildRewardCover(GameObject& root) {
+  auto& cover = root.AddComponent<Map_RewardCover>();
+  GameObject& blocker = SceneParts::Child("CoverRewards", root, {0, 0, -6});
+  BoardParts::Panel(blocker, {10.8f, 19.2f}, "Cover_Dark").SetSortingOrder(kMapOrder + 70);
+  BoardParts::Text(blocker, "Title", "txt_rewards", {0, 3.2f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 72);
+  ButtonEvents& close = BoardParts::Button(blocker, "Btn_Close", "txt_ok", {0, -4}, kTouch, cover,
+                                           [&cover] { cover.OnPressedButtonExitRewardCover(); });
+  BoardParts::InFrontOf(close, kMapOrder + 70);
+  blocker.SetActive(false);
+  cover.coverRewards = blocker;
+  GameObject& cells = SceneParts::Child("Rewards", root, {0, 1.8f, -6.5f});
+  cells.SetActive(false);
+  cover.parentRewards = cells;
+  return cover;
+}
+
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
@@ -201,6 +259,10 @@ void BuildMapBoard(GameObject& root) {
   board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
   BuildFotification(root, board);
   board.modeButtons = BuildModeButtons(root);
+  board.battlePassStrip = BuildBattlePassStrip(root, *board.modeButtons);
+  board.modeButtons->battlePassStrip = board.battlePassStrip;
+  board.rewardCover = BuildRewardCover(root);
+  board.battlePassStrip->rewardCover = board.rewardCover;
   ButtonEvents& back =
       BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   board.btnBack = back.gameObject();
