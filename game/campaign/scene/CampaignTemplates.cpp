@@ -22,7 +22,9 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -212,12 +214,40 @@ Map_RewardCover& BuildRewardCover(GameObject& root) {
   return cover;
 }
 
+// The map's drag: the view port carries the content (nodes, gates, markers) up and down over
+// the whole screen; the content's box reaches half a screen past the first and last nodes, so
+// either end can come to the middle.
+GameObject& MapScroll(GameObject& root, Board_MapsView& board) {
+  GameObject& scroll = SceneParts::Child("Scroll", root, {0, 0, 0});
+  GameObject& port = SceneParts::Child("View Port", scroll, {0, 0, 0});
+  GameObject& content = SceneParts::Child("Content", port, {0, 0, 0});
+  const std::vector<engine::Vector3> main = MapLayout::MainNodes();
+  const auto [low, high] = std::minmax_element(main.begin(), main.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  constexpr float kHalfScreen = 9.6f;
+  auto& extent = content.AddComponent<engine::BoxCollider2D>();
+  extent.SetSize({10.8f, high->y - low->y + 2 * kHalfScreen});
+  extent.SetOffset({0, (high->y + low->y) / 2});
+  extent.SetEnabled(false);  // measures, never hit
+  auto& bound = SceneParts::Child("BoundImage", scroll, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
+  bound.SetSize({10.8f, 19.2f});
+  bound.SetEnabled(false);
+  auto& view = scroll.AddComponent<Quorlan::ScrollView>();
+  view.viewPort = port;
+  view.boxContent = extent;
+  view.boxBound = bound;
+  view.lockBound = true;
+  view.speedAutoScroll = 6;
+  board.scrView = view;
+  board.scrollView = view;
+  board.content = content;
+  return content;
+}
+
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
   SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
-  GameObject& content = SceneParts::Child("Content", root, {0, 0, 0});
-  board.content = content;
+  GameObject& content = MapScroll(root, board);
   GameObject& stages = SceneParts::Child("Stages", content, {0, 0, 0});
   const std::vector<engine::Vector3> main = MapLayout::MainNodes();
   for (int index = 0; index < MapLayout::kMainNodes; ++index) {
@@ -256,9 +286,13 @@ void BuildMapBoard(GameObject& root) {
   board.stageTarget = Marker(content, "StageTarget", "");
   board.requireLevels = Marker(content, "RequireLevels", "txt_requirelevels");
   board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
-  board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
   BuildFotification(root, board);
   board.modeButtons = BuildModeButtons(root);
+  GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -4});
+  cover.AddComponent<engine::BoxCollider2D>().SetSize({10.8f, 19.2f});
+  cover.SetLayer(kTouch);
+  cover.SetActive(false);
+  board.modeButtons->cover = cover;
   board.battlePassStrip = BuildBattlePassStrip(root, *board.modeButtons);
   board.modeButtons->battlePassStrip = board.battlePassStrip;
   board.rewardCover = BuildRewardCover(root);
