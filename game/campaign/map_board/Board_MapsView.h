@@ -19,13 +19,16 @@
 #include "game/campaign/map_board/Zone.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/templates/PooledMarks.h"
 
 class Board_MapsView : public Board {
  public:
   static constexpr float kMarkerRise = 2;
   static constexpr float kMarkerMaxX = 1.25f;
-  static constexpr int kPointerPool = 90006, kRingPool = 90014;
+  static constexpr int kPointerPool = Astrapod::Gameplay::GP_Tutorials::kFocusMarkerPoolId;
+  static constexpr int kRingPool = PooledMarks::kFocusRing;
   static constexpr engine::Vector3 kRingOnBack{0.7f, 0.65f, -0.1f};
 
   // ---- scene data ----
