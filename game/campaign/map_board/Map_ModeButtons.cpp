@@ -151,8 +151,11 @@ void Map_ModeButtons::OnPressedButtonRanks() { OpenRanks(); }
 void Map_ModeButtons::OpenRanks() {
   Board_Ranks::backBoard() = BoardID::BoardMaps;
   SetDrag(false);
+  // The rankings board's Back runs this: it closes the board and lets the map drag again.
   Board_Ranks::exitEvent() = [self = engine::Ref<Map_ModeButtons>(*this)] {
-    if (self) self->SetDrag(true);
+    if (!self) return;
+    EventDispatcherExtension::PostEvent(*self, EventID::CloseBoard, BoardID::BoardRanks);
+    self->SetDrag(true);
   };
   Open(BoardID::BoardRanks, LoadBoardMode::PopUp);
 }

@@ -129,7 +129,11 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   EXPECT_TRUE(buttons.isOpenRankAuto);
   EXPECT_EQ(Board_Ranks::backBoard(), BoardID::BoardMaps);
   EXPECT_FALSE(dragging) << "the map holds still under the rankings";
-  Board_Ranks::exitEvent()();
+  std::vector<BoardID> closed;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) { closed.push_back(std::any_cast<BoardID>(event)); }));
+  Board_Ranks::exitEvent()();  // the rankings board's Back
+  EXPECT_EQ(closed, std::vector<BoardID>{BoardID::BoardRanks});
   EXPECT_TRUE(dragging);
 
   buttons.CheckPopupUnlock();
