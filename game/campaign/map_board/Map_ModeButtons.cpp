@@ -95,7 +95,7 @@ void Map_ModeButtons::CheckPopupUnlock() {
   if (!due) {
     if (btnRanks && btnRanks->activeSelf() && Board_Ranks::IsOpen() && !Board_Ranks::RequestAccess() && Board_Ranks::AutoOpen() == 0) {
       Board_Ranks::SetAutoOpen(Board_Ranks::AutoOpen() + 1);
-      StartRoutine(IEOpenRank());
+      IEOpenRank();
       return;
     }
     Board_Players::showEndedTrials()(*this);
@@ -160,12 +160,14 @@ void Map_ModeButtons::OpenRanks() {
   Open(BoardID::BoardRanks, LoadBoardMode::PopUp);
 }
 
-engine::Routine Map_ModeButtons::IEOpenRank() {
-  std::optional<DateTime> now;
+void Map_ModeButtons::IEOpenRank() {
   StopRoutine(getTimeOnline);
-  getTimeOnline = StartRoutine(GetTimeOnline([&now](DateTime time) { now = time; }));
-  co_await getTimeOnline;
-  if (!now || Board_Ranks::GetTimeState(*now) != 1) co_return;
+  getTimeOnline = StartRoutine(GetTimeOnline([this](DateTime now) {
+    if (Board_Ranks::GetTimeState(now) == 1) StartRoutine(ShowRanksAuto());
+  }));
+}
+
+engine::Routine Map_ModeButtons::ShowRanksAuto() {
   isOpenRankAuto = true;
   Show(cover, true);
   co_await engine::WaitForSecondsRealtime{kAutoOpenCover};

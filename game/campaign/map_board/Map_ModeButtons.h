@@ -65,8 +65,10 @@ class Map_ModeButtons : public engine::Component {
   void Notice(const std::string& header, const std::string& text, std::function<void()> closed);
   // The rankings board over the map; its closing lets the map drag again.
   void OpenRanks();
-  // Once a day the rankings open by themselves, when the network time says they run.
-  engine::Routine IEOpenRank();
+  // Once a day the rankings open by themselves, when the network time says they run: the map
+  // is covered a second of real time first.
+  void IEOpenRank();
+  engine::Routine ShowRanksAuto();
   // Asks the network time until an answer comes: a second between tries, and while offline.
   engine::Routine GetTimeOnline(std::function<void(DateTime)> callback);
 

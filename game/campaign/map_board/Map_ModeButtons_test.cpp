@@ -94,6 +94,7 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   Map_ModeButtons& buttons = engine::GameObject::Create("ModeButtons").AddComponent<Map_ModeButtons>();
   buttons.btnRanks = engine::GameObject::Create("Btn_Ranks");
   buttons.cover = engine::GameObject::Create("Cover");
+  buttons.cover->SetActive(false);
   bool dragging = true;
   buttons.scrollActive = [&dragging](bool on) { dragging = on; };
   std::vector<BoardEvent> opened;

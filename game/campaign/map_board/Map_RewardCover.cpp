@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kFirstShip = 10001;
 constexpr int kColumns = 5;
-constexpr float kCellStep = 1.7f;
+constexpr float kCellStep = 2.6f;
 constexpr int kCellOrder = BoardParts::kPanelOrder + 72;
 
 bool IsDevice(int index) { return index >= Shop_Pack::DeviceC && index <= Shop_Pack::DeviceSS; }
@@ -104,14 +104,24 @@ void Map_RewardCover::Collect(const Shop_Pack& pack) {
       cells.push_back({index, amount, nullptr, 0});
     }
   }
-  for (std::size_t i = 0; i < cells.size(); ++i) ShowCell(CellAt(static_cast<int>(i)), cells[i]);
-  if (parentRewards) {
-    engine::Transform& list = parentRewards->transform();
-    for (int i = static_cast<int>(cells.size()); i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
-    parentRewards->SetActive(true);
-  }
+  if (parentRewards) ShowCells(cells);
   if (coverRewards) coverRewards->SetActive(true);
   if (scrollActive) scrollActive(false);
+}
+
+void Map_RewardCover::ShowCells(const std::vector<GrantedCell>& cells) {
+  const int count = static_cast<int>(cells.size());
+  for (int i = 0; i < count; ++i) {
+    Box_Rewards& cell = CellAt(i);
+    // Rows of five, the last row centred on what it holds.
+    const int inRow = std::min(kColumns, count - i / kColumns * kColumns);
+    cell.transform().SetLocalPosition({(static_cast<float>(i % kColumns) - static_cast<float>(inRow - 1) / 2) * kCellStep,
+                                       -static_cast<float>(i / kColumns) * kCellStep, 0});
+    ShowCell(cell, cells[static_cast<std::size_t>(i)]);
+  }
+  engine::Transform& list = parentRewards->transform();
+  for (int i = count; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
+  parentRewards->SetActive(true);
 }
 
 void Map_RewardCover::OnPressedButtonExitRewardCover() {
@@ -125,9 +135,7 @@ void Map_RewardCover::OnPressedButtonExitRewardCover() {
 Box_Rewards& Map_RewardCover::CellAt(int i) {
   engine::Transform& list = parentRewards->transform();
   if (i < list.childCount()) return *list.GetChild(i)->gameObject().GetComponent<Box_Rewards>();
-  const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kCellStep;
-  const float y = -static_cast<float>(i / kColumns) * kCellStep;
-  return BoardParts::RewardCell(*parentRewards, "Cell" + std::to_string(i), {x, y, 0}, kCellOrder);
+  return BoardParts::RewardCell(*parentRewards, "Cell" + std::to_string(i), engine::Vector3::zero(), kCellOrder);
 }
 
 void Map_RewardCover::ShowCell(Box_Rewards& cell, const GrantedCell& granted) {

@@ -34,6 +34,8 @@ class Map_RewardCover : public engine::Component {
   static engine::Random& drawSource();
 
  private:
+  // One cell per granted reward in rows of five; the cells not needed hide.
+  void ShowCells(const std::vector<GrantedCell>& cells);
   // The cell at position i, made when the cover has fewer.
   Box_Rewards& CellAt(int i);
   void ShowCell(Box_Rewards& cell, const GrantedCell& granted);

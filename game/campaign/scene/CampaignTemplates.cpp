@@ -185,13 +185,13 @@ Map_BattlePassStrip& BuildBattlePassStrip(GameObject& root, Map_ModeButtons& but
   fill.SetActive(false);
   strip.processRenderer = bar;
   strip.textLvMax = label(classic, "Level", {-1.3f, 0});
-  strip.textTimeReset = label(classic, "TimeReset", {0, -0.8f});
+  strip.textTimeReset = label(classic, "TimeReset", {-0.7f, -0.85f});
   strip.fxFocusBattlePass = mark(classic, "FxFocus", {0, 0, 0.01f}, "Fx_Focus");
   strip.focusBattlePass = mark(classic, "Focus", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
   strip.fxVip = mark(classic, "FxVip", {0, 0, 0.02f}, "Fx_Vip");
   GameObject& mission = *buttons.btnOpenBattlePass2;
   strip.textBPLevel2 = label(mission, "Level", {-1.3f, 0});
-  strip.textTimeBPReset2 = label(mission, "TimeReset", {0, -0.55f});
+  strip.textTimeBPReset2 = label(mission, "TimeReset", {-0.7f, -0.55f});
   strip.focusBPMission = mark(mission, "FocusMission", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
   strip.focusBPLevel = mark(mission, "FocusLevel", {0.6f, 0.3f, -0.02f}, "Notice_Dot");
   return strip;
@@ -201,14 +201,17 @@ Map_BattlePassStrip& BuildBattlePassStrip(GameObject& root, Map_ModeButtons& but
 Map_RewardCover& BuildRewardCover(GameObject& root) {
   auto& cover = root.AddComponent<Map_RewardCover>();
   GameObject& blocker = SceneParts::Child("CoverRewards", root, {0, 0, -6});
-  BoardParts::Panel(blocker, {10.8f, 19.2f}, "Cover_Dark").SetSortingOrder(kMapOrder + 70);
-  BoardParts::Text(blocker, "Title", "txt_rewards", {0, 3.2f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 72);
+  blocker.AddComponent<engine::BoxCollider2D>().SetSize({10.8f, 19.2f});  // the map takes no taps meanwhile
+  blocker.SetLayer(kTouch);
+  BoardParts::Panel(blocker, {9.6f, 10}, "Panel_Notice").SetSortingOrder(kMapOrder + 70);
+  BoardParts::Text(blocker, "Title", "txt_rewards", {0, 4.2f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 72);
   ButtonEvents& close = BoardParts::Button(blocker, "Btn_Close", "txt_ok", {0, -4}, kTouch, cover,
                                            [&cover] { cover.OnPressedButtonExitRewardCover(); });
   BoardParts::InFrontOf(close, kMapOrder + 70);
   blocker.SetActive(false);
   cover.coverRewards = blocker;
   GameObject& cells = SceneParts::Child("Rewards", root, {0, 1.8f, -6.5f});
+  cells.transform().SetLocalScale({0.7f, 0.7f, 1});  // five cells to a row inside the panel
   cells.SetActive(false);
   cover.parentRewards = cells;
   return cover;
