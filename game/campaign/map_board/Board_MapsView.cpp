@@ -7,9 +7,14 @@
 #include "engine/core/World.h"
 #include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/home/board/Focus_System.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/hub/Board_Home.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
@@ -17,6 +22,31 @@
 #include "game/ui/boards/BoardEvent.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
+
+namespace {
+
+void SetScroll(const engine::Ref<Quorlan::ScrollView>& view, bool on) {
+  if (view) view->SetEnableScrollView(on);
+}
+
+// The mark kept in `mark`, taken from its pool the first time; nothing without a pool.
+engine::GameObject* Pooled(engine::Ref<engine::GameObject>& mark, int pool) {
+  if (!mark && PoolingManager::instance) {
+    if (engine::GameObject* made = PoolingManager::GetObject(pool)) mark = *made;
+  }
+  return mark.get();
+}
+
+}  // namespace
+
+void Board_MapsView::Awake() {
+  const auto drag = [this](bool on) { SetScroll(scrollView, on); };
+  if (modeButtons) modeButtons->scrollActive = drag;
+  if (rewardCover) rewardCover->scrollActive = drag;
+  InitStages();
+}
+
+void Board_MapsView::ScrollviewActive(bool on) { SetScroll(scrView, on); }
 
 void Board_MapsView::InitStages() {
   for (auto& stage : stages)
@@ -30,7 +60,9 @@ void Board_MapsView::InitStages() {
 
 void Board_MapsView::OpenBoard() {
   gameObject().SetActive(true);
+  SetScroll(scrollView, true);
   if (modeButtons) modeButtons->ShowButtons();
+  if (battlePassStrip) battlePassStrip->StartWithMap();
   SetStars();
   const int target = Stage_Datas::StageTarget();
   int shown = target;
@@ -51,6 +83,8 @@ void Board_MapsView::OpenBoard() {
   if (shown >= 0 && shown < static_cast<int>(stages.size())) ScrollTo(stages[shown]->transform());
   for (auto& zone : zones)
     if (zone) zone->Refresh();
+  GuideTutorial();
+  SetNoticeRing();
   if (modeButtons) modeButtons->CheckPopupUnlock();
   if (interestWatch) interestWatch->StartWatching(true);
 }
@@ -62,9 +96,36 @@ void Board_MapsView::SetBossSprites() {
     if (stages[index] && !pictures[index].empty()) stages[index]->SetBossSprite(pictures[index]);
 }
 
+void Board_MapsView::GuideTutorial() {
+  const int step = GP_Tutorials::IndexTutorial();
+  if (step > 1 || static_cast<int>(stages.size()) <= step) return;
+  engine::GameObject* pointer = Pooled(efxFocusButton, kPointerPool);
+  if (btnBack) btnBack->SetActive(false);
+  if (step == 1) Drone_Saved_Datas::SetDroneUsed(0, 20001);
+  if (!pointer) return;
+  pointer->transform().SetParent(&stages[static_cast<std::size_t>(step)]->transform(), false);
+  pointer->transform().SetLocalPosition(engine::Vector3::zero());
+  pointer->SetActive(true);
+}
+
+void Board_MapsView::SetNoticeRing() {
+  if (!Focus_System::HasHomeFocus()) {
+    if (focus) focus->SetActive(false);
+    return;
+  }
+  engine::GameObject* ring = Pooled(focus, kRingPool);
+  if (!ring || !btnBack) return;
+  ring->transform().SetParent(&btnBack->transform(), false);
+  ring->transform().SetLocalPosition(kRingOnBack);
+  for (engine::Renderer* part : ring->GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(0);
+  ring->SetActive(true);
+}
+
 void Board_MapsView::OnPressedButtonOpenCombo() {
-  // The map has no drag of its own yet, so nothing waits for the combo board to close.
-  Board_MiniCombo::onExit() = nullptr;
+  SetScroll(scrollView, false);
+  Board_MiniCombo::onExit() = [self = engine::Ref<Board_MapsView>(*this)] {
+    if (self) SetScroll(self->scrollView, true);
+  };
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMiniCombo, LoadBoardMode::Additive));
 }
 
@@ -97,8 +158,8 @@ void Board_MapsView::OnClickStageButton(Stage_Behaviour& stage) {
       Stage_Datas::StageCurrent() = i;
       Stage_Datas::IsBranch() = false;
       Open(BoardID::BoardStage);
-    } else if (popupFollowTutorial) {
-      popupFollowTutorial->SetActive(true);
+    } else {
+      ShowFollowTutorial();
     }
     return;
   }
@@ -132,11 +193,13 @@ void Board_MapsView::OnPressedButtonZoneLock(Zone& zone) {
     return;
   }
   if (!popupFotificationScript) return;
+  ScrollviewActive(false);
   popupFotificationScript->pointGift = zone.transform();
   popupFotificationScript->SetPopupInformations(zone.index, [this](bool t, bool exit) { CallbackFotification(t, exit); });
 }
 
 void Board_MapsView::CallbackFotification(bool t, bool exit) {
+  ScrollviewActive(true);
   if (t) {
     if (zoneIndex < static_cast<int>(zones.size()) && zones[zoneIndex]) zones[zoneIndex]->Unlock();
     const int zone = Stage_Datas::ZoneUnlocked() + 1;
@@ -199,9 +262,20 @@ void Board_MapsView::MoveMarkerTo(engine::Transform& node, bool show) {
 }
 
 void Board_MapsView::ScrollTo(const engine::Transform& node) {
-  if (!content) return;
+  if (!content || !scrView) return;
   const engine::Vector3 at = content->transform().InverseTransformPoint(node.position());
-  content->transform().SetLocalPosition({0, -at.y, content->transform().localPosition().z});
+  scrView->MoveToPosition({0, -at.y, 0});
+}
+
+void Board_MapsView::ShowFollowTutorial() {
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) return;
+  ScrollviewActive(false);
+  notice->SetPopup(language::LanguageManager::GetText("txt_notice"), language::LanguageManager::GetText("txt_followtutorial"), {},
+                   [self = engine::Ref<Board_MapsView>(*this)] {
+                     if (self) self->ScrollviewActive(true);
+                   },
+                   true);
 }
 
 void Board_MapsView::ShowAbove(engine::GameObject& marker, const engine::Transform& over) {

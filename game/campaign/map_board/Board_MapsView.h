@@ -3,7 +3,10 @@
 // come), the branch nodes, the zone gates, and the marker on the stage target. Shown, it
 // redraws every node and scrolls to the stage it last chose (the stage target on its first
 // showing and after a won stage's Continue); a tap on a reached node opens the stage entry
-// board with that stage chosen, a tap on a locked one shows what it waits for.
+// board with that stage chosen, a tap on a locked one shows what it waits for. The player
+// drags the map up and down; a popup over it stops the drag until it closes. In the first
+// tutorial steps a pointer shows the node to tap; a ring on the back button tells of news at
+// home.
 #include <functional>
 #include <vector>
 
@@ -16,24 +19,34 @@
 #include "game/campaign/map_board/Zone.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/templates/PooledMarks.h"
 
 class Board_MapsView : public Board {
  public:
   static constexpr float kMarkerRise = 2;
   static constexpr float kMarkerMaxX = 1.25f;
+  static constexpr int kPointerPool = Astrapod::Gameplay::GP_Tutorials::kFocusMarkerPoolId;
+  static constexpr int kRingPool = PooledMarks::kFocusRing;
+  static constexpr engine::Vector3 kRingOnBack{0.7f, 0.65f, -0.1f};
 
   // ---- scene data ----
   std::vector<engine::Ref<Stage_Behaviour>> stages;     // index = stage index
   std::vector<engine::Ref<Stage_Behaviour>> subStages;  // index = branch index
   std::vector<engine::Ref<Zone>> zones;                 // index = zone index
   engine::Ref<engine::GameObject> content;              // what scrolls: nodes, gates and markers
+  // The map's drag: nodes and gates switch scrView, buttons and popups scrollView (the same
+  // view in the template).
+  engine::Ref<Quorlan::ScrollView> scrView, scrollView;
   engine::Ref<engine::GameObject> stageTarget;
   engine::Ref<engine::GameObject> requireLevels;
   engine::Ref<engine::GameObject> requireCommingSoonLevels;
   engine::Ref<engine::GameObject> btnBack;
-  engine::Ref<engine::GameObject> popupFollowTutorial;
   engine::Ref<Popup_Fotification> popupFotificationScript;
   engine::Ref<Map_ModeButtons> modeButtons;
+  engine::Ref<Map_BattlePassStrip> battlePassStrip;
+  engine::Ref<Map_RewardCover> rewardCover;
   // The special-interest buff's end while the map is shown; its end notice is the map's.
   engine::Ref<InterestBuffWatch> interestWatch;
 
@@ -52,6 +65,8 @@ class Board_MapsView : public Board {
   void OnPressedButtonBack();
   // The combo button: the mini combo board over the map.
   void OnPressedButtonOpenCombo();
+  // Switches the drag of scrView on or off.
+  void ScrollviewActive(bool on);
 
   // The special-interest offer and end notice, made under the map on first use. Nothing
   // readies an offer yet, so nothing asks for the offer.
@@ -61,7 +76,7 @@ class Board_MapsView : public Board {
   int zoneIndex = 0;
 
  protected:
-  void Awake() override { InitStages(); }
+  void Awake() override;
   void Start() override { SetBossSprites(); }
 
  private:
@@ -72,9 +87,17 @@ class Board_MapsView : public Board {
   // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.
   void MoveMarkerTo(engine::Transform& node, bool show);
   void ScrollTo(const engine::Transform& node);
+  // The tutorial waits for another node: the shared notice says so, the map stops meanwhile.
+  void ShowFollowTutorial();
   // Shows `marker` above `over`, its x kept inside the screen.
   void ShowAbove(engine::GameObject& marker, const engine::Transform& over);
   void Open(BoardID id);
+  // The pointer on the node the tutorial waits for, in its first two steps.
+  void GuideTutorial();
+  // The ring on the back button while home has news.
+  void SetNoticeRing();
 
   engine::Ref<Popup_VideoCards> popupSpecInrerest_;
+  engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
+  engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
 };

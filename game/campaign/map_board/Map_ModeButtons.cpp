@@ -1,7 +1,9 @@
 #include "game/campaign/map_board/Map_ModeButtons.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
@@ -13,7 +15,10 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Board_Players.h"
+#include "game/foundation/time/Network.h"
+#include "game/foundation/time/TimeOnline.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 using language::LanguageManager;
@@ -41,6 +46,8 @@ constexpr std::array<Unlock, 7> kUnlocks = {{
 }};
 
 constexpr int kMostStarsForRanks = 18999;
+constexpr float kRetrySeconds = 1;
+constexpr float kAutoOpenCover = 1;
 
 bool IsOpen(const char* key) { return PlayerPreferences::GetInt(key, 0) == 1; }
 
@@ -60,6 +67,7 @@ bool ExtraCondition(Mode mode) {
 }  // namespace
 
 void Map_ModeButtons::ShowButtons() {
+  Show(cover, false);
   Show(btnFightBoss, IsOpen("OpenFightBoss"));
   Show(btnChallange, IsOpen("Unlock_Challenge"));
   Show(btnSurvival, IsOpen("Unlock_Survival"));
@@ -85,6 +93,11 @@ std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
 void Map_ModeButtons::CheckPopupUnlock() {
   const std::optional<Mode> due = DueMode();
   if (!due) {
+    if (btnRanks && btnRanks->activeSelf() && Board_Ranks::IsOpen() && !Board_Ranks::RequestAccess() && Board_Ranks::AutoOpen() == 0) {
+      Board_Ranks::SetAutoOpen(Board_Ranks::AutoOpen() + 1);
+      IEOpenRank();
+      return;
+    }
     Board_Players::showEndedTrials()(*this);
     return;
   }
@@ -100,14 +113,84 @@ void Map_ModeButtons::CheckPopupUnlock() {
       case Mode::BattlePass2:
         Show(btnOpenBattlePass, false);
         Show(btnOpenBattlePass2, true);
+        if (battlePassStrip) battlePassStrip->CheckUnlockBattlePass2();
         break;
-      case Mode::BattlePass: Show(btnOpenBattlePass, true); break;
+      case Mode::BattlePass:
+        Show(btnOpenBattlePass, true);
+        if (battlePassStrip) {
+          Show(battlePassStrip->focusBattlePass, Board_BattlePass::hasGet());
+          battlePassStrip->CheckUnlockBattlePass();
+        }
+        break;
     }
   };
-  if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText(unlock.header), LanguageManager::GetText(unlock.text), {}, shown, true);
-  else
-    shown();
+  Notice(LanguageManager::GetText(unlock.header), LanguageManager::GetText(unlock.text), shown);
+}
+
+void Map_ModeButtons::SetDrag(bool on) {
+  if (scrollActive) scrollActive(on);
+}
+
+void Map_ModeButtons::Notice(const std::string& header, const std::string& text, std::function<void()> closed) {
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) {
+    if (closed) closed();
+    return;
+  }
+  SetDrag(false);
+  notice->SetPopup(header, text, {},
+                   [self = engine::Ref<Map_ModeButtons>(*this), closed = std::move(closed)] {
+                     if (closed) closed();
+                     if (self) self->SetDrag(true);
+                   },
+                   true);
+}
+
+void Map_ModeButtons::OnPressedButtonRanks() { OpenRanks(); }
+
+void Map_ModeButtons::OpenRanks() {
+  Board_Ranks::backBoard() = BoardID::BoardMaps;
+  SetDrag(false);
+  // The rankings board's Back runs this: it closes the board and lets the map drag again.
+  Board_Ranks::exitEvent() = [self = engine::Ref<Map_ModeButtons>(*this)] {
+    if (!self) return;
+    EventDispatcherExtension::PostEvent(*self, EventID::CloseBoard, BoardID::BoardRanks);
+    self->SetDrag(true);
+  };
+  Open(BoardID::BoardRanks, LoadBoardMode::PopUp);
+}
+
+void Map_ModeButtons::IEOpenRank() {
+  StopRoutine(getTimeOnline);
+  getTimeOnline = StartRoutine(GetTimeOnline([this](DateTime now) {
+    if (Board_Ranks::GetTimeState(now) == 1) StartRoutine(ShowRanksAuto());
+  }));
+}
+
+engine::Routine Map_ModeButtons::ShowRanksAuto() {
+  isOpenRankAuto = true;
+  Show(cover, true);
+  co_await engine::WaitForSecondsRealtime{kAutoOpenCover};
+  Show(cover, false);
+  OpenRanks();
+}
+
+engine::Routine Map_ModeButtons::GetTimeOnline(std::function<void(DateTime)> callback) {
+  for (;;) {
+    if (!Network::InternetAccess()) {
+      co_await engine::WaitForSecondsRealtime{kRetrySeconds};
+      continue;
+    }
+    auto answer = std::make_shared<std::optional<std::pair<DateTime, bool>>>();
+    TimeOnline::GetValueUTC([answer](DateTime time, bool success) { *answer = std::make_pair(time, success); });
+    engine::WaitUntil answered{[answer] { return answer->has_value(); }};
+    co_await answered;
+    if ((*answer)->second) {
+      callback((*answer)->first);
+      co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kRetrySeconds};
+  }
 }
 
 void Map_ModeButtons::Open(BoardID id, LoadBoardMode mode) {
@@ -119,10 +202,8 @@ void Map_ModeButtons::OpenMode(int threshold, BoardID id) {
     Open(id, LoadBoardMode::Single);
     return;
   }
-  if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText("txt_commingsoon"),
-                     Morvix::Utility::FormatText(LanguageManager::GetText("txt_fightbosscommingsoon"), {std::to_string(threshold + 1)}), {},
-                     {}, true);
+  Notice(LanguageManager::GetText("txt_commingsoon"),
+         Morvix::Utility::FormatText(LanguageManager::GetText("txt_fightbosscommingsoon"), {std::to_string(threshold + 1)}), {});
 }
 
 void Map_ModeButtons::OnPressedButtonFightBoss() {
@@ -135,6 +216,7 @@ void Map_ModeButtons::OnPressedButtonObstacle() { OpenMode(Board_Maps::unlockObs
 
 void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
   Board_BattlePass::backBoard() = BoardID::BoardMaps;
+  if (battlePassStrip) Show(battlePassStrip->fxFocusBattlePass, false);
   Open(BoardID::BoardBattlePass, LoadBoardMode::Single);
 }
 void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }

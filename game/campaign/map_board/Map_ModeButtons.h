@@ -5,10 +5,14 @@
 // mode is open; the unlock check opens at most one due mode per check, with its notice. A mode
 // button opens its board only once the stage target has passed the mode's threshold, else it
 // tells when the mode comes.
+#include <functional>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "game/foundation/time/DateTime.h"
+#include "game/campaign/map_board/Map_BattlePassStrip.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -27,6 +31,9 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<engine::GameObject> btnEvent1;
   engine::Ref<engine::GameObject> btnSpecInrerest;
   engine::Ref<engine::GameObject> parentFocusButtons;
+  engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
+  engine::Ref<engine::GameObject> cover;              // blocks the map before the rankings open by themselves
+  std::function<void(bool)> scrollActive;             // the map's drag on or off
 
   // The modes in the order the unlock check tries them.
   enum class Mode { FightBoss, Challenge, Survival, Ranks, Obstacle, BattlePass2, BattlePass };
@@ -47,9 +54,26 @@ class Map_ModeButtons : public engine::Component {
   void OnPressedButtonUpgrade();
   void OnPressedButtonChapters();
   void OnPressedButtonTimeRewards();
+  void OnPressedButtonRanks();
 
  private:
   // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.
   void OpenMode(int threshold, BoardID id);
   void Open(BoardID id, LoadBoardMode mode);
+  void SetDrag(bool on);
+  // Shows the shared notice with the map stopped; its closing runs `closed` and lets it drag.
+  void Notice(const std::string& header, const std::string& text, std::function<void()> closed);
+  // The rankings board over the map; its closing lets the map drag again.
+  void OpenRanks();
+  // Once a day the rankings open by themselves, when the network time says they run: the map
+  // is covered a second of real time first.
+  void IEOpenRank();
+  engine::Routine ShowRanksAuto();
+  // Asks the network time until an answer comes: a second between tries, and while offline.
+  engine::Routine GetTimeOnline(std::function<void(DateTime)> callback);
+
+  engine::RoutineHandle getTimeOnline;
+
+ public:
+  bool isOpenRankAuto = false;  // the rankings opened by themselves
 };

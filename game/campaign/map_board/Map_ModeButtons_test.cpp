@@ -1,17 +1,23 @@
 // The map's mode buttons: which mode the unlock check opens, in its order and one per check,
 // the buttons it shows, and a mode button that only tells when its mode comes until the stage
-// target has passed the threshold.
+// target has passed the threshold; the rankings' automatic opening, once, when the network
+// time answers.
 #include "game/campaign/map_board/Map_ModeButtons.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/http/NetworkReachability.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/foundation/time/ScriptedHttp_test.h"
+#include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -74,6 +80,66 @@ TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeyS
   EXPECT_EQ(opens, 0);
   buttons->OnPressedButtonChapters();
   EXPECT_EQ(opens, 1);
+}
+
+TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDueState) {
+  using foundation::testing::ScriptedHttp;
+  campaign::testing::ClockedRun run;
+  auto scripted = std::make_unique<ScriptedHttp>(run.run.world.mainThread());
+  ScriptedHttp& http = *scripted;
+  run.run.world.services().Set<engine::HttpClient>(std::move(scripted));
+  auto& reach = run.run.world.services().Set(std::make_unique<engine::NetworkReachability>());
+  reach.SetForced(engine::Reachability::NotReachable);
+
+  Map_ModeButtons& buttons = engine::GameObject::Create("ModeButtons").AddComponent<Map_ModeButtons>();
+  buttons.btnRanks = engine::GameObject::Create("Btn_Ranks");
+  buttons.cover = engine::GameObject::Create("Cover");
+  buttons.cover->SetActive(false);
+  bool dragging = true;
+  buttons.scrollActive = [&dragging](bool on) { dragging = on; };
+  std::vector<BoardEvent> opened;
+  engine::Component& manager = engine::GameObject::Create("Boards").AddComponent<engine::Component>();
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) { opened.push_back(std::any_cast<BoardEvent>(event)); }));
+  PlayerPreferences::SetInt("Unlock_Rankings", 1);
+  Board_Ranks::SetAutoOpen(0);
+
+  buttons.CheckPopupUnlock();
+  EXPECT_EQ(Board_Ranks::AutoOpen(), 1) << "raised before the opening starts";
+  run.Frames(200);
+  EXPECT_TRUE(http.asked.empty()) << "offline, it waits without asking";
+  reach.SetForced(engine::Reachability::ViaLocalArea);
+  http.answer = foundation::testing::Failed(engine::HttpFailure::TimedOut);
+  run.Frames(90);
+  http.JoinWorkers();
+  EXPECT_GE(http.asked.size(), 1u);
+  EXPECT_TRUE(opened.empty()) << "a failed answer opens nothing and is asked again";
+
+  http.answer = foundation::testing::Answer(200, "Tue, 15 Dec 2026 10:00:00 GMT");
+  for (int frame = 0; frame < 200 && !buttons.cover->activeSelf(); ++frame) {
+    http.JoinWorkers();
+    run.Frames(1);
+  }
+  ASSERT_TRUE(buttons.cover->activeSelf()) << "the map is covered a moment first";
+  EXPECT_TRUE(opened.empty());
+  for (int frame = 0; frame < 200 && opened.empty(); ++frame) run.Frames(1);  // a second of real time
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].id, BoardID::BoardRanks);
+  EXPECT_EQ(opened[0].mode, LoadBoardMode::PopUp);
+  EXPECT_FALSE(buttons.cover->activeSelf());
+  EXPECT_TRUE(buttons.isOpenRankAuto);
+  EXPECT_EQ(Board_Ranks::backBoard(), BoardID::BoardMaps);
+  EXPECT_FALSE(dragging) << "the map holds still under the rankings";
+  std::vector<BoardID> closed;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) { closed.push_back(std::any_cast<BoardID>(event)); }));
+  Board_Ranks::exitEvent()();  // the rankings board's Back
+  EXPECT_EQ(closed, std::vector<BoardID>{BoardID::BoardRanks});
+  EXPECT_TRUE(dragging);
+
+  buttons.CheckPopupUnlock();
+  run.Frames(200);
+  EXPECT_EQ(opened.size(), 1u) << "no second opening while AutoOpen stays 1";
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -154,12 +156,101 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   return buttons;
 }
 
+// The classic pass's bar, level and countdown under its button, and the mission pass's level,
+// countdown and marks under its own.
+Map_BattlePassStrip& BuildBattlePassStrip(GameObject& root, Map_ModeButtons& buttons) {
+  auto& strip = root.AddComponent<Map_BattlePassStrip>();
+  strip.btnOpenBattlePass = buttons.btnOpenBattlePass;
+  strip.btnOpenBattlePass2 = buttons.btnOpenBattlePass2;
+  const auto mark = [](GameObject& parent, const char* name, engine::Vector3 at, const char* sprite) {
+    GameObject& object = SceneParts::Child(name, parent, at);
+    SceneParts::Sprite(object, sprite, {0.4f, 0.4f}, kMapOrder + 36);
+    object.SetActive(false);
+    return engine::Ref<GameObject>(object);
+  };
+  const auto label = [](GameObject& parent, const char* name, engine::Vector2 at) {
+    engine::TextLabel& text = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize, {2.4f, 0.5f});
+    text.SetSortingOrder(kMapOrder + 36);
+    return engine::Ref<engine::TextLabel>(text);
+  };
+  GameObject& classic = *buttons.btnOpenBattlePass;
+  GameObject& frame = SceneParts::Child("Bar", classic, {-1, -0.55f, -0.01f});
+  SceneParts::Sprite(frame, "Bar_BattlePass_Frame", {Map_BattlePassStrip::sizeBattlePass / 2.65f, 0.16f}, kMapOrder + 34);
+  GameObject& fill = SceneParts::Child("Fill", frame, {-1, 0, -0.01f});
+  engine::SpriteRenderer& bar = SceneParts::Sprite(fill, "Bar_BattlePass", {0, 0.16f}, kMapOrder + 35);
+  engine::Sprite fromLeft = bar.sprite();
+  fromLeft.pivot = {0, 0.5f};
+  bar.SetSprite(fromLeft);
+  fill.transform().SetLocalScale({0.377f, 1, 1});  // the full bar fits the button
+  fill.SetActive(false);
+  strip.processRenderer = bar;
+  strip.textLvMax = label(classic, "Level", {-1.3f, 0});
+  strip.textTimeReset = label(classic, "TimeReset", {-0.7f, -0.85f});
+  strip.fxFocusBattlePass = mark(classic, "FxFocus", {0, 0, 0.01f}, "Fx_Focus");
+  strip.focusBattlePass = mark(classic, "Focus", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
+  strip.fxVip = mark(classic, "FxVip", {0, 0, 0.02f}, "Fx_Vip");
+  GameObject& mission = *buttons.btnOpenBattlePass2;
+  strip.textBPLevel2 = label(mission, "Level", {-1.3f, 0});
+  strip.textTimeBPReset2 = label(mission, "TimeReset", {-0.7f, -0.55f});
+  strip.focusBPMission = mark(mission, "FocusMission", {0.9f, 0.3f, -0.02f}, "Notice_Dot");
+  strip.focusBPLevel = mark(mission, "FocusLevel", {0.6f, 0.3f, -0.02f}, "Notice_Dot");
+  return strip;
+}
+
+// The reward cover of a closed season: a blocker with its close button and the cells' row.
+Map_RewardCover& BuildRewardCover(GameObject& root) {
+  auto& cover = root.AddComponent<Map_RewardCover>();
+  GameObject& blocker = SceneParts::Child("CoverRewards", root, {0, 0, -6});
+  blocker.AddComponent<engine::BoxCollider2D>().SetSize({10.8f, 19.2f});  // the map takes no taps meanwhile
+  blocker.SetLayer(kTouch);
+  BoardParts::Panel(blocker, {9.6f, 10}, "Panel_Notice").SetSortingOrder(kMapOrder + 70);
+  BoardParts::Text(blocker, "Title", "txt_rewards", {0, 4.2f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 72);
+  ButtonEvents& close = BoardParts::Button(blocker, "Btn_Close", "txt_ok", {0, -4}, kTouch, cover,
+                                           [&cover] { cover.OnPressedButtonExitRewardCover(); });
+  BoardParts::InFrontOf(close, kMapOrder + 70);
+  blocker.SetActive(false);
+  cover.coverRewards = blocker;
+  GameObject& cells = SceneParts::Child("Rewards", root, {0, 1.8f, -6.5f});
+  cells.transform().SetLocalScale({0.7f, 0.7f, 1});  // five cells to a row inside the panel
+  cells.SetActive(false);
+  cover.parentRewards = cells;
+  return cover;
+}
+
+// The map's drag: the view port carries the content (nodes, gates, markers) up and down over
+// the whole screen; the content's box reaches half a screen past the first and last nodes, so
+// either end can come to the middle.
+GameObject& MapScroll(GameObject& root, Board_MapsView& board) {
+  GameObject& scroll = SceneParts::Child("Scroll", root, {0, 0, 0});
+  GameObject& port = SceneParts::Child("View Port", scroll, {0, 0, 0});
+  GameObject& content = SceneParts::Child("Content", port, {0, 0, 0});
+  const std::vector<engine::Vector3> main = MapLayout::MainNodes();
+  const auto [low, high] = std::minmax_element(main.begin(), main.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  constexpr float kHalfScreen = 9.6f;
+  auto& extent = content.AddComponent<engine::BoxCollider2D>();
+  extent.SetSize({10.8f, high->y - low->y + 2 * kHalfScreen});
+  extent.SetOffset({0, (high->y + low->y) / 2});
+  extent.SetEnabled(false);  // measures, never hit
+  auto& bound = SceneParts::Child("BoundImage", scroll, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
+  bound.SetSize({10.8f, 19.2f});
+  bound.SetEnabled(false);
+  auto& view = scroll.AddComponent<Quorlan::ScrollView>();
+  view.viewPort = port;
+  view.boxContent = extent;
+  view.boxBound = bound;
+  view.lockBound = true;
+  view.speedAutoScroll = 6;
+  board.scrView = view;
+  board.scrollView = view;
+  board.content = content;
+  return content;
+}
+
 void BuildMapBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_MapsView>();
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
   SceneParts::Sprite(root, "Background_Map", {10.8f, 19.2f}, kMapOrder - 1);
-  GameObject& content = SceneParts::Child("Content", root, {0, 0, 0});
-  board.content = content;
+  GameObject& content = MapScroll(root, board);
   GameObject& stages = SceneParts::Child("Stages", content, {0, 0, 0});
   const std::vector<engine::Vector3> main = MapLayout::MainNodes();
   for (int index = 0; index < MapLayout::kMainNodes; ++index) {
@@ -198,9 +289,17 @@ void BuildMapBoard(GameObject& root) {
   board.stageTarget = Marker(content, "StageTarget", "");
   board.requireLevels = Marker(content, "RequireLevels", "txt_requirelevels");
   board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
-  board.popupFollowTutorial = Marker(root, "Popup_FollowTutorial", "txt_followtutorial");
   BuildFotification(root, board);
   board.modeButtons = BuildModeButtons(root);
+  GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -4});
+  cover.AddComponent<engine::BoxCollider2D>().SetSize({10.8f, 19.2f});
+  cover.SetLayer(kTouch);
+  cover.SetActive(false);
+  board.modeButtons->cover = cover;
+  board.battlePassStrip = BuildBattlePassStrip(root, *board.modeButtons);
+  board.modeButtons->battlePassStrip = board.battlePassStrip;
+  board.rewardCover = BuildRewardCover(root);
+  board.battlePassStrip->rewardCover = board.rewardCover;
   ButtonEvents& back =
       BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   board.btnBack = back.gameObject();

@@ -9,57 +9,16 @@
 #include "engine/services/http/NetworkReachability.h"
 #include "game/foundation/time/Extension.h"
 #include "game/foundation/time/Network.h"
+#include "game/foundation/time/ScriptedHttp_test.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
 namespace {
 
+using foundation::testing::Answer;
+using foundation::testing::Failed;
 using foundation::testing::ManualClockRun;
+using foundation::testing::ScriptedHttp;
 using foundation::testing::Utc;
-
-// Answers every request with `answer`, the background ones from a worker thread.
-class ScriptedHttp final : public engine::HttpClient {
- public:
-  using HttpClient::HttpClient;
-  ~ScriptedHttp() override {
-    for (std::thread& worker : workers_) worker.join();
-  }
-
-  engine::HttpResult answer;
-  std::vector<engine::HttpRequest> asked;
-
-  engine::HttpResult GetBlocking(const engine::HttpRequest& request) override {
-    asked.push_back(request);
-    return answer;
-  }
-
-  void JoinWorkers() {
-    for (std::thread& worker : workers_) worker.join();
-    workers_.clear();
-  }
-
- protected:
-  void Start(engine::HttpRequest request, Finished finished) override {
-    asked.push_back(request);
-    workers_.emplace_back([finished = std::move(finished), result = answer] { finished(result); });
-  }
-
- private:
-  std::vector<std::thread> workers_;
-};
-
-engine::HttpResult Answer(long status, std::optional<std::string> date) {
-  engine::HttpResult result;
-  result.response.status = status;
-  if (date) result.response.headers.Add("Date", *date);
-  return result;
-}
-
-engine::HttpResult Failed(engine::HttpFailure failure) {
-  engine::HttpResult result;
-  result.failure = failure;
-  result.message = "no answer";
-  return result;
-}
 
 std::int64_t TicksOf(engine::WallTime utc) { return utc.time_since_epoch().count() * 10 + DateTime::kUnixEpochTicks; }
 

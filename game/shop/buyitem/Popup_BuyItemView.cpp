@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr const char* kSharedName = "Popup_BuyItem (shared)";
-
-// The rewarded video of a free item comes with the ad caller: until then none is ever ready,
-// so the free button stays hidden and no video is asked for.
-bool IsRewardedVideoReady() { return false; }
-void ShowRewardedVideo(std::function<void(bool success)> finished) { finished(false); }
 
 void SetGrey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", grey ? 1.f : 0.f);
@@ -91,7 +87,7 @@ void Popup_BuyItemView::Refresh() {
   SetGrey(iconBtnBuyRendererFree, false);
   SetGrey(iconBtnBuyRenderer, GameDatas::Gems() < Stage_Datas::CostItems[0]);
   SetGrey(iconBtnBuyRenderer2, GameDatas::Gems() < Stage_Datas::CostItems[1]);
-  isVideoReady = IsRewardedVideoReady();
+  isVideoReady = AdsCaller::IsRewardedVideoReady();
   const bool free = !IAP_Manager::NetworkNotReachable() && isVideoReady && !GameDatas::IsProVersion();
   if (btnFree) btnFree->SetActive(free);
   if (btnBuy2) {
@@ -127,9 +123,9 @@ void Popup_BuyItemView::OnPressedButtonFreeItems() {
     Notice("txt_videonotready");
     return;
   }
-  if (!IsRewardedVideoReady()) return;
+  if (!AdsCaller::IsRewardedVideoReady()) return;
   const engine::Ref<Popup_BuyItemView> self(*this);
-  ShowRewardedVideo([self](bool success) {
+  AdsCaller::ShowRewardedVideo(AdPos::FreeBooster, nullptr, [self](bool success) {
     if (success && self) self->GrantFreeItem();
   });
 }

@@ -1,6 +1,7 @@
 // The start-item purchase popup from its template: one item for 35 gems or three for 90, the
 // dimmed buttons and refused purchase below the price, the count's box by its length, the
-// free button never offered without a video (or to a premium member), and the exit.
+// free item by rewarded video with its three-second wait, the free button never offered
+// without a video (or to a premium member), and the exit.
 #include "game/shop/buyitem/Popup_BuyItemView.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
@@ -88,6 +90,46 @@ TEST_F(BuyItemPopupTest, WithoutAVideoTheFreeButtonStaysHiddenAndTheThreePackMov
   EXPECT_FLOAT_EQ(popup.btnBuy2->transform().position().x, 0);
   popup.OnPressedButtonFreeItems();
   EXPECT_EQ(Stage_Datas::GetItemCount(2), 0);
+}
+
+// The free button over the ad caller, with the primary network's videos.
+TEST(BuyItemPopupVideo, AWatchedVideoGivesOneFreeItemAndAClosedOneNothing) {
+  for (const bool watched : {true, false}) {
+    ads_testing::AdsRun run("", R"("fillRate": 0)");
+    RegisterBuyItemTemplate();
+    Stage_Datas::SetStageTarget(12);
+    Stage_Datas::SetItemCount(2, 0);
+    ASSERT_TRUE(run.Pump(AdsCaller::IsGoogleRewardedVideoReady));
+    Popup_BuyItem::SetPopup(2, [] {});
+    Popup_BuyItemView& popup = *Popup_BuyItemView::Shared();
+    ASSERT_TRUE(popup.btnFree->activeSelf()) << "offered once a video is ready";
+    EXPECT_FLOAT_EQ(popup.btnBuy2->transform().position().x, 2.5f);
+
+    popup.OnPressedButtonFreeItems();
+    if (!watched) {
+      ASSERT_TRUE(run.Pump([&] { return run.screen().IsPlaying(); }));
+      run.screen().CloseEarly();
+    }
+    ASSERT_TRUE(run.Pump([&] { return !run.screen().IsPlaying() && (popup.waiting || !watched); }));
+    run.PumpAWhile();
+    if (!watched) {
+      EXPECT_EQ(Stage_Datas::GetItemCount(2), 0);
+      EXPECT_FALSE(popup.waiting) << "a closed video locks nothing";
+      continue;
+    }
+    EXPECT_EQ(Stage_Datas::GetItemCount(2), 1);
+    EXPECT_EQ(popup.textNumber->text(), "1");
+    EXPECT_TRUE(popup.waiting);
+    EXPECT_EQ(Grey(popup.iconBtnBuyRendererFree), 1);
+    EXPECT_EQ(popup.textLabelCostFree->text().back(), 's') << "counts the wait down";
+    popup.OnPressedButtonFreeItems();
+    run.PumpAWhile();
+    EXPECT_EQ(Stage_Datas::GetItemCount(2), 1) << "a press during the wait asks for no video";
+    run.Frames(4 * 60);
+    EXPECT_FALSE(popup.waiting);
+    EXPECT_EQ(Grey(popup.iconBtnBuyRendererFree), 0);
+    EXPECT_EQ(popup.textLabelCostFree->text(), popup.textLabelCost->text()) << "the free label as it opened";
+  }
 }
 
 }  // namespace

@@ -28,13 +28,28 @@ struct Tap {
   At at;
 };
 
+// A finger pressed at `from` on `frame`, moved to `to` over `steps` frames, then lifted.
+struct Drag {
+  int frame;
+  At from, to;
+  int steps = 10;
+};
+
 class Campaign : public ::testing::Test {
  protected:
-  void Start(const std::vector<Tap>& taps, int stageTarget) {
+  void Start(const std::vector<Tap>& taps, int stageTarget, const std::vector<Drag>& drags = {}) {
     const std::filesystem::path script = data.path() / "campaign.input";
     {
       std::ofstream out(script);
       for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
+      for (const Drag& drag : drags) {
+        out << e2e::Line(drag.frame, "Began", drag.from);
+        for (int step = 1; step <= drag.steps; ++step) {
+          const float t = static_cast<float>(step) / static_cast<float>(drag.steps);
+          out << e2e::Line(drag.frame + step, "Moved", {drag.from.x + (drag.to.x - drag.from.x) * t, drag.from.y + (drag.to.y - drag.from.y) * t});
+        }
+        out << e2e::Line(drag.frame + drag.steps + 1, "Ended", drag.to);
+      }
     }
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();

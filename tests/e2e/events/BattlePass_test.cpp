@@ -60,6 +60,7 @@ TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFr
   PlayerPreferences::SetInt("Unlock_BattlePass", 1);
   PlayerPreferences::SetInt("RESET_DATA_070220", 1);  // the one-time reset ran long ago
   PlayerPreferences::SetInt("TOTAL_KILLS", 900);      // levels 1 and 2 reached
+  PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);  // the map started this season already
   engine->world().scenes().LoadScene(0);
   RunTo(kPassTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);

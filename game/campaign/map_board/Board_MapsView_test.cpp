@@ -1,0 +1,102 @@
+// The map board from its template: the tutorial pointer on the node each first step waits for,
+// the ring on the back button while home has news, and the drag that a popup over the map
+// stops until it closes.
+#include "game/campaign/map_board/Board_MapsView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
+#include "game/campaign/scene/CampaignTemplates.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/home/board/Focus_System.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+using Astrapod::Gameplay::GP_Tutorials;
+using engine::GameObject;
+
+struct MapRun : campaign::testing::ClockedRun {
+  MapRun() {
+    RegisterCampaignTemplates();
+    for (const int pool : {Board_MapsView::kPointerPool, Board_MapsView::kRingPool})
+      engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(pool),
+                                          [pool](GameObject& root) {
+                                            root.AddComponent<ObjectPool>().id = pool;
+                                            root.AddComponent<Sub_Object>();
+                                          });
+    engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) {
+      root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
+    });
+    GameObject::Create("Pool").AddComponent<PoolingManager>();
+    board = engine::Instantiate(*engine::Resources::Load("Boards/Board_Maps"))->GetComponent<Board_MapsView>();
+    Frames(1);
+  }
+  // The mark of pool `pool` under `parent`, or nullptr.
+  static GameObject* MarkUnder(const engine::Transform& parent, int pool) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+      GameObject& child = parent.GetChild(i)->gameObject();
+      if (const ObjectPool* mark = child.GetComponent<ObjectPool>(); mark && mark->id == pool && child.activeSelf()) return &child;
+    }
+    return nullptr;
+  }
+  bool Dragging() const { return board->scrView->EnableScrollView(); }
+
+  Board_MapsView* board = nullptr;
+};
+
+TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome) {
+  const struct {
+    int tutorial;
+    int pointedNode;  // -1 none
+    bool ring;
+  } cases[] = {{0, 0, false}, {1, 1, false}, {3, -1, false}, {6, -1, true}};
+  for (const auto& c : cases) {
+    MapRun run;
+    Stage_Datas::SetStageTarget(1);
+    GP_Tutorials::SetIndexTutorial(c.tutorial);
+    ASSERT_EQ(Focus_System::HasHomeFocus(), c.ring) << c.tutorial << ": a fresh player past the tutorial has a log-in gift";
+    run.board->OpenBoard();
+    for (int node = 0; node < 2; ++node) {
+      const bool pointed = MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
+      EXPECT_EQ(pointed, node == c.pointedNode) << c.tutorial << " node " << node;
+    }
+    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0) << c.tutorial << ": no way back while the tutorial points";
+    EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0) == 20001, c.tutorial == 1) << c.tutorial;
+    GameObject* ring = MapRun::MarkUnder(run.board->btnBack->transform(), Board_MapsView::kRingPool);
+    ASSERT_EQ(ring != nullptr, c.ring) << c.tutorial;
+    if (ring) {
+      EXPECT_EQ(ring->transform().localPosition(), Board_MapsView::kRingOnBack);
+    }
+  }
+}
+
+TEST(MapBoard, APopupOverTheMapStopsItsDragUntilItCloses) {
+  MapRun run;
+  Stage_Datas::SetStageTarget(3);
+  GP_Tutorials::SetIndexTutorial(1);
+  run.board->OpenBoard();
+  ASSERT_TRUE(run.Dragging());
+
+  run.board->stages[0]->OnPressedButtonStage();  // the tutorial waits for node 1
+  Popup_Notices* notice = engine::World::Current().FindObjectOfType<Popup_Notices>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(run.Dragging());
+  notice->OnPressedButtonExit();
+  EXPECT_TRUE(run.Dragging());
+
+  run.board->OnPressedButtonZoneLock(*run.board->zones[0]);
+  EXPECT_FALSE(run.Dragging()) << "the gate's popup holds the map";
+  run.board->CallbackFotification(false, true);
+  EXPECT_TRUE(run.Dragging());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The campaign map's battle-pass strip end to end: a classic season that ran out while the
+// player was away hands over, on the next map, what it still owed in the map's reward cover,
+// and closes; the cover closed, the player drags the map. And a running season fills the bar
+// from the kill total shown last time. Screenshots campaign_map_closeout, campaign_map_dragged
+// and campaign_map_battlepass.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/campaign/map_board/Board_MapsView.h"
+#include "game/events/battlepass/Board_BattlePass.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/campaign/CampaignRun_test.h"
+
+namespace campaign_e2e {
+namespace {
+
+constexpr At kHomeMap{0, 3}, kCoverClose{0, -4};
+constexpr int kMapTap = 320, kCloseTap = 440, kDrag = 520;
+constexpr double kFifteenDays = 15 * 86400.0;
+
+// A player of stage target 12 with the classic pass open since an earlier map.
+void PassPlayer(int killsShown, int kills) {
+  PlayerPreferences::SetInt("RESET_DATA_070220", 1);  // the one-time reset ran long ago
+  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+  PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);
+  Board_BattlePass::SetTotalKillsCountOld(killsShown);
+  Board_BattlePass::SetTotalKillsCount(kills);
+}
+
+Board_MapsView& Map() { return *engine::World::Current().FindObjectOfType<Board_MapsView>(); }
+
+TEST_F(Campaign, ASeasonThatRanOutWhileAwayPaysInTheMapsCoverThenTheMapDrags) {
+  Start({{kMapTap, kHomeMap}, {kCloseTap, kCoverClose}}, 12, {{kDrag, {1, -3}, {1, -7}}});
+  PassPlayer(900, 900);  // levels 1 and 2 reached, nothing collected
+  GameDatas::SetVipPoints(55);  // VIP 2: each free reward counts twice, with its video take
+  MyLibrary::UpdateSystemTimeSaved("TIME_RESET_BATTLEPASS");  // the season began 15 days ago
+  MyLibrary::UpdateSystemTimeAddSaved("TIME_RESET_BATTLEPASS", -kFifteenDays);
+  const auto& packs = Shop_Pack::allBattlePassPacks();
+  const int owedCoins = 2 * (packs[0][0].amounts[Shop_Pack::Gcoins] + packs[1][0].amounts[Shop_Pack::Gcoins]);
+  const int coins = GameDatas::Coins();
+  Launch();
+  RunTo(kCloseTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  ASSERT_TRUE(Map().rewardCover->coverRewards->activeSelf()) << "the close-out comes in the cover";
+  EXPECT_EQ(GameDatas::Coins(), coins + owedCoins);
+  EXPECT_FALSE(Board_BattlePass::IsSeasonOpen());
+  EXPECT_FALSE(Map().battlePassStrip->btnOpenBattlePass->activeSelf()) << "no season, no pass button";
+  EXPECT_FALSE(Map().scrView->EnableScrollView()) << "the map holds still under the cover";
+  Screenshot("map_closeout");
+
+  RunTo(kDrag - 5);
+  EXPECT_FALSE(Map().rewardCover->coverRewards->activeSelf());
+  ASSERT_TRUE(Map().scrView->EnableScrollView());
+  const float before = Map().scrView->viewPort->transform().position().y;
+  RunTo(kDrag + 40);
+  EXPECT_LT(Map().scrView->viewPort->transform().position().y, before - 2) << "dragged down, the map shows the stages before";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "a drag is no tap on a node";
+  Screenshot("map_dragged");
+}
+
+TEST_F(Campaign, ARunningSeasonFillsTheMapsBarFromTheTotalShownLastTime) {
+  Start({{kMapTap, kHomeMap}}, 12);
+  PassPlayer(150, 900);
+  Launch();
+  RunTo(kMapTap + 120);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  const Map_BattlePassStrip& strip = *Map().battlePassStrip;
+  EXPECT_TRUE(strip.btnOpenBattlePass->activeSelf());
+  EXPECT_EQ(strip.textLvMax->text(), "2");
+  EXPECT_NEAR(strip.processRenderer->size().x, 100.f / 700 * Map_BattlePassStrip::sizeBattlePass, 1e-3f) << "100 of level 2's 700 kills";
+  EXPECT_FALSE(strip.textTimeReset->text().empty()) << "the season's countdown runs";
+  EXPECT_EQ(Board_BattlePass::TotalKillsCountOld(), 900);
+  Screenshot("map_battlepass");
+}
+
+}  // namespace
+}  // namespace campaign_e2e
