@@ -171,6 +171,11 @@ bool Board_ShopGems::StartSaleOfferPacks() {
   return CountPurchaseOfferPacks2() < maxStockSale && timePurchaseLimit2 - elapsed > 0;
 }
 
+int Board_ShopGems::StartOfferGroup() {
+  if (StartFirstOfferPacks()) return 0;
+  return StartSaleOfferPacks() ? 1 : 2;
+}
+
 bool Board_ShopGems::IsHasSalePacks() { return PlayerPreferences::GetInt(kIsHasSale, 0) == 1; }
 void Board_ShopGems::SetIsHasSalePacks(bool started) { PlayerPreferences::SetInt(kIsHasSale, started ? 1 : 0); }
 
@@ -232,6 +237,20 @@ std::string Board_ShopGems::OfferCountdown() {
   if (hours >= 1) text += TwoDigits(hours) + ":";
   if (minutes >= 1) text += TwoDigits(minutes) + ":";
   return text + TwoDigits(seconds);
+}
+
+bool Board_ShopGems::CountOfferPurchase() {
+  if (IsHasFirstOfferPacks()) {
+    SetCountPurchaseOfferPacks(CountPurchaseOfferPacks() + 1);
+    return CountPurchaseOfferPacks() >= maxStockOffer;
+  }
+  SetCountPurchaseOfferPacks2(CountPurchaseOfferPacks2() + 1);
+  return true;
+}
+
+int Board_ShopGems::RemainingOfferPurchases() {
+  if (IsHasFirstOfferPacks()) return maxStockOffer - CountPurchaseOfferPacks();
+  return maxStockSale - CountPurchaseOfferPacks2();
 }
 
 std::string Board_ShopGems::RemainingPurchasesText(int left) {

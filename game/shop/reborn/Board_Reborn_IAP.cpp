@@ -12,6 +12,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/shop/cells/GemBonusLabels.h"
+#include "game/shop/cells/GemOfferGroups.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -23,18 +24,8 @@ using G = Board_ShopGems;
 namespace {
 
 constexpr float kCountdownStep = 0.2f;
-constexpr int kFirstGroup = 0, kSaleGroup = 1, kPlainGroup = 2;
 
 void Announce(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
-
-// The special offer that runs: its purchase limit and the purchases counted toward it.
-struct OfferCount {
-  int limit, count;
-};
-OfferCount RunningOffer() {
-  if (G::IsHasFirstOfferPacks()) return {G::maxStockOffer, G::CountPurchaseOfferPacks()};
-  return {G::maxStockSale, G::CountPurchaseOfferPacks2()};
-}
 
 }  // namespace
 
@@ -66,23 +57,7 @@ void Board_Reborn_IAP::OnEnable() {
   }
   CheckFirstPurchaseBonus();
   StartRoutine(WaitForPrices());
-  if (G::StartFirstOfferPacks()) {
-    ShowGroup(kFirstGroup);
-  } else if (G::StartSaleOfferPacks()) {
-    ShowGroup(kSaleGroup);
-  } else {
-    ShowGroup(kPlainGroup);
-  }
-}
-
-void Board_Reborn_IAP::ShowGroup(int group) {
-  for (std::size_t g = 0; g < allGroups.size(); ++g)
-    if (allGroups[g]) allGroups[g]->SetActive(static_cast<int>(g) == group);
-  const bool special = group != kPlainGroup;
-  if (header) header->SetActive(special);
-  if (!special) return;
-  G::IsVisitShopGems() = true;
-  StartRoutine(Countdown());
+  if (GemOfferGroups::ShowStarted(allGroups, header)) StartRoutine(Countdown());
 }
 
 engine::Routine Board_Reborn_IAP::WaitForPrices() {
@@ -92,8 +67,7 @@ engine::Routine Board_Reborn_IAP::WaitForPrices() {
 }
 
 engine::Routine Board_Reborn_IAP::Countdown() {
-  const OfferCount offer = RunningOffer();
-  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(offer.limit - offer.count));
+  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(G::RemainingOfferPurchases()));
   while (G::IsHasFirstOfferPacks() || G::IsCheckSaleOfferPacks()) {
     if (textTimePurchaseLimit) textTimePurchaseLimit->SetText(G::OfferCountdown());
     co_await engine::WaitForSecondsRealtime{kCountdownStep};
@@ -127,16 +101,8 @@ void Board_Reborn_IAP::OnPurchased(int idProduct, bool successed) {
   Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate);
 
   // Every purchase here, plain packs too, counts toward the special offer that runs.
-  bool usedUp = false;
-  if (G::IsHasFirstOfferPacks()) {
-    G::SetCountPurchaseOfferPacks(G::CountPurchaseOfferPacks() + 1);
-    usedUp = G::CountPurchaseOfferPacks() >= G::maxStockOffer;
-  } else {
-    G::SetCountPurchaseOfferPacks2(G::CountPurchaseOfferPacks2() + 1);
-    usedUp = true;
-  }
-  const OfferCount offer = RunningOffer();
-  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(std::max(offer.limit - offer.count, 0)));
+  const bool usedUp = G::CountOfferPurchase();
+  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
 
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));

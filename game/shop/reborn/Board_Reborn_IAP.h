@@ -52,7 +52,6 @@ class Board_Reborn_IAP : public Board {
   void OnEnable() override;
 
  private:
-  void ShowGroup(int group);
   void ShowGems();
   engine::Routine WaitForPrices();
   engine::Routine Countdown();

@@ -12,6 +12,7 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
 #include "game/shop/board/Board_ShopView.h"
+#include "game/shop/buymore/BuyMoreTemplates.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
 #include "game/shop/catalogue/DataShopPack.h"
@@ -266,6 +267,7 @@ void BuildVipText(GameObject& root) {
 }  // namespace
 
 void RegisterShopTemplates() {
+  RegisterBuyMoreTemplates();
   engine::Resources::RegisterTemplate(ShopTemplates::kBoardShop, BuildShopBoard);
   engine::Resources::RegisterTemplate(ShopTemplates::kBoardShopEnergy, BuildEnergyShop);
   engine::Resources::RegisterTemplate(Popup_FirstPurchase::kTemplate, BuildFirstPurchase);
