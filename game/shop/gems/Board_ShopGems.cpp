@@ -10,6 +10,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/DateTime.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/Menu_Manager.h"
@@ -62,6 +63,22 @@ double ElapsedStampingFirst(const char* key) {
 double HoursBetween(int first, int last) { return 3600.0 * engine::Random::Global().Range(first, last + 1); }
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+
+// The cloud save's live values of the gem offers' keys, in their stored forms; reading the
+// bonus advances it first, as every read does.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.ProvideInt(kIsPaid, [] { return Board_ShopGems::IsPaid() ? 1 : 0; });
+  hooks.ProvideInt(kFreeGemStocks, &Board_ShopGems::FreeGemStocks);
+  hooks.ProvideInt(kCountActive, &Board_ShopGems::countActiveFirstPurchase);
+  hooks.ProvideInt(kIsFirstPurchase, [] {
+    Board_ShopGems::IsFirstPurchase();
+    return PlayerPreferences::GetInt(kIsFirstPurchase, 0);
+  });
+  hooks.ProvideFloat(kTimeToStart, [] { return static_cast<float>(Board_ShopGems::timeToStart()); });
+  hooks.ProvideFloat(kTimeToReset, [] { return static_cast<float>(Board_ShopGems::timeToReset()); });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 
