@@ -1,6 +1,7 @@
 // The start-item purchase popup from its template: one item for 35 gems or three for 90, the
 // dimmed buttons and refused purchase below the price, the count's box by its length, the
-// free button never offered without a video (or to a premium member), and the exit.
+// free button never offered without a video (or to a premium member), and the exit; the same
+// popup selling the begin-play board's ability chances.
 #include "game/shop/buyitem/Popup_BuyItemView.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -88,6 +92,33 @@ TEST_F(BuyItemPopupTest, WithoutAVideoTheFreeButtonStaysHiddenAndTheThreePackMov
   EXPECT_FLOAT_EQ(popup.btnBuy2->transform().position().x, 0);
   popup.OnPressedButtonFreeItems();
   EXPECT_EQ(Stage_Datas::GetItemCount(2), 0);
+}
+
+TEST_F(BuyItemPopupTest, TheChancePopupSellsOneChanceForNinetyGemsAndThreeForOneFiftyWithoutPostingTheBalance) {
+  GameDatas::SetGems(260);
+  Board_Begin::SetChanceSelectAbility(0);
+  Popup_BuyMoreChanceAbility::SetPopup(0, [this] { ++exits; });
+  Popup_BuyItemView* shown = Popup_BuyItemView::Shared(Popup_BuyItemView::kChanceTemplate);
+  ASSERT_NE(shown, nullptr);
+  Popup_BuyItemView& popup = *shown;
+  int posted = 0;
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, Observer::EventCallback(popup, [&](const std::any&) { ++posted; }));
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(popup.textCost->text(), "+1 <sprite=1> 90");
+  EXPECT_EQ(popup.textCost2->text(), "<sprite=1> 150");
+  EXPECT_EQ(popup.textLabelCost2->text(), "+3 <sprite=15>");
+  EXPECT_EQ(popup.textGems->text(), "260");
+  popup.OnPressedButtonBuyItems(1);
+  popup.OnPressedButtonBuyItems(2);
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 4);
+  EXPECT_EQ(GameDatas::Gems(), 20);
+  EXPECT_EQ(popup.textGems->text(), "20");
+  EXPECT_EQ(popup.textNumber->text(), "4");
+  EXPECT_EQ(posted, 0) << "the chance popup posts no balance change";
+  popup.OnPressedButtonBuyItems(1);
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 4) << "20 gems are short of a chance";
+  popup.OnPressedButtonExit();
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace
