@@ -41,10 +41,10 @@ GameObject& Cover(GameObject& root, engine::Vector2 size) {
 // The combo and the plain pack on top, the first special or sale packs below under the offer's
 // countdown and purchases left.
 void BuildNoGems(GameObject& root) {
-  constexpr engine::Vector2 kSize{10.6f, 11.6f};
-  NoticeTemplate::Build(root, "txt_notenoughgems", "txt_notenoughgems_desc", kSize);
+  constexpr engine::Vector2 kSize{10.6f, 12.4f};
+  NoticeTemplate::Build(root, "", "", kSize);  // NoGems writes its texts
   auto& popup = root.AddComponent<Popup_BuyMoreGems>();
-  Shop_Cell& combo = Cell(root, "Combo", {-kHalfStep, 0.6f}, "Gem_Pack_0");
+  Shop_Cell& combo = Cell(root, "Combo", {-kHalfStep, 1.2f}, "Gem_Pack_0");
   combo.onClick = [&popup](Shop_Cell&) { popup.OnPressedButtonBuyCombo(); };
   popup.textPriceCombo = combo.textCost;
   popup.textVipPointCombo = combo.textVipPoint;
@@ -52,9 +52,9 @@ void BuildNoGems(GameObject& root) {
   popup.textValueCoinCombo = ShopCellParts::Text(combo.gameObject(), "ComboCoins", {0, 0.9f}, ShopCellParts::kSmallText, {3, 0.45f}, kCellOrder);
   popup.allCells.push_back(&combo);
 
-  GameObject& first = SceneParts::Child("FirstOffer", root, {0, -2.5f, -0.1f});
-  GameObject& sale = SceneParts::Child("SaleOffer", root, {0, -2.5f, -0.1f});
-  GameObject& plain = SceneParts::Child("Plain", root, {kHalfStep, 0.6f, -0.1f});
+  GameObject& first = SceneParts::Child("FirstOffer", root, {0, -2.6f, -0.1f});
+  GameObject& sale = SceneParts::Child("SaleOffer", root, {0, -2.6f, -0.1f});
+  GameObject& plain = SceneParts::Child("Plain", root, {kHalfStep, 1.2f, -0.1f});
   popup.allGroups = {&first, &sale, &plain};
   for (int pack = 0; pack < static_cast<int>(Popup_BuyMoreGems::allPackGemValues.size()); ++pack) {
     GameObject& group = pack == 0 ? plain : pack <= 3 ? first : sale;
@@ -68,7 +68,7 @@ void BuildNoGems(GameObject& root) {
   }
   popup.tagHotSales.push_back(&Tag(*popup.allCells[1], "Tag_HotSale", "Tag_HotSale"));
 
-  GameObject& header = SceneParts::Child("Header", root, {0, -0.95f, 0});
+  GameObject& header = SceneParts::Child("Header", root, {0, -0.5f, 0});
   popup.textTimePurchaseLimit = ShopCellParts::Text(header, "TimeLimit", {-2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
   popup.textCountSpecialQuantity = ShopCellParts::Text(header, "Quantity", {2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
   popup.header = header;
@@ -79,7 +79,7 @@ void BuildNoGems(GameObject& root) {
 // The three coin packs in a row; the largest in its medium or big presentation.
 void BuildNoCoins(GameObject& root) {
   constexpr engine::Vector2 kSize{10.6f, 8.6f};
-  NoticeTemplate::Build(root, "txt_notenoughcoins", "txt_notenoughcoins_desc", kSize);
+  NoticeTemplate::Build(root, "", "", kSize);  // NoCoins writes its texts
   auto& popup = root.AddComponent<Popup_BuyMoreCoins>();
   for (int pack = 0; pack < static_cast<int>(Popup_BuyMoreCoins::allProducts.size()); ++pack) {
     Shop_Cell& cell = Cell(root, "Pack" + std::to_string(pack), {ShopCellParts::kCellStep * static_cast<float>(pack - 1), -0.9f},

@@ -47,8 +47,8 @@ void BuildRebornOffer(GameObject& root) {
     SceneParts::Sprite(tag, "Tag_HotSale", {1.2f, 0.45f}, kCellOrder + 4);
     offer.tagHotSales.push_back(&tag);
   }
-  ButtonEvents& close = BoardParts::Button(root, "Btn_Close", "txt_close", {4.5f, 2.75f}, PhysicsLayers::touchControls, offer,
-                                           [&offer] { offer.OnPressedButtonBack(); }, {1.2f, 0.8f});
+  ButtonEvents& close = BoardParts::Button(root, "Btn_Close", "txt_close", {4.1f, 2.75f}, PhysicsLayers::touchControls, offer,
+                                           [&offer] { offer.OnPressedButtonBack(); }, {2, 0.8f});
   BoardParts::InFrontOf(close, kOrder);
   GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -1});
   SceneParts::Sprite(loading, "Cover_Loading", kPanelSize, kCellOrder + 10).SetColor({0, 0, 0, 0.5f});
