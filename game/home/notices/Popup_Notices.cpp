@@ -1,5 +1,8 @@
 #include "game/home/notices/Popup_Notices.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -70,26 +73,30 @@ void Popup_Notices::OffBoard() {
   if (exit) exit();
 }
 
-Popup_Notices* Popup_Notices::Shared() {
+Popup_Notices* Popup_Notices::Shared() { return Shared(kTemplate); }
+
+Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   engine::World& world = engine::World::Current();
-  if (engine::GameObject* made = world.Find(kSharedName)) return made->GetComponent<Popup_Notices>();
-  const engine::Template* source = engine::Resources::TryLoad(kTemplate);
+  const std::string name = templatePath == std::string_view(kTemplate) ? kSharedName : std::string(templatePath) + " (shared)";
+  if (engine::GameObject* made = world.Find(name)) return made->GetComponent<Popup_Notices>();
+  const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
-  made->SetName(kSharedName);
+  made->SetName(name);
   made->SetActive(false);
   return made->GetComponent<Popup_Notices>();
 }
 
-void Popup_Notices::NoCoins(Action exitCallback) { NotEnough("txt_notenoughcoins", ShopTab::Coins, std::move(exitCallback)); }
-void Popup_Notices::NoGems(Action exitCallback) { NotEnough("txt_notenoughgems", ShopTab::Gems, std::move(exitCallback)); }
+void Popup_Notices::NoCoins(Action exitCallback) { NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback)); }
+void Popup_Notices::NoGems(Action exitCallback) { NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback)); }
 
 void Popup_Notices::ComingSoon() {
   if (Popup_Notices* notice = Shared()) notice->SetPopup("", language::LanguageManager::GetText("txt_commingsoon"), {}, {}, true);
 }
 
-void Popup_Notices::NotEnough(const char* key, ShopTab shopTab, Action exitCallback) {
-  Popup_Notices* notice = Shared();
+void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback) {
+  Popup_Notices* notice = Shared(hostTemplate);
+  if (!notice) notice = Shared();
   if (!notice) {
     if (exitCallback) exitCallback();
     return;

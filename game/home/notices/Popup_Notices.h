@@ -27,6 +27,9 @@ class Popup_Notices : public Popup {
   static constexpr const char* kTemplate = "Boards/Popup_Common/Popup_Notices";
   // The notice after an opening or a restore that took back an implausible balance.
   static constexpr const char* kCheatForceQuitTemplate = "Boards/Popup_Common/Popup_CheatForceQuit";
+  // The not-enough notices that carry the shop's buy-more offers, where the shop provides them.
+  static constexpr const char* kNoGemsTemplate = "Boards/Popup_Common/Popup_NoGems";
+  static constexpr const char* kNoCoinsTemplate = "Boards/Popup_Common/Popup_NoCoins";
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textHeader;
@@ -44,17 +47,20 @@ class Popup_Notices : public Popup {
   void OffBoard() override;
 
   // The not-enough-coins and not-enough-gems notices ("txt_notenoughcoins",
-  // "txt_notenoughgems" and their "_desc" texts) on the scene's shared notice; confirm opens the
-  // big shop on its coins or gems tab. `exitCallback` (may be none) runs when the notice closes.
+  // "txt_notenoughgems" and their "_desc" texts), on the notice that carries the buy-more offer
+  // when its template exists, else on the scene's shared notice; confirm opens the big shop on
+  // its coins or gems tab. `exitCallback` (may be none) runs when the notice closes.
   static void NoCoins(Action exitCallback);
   static void NoGems(Action exitCallback);
   // The coming-soon notice ("txt_commingsoon") on the scene's shared notice.
   static void ComingSoon();
   // The scene's shared notice, made from its template on first use; nullptr without one.
   static Popup_Notices* Shared();
+  // The scene's one notice made from `templatePath` on first use; nullptr without the template.
+  static Popup_Notices* Shared(const char* templatePath);
 
  private:
-  static void NotEnough(const char* key, ShopTab shopTab, Action exitCallback);
+  static void NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback);
 
   Action confirm_;
   Action exit_;

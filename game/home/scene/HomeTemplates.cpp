@@ -10,6 +10,7 @@
 #include "game/home/board/Board_HomeView.h"
 #include "game/home/board/Menu_Bar.h"
 #include "game/home/board/Resource_Bar.h"
+#include "game/home/notices/NoticeTemplate.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/settings/Board_Setting.h"
@@ -24,8 +25,8 @@ using engine::Vector2;
 namespace {
 
 constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr Vector2 kNoticeSize{8.4f, 6};
-constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;
+constexpr Vector2 kNoticeSize = NoticeTemplate::kNoticeSize;
+constexpr int kNoticeOrder = NoticeTemplate::kNoticeOrder;
 constexpr Vector2 kAddButton{0.8f, 0.8f};
 constexpr Vector2 kMenuButton{2, 1.1f};
 constexpr float kMenuStep = 2.12f;
@@ -111,28 +112,8 @@ void BuildMenu(GameObject& root) {
 
 // A notice with its header and info (the texts of the keys, or left for SetPopup), confirm and
 // exit buttons, in front of every board.
-Popup_Notices& BuildNotice(GameObject& root, const char* headerKey, const char* infoKey) {
-  auto& notice = root.AddComponent<Popup_Notices>();
-  root.transform().SetLocalPosition({0, 0, -30});
-  BoardParts::Panel(root, kNoticeSize, "Panel_Notice").SetSortingOrder(kNoticeOrder);
-  engine::TextLabel& header = BoardParts::Text(root, "Header", headerKey, {0, 2.2f}, BoardParts::kTitleSize, {7.6f, 1.2f});
-  engine::TextLabel& info = BoardParts::Text(root, "Info", infoKey, {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2.4f});
-  header.SetSortingOrder(kNoticeOrder + 2);
-  info.SetSortingOrder(kNoticeOrder + 2);
-  notice.textHeader = header;
-  notice.textInfo = info;
-  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, notice,
-                                           [&notice] { notice.OnPressedButtonConfirm(); }),
-                        kNoticeOrder);
-  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, notice,
-                                           [&notice] { notice.OnPressedButtonExit(); }),
-                        kNoticeOrder);
-  root.SetActive(false);
-  return notice;
-}
-
 void BuildCheatTime(GameObject& root) {
-  BuildNotice(root, "txt_cheattime", "txt_cheattime_desc");
+  NoticeTemplate::Build(root, "txt_cheattime", "txt_cheattime_desc");
   auto& cheat = root.AddComponent<Popup_CheatTime>();
   engine::TextLabel& clock = BoardParts::Text(root, "Clock", "", {0, -0.4f}, BoardParts::kTextSize, {4, 1});
   clock.SetSortingOrder(kNoticeOrder + 2);
@@ -207,8 +188,8 @@ void RegisterHomeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Setting", BuildSettingBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Home", BuildHomeBoard);
   engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
-  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { BuildNotice(root, "", ""); });
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
   engine::Resources::RegisterTemplate(Popup_CheatTime::kTemplate, BuildCheatTime);
   engine::Resources::RegisterTemplate(Popup_Notices::kCheatForceQuitTemplate,
-                                      [](GameObject& root) { BuildNotice(root, "txt_cheatforcequit", "txt_cheatforcequit_desc"); });
+                                      [](GameObject& root) { NoticeTemplate::Build(root, "txt_cheatforcequit", "txt_cheatforcequit_desc"); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/coins/Board_ShopCoins.h"
@@ -59,7 +60,7 @@ void Board_ShopView::OnTab(ShopTab tab) {
 
 void Board_ShopView::UpdateTabState(ShopTab tab) {
   float top = AnchorY(tab == ShopTab::Coins ? pointTopAnchorsFull : pointTopAnchors);
-  if (saleTagOfCoins) saleTagOfCoins->SetActive(Board_ShopCoins::IsCoinSlotActive());
+  if (saleTagOfCoins) saleTagOfCoins->SetActive(Popup_WatchVideos::IsIndexActived(Board_ShopCoins::kCoinSlot));
   if (tab == ShopTab::Gems && Board_ShopGems::IsFirstPurchase()) top -= kFirstPurchaseHeader;
   const float bottom = AnchorY(pointBotAnchors);
   const float height = std::abs(top - bottom);

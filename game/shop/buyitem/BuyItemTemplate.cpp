@@ -38,18 +38,28 @@ GameObject& BuyButton(GameObject& root, const char* name, float x, Popup_BuyItem
   return object;
 }
 
-void BuildBuyItemPopup(GameObject& root) {
+// The booster popup shows the item's icon with its count in a box under its header; the chance
+// popup shows the gem balance instead.
+void BuildPopup(GameObject& root, Popup_BuyItemView::Goods goods) {
   auto& popup = root.AddComponent<Popup_BuyItemView>();
+  popup.goods = goods;
   root.transform().SetLocalPosition({0, 0, -25});
   BoardParts::Panel(root, {8.2f, 7}, "Panel_Notice").SetSortingOrder(kOrder);
-  popup.textHeader = Label(root, "Header", {0, 2.8f}, BoardParts::kTitleSize);
   popup.textInfo = Label(root, "Info", {0, 0.1f});
-  GameObject& icon = SceneParts::Child("Icon", root, {0, 1.4f, -0.01f});
-  popup.iconItemRenderer = SceneParts::Sprite(icon, "Item_0", {1.2f, 1.2f}, kOrder + 2);
-  for (int item = 0; item < 4; ++item) popup.listIconSprites.push_back(engine::Sprite::Named("Item_" + std::to_string(item)));
-  GameObject& box = SceneParts::Child("Box_Number", icon, {0.6f, -0.5f, -0.01f});
-  popup.boxNumberRenderer = SceneParts::Sprite(box, "Frame_Number", {0.71f, 0.47f}, kOrder + 3);
-  popup.textNumber = Label(box, "Number", {0, 0}, 3.4f);
+  if (goods == Popup_BuyItemView::Goods::Chances) {
+    GameObject& gem = SceneParts::Child("Icon_Gem", root, {-0.6f, 1.6f, -0.01f});
+    SceneParts::Sprite(gem, "Icon_Gem", {0.7f, 0.7f}, kOrder + 2);
+    popup.textGems = Label(root, "Gems", {0.6f, 1.6f});
+    popup.textNumber = Label(root, "Number", {0, 2.6f}, BoardParts::kTitleSize);
+  } else {
+    popup.textHeader = Label(root, "Header", {0, 2.8f}, BoardParts::kTitleSize);
+    GameObject& icon = SceneParts::Child("Icon", root, {0, 1.4f, -0.01f});
+    popup.iconItemRenderer = SceneParts::Sprite(icon, "Item_0", {1.2f, 1.2f}, kOrder + 2);
+    for (int item = 0; item < 4; ++item) popup.listIconSprites.push_back(engine::Sprite::Named("Item_" + std::to_string(item)));
+    GameObject& box = SceneParts::Child("Box_Number", icon, {0.6f, -0.5f, -0.01f});
+    popup.boxNumberRenderer = SceneParts::Sprite(box, "Frame_Number", {0.71f, 0.47f}, kOrder + 3);
+    popup.textNumber = Label(box, "Number", {0, 0}, 3.4f);
+  }
   BuyButton(root, "Btn_Buy", -2.6f, popup, [&popup] { popup.OnPressedButtonBuyItems(1); }, popup.textLabelCost, popup.textCost,
             popup.iconBtnBuyRenderer);
   popup.btnBuy2 = BuyButton(root, "Btn_Buy2", 2.5f, popup, [&popup] { popup.OnPressedButtonBuyItems(2); }, popup.textLabelCost2,
@@ -64,4 +74,9 @@ void BuildBuyItemPopup(GameObject& root) {
 
 }  // namespace
 
-void RegisterBuyItemTemplate() { engine::Resources::RegisterTemplate(Popup_BuyItemView::kTemplate, BuildBuyItemPopup); }
+void RegisterBuyItemTemplate() {
+  engine::Resources::RegisterTemplate(Popup_BuyItemView::kTemplate,
+                                      [](GameObject& root) { BuildPopup(root, Popup_BuyItemView::Goods::Items); });
+  engine::Resources::RegisterTemplate(Popup_BuyItemView::kChanceTemplate,
+                                      [](GameObject& root) { BuildPopup(root, Popup_BuyItemView::Goods::Chances); });
+}

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the start-item purchase popup's template (Popup_BuyItemView::kTemplate).
+// Registers the start-item and ability-chance purchase popups' templates
+// (Popup_BuyItemView::kTemplate and kChanceTemplate).
 void RegisterBuyItemTemplate();

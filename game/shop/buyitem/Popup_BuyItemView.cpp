@@ -15,6 +15,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -38,13 +39,14 @@ void Notice(const char* key) {
 
 }  // namespace
 
-Popup_BuyItemView* Popup_BuyItemView::Shared() {
+Popup_BuyItemView* Popup_BuyItemView::Shared(const char* templatePath) {
   engine::World& world = engine::World::Current();
-  if (engine::GameObject* made = world.Find(kSharedName)) return made->GetComponent<Popup_BuyItemView>();
-  const engine::Template* source = engine::Resources::TryLoad(kTemplate);
+  const std::string name = std::string(templatePath) + " (shared)";
+  if (engine::GameObject* made = world.Find(name)) return made->GetComponent<Popup_BuyItemView>();
+  const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
-  made->SetName(kSharedName);
+  made->SetName(name);
   made->SetActive(false);
   return made->GetComponent<Popup_BuyItemView>();
 }
@@ -56,27 +58,35 @@ void Popup_BuyItemView::Awake() {
 void Popup_BuyItemView::SetPopup(int item, std::function<void()> exit) {
   itemIndex = item;
   exit_ = std::move(exit);
+  const bool items = goods == Goods::Items;
   if (iconItemRenderer && item >= 0 && item < static_cast<int>(listIconSprites.size()))
     iconItemRenderer->SetSprite(listIconSprites[static_cast<std::size_t>(item)]);
-  SetText(textHeader, Text("txt_buyitems"));
+  if (items) SetText(textHeader, Text("txt_buyitems"));
   SetText(textInfo, language::LanguageManager::GetText("txt_item_desc_" + std::to_string(item)));
-  const std::string items = Text("txt_items");
-  SetText(textLabelCost, "+1 " + items);
-  SetText(textLabelCost2, "+" + std::to_string(addNumber2) + " " + items);
-  freeLabel_ = "+1 " + items;
+  const std::string unit = items ? Text("txt_items") : "<sprite=15>";
+  SetText(textLabelCost, "+1 " + unit);
+  SetText(textLabelCost2, "+" + std::to_string(addNumber2) + " " + unit);
+  freeLabel_ = "+1 " + unit;
   SetText(textLabelCostFree, freeLabel_);
-  SetText(textCost, "+1 <sprite=1> " + std::to_string(Stage_Datas::CostItems[0]));
-  SetText(textCost2, "+" + std::to_string(addNumber2) + " <sprite=1> " + std::to_string(Stage_Datas::CostItems[1]));
+  SetText(textCost, "+1 <sprite=1> " + std::to_string(Cost(true)));
+  SetText(textCost2, items ? "+" + std::to_string(addNumber2) + " <sprite=1> " + std::to_string(Cost(false))
+                           : "<sprite=1> " + std::to_string(Cost(false)));
   SetText(textCostFree, "<sprite=4>" + Text("txt_free"));
-  number = Stage_Datas::GetItemCount(item);
+  number = items ? Stage_Datas::GetItemCount(item) : Board_Begin::ChanceSelectAbility();
   ShowNumber();
   Refresh();
   gameObject().SetActive(true);
 }
 
+int Popup_BuyItemView::Cost(bool one) const {
+  const std::size_t at = one ? 0 : 1;
+  return goods == Goods::Items ? Stage_Datas::CostItems[at] : CostChances[at];
+}
+
 void Popup_BuyItemView::ShowNumber() {
   const std::string digits = std::to_string(number);
   SetText(textNumber, digits);
+  if (goods == Goods::Chances) return;  // no count box
   const float width = std::max(0.71f, 0.2f + 0.2f * static_cast<float>(digits.size()));
   if (boxNumberRenderer) boxNumberRenderer->SetSize({width, 0.47f});
   if (textNumber) textNumber->transform().SetLocalPosition({-width / 2, 0, -0.1f});
@@ -85,8 +95,9 @@ void Popup_BuyItemView::ShowNumber() {
 void Popup_BuyItemView::Refresh() {
   waiting = false;
   SetGrey(iconBtnBuyRendererFree, false);
-  SetGrey(iconBtnBuyRenderer, GameDatas::Gems() < Stage_Datas::CostItems[0]);
-  SetGrey(iconBtnBuyRenderer2, GameDatas::Gems() < Stage_Datas::CostItems[1]);
+  SetGrey(iconBtnBuyRenderer, GameDatas::Gems() < Cost(true));
+  SetGrey(iconBtnBuyRenderer2, GameDatas::Gems() < Cost(false));
+  SetText(textGems, std::to_string(GameDatas::Gems()));
   isVideoReady = AdsCaller::IsRewardedVideoReady();
   const bool free = !IAP_Manager::NetworkNotReachable() && isVideoReady && !GameDatas::IsProVersion();
   if (btnFree) btnFree->SetActive(free);
@@ -100,17 +111,25 @@ void Popup_BuyItemView::Refresh() {
 void Popup_BuyItemView::OnPressedButtonBuyItems(int buttonNumber) {
   const bool one = buttonNumber == 1;
   const int units = one ? 1 : addNumber2;
-  const int price = Stage_Datas::CostItems[one ? 0 : 1];
+  const int price = Cost(one);
   if (GameDatas::Gems() < price) {
     Popup_Notices::NoGems({});
     return;
   }
   number += units;
   GameDatas::SetGems(GameDatas::Gems() - price);
-  EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
-  Stage_Datas::SetItemCount(itemIndex, number);
+  if (goods == Goods::Items) EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+  StoreNumber(units);
   ShowNumber();
   Refresh();
+}
+
+// Items store the count shown; chances add what was bought to the begin-play board's count.
+void Popup_BuyItemView::StoreNumber(int units) {
+  if (goods == Goods::Items)
+    Stage_Datas::SetItemCount(itemIndex, number);
+  else
+    Board_Begin::SetChanceSelectAbility(Board_Begin::ChanceSelectAbility() + units);
 }
 
 void Popup_BuyItemView::OnPressedButtonFreeItems() {
@@ -132,7 +151,7 @@ void Popup_BuyItemView::OnPressedButtonFreeItems() {
 
 void Popup_BuyItemView::GrantFreeItem() {
   ++number;
-  Stage_Datas::SetItemCount(itemIndex, number);
+  StoreNumber(1);
   ShowNumber();
   Refresh();
   SetGrey(iconBtnBuyRendererFree, true);

@@ -1,7 +1,8 @@
 // The start-item purchase popup from its template: one item for 35 gems or three for 90, the
 // dimmed buttons and refused purchase below the price, the count's box by its length, the
 // free item by rewarded video with its three-second wait, the free button never offered
-// without a video (or to a premium member), and the exit.
+// without a video (or to a premium member), and the exit; the same popup selling the
+// begin-play board's ability chances.
 #include "game/shop/buyitem/Popup_BuyItemView.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
+#include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -130,6 +134,33 @@ TEST(BuyItemPopupVideo, AWatchedVideoGivesOneFreeItemAndAClosedOneNothing) {
     EXPECT_EQ(Grey(popup.iconBtnBuyRendererFree), 0);
     EXPECT_EQ(popup.textLabelCostFree->text(), popup.textLabelCost->text()) << "the free label as it opened";
   }
+}
+
+TEST_F(BuyItemPopupTest, TheChancePopupSellsOneChanceForNinetyGemsAndThreeForOneFiftyWithoutPostingTheBalance) {
+  GameDatas::SetGems(260);
+  Board_Begin::SetChanceSelectAbility(0);
+  Popup_BuyMoreChanceAbility::SetPopup(0, [this] { ++exits; });
+  Popup_BuyItemView* shown = Popup_BuyItemView::Shared(Popup_BuyItemView::kChanceTemplate);
+  ASSERT_NE(shown, nullptr);
+  Popup_BuyItemView& popup = *shown;
+  int posted = 0;
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, Observer::EventCallback(popup, [&](const std::any&) { ++posted; }));
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(popup.textCost->text(), "+1 <sprite=1> 90");
+  EXPECT_EQ(popup.textCost2->text(), "<sprite=1> 150");
+  EXPECT_EQ(popup.textLabelCost2->text(), "+3 <sprite=15>");
+  EXPECT_EQ(popup.textGems->text(), "260");
+  popup.OnPressedButtonBuyItems(1);
+  popup.OnPressedButtonBuyItems(2);
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 4);
+  EXPECT_EQ(GameDatas::Gems(), 20);
+  EXPECT_EQ(popup.textGems->text(), "20");
+  EXPECT_EQ(popup.textNumber->text(), "4");
+  EXPECT_EQ(posted, 0) << "the chance popup posts no balance change";
+  popup.OnPressedButtonBuyItems(1);
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 4) << "20 gems are short of a chance";
+  popup.OnPressedButtonExit();
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

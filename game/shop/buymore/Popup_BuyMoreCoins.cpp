@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcher.h"
@@ -18,9 +19,6 @@
 #include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
-
-// GameAnalyser.LogEventShowPackMoreCoins: the analytics service fills this in.
-void LogShowPackMoreCoins() {}
 
 void Write(const std::vector<engine::Ref<engine::TextLabel>>& labels, std::size_t at, const std::string& text) {
   if (at < labels.size() && labels[at]) labels[at]->SetText(text);
@@ -39,7 +37,7 @@ int Popup_BuyMoreCoins::CoinsOf(int idProduct, int techLabLevel) {
 }
 
 void Popup_BuyMoreCoins::OnEnable() {
-  LogShowPackMoreCoins();
+  GameAnalyser::LogEventShowPackMoreCoins(0);
   const bool big = Tech_Datas::GetTechLabLevel() >= Board_ShopCoins::lvBigSale;
   if (packMedium) packMedium->SetActive(!big);
   if (packBig) packBig->SetActive(big);

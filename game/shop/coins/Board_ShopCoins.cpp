@@ -14,4 +14,3 @@ int Board_ShopCoins::IAPCoins(int k, int techLabLevel) {
   return k == 2 && techLabLevel >= lvBigSale ? coins * 2 : coins;
 }
 
-bool Board_ShopCoins::IsCoinSlotActive() { return false; }

@@ -16,9 +16,9 @@ class Board_ShopCoins {
 
   // Below 1000 as is, then whole thousands "K", millions "M" and billions "B".
   static std::string GetShortNumber(int number);
-  // Popup_WatchVideos.IsIndexActived(3): the supply-gift coin slot runs (its state comes with
-  // the ads' supply gifts; until then it never runs).
-  static bool IsCoinSlotActive();
+  // The supply-gift slot whose win makes the gem packs give half as many coins again while it
+  // runs (Popup_WatchVideos::IsIndexActived(kCoinSlot)).
+  static constexpr int kCoinSlot = 3;
   // The coins of real-money pack k at a tech lab level: pack 2 doubles from lvBigSale.
   static int IAPCoins(int k, int techLabLevel);
 };

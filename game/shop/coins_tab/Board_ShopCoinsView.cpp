@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -18,6 +19,8 @@
 #include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
+
+bool CoinSlotRuns() { return Popup_WatchVideos::IsIndexActived(Board_ShopCoins::kCoinSlot); }
 
 constexpr int kShopPurchaseQuest = 4;
 constexpr float kSlotWatchSeconds = 0.5f;
@@ -35,7 +38,7 @@ void Board_ShopCoinsView::Refresh() {
   const bool bigSale = Tech_Datas::GetTechLabLevel() >= Board_ShopCoins::lvBigSale;
   if (bigSale && textBonusCoins) textBonusCoins->SetText("+" + Board_ShopCoins::GetShortNumber(Board_ShopCoins::allIAPValues[2]));
   if (bigSaleCoins) bigSaleCoins->SetActive(bigSale);
-  const bool slot = Board_ShopCoins::IsCoinSlotActive();
+  const bool slot = CoinSlotRuns();
   for (std::size_t c = 0; c < allShopcells.size(); ++c) {
     if (!allShopcells[c]) continue;
     const int value = Board_ShopCoins::allValues[c];
@@ -72,14 +75,14 @@ void Board_ShopCoinsView::OnInitialized() {
 }
 
 engine::Routine Board_ShopCoinsView::WatchCoinSlot() {
-  while (Board_ShopCoins::IsCoinSlotActive()) co_await engine::WaitForSeconds{kSlotWatchSeconds};
+  while (CoinSlotRuns()) co_await engine::WaitForSeconds{kSlotWatchSeconds};
   Refresh();
 }
 
 void Board_ShopCoinsView::OnClickBuy(Shop_Cell& cell) {
   const auto c = static_cast<std::size_t>(cell.id);
   const int cost = Board_ShopCoins::allCosts[c];
-  const int coins = static_cast<int>(Board_ShopCoins::allValues[c] * (Board_ShopCoins::IsCoinSlotActive() ? 1.5 : 1.0));
+  const int coins = static_cast<int>(Board_ShopCoins::allValues[c] * (CoinSlotRuns() ? 1.5 : 1.0));
   if (GameDatas::Gems() < cost) {
     Popup_Notices::NoGems({});
     return;

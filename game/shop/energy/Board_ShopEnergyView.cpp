@@ -4,7 +4,6 @@
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -33,9 +32,7 @@ void Board_ShopEnergyView::OnEnable() {
 }
 
 void Board_ShopEnergyView::Refresh() {
-  if (textValueBuyEnergy) textValueBuyEnergy->SetText(EnergyOffer::AmountText(EnergyOffer::kBought));
-  if (textValueFreeEnergy) textValueFreeEnergy->SetText(EnergyOffer::AmountText(EnergyOffer::kFree));
-  if (textCostBuyEnergy) textCostBuyEnergy->SetText(EnergyOffer::CostText());
+  EnergyOffer::WriteLabels(textValueBuyEnergy.get(), textValueFreeEnergy.get(), textCostBuyEnergy.get());
 }
 
 bool Board_ShopEnergyView::IsTimeAdsReady() {
@@ -73,16 +70,10 @@ void Board_ShopEnergyView::OnPressedButtonFreeEnergy() {
     OfferSupport::Notice("txt_videonotready");
     return;
   }
-  AdsCaller::ShowRewardedVideo(AdPos::ShopEnergy, nullptr, [self = engine::Ref<Board_ShopEnergyView>(this)](bool watched) {
-    if (!watched) return;
-    LogEvents::LogEventUseFutures(TestFeature::AdsFreeEnergy);
-    EnergyOffer::GrantFree();
-    Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
-    if (self) {
-      Fly(self->textValueFreeEnergy);
-      self->Refresh();
-    }
-    LogEvents::LogEventBuyInShopEnergy(2);
+  EnergyOffer::ShowFreeVideo([self = engine::Ref<Board_ShopEnergyView>(this)] {
+    if (!self) return;
+    Fly(self->textValueFreeEnergy);
+    self->Refresh();
   });
 }
 

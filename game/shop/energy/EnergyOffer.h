@@ -1,7 +1,12 @@
 #pragma once
 // What the energy shop and the energy popup share: 50 energy for 30 gems, 30 energy for a
 // rewarded video once an hour (stamped under "TimeFreeEnergy", shared by both), and the labels.
+#include <functional>
 #include <string>
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
 
 class EnergyOffer {
  public:
@@ -16,6 +21,9 @@ class EnergyOffer {
   static bool Buy();
   // Stamps the video's time and adds its 30 energy.
   static void GrantFree();
+  // Shows the rewarded video (place ShopEnergy); once watched: the feature event, the grant, the
+  // energy counter's change, `granted` (the form's own step), then the purchase event.
+  static void ShowFreeVideo(std::function<void()> granted);
   // The seconds since the last free video (-1 never), and whether the cooldown is over.
   static double Elapsed();
   static bool IsTimeAdsReady(double elapsed);
@@ -23,4 +31,6 @@ class EnergyOffer {
   static std::string Countdown(double elapsed);
   static std::string AmountText(int energy);  // "<color=green>+50</color> <sprite=2>"
   static std::string CostText();              // "<sprite=1> 30"
+  // The amount bought, the amount per video and the gem price, on the labels given (any may be none).
+  static void WriteLabels(engine::TextLabel* bought, engine::TextLabel* free, engine::TextLabel* cost);
 };

@@ -10,6 +10,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/DateTime.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/Menu_Manager.h"
@@ -62,6 +63,22 @@ double ElapsedStampingFirst(const char* key) {
 double HoursBetween(int first, int last) { return 3600.0 * engine::Random::Global().Range(first, last + 1); }
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+
+// The cloud save's live values of the gem offers' keys, in their stored forms; reading the
+// bonus advances it first, as every read does.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.ProvideInt(kIsPaid, [] { return Board_ShopGems::IsPaid() ? 1 : 0; });
+  hooks.ProvideInt(kFreeGemStocks, &Board_ShopGems::FreeGemStocks);
+  hooks.ProvideInt(kCountActive, &Board_ShopGems::countActiveFirstPurchase);
+  hooks.ProvideInt(kIsFirstPurchase, [] {
+    Board_ShopGems::IsFirstPurchase();
+    return PlayerPreferences::GetInt(kIsFirstPurchase, 0);
+  });
+  hooks.ProvideFloat(kTimeToStart, [] { return static_cast<float>(Board_ShopGems::timeToStart()); });
+  hooks.ProvideFloat(kTimeToReset, [] { return static_cast<float>(Board_ShopGems::timeToReset()); });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 
@@ -171,6 +188,11 @@ bool Board_ShopGems::StartSaleOfferPacks() {
   return CountPurchaseOfferPacks2() < maxStockSale && timePurchaseLimit2 - elapsed > 0;
 }
 
+int Board_ShopGems::StartOfferGroup() {
+  if (StartFirstOfferPacks()) return 0;
+  return StartSaleOfferPacks() ? 1 : 2;
+}
+
 bool Board_ShopGems::IsHasSalePacks() { return PlayerPreferences::GetInt(kIsHasSale, 0) == 1; }
 void Board_ShopGems::SetIsHasSalePacks(bool started) { PlayerPreferences::SetInt(kIsHasSale, started ? 1 : 0); }
 
@@ -232,6 +254,20 @@ std::string Board_ShopGems::OfferCountdown() {
   if (hours >= 1) text += TwoDigits(hours) + ":";
   if (minutes >= 1) text += TwoDigits(minutes) + ":";
   return text + TwoDigits(seconds);
+}
+
+bool Board_ShopGems::CountOfferPurchase() {
+  if (IsHasFirstOfferPacks()) {
+    SetCountPurchaseOfferPacks(CountPurchaseOfferPacks() + 1);
+    return CountPurchaseOfferPacks() >= maxStockOffer;
+  }
+  SetCountPurchaseOfferPacks2(CountPurchaseOfferPacks2() + 1);
+  return true;
+}
+
+int Board_ShopGems::RemainingOfferPurchases() {
+  if (IsHasFirstOfferPacks()) return maxStockOffer - CountPurchaseOfferPacks();
+  return maxStockSale - CountPurchaseOfferPacks2();
 }
 
 std::string Board_ShopGems::RemainingPurchasesText(int left) {

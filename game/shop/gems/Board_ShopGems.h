@@ -63,6 +63,9 @@ class Board_ShopGems {
   // special offer's start; the sale one starts a period once a day.
   static bool StartFirstOfferPacks();
   static bool StartSaleOfferPacks();
+  // The offer a compact gem offer shows, by the two start checks: 0 the first special offer,
+  // 1 the sale offer, 2 neither (the plain packs).
+  static int StartOfferGroup();
   // "IsHasSalePacks": the sale offer was started today.
   static bool IsHasSalePacks();
   static void SetIsHasSalePacks(bool started);
@@ -99,6 +102,11 @@ class Board_ShopGems {
   static std::string FirstPurchaseCountdown();
   // Days, hours, minutes and seconds left of the special offer shown, zero parts left out.
   static std::string OfferCountdown();
+  // Counts a purchase toward the special offer that runs (the first one while it runs, else the
+  // sale, which one purchase ends); true when that used the offer up.
+  static bool CountOfferPurchase();
+  // The purchases left of the offer that runs, limit − count (below 0 when over-bought).
+  static int RemainingOfferPurchases();
   // "{txt_specialpack_quantity}: {left}".
   static std::string RemainingPurchasesText(int left);
 

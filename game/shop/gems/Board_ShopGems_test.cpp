@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -71,6 +72,28 @@ TEST_F(GemOffersTest, BonusAlternatesOnItsStoredTimers) {
   EXPECT_TRUE(Board_ShopGems::IsFirstPurchase()) << "the off-period is over";
   EXPECT_EQ(Board_ShopGems::countActiveFirstPurchase(), 2);
   EXPECT_EQ(PlayerPreferences::GetFloat("TIME_RANDOME_RESET_SALE_GEMPACK", 0), Board_ShopGems::GetRandomLifeTimeSaleGemPacks());
+}
+
+// The cloud save reads the keys' live values: a stored "on" whose on-period ran out goes as
+// off (1, the stored form is inverted), and the never-stored periods and flags as their owners'.
+TEST_F(GemOffersTest, TheCloudSaveReadsTheOffersLiveValues) {
+  Launched(5);
+  At(4, 10);
+  ASSERT_TRUE(Board_ShopGems::IsFirstPurchase());
+  Pass(36 * kHour);
+  ASSERT_TRUE(On()) << "nothing read the bonus since its on-period ended";
+  const ProgressHooks& hooks = ProgressHooks::Current();
+  EXPECT_EQ(hooks.IntDefault("IsFirstPurchase", 0), 1);
+  EXPECT_FALSE(On());
+  EXPECT_EQ(hooks.FloatDefault("TIME_RANDOM_START_FIRST_PURCHASE", 108000), static_cast<float>(Board_ShopGems::timeToStart()));
+  EXPECT_EQ(hooks.FloatDefault("TIME_RANDOME_RESET_SALE_GEMPACK", 0), static_cast<float>(36 * kHour));
+  Board_ShopGems::SetIsPaid(true);
+  Board_ShopGems::SetFreeGemStocks(4);
+  const struct {
+    const char* key;
+    int value;
+  } cases[] = {{"IS_PAID_GEMPACK", 1}, {"FreeGemStocks", 4}, {"COUNT_ACTIVE_FIRST_PURCHASE", 1}};
+  for (const auto& c : cases) EXPECT_EQ(hooks.IntDefault(c.key, -5), c.value) << c.key;
 }
 
 TEST_F(GemOffersTest, AClockSetBackEndsTheOnPeriodAndRestartsTheOffPeriod) {

@@ -1,6 +1,7 @@
 #include "game/shop/gems_tab/Board_ShopGemsView.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -17,6 +18,7 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/cells/GemBonusLabels.h"
 #include "game/shop/cells/OfferSupport.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/entry/Board_Shop.h"
@@ -72,13 +74,8 @@ void Board_ShopGemsView::OnDisable() {
   G::isActived() = false;
 }
 
-std::string Board_ShopGemsView::BonusText() const {
-  if (!G::IsFirstPurchase()) return "";
-  return LanguageManager::GetText(G::IsPaid() ? "txt_bonus" : "txt_firstpurchase");
-}
-
 void Board_ShopGemsView::SetShopInfo() {
-  const std::string bonus = BonusText();
+  const std::string bonus = GemBonusLabels::BonusText();
   for (std::size_t c = 0; c < allShopcells.size(); ++c) {
     Shop_Cell* cell = allShopcells[c].get();
     if (!cell) continue;
@@ -106,20 +103,9 @@ void Board_ShopGemsView::CheckFirstPurchaseBonus() {
     textFirstPurchase->SetText("<size=8><color=yellow>x" + std::to_string(std::lround(m * 100)) + "<size=6>%</size></color></size> " +
                                Upper(LanguageManager::GetText("txt_gems")));
   Show(headerFirstPurchase, on);
-  for (const auto& tag : tagHotSales) Show(tag, !on);
-  const std::string bonus = BonusText();
-  for (std::size_t c = 0; c < allShopcells.size(); ++c) {
-    Shop_Cell* cell = allShopcells[c].get();
-    if (!cell) continue;
-    if (cell->textBonus && static_cast<int>(c) != G::kFreeCell) {
-      cell->textBonus->SetText(bonus);
-      if (engine::Transform* frame = cell->textBonus->transform().parent()) frame->gameObject().SetActive(!bonus.empty());
-    }
-    if (cell->textFirstPurchaseValue) {
-      cell->textFirstPurchaseValue->SetText("+" + NumberText::Format(static_cast<int>(static_cast<float>(G::allValues[c]) * (m - 1)), kGrouped));
-      if (engine::Transform* parent = cell->textFirstPurchaseValue->transform().parent()) parent->gameObject().SetActive(on);
-    }
-  }
+  std::array<int, G::allValues.size()> gems = G::allValues;
+  gems[G::kFreeCell] = 0;  // the free cell shows no bonus
+  GemBonusLabels::Show(allShopcells, gems, tagHotSales, 2);
 }
 
 void Board_ShopGemsView::ShowOffer(bool first) {

@@ -51,7 +51,6 @@ class Board_ShopGemsView : public Board {
   void OnDisable() override;
 
  private:
-  std::string BonusText() const;
   void ShowOffer(bool first);
   void HideOffer();
   void ShowFreeStock();

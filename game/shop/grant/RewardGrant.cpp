@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -184,11 +185,14 @@ void RewardGrant::StorePending() const {
                                                  std::to_string(pending_.shipTrial));
 }
 
-void ShowReachVipNotice(int vipLevel) {
+void ShowReachVipNotice(int vipLevel, std::function<void()> closed) {
   if (vipLevel < 0) return;
   Popup_Notices* notice = Popup_Notices::Shared();
-  if (!notice) return;
+  if (!notice) {
+    if (closed) closed();  // nothing to wait for
+    return;
+  }
   using language::LanguageManager;
   notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
-                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {}, {}, true);
+                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {}, std::move(closed), true);
 }

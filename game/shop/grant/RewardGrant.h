@@ -11,6 +11,7 @@
 // A deferred board's pending VIP points, remembered product and pending ship trial are stored
 // under "RewardCoverPending_" + the board's name before the cover shows, so a game killed with
 // the cover open pays them once when the board next becomes active (PayLeftover).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,5 @@ class RewardGrant {
 };
 
 // The reach-VIP notice for a new level on the scene's shared notice; nothing for -1.
-void ShowReachVipNotice(int vipLevel);
+// `closed` (may be none) runs once when the notice closes, at once when the scene has none.
+void ShowReachVipNotice(int vipLevel, std::function<void()> closed = {});

@@ -12,11 +12,18 @@
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/Network.h"
 #include "game/home/startup/Menu_Manager.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
+
+// The cloud save's live value of the paid-user flag.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.ProvideInt(IAP_Manager::kPaidUserKey, [] { return IAP_Manager::IsPaidUser() ? 1 : 0; });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 struct ProductGrants {
   std::map<std::string, IAP_Manager::Callback> byProduct;

@@ -13,6 +13,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/foundation/store/ProgressHooks.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ TEST(IAPManagerTest, ACompletedPurchaseRunsTheChainAndOnlyTheFirstMarksThePaidUs
   EXPECT_FALSE(IAP_Manager::IsPaidUser());
   EXPECT_EQ(run.Buy(12), true);
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  EXPECT_EQ(ProgressHooks::Current().IntDefault("IsPaidUser", 0), 1) << "what the cloud save carries";
   EXPECT_EQ(run.Buy(13), true);
   EXPECT_EQ(StoreRun::PurchasesCounted(), 2);
 }

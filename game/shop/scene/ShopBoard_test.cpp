@@ -8,14 +8,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/shop/board/Board_ShopView.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/Shop_Cell.h"
+#include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -105,6 +108,23 @@ TEST_F(ShopBoard, GemPacksTurnGemsIntoCoinsOnlyWhenTheGemsSuffice) {
   EXPECT_EQ(GameDatas::Gems(), 30) << "29 short of the pack: nothing taken";
   Coins().allShopcells[0]->OnPressedButtonBuy();
   EXPECT_EQ(GameDatas::Gems(), 0) << "exactly enough";
+}
+
+TEST_F(ShopBoard, WhileTheSupplyGiftsCoinSlotRunsGemPacksGiveHalfAsManyCoinsAgain) {
+  Popup_WatchVideos::SetIndexCurrent(Board_ShopCoins::kCoinSlot);
+  MyLibrary::UpdateSystemTimeSaved(Popup_WatchVideos::kTimeKey);
+  board->OpenBoard();
+  Shop_Cell& pack1 = *Coins().allShopcells[1];
+  EXPECT_EQ(pack1.textValues->text(), "<sprite=0>18,600\n<color=green>+9,300</color>");
+  EXPECT_TRUE(board->saleTagOfCoins->activeSelf()) << "the coin tab's sale tag";
+  GameDatas::SetGems(200);
+  const int coins = GameDatas::Coins();
+  pack1.OnPressedButtonBuy();
+  EXPECT_EQ(GameDatas::Coins(), coins + 27900);
+  Popup_WatchVideos::SetIndexCurrent(1);  // another slot's run
+  GameDatas::SetGems(200);
+  pack1.OnPressedButtonBuy();
+  EXPECT_EQ(GameDatas::Coins(), coins + 27900 + 18600);
 }
 
 TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -13,10 +12,12 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
 #include "game/shop/board/Board_ShopView.h"
+#include "game/shop/buymore/BuyMoreTemplates.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/FloatingVipText.h"
+#include "game/shop/cells/ShopCellParts.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
@@ -38,47 +39,9 @@ using engine::Vector2;
 namespace {
 
 constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr int kCellOrder = BoardParts::kPanelOrder + 5;
-constexpr Vector2 kCellSize{3.1f, 2.5f};
-constexpr float kCellStep = 3.3f;
+constexpr int kCellOrder = ShopCellParts::kCellOrder;
 constexpr int kCellsPerRow = 3;
-constexpr float kSmallText = 3.2f;
-
-engine::TextLabel& CellText(GameObject& cell, const char* name, engine::Vector2 at, float size, engine::Vector2 rect) {
-  engine::TextLabel& label = BoardParts::Text(cell, name, "", at, size, rect);
-  label.SetSortingOrder(kCellOrder + 3);
-  return label;
-}
-
-// An offer cell: a box that presses as the buy button, its icon, amount and cost, the bonus in
-// its frame (top left), the stock (top right) and the VIP label over it.
-Shop_Cell& BuildCell(GameObject& parent, const std::string& name, engine::Vector2 at) {
-  GameObject& root = SceneParts::Child(name, parent, {at.x, at.y, 0});
-  root.SetLayer(kTouch);
-  auto& cell = root.AddComponent<Shop_Cell>();
-  SceneParts::Sprite(root, "Shop_Cell", kCellSize, kCellOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
-  root.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
-  auto& press = root.AddComponent<ButtonEvents>();
-  press.type = ButtonType::ScaleIn;
-  press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
-  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.3f, 0}), "Icon_Offer", {1.1f, 1.1f}, kCellOrder + 1);
-  cell.textValues = CellText(root, "Values", {0, -0.45f}, BoardParts::kTextSize, {3, 0.8f});
-  cell.textCost = CellText(root, "Cost", {0, -0.95f}, BoardParts::kTextSize, {3, 0.6f});
-  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});
-  SceneParts::Sprite(bonus, "Frame_Bonus", {1.4f, 0.45f}, kCellOrder + 2);
-  cell.textBonus = CellText(bonus, "TextBonus", {}, kSmallText, {1.4f, 0.45f});
-  bonus.SetActive(false);
-  cell.textStock = CellText(root, "Stock", {0.8f, 1.0f}, kSmallText, {1.4f, 0.45f});
-  cell.textVipPoint = CellText(root, "VipPoint", {0, 1.45f}, kSmallText, {3, 0.45f});
-  return cell;
-}
-
-std::vector<engine::Ref<Shop_Cell>> CellRow(GameObject& parent, const std::string& prefix, float y, int count) {
-  std::vector<engine::Ref<Shop_Cell>> cells;
-  for (int c = 0; c < count; ++c)
-    cells.push_back(&BuildCell(parent, prefix + std::to_string(c), {kCellStep * static_cast<float>(c - 1), y}));
-  return cells;
-}
+constexpr float kSmallText = ShopCellParts::kSmallText;
 
 std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
   std::vector<engine::Sprite> sprites;
@@ -89,13 +52,13 @@ std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
 void BuildCoinTab(GameObject& tab) {
   auto& coins = tab.AddComponent<Board_ShopCoinsView>();
   BoardParts::Text(tab, "Title_Gems", "txt_shop_coins_gems", {0, 4.6f});
-  coins.allShopcells = CellRow(tab, "Cell", 2.6f, kCellsPerRow);
+  coins.allShopcells = ShopCellParts::Row(tab, "Cell", 2.6f, kCellsPerRow);
   BoardParts::Text(tab, "Title_IAP", "txt_shop_coins_packs", {0, 0.3f});
-  coins.allShopIAPCells = CellRow(tab, "CellIAP", -1.9f, kCellsPerRow);
+  coins.allShopIAPCells = ShopCellParts::Row(tab, "CellIAP", -1.9f, kCellsPerRow);
   coins.listSprites = Pictures("Coin_Pack_", kCellsPerRow);
   GameObject& tag = SceneParts::Child("BigSale", coins.allShopIAPCells[2]->gameObject(), {0.9f, -1.5f, 0});
   SceneParts::Sprite(tag, "Tag_BigSale", {1.5f, 0.5f}, kCellOrder + 4);
-  coins.textBonusCoins = CellText(tag, "Text", {}, kSmallText, {1.5f, 0.5f});
+  coins.textBonusCoins = ShopCellParts::Text(tag, "Text", {}, kSmallText, {1.5f, 0.5f});
   coins.bigSaleCoins = tag;
   tab.SetActive(false);
 }
@@ -116,21 +79,21 @@ void BuildGemTab(GameObject& tab) {
   gems.parentOfferPacks = offers;
   gems.parentFirstOffer = first;
   gems.parentSaleOffer = sale;
-  const std::vector<engine::Ref<Shop_Cell>> firstCells = CellRow(first, "Cell", 0, kCellsPerRow);
-  const std::vector<engine::Ref<Shop_Cell>> saleCells = CellRow(sale, "Cell", 0, kCellsPerRow);
+  const std::vector<engine::Ref<Shop_Cell>> firstCells = ShopCellParts::Row(first, "Cell", 0, kCellsPerRow);
+  const std::vector<engine::Ref<Shop_Cell>> saleCells = ShopCellParts::Row(sale, "Cell", 0, kCellsPerRow);
   std::vector<engine::Ref<Shop_Cell>> normal;
   for (int row = 0; row < 3; ++row)
-    for (const auto& cell : CellRow(tab, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row), kCellsPerRow)) normal.push_back(cell);
+    for (const auto& cell : ShopCellParts::Row(tab, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row), kCellsPerRow)) normal.push_back(cell);
   normal.back()->gameObject().SetActive(false);  // eight cells in three rows
   normal.pop_back();
   gems.allShopcells = normal;
   for (const auto& cell : firstCells) gems.allShopcells.push_back(cell);
   for (const auto& cell : saleCells) gems.allShopcells.push_back(cell);
   Shop_Cell& free = *gems.allShopcells[Board_ShopGems::kFreeCell];
-  gems.textTimeAds = CellText(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
+  gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
-  gems.textComboCoins = CellText(gems.allShopcells[0]->gameObject(), "ComboCoins", {0, 0.9f}, kSmallText, {3, 0.45f});
+  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0, 0.9f}, kSmallText, {3, 0.45f});
   gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
   GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
   SceneParts::Sprite(loading, "Cover_Loading", {10.8f, 19.2f}, BoardParts::kPanelOrder + 20).SetColor({0, 0, 0, 0.5f});
@@ -149,7 +112,7 @@ void BuildMarketTab(GameObject& tab) {
     GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), tab, {0, top, 0});
     market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
     *titleFields[g] = BoardParts::Text(tab, titles[g], "", {0, top});
-    market.listCells[static_cast<std::size_t>(g)] = CellRow(tab, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
+    market.listCells[static_cast<std::size_t>(g)] = ShopCellParts::Row(tab, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
   }
   market.listSpriteResourcePacks = Pictures("Market_Resource_", static_cast<int>(Board_BigShop::ResourcePacks.size()));
   market.listSpriteDevicePacks = Pictures("Market_DeviceBox_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
@@ -298,12 +261,13 @@ void BuildDataShop(GameObject& root) { DataShopPack::FillPlaceholders(root.AddCo
 void BuildVipText(GameObject& root) {
   root.AddComponent<ObjectPool>().id = Shop_Cell::kVipTextPoolId;
   root.AddComponent<FloatingVipText>();
-  CellText(root, "Text", {}, BoardParts::kTextSize, {3, 0.6f}).SetSortingOrder(kCellOrder + 8);
+  ShopCellParts::Text(root, "Text", {}, BoardParts::kTextSize, {3, 0.6f}).SetSortingOrder(kCellOrder + 8);
 }
 
 }  // namespace
 
 void RegisterShopTemplates() {
+  RegisterBuyMoreTemplates();
   engine::Resources::RegisterTemplate(ShopTemplates::kBoardShop, BuildShopBoard);
   engine::Resources::RegisterTemplate(ShopTemplates::kBoardShopEnergy, BuildEnergyShop);
   engine::Resources::RegisterTemplate(Popup_FirstPurchase::kTemplate, BuildFirstPurchase);

@@ -10,6 +10,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/LoadingTipText.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
@@ -65,7 +66,9 @@ void Board_BeginView::OnPressedButtonPlay() {
 }
 
 void Board_BeginView::ShowBuyMoreChanceAbility() {
-  Morvix::Utility::Debug::Log("No start-ability pick left");
+  Popup_BuyMoreChanceAbility::SetPopup(0, [self = engine::Ref<Board_BeginView>(this)] {
+    if (self) self->ShowSlots();
+  });
 }
 
 void Board_BeginView::ShowSlots() {

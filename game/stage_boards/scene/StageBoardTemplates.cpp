@@ -28,8 +28,6 @@ constexpr float kTitleY = 4.8f;
 constexpr Vector2 kSmallButton{1.2f, 1.1f};
 constexpr Vector2 kSlotSize{2.6f, 2.6f};
 constexpr float kSlotStep = 2.9f;
-constexpr Vector2 kOfferSize{7.4f, 5};
-constexpr int kOfferOrder = BoardParts::kPanelOrder + 10;
 constexpr int kGiftCells = 5;
 constexpr float kGiftStep = 1.7f;
 
@@ -72,16 +70,6 @@ void BuildPauseBoard(GameObject& root) {
   root.SetActive(false);
 }
 
-void BuildRebornOffer(GameObject& root) {
-  auto& offer = root.AddComponent<Board_Reborn_IAP>();
-  BoardParts::Panel(root, kOfferSize, "Panel_Offer").SetSortingOrder(kOfferOrder);
-  BoardParts::Text(root, "Title", "txt_notenoughgems", {0, 1.6f});
-  BoardParts::Text(root, "GemsLabel", "txt_yourgems", {-1, 0.3f}, BoardParts::kTextSize, {4, 1});
-  offer.textGems = BoardParts::Text(root, "Gems", "", {2, 0.3f}, BoardParts::kTextSize, {2, 1});
-  BoardParts::Button(root, "Btn_Close", "txt_close", {0, -1.5f}, kTouch, offer, [&offer] { offer.OnPressedButtonExit(); });
-  root.SetActive(false);
-}
-
 void BuildRebornBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_RebornView>();
   BoardParts::Panel(root, kPanelSize);
@@ -101,7 +89,7 @@ void BuildRebornBoard(GameObject& root) {
                      [&board] { board.OnPressedButtonContinue(); });
   BoardParts::Button(root, "Btn_GiveUp", "txt_giveup", {0, -3.8f}, kTouch, board,
                      [&board] { board.OnPressedButtonGiveUp(); });
-  GameObject* offer = engine::Instantiate(*engine::Resources::Load("Boards/Board_RebornIAP"), &root.transform());
+  GameObject* offer = engine::Instantiate(*engine::Resources::Load(Board_Reborn_IAP::kTemplate), &root.transform());
   offer->transform().SetLocalPosition({0, 0, -1});
   board.popupIAP = *offer;
   root.SetActive(false);
@@ -148,7 +136,7 @@ void BuildEndgameBoard(GameObject& root) {
 void RegisterStageBoardTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Begin", BuildBeginBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Pause", BuildPauseBoard);
-  engine::Resources::RegisterTemplate("Boards/Board_RebornIAP", BuildRebornOffer);
+  RegisterRebornOfferTemplate();
   engine::Resources::RegisterTemplate("Boards/Board_Reborn", BuildRebornBoard);
   engine::Resources::RegisterTemplate("Boards/Board_Endgame", BuildEndgameBoard);
 }

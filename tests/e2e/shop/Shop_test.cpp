@@ -4,7 +4,11 @@
 // stand-in (coins and VIP points granted, the player marked paid); the gem tab's free cell
 // gives its first claim without a video; the market tab draws its cells, sells one and draws
 // anew six hours later; the add-energy button opens the energy shop, which sells energy for
-// gems over the home board. Screenshots go into screenshots/ under the working folder.
+// gems over the home board. Short of gems, the not-enough-gems notice sells the combo on the
+// spot. In a stage, the begin-play board without picks left sells ability chances, and a
+// death short of the revive's gems brings up the revive board's gem offer, whose purchase pays
+// for the revive while the stage stands still. Screenshots go into screenshots/ under the
+// working folder.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,12 +29,22 @@
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 #include "engine/services/standins/StandInSettings.h"
+#include "engine/core/Time.h"
+#include "game/combat/core/Damager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/shop/buyitem/Popup_BuyItemView.h"
+#include "game/shop/buymore/Popup_BuyMoreGems.h"
+#include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/market_stock/Board_BigShop.h"
+#include "game/shop/reborn/Board_Reborn_IAP.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/stage/state/GP_States.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
@@ -41,9 +55,11 @@ using namespace std::chrono;
 
 class Shop : public ::testing::Test {
  protected:
-  void Launch() {
+  // `stored` writes what the run starts from, before the first scene.
+  void Launch(const std::function<void()>& stored = {}) {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     Start();
+    if (stored) stored();
     app::DefineGameScenes();
     e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
@@ -90,6 +106,14 @@ class Shop : public ::testing::Test {
     Frames(30);
     e2e::Screenshot(*engine, "shop_" + name);
   }
+
+  template <class T>
+  T& Shown() {
+    T* found = engine->world().FindObjectOfType<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
   engine::TempDirectory data{"e2e-shop"};
   std::optional<engine::Engine> engine;
@@ -170,6 +194,84 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   EXPECT_EQ(GameDatas::Coins(), savedCoins) << "the purchases survive a restart";
   EXPECT_EQ(GameDatas::Gems(), savedGems);
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
+}
+
+TEST_F(Shop, TheNotEnoughGemsNoticeSellsTheComboOnTheSpot) {
+  Launch();
+  GameDatas::SetGems(10);
+  Tap(Find("Menu", "Energy/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
+  Tap(Find("Board_ShopEnergy", "Btn_BuyEnergy"));
+  Popup_Notices* host = Popup_Notices::Shared(Popup_Notices::kNoGemsTemplate);
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(host->gameObject().activeSelf()) << "the notice that carries the buy-more offer";
+  Popup_BuyMoreGems& offer = *host->gameObject().GetComponent<Popup_BuyMoreGems>();
+  EXPECT_TRUE(offer.allGroups[0]->activeSelf()) << "the first special packs";
+  Screenshot("no_gems_offer");
+
+  const int coins = GameDatas::Coins();
+  Tap(offer.allCells[0]->gameObject());
+  FramesUntil([&] { return GameDatas::Gems() == 10 + 2000; });
+  EXPECT_EQ(GameDatas::Gems(), 10 + 2000);
+  EXPECT_EQ(GameDatas::Coins(), coins + 68000);
+  EXPECT_EQ(GameDatas::VipPoints(), 30);
+  Frames(60);
+  Popup_Notices* reachVip = Popup_Notices::Shared();
+  ASSERT_NE(reachVip, nullptr);
+  EXPECT_TRUE(reachVip->gameObject().activeSelf()) << "30 points reach VIP 1";
+  Tap(reachVip->transform().Find("Btn_Exit")->gameObject());
+  Frames(60);
+  EXPECT_TRUE(host->gameObject().activeSelf()) << "the combo uses no special offer up";
+  Tap(host->transform().Find("Btn_Exit")->gameObject());
+  Frames(60);
+  EXPECT_FALSE(host->gameObject().activeSelf());
+}
+
+TEST_F(Shop, InAStageChancesAreBoughtAndTheReviveOfferPaysForTheRevive) {
+  Launch([] {
+    PlayerPreferences::SetInt("StageTarget", 7);  // revives cost gems
+    PlayerPreferences::SetInt("IS_RICH_COUNTRY", 0);
+  });
+  GameDatas::SetGems(100);
+  Board_Begin::SetChanceSelectAbility(0);
+  Tap(Find("Board_Home", "Btn_Play"));
+  Seconds(3);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
+  Tap(Find("Board_Begin", "Slot_Ability0"));
+  Popup_BuyItemView* chances = Popup_BuyItemView::Shared(Popup_BuyItemView::kChanceTemplate);
+  ASSERT_NE(chances, nullptr);
+  ASSERT_TRUE(chances->gameObject().activeSelf()) << "no pick left: the chance popup";
+  Screenshot("chances");
+  Tap(chances->textCost->transform().parent()->gameObject());  // one chance
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 1);
+  EXPECT_EQ(GameDatas::Gems(), 10);
+  chances->OnPressedButtonExit();
+  Tap(Find("Board_Begin", "Slot_Ability0"));
+  EXPECT_EQ(Board_Begin::ChanceSelectAbility(), 0) << "the bought chance picked the ability";
+  Tap(Find("Board_Begin", "Btn_Play"));
+  Seconds(3);
+  ASSERT_EQ(GP_States::gameState(), GameState::Playing);
+
+  Sub_Player* ship = engine->world().FindObjectOfType<Sub_Player>();
+  ASSERT_NE(ship, nullptr);
+  Damager hit(1e9f);
+  ship->TakeDamage(hit, true);
+  Seconds(2.5f);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardReborn);
+  EXPECT_EQ(engine::Time::timeScale(), 0) << "the stage stands still behind the revive board";
+  Board_Reborn_IAP& offer = Shown<Board_Reborn_IAP>();
+  ASSERT_TRUE(offer.gameObject().activeInHierarchy()) << "10 gems are short of the revive";
+  Screenshot("revive_offer");
+
+  Tap(offer.allShopcells[0]->gameObject());
+  FramesUntil([&] { return GameDatas::Gems() == 10 + 1200; });
+  EXPECT_EQ(GameDatas::Gems(), 10 + 1200) << "the first special pack, bought with the stage stopped";
+  Frames(10);
+  EXPECT_FALSE(offer.gameObject().activeSelf()) << "no new VIP level: the offer closes";
+  Tap(Find("Board_Reborn", "Btn_Continue"));
+  Frames(10);
+  EXPECT_EQ(GameDatas::Gems(), 10 + 1200 - 30) << "the revive paid";
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "game/shop/cells/ShopCellParts.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/shop/cells/Shop_Cell.h"
+#include "game/ui/buttons/ButtonEvents.h"
+
+using engine::GameObject;
+
+namespace ShopCellParts {
+
+namespace {
+constexpr engine::Vector2 kCellSize{3.1f, 2.5f};
+}  // namespace
+
+engine::TextLabel& Text(GameObject& parent, const char* name, engine::Vector2 at, float size, engine::Vector2 rect, int cellOrder) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
+  label.SetSortingOrder(cellOrder + 3);
+  return label;
+}
+
+Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at, int cellOrder) {
+  GameObject& root = SceneParts::Child(name, parent, {at.x, at.y, 0});
+  root.SetLayer(PhysicsLayers::touchControls);
+  auto& cell = root.AddComponent<Shop_Cell>();
+  SceneParts::Sprite(root, "Shop_Cell", kCellSize, cellOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  root.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
+  auto& press = root.AddComponent<ButtonEvents>();
+  press.type = ButtonType::ScaleIn;
+  press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.3f, 0}), "Icon_Offer", {1.1f, 1.1f}, cellOrder + 1);
+  cell.textValues = Text(root, "Values", {0, -0.45f}, BoardParts::kTextSize, {3, 0.8f}, cellOrder);
+  cell.textCost = Text(root, "Cost", {0, -0.95f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
+  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});
+  SceneParts::Sprite(bonus, "Frame_Bonus", {1.4f, 0.45f}, cellOrder + 2);
+  cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
+  bonus.SetActive(false);
+  GameObject& extra = SceneParts::Child("FirstPurchaseValue", root, {0.9f, -0.1f, 0});
+  cell.textFirstPurchaseValue = Text(extra, "Text", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
+  extra.SetActive(false);
+  cell.textStock = Text(root, "Stock", {0.8f, 1.0f}, kSmallText, {1.4f, 0.45f}, cellOrder);
+  cell.textVipPoint = Text(root, "VipPoint", {0, 1.45f}, kSmallText, {3, 0.45f}, cellOrder);
+  return cell;
+}
+
+std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count, int cellOrder) {
+  std::vector<engine::Ref<Shop_Cell>> cells;
+  const float middle = static_cast<float>(count - 1) / 2;
+  for (int c = 0; c < count; ++c)
+    cells.push_back(&Build(parent, prefix + std::to_string(c), {kCellStep * (static_cast<float>(c) - middle), y}, cellOrder));
+  return cells;
+}
+
+}  // namespace ShopCellParts
