@@ -20,6 +20,7 @@
 #include "game/foundation/time/Network.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
 #include "game/ui/templates/PooledMarks.h"
@@ -127,7 +128,7 @@ void Board_QuestView::OnQuestGo(Quest_Bar& row) {
       Board_TechLab::tab() = row.questIndex == 3 ? 0 : 1;
       break;
     case 4:
-    case 7: target = BoardID::BoardShopBig; break;
+    case 7: Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardQuest); return;
     case 5:
       target = BoardID::BoardMaps;
       Board_Maps::backBoard() = BoardID::BoardQuest;

@@ -132,6 +132,11 @@ void BuildQuestRewards(GameObject& root) {
   board.coverRewards = *cover.cover;
   board.listRewards = *cover.list;
   board.btnCollect = *cover.close;
+  ButtonEvents& bonus = Btn(*cover.cover, "Btn_BonusVideo", "", {0, 0}, board, [&board] { board.OnPressedButtonBonusWatchAds(); }, {1.2f, 1.2f},
+                            kCoverOrder + 8);
+  SceneParts::Sprite(SceneParts::Child("Video", bonus.gameObject(), {0, 0, -0.05f}), "Icon_Video", {0.6f, 0.6f}, kCoverOrder + 12);
+  bonus.gameObject().SetActive(false);
+  board.btnBonusVideo = bonus.gameObject();
   root.SetActive(false);
 }
 
