@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
@@ -23,11 +24,13 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/RewardTemplates.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -100,6 +103,28 @@ TEST_F(DailyBoards, TheAllClearPaysTenKeysAndHidesEveryRow) {
   BQ::OnUpdateQuestValue(2, 2);
   EXPECT_EQ(BQ::GetQuestCheckCollectIndex(2), 1) << "reports still count";
   EXPECT_EQ(ShownRows(board), 0);
+}
+
+TEST_F(DailyBoards, TheQuestRowsScrollOnceTheyOutgrowTheBoard) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  run.run.Frames(2);
+  const float bound = board.scroll.boxBound->size().y;
+  const float content = board.boxContent->size().y;
+  ASSERT_GT(content, bound) << "eight rows do not fit";
+  engine::Transform* last = nullptr;
+  for (int p = 0; p < BQ::QuestCount; ++p)
+    if (board.parentQuests->GetChild(p)->gameObject().activeSelf()) last = board.parentQuests->GetChild(p);
+  ASSERT_NE(last, nullptr);
+  const auto* go = last->Find("Btn_Go")->gameObject().GetComponent<engine::BoxCollider2D>();
+  EXPECT_FALSE(GridScroll::InView(*last));
+  EXPECT_FALSE(go->enabled()) << "a row out of sight takes no tap";
+  board.scroll.scrollView->SetPosition({0, content - bound, 0});
+  run.run.Frames(1);
+  EXPECT_TRUE(GridScroll::InView(*last)) << "scrolled to the end";
+  EXPECT_TRUE(go->enabled());
+  BQ::SetQuestValue(BQ::ClearAllId, -1);
+  board.ResfreshQuests();
+  EXPECT_FLOAT_EQ(board.boxContent->size().y, bound) << "no rows: nothing to scroll";
 }
 
 TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
