@@ -78,6 +78,11 @@ void Popup_WatchVideosView::Refresh() {
   if (!statusRunning_) StartRoutine(Status());
   Write(textPriceCoins, NumberText::Format(priceCoins, "###,###") + " <sprite=0>");
   Write(textTimeReady, Text("txt_quest_reward") + ":\n--:--:--");
+  const bool shipTrial = ShipTrial::GetShipToTry().ID != -1, droneTrial = ShipTrial::GetDroneToTry().ID != -1;
+  if (textShipTrial) textShipTrial->gameObject().SetActive(shipTrial);
+  if (textDroneTrial) textDroneTrial->gameObject().SetActive(droneTrial);
+  if (shipSlot) shipSlot->SetSprite(SlotPicture(2));
+  if (droneSlot) droneSlot->SetSprite(SlotPicture(0));
   for (int slot = 0; slot < State::NumberSlots; ++slot) {
     Write(allTextUnlock[static_cast<std::size_t>(slot)],
           Text("txt_unlock") + "\n<sprite=1> " + std::to_string(UnlockCost(slot)));
@@ -255,8 +260,15 @@ void Popup_WatchVideosView::ApplyReward(int slot) {
   }
 }
 
+const engine::Sprite& Popup_WatchVideosView::SlotPicture(int slot) const {
+  if (slot == 2 && ShipTrial::GetShipToTry().ID == -1) return shipCard;
+  if (slot == 0 && ShipTrial::GetDroneToTry().ID == -1) return droneCard;
+  return allRewardIconSprites[static_cast<std::size_t>(slot)];
+}
+
 void Popup_WatchVideosView::FillRewardBox(int slot) {
   const bool noTrial = (slot == 2 && ShipTrial::GetShipToTry().ID == -1) || (slot == 0 && ShipTrial::GetDroneToTry().ID == -1);
+  if (iconReward) iconReward->SetSprite(SlotPicture(slot));
   Write(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
   Write(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
   Show(parentReward, true);
