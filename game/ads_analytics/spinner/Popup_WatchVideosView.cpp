@@ -19,6 +19,7 @@
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/entry/Board_Shop.h"
@@ -122,7 +123,8 @@ engine::Routine Popup_WatchVideosView::Status() {
   Write(textTimeReady, Text("txt_video_ready"));
   Show(parentReward, false);
   statusRunning_ = false;
-  OnPressedButtonExit();  // nothing left to offer today
+  Shop_Gifts::ResetDailyPack(0);  // the gift shop's free video pack is taken too
+  OnPressedButtonExit();          // nothing left to offer today
 }
 
 bool Popup_WatchVideosView::RefuseOnClockCheat() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
@@ -86,6 +87,15 @@ TEST(SupplyGiftSpinner, ATrialSlotShowsItsTrialOrTheCardItPaysWithoutOne) {
   ASSERT_TRUE(run.SpinEnds());
   EXPECT_EQ(run.view->iconReward->sprite().name, DataShopPack::CardPlayerRandom().name) << "the won ship slot pays cards";
   EXPECT_TRUE(run.view->textRewardInfo1->text().empty());
+}
+
+TEST(SupplyGiftSpinner, NothingLeftTodayClosesItAndTakesTheGiftShopsVideoPack) {
+  SpinnerRun run;
+  for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, true);
+  ASSERT_TRUE(Shop_Gifts::IsPackVideoReady());
+  run.Frames(60);
+  EXPECT_FALSE(run.view->gameObject().activeSelf());
+  EXPECT_FALSE(Shop_Gifts::IsPackVideoReady());
 }
 
 TEST(SupplyGiftSpinner, AVideoSpinsOnlyWhenWatched) {
