@@ -4,6 +4,7 @@
 #include "game/ads_analytics/ads/AdsController.h"
 #include "game/ads_analytics/panel/CrossAdPanelTemplate.h"
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
+#include "game/ads_analytics/video_popup/VideoPopupTemplate.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/daily/scene/DailyTemplates.h"
@@ -39,6 +40,7 @@ void DefineGameScenes() {
   RegisterCrossAdPanel();
   RegisterSupplyGiftResets();
   RegisterSpinnerTemplate();
+  RegisterVideoPopupTemplate();
   // The ad caller and the primary ad network live for the whole run, from before the first scene.
   AdsCaller::CreateInstance();
   AdsController::CreateInstance();

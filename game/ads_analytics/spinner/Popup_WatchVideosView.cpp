@@ -19,6 +19,7 @@
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/entry/Board_Shop.h"
@@ -78,6 +79,11 @@ void Popup_WatchVideosView::Refresh() {
   if (!statusRunning_) StartRoutine(Status());
   Write(textPriceCoins, NumberText::Format(priceCoins, "###,###") + " <sprite=0>");
   Write(textTimeReady, Text("txt_quest_reward") + ":\n--:--:--");
+  const bool shipTrial = ShipTrial::GetShipToTry().ID != -1, droneTrial = ShipTrial::GetDroneToTry().ID != -1;
+  if (textShipTrial) textShipTrial->gameObject().SetActive(shipTrial);
+  if (textDroneTrial) textDroneTrial->gameObject().SetActive(droneTrial);
+  if (shipSlot) shipSlot->SetSprite(SlotPicture(2));
+  if (droneSlot) droneSlot->SetSprite(SlotPicture(0));
   for (int slot = 0; slot < State::NumberSlots; ++slot) {
     Write(allTextUnlock[static_cast<std::size_t>(slot)],
           Text("txt_unlock") + "\n<sprite=1> " + std::to_string(UnlockCost(slot)));
@@ -117,7 +123,8 @@ engine::Routine Popup_WatchVideosView::Status() {
   Write(textTimeReady, Text("txt_video_ready"));
   Show(parentReward, false);
   statusRunning_ = false;
-  OnPressedButtonExit();  // nothing left to offer today
+  Shop_Gifts::ResetDailyPack(0);  // the gift shop's free video pack is taken too
+  OnPressedButtonExit();          // nothing left to offer today
 }
 
 bool Popup_WatchVideosView::RefuseOnClockCheat() {
@@ -255,8 +262,15 @@ void Popup_WatchVideosView::ApplyReward(int slot) {
   }
 }
 
+const engine::Sprite& Popup_WatchVideosView::SlotPicture(int slot) const {
+  if (slot == 2 && ShipTrial::GetShipToTry().ID == -1) return shipCard;
+  if (slot == 0 && ShipTrial::GetDroneToTry().ID == -1) return droneCard;
+  return allRewardIconSprites[static_cast<std::size_t>(slot)];
+}
+
 void Popup_WatchVideosView::FillRewardBox(int slot) {
   const bool noTrial = (slot == 2 && ShipTrial::GetShipToTry().ID == -1) || (slot == 0 && ShipTrial::GetDroneToTry().ID == -1);
+  if (iconReward) iconReward->SetSprite(SlotPicture(slot));
   Write(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
   Write(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
   Show(parentReward, true);

@@ -36,9 +36,16 @@ class Popup_WatchVideosView : public Popup {
   std::array<engine::Ref<engine::GameObject>, Popup_WatchVideos::NumberSlots> allLockObjects;
   std::array<engine::Ref<engine::anim::Animator>, Popup_WatchVideos::NumberSlots> allAnimators;
   std::array<engine::Ref<engine::TextLabel>, Popup_WatchVideos::NumberSlots> allTextUnlock;
+  std::array<engine::Sprite, Popup_WatchVideos::NumberSlots> allRewardIconSprites;
+  // The trial slots: their label while a trial is offered, their picture (the reward icon, or
+  // the card they pay without a trial) and those cards.
+  engine::Ref<engine::TextLabel> textShipTrial, textDroneTrial;
+  engine::Ref<engine::SpriteRenderer> shipSlot, droneSlot;
+  engine::Sprite shipCard, droneCard;
   // ---- the rest ----
   engine::Ref<engine::GameObject> objectSelect;
   engine::Ref<engine::GameObject> parentReward;
+  engine::Ref<engine::SpriteRenderer> iconReward;
   engine::Ref<engine::TextLabel> textRewardInfo1;
   engine::Ref<engine::TextLabel> textRewardInfo2;
   engine::Ref<engine::TextLabel> textValue4;
@@ -76,6 +83,8 @@ class Popup_WatchVideosView : public Popup {
   // The clock was set back: the notice, and true.
   bool RefuseOnClockCheat();
   void FillRewardBox(int slot);
+  // The picture of `slot`: its reward icon, or for a trial slot without a trial its card.
+  const engine::Sprite& SlotPicture(int slot) const;
   void SetSelect(int slot);
   static void ApplyReward(int slot);
   void Close();

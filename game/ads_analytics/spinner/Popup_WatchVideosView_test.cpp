@@ -1,11 +1,14 @@
 // The supply-gift spinner in a scene of its own: spins paid with coins or a video land on a
-// free slot and start its run, a failed video frees the buttons again, and the trial slots
-// unlock for their gems.
+// free slot, which swells, and start its run, a failed video frees the buttons again, the trial
+// slots show their trial or the card they pay without one, and unlock for their gems.
 #include "game/ads_analytics/spinner/Popup_WatchVideosView.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "game/hangar/trials/ShipTrial.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/shop/catalogue/DataShopPack.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/foundation/store/GameDatas.h"
@@ -50,15 +53,49 @@ TEST(SupplyGiftSpinner, ACoinSpinLandsOnAFreeSlotAndStartsItsRun) {
   EXPECT_EQ(GameDatas::Coins(), 5000);
 }
 
-TEST(SupplyGiftSpinner, WithOneFreeSlotTheSpinLandsOnIt) {
+TEST(SupplyGiftSpinner, WithOneFreeSlotTheSpinLandsOnItAndItSwells) {
   SpinnerRun run;
   for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, slot != 4);
   run.view->Refresh();
   ASSERT_EQ(Popup_WatchVideosView::FreeSlots(), std::vector<int>{4});
   GameDatas::SetCoins(6000);
   run.view->OnPressedButtonSpinWithCoins();
-  ASSERT_TRUE(run.SpinEnds());
+  const engine::Transform& slot = run.view->allAnimators[4]->transform();
+  float largest = 0;
+  for (int frame = 0; frame < 400 && run.view->isSpinning; ++frame) {
+    run.Frames(1);
+    largest = std::max(largest, slot.localScale().x);
+  }
+  ASSERT_FALSE(run.view->isSpinning);
   EXPECT_EQ(State::IndexCurrent(), 4);
+  EXPECT_GT(largest, 1.1f) << "the slot pops when the spin lands";
+  EXPECT_FLOAT_EQ(slot.localScale().x, 1) << "and settles again";
+}
+
+TEST(SupplyGiftSpinner, ATrialSlotShowsItsTrialOrTheCardItPaysWithoutOne) {
+  SpinnerRun run;  // stage 12: a drone trial is offered, a ship trial not yet
+  ASSERT_NE(ShipTrial::GetDroneToTry().ID, -1);
+  ASSERT_EQ(ShipTrial::GetShipToTry().ID, -1);
+  run.view->Refresh();
+  EXPECT_TRUE(run.view->textDroneTrial->gameObject().activeSelf());
+  EXPECT_EQ(run.view->droneSlot->sprite().name, run.view->allRewardIconSprites[0].name);
+  EXPECT_FALSE(run.view->textShipTrial->gameObject().activeSelf());
+  EXPECT_EQ(run.view->shipSlot->sprite().name, DataShopPack::CardPlayerRandom().name);
+  for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, slot != 2);
+  GameDatas::SetCoins(5000);
+  run.view->OnPressedButtonSpinWithCoins();
+  ASSERT_TRUE(run.SpinEnds());
+  EXPECT_EQ(run.view->iconReward->sprite().name, DataShopPack::CardPlayerRandom().name) << "the won ship slot pays cards";
+  EXPECT_TRUE(run.view->textRewardInfo1->text().empty());
+}
+
+TEST(SupplyGiftSpinner, NothingLeftTodayClosesItAndTakesTheGiftShopsVideoPack) {
+  SpinnerRun run;
+  for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, true);
+  ASSERT_TRUE(Shop_Gifts::IsPackVideoReady());
+  run.Frames(60);
+  EXPECT_FALSE(run.view->gameObject().activeSelf());
+  EXPECT_FALSE(Shop_Gifts::IsPackVideoReady());
 }
 
 TEST(SupplyGiftSpinner, AVideoSpinsOnlyWhenWatched) {

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ads_analytics/spinner/Popup_WatchVideosView.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/shop/catalogue/DataShopPack.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -18,13 +20,27 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder + 30;
 constexpr engine::Vector2 kSlot{2.6f, 2.6f};
 constexpr engine::Vector2 kSpinButton{3.2f, 1.2f};
+// A slot's "Pop": a short swell when a spin lands on it.
+constexpr const char* kSlotAnimation = "Anim/Spinner/Slot";
 
 void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
   const auto index = static_cast<std::size_t>(slot);
   const float x = -3.0f + 3.0f * static_cast<float>(slot % 3);
   const float y = 3.4f - 3.0f * static_cast<float>(slot / 3);
   GameObject& holder = SceneParts::Child("Slot" + std::to_string(slot), root, {x, y, 0});
-  SceneParts::Sprite(holder, "Reward_Slot" + std::to_string(slot), kSlot, kOrder + 1);
+  view.allRewardIconSprites[index] = engine::Sprite::Named("Reward_Slot" + std::to_string(slot));
+  engine::SpriteRenderer& picture = SceneParts::Sprite(holder, "Reward_Slot" + std::to_string(slot), kSlot, kOrder + 1);
+  picture.SetDrawMode(engine::SpriteDrawMode::Sliced);  // a card in its place keeps the slot's size
+  auto& animator = holder.AddComponent<engine::anim::Animator>();
+  animator.SetController(kSlotAnimation);
+  view.allAnimators[index] = animator;
+  if (slot == 0 || slot == 2) {
+    (slot == 0 ? view.droneSlot : view.shipSlot) = picture;
+    engine::TextLabel& trial =
+        BoardParts::Text(holder, "TextTrial", slot == 0 ? "txt_drone_trial" : "txt_ship_trial", {0, 1}, BoardParts::kTextSize, {2.6f, 0.6f});
+    trial.SetSortingOrder(kOrder + 5);
+    (slot == 0 ? view.textDroneTrial : view.textShipTrial) = trial;
+  }
   BoardParts::InFrontOf(BoardParts::Button(holder, "Btn_Slot", "", {0, 0}, kTouch, view,
                                            [&view, slot] { view.OnPressedButtonSlot(slot); }, kSlot),
                         kOrder + 1);
@@ -40,6 +56,8 @@ void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
 
 void Build(GameObject& root) {
   auto& view = root.AddComponent<Popup_WatchVideosView>();
+  view.shipCard = DataShopPack::CardPlayerRandom();
+  view.droneCard = DataShopPack::CardDroneRandom();
   BoardParts::Panel(root, {9.8f, 15}).SetSortingOrder(kOrder);
   BoardParts::Text(root, "Title", "txt_header_reward", {0, 6.4f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 1);
   for (int slot = 0; slot < Popup_WatchVideos::NumberSlots; ++slot) Slot(root, view, slot);
@@ -50,6 +68,8 @@ void Build(GameObject& root) {
 
   GameObject& reward = SceneParts::Child("RewardBox", root, {0, 1, 0});
   SceneParts::Sprite(reward, "Panel_Board", {6, 4}, kOrder + 10);
+  view.iconReward = SceneParts::Sprite(SceneParts::Child("Icon", reward, {-2.2f, 1, 0}), "Reward_Slot0", {1.2f, 1.2f}, kOrder + 11);
+  view.iconReward->SetDrawMode(engine::SpriteDrawMode::Sliced);
   view.textRewardInfo1 = &BoardParts::Text(reward, "Info1", "", {0, 1}, BoardParts::kTextSize, {5.6f, 1});
   view.textRewardInfo2 = &BoardParts::Text(reward, "Info2", "", {0, 0}, BoardParts::kTextSize, {5.6f, 1});
   view.textRewardInfo1->SetSortingOrder(kOrder + 11);

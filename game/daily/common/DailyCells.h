@@ -12,6 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/core/Transform.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/shop/cells/RewardCells.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
@@ -26,12 +27,9 @@ void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount);
 void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite);
 std::string Upper(std::string text);
 
-// Where a reward cell sits: a calendar day's preview, or a reward cover that shows what was
-// granted (the item's own picture, the granted device).
-enum class Place { DayCell, Cover };
-
-// Fills a cell with reward `index` and `value` by the reward-cell look.
-void Show(Box_Rewards& cell, int index, int value, Place place, std::string_view bonus = {});
+// A cell filled with reward `index` and `value` by the reward-cell look of its place.
+using Place = CellPlace;
+using RewardCells::Show;
 // Fills a cover cell with a granted cell.
 void Show(Box_Rewards& cell, const GrantedCell& granted, std::string_view bonus = {});
 

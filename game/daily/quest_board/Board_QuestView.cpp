@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdPos.h"
@@ -20,6 +21,7 @@
 #include "game/foundation/time/Network.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
 #include "game/ui/templates/PooledMarks.h"
@@ -47,6 +49,12 @@ void Board_QuestView::OnPressedButtonBack() {
 }
 
 void Board_QuestView::OnEnable() {
+  if (!placed_) {
+    placed_ = true;
+    scroll.SetBounds();
+    scroll.ToOrigin(false);
+    FitContent(0);
+  }
   BQ::instance = [self = engine::Ref<Board_QuestView>(*this)] {
     if (self && self->gameObject().activeInHierarchy()) self->ResfreshQuests();
   };
@@ -93,6 +101,7 @@ void Board_QuestView::ResfreshQuests() {
     if (shown) object.transform().SetLocalPosition({first.x, first.y - kRowDistance * static_cast<float>(shownRows++), first.z});
   }
   if (textQuestClear) textQuestClear->SetActive(shownRows == 0);
+  FitContent(shownRows);
   const int active = BQ::getQuestActiveCount();
   if (v < 0 || v >= active) {
     SetText(textRemainLabel, "");
@@ -105,6 +114,17 @@ void Board_QuestView::ResfreshQuests() {
   SetText(textCAQKeys, std::to_string(BQ::bonusClearAllQuests.key2));
   if (iconCAQCollect) iconCAQCollect->material().SetFloat("_EffectAmount", v == active ? 0.f : 1.f);
   if (parentCollect) parentCollect->SetActive(v >= 0);
+}
+
+void Board_QuestView::FitContent(int rows) {
+  if (!boxContent || !scroll.boxBound || !parentQuests) return;
+  const float bound = scroll.boxBound->size().y;
+  const float height = std::max((1 + kRowDistance * static_cast<float>(rows)) * parentQuests->localScale().y, bound);
+  const float top = scroll.boxBound->offset().y + bound / 2;
+  boxContent->SetSize({boxContent->size().x, height});
+  boxContent->transform().SetLocalPosition({0, top - height / 2, 0});
+  const engine::Vector3 at = parentQuests->localPosition();
+  parentQuests->SetLocalPosition({at.x, top, at.z});
 }
 
 void Board_QuestView::OnQuestGo(Quest_Bar& row) {
@@ -127,7 +147,7 @@ void Board_QuestView::OnQuestGo(Quest_Bar& row) {
       Board_TechLab::tab() = row.questIndex == 3 ? 0 : 1;
       break;
     case 4:
-    case 7: target = BoardID::BoardShopBig; break;
+    case 7: Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardQuest); return;
     case 5:
       target = BoardID::BoardMaps;
       Board_Maps::backBoard() = BoardID::BoardQuest;
@@ -240,6 +260,7 @@ engine::Routine Board_QuestView::CheckQuestButtons() {
 
 engine::Routine Board_QuestView::AdsTimer() {
   co_await engine::WaitForEndOfFrame{};
+  scroll.ToOrigin(false);
   ResfreshQuests();
   while (true) {
     const TimeSpan left = MyLibrary::GetDailyTimeSpanToReset();

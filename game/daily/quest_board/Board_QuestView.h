@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/daily/quest_board/Quest_Bar.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/ui/boards/Board.h"
 
 class Board_QuestView : public Board {
@@ -20,6 +21,8 @@ class Board_QuestView : public Board {
 
   // ---- scene data ----
   engine::Ref<engine::Transform> parentQuests;  // the ten rows, in display order
+  GridScroll scroll;                             // the rows' scrolling area
+  engine::Ref<engine::BoxCollider2D> boxContent;  // the rows' extent
   std::array<engine::Ref<engine::TextLabel>, 3> textCountKeys;
   std::array<engine::Ref<engine::TextLabel>, 3> textTimeOpenFree;
   std::array<engine::Ref<engine::Transform>, 3> allBtnOpen;
@@ -53,9 +56,12 @@ class Board_QuestView : public Board {
 
  private:
   void Pay(const Bonus_Quest& bonus, engine::Transform* from);
+  // The rows' extent for `rows` shown rows, and the rows placed at its top.
+  void FitContent(int rows);
   void WriteKeyCount(int kind);
   engine::Routine AdsTimer();
   engine::Routine CheckKey(int kind);
   engine::Routine CheckQuestButtons();
   std::array<engine::RoutineHandle, 3> countUps_;
+  bool placed_ = false;  // the scrolling area fitted to the screen
 };

@@ -171,6 +171,7 @@ void Board_QuestRewards::UpdateStateButton() {
 void Board_QuestRewards::OpenBoxNow() {
   if (isOpening) return;
   isOpening = true;
+  isBonus = false;
   opening_ = StartRoutine(OpenBox());
 }
 
@@ -212,10 +213,15 @@ engine::Routine Board_QuestRewards::OpenBox() {
   if (coverUi) coverUi->SetActive(true);
   if (auto& anim = boxAnimators[static_cast<std::size_t>(typeBox())]) anim->SetTrigger("Open");
   if (btnCollect) btnCollect->SetActive(false);
+  if (btnBonusVideo) btnBonusVideo->SetActive(false);
   co_await engine::WaitForSeconds{1};
   used = DrawAndGrant();
   if (coverRewards) coverRewards->SetActive(true);
   if (listRewards) {
+    if (btnBonusVideo && used > 0 && used <= listRewards->childCount()) {
+      const engine::Vector3 last = listRewards->GetChild(used - 1)->position();
+      btnBonusVideo->transform().SetPosition({last.x, last.y, last.z - 0.5f});
+    }
     DailyCells::HideFrom(*listRewards, 0);
     listRewards->gameObject().SetActive(true);
     for (int i = 0; i < used && i < listRewards->childCount(); ++i) {
@@ -227,6 +233,7 @@ engine::Routine Board_QuestRewards::OpenBox() {
   if (btnCollect) btnCollect->SetActive(true);
   if (coverUi) coverUi->SetActive(false);
   isOpening = false;
+  isBonus = false;
 }
 
 void Board_QuestRewards::OnPressedButtonExitRewardCover() {
@@ -240,6 +247,13 @@ void Board_QuestRewards::OnPressedButtonExitRewardCover() {
   StopRoutine(opening_);
   if (coverUi) coverUi->SetActive(false);
   isOpening = false;
+  isBonus = false;
+}
+
+void Board_QuestRewards::OnPressedButtonBonusWatchAds() {
+  AdsCaller::ShowRewardedVideo(AdPos::BonusOpenBox, nullptr, [self = engine::Ref<Board_QuestRewards>(*this)](bool success) {
+    if (success && self) self->isBonus = true;
+  });
 }
 
 void Board_QuestRewards::OnPressedButtonBack() {

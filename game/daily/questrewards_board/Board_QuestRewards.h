@@ -31,6 +31,9 @@ class Board_QuestRewards : public Board {
   engine::Ref<engine::SpriteRenderer> btnFreeRenderer;
   engine::Ref<engine::GameObject> skipVideo, skipVideo2;
   engine::Ref<engine::GameObject> coverUi, coverRewards, btnCollect;
+  // A video for a bonus after an opening. What a bonus grants is not decided, so the button
+  // stays hidden: each opening only moves it onto the last revealed cell.
+  engine::Ref<engine::GameObject> btnBonusVideo;
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<Box_Rewards> boxKeyBuy;
   engine::Ref<engine::TextLabel> textPriceKeys;
@@ -41,6 +44,7 @@ class Board_QuestRewards : public Board {
   bool isTimeOk = false;
   double totalSecs = 0;
   int used = 0;  // cells of the last opening
+  bool isBonus = false;  // a bonus video was watched for the shown opening
   engine::Random random;
 
   void OpenBoard() override;
@@ -52,6 +56,7 @@ class Board_QuestRewards : public Board {
   void OnPressedButtonOpenFree();
   void OnPressedButtonExitRewardCover();
   void OnPressedButtonBack();
+  void OnPressedButtonBonusWatchAds();
 
   void OpenBoxNow();
   void ResfreshRewards();

@@ -4,7 +4,12 @@
 // openings and the holiday outcomes.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
@@ -14,13 +19,18 @@
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/daily/vip_board/Board_VipView.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/hangar/cells/GridScroll.h"
+#include "game/shop/entry/Board_Shop.h"
+#include "game/ui/boards/BoardEvent.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/RewardTemplates.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -95,6 +105,53 @@ TEST_F(DailyBoards, TheAllClearPaysTenKeysAndHidesEveryRow) {
   EXPECT_EQ(ShownRows(board), 0);
 }
 
+TEST_F(DailyBoards, TheQuestRowsScrollOnceTheyOutgrowTheBoard) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  run.run.Frames(2);
+  const float bound = board.scroll.boxBound->size().y;
+  const float content = board.boxContent->size().y;
+  ASSERT_GT(content, bound) << "eight rows do not fit";
+  engine::Transform* last = nullptr;
+  for (int p = 0; p < BQ::QuestCount; ++p)
+    if (board.parentQuests->GetChild(p)->gameObject().activeSelf()) last = board.parentQuests->GetChild(p);
+  ASSERT_NE(last, nullptr);
+  const auto* go = last->Find("Btn_Go")->gameObject().GetComponent<engine::BoxCollider2D>();
+  EXPECT_FALSE(GridScroll::InView(*last));
+  EXPECT_FALSE(go->enabled()) << "a row out of sight takes no tap";
+  board.scroll.scrollView->SetPosition({0, content - bound, 0});
+  run.run.Frames(1);
+  EXPECT_TRUE(GridScroll::InView(*last)) << "scrolled to the end";
+  EXPECT_TRUE(go->enabled());
+  BQ::SetQuestValue(BQ::ClearAllId, -1);
+  board.ResfreshQuests();
+  EXPECT_FLOAT_EQ(board.boxContent->size().y, bound) << "no rows: nothing to scroll";
+}
+
+TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
+  auto& quests = Make<Board_QuestView>(kQuestTemplate);
+  auto& vip = Make<Board_VipView>(kVipTemplate);
+  run.run.Frames(1);  // the rows are filled
+  std::vector<BoardID> opened;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(quests, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  const struct {
+    std::function<void()> press;
+    ShopTab tab;
+    BoardID back;
+  } cases[] = {{[&] { quests.OnQuestGo(Row(quests, 4)); }, ShopTab::Sale, BoardID::BoardQuest},
+               {[&] { quests.OnQuestGo(Row(quests, 7)); }, ShopTab::Sale, BoardID::BoardQuest},
+               {[&] { vip.OnPressedButtonVipTopUp(); }, ShopTab::Gems, BoardID::BoardVip}};
+  for (const auto& c : cases) {
+    Board_Shop::tab() = ShopTab::Coins;
+    Board_Shop::backBoard() = BoardID::BoardHome;
+    opened.clear();
+    c.press();
+    EXPECT_EQ(Board_Shop::tab(), c.tab);
+    EXPECT_EQ(Board_Shop::backBoard(), c.back);
+    EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardShopBig});
+  }
+}
+
 TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
   Board_QuestRewards::typeBox() = 1;
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
@@ -124,6 +181,30 @@ TEST_F(DailyBoards, TheFirstFreeOpeningNeedsNoVideo) {
   board.OnPressedButtonExitRewardCover();
   board.OnPressedButtonOpenFree();
   EXPECT_FALSE(board.isOpening) << "then a video and the cooldown";
+}
+
+TEST_F(DailyBoards, TheBonusVideoWaitsOnTheLastCellAndCountsForItsOpeningOnly) {
+  PlayerPreferences::SetString("PRO_ExpiryDateTime", "PRO_VERSION_IS_ACTIVED");  // videos granted at once
+  Board_QuestRewards::typeBox() = 0;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  board.btnBonusVideo->SetActive(true);
+  board.OnPressedButtonOpenFree();
+  EXPECT_FALSE(board.btnBonusVideo->activeSelf()) << "hidden by every opening";
+  run.run.Frames(240);
+  ASSERT_FALSE(board.isOpening);
+  const engine::Vector3 last = board.listRewards->GetChild(board.used - 1)->position();
+  const engine::Vector3 at = board.btnBonusVideo->transform().position();
+  EXPECT_NEAR(at.x, last.x, 1e-4f);
+  EXPECT_NEAR(at.y, last.y, 1e-4f);
+  EXPECT_NEAR(at.z, last.z - 0.5f, 1e-4f) << "in front of the cell";
+  board.OnPressedButtonBonusWatchAds();
+  EXPECT_TRUE(board.isBonus);
+  board.OnPressedButtonExitRewardCover();
+  EXPECT_FALSE(board.isBonus) << "the closed cover ends it";
+  board.OnPressedButtonBonusWatchAds();
+  GameDatas::SetKeyCount0(30);
+  board.OnPressedButtonOpenNow();
+  EXPECT_FALSE(board.isBonus) << "a new opening starts without one";
 }
 
 TEST_F(DailyBoards, KeyBoxVipPointsWaitForTheCoverAndSurviveAKill) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/quest_board/Board_QuestView.h"
@@ -10,6 +11,8 @@
 #include "game/daily/scene/DailyParts.h"
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -17,11 +20,14 @@ using namespace DailyParts;
 
 namespace {
 
-// Rows are laid out 2.15 apart at full size; the list is shown smaller to fit the board.
-constexpr float kRowsScale = 0.44f;
+// Rows are laid out 2.15 apart at full size and shown at half size; they scroll between the
+// key-box buttons and the all-clear area.
+constexpr float kRowsScale = 0.5f;
+constexpr float kRowsTop = 2.9f, kRowsBottom = -4.7f;
 
 void Row(GameObject& parent, Board_QuestView& board, int position) {
-  GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, 0, 0});
+  const float y = -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
+  GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, y, 0});
   auto& row = root.AddComponent<Quest_Bar>();
   SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
   row.textName = Label(root, "Name", {-3.4f, 0.45f}, 7, {9, 0.9f});
@@ -70,10 +76,17 @@ void BuildQuestBoard(GameObject& root) {
     board.textCountKeys[static_cast<std::size_t>(box)] = Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
     board.textTimeOpenFree[static_cast<std::size_t>(box)] = Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
   }
-  GameObject& rows = SceneParts::Child("ParentQuests", root, {-0.4f, 2.5f, 0});
+  const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", kRowsTop, kRowsBottom);
+  GameObject& rows = SceneParts::Child("ParentQuests", *list.viewPort, {-0.4f, kRowsTop, 0});
   rows.transform().SetLocalScale({kRowsScale, kRowsScale, 1});
   for (int p = 0; p < Board_Quest::QuestCount; ++p) Row(rows, board, p);
+  HangarParts::MaskedInside(rows);
+  auto& inView = list.area.scrollView->gameObject().AddComponent<CellsInView>();
+  inView.cells = rows.transform();
+  inView.withParts = true;
   board.parentQuests = rows.transform();
+  board.scroll = list.area;
+  board.boxContent = *list.content;
   GameObject& clear = SceneParts::Child("QuestClear", root, {0, 0, 0});
   board.textQuestClearLabel = Label(clear, "Text", {0, 0}, 4.5f, {8, 2});
   clear.SetActive(false);
@@ -132,6 +145,11 @@ void BuildQuestRewards(GameObject& root) {
   board.coverRewards = *cover.cover;
   board.listRewards = *cover.list;
   board.btnCollect = *cover.close;
+  ButtonEvents& bonus = Btn(*cover.cover, "Btn_BonusVideo", "", {0, 0}, board, [&board] { board.OnPressedButtonBonusWatchAds(); }, {1.2f, 1.2f},
+                            kCoverOrder + 8);
+  SceneParts::Sprite(SceneParts::Child("Video", bonus.gameObject(), {0, 0, -0.05f}), "Icon_Video", {0.6f, 0.6f}, kCoverOrder + 12);
+  bonus.gameObject().SetActive(false);
+  board.btnBonusVideo = bonus.gameObject();
   root.SetActive(false);
 }
 

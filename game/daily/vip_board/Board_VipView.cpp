@@ -257,7 +257,7 @@ void Board_VipView::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
 }
 
-void Board_VipView::OnPressedButtonVipTopUp() { Board_Shop::Open(*this, ShopTab::Gems); }
+void Board_VipView::OnPressedButtonVipTopUp() { Board_Shop::Open(*this, ShopTab::Gems, BoardID::BoardVip); }
 
 void Board_VipView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardVip);

@@ -49,7 +49,12 @@ void CellsInView::LateUpdate() {
   for (int i = 0; i < cells->childCount(); ++i) {
     engine::Transform& cell = *cells->GetChild(i);
     if (!cell.gameObject().activeSelf()) continue;
-    if (auto* touch = cell.gameObject().GetComponent<engine::BoxCollider2D>()) touch->SetEnabled(GridScroll::InView(cell));
+    const bool inView = GridScroll::InView(cell);
+    if (withParts) {
+      for (auto* touch : cell.gameObject().GetComponentsInChildren<engine::BoxCollider2D>()) touch->SetEnabled(inView);
+    } else if (auto* touch = cell.gameObject().GetComponent<engine::BoxCollider2D>()) {
+      touch->SetEnabled(inView);
+    }
   }
 }
 

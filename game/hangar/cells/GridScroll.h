@@ -48,6 +48,7 @@ struct GridScroll {
 class CellsInView : public engine::Component {
  public:
   engine::Ref<engine::Transform> cells;  // the grid, one cell per child
+  bool withParts = false;                // also the touch boxes of the buttons inside a cell
 
   void LateUpdate() override;
 };

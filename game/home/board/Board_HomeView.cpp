@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/daily/holiday/Popup_HolidayGift.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/vip/Board_Vip.h"
@@ -10,11 +11,13 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/devices/Board_Devices.h"
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -25,13 +28,33 @@ namespace {
 
 constexpr int kHolidayLaunchDays = 6;
 constexpr int kHolidayStage = 24;
+constexpr const char* kVideoPopupName = "Popup_WatchVideos";
 
 // The offers of the automatic popup chain, in the order they come: each owner fills its call
 // site once it is built.
 void ShowPremiumGifts() {}       // the premium membership's daily gifts
 void ShowArenaUnlock() {}        // the arena's unlock notice
-void ShowVideoOffers() {}        // Popup_WatchVideosOld: the daily video pack
 void ShowSpecialPacks() {}       // the special packs
+
+// The gift shop's daily video pack as the older supply-gift popup, once a run and day, made once
+// under the board: the popup's exit leaves its hiding to the board.
+void ShowVideoOffers(engine::Transform& board) {
+  if (MyLibrary::IsNewDayLocalTime(Shop_Gifts::kDailyKey)) Shop_Gifts::CheckDailyReset();
+  if (!Shop_Gifts::IsPackVideoReady() || Popup_WatchVideosOld::isAppear() || Popup_WatchVideosOld::CountVideo() > 2) return;
+  const engine::Template* source = engine::Resources::TryLoad(Popup_WatchVideosOld::kTemplate);
+  if (!source) return;
+  engine::Transform* made = board.Find(kVideoPopupName);
+  engine::GameObject* object = made ? &made->gameObject() : engine::Instantiate(*source, &board);
+  object->SetName(kVideoPopupName);
+  auto* popup = object->GetComponent<Popup_WatchVideosOld>();
+  if (!popup) return;
+  popup->isAuto = true;
+  popup->animEventCallback = [shown = engine::Ref<engine::GameObject>(*object)] {
+    if (shown) shown->SetActive(false);
+  };
+  object->SetActive(true);
+  Popup_WatchVideosOld::isAppear() = true;
+}
 
 // Shows the notice of `path` over the board, made once under it.
 void ShowNotice(engine::Transform& board, const char* path) {
@@ -81,19 +104,21 @@ void Board_HomeView::RunPopupChain() {
   }
   ShowPremiumGifts();
   ShowArenaUnlock();
-  ShowLogInGift();
+  const bool calendar = ShowLogInGift();
   ShowFirstPurchase(transform());
-  ShowVideoOffers();
+  // The video offer would mix with the calendar drawn over the board: it waits for the next visit.
+  if (!calendar) ShowVideoOffers(transform());
   ShowSpecialPacks();
   // Holiday gifts come once the player has launched the game on a week of days and gone past stage 24.
   if (Menu_Manager::FirstOpenGameCount() > kHolidayLaunchDays && Stage_Datas::StageTarget() > kHolidayStage)
     StartRoutine(ShowHolidayGift());
 }
 
-void Board_HomeView::ShowLogInGift() {
-  if (!Board_GiftLogin::IsNewDayLogIn()) return;
+bool Board_HomeView::ShowLogInGift() {
+  if (!Board_GiftLogin::IsNewDayLogIn()) return false;
   Board_GiftLogin::IsNewDayLogIn() = false;
   OnPressedButtonLogIn();
+  return true;
 }
 
 engine::Routine Board_HomeView::ShowHolidayGift() {

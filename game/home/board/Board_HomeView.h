@@ -47,8 +47,8 @@ class Board_HomeView : public Board {
 
  private:
   void RunPopupChain();
-  // The calendar once after a new day.
-  void ShowLogInGift();
+  // The calendar once after a new day; true when it opened.
+  bool ShowLogInGift();
   // The holiday gift popup, a frame later, when today lies in a holiday period and is unclaimed.
   engine::Routine ShowHolidayGift();
   void GrantCompensationGift();

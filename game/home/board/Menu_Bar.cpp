@@ -2,13 +2,33 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/daily/login/Board_GiftLogin.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/boards/EventPayload.h"
+
+void Menu_Bar::Start() {
+  EventDispatcherExtension::RegisterListener(*this, EventID::OpenBoard, &Menu_Bar::OnBoardOpened);
+  EventDispatcherExtension::RegisterListener(*this, EventID::CloseBoard, &Menu_Bar::OnBoardClosed);
+}
 
 void Menu_Bar::OnEnable() { StartRoutine(ShowMarkers()); }
+
+void Menu_Bar::OnBoardOpened(const std::any& payload) {
+  const auto& opened = EventPayload<BoardEvent>(payload);
+  if (!bar) return;
+  if (opened.id == BoardID::BoardLogIn)
+    bar->SetActive(Board_GiftLogin::defaultTab() != 1);
+  else if (opened.mode == LoadBoardMode::Single)
+    bar->SetActive(true);
+}
+
+void Menu_Bar::OnBoardClosed(const std::any& payload) {
+  if (bar && std::any_cast<BoardID>(payload) == BoardID::BoardLogIn) bar->SetActive(true);
+}
 
 engine::Routine Menu_Bar::ShowMarkers() {
   while (true) {

@@ -1,7 +1,11 @@
 #pragma once
 // The menu bar under the home scene's boards: home, cards, quests, shop and the drop items. The cards button
 // opens the combo board unless it is locked (then the coming-soon notice) or already shown.
-// Every second of real time it sets the notice dots of the home, quest and shop buttons.
+// Every second of real time it sets the notice dots of the home, quest and shop buttons. Its
+// buttons hide while the log-in board is opened on its time rewards, and show again when that
+// board closes or another board opens in its place.
+#include <any>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/ui/boards/BoardID.h"
@@ -14,10 +18,12 @@ class Menu_Bar : public engine::Component {
  public:
   // ---- scene data ----
   bool cardsLocked = true;  // the combo board comes with the packs
+  engine::Ref<engine::GameObject> bar;  // the buttons
   engine::Ref<engine::GameObject> markHome;
   engine::Ref<engine::GameObject> markQuest;
   engine::Ref<engine::GameObject> markShop;
 
+  void Start() override;
   void OnEnable() override;
 
   void OnPressedButtonOpenBoardCards();
@@ -28,5 +34,7 @@ class Menu_Bar : public engine::Component {
 
  private:
   void Open(BoardID board);
+  void OnBoardOpened(const std::any& payload);
+  void OnBoardClosed(const std::any& payload);
   engine::Routine ShowMarkers();
 };

@@ -1,11 +1,13 @@
 // The home scene: the board it opens first, the tutorial's route to the stage entry, the
-// clock-cheat and balance-cheat notices, and the once-a-second check that posts NewDay after the local midnight.
+// clock-cheat and balance-cheat notices, the once-a-second check that posts NewDay after the local midnight,
+// and the menu bar over the log-in board's time rewards.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/daily/login/Board_GiftLogin.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -16,6 +18,7 @@
 #include "game/home/hub/LogInDays.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 
 namespace {
@@ -91,6 +94,27 @@ TEST_F(HomeScene, PostsNewDayOnceAfterTheLocalMidnight) {
   Frames(120);
   EXPECT_EQ(newDays, 1);
   EXPECT_TRUE(MyLibrary::ReadSavedMoment("TimeRewardGifts").has_value());
+}
+
+TEST_F(HomeScene, TheMenuBarHidesOverTheTimeRewardsUntilTheLogInBoardCloses) {
+  Load();
+  engine::Transform* bar = world().Find("Menu")->transform().Find("Bar");
+  ASSERT_NE(bar, nullptr);
+  auto& bus = Observer::EventDispatcher::Instance();
+  const auto open = [&](BoardID board, LoadBoardMode mode) { bus.PostEvent(EventID::OpenBoard, BoardEvent(board, mode)); };
+  Board_GiftLogin::defaultTab() = 0;
+  open(BoardID::BoardLogIn, LoadBoardMode::Additive);
+  EXPECT_TRUE(bar->gameObject().activeSelf()) << "over the calendar";
+  Board_GiftLogin::defaultTab() = 1;
+  open(BoardID::BoardLogIn, LoadBoardMode::Additive);
+  EXPECT_FALSE(bar->gameObject().activeSelf());
+  open(BoardID::BoardVip, LoadBoardMode::PopUp);
+  EXPECT_FALSE(bar->gameObject().activeSelf()) << "a popup over it keeps it hidden";
+  bus.PostEvent(EventID::CloseBoard, BoardID::BoardLogIn);
+  EXPECT_TRUE(bar->gameObject().activeSelf());
+  open(BoardID::BoardLogIn, LoadBoardMode::Additive);
+  open(BoardID::BoardMaps, LoadBoardMode::Single);
+  EXPECT_TRUE(bar->gameObject().activeSelf()) << "a board in its place";
 }
 
 }  // namespace

@@ -95,11 +95,13 @@ void BuildMenu(GameObject& root) {
                            {"Btn_Quest", "txt_quest", &Menu_Bar::OnPressedButtonQuest, &menu.markQuest},
                            {"Btn_Shop", "txt_shop", &Menu_Bar::OnPressedButtonShop, &menu.markShop},
                            {"Btn_DropItems", "txt_dropitems", &Menu_Bar::OnPressedButtonDropItems, nullptr}};
+  GameObject& bar = SceneParts::Child("Bar", root, {0, 0, 0});
+  menu.bar = bar;
   float x = -4.24f;
   for (const Entry& entry : entries) {
     auto press = entry.press;
     ButtonEvents& button =
-        BoardParts::Button(root, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kMenuButton);
+        BoardParts::Button(bar, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kMenuButton);
     if (entry.mark) {
       GameObject& dot = SceneParts::Child("Mark", button.gameObject(), {1, 0.45f, 0});
       SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, BoardParts::kPanelOrder + 25);

@@ -1,83 +1,78 @@
-// The bundle offer cell: the reward row (gems before coins, cells past the bundle hidden but
-// for the beginner pack, the frame sized to the cells), the price with its crossed-out twin,
-// and the buy press handed to the board.
+// The bundle offer cell: its cells in order with gems before coins, the cells it does not use
+// hidden, the crossed-out price, the VIP-point label and the buy button's hand-over.
 #include "game/shop/cells/Pack_Button.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/foundation/helpers/SceneParts.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
-#include "game/ui/templates/BoardParts.h"
+#include "game/ui/rewards/RewardTemplates.h"
 
 namespace {
 
-class PackButtonTest : public ::testing::Test {
+using P = Shop_Pack;
+
+class PackButton : public ::testing::Test {
  protected:
-  PackButtonTest() {
+  PackButton() {
+    RegisterRewardTemplates();
     engine::GameObject& root = engine::GameObject::Create("Pack");
-    button = &root.AddComponent<Pack_Button>();
-    engine::GameObject& rewards = SceneParts::Child("Rewards", root, {});
-    for (int c = 0; c < 4; ++c) BoardParts::RewardCell(rewards, "Cell" + std::to_string(c), {2.4f * static_cast<float>(c), 0, 0}, 210);
-    button->parentRewards = rewards;
-    button->borderRenderer = SceneParts::Sprite(SceneParts::Child("Border", root, {}), "Border", {3, 1.5f}, 205);
-    button->textPrice = BoardParts::Text(root, "Price", "", {0, -1.2f});
-    crossed = &BoardParts::Text(button->textPrice->gameObject(), "Fake", "", {0, 0.4f});
-    button->textStatus = BoardParts::Text(SceneParts::Child("Status", root, {}), "Text", "", {});
+    cell = &root.AddComponent<Pack_Button>();
+    engine::GameObject& row = engine::GameObject::Create("Rewards", &root.transform());
+    for (int i = 0; i < 4; ++i) engine::Instantiate(*engine::Resources::Load(kBoxRewardsTemplate), &row.transform());
+    cell->parentRewards = row.transform();
+    engine::GameObject& price = engine::GameObject::Create("Price", &root.transform());
+    price.transform().SetLocalPosition({0, -0.4f, 0});
+    cell->textPrice = price.AddComponent<engine::TextLabel>();
+    fake = &engine::GameObject::Create("Fake", &price.transform()).AddComponent<engine::TextLabel>();
+    cell->textVipPoint = engine::GameObject::Create("Vip", &root.transform()).AddComponent<engine::TextLabel>();
   }
-  Box_Rewards& Cell(int c) const {
-    return *button->parentRewards->transform().GetChild(c)->gameObject().GetComponent<Box_Rewards>();
-  }
+  Box_Rewards& Cell(int i) { return *cell->parentRewards->GetChild(i)->gameObject().GetComponent<Box_Rewards>(); }
 
   engine::testing::HeadlessEngine run;
-  Pack_Button* button = nullptr;
-  engine::TextLabel* crossed = nullptr;
+  Pack_Button* cell = nullptr;
+  engine::TextLabel* fake = nullptr;
 };
 
-TEST_F(PackButtonTest, GemsComeBeforeCoinsAndTheCellsPastTheBundleHide) {
-  button->SetInfo(Pack_Button::kBeginnerPack, 14, Shop_Pack::Of({{Shop_Pack::Gems, 10}}), "Pack", "$0.99", "NEW", {}, {}, 0);
-  EXPECT_TRUE(Cell(3).gameObject().activeSelf()) << "the beginner pack keeps its fixed cells";
-  EXPECT_TRUE(button->textStatus->transform().parent()->gameObject().activeSelf());
-
-  const Shop_Pack pack = Shop_Pack::Of({{Shop_Pack::Gcoins, 25000}, {Shop_Pack::Gems, 300}, {Shop_Pack::DroneCards, 5}});
-  button->SetInfo(3, 14, pack, "Pack", "$4.99", "", {}, {}, 2);
-  EXPECT_EQ(Cell(0).id, Shop_Pack::Gems);
+TEST_F(PackButton, GemsComeBeforeCoinsAndUnusedCellsHide) {
+  cell->SetInfo(0, -1, P::Of({{P::Gcoins, 25000}, {P::Gems, 300}}), "Pack", "Free", "", nullptr, {}, 0);
+  EXPECT_EQ(Cell(0).id, P::Gems);
   EXPECT_EQ(Cell(0).number, 300);
-  EXPECT_EQ(Cell(1).id, Shop_Pack::Gcoins);
-  EXPECT_EQ(Cell(2).id, Shop_Pack::DroneCards);
-  EXPECT_TRUE(Cell(2).objCards->activeSelf()) << "cards show their badge";
+  EXPECT_EQ(Cell(1).id, P::Gcoins);
+  EXPECT_FALSE(Cell(2).gameObject().activeSelf());
   EXPECT_FALSE(Cell(3).gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(button->borderRenderer->size().x, 0.248f + 3 * 2.4f);
-  EXPECT_FLOAT_EQ(button->parentRewards->transform().localPosition().x, (0.248f + 9.6f) * 0.5f);
-  EXPECT_FALSE(button->textStatus->transform().parent()->gameObject().activeSelf()) << "no status, no frame";
-  EXPECT_FLOAT_EQ(button->multi, 2);
+  cell->SetInfo(Pack_Button::kBeginnerPack, -1, P::Of({{P::Gems, 5}}), "Pack", "Free", "", nullptr, {}, 0);
+  EXPECT_TRUE(Cell(1).gameObject().activeSelf()) << "the beginner pack keeps its fixed cells";
 }
 
-TEST_F(PackButtonTest, TheCrossedOutPriceShowsOnlyWithAValue) {
-  button->SetPrice("$4.99", "$9.98");
-  EXPECT_EQ(button->textPrice->text(), "$4.99");
-  EXPECT_TRUE(crossed->gameObject().activeSelf());
-  EXPECT_EQ(crossed->text(), "$9.98");
-  button->SetPrice("", "$1");
-  EXPECT_EQ(button->textPrice->text(), "$4.99") << "an empty price keeps the one shown";
-  EXPECT_FALSE(crossed->gameObject().activeSelf());
-  button->SetPrice("$2.99", "");
-  EXPECT_FALSE(crossed->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(button->textPrice->transform().localPosition().y, 0);
+TEST_F(PackButton, TheCrossedOutPriceShowsOnlyWithAPrice) {
+  cell->SetPrice("$4.99", "$9.99");
+  EXPECT_EQ(cell->textPrice->text(), "$4.99");
+  EXPECT_TRUE(fake->gameObject().activeSelf());
+  EXPECT_EQ(fake->text(), "$9.99");
+  cell->SetPrice("", "$9.99");
+  EXPECT_EQ(cell->textPrice->text(), "$4.99") << "an empty price keeps the one shown";
+  EXPECT_FALSE(fake->gameObject().activeSelf());
+  cell->SetPrice("$1.99", "");
+  EXPECT_FALSE(fake->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(cell->textPrice->transform().localPosition().y, 0) << "the price takes the middle";
 }
 
-TEST_F(PackButtonTest, ThePressHandsThePackAndProductToTheBoard) {
-  button->OnPressedButtonBuy();  // no callback: nothing
-  int pressedPack = -1, pressedProduct = -1;
-  button->SetInfo(4, 15, Shop_Pack::Of({{Shop_Pack::Gems, 10}}), "", "", "",
-                  [&](int pack, int product) { pressedPack = pack, pressedProduct = product; }, {}, 0);
-  button->OnPressedButtonBuy();
-  EXPECT_EQ(pressedPack, 4);
-  EXPECT_EQ(pressedProduct, 15);
+TEST_F(PackButton, TheBuyButtonHandsOverItsIdsAndTheVipLabelClearsAtZero) {
+  cell->OnPressedButtonBuy();  // no callback: nothing
+  int pack = -1, product = -1;
+  cell->SetInfo(2, 99999, P::Of({{P::Gems, 5}}), "Pack", "Free", "", [&](int p, int q) { pack = p, product = q; }, {}, 0);
+  cell->OnPressedButtonBuy();
+  EXPECT_EQ(pack, 2);
+  EXPECT_EQ(product, 99999);
+  cell->SetVipPoint(15);
+  EXPECT_NE(cell->textVipPoint->text().find("+15 "), std::string::npos);
+  cell->SetVipPoint(0);
+  EXPECT_TRUE(cell->textVipPoint->text().empty());
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Rando
     give(id, amount);
     return;
   }
-  const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, 4, true) : Player_Get_Datas::GetListCards(amount, 4, true);
+  const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, 4, form != CardForm::SpreadAnyDrone)
+                             : Player_Get_Datas::GetListCards(amount, 4, true);
   for (const Cards& entry : spread)
     if (entry.number > 0) give(entry.id, entry.number);
 }

@@ -24,6 +24,7 @@
 // How a bundle's drone and ship cards are dealt.
 enum class CardForm {
   Spread,  // up to four unlocked drones or ships, the cards dealt one at a time among them
+  SpreadAnyDrone,  // as Spread, but over all four drones, unlocked or not
   Single,  // all to one drone or ship drawn at random
 };
 

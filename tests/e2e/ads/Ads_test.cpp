@@ -2,7 +2,8 @@
 // run at stage target 5 shows the cross-promotion panel before the results, and its close
 // button opens the results board; rewarded videos on the primary network's placeholder ad,
 // watched, closed early and failing to show, each with what reached the caller and the
-// analytics log; the supply-gift spinner over the home board spinning for a watched video.
+// analytics log; the supply-gift spinner over the home board spinning for a watched video; the
+// home board's older supply-gift popup paying its first pack for a watched video.
 // Screenshots named "ads_" + name.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/panel/UIManager.h"
 #include "game/ads_analytics/spinner/Popup_WatchVideosView.h"
+#include "game/ads_analytics/video_popup/Popup_WatchVideosOldView.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/shop/cells/Pack_Button.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -40,8 +44,9 @@ constexpr At kPanelClose{2.3f, -5.2f};
 
 class AdsRun : public ::testing::Test {
  protected:
-  // primary: more settings of the primary network; taps: frames of a tap on the panel's close.
-  void Start(const std::string& primary, const std::vector<int>& closeTaps = {}) {
+  // primary: more settings of the primary network; taps: frames of a tap on the panel's close;
+  // videoOffer: the home board offers the gift shop's video pack.
+  void Start(const std::string& primary, const std::vector<int>& closeTaps = {}, bool videoOffer = false) {
     engine.reset();
     data.emplace("e2e-ads");  // a fresh device store and analytics log
     const std::filesystem::path script = data->path() / "ads.input";
@@ -56,6 +61,7 @@ class AdsRun : public ::testing::Test {
     engine.emplace(e2e::ScriptedOptions(data->path(), script, 31));
     app::DefineGameScenes();
     e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
+    if (!videoOffer) e2e::KeepVideoOfferShut();
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     RunTo(kHomeFrame);
@@ -164,6 +170,32 @@ TEST_F(AdsRun, TheSupplyGiftSpinnerOverTheHomeBoardSpinsForAWatchedVideo) {
   EXPECT_FALSE(view.isSpinning);
   EXPECT_TRUE(Popup_WatchVideos::IsIndexActived(Popup_WatchVideos::IndexCurrent()));
   Screenshot("spinner_won");
+}
+
+TEST_F(AdsRun, FromHomeTheOlderVideoPopupOpensAndPaysItsFirstPackForAWatchedVideo) {
+  Start("", {}, true);
+  engine::GameObject* popup = engine::World::Current().Find("Popup_WatchVideos");
+  ASSERT_NE(popup, nullptr) << "the home board's chain offers the daily video pack";
+  ASSERT_TRUE(popup->activeInHierarchy());
+  auto& view = *popup->GetComponent<Popup_WatchVideosOldView>();
+  EXPECT_TRUE(view.isAuto);
+  EXPECT_TRUE(Popup_WatchVideosOld::isAppear());
+  ASSERT_TRUE(Pump(AdsCaller::IsGoogleRewardedVideoReady));
+  popup->SetActive(false);  // it reads the loaded video when it becomes active
+  popup->SetActive(true);
+  RunTo(engine->framesRun() + 10);
+  Screenshot("video_popup");
+  const int coins = GameDatas::Coins(), gems = GameDatas::Gems();
+  view.allPacks[0]->OnPressedButtonBuy();
+  ASSERT_TRUE(Pump([] { return Popup_WatchVideosOld::CountVideo() == 1; }));
+  RunTo(engine->framesRun() + 30);
+  EXPECT_EQ(GameDatas::Coins(), coins + 3000);
+  EXPECT_EQ(GameDatas::Gems(), gems + 15);
+  EXPECT_TRUE(view.coverRewards->activeSelf());
+  Screenshot("video_popup_pack0");
+  view.OnPressedButtonExit();
+  RunTo(engine->framesRun() + 30);
+  EXPECT_FALSE(popup->activeSelf()) << "the home board hides it";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class Campaign : public ::testing::Test {
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();
     e2e::KeepCalendarShut();
+    e2e::KeepVideoOfferShut();
     engine->world().scenes().AddLoadedListener(
         [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
     PlayerPreferences::SetInt("TUTORIAL", 6);

@@ -10,7 +10,10 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 
 namespace e2e {
 
@@ -39,6 +42,14 @@ inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, 
 // After a new day the home board opens the log-in calendar over itself; flows that are about
 // other boards keep it shut (call after app::DefineGameScenes).
 inline void KeepCalendarShut() { DailyReset::Fill(DailyReset::Step::IsNewDayLogIn, [] {}); }
+
+// The home board also offers the gift shop's daily video pack (the older supply-gift popup) once
+// a day; those flows keep it shut too: shown already today, and the gift shop's day begun.
+inline void KeepVideoOfferShut() {
+  DailyReset::Fill(DailyReset::Step::WatchVideosOldResetDaily, [] {});
+  Popup_WatchVideosOld::isAppear() = true;
+  MyLibrary::SetTimeNowLocalTime(Shop_Gifts::kDailyKey);
+}
 
 // Saves the frame as screenshots/<name>.png.
 inline void Screenshot(engine::Engine& engine, const std::string& name) {

@@ -89,7 +89,7 @@ TEST_F(Daily, ANewDayOpensTheCalendarAndDayOneIsCollected) {
 }
 
 TEST_F(Daily, TheLogInQuestPaysKeysAndAKeyBoxRevealsItsRewards) {
-  constexpr At kQuestZeroCollect{2.5f, 2.5f}, kBoxZero{-3, 4.5f}, kOpenNow{-2.2f, -2.2f};
+  constexpr At kQuestZeroCollect{2.9f, 2.1f}, kBoxZero{-3, 4.5f}, kOpenNow{-2.2f, -2.2f};
   constexpr int kCollect = 420, kBox = 480, kOpen = 540, kRevealed = 700;
   Start({{kCollect, kQuestZeroCollect}, {kBox, kBoxZero}, {kOpen, kOpenNow}}, 2026, 3, 2);
   MyLibrary::SetTimeNowLocalTime("LogInDays");  // today counted already: no calendar on top

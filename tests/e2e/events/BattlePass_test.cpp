@@ -43,6 +43,7 @@ class BattlePass : public ::testing::Test {
     }
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();
+    e2e::KeepVideoOfferShut();  // the video offer would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     PlayerPreferences::SetInt("StageTarget", 10);
   }

@@ -59,6 +59,7 @@ class Hangar : public ::testing::Test {
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 31));
     app::DefineGameScenes();
     e2e::KeepCalendarShut();
+    e2e::KeepVideoOfferShut();
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     Frames(320);

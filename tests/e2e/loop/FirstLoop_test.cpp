@@ -64,6 +64,7 @@ class FirstLoop : public ::testing::Test {
   FirstLoop() {
     app::DefineGameScenes();
     e2e::KeepCalendarShut();
+    e2e::KeepVideoOfferShut();
     engine.world().scenes().AddLoadedListener(
         [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the tutorial stages, which start without the home scene

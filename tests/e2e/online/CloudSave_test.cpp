@@ -49,6 +49,7 @@ class CloudSave : public ::testing::Test {
     // The device counts as online whatever the machine running the test has.
     engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
     app::DefineGameScenes();
+    e2e::KeepVideoOfferShut();  // the video offer would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });

@@ -62,6 +62,7 @@ class Shop : public ::testing::Test {
     if (stored) stored();
     app::DefineGameScenes();
     e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
+    e2e::KeepVideoOfferShut();
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     Frames(320);

@@ -34,6 +34,7 @@ class UpgradesRun : public ::testing::Test {
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 29));
     app::DefineGameScenes();
     e2e::KeepCalendarShut();
+    e2e::KeepVideoOfferShut();
     PlayerPreferences::SetInt("TUTORIAL", 6);
   }
   void Launch() { engine->world().scenes().LoadScene(0); }
