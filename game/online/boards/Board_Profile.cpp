@@ -154,12 +154,14 @@ void Board_Profile::SetEffect(const std::string& info) {
   PooledMarks::ShowFloatingText(info, {0, 2 - halfHeight, transform().position().z - 3}, engine::Color{1, 1, 1, 1}, kNoticeTextPool);
 }
 
-void Board_Profile::CopyToClipboard() {
+void Board_Profile::CopyAccountId(float z) {
   SetClipboard(DataUser::userID().value_or(""));
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
+  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, z - 1}, engine::Color{0, 1, 1, 1});
 }
+
+void Board_Profile::CopyToClipboard() { CopyAccountId(transform().position().z); }
 
 void Board_Profile::OnPressedButtonExit() {
   if (anim) return anim->SetTrigger("Hide");

@@ -58,6 +58,8 @@ class Board_Profile : public engine::Component {
   static void SetFirstSignInGooglePlayGames(bool value);
   static std::string Clipboard();
   static void SetClipboard(const std::string& text);
+  // Puts the player's account id on the clipboard and shows "Copied!" in front of depth z.
+  static void CopyAccountId(float z);
   // The public profile at "Data-Users/" + uid + "/profile": none when it cannot be read or
   // there is none (at once, inside the call, without a database or for an id that is no key).
   static void GetProfile(const std::string& uid, std::function<void(std::optional<ProfileStruct>)> success);

@@ -1,9 +1,10 @@
 // The cloud save, headless, on the embedded database with its rules and nodes the operators'
 // tool seeds: from the home board into the own profile, its cloud save panel, a sign-in with
 // the games service, a backup, a restore that takes the progress back, and the restore of a
-// save holding gems over their cap, which takes them back behind the cheat notice; and a gift
-// code the tool makes, redeemed from the settings board, once. Screenshots
-// go into screenshots/ under the working folder.
+// save holding gems over their cap, which takes them back behind the cheat notice; a gift code
+// the tool makes, redeemed from the settings board, once; and another player's profile opened
+// as a ranking row opens it, and reported. Screenshots go into screenshots/ under the working
+// folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "app/GameScenes.h"
 #include "app/online_admin/AdminCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
@@ -31,6 +33,7 @@
 #include "game/online/boards/BoardGiftCode.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
+#include "game/online/boards/Popup_Profile.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -192,6 +195,37 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
   RunUntil([&] { return popup->popupFailed->gameObject().activeSelf(); });
   EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption on this device grants nothing";
   Screenshot("giftcode_received");
+}
+
+TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
+  OpenPanel();
+  Tap(Child(Panel(), "Btn_SignIn"));
+  RunUntil([] { return Board_Profile::LogInWithFirebase(); });
+  ASSERT_TRUE(Board_Profile::LogInWithFirebase());
+  Tap(Child(Panel(), "Btn_Exit"));
+  std::ofstream(data.path() / "rival.json")
+      << R"({"Data-Users/rival42/profile": {"PlayerDatas": {"StageTarget": 17}, "ResourceDatas": {"StarCount": 40},)"
+         R"( "KeyString": {"PlayerName": "Rival", "UserID": "rival42"}}})";
+  Admin({"seed", (data.path() / "rival.json").string()});
+
+  // What a ranking row does when it is touched.
+  engine::GameObject* board = engine->world().Find("Board_UserProfile");
+  ASSERT_NE(board, nullptr);
+  engine::GameObject* made = engine::Instantiate(*engine::Resources::Load(Popup_Profile::kTemplate), &board->transform());
+  Popup_Profile& popup = *made->GetComponent<Popup_Profile>();
+  popup.SetProfile("rival42");
+  RunUntil([&] { return popup.view.textStageTarget->text() == "17"; });
+  EXPECT_EQ(popup.view.textUserName->text(), "Rival");
+  EXPECT_EQ(popup.textReportCount->text(), "5/5");
+  Screenshot("profile_popup");
+
+  Tap(Child(popup, "Btn_Report"));
+  RunUntil([&] { return popup.popupReport->gameObject().activeSelf(); });
+  Tap(Child(popup, "Popup_Report/Btn_Confirm"));
+  RunUntil([&] { return popup.popupReportResuft->gameObject().activeSelf(); });
+  EXPECT_EQ(Popup_Profile::CountDailyReport(), 1) << "the report reached the server";
+  EXPECT_EQ(popup.textReportCount->text(), "4/5");
+  Screenshot("reported");
 }
 
 }  // namespace
