@@ -17,6 +17,7 @@
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/online/boards/ProfilePopupTemplate.h"
+#include "game/online/boards/SkipTutorial.h"
 #include "game/online/boards/Profile_Display.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/RewardTemplates.h"
@@ -168,6 +169,21 @@ void BuildUserProfile(GameObject& root) {
   root.SetActive(false);
 }
 
+// Under the begin-play board's play button; the button shows only when the component allows.
+void BuildSkipTutorial(GameObject& root) {
+  auto& skip = root.AddComponent<SkipTutorial>();
+  root.transform().SetLocalPosition({0, -5.1f, -5});
+  GameObject& button = BoardParts::Button(root, "Btn_PlayedBefore", "txt_iplayedbefore", {0, 0}, kTouch, skip,
+                                          [&skip] { skip.OnPressedButtonIPlayedBefore(); }).gameObject();
+  button.SetActive(false);
+  skip.btnObject = button;
+  GameObject& loading = OnlineTemplateParts::Loading(root, -10);
+  loading.transform().SetLocalPosition({0, 5.1f, -10});
+  skip.loadingObject = loading;
+  skip.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  if (skip.popupNoInternet) skip.popupNoInternet->transform().SetLocalPosition({0, 5.1f, -20});
+}
+
 void BuildGiftCode(GameObject& root) {
   auto& popup = root.AddComponent<BoardGiftCode>();
   root.transform().SetLocalPosition({0, 0, -20});
@@ -207,6 +223,7 @@ void RegisterOnlineTemplates() {
   engine::Resources::RegisterTemplate(Profile_Display::kTemplate, BuildCell);
   engine::Resources::RegisterTemplate("Boards/Board_UserProfile", BuildUserProfile);
   engine::Resources::RegisterTemplate(Popup_Profile::kTemplate, BuildProfilePopup);
+  engine::Resources::RegisterTemplate(SkipTutorial::kTemplate, BuildSkipTutorial);
   DailyReset::Fill(DailyReset::Step::CountDailyReport, [] { Popup_Profile::SetCountDailyReport(0); });
   engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(Board_Profile::kNoticeTextPool), [](GameObject& root) {
     PooledMarks::BuildFloatingText(root, Board_Profile::kNoticeTextPool, BoardParts::kTextSize);

@@ -3,8 +3,9 @@
 // the games service, a backup, a restore that takes the progress back, and the restore of a
 // save holding gems over their cap, which takes them back behind the cheat notice; a gift code
 // the tool makes, redeemed from the settings board, once; and another player's profile opened
-// as a ranking row opens it, and reported. Screenshots go into screenshots/ under the working
-// folder.
+// as a ranking row opens it, and reported; and a returning player on the first stage's start
+// screen who played before and takes the cloud save home. Screenshots go into
+// screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "engine/services/platform/PlatformServices.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/BoardGiftCode.h"
@@ -226,6 +228,33 @@ TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
   EXPECT_EQ(Popup_Profile::CountDailyReport(), 1) << "the report reached the server";
   EXPECT_EQ(popup.textReportCount->text(), "4/5");
   Screenshot("reported");
+}
+
+TEST_F(CloudSave, AReturningPlayerTakesTheCloudSaveHomeFromTheFirstStage) {
+  // The account from the earlier install, with its cloud save.
+  OpenPanel();
+  Tap(Child(Panel(), "Btn_SignIn"));
+  RunUntil([] { return Board_Profile::LogInWithFirebase(); });
+  const std::string uid = DataUser::userID().value_or("");
+  ASSERT_FALSE(uid.empty());
+  std::ofstream(data.path() / "earlier.json")
+      << R"({"Data-Users/)" + uid + R"(": {"ResourceDatas": {"Gems": 2468}, "VersionProfile": "long ago"}})";
+  Admin({"seed", (data.path() / "earlier.json").string()});
+
+  ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardBeginPlay; });
+  engine::GameObject* button = engine->world().Find("Btn_PlayedBefore");
+  RunUntil([&] { return button && button->activeInHierarchy(); });
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->activeInHierarchy()) << "the first stage offers the restore";
+  Screenshot("played_before");
+
+  Tap(*button);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Home);
+  EXPECT_EQ(GameDatas::Gems(), 2468) << "the cloud save came back";
+  EXPECT_EQ(DataUser::dataVersion(), "long ago");
+  Screenshot("played_before_home");
 }
 
 }  // namespace
