@@ -137,8 +137,7 @@ void Board_Profile::Setup() {
 void Board_Profile::SetProfile() {
   if (textUserName) textUserName->SetText(Text("txt_username") + ": " + DataUser::userName().value_or(""));
   if (textUserID) textUserID->SetText("ID: " + DataUser::userID().value_or(""));
-  const std::string version = DataUser::dataVersion().value_or("");
-  if (textDataVersion) textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
+  ShowDataVersion();
   Show(textSignIn, false);
   Show(parentUserInfo, true);
   SetFirstSignInGooglePlayGames(true);
@@ -146,6 +145,11 @@ void Board_Profile::SetProfile() {
   Show(btnSignIn, !signedIn);
   Show(btnBackup, signedIn);
   Show(btnRestore, signedIn);
+}
+
+void Board_Profile::ShowDataVersion() {
+  const std::string version = DataUser::dataVersion().value_or("");
+  if (textDataVersion) textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
 }
 
 void Board_Profile::SetEffect(const std::string& info) {
@@ -333,6 +337,11 @@ void Board_Profile::RunTimed(engine::Routine work, const char* onTimeOut) {
     SetEffect(onTimeOut);
   });
   work_ = StartRoutine(std::move(work));
+}
+
+void Board_Profile::OnRestored(bool tookBackABalance) {
+  if (tookBackABalance) return ShowCheatNotice([] { ReloadScene(); });
+  ReloadScene();
 }
 
 void Board_Profile::ReloadScene() {

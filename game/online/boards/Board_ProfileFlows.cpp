@@ -111,12 +111,9 @@ engine::Routine Board_Profile::IECheckAndRestoreWithFirebase() {
     case CloudSave::Restored::Failed: SetEffect("Failed to load!"); co_return;
     case CloudSave::Restored::NoData: SetEffect("No data!"); co_return;
     case CloudSave::Restored::Done:
-      EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate);
-      ReloadScene();
-      co_return;
     case CloudSave::Restored::DoneOverCap:
       EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate);
-      ShowCheatNotice([] { ReloadScene(); });
+      OnRestored(restored->value == CloudSave::Restored::DoneOverCap);
       co_return;
   }
 }

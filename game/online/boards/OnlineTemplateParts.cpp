@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/online/boards/Popup_Ban.h"
 
 namespace OnlineTemplateParts {
 
@@ -37,6 +38,30 @@ engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, 
 void Raise(engine::GameObject& object, int by) {
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     part->SetSortingOrder(part->sortingOrder() + by);
+}
+
+engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {
+  engine::GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
+  auto& ban = root.AddComponent<Popup_Ban>();
+  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
+  engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
+  header.SetSortingOrder(kPopupOrder + 2);
+  info.SetSortingOrder(kPopupOrder + 2);
+  ban.textHeader = header;
+  ban.textInfo = info;
+  const struct {
+    const char* name;
+    const char* key;
+    engine::Vector2 at;
+    std::function<void()> press;
+  } buttons[] = {{"Btn_Fanpage", "txt_fanpage", {-1.9f, -0.9f}, [&ban] { ban.OnPressedButtonFanpage(); }},
+                 {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
+                 {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
+                 {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
+  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
+  root.SetActive(false);
+  return engine::Ref<Popup_Notices>(&ban);
 }
 
 engine::GameObject& Loading(engine::GameObject& parent, float z) {

@@ -24,6 +24,8 @@ engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Ve
 // A hidden copy of the shared notice with the given header and info keys (empty: none);
 // none when the notice's template is not registered.
 engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, const char* header, const char* info);
+// The ban notice: the shared notice's look with the page and mail buttons, hidden.
+engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent);
 // Draws every renderer of the object and its children `by` orders further in front (cells
 // copied at run time into a panel drawn over its board).
 void Raise(engine::GameObject& object, int by);

@@ -9,10 +9,11 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/AccountSettingsTemplate.h"
 #include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
-#include "game/online/boards/Popup_Ban.h"
 #include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/boards/Popup_Profile.h"
@@ -54,31 +55,6 @@ void BuildCell(GameObject& root) {
   for (int i = 0; i < 5; ++i)
     cell.allStars.emplace_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), root, {-0.5f + 0.25f * static_cast<float>(i), 0.62f, 0}),
                                                   "Icon_Star", Profile_Display::kFullStar * 0.18f, BoardParts::kPanelOrder + 8));
-}
-
-// The ban notice: the shared notice's look with the page and mail buttons.
-engine::Ref<Popup_Notices> BanNotice(GameObject& parent) {
-  GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
-  auto& ban = root.AddComponent<Popup_Ban>();
-  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
-  engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
-  header.SetSortingOrder(kPopupOrder + 2);
-  info.SetSortingOrder(kPopupOrder + 2);
-  ban.textHeader = header;
-  ban.textInfo = info;
-  const struct {
-    const char* name;
-    const char* key;
-    Vector2 at;
-    std::function<void()> press;
-  } buttons[] = {{"Btn_Fanpage", "txt_fanpage", {-1.9f, -0.9f}, [&ban] { ban.OnPressedButtonFanpage(); }},
-                 {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
-                 {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
-                 {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
-  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
-  root.SetActive(false);
-  return engine::Ref<Popup_Notices>(&ban);
 }
 
 void BuildChooseVersion(GameObject& panel, Board_Profile& owner) {
@@ -128,7 +104,7 @@ void BuildCloudSavePanel(GameObject& board) {
   button("Btn_Exit", "txt_close", -5.4f, [&panel] { panel.OnPressedButtonExit(); });
   panel.loadingObject = OnlineTemplateParts::Loading(root, -20);
   panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  panel.popupBan = BanNotice(root);
+  panel.popupBan = OnlineTemplateParts::BanNotice(root);
   panel.popupAttention = Notice(root, "Popup_Attention", "", "");
   BuildChooseVersion(root, panel);
   root.SetActive(false);
@@ -224,6 +200,7 @@ void RegisterOnlineTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_UserProfile", BuildUserProfile);
   engine::Resources::RegisterTemplate(Popup_Profile::kTemplate, BuildProfilePopup);
   engine::Resources::RegisterTemplate(SkipTutorial::kTemplate, BuildSkipTutorial);
+  engine::Resources::RegisterTemplate(Board_AccountSettings::kTemplate, BuildAccountSettings);
   DailyReset::Fill(DailyReset::Step::CountDailyReport, [] { Popup_Profile::SetCountDailyReport(0); });
   engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(Board_Profile::kNoticeTextPool), [](GameObject& root) {
     PooledMarks::BuildFloatingText(root, Board_Profile::kNoticeTextPool, BoardParts::kTextSize);

@@ -4,7 +4,8 @@
 // save holding gems over their cap, which takes them back behind the cheat notice; a gift code
 // the tool makes, redeemed from the settings board, once; and another player's profile opened
 // as a ranking row opens it, and reported; and a returning player on the first stage's start
-// screen who played before and takes the cloud save home. Screenshots go into
+// screen who played before and takes the cloud save home; and the settings board's account
+// panel, which links the account and then backs up. Screenshots go into
 // screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
 #include "game/online/boards/Popup_Profile.h"
@@ -255,6 +257,37 @@ TEST_F(CloudSave, AReturningPlayerTakesTheCloudSaveHomeFromTheFirstStage) {
   EXPECT_EQ(GameDatas::Gems(), 2468) << "the cloud save came back";
   EXPECT_EQ(DataUser::dataVersion(), "long ago");
   Screenshot("played_before_home");
+}
+
+TEST_F(CloudSave, TheAccountPanelLinksTheAccountAndThenBacksUp) {
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Settings")->gameObject());
+  engine::GameObject* settings = engine->world().Find("Board_Setting");
+  ASSERT_NE(settings, nullptr);
+  Tap(settings->transform().Find("Btn_Account")->gameObject());
+  Board_AccountSettings* panel = engine->world().FindObjectOfType<Board_AccountSettings>();
+  ASSERT_NE(panel, nullptr) << "the settings board's account entry opens the account panel";
+  EXPECT_FALSE(panel->parentBackUp->activeSelf()) << "nothing linked yet: only the linking part";
+  Screenshot("account_unlinked");
+
+  Tap(*panel->btnOpenLinkAccount);
+  Board_LinkAccount& choice = *panel->boardLinkAccount;
+  ASSERT_TRUE(choice.gameObject().activeSelf());
+  Tap(choice.btnSignInGPG->activeSelf() ? *choice.btnSignInGPG : *choice.btnSignInAno);
+  RunUntil([] { return Board_AccountSettings::Linked() != -1; });
+  EXPECT_NE(Board_AccountSettings::Linked(), -1);
+  EXPECT_FALSE(DataUser::userID().value_or("").empty());
+  ASSERT_TRUE(panel->parentBackUp->activeSelf());
+  Screenshot("account_linked");
+
+  RunUntil([&] { return panel->isActiveBackup(); });
+  Tap(Child(*panel, "Boards/BackUp/Btn_Backup"));
+  RunUntil([&] { return Child(*panel, "Popup_Attention").activeSelf(); });
+  Tap(Child(*panel, "Popup_Attention/Btn_Confirm"));
+  RunUntil([] { return !DataUser::dataVersion().value_or("").empty(); });
+  EXPECT_FALSE(DataUser::dataVersion().value_or("").empty()) << "the backup succeeded";
+  Screenshot("account_backup");
 }
 
 }  // namespace
