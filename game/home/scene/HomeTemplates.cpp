@@ -174,12 +174,13 @@ void BuildSettingBoard(GameObject& root) {
                            {"Btn_Rename", "txt_rename", show("Popup_Rename")},
                            {"Btn_Avatar", "txt_avatar", show("Popup_ChangeAvatar")},
                            {"Btn_Redeem", "txt_redeem", [&board] { board.OnPressedButtonRedeem(); }},
+                           {"Btn_Account", "txt_account", [&board] { board.OnPressedButtonAccount(); }},
                            {"Btn_Mail", "txt_support", [&board] { board.SendMail(); }},
                            {"Btn_Back", "txt_back", [&board] { board.Escape(); }}};
-  float y = 3;
+  float y = 3.4f;
   for (const Entry& entry : entries) {
     BoardParts::Button(root, entry.name, entry.key, {0, y}, kTouch, board, entry.press);
-    y -= 1.5f;
+    y -= 1.4f;
   }
   root.SetActive(false);
 }

@@ -39,12 +39,11 @@ std::string PercentEncoded(const std::string& text) {
   return out;
 }
 
-// The gift-code popup, loaded by path on first use and kept under the board.
-void ShowGiftCodePopup(engine::Transform& board) {
-  constexpr const char* kGiftCode = "Boards/Popup_Common/BoardGiftCode";
-  engine::Transform* popup = board.Find("BoardGiftCode");
+// A popup of the online boards, loaded by path on first use and kept under the board.
+void ShowOnlinePopup(engine::Transform& board, const char* name) {
+  engine::Transform* popup = board.Find(name);
   if (!popup) {
-    const engine::Template* source = engine::Resources::TryLoad(kGiftCode);
+    const engine::Template* source = engine::Resources::TryLoad(std::string("Boards/Popup_Common/") + name);
     if (!source) return;
     popup = &engine::Instantiate(*source, &board)->transform();
   }
@@ -65,7 +64,9 @@ void Board_Setting::OnPressedButtonProfile() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }
 
-void Board_Setting::OnPressedButtonRedeem() { ShowGiftCodePopup(transform()); }
+void Board_Setting::OnPressedButtonRedeem() { ShowOnlinePopup(transform(), "BoardGiftCode"); }
+
+void Board_Setting::OnPressedButtonAccount() { ShowOnlinePopup(transform(), "Board_AccountSettings"); }
 
 void Board_Setting::SendMail() { OpenLink(MailLink()); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The settings board: the profile, the gift-code popup and the support mail. The mail's body
-// lists the device name and model, the platform, the system language, the memory, the app
-// version, the screen size and the user id; the address is a setting.
+// The settings board: the profile, the gift-code popup, the account panel and the support
+// mail. The mail's body lists the device name and model, the platform, the system language,
+// the memory, the app version, the screen size and the user id; the address is a setting.
 #include <string>
 
 #include "game/ui/boards/Board.h"
@@ -17,6 +17,8 @@ class Board_Setting : public Board {
   // Opens the profile, telling it to come back here.
   void OnPressedButtonProfile();
   void OnPressedButtonRedeem();
+  // The account panel, with the account linking.
+  void OnPressedButtonAccount();
   void SendMail();
 
   static std::string MailBody();

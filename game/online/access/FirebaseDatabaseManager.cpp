@@ -1,6 +1,7 @@
 #include "game/online/access/FirebaseDatabaseManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/services/http/NetworkReachability.h"
@@ -93,6 +94,22 @@ void FirebaseDatabaseManager::UploadDatabaseObj(const std::string& path, engine:
 
 void FirebaseDatabaseManager::DeleteDatabase(const std::string& path, WriteAnswer onComplete) {
   Write(path, [](engine::database::Reference node) { return node.Remove(); }, false, std::move(onComplete));
+}
+
+void FirebaseDatabaseManager::TransactDatabase(const std::string& path, engine::database::TransactionHandler change,
+                                               WriteAnswer onComplete) {
+  const WriteAnswer answer = [onComplete](bool done) {
+    if (onComplete) onComplete(done);
+  };
+  engine::database::Client* client = Client();
+  if (!client || !CanActive()) return answer(false);
+  const auto pending = Track([answer] { answer(false); });
+  client->Ref(path).RunTransaction(std::move(change)).Then(
+      [pending, answer](const Task<engine::database::TransactionResult>& task) {
+        if (pending->answered) return;
+        pending->answered = true;
+        answer(task.Status() == TaskStatus::Finished && task.Result().committed);
+      });
 }
 
 void FirebaseDatabaseManager::Read(const engine::database::Query& query, ReadAnswer onComplete) {

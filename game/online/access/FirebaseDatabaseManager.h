@@ -31,6 +31,10 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   void UploadDatabase(const std::string& path, const std::string& jsonValue, WriteAnswer onComplete = {});
   void UploadDatabaseObj(const std::string& path, engine::database::PlainValue obj, WriteAnswer onComplete = {});
   void DeleteDatabase(const std::string& path, WriteAnswer onComplete = {});
+  // Runs the change on the node's current value in one transaction; true when it committed,
+  // false when the change aborted, the server refused it or it faulted.
+  void TransactDatabase(const std::string& path, engine::database::TransactionHandler change,
+                        WriteAnswer onComplete = {});
   // Reads mark their path as kept synced first.
   void DownloadDatabase(const std::string& path, ReadAnswer onComplete = {});
   // The last `limited` children of path by child `property` (the highest values).

@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/render/Renderer.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -15,6 +14,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/giftcode/GiftCode.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -170,10 +170,7 @@ void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& ic
   if (auto* reward = shown.GetComponent<Box_Rewards>()) reward->SetInfo(box, icon, count, cards, 1, "");
 }
 
-void BoardGiftCode::RaiseCell(engine::GameObject& cell) const {
-  for (engine::Renderer* part : cell.GetComponentsInChildren<engine::Renderer>(true))
-    part->SetSortingOrder(part->sortingOrder() + cellsInFront);
-}
+void BoardGiftCode::RaiseCell(engine::GameObject& cell) const { OnlineTemplateParts::Raise(cell, cellsInFront); }
 
 void BoardGiftCode::OnPressedButtonExitRewardCover() {
   if (grant_) grant_->CloseCover();

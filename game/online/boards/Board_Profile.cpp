@@ -137,8 +137,7 @@ void Board_Profile::Setup() {
 void Board_Profile::SetProfile() {
   if (textUserName) textUserName->SetText(Text("txt_username") + ": " + DataUser::userName().value_or(""));
   if (textUserID) textUserID->SetText("ID: " + DataUser::userID().value_or(""));
-  const std::string version = DataUser::dataVersion().value_or("");
-  if (textDataVersion) textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
+  ShowDataVersion();
   Show(textSignIn, false);
   Show(parentUserInfo, true);
   SetFirstSignInGooglePlayGames(true);
@@ -148,18 +147,25 @@ void Board_Profile::SetProfile() {
   Show(btnRestore, signedIn);
 }
 
+void Board_Profile::ShowDataVersion() {
+  const std::string version = DataUser::dataVersion().value_or("");
+  if (textDataVersion) textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
+}
+
 void Board_Profile::SetEffect(const std::string& info) {
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
   PooledMarks::ShowFloatingText(info, {0, 2 - halfHeight, transform().position().z - 3}, engine::Color{1, 1, 1, 1}, kNoticeTextPool);
 }
 
-void Board_Profile::CopyToClipboard() {
+void Board_Profile::CopyAccountId(float z) {
   SetClipboard(DataUser::userID().value_or(""));
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, transform().position().z - 1}, engine::Color{0, 1, 1, 1});
+  PooledMarks::ShowFloatingText("Copied!", {0, 8 - halfHeight, z - 1}, engine::Color{0, 1, 1, 1});
 }
+
+void Board_Profile::CopyToClipboard() { CopyAccountId(transform().position().z); }
 
 void Board_Profile::OnPressedButtonExit() {
   if (anim) return anim->SetTrigger("Hide");
@@ -331,6 +337,11 @@ void Board_Profile::RunTimed(engine::Routine work, const char* onTimeOut) {
     SetEffect(onTimeOut);
   });
   work_ = StartRoutine(std::move(work));
+}
+
+void Board_Profile::OnRestored(bool tookBackABalance) {
+  if (tookBackABalance) return ShowCheatNotice([] { ReloadScene(); });
+  ReloadScene();
 }
 
 void Board_Profile::ReloadScene() {

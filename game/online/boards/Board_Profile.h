@@ -58,6 +58,8 @@ class Board_Profile : public engine::Component {
   static void SetFirstSignInGooglePlayGames(bool value);
   static std::string Clipboard();
   static void SetClipboard(const std::string& text);
+  // Puts the player's account id on the clipboard and shows "Copied!" in front of depth z.
+  static void CopyAccountId(float z);
   // The public profile at "Data-Users/" + uid + "/profile": none when it cannot be read or
   // there is none (at once, inside the call, without a database or for an id that is no key).
   static void GetProfile(const std::string& uid, std::function<void(std::optional<ProfileStruct>)> success);
@@ -76,12 +78,17 @@ class Board_Profile : public engine::Component {
   void OnPressedButtonExit();
   void OffBoard();
   void CopyToClipboard();
-  void SetProfile();
+  // The account lines, the backup's time and the buttons of the signed-in layout.
+  virtual void SetProfile();
   void SetEffect(const std::string& info);
   bool isActiveBackup() const;
   bool isActiveRestore();
 
- private:
+ protected:
+  // After a restore replaced the device progress: the cheat notice when a balance over its cap
+  // was taken back, then the scene reloads.
+  virtual void OnRestored(bool tookBackABalance);
+
   void Setup();
   // The games-service sign-in of the sign-in button and of an opening with the signed-in layout.
   void SignInThenFlow();
@@ -117,6 +124,10 @@ class Board_Profile : public engine::Component {
   // none; empty when the sign-in fails or does not answer in time.
   engine::Routine SignedInUser(std::shared_ptr<std::string> uid, bool linkedOnly);
 
+  // "Version: " and the last backup's time, or that there is none.
+  void ShowDataVersion();
+
+ private:
   engine::RoutineHandle checkTimeOut_;
   engine::RoutineHandle work_;  // the backup or restore under way, stopped by its time-out
   engine::Ref<Popup_Notices> cheatNotice_;

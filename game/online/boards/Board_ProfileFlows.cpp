@@ -7,19 +7,17 @@
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
-#include "game/foundation/store/JsonParse.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/OlderSave.h"
 #include "game/online/cloud/CloudSave.h"
 #include "game/online/profile/ProfileDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 
 namespace {
-
-using Snapshot = FirebaseDatabaseManager::Snapshot;
 
 using AwaitAnswer::Answer;
 using AwaitAnswer::Await;
@@ -59,21 +57,18 @@ engine::Routine Board_Profile::IESignInOrRestoreYourDatas() {
 }
 
 engine::Routine Board_Profile::FixDataConflig(std::string id) {
-  if (!OnlinePaths::IsAccountKey(id)) co_return;
   const std::string path = OnlinePaths::kBackupDatas + id;
-  auto read = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabase(path, Filling(read));
-  co_await Await<std::optional<Snapshot>>(read, kStepSeconds);
-  if (!read->value || !read->value->Exists()) co_return;
-  engine::JsonResult<DataStruct> older = JsonParse::FromJson<DataStruct>(read->value->RawJson());
+  auto olderSave = std::make_shared<OlderSave>();
+  co_await ReadOlderSave(id, kStepSeconds, olderSave);
+  const std::optional<DataStruct>& older = olderSave->record;
   if (!older || !popupChooseVersionDatas) co_return;
 
   // The player decides; the choice has no time limit, and closing the panel ends the flow.
   auto chosen = std::make_shared<Answer<int>>();
-  popupChooseVersionDatas->Setup(*older.value, ProfileDatas::DeviceSnapshot(), Filling(chosen));
+  popupChooseVersionDatas->Setup(*older, ProfileDatas::DeviceSnapshot(), Filling(chosen));
   engine::WaitUntil answered{[chosen] { return chosen->done; }};
   co_await answered;
-  if (chosen->value == Popup_ChooseVersionDatas::kServer && !CloudSave::ReplaceDevice(*older.value)) {
+  if (chosen->value == Popup_ChooseVersionDatas::kServer && !CloudSave::ReplaceDevice(*older)) {
     SetEffect("Failed to load!");
     co_return;
   }
@@ -116,12 +111,9 @@ engine::Routine Board_Profile::IECheckAndRestoreWithFirebase() {
     case CloudSave::Restored::Failed: SetEffect("Failed to load!"); co_return;
     case CloudSave::Restored::NoData: SetEffect("No data!"); co_return;
     case CloudSave::Restored::Done:
-      EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate);
-      ReloadScene();
-      co_return;
     case CloudSave::Restored::DoneOverCap:
       EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate);
-      ShowCheatNotice([] { ReloadScene(); });
+      OnRestored(restored->value == CloudSave::Restored::DoneOverCap);
       co_return;
   }
 }

@@ -7,12 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/ProfileStruct.h"
 #include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/ProfileView.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -22,10 +22,10 @@ class Board_UserProfile : public Board {
   static std::function<void()>& exitEvent();
 
   // ---- scene data ----
-  engine::Ref<engine::TextLabel> textSignIn, textUserName, textUserID, textVipLvl, textStageTarget, textStars;
-  engine::Ref<engine::GameObject> parentSignIn, btnName, btnId, parentVipPlayers, parentShips, parentDrones;
+  ProfileView view;
+  engine::Ref<engine::TextLabel> textSignIn;
+  engine::Ref<engine::GameObject> parentSignIn, btnName, btnId;
   engine::Ref<Board_Profile> popupProfile;  // the cloud save panel, a child of the board
-  std::vector<engine::Color> listColorRankStrings;  // a cell's rank box tint, by rank
   bool isMine = true;
 
   void OpenBoard() override;
@@ -42,13 +42,4 @@ class Board_UserProfile : public Board {
 
  private:
   void Show(const std::optional<ProfileStruct>& profile);
-  void ShowIdentity(const ProfileStruct& profile);
-  struct Entry {
-    int id;
-    std::string sprite;
-    float star;
-  };
-  // Fills one cell per entry (copies of the first cell when the container has too few).
-  void ShowCells(engine::GameObject& container, const std::vector<Entry>& entries, const ProfileStruct& profile,
-                 bool drones);
 };

@@ -7,11 +7,11 @@
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
-#include "game/foundation/store/JsonParse.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/OlderSave.h"
 #include "game/online/cloud/CloudSave.h"
 #include "game/online/profile/ProfileDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using Snapshot = FirebaseDatabaseManager::Snapshot;
 namespace Providers = engine::signin::Providers;
 
 using AwaitAnswer::Answer;
@@ -48,15 +47,10 @@ engine::Routine LogInFirebase::Chain(std::shared_ptr<std::function<void(int)>> a
   if (!FirebaseDatabaseManager::CanActive()) co_return finish(kNoNetwork);
   const engine::GamesPlayer player = ServiceManager::GetUser();
   const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
-  std::optional<DataStruct> older;
-  if (OnlinePaths::IsAccountKey(player.id)) {
-    auto read = std::make_shared<Answer<std::optional<Snapshot>>>();
-    FirebaseDatabaseManager::Instance()->DownloadDatabase(olderPath, Filling(read));
-    co_await Await<std::optional<Snapshot>>(read, kStepSeconds);
-    if (!read->done) co_return finish(kFailed);
-    if (read->value && read->value->Exists())
-      if (engine::JsonResult<DataStruct> parsed = JsonParse::FromJson<DataStruct>(read->value->RawJson())) older = *parsed.value;
-  }
+  auto olderSave = std::make_shared<OlderSave>();
+  co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
+  if (!olderSave->answered) co_return finish(kFailed);
+  const std::optional<DataStruct>& older = olderSave->record;
   // 3. The backend user with the games service linked.
   FirebaseAuthManager& auth = *FirebaseAuthManager::Instance();
   if (!auth.user || !auth.user->HasProvider(Providers::GamesService)) {

@@ -6,15 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/localization/LanguageManager.h"
+#include "game/home/startup/DailyReset.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/AccountSettingsTemplate.h"
 #include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
-#include "game/online/boards/Popup_Ban.h"
+#include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
+#include "game/online/boards/Popup_Profile.h"
+#include "game/online/boards/ProfilePopupTemplate.h"
+#include "game/online/boards/SkipTutorial.h"
 #include "game/online/boards/Profile_Display.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/RewardTemplates.h"
@@ -26,25 +30,15 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr int kPanelOrder = BoardParts::kPanelOrder + 20;  // the cloud save panel over the profile page
-constexpr int kPopupOrder = kPanelOrder + 30;              // the save choice over the panel
+using OnlineTemplateParts::FrontButton;
+using OnlineTemplateParts::kPanelOrder;
+using OnlineTemplateParts::kPopupOrder;
+using OnlineTemplateParts::kTouch;
+using OnlineTemplateParts::Line;
+using OnlineTemplateParts::Notice;
+
 constexpr int kCells = 6;
 constexpr int kGiftCells = 4;  // the cover's prepared reward cells
-
-// A button drawn in front of a panel at `order`.
-ButtonEvents& FrontButton(GameObject& parent, const char* name, const char* key, Vector2 at, engine::Component& owner,
-                          std::function<void()> press, int order) {
-  ButtonEvents& button = BoardParts::Button(parent, name, key, at, kTouch, owner, std::move(press));
-  BoardParts::InFrontOf(button, order);
-  return button;
-}
-
-engine::TextLabel& Line(GameObject& parent, const char* name, Vector2 at, int order) {
-  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize);
-  label.SetSortingOrder(order);
-  return label;
-}
 
 void BuildCell(GameObject& root) {
   auto& cell = root.AddComponent<Profile_Display>();
@@ -53,6 +47,7 @@ void BuildCell(GameObject& root) {
   cell.boxRankRend = SceneParts::Sprite(SceneParts::Child("Rank", root, {0, -0.62f, 0}), "Box_Rank", {1.5f, 0.25f},
                                         BoardParts::kPanelOrder + 6);
   cell.textInfo0 = Line(root, "Level", {0, -0.95f}, BoardParts::kPanelOrder + 7);
+  cell.textInfo1 = Line(root, "Info", {0, -1.4f}, BoardParts::kPanelOrder + 7);
   GameObject& lock = SceneParts::Child("Lock", root);
   SceneParts::Sprite(lock, "Icon_Lock", {0.6f, 0.6f}, BoardParts::kPanelOrder + 8);
   cell.lockObject = lock;
@@ -60,44 +55,6 @@ void BuildCell(GameObject& root) {
   for (int i = 0; i < 5; ++i)
     cell.allStars.emplace_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), root, {-0.5f + 0.25f * static_cast<float>(i), 0.62f, 0}),
                                                   "Icon_Star", Profile_Display::kFullStar * 0.18f, BoardParts::kPanelOrder + 8));
-}
-
-// A notice of the panel, drawn over it.
-engine::Ref<Popup_Notices> Notice(GameObject& parent, const char* name, const char* header, const char* info) {
-  const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
-  if (!notice) return nullptr;
-  GameObject* made = engine::Instantiate(*notice, &parent.transform());
-  made->SetName(name);
-  auto* popup = made->GetComponent<Popup_Notices>();
-  if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
-  if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
-  made->SetActive(false);
-  return popup;
-}
-
-// The ban notice: the shared notice's look with the page and mail buttons.
-engine::Ref<Popup_Notices> BanNotice(GameObject& parent) {
-  GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
-  auto& ban = root.AddComponent<Popup_Ban>();
-  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
-  engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
-  header.SetSortingOrder(kPopupOrder + 2);
-  info.SetSortingOrder(kPopupOrder + 2);
-  ban.textHeader = header;
-  ban.textInfo = info;
-  const struct {
-    const char* name;
-    const char* key;
-    Vector2 at;
-    std::function<void()> press;
-  } buttons[] = {{"Btn_Fanpage", "txt_fanpage", {-1.9f, -0.9f}, [&ban] { ban.OnPressedButtonFanpage(); }},
-                 {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
-                 {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
-                 {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
-  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
-  root.SetActive(false);
-  return engine::Ref<Popup_Notices>(&ban);
 }
 
 void BuildChooseVersion(GameObject& panel, Board_Profile& owner) {
@@ -145,12 +102,9 @@ void BuildCloudSavePanel(GameObject& board) {
   panel.restoreRenderer = restore.gameObject().GetComponent<engine::SpriteRenderer>();
   button("Btn_Copy", "txt_copy", -3.2f, [&panel] { panel.CopyToClipboard(); });
   button("Btn_Exit", "txt_close", -5.4f, [&panel] { panel.OnPressedButtonExit(); });
-  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -20});
-  SceneParts::Sprite(loading, "Icon_Loading", {1.6f, 1.6f}, kPopupOrder + 30);
-  loading.SetActive(false);
-  panel.loadingObject = loading;
+  panel.loadingObject = OnlineTemplateParts::Loading(root, -20);
   panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  panel.popupBan = BanNotice(root);
+  panel.popupBan = OnlineTemplateParts::BanNotice(root);
   panel.popupAttention = Notice(root, "Popup_Attention", "", "");
   BuildChooseVersion(root, panel);
   root.SetActive(false);
@@ -163,17 +117,19 @@ void BuildUserProfile(GameObject& root) {
   GameObject& signIn = SceneParts::Child("SignIn", root, {0, 5.4f, 0});
   board.textSignIn = BoardParts::Text(signIn, "Text", "", {0, 0});
   board.parentSignIn = signIn;
-  board.textUserName = BoardParts::Text(root, "UserName", "", {0, 5.4f});
-  board.textUserID = BoardParts::Text(root, "UserID", "", {0, 4.7f});
-  board.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
-  board.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
-  board.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  board.view.avatarRenderer = SceneParts::Sprite(SceneParts::Child("Avatar", root, {-3.6f, 6.6f, 0}), "", {1.2f, 1.2f},
+                                                 BoardParts::kPanelOrder + 2);
+  board.view.textUserName = BoardParts::Text(root, "UserName", "", {0, 5.4f});
+  board.view.textUserID = BoardParts::Text(root, "UserID", "", {0, 4.7f});
+  board.view.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
+  board.view.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  board.view.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
   board.btnName = SceneParts::Child("Btn_Name", root);
   board.btnId = BoardParts::Button(root, "Btn_Id", "txt_copy", {3, 4.7f}, kTouch, board, [&board] { board.CopyToClipboard(); },
                                    {1.6f, 0.7f}).gameObject();
-  board.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
+  board.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
                                 {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
-  for (auto [name, y, container] : {std::tuple{"Ships", 1.8f, &board.parentShips}, std::tuple{"Drones", -4.2f, &board.parentDrones}}) {
+  for (auto [name, y, container] : {std::tuple{"Ships", 1.8f, &board.view.parentShips}, std::tuple{"Drones", -4.2f, &board.view.parentDrones}}) {
     GameObject& cells = SceneParts::Child(name, root, {0, y, 0});
     for (int i = 0; i < kCells; ++i) {
       GameObject* cell = engine::Instantiate(*engine::Resources::Load(Profile_Display::kTemplate), &cells.transform());
@@ -187,6 +143,21 @@ void BuildUserProfile(GameObject& root) {
   BuildCloudSavePanel(root);
   board.popupProfile = root.transform().Find("Board_Profile")->gameObject().GetComponent<Board_Profile>();
   root.SetActive(false);
+}
+
+// Under the begin-play board's play button; the button shows only when the component allows.
+void BuildSkipTutorial(GameObject& root) {
+  auto& skip = root.AddComponent<SkipTutorial>();
+  root.transform().SetLocalPosition({0, -5.1f, -5});
+  GameObject& button = BoardParts::Button(root, "Btn_PlayedBefore", "txt_iplayedbefore", {0, 0}, kTouch, skip,
+                                          [&skip] { skip.OnPressedButtonIPlayedBefore(); }).gameObject();
+  button.SetActive(false);
+  skip.btnObject = button;
+  GameObject& loading = OnlineTemplateParts::Loading(root, -10);
+  loading.transform().SetLocalPosition({0, 5.1f, -10});
+  skip.loadingObject = loading;
+  skip.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  if (skip.popupNoInternet) skip.popupNoInternet->transform().SetLocalPosition({0, 5.1f, -20});
 }
 
 void BuildGiftCode(GameObject& root) {
@@ -215,10 +186,7 @@ void BuildGiftCode(GameObject& root) {
   popup.parentRewards = rewards;
   popup.coverRewards = cover;
   cover.SetActive(false);
-  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -8});
-  SceneParts::Sprite(loading, "Icon_Loading", {1.6f, 1.6f}, kPopupOrder + 30);
-  loading.SetActive(false);
-  popup.loadingObj = loading;
+  popup.loadingObj = OnlineTemplateParts::Loading(root, -8);
   popup.popupFailed = Notice(root, "Popup_Failed", "txt_giftcode", "");
   root.SetActive(false);
 }
@@ -230,6 +198,10 @@ void RegisterOnlineTemplates() {
   engine::Resources::RegisterTemplate(BoardGiftCode::kTemplate, BuildGiftCode);
   engine::Resources::RegisterTemplate(Profile_Display::kTemplate, BuildCell);
   engine::Resources::RegisterTemplate("Boards/Board_UserProfile", BuildUserProfile);
+  engine::Resources::RegisterTemplate(Popup_Profile::kTemplate, BuildProfilePopup);
+  engine::Resources::RegisterTemplate(SkipTutorial::kTemplate, BuildSkipTutorial);
+  engine::Resources::RegisterTemplate(Board_AccountSettings::kTemplate, BuildAccountSettings);
+  DailyReset::Fill(DailyReset::Step::CountDailyReport, [] { Popup_Profile::SetCountDailyReport(0); });
   engine::Resources::RegisterTemplate("PoolingObjects/Texts/Notice_" + std::to_string(Board_Profile::kNoticeTextPool), [](GameObject& root) {
     PooledMarks::BuildFloatingText(root, Board_Profile::kNoticeTextPool, BoardParts::kTextSize);
   });

@@ -52,6 +52,9 @@ void BuildBeginBoard(GameObject& root) {
   board.textChance = BoardParts::Text(root, "Chance", "", {2.2f, -1.2f}, BoardParts::kTextSize, {1.5f, 1});
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); });
   root.SetActive(false);
+  // The first stages' "I played before", once the online boards have registered it.
+  if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial"))
+    engine::Instantiate(*playedBefore, &root.transform());
 }
 
 void BuildPauseBoard(GameObject& root) {

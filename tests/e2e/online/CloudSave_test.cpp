@@ -1,9 +1,12 @@
 // The cloud save, headless, on the embedded database with its rules and nodes the operators'
 // tool seeds: from the home board into the own profile, its cloud save panel, a sign-in with
 // the games service, a backup, a restore that takes the progress back, and the restore of a
-// save holding gems over their cap, which takes them back behind the cheat notice; and a gift
-// code the tool makes, redeemed from the settings board, once. Screenshots
-// go into screenshots/ under the working folder.
+// save holding gems over their cap, which takes them back behind the cheat notice; a gift code
+// the tool makes, redeemed from the settings board, once; and another player's profile opened
+// as a ranking row opens it, and reported; and a returning player on the first stage's start
+// screen who played before and takes the cloud save home; and the settings board's account
+// panel, which links the account and then backs up. Screenshots go into
+// screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +20,7 @@
 #include "app/GameScenes.h"
 #include "app/online_admin/AdminCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
@@ -26,11 +30,14 @@
 #include "engine/services/platform/PlatformServices.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/BoardGiftCode.h"
+#include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Board_UserProfile.h"
+#include "game/online/boards/Popup_Profile.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -193,6 +200,95 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
   RunUntil([&] { return popup->popupFailed->gameObject().activeSelf(); });
   EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption on this device grants nothing";
   Screenshot("giftcode_received");
+}
+
+TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
+  OpenPanel();
+  Tap(Child(Panel(), "Btn_SignIn"));
+  RunUntil([] { return Board_Profile::LogInWithFirebase(); });
+  ASSERT_TRUE(Board_Profile::LogInWithFirebase());
+  Tap(Child(Panel(), "Btn_Exit"));
+  std::ofstream(data.path() / "rival.json")
+      << R"({"Data-Users/rival42/profile": {"PlayerDatas": {"StageTarget": 17}, "ResourceDatas": {"StarCount": 40},)"
+         R"( "KeyString": {"PlayerName": "Rival", "UserID": "rival42"}}})";
+  Admin({"seed", (data.path() / "rival.json").string()});
+
+  // What a ranking row does when it is touched.
+  engine::GameObject* board = engine->world().Find("Board_UserProfile");
+  ASSERT_NE(board, nullptr);
+  engine::GameObject* made = engine::Instantiate(*engine::Resources::Load(Popup_Profile::kTemplate), &board->transform());
+  Popup_Profile& popup = *made->GetComponent<Popup_Profile>();
+  popup.SetProfile("rival42");
+  RunUntil([&] { return popup.view.textStageTarget->text() == "17"; });
+  EXPECT_EQ(popup.view.textUserName->text(), "Rival");
+  EXPECT_EQ(popup.textReportCount->text(), "5/5");
+  Screenshot("profile_popup");
+
+  Tap(Child(popup, "Btn_Report"));
+  RunUntil([&] { return popup.popupReport->gameObject().activeSelf(); });
+  Tap(Child(popup, "Popup_Report/Btn_Confirm"));
+  RunUntil([&] { return popup.popupReportResuft->gameObject().activeSelf(); });
+  EXPECT_EQ(Popup_Profile::CountDailyReport(), 1) << "the report reached the server";
+  EXPECT_EQ(popup.textReportCount->text(), "4/5");
+  Screenshot("reported");
+}
+
+TEST_F(CloudSave, AReturningPlayerTakesTheCloudSaveHomeFromTheFirstStage) {
+  // The account from the earlier install, with its cloud save.
+  OpenPanel();
+  Tap(Child(Panel(), "Btn_SignIn"));
+  RunUntil([] { return Board_Profile::LogInWithFirebase(); });
+  const std::string uid = DataUser::userID().value_or("");
+  ASSERT_FALSE(uid.empty());
+  std::ofstream(data.path() / "earlier.json")
+      << R"({"Data-Users/)" + uid + R"(": {"ResourceDatas": {"Gems": 2468}, "VersionProfile": "long ago"}})";
+  Admin({"seed", (data.path() / "earlier.json").string()});
+
+  ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardBeginPlay; });
+  engine::GameObject* button = engine->world().Find("Btn_PlayedBefore");
+  RunUntil([&] { return button && button->activeInHierarchy(); });
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->activeInHierarchy()) << "the first stage offers the restore";
+  Screenshot("played_before");
+
+  Tap(*button);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Home);
+  EXPECT_EQ(GameDatas::Gems(), 2468) << "the cloud save came back";
+  EXPECT_EQ(DataUser::dataVersion(), "long ago");
+  Screenshot("played_before_home");
+}
+
+TEST_F(CloudSave, TheAccountPanelLinksTheAccountAndThenBacksUp) {
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Settings")->gameObject());
+  engine::GameObject* settings = engine->world().Find("Board_Setting");
+  ASSERT_NE(settings, nullptr);
+  Tap(settings->transform().Find("Btn_Account")->gameObject());
+  Board_AccountSettings* panel = engine->world().FindObjectOfType<Board_AccountSettings>();
+  ASSERT_NE(panel, nullptr) << "the settings board's account entry opens the account panel";
+  EXPECT_FALSE(panel->parentBackUp->activeSelf()) << "nothing linked yet: only the linking part";
+  Screenshot("account_unlinked");
+
+  Tap(*panel->btnOpenLinkAccount);
+  Board_LinkAccount& choice = *panel->boardLinkAccount;
+  ASSERT_TRUE(choice.gameObject().activeSelf());
+  Tap(choice.btnSignInGPG->activeSelf() ? *choice.btnSignInGPG : *choice.btnSignInAno);
+  RunUntil([] { return Board_AccountSettings::Linked() != -1; });
+  EXPECT_NE(Board_AccountSettings::Linked(), -1);
+  EXPECT_FALSE(DataUser::userID().value_or("").empty());
+  ASSERT_TRUE(panel->parentBackUp->activeSelf());
+  Screenshot("account_linked");
+
+  RunUntil([&] { return panel->isActiveBackup(); });
+  Tap(Child(*panel, "Boards/BackUp/Btn_Backup"));
+  RunUntil([&] { return Child(*panel, "Popup_Attention").activeSelf(); });
+  Tap(Child(*panel, "Popup_Attention/Btn_Confirm"));
+  RunUntil([] { return !DataUser::dataVersion().value_or("").empty(); });
+  EXPECT_FALSE(DataUser::dataVersion().value_or("").empty()) << "the backup succeeded";
+  Screenshot("account_backup");
 }
 
 }  // namespace

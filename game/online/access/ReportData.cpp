@@ -1,0 +1,34 @@
+#include "game/online/access/ReportData.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/services/database/Json.h"
+#include "engine/services/database/Reference.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
+
+namespace {
+
+using engine::database::Json;
+using engine::database::TransactionOutcome;
+
+TransactionOutcome AddOne(Json& value) {
+  if (value.is_null()) {
+    value = Json{{"Count", 1}};
+    return TransactionOutcome::Commit;
+  }
+  if (!value.is_object() || !value.contains("Count") || !value["Count"].is_number_integer())
+    return TransactionOutcome::Abort;
+  const auto count = value["Count"].get<std::int64_t>();
+  if (count < 0 || count >= std::numeric_limits<std::int32_t>::max()) return TransactionOutcome::Abort;
+  value["Count"] = count + 1;
+  return TransactionOutcome::Commit;
+}
+
+}  // namespace
+
+void SendReport(const std::string& uid, std::function<void(bool sent)> answer) {
+  if (!OnlinePaths::IsAccountKey(uid)) return answer(false);
+  FirebaseDatabaseManager::Instance()->TransactDatabase(OnlinePaths::kReportAccounts + uid, AddOne, std::move(answer));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The reports a player received, at "report-accounts/" + the reported player's id:
+//
+//   SendReport(uid, [](bool sent) { ... });
+//
+// One report adds 1 to "Count" (a player with no record gets 1) in one transaction, so two
+// players reporting at once both count. The answer is false without network, for an id that
+// cannot be a key, for a stored record that is not a count, and when the server refused or
+// did not answer in time.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/services/json/JsonField.h"
+
+struct ReportData {
+  std::int32_t Count = 0;
+
+  ReportData() = default;
+  explicit ReportData(std::int32_t count) : Count(count) {}
+
+  static constexpr auto JsonFields() { return std::tuple{engine::JsonField{"Count", &ReportData::Count}}; }
+};
+
+void SendReport(const std::string& uid, std::function<void(bool sent)> answer);

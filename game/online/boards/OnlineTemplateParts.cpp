@@ -1,0 +1,74 @@
+#include "game/online/boards/OnlineTemplateParts.h"
+
+#include <utility>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/online/boards/Popup_Ban.h"
+
+namespace OnlineTemplateParts {
+
+ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 at,
+                          engine::Component& owner, std::function<void()> press, int order) {
+  ButtonEvents& button = BoardParts::Button(parent, name, key, at, kTouch, owner, std::move(press));
+  BoardParts::InFrontOf(button, order);
+  return button;
+}
+
+engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Vector2 at, int order) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize);
+  label.SetSortingOrder(order);
+  return label;
+}
+
+engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, const char* header, const char* info) {
+  const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
+  if (!notice) return nullptr;
+  engine::GameObject* made = engine::Instantiate(*notice, &parent.transform());
+  made->SetName(name);
+  auto* popup = made->GetComponent<Popup_Notices>();
+  if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
+  if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
+  made->SetActive(false);
+  return popup;
+}
+
+void Raise(engine::GameObject& object, int by) {
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSortingOrder(part->sortingOrder() + by);
+}
+
+engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {
+  engine::GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
+  auto& ban = root.AddComponent<Popup_Ban>();
+  BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
+  engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
+  header.SetSortingOrder(kPopupOrder + 2);
+  info.SetSortingOrder(kPopupOrder + 2);
+  ban.textHeader = header;
+  ban.textInfo = info;
+  const struct {
+    const char* name;
+    const char* key;
+    engine::Vector2 at;
+    std::function<void()> press;
+  } buttons[] = {{"Btn_Fanpage", "txt_fanpage", {-1.9f, -0.9f}, [&ban] { ban.OnPressedButtonFanpage(); }},
+                 {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
+                 {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
+                 {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
+  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
+  root.SetActive(false);
+  return engine::Ref<Popup_Notices>(&ban);
+}
+
+engine::GameObject& Loading(engine::GameObject& parent, float z) {
+  engine::GameObject& loading = SceneParts::Child("Loading", parent, {0, 0, z});
+  SceneParts::Sprite(loading, "Icon_Loading", {1.6f, 1.6f}, kPopupOrder + 30);
+  loading.SetActive(false);
+  return loading;
+}
+
+}  // namespace OnlineTemplateParts

@@ -1,0 +1,35 @@
+#pragma once
+// The pieces the backend's templates are built from: buttons and text lines drawn in front of
+// a panel, the shared notices with their texts, and the drawing orders of the panels.
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+
+namespace OnlineTemplateParts {
+
+inline constexpr int kTouch = PhysicsLayers::touchControls;
+inline constexpr int kPanelOrder = BoardParts::kPanelOrder + 20;  // a panel over its board
+inline constexpr int kPopupOrder = kPanelOrder + 30;              // a popup over the panel
+
+// A button drawn in front of a panel at `order`.
+ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 at,
+                          engine::Component& owner, std::function<void()> press, int order);
+// An empty text line drawn at `order`.
+engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Vector2 at, int order);
+// A hidden copy of the shared notice with the given header and info keys (empty: none);
+// none when the notice's template is not registered.
+engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, const char* header, const char* info);
+// The ban notice: the shared notice's look with the page and mail buttons, hidden.
+engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent);
+// Draws every renderer of the object and its children `by` orders further in front (cells
+// copied at run time into a panel drawn over its board).
+void Raise(engine::GameObject& object, int by);
+// The loading indicator, hidden.
+engine::GameObject& Loading(engine::GameObject& parent, float z);
+
+}  // namespace OnlineTemplateParts
