@@ -36,6 +36,7 @@ void DefineGameScenes() {
   FillShopSteps();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
+  FillRankSteps();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

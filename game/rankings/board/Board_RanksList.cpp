@@ -22,7 +22,6 @@
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_RanksView.h"
-#include "game/rankings/preload/RankUpload.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/RoomList.h"
 #include "game/rankings/rules/SeasonText.h"
@@ -94,12 +93,14 @@ engine::Routine Board_RanksView::IECheckRanks() {
 
   if (IsEmpty(record.season)) {
     if (parentRanks) parentRanks->gameObject().SetActive(false);
-    auto end = std::make_shared<Answer<RankResuft>>();
-    engine::Routine placement = RankUpload::Run(
-        {idMine, 0, {Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1)}}, clock, Filling(end));
-    co_await std::move(placement);
+    auto seated = std::make_shared<Answer<bool>>();
+    if (rankManager) {
+      if (clock) rankManager->clock = clock;
+      engine::Routine placement = rankManager->IECheckCampaignRankings(0, Filling(seated));
+      co_await std::move(placement);
+    }
     RestartStateTimer("");
-    if (end->done && end->value == RankResuft::Done) {
+    if (seated->done && seated->value) {
       SurvivalRanks::BackUpDatas();
       RestartCheckRanks();
     } else {

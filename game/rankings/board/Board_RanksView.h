@@ -26,6 +26,7 @@
 #include "game/rankings/board/ItemRank.h"
 #include "game/rankings/board/Popup_JoinRank.h"
 #include "game/rankings/board/RewardRank_Behaviour.h"
+#include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/RankStruct.h"
 #include "game/rankings/rules/RoomSeat.h"
 #include "game/ui/boards/Board.h"
@@ -67,7 +68,8 @@ class Board_RanksView : public Board {
   engine::Ref<Popup_JoinRank> popupJoinRankings;
   engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan,
       popupNoPoints;
-  // The network clock; the board's own (NetworkClock) unless a test sets one.
+  engine::Ref<RankManager> rankManager;  // seats a player without a room this week
+  // The network clock; the board's own (NetworkClock) unless a test sets one (also for rankManager).
   RoomSeat::Clock clock;
 
   // ---- run time ----

@@ -15,6 +15,8 @@
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 #include "game/rankings/board/RankTemplates.h"
+#include "game/rankings/preload/RankPreload.h"
+#include "game/rankings/results/RankingResults.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/UtcMoment_test.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -245,6 +247,37 @@ TEST(BoardRanksTest, AStalledCheckShowsTheBackButtonAfter10SecondsAndTheErrorOnc
   run.board->popupErrorForceExit->OnPressedButtonExit();
   run.engine.Frames(60);
   EXPECT_FALSE(run.board->popupErrorForceExit->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RankResultsTest, TheResultsBoardGetsItsPointsBoxOnlyOnceThePointsAreStored) {
+  for (RankResuft background : {RankResuft::Done, RankResuft::Exit}) {
+    SCOPED_TRACE(static_cast<int>(background));
+    RanksRun run;
+    FillRankSteps();
+    PlayerPreferences::SetInt("Unlock_Rankings", 1);
+    Board_Ranks::SetRequestAccess(1);
+    Stage_Datas::StageCurrent() = 4;
+    const int points = RankPreload::RunPoints(40, 40);
+    ASSERT_GT(points, 0);
+    RankPreload::rankResuft() = background;
+    auto& results = engine::GameObject::Create("Board_Endgame").AddComponent<engine::Component>();
+    std::optional<int> boxed;
+    RankingResults::Hooks().setCampaignRankings(results, 40, 40, [&boxed](int shown) { boxed = shown; });
+    run.engine.Frames(10);
+    const RankManager* manager = results.gameObject().GetComponentInChildren<RankManager>(true);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->btnExitCover && manager->popupUploadFailed);
+    if (background == RankResuft::Done) {
+      EXPECT_EQ(boxed, points);
+    } else {
+      EXPECT_FALSE(boxed.has_value());
+      EXPECT_TRUE(manager->loadingObject->activeSelf());
+    }
+  }
 }
 
 }  // namespace

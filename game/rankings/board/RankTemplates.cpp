@@ -11,6 +11,11 @@
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/board/Board_RanksView.h"
+#include "game/rankings/manager/RankManager.h"
+#include "game/rankings/preload/RankPreload.h"
+#include "game/rankings/results/RankingResults.h"
+#include "game/rankings/rules/Board_Ranks.h"
+#include "game/rankings/rules/SurvivalRanks.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -181,10 +186,48 @@ void BuildBoard(GameObject& root) {
   view.popupMaintanance = Notice(root, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
   view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
   view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
+  view.rankManager = AddRankManager(root, false);
   root.SetActive(false);
 }
 
 }  // namespace
+
+RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
+  GameObject& root = SceneParts::Child("RankManager", board);
+  auto& manager = root.AddComponent<RankManager>();
+  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -9});
+  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
+  loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
+  HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
+  loading.SetActive(false);
+  manager.loadingObject = loading;
+  manager.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  if (resultsBoard) {
+    ButtonEvents& exit = PopupButton(loading, "Btn_ExitCover", "txt_close", {0, -2.2f}, manager,
+                                     [&manager] { manager.OnClickExit(); }, kCoverOrder + 1);
+    exit.gameObject().SetActive(false);
+    manager.btnExitCover = exit.gameObject();
+    manager.popupUploadFailed = Notice(root, "Popup_UploadFailed", "txt_rankings_error", "txt_rankings_upload_failed_desc");
+  }
+  return manager;
+}
+
+void FillRankSteps() {
+  RankingResults& hooks = RankingResults::Hooks();
+  hooks.checkAutoOpen = &Board_Ranks::CheckAutoOpen;
+  hooks.setCampaignRankings = [](engine::Component& board, int killCount, int countEnemies, std::function<void(int)> stored) {
+    const int points = RankPreload::RunPoints(killCount, countEnemies);
+    if (points < 1) return;
+    RankManager* manager = board.gameObject().GetComponentInChildren<RankManager>(true);
+    if (!manager) manager = &AddRankManager(board.gameObject(), true);
+    // The points box and the cloud save only once the points are stored.
+    manager->StartRoutine(manager->IESetCampaignRankings(points, [points, stored](bool done) {
+      if (!done) return;
+      SurvivalRanks::BackUpDatas();
+      if (stored) stored(points);
+    }));
+  };
+}
 
 void RegisterRankTemplates() {
   engine::Resources::RegisterTemplate(Rankings::ItemRank::kTemplate, BuildRow);
