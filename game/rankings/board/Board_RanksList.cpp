@@ -27,8 +27,6 @@
 #include "game/rankings/rules/SeasonText.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/ui/screen/ScreenFit.h"
-#include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
@@ -267,21 +265,19 @@ void Board_RanksView::Align(int indexMine) {
     y -= sizeTab;
   }
   SetSize(rows);
-  if (scrollView) scrollView->MoveToPosition({0, sizeTab * -2.5f - mineY, 0}, 12, 0);
+  if (listArea.scrollView) listArea.scrollView->MoveToPosition({0, sizeTab * -2.5f - mineY, 0}, 12, 0);
 }
 
 void Board_RanksView::SetSize(int countTabs) {
-  if (!pointTopAnchors || !pointBotAnchors || !boxBound || !boxContent) return;
-  if (scrollView) scrollView->SetPosition({0, 0, 0});
-  const float top = screen_fit::AnchoredY(*pointTopAnchors);
-  const float bottom = screen_fit::AnchoredY(*pointBotAnchors);
-  const float visible = std::fabs(top - bottom);
-  boxBound->SetSize({14.4f, visible});
-  boxBound->SetOffset({0, (top + bottom) / 2 - boxBound->transform().position().y});
+  if (!listArea.boxBound || !boxContent) return;
+  listArea.ToOrigin(false);
+  listArea.SetBounds();
+  const engine::BoxCollider2D& bound = *listArea.boxBound;
+  const float visible = bound.size().y;
   const float content = std::max(1 + sizeTab * static_cast<float>(countTabs), visible);
   boxContent->SetSize({boxContent->size().x, content});
   // The content's top edge level with the visible box's.
-  const float visibleTop = boxBound->transform().position().y + boxBound->offset().y + visible / 2;
+  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
   const engine::Transform* contentParent = boxContent->transform().parent();
   const float parentY = contentParent ? contentParent->position().y : 0;
   const engine::Vector3 at = boxContent->transform().localPosition();
@@ -290,7 +286,7 @@ void Board_RanksView::SetSize(int countTabs) {
     const engine::Vector3 view = parentView->localPosition();
     parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
   }
-  if (scrollView) scrollView->SetPosition({0, 0, 0});
+  listArea.ToOrigin(false);
 }
 
 void Board_RanksView::SetInfoRewards(const std::string& seedName) {
@@ -305,9 +301,9 @@ void Board_RanksView::SetInfoRewards(const std::string& seedName) {
 
 void Board_RanksView::OnPressedButtonRewards() {
   if (!popupRewards) return;
-  if (scrollView) scrollView->SetEnableScrollView(false);
+  listArea.Enable(false);
   popupRewards->animEventCallback = [this] {
-    if (scrollView) scrollView->SetEnableScrollView(true);
+    listArea.Enable(true);
   };
   popupRewards->gameObject().SetActive(true);
 }

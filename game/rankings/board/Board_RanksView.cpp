@@ -21,7 +21,6 @@
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/ui/templates/PooledMarks.h"
-#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ void Board_RanksView::HideAll() {
   Hide(popupRewards);
   Hide(popupSummaryRewards);
   if (Popup_Notices* shared = Popup_Notices::Shared()) shared->gameObject().SetActive(false);
-  if (scrollView) scrollView->SetEnableScrollView(true);
+  listArea.Enable(true);
   Show(cover, false);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/board/ItemRank.h"
@@ -35,12 +36,6 @@
 namespace engine {
 class BoxCollider2D;
 }
-namespace Morvix {
-class UIObjectAnchors;
-}
-namespace Quorlan {
-class ScrollView;
-}
 
 class Board_RanksView : public Board {
  public:
@@ -54,9 +49,10 @@ class Board_RanksView : public Board {
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textTimer, textSeasonTime, textStateTimer;
   engine::Ref<engine::Transform> parentRanks;  // the rows; the first is the model of more
-  engine::Ref<Quorlan::ScrollView> scrollView;
-  engine::Ref<Morvix::UIObjectAnchors> pointTopAnchors, pointBotAnchors;
-  engine::Ref<engine::BoxCollider2D> boxBound, boxContent;
+  // The scrolling list: its scroll view, the anchored top and bottom points, the visible box and
+  // the mask over it; the content box and the parent that carries the rows.
+  GridScroll listArea;
+  engine::Ref<engine::BoxCollider2D> boxContent;
   engine::Ref<engine::Transform> parentView;
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards;        // the reward table popup's rows
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allInsertRewards;  // class headers between the rows

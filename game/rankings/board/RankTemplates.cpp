@@ -47,6 +47,7 @@ void BuildRow(GameObject& root) {
   row.iconShipRens = {HangarParts::Picture(root, "Ship1", "", {1.4f, 0, 0}, {0.9f, 0.9f}, kOrder + 3),
                       HangarParts::Picture(root, "Ship2", "", {2.3f, 0, 0}, {0.9f, 0.9f}, kOrder + 3)};
   row.textPoints = HangarParts::Label(root, "Points", {3.5f, 0}, {1.4f, 0.6f}, 4, kOrder + 4);
+  HangarParts::KeepSizes(root);
   HangarParts::MaskedInside(root);
   root.SetActive(false);
 }
@@ -56,8 +57,9 @@ engine::Ref<RewardRank_Behaviour> RewardRow(GameObject& parent, const std::strin
   auto& row = object.AddComponent<RewardRank_Behaviour>();
   SceneParts::Sprite(object, "Box_RewardRow", kRewardRowSize, order);
   row.iconRank = HangarParts::Picture(object, "Icon", "", {-2.9f, 0, 0}, {0.7f, 0.7f}, order + 1);
-  row.textRank = HangarParts::Label(object, "Rank", {-1.6f, 0}, {2.4f, 0.6f}, 4, order + 1);
-  row.textReward = HangarParts::Label(object, "Reward", {1.8f, 0}, {2.8f, 0.6f}, 4, order + 1);
+  row.textRank = HangarParts::Label(object, "Rank", {-1.2f, 0}, {3.4f, 0.6f}, 4, order + 1);
+  row.textReward = HangarParts::Label(object, "Reward", {2, 0}, {2.6f, 0.6f}, 4, order + 1);
+  HangarParts::KeepSizes(object);
   return row;
 }
 
@@ -94,19 +96,21 @@ void BuildJoinPopup(GameObject& board, Board_RanksView& view) {
   GameObject& object = HangarParts::PopupPanel(board, "Popup_JoinRank", "txt_join_rankings", {9, 10.5f});
   auto& popup = object.AddComponent<Popup_JoinRank>();
   popup.textJoinRankings = HangarParts::Label(object, "Price", {0, 3.6f}, {7.6f, 0.8f}, 4.5f, kPopupOrder + 2);
-  popup.allRewards = RewardRows(object, 2.4f, kPopupOrder + 2);
+  popup.allRewards = RewardRows(object, 2.6f, kPopupOrder + 2);
   popup.placeOneIcon = engine::Sprite::Named("Icon_Rank_1");
   PopupButton(object, "Btn_Confirm", "txt_join", {-2, -4.2f}, popup, [&popup] { popup.OnPressedButtonConfirm(); });
   PopupButton(object, "Btn_Exit", "txt_close", {2, -4.2f}, popup, [&popup] { popup.OnPressedButtonExit(); });
-  PopupButton(object, "Btn_Info", "txt_info", {3.5f, 4.6f}, popup, [&popup] { popup.OnPressedButtonInfo(); }, kPopupOrder + 4);
-  GameObject& info = HangarParts::PopupPanel(object, "Popup_Info", "txt_rankings", {8.4f, 6});
-  HangarParts::Label(info, "Text", {0, 0.3f}, {7.4f, 3.6f}, 4, kPopupOrder + 2).SetText(
+  ButtonEvents& info = BoardParts::Button(object, "Btn_Info", "txt_info", {0, -3.1f}, HangarParts::kTouch, popup,
+                                          [&popup] { popup.OnPressedButtonInfo(); }, {2, 0.7f});
+  BoardParts::InFrontOf(info, kPopupOrder + 4);
+  GameObject& infoPanel = HangarParts::PopupPanel(object, "Popup_Info", "txt_rankings", {8.4f, 6});
+  HangarParts::Label(infoPanel, "Text", {0, 0.3f}, {7.4f, 3.6f}, 4, kPopupOrder + 2).SetText(
       language::LanguageManager::GetText("txt_rankings_info"));
-  auto& infoPopup = info.AddComponent<Popup>();
-  PopupButton(info, "Btn_Close", "txt_close", {0, -2.2f}, infoPopup, [&infoPopup] { infoPopup.OnPressedButtonExit(); },
+  auto& infoPopup = infoPanel.AddComponent<Popup>();
+  PopupButton(infoPanel, "Btn_Close", "txt_close", {0, -2.2f}, infoPopup, [&infoPopup] { infoPopup.OnPressedButtonExit(); },
               kPopupOrder + 6);
-  HangarParts::InFront(info, kPopupOrder + 6);
-  popup.popupInfo = info;
+  HangarParts::InFront(infoPanel, kPopupOrder + 6);
+  popup.popupInfo = infoPanel;
   view.popupJoinRankings = popup;
 }
 
@@ -148,10 +152,7 @@ void BuildLoading(GameObject& board, Board_RanksView& view) {
 
 void BuildList(GameObject& board, Board_RanksView& view) {
   const HangarParts::ScrollParts list = HangarParts::ScrollList(board, "Scroll", kListTop, kListBottom);
-  view.scrollView = list.area.scrollView;
-  view.pointTopAnchors = list.area.pointTopAnchors;
-  view.pointBotAnchors = list.area.pointBotAnchors;
-  view.boxBound = list.area.boxBound;
+  view.listArea = list.area;
   view.boxContent = *list.content;
   GameObject& parent = SceneParts::Child("View", *list.viewPort, {0, kListTop, 0});
   view.parentView = parent.transform();
