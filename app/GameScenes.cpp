@@ -12,6 +12,7 @@
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/online/boards/OnlineTemplates.h"
+#include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/stage_boards/scene/EndgameScene.h"
@@ -35,6 +36,8 @@ void DefineGameScenes() {
   RegisterShopTemplates();
   FillShopSteps();
   RegisterOnlineTemplates();
+  RegisterRankTemplates();
+  FillRankSteps();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

@@ -1,6 +1,7 @@
 // Contract: the game's rules document judges players alike on every backend: in-process for
 // the embedded file, in the server for the shared one.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,29 @@ constexpr const char* kSeed = R"({
   "report-accounts": {"bob": {"Count": 3}}
 })";
 
+// The ranking rooms of one week "W": the campaign's seed "SeedD" (rooms of 20, points rising at
+// most 450 a write) with alice in room-000001 and room-000002 full, and survival's (rooms of 100)
+// with alice in room-000001.
+Json RankingEntry(const std::string& id, int score) {
+  return {{"userID", id}, {"userName", "P" + id}, {"avatar", 0}, {"shipUsed1", 10001}, {"shipUsed2", -1}, {"score", score}};
+}
+Json RankingRoom(const std::vector<std::string>& ids) {
+  Json room = {{"count", ids.size()}, {"userList", {{"null", "null"}}}};
+  for (const auto& id : ids) room["userList"][id] = RankingEntry(id, 100);
+  return room;
+}
+Json RankingSeed() {
+  std::vector<std::string> full;
+  for (int i = 0; i < 20; ++i) full.push_back("p" + std::to_string(i));
+  const Json campaign = {{"count", 2}, {"roomList", {{"room-000001", RankingRoom({"alice"})}, {"room-000002", RankingRoom(full)}}}};
+  const Json survival = {{"count", 1}, {"roomList", {{"room-000001", RankingRoom({"alice"})}}}};
+  return {{"rank-campaign-public",
+           {{"is-open", 1},
+            {"user-datas", {{"alice", {{"season", "W"}, {"room", "room-000001"}, {"seed", "SeedD"}}}}},
+            {"all-seasons", {{"W", {{"SeedD", campaign}}}}}}},
+          {"rank-endless-public", {{"all-seasons", {{"W", survival}}}}}};
+}
+
 template <class Storage>
 class DatabaseRulesContract : public ContractTest<Storage> {
  protected:
@@ -63,8 +87,27 @@ class DatabaseRulesContract : public ContractTest<Storage> {
   // Puts every seeded root back as the operator (a client without rules) would.
   void Seed() {
     if (!admin_) admin_ = &this->NewClient();
-    const Json seed = Json::parse(kSeed);
+    Json seed = Json::parse(kSeed);
+    seed["rank-datas"] = RankingSeed();
     for (const auto& [root, value] : seed.items()) this->Await(admin_->Ref(root).SetRawJson(value.dump()));
+  }
+  // From the seed, the caller reads path, or writes value there ("null" removes); the rules
+  // allow it or refuse it, and a refused write changes nothing.
+  void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value, bool allowed) {
+    Seed();
+    Client& player = Player(caller);
+    const std::string label = caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
+    if (!value) {
+      const auto read = player.Ref(path).Get();
+      this->Settle(read);
+      EXPECT_EQ(read.Status() == TaskStatus::Finished, allowed) << label << ": " << read.Error();
+      return;
+    }
+    const Json before = AdminValue(path);
+    const auto write = player.Ref(path).SetRawJson(*value);
+    this->Settle(write);
+    EXPECT_EQ(write.Status() == TaskStatus::Finished, allowed) << label << ": " << write.Error();
+    EXPECT_EQ(AdminValue(path), allowed ? Normalize(Json::parse(*value)) : before) << label;
   }
   Client& Player(const std::string& uid) {
     auto& client = players_[uid];
@@ -136,24 +179,76 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
       {"alice", "somewhere/else", "1", false},
       {"alice", "somewhere/else", nullptr, false},
   };
-  for (const Access& access : cases) {
-    this->Seed();
-    Client& player = this->Player(access.caller);
-    const std::string label = std::string(access.caller) + (access.value ? " writes " : " reads ") + access.path +
-                              (access.value ? std::string(" = ") + access.value : std::string());
-    if (!access.value) {
-      const auto read = player.Ref(access.path).Get();
-      this->Settle(read);
-      EXPECT_EQ(read.Status() == TaskStatus::Finished, access.allowed) << label << ": " << read.Error();
-      continue;
-    }
-    const Json before = this->AdminValue(access.path);
-    const auto write = player.Ref(access.path).SetRawJson(access.value);
-    this->Settle(write);
-    EXPECT_EQ(write.Status() == TaskStatus::Finished, access.allowed) << label << ": " << write.Error();
-    const Json after = this->AdminValue(access.path);
-    EXPECT_EQ(after, access.allowed ? Json::parse(access.value) : before) << label;
-  }
+  for (const Access& access : cases)
+    this->Check(access.caller, access.path, access.value ? std::optional<std::string>(access.value) : std::nullopt,
+                access.allowed);
+}
+
+TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsSeatAndAFairScore) {
+  const std::string root = "rank-datas/rank-campaign-public";
+  const std::string week = root + "/all-seasons/W/SeedD";
+  const std::string room1 = week + "/roomList/room-000001";
+  const std::string survival = "rank-datas/rank-endless-public/all-seasons/W/roomList/room-000001";
+  const Json seed = RankingSeed()["rank-campaign-public"]["all-seasons"]["W"]["SeedD"];
+  // room-000001 with alice and `id` in it, counted as `count`.
+  const auto joined = [&](const std::string& id, int count, int score = 30) {
+    Json room = seed["roomList"]["room-000001"];
+    room["userList"][id] = RankingEntry(id, score);
+    room["count"] = count;
+    return room.dump();
+  };
+  // The week with a room-000003 as given, the count raised to 3 or not.
+  const auto opened = [&](const Json& room, int count) {
+    Json node = seed;
+    node["roomList"]["room-000003"] = room;
+    node["count"] = count;
+    return node.dump();
+  };
+  const Json empty = {{"count", 0}, {"userList", {{"null", "null"}}}};
+  const struct {
+    const char* caller;
+    std::string path;
+    std::optional<std::string> value;  // none reads
+    bool allowed;
+  } cases[] = {
+      {"", root + "/is-open", std::nullopt, true},
+      {"alice", root + "/is-open", "0", false},
+      {"alice", root + "/user-datas/alice", std::nullopt, true},
+      {"bob", root + "/user-datas/alice", std::nullopt, false},
+      {"bob", root + "/user-datas/alice", R"({"season":"W"})", false},
+      {"alice", root + "/user-datas/alice", "null", true},
+      {"bob", room1, std::nullopt, true},
+      {"", room1, std::nullopt, false},
+      // Points: one's own, up by at most 450, never down, never past the cap.
+      {"alice", room1 + "/userList/alice/score", "550", true},
+      {"alice", room1 + "/userList/alice/score", "551", false},
+      {"alice", room1 + "/userList/alice/score", "99", false},
+      {"bob", room1 + "/userList/alice/score", "101", false},
+      {"alice", survival + "/userList/alice/score", "9999999", true},
+      {"alice", survival + "/userList/alice/score", "10000001", false},
+      {"alice", room1 + "/userList/alice/userName", Json(std::string(101, 'a')).dump(), false},
+      {"alice", room1 + "/userList/alice/userID", R"("bob")", false},
+      {"alice", room1 + "/userList/alice", "null", false},
+      // A seat: one's own new entry together with the count, in a room with space.
+      {"bob", room1, joined("bob", 2), true},
+      {"bob", room1 + "/userList/bob", RankingEntry("bob", 30).dump(), false},
+      {"bob", room1 + "/count", "2", false},
+      {"bob", room1, joined("carol", 2), false},
+      {"bob", room1, joined("bob", 3), false},
+      {"bob", room1, joined("bob", 2, 451), false},
+      {"bob", week + "/roomList/room-000002", [&] {
+         Json room = seed["roomList"]["room-000002"];
+         room["userList"]["bob"] = RankingEntry("bob", 30);
+         room["count"] = 21;
+         return room.dump();
+       }(), false},
+      // A new room: created empty, the week's count raised with it.
+      {"bob", week, opened(empty, 3), true},
+      {"bob", week, opened({{"count", 1}, {"userList", {{"null", "null"}, {"bob", RankingEntry("bob", 30)}}}}, 3), false},
+      {"bob", week + "/count", "3", false},
+      {"bob", week + "/roomList/room-000001", "null", false},
+  };
+  for (const auto& c : cases) this->Check(c.caller, c.path, c.value, c.allowed);
 }
 
 TYPED_TEST(DatabaseRulesContract, TwoRedemptionsRacingForTheLastMarkGiveOne) {

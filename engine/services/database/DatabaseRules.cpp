@@ -1,6 +1,9 @@
 #include "engine/services/database/DatabaseRules.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "engine/services/database/DatabaseError.h"
 #include "engine/services/database/JsonTree.h"
@@ -39,6 +42,18 @@ bool TypeHolds(const std::string& type, const Json& value) {
 
 bool IsSet(const Json& flag) { return flag.is_number() ? flag.get<double>() != 0 : !flag.is_null(); }
 
+bool IsRoomName(const std::string& name) {
+  if (name.size() != 11 || name.rfind("room-", 0) != 0) return false;
+  return std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The node of the rule's pattern as filled in by the match.
+Path NodeOf(const Path& leaf, std::size_t below) {
+  Path node = leaf;
+  for (std::size_t i = 0; i < below; ++i) node = node.Parent();
+  return node;
+}
+
 }  // namespace
 
 Json DatabaseRules::ReadDocument(const std::filesystem::path& file) {
@@ -58,7 +73,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
                                                        {"owner", WriteKind::Owner},
                                                        {"createOnce", WriteKind::CreateOnce},
                                                        {"countUp", WriteKind::CountUp},
-                                                       {"deleteByOwner", WriteKind::DeleteByOwner}};
+                                                       {"deleteByOwner", WriteKind::DeleteByOwner},
+                                                       {"rankRoom", WriteKind::RankRoom},
+                                                       {"rankEntry", WriteKind::RankEntry}};
   DatabaseRules parsed;
   try {
     for (const Json& entry : document.at("rules")) {
@@ -85,6 +102,10 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
           rule.fields[Path(relative).Text()] = field;
         }
       }
+      rule.placeholder = TextMember(entry, "placeholder");
+      for (auto [member, value] : {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
+                                   std::pair{"scoreStep", &rule.scoreStep}})
+        if (entry.contains(member)) *value = entry.at(member).get<double>();
       parsed.rules_.push_back(std::move(rule));
     }
   } catch (const Json::exception& fault) {
@@ -170,6 +191,10 @@ bool DatabaseRules::Allows(const std::string& uid, const LeafChange& change, con
       ForEachChild(marks, [&count](const std::string&, const Json&) { ++count; });
       return max.is_number() && static_cast<double>(count) <= max.get<double>();
     }
+    case WriteKind::RankRoom:
+      return !removes && RoomAllows(uid, change, match, NodeOf(change.path, match.below.size()), readAfter);
+    case WriteKind::RankEntry:
+      return !removes && EntryAllows(uid, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::CountUp: {
       if (CaptureValue(match.captures, rule.notBy) == uid || removes) return false;
       if (Path().Child(rule.counter).Names() != match.below || !change.after.is_number_integer()) return false;
@@ -178,6 +203,53 @@ bool DatabaseRules::Allows(const std::string& uid, const LeafChange& change, con
     }
   }
   return false;
+}
+
+bool DatabaseRules::RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter) {
+  const Json count = readAfter(room.Child("count"));
+  long long entries = 0;
+  ForEachChild(readAfter(room.Child("userList")), [&](const std::string& key, const Json&) {
+    if (key != rule.placeholder) ++entries;
+  });
+  return count.is_number_integer() && count.get<long long>() == entries;
+}
+
+bool DatabaseRules::RoomAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+                               const NodeReader& readAfter) {
+  const Rule& rule = *match.rule;
+  const std::vector<std::string>& below = match.below;
+  if (!change.after.is_number_integer()) return false;
+  const long long after = change.after.get<long long>();
+  const bool created = change.before.is_null();
+  if (below.size() == 1 && below[0] == "count") {
+    // The newest room's number: raised only together with that room.
+    const long long expected = created ? 1 : change.before.is_number_integer() ? change.before.get<long long>() + 1 : -1;
+    char room[24];
+    std::snprintf(room, sizeof room, "room-%06lld", after);
+    return after == expected && readAfter(node.Child("roomList").Child(room)).is_object();
+  }
+  if (below.size() != 3 || below[0] != "roomList" || !IsRoomName(below[1]) || below[2] != "count") return false;
+  const Path room = node.Child("roomList").Child(below[1]);
+  if (created) return after == 0 && RoomCountHolds(rule, room, readAfter);
+  if (!change.before.is_number_integer() || after != change.before.get<long long>() + 1) return false;
+  if (rule.roomSize && static_cast<double>(after) > *rule.roomSize) return false;
+  return readAfter(room.Child("userList").Child(uid)).is_object() && RoomCountHolds(rule, room, readAfter);
+}
+
+bool DatabaseRules::EntryAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+                                const NodeReader& readAfter) {
+  const Rule& rule = *match.rule;
+  if (!rule.placeholder.empty() && node.Key() == rule.placeholder)
+    return match.below.empty() && change.before.is_null() && change.after == rule.placeholder;
+  if (!IsCaller(uid, rule, match.captures)) return false;
+  if (match.below.size() == 1 && match.below[0] == "score") {
+    if (!change.after.is_number_integer()) return false;
+    const long long after = change.after.get<long long>();
+    const long long before = change.before.is_number_integer() ? change.before.get<long long>() : 0;
+    if (after < before || (rule.scoreMax && static_cast<double>(after) > *rule.scoreMax)) return false;
+    if (rule.scoreStep && static_cast<double>(after - before) > *rule.scoreStep) return false;
+  }
+  return RoomCountHolds(rule, node.Parent().Parent(), readAfter);
 }
 
 bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json& value) {

@@ -16,6 +16,20 @@
 //             the value at max
 //   fields:   {relative path ("" the node itself): {"type": "integer"|"number"|"text"|
 //             "boolean", "min", "max", "maxLength", "equals": "$capture"}}
+//
+// Ranking rooms. A "rankRoom" rule sits on the node of a week's rooms, whose "count" is the
+// newest room's number and whose "roomList" holds rooms named "room-" and six digits, each a
+// "count" of its entries and a "userList" of entries keyed by account id beside a placeholder;
+// a "rankEntry" rule sits on an entry ("…/userList/$uid", with "owner"). Nothing below them is
+// ever removed, and after every write a room's count is the number of its entries:
+//   rankRoom:  the node's count is created as 1 or raised by 1, with the room of that number; a
+//              room is created with count 0
+//              (and its placeholder); a room's count rises by 1, to at most "roomSize", only
+//              together with the caller's own new entry.
+//   rankEntry: only the owner writes it; the placeholder key is only created, holding itself;
+//              "score" is an integer from 0 to "scoreMax", never below the stored one and, with
+//              "scoreStep", at most that much above it (a new entry counts from 0).
+//   placeholder: both: the key and text of a room's placeholder entry ("null")
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -51,7 +65,7 @@ class DatabaseRules {
 
  private:
   enum class ReadAccess { Anyone, SignedIn, Owner };
-  enum class WriteKind { Admin, Owner, CreateOnce, CountUp, DeleteByOwner };
+  enum class WriteKind { Admin, Owner, CreateOnce, CountUp, DeleteByOwner, RankRoom, RankEntry };
   struct FieldCheck {
     std::string type;
     std::optional<double> min, max;
@@ -64,6 +78,8 @@ class DatabaseRules {
     WriteKind write = WriteKind::Admin;
     std::string owner, lockedBy, notBy, counter, limitCount, limitMax;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
+    std::string placeholder;
+    std::optional<double> roomSize, scoreMax, scoreStep;
   };
   using Captures = std::map<std::string, std::string>;
   struct Match {
@@ -77,6 +93,13 @@ class DatabaseRules {
   static Path Filled(const std::string& pattern, const Captures& captures);
   bool Allows(const std::string& uid, const LeafChange& change, const Match& match, const NodeReader& readAfter) const;
   static bool FieldsHold(const Rule& rule, const Match& match, const Json& value);
+  // The ranking rooms' checks of a leaf that changes (not a removal); `node` is the rule's node.
+  static bool RoomAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+                         const NodeReader& readAfter);
+  static bool EntryAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+                          const NodeReader& readAfter);
+  // A room's count equals the number of its entries (the placeholder aside).
+  static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 
   std::vector<Rule> rules_;
 };

@@ -241,6 +241,69 @@ END $$;
 CREATE OR REPLACE FUNCTION @S@.realtime_is_integer(p_value jsonb) RETURNS boolean LANGUAGE sql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$ SELECT jsonb_typeof(p_value) = 'number' AND p_value::text ~ '^-?[0-9]+$' $$;
 
+-- The ranking rooms (DatabaseRules.h, "rankRoom" and "rankEntry"): a room's count equals the
+-- number of its entries, the placeholder aside.
+CREATE OR REPLACE FUNCTION @S@.realtime_room_count_holds(p_rule jsonb, p_room text) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE prefix text := p_room || '/userList'; stored text; entries bigint;
+BEGIN
+  SELECT value INTO stored FROM realtime_nodes WHERE key = p_room || '/count';
+  SELECT count(DISTINCT split_part(substr(n.key, length(prefix) + 2), '/', 1)) INTO entries
+    FROM realtime_nodes n WHERE n.key >= prefix || '/' AND n.key < prefix || '0'
+      AND split_part(substr(n.key, length(prefix) + 2), '/', 1) <> coalesce(p_rule->>'placeholder', '');
+  RETURN stored IS NOT NULL AND realtime_is_integer(stored::jsonb) AND stored::jsonb::text::numeric = entries;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_has_children(p_key text) RETURNS boolean LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_key || '/' AND n.key < p_key || '0') $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_rank_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[],
+                                                    p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
+  node text := '/' || array_to_string(names[1:depth], '/');
+  before numeric; after numeric; room text;
+BEGIN
+  IF p_new IS NULL THEN RETURN false; END IF;
+  IF p_rule->>'write' = 'rankEntry' THEN
+    IF p_rule ? 'placeholder' AND names[depth] = p_rule->>'placeholder' THEN
+      RETURN p_below = '{}' AND p_old IS NULL AND p_new = to_jsonb(p_rule->>'placeholder');
+    END IF;
+    IF NOT realtime_is_caller(p_uid, p_rule, p_captures) THEN RETURN false; END IF;
+    IF p_below = '{score}' THEN
+      IF NOT realtime_is_integer(p_new) THEN RETURN false; END IF;
+      after := p_new::text::numeric;
+      before := CASE WHEN realtime_is_integer(p_old) THEN p_old::text::numeric ELSE 0 END;
+      IF after < before OR (p_rule ? 'scoreMax' AND after > (p_rule->>'scoreMax')::numeric)
+         OR (p_rule ? 'scoreStep' AND after - before > (p_rule->>'scoreStep')::numeric) THEN
+        RETURN false;
+      END IF;
+    END IF;
+    RETURN realtime_room_count_holds(p_rule, '/' || array_to_string(names[1:depth - 2], '/'));
+  END IF;
+  -- rankRoom
+  IF NOT realtime_is_integer(p_new) THEN RETURN false; END IF;
+  after := p_new::text::numeric;
+  IF p_below = '{count}' THEN
+    before := -1;
+    IF p_old IS NULL THEN before := 0; ELSIF realtime_is_integer(p_old) THEN before := p_old::text::numeric; END IF;
+    IF before < 0 OR after <> before + 1 THEN RETURN false; END IF;
+    RETURN realtime_has_children(node || '/roomList/room-' || lpad(after::text, 6, '0'));
+  END IF;
+  IF coalesce(array_length(p_below, 1), 0) <> 3 OR p_below[1] <> 'roomList' OR p_below[2] !~ '^room-[0-9]{6}$'
+     OR p_below[3] <> 'count' THEN
+    RETURN false;
+  END IF;
+  room := node || '/roomList/' || p_below[2];
+  IF p_old IS NULL THEN RETURN after = 0 AND realtime_room_count_holds(p_rule, room); END IF;
+  IF NOT realtime_is_integer(p_old) OR after <> p_old::text::numeric + 1 THEN RETURN false; END IF;
+  IF p_rule ? 'roomSize' AND after > (p_rule->>'roomSize')::numeric THEN RETURN false; END IF;
+  RETURN realtime_has_children(room || '/userList/' || p_uid) AND realtime_room_count_holds(p_rule, room);
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
@@ -266,6 +329,7 @@ BEGIN
       FROM realtime_nodes n WHERE n.key >= prefix || '/' AND n.key < prefix || '0';
     SELECT value INTO top FROM realtime_nodes WHERE key = realtime_filled(r->'limit'->>'max', g.captures);
     RETURN top IS NOT NULL AND jsonb_typeof(top::jsonb) = 'number' AND marks <= top::numeric;
+  WHEN 'rankRoom', 'rankEntry' THEN RETURN realtime_rank_allows(p_uid, r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'countUp' THEN
     IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
     IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN

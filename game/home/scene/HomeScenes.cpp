@@ -87,7 +87,8 @@ void BuildHomeScene() {
                             {BoardID::BoardLogIn, "Board_GiftLogin"},
                             {BoardID::BoardQuest, "Board_Quest"},
                             {BoardID::BoardQuestRewards, "Board_QuestRewards"},
-                            {BoardID::BoardVip, "Board_Vip"}});
+                            {BoardID::BoardVip, "Board_Vip"},
+                            {BoardID::BoardRanks, "Board_Ranks"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

@@ -30,10 +30,10 @@ std::string DateText(DateTime utcDate, DateOrder order) {
   const unsigned m = static_cast<unsigned>(date.month());
   const unsigned d = static_cast<unsigned>(date.day());
   char text[16];
-  if (order == DateOrder::YearFirst) {
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", y, m, d);
-  } else {
-    std::snprintf(text, sizeof text, "%02u-%02u-%04d", m, d, y);
+  switch (order) {
+    case DateOrder::YearFirst: std::snprintf(text, sizeof text, "%04d-%02u-%02u", y, m, d); break;
+    case DateOrder::MonthFirst: std::snprintf(text, sizeof text, "%02u-%02u-%04d", m, d, y); break;
+    case DateOrder::YearFirstSlashed: std::snprintf(text, sizeof text, "%04d/%02u/%02u", y, m, d); break;
   }
   return text;
 }

@@ -14,5 +14,5 @@ struct RankWeek {
 // 00:00, whose name holds until `summary` after that.
 RankWeek WeekOf(DateTime utcTime, int endDayOfWeek, TimeSpan summary);
 
-enum class DateOrder { YearFirst, MonthFirst };  // "yyyy-MM-dd" or "MM-dd-yyyy"
+enum class DateOrder { YearFirst, MonthFirst, YearFirstSlashed };  // "yyyy-MM-dd", "MM-dd-yyyy", "yyyy/MM/dd"
 std::string DateText(DateTime utcDate, DateOrder order);

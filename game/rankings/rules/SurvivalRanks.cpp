@@ -1,7 +1,11 @@
 #include "game/rankings/rules/SurvivalRanks.h"
 
+#include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/JsonParse.h"
 #include "game/online/access/OnlinePaths.h"
+#include "game/online/cloud/CloudSave.h"
+#include "game/online/signin/FirebaseAuthManager.h"
+#include "game/online/signin/ServiceManager.h"
 #include "game/rankings/rules/SeasonText.h"
 
 namespace SurvivalRanks {
@@ -62,6 +66,19 @@ void UploadUserDatas(EndlessType type, std::string_view uid, std::string_view ro
 
 void ResetUserDatas(EndlessType type, std::string_view uid, RankWrites::Answer answer) {
   RankWrites::DeleteFor(uid, UserDatasPath(type, uid), answer);
+}
+
+void BackUpDatas(RankWrites::Answer answer) {
+  const std::optional<engine::signin::SignInUser>& user = FirebaseAuthManager::Instance()->user;
+  if (!user) {
+    if (answer) answer(false);
+    return;
+  }
+  DataUser::SetUserID(user->uid);
+  if (DataUser::userName().value_or("").empty()) DataUser::SetUserName(ServiceManager::GetUser().name);
+  CloudSave::BackupGuarded(user->uid, [answer](bool saved) {
+    if (answer) answer(saved);
+  });
 }
 
 }  // namespace SurvivalRanks

@@ -63,4 +63,9 @@ void UploadUserDatas(EndlessType type, std::string_view uid, std::string_view ro
 // Deletes the membership (once the season's reward is settled).
 void ResetUserDatas(EndlessType type, std::string_view uid, RankWrites::Answer answer);
 
+// After a ranked result: the signed-in backend user's id and name stored on the device, then
+// the cloud save uploaded under it, never over a save another device made (the guarded
+// backup). False at once when nobody is signed in.
+void BackUpDatas(RankWrites::Answer answer = {});
+
 }  // namespace SurvivalRanks

@@ -14,6 +14,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/rankings/results/RankingResults.h"
 #include "game/home/hub/Home_Loader.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
@@ -119,7 +120,14 @@ void AddKillsToBattlePasses() {
 }
 void ReportQuests() {}
 void AddEventCoinBonuses() {}
-void UploadCampaignRanking() {}
+void UploadCampaignRanking(Board_Endgame& board) {
+  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
+  const RankingResults& rankings = RankingResults::Hooks();
+  if (rankings.checkAutoOpen) rankings.checkAutoOpen();
+  if (!rankings.setCampaignRankings) return;
+  rankings.setCampaignRankings(board, Record().killCount, Record().countEnemies,
+                               [&board](int points) { board.AddRankPointsBox(points); });
+}
 // The stage's mission lines (Stage_Mission.InitMission and ClearMission) come with the stage
 // entry board's mission panel.
 void DrawMissionLines() {}
@@ -243,6 +251,17 @@ void Board_Endgame::ShowGifts() {
   if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
 }
 
+void Board_Endgame::AddRankPointsBox(int points) {
+  if (!parentGifts) return;
+  for (Box_Rewards* cell : parentGifts->GetComponentsInChildren<Box_Rewards>(true)) {
+    if (cell->gameObject().activeSelf()) continue;
+    cell->gameObject().SetActive(true);
+    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(0), engine::Sprite::Named(kRankPointIcon), points, false, 1, "");
+    break;
+  }
+  if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
+}
+
 void Board_Endgame::SetStageStars() {
   const int earned = StarsEarned();
   const int stage = stageIndex(), mode = stageMode();
@@ -260,7 +279,7 @@ void Board_Endgame::ReportRunToMetaGame() {
   AddKillsToBattlePasses();
   ReportQuests();
   AddEventCoinBonuses();
-  UploadCampaignRanking();
+  UploadCampaignRanking(*this);
 }
 
 void Board_Endgame::ShowResults() {

@@ -92,6 +92,10 @@ class Board_Endgame : public Board {
   // than before with the last result, or the boss-fight or challenge rewards.
   void SetRewards();
   const std::vector<GrantedCell>& gifts() const { return gifts_; }
+  // The campaign ranking points the stage stored, as a box with the rank-point icon in the
+  // gift row.
+  static constexpr const char* kRankPointIcon = "Icon_RankPoint";
+  void AddRankPointsBox(int points);
 
   // Where the gifts' draws (cards, devices) come from; the engine's global source unless a
   // test sets its own.

@@ -40,13 +40,15 @@
 #include "game/online/boards/Popup_Profile.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/OnlineRun_test.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
 namespace online_e2e {
 namespace {
 
-class CloudSave : public ::testing::Test {
+class CloudSave : public e2e::OnlineRun {
  protected:
+  CloudSave() : OnlineRun("e2e-online") {}
   void SetUp() override {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
     Admin({"config", "set", "BackupAvailable", "1"});
@@ -60,34 +62,6 @@ class CloudSave : public ::testing::Test {
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
-  }
-  // Runs the operators' tool on the data folder's database; answers what it printed.
-  std::string Admin(std::vector<std::string> command) {
-    command.insert(command.begin(), {"--data-dir", data.path().string()});
-    std::ostringstream out, err;
-    EXPECT_EQ(online_admin::RunAdminCommand(command, out, err), 0) << err.str();
-    return out.str();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine->Frame();
-  }
-  // Frames until done() holds, with the stand-ins' threads given wall time (at most 10 s).
-  template <class Condition>
-  void RunUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    Frames(20);
-  }
-  void Tap(const engine::GameObject& target) {
-    ASSERT_TRUE(target.activeInHierarchy()) << target.name();
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
-    Frames(3);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
-    Frames(20);
   }
   engine::GameObject& Child(const engine::Component& owner, const char* path) {
     engine::Transform* found = owner.transform().Find(path);
@@ -116,8 +90,6 @@ class CloudSave : public ::testing::Test {
     ASSERT_TRUE(Panel().gameObject().activeInHierarchy());
   }
 
-  engine::TempDirectory data{"e2e-online"};
-  std::optional<engine::Engine> engine;
 };
 
 TEST_F(CloudSave, SignInBackUpAndRestoreThroughTheProfile) {

@@ -1,0 +1,19 @@
+#pragma once
+// The campaign rankings' templates:
+//   "Boards/Board_Ranks"               the rankings board with its join popup, notices, reward
+//                                      table, season reward popup and loading cover
+//   "Boards/Popup_Common/ItemRank"     a row of a room's list, added when the rows run out
+// Call once before the home scene loads.
+void RegisterRankTemplates();
+
+namespace engine {
+class GameObject;
+}
+class RankManager;
+
+// The ranking part of a board with its parts under it: its loading cover and no-internet
+// notice; on the results board also the exit-cover control and the upload-failed notice.
+RankManager& AddRankManager(engine::GameObject& board, bool resultsBoard);
+
+// What the results board takes from the rankings after a won stage (RankingResults).
+void FillRankSteps();

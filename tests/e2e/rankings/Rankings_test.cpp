@@ -1,0 +1,123 @@
+// The campaign rankings, headless, on the embedded database with its rules and the nodes the
+// operators' tool seeds, the network clock a loopback server whose answer is dated Friday
+// 2026-12-18: the rankings board opens on its join popup, the player joins for the week's
+// price, is seated in the week's first room beside two pilots and sees its list. Screenshots
+// go into screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/online_admin/AdminCommands.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/services/http/HttpTestServer_test.h"
+#include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/TimeOnline.h"
+#include "game/rankings/board/Board_RanksView.h"
+#include "game/rankings/rules/Board_Ranks.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/OnlineRun_test.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace rankings_e2e {
+namespace {
+
+constexpr const char* kWeek = "2026-12-15-:-2026-12-22";
+
+std::string Pilot(const char* id, const char* name, int score) {
+  return std::string(R"({"userID":")") + id + R"(","userName":")" + name +
+         R"(","avatar":1,"shipUsed1":10002,"shipUsed2":10005,"score":)" + std::to_string(score) + "}";
+}
+
+class CampaignRankings : public e2e::OnlineRun {
+ protected:
+  CampaignRankings() : OnlineRun("e2e-rankings") {}
+  void SetUp() override {
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
+    Admin({"open", "campaign", "1"});
+    Admin({"config", "set", "LastestVersionCode", "0"});
+    // The week's first room of the player's bracket holds two pilots.
+    const std::string room = std::string(R"({"count":2,"userList":{"null":"null","pa":)") + Pilot("pa", "Vega", 420) +
+                             R"(,"pb":)" + Pilot("pb", "Orion of the Long Night", 95) + "}}";
+    std::ofstream(data.path() / "seed.json")
+        << R"({"rank-datas/rank-campaign-public/all-seasons/)" << kWeek << R"(/SeedD":{"count":1,"roomList":{"room-000001":)" << room
+        << "}}}";
+    Admin({"seed", (data.path() / "seed.json").string()});
+    TimeOnline::endpoint = clock.Url("/");
+    std::ofstream(data.path() / "rankings.input").close();
+    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "rankings.input", 29));
+    engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
+    app::DefineGameScenes();
+    e2e::KeepCalendarShut();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    PlayerPreferences::SetInt("Unlock_Rankings", 1);
+    GameDatas::SetCoins(5000);
+    engine->world().scenes().LoadScene(0);
+    RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  }
+  void TearDown() override { TimeOnline::endpoint = kEndpoint; }
+  void Screenshot(const std::string& name) {
+    Frames(20);
+    e2e::Screenshot(*engine, "rankings_" + name);
+  }
+  // The map would open it; the board is opened by its id the same way.
+  Board_RanksView& OpenRankings() {
+    Board_Ranks::exitEvent() = [] {
+      Observer::EventDispatcher::Instance().PostEvent(EventID::CloseBoard, BoardID::BoardRanks);
+    };
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(BoardID::BoardRanks, LoadBoardMode::Single));
+    Frames(30);
+    Board_RanksView* board = engine->world().FindObjectOfType<Board_RanksView>();
+    EXPECT_NE(board, nullptr);
+    return *board;
+  }
+
+  static inline const std::string kEndpoint = TimeOnline::endpoint;
+  engine::test::HttpTestServer clock{[](std::string_view) {
+    return std::optional<std::string>(
+        "HTTP/1.1 200 OK\r\nDate: Fri, 18 Dec 2026 10:00:00 GMT\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  }};
+};
+
+TEST_F(CampaignRankings, JoinTheWeekAndSeeTheRoom) {
+  Board_RanksView& board = OpenRankings();
+  RunUntil([&] { return board.popupJoinRankings->gameObject().activeSelf(); });
+  ASSERT_TRUE(board.popupJoinRankings->gameObject().activeSelf()) << "a player who has not joined is asked to";
+  EXPECT_EQ(board.popupJoinRankings->textJoinRankings->text(), "Join with <sprite=0>2,000");
+  Screenshot("join");
+
+  Tap(board.popupJoinRankings->transform().Find("Btn_Confirm")->gameObject());
+  RunUntil([&] { return !board.textTimer->text().empty(); });
+  EXPECT_EQ(GameDatas::Coins(), 3000);
+  EXPECT_EQ(board.textTimer->text(), "RID 1: <color=green>3/20<sprite=14></color>") << "seated beside the two pilots";
+  EXPECT_EQ(board.textSeasonTime->text(), "UTC 2026/12/15 - 2026/12/22");
+  const engine::Transform& rows = *board.parentRanks;
+  ASSERT_GE(rows.childCount(), 3);
+  const auto* first = rows.GetChild(0)->gameObject().GetComponent<::Rankings::ItemRank>();
+  EXPECT_EQ(first->textName->text(), "Vega");
+  const auto* second = rows.GetChild(1)->gameObject().GetComponent<::Rankings::ItemRank>();
+  EXPECT_EQ(second->textName->text(), "Orion of ...");
+  const auto* mine = rows.GetChild(2)->gameObject().GetComponent<::Rankings::ItemRank>();
+  EXPECT_EQ(mine->textPoints->text(), "0");
+  EXPECT_FALSE(board.rankLoading->activeSelf());
+  Screenshot("room");
+}
+
+}  // namespace
+}  // namespace rankings_e2e
