@@ -74,7 +74,7 @@ const ShopScroll& BuildCoinTab(GameObject& tab) {
 // (the first special offer's or the sale's three), then the combo, the free cell and the six
 // plain packs.
 const ShopScroll& BuildGemTab(GameObject& tab) {
-  constexpr float kTop = 3.4f;
+  constexpr float kTop = 4.0f;
   auto& gems = tab.AddComponent<Board_ShopGemsView>();
   GameObject& header = SceneParts::Child("HeaderFirstPurchase", tab, {0, 4.1f, 0});
   gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.5f, 0}, BoardParts::kTextSize, {5, 0.8f});
@@ -83,8 +83,8 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.scroll = ShopScroll::Build(tab, kTop, -7.6f);
   GameObject& list = gems.scroll.parentView->gameObject();
   GameObject& offers = SceneParts::Child("OfferPacks", list, {0, 1.9f - kTop, 0});
-  gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.35f}, kSmallText, {4, 0.5f});
-  gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.35f}, kSmallText, {4, 0.5f});
+  gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.8f}, kSmallText, {4, 0.5f});
+  gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.8f}, kSmallText, {4, 0.5f});
   GameObject& first = SceneParts::Child("FirstOffer", offers, {});
   GameObject& sale = SceneParts::Child("SaleOffer", offers, {});
   gems.parentOfferPacks = offers;
