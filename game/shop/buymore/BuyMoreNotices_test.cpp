@@ -46,7 +46,7 @@ class BuyMoreNotices : public ::testing::Test {
   foundation::testing::ManualClockRun clock;
 };
 
-TEST_F(BuyMoreNotices, TheNotEnoughGemsNoticeCarriesTheOfferOfTheSpecialOfferThatRuns) {
+TEST_F(BuyMoreNotices, TheNotEnoughGemsNoticeCarriesThePacksOfTheOfferThatRuns) {
   Popup_BuyMoreGems& popup = ShowNoGems();
   EXPECT_TRUE(popup.gameObject().activeSelf());
   EXPECT_EQ(popup.gameObject().GetComponent<Popup_Notices>()->textHeader->text(), language::LanguageManager::GetText("txt_notenoughgems"));
@@ -74,7 +74,7 @@ TEST_F(BuyMoreNotices, TheComboGrantsTheBonusOnItsGemsAndExactlyItsCoins) {
   EXPECT_TRUE(popup.gameObject().activeSelf());
 }
 
-TEST_F(BuyMoreNotices, OnlyThePurchaseThatUsesTheSpecialOfferUpClosesTheNotice) {
+TEST_F(BuyMoreNotices, OnlyThePurchaseThatUsesTheLimitedOfferUpClosesTheNotice) {
   const struct {
     int pack, firstBought;
     bool closes;

@@ -70,7 +70,7 @@ void BuildNoGems(GameObject& root) {
 
   GameObject& header = SceneParts::Child("Header", root, {0, -0.5f, 0});
   popup.textTimePurchaseLimit = ShopCellParts::Text(header, "TimeLimit", {-2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
-  popup.textCountSpecialQuantity = ShopCellParts::Text(header, "Quantity", {2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
+  popup.textCountOfferQuantity = ShopCellParts::Text(header, "Quantity", {2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
   popup.header = header;
   popup.loadingObject = Cover(root, kSize);
   root.SetActive(false);

@@ -66,7 +66,7 @@ engine::Routine Popup_BuyMoreGems::SetPrices() {
 }
 
 engine::Routine Popup_BuyMoreGems::Countdown() {
-  Write(textCountSpecialQuantity, G::RemainingPurchasesText(G::RemainingOfferPurchases()));
+  Write(textCountOfferQuantity, G::RemainingPurchasesText(G::RemainingOfferPurchases()));
   while (G::IsHasFirstOfferPacks() || G::IsCheckSaleOfferPacks()) {
     Write(textTimePurchaseLimit, G::OfferCountdown());
     co_await engine::WaitForSeconds{kCountdownStep};
@@ -111,7 +111,7 @@ void Popup_BuyMoreGems::OnPurchased(int idProduct, bool successed) {
     Announce(TypeResource::Coins);
   } else if (indexPack > 0) {
     usedUp = G::CountOfferPurchase();
-    Write(textCountSpecialQuantity, G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
+    Write(textCountOfferQuantity, G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
   }
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));

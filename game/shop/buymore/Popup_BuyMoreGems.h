@@ -31,7 +31,7 @@ class Popup_BuyMoreGems : public engine::Component {
   std::vector<engine::Ref<Shop_Cell>> allCells;            // the combo, then packs 0 to 6
   std::vector<engine::Ref<engine::GameObject>> allGroups;  // first special, sale, plain
   engine::Ref<engine::GameObject> header, loadingObject;
-  engine::Ref<engine::TextLabel> textTimePurchaseLimit, textCountSpecialQuantity;
+  engine::Ref<engine::TextLabel> textTimePurchaseLimit, textCountOfferQuantity;
   std::vector<engine::Ref<engine::GameObject>> tagHotSales;
 
   int indexPack = -1;  // the pack of the purchase in progress

@@ -35,6 +35,7 @@ void Announce(TypeResource resource) { Observer::EventDispatcher::Instance().Pos
 void Board_ShopCoinsView::OnEnable() { Refresh(); }
 
 void Board_ShopCoinsView::Refresh() {
+  scroll.SetContent();
   const bool bigSale = Tech_Datas::GetTechLabLevel() >= Board_ShopCoins::lvBigSale;
   if (bigSale && textBonusCoins) textBonusCoins->SetText("+" + Board_ShopCoins::GetShortNumber(Board_ShopCoins::allIAPValues[2]));
   if (bigSaleCoins) bigSaleCoins->SetActive(bigSale);

@@ -59,6 +59,7 @@ void Board_ShopGemsView::Awake() {
 }
 
 void Board_ShopGemsView::OnEnable() {
+  scroll.SetContent();
   CheckOfferPacks();
   CheckFirstPurchaseBonus();
   StartRoutine(Countdowns());
@@ -147,6 +148,7 @@ engine::Routine Board_ShopGemsView::Countdowns() {
       if (headerFirstPurchase && headerFirstPurchase->activeSelf()) {
         CheckFirstPurchaseBonus();
         Board_Shop::UpdateBoundAndMask(ShopTab::Gems);
+        scroll.SetContent();  // the list area grew: the list starts again at its top
       }
     }
     if (parentOfferPacks && parentOfferPacks->activeSelf()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/shop/cells/ShopScroll.h"
 #include "game/ui/boards/Board.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Shop_Cell;
 class Board_ShopGemsView : public Board {
  public:
   // ---- scene data ----
+  ShopScroll scroll;  // the list
   std::vector<engine::Ref<Shop_Cell>> allShopcells;  // cell c at position c
   std::vector<engine::Sprite> listSprites;
   engine::Ref<engine::TextLabel> textFirstPurchase, textTimeFirstPurchase, textComboCoins, textTimeAds, textCountOfferQuantity,

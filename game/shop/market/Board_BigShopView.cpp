@@ -93,12 +93,15 @@ void Board_BigShopView::Awake() {
 void Board_BigShopView::OnNewDay(const std::any& /*param*/) { SetResetLabel(); }
 
 void Board_BigShopView::OnEnable() {
+  scroll.SetContent();
   isVideoReady = AdsCaller::IsRewardedVideoReady();
   const bool due = Board_BigShop::ClockDue(totalSecs);
   if (due) SetResetLabel();
   ResetShop(due);
   StartRoutine(RunTimer());
   if (Board_Shop::backBoard() == BoardID::BoardDevices) FocusDeviceTab();
+  // Sent for cards: the list shows the card group.
+  if (Board_Shop::backBoard() == BoardID::BoardDrones || Board_Shop::backBoard() == BoardID::BoardPlayers) scroll.ToPosition({0, 7, 0});
 }
 
 static std::array<int, Board_BigShop::kGroups> CellCounts(const std::array<std::vector<engine::Ref<Shop_Cell>>, Board_BigShop::kGroups>& cells) {

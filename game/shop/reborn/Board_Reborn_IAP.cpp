@@ -67,7 +67,7 @@ engine::Routine Board_Reborn_IAP::WaitForPrices() {
 }
 
 engine::Routine Board_Reborn_IAP::Countdown() {
-  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(G::RemainingOfferPurchases()));
+  if (textCountOfferQuantity) textCountOfferQuantity->SetText(G::RemainingPurchasesText(G::RemainingOfferPurchases()));
   while (G::IsHasFirstOfferPacks() || G::IsCheckSaleOfferPacks()) {
     if (textTimePurchaseLimit) textTimePurchaseLimit->SetText(G::OfferCountdown());
     co_await engine::WaitForSecondsRealtime{kCountdownStep};
@@ -102,7 +102,7 @@ void Board_Reborn_IAP::OnPurchased(int idProduct, bool successed) {
 
   // Every purchase here, plain packs too, counts toward the special offer that runs.
   const bool usedUp = G::CountOfferPurchase();
-  if (textCountSpecialQuantity) textCountSpecialQuantity->SetText(G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
+  if (textCountOfferQuantity) textCountOfferQuantity->SetText(G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
 
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));

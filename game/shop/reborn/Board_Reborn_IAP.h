@@ -32,7 +32,7 @@ class Board_Reborn_IAP : public Board {
   // ---- scene data ----
   std::vector<engine::Ref<Shop_Cell>> allShopcells;       // cell c at position c
   std::vector<engine::Ref<engine::GameObject>> allGroups;  // three
-  engine::Ref<engine::TextLabel> textGems, textTimePurchaseLimit, textCountSpecialQuantity;
+  engine::Ref<engine::TextLabel> textGems, textTimePurchaseLimit, textCountOfferQuantity;
   engine::Ref<engine::GameObject> header, loadingObject;
   std::vector<engine::Ref<engine::GameObject>> tagHotSales;
   engine::Ref<engine::Transform> pointGem;  // where the bought gems fly to

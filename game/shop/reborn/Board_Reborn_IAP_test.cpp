@@ -48,7 +48,7 @@ class RebornOfferTest : public ::testing::Test {
   Board_Reborn_IAP* panel = nullptr;
 };
 
-TEST_F(RebornOfferTest, OffersTheFirstSpecialPacksThenTheSaleThenThePlainPacks) {
+TEST_F(RebornOfferTest, OffersTheFirstOfferPacksThenTheSaleThenThePlainPacks) {
   const struct {
     int firstBought, saleBought, group;
   } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {2, 1, 2}};
@@ -120,7 +120,7 @@ TEST_F(RebornOfferTest, AVipRiseKeepsThePanelUntilTheNoticeClosesWhenTheOfferIsU
     EXPECT_EQ(panel->gameObject().activeSelf(), !c.closesWithNotice) << c.firstBought << " bought before";
     panel->OnPressedButtonBack();
   }
-  EXPECT_EQ(panel->textCountSpecialQuantity->text(), G::RemainingPurchasesText(1)) << "one of two bought";
+  EXPECT_EQ(panel->textCountOfferQuantity->text(), G::RemainingPurchasesText(1)) << "one of two bought";
 }
 
 TEST_F(RebornOfferTest, AFailedPurchaseOnlyHidesTheOverlay) {

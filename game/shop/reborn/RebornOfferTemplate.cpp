@@ -34,7 +34,7 @@ void BuildRebornOffer(GameObject& root) {
   offer.pointGem = offer.textGems->transform();
   GameObject& header = SceneParts::Child("Header", root, {0, 1.25f, 0});
   offer.textTimePurchaseLimit = Label(header, "TimeLimit", "", {-2.5f, 0}, {4.6f, 0.6f});
-  offer.textCountSpecialQuantity = Label(header, "Quantity", "", {2.5f, 0}, {4.6f, 0.6f});
+  offer.textCountOfferQuantity = Label(header, "Quantity", "", {2.5f, 0}, {4.6f, 0.6f});
   offer.header = header;
   const char* groups[] = {"FirstOffer", "SaleOffer", "Plain"};
   for (const char* name : groups) {

@@ -6,24 +6,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/shop/board/Board_ShopView.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
 #include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/ShopScroll.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
 #include "game/shop/entry/Board_Shop.h"
+#include "game/shop/gems/Board_ShopGems.h"
+#include "game/shop/gems_tab/Board_ShopGemsView.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/PooledMarks.h"
 
 namespace {
@@ -76,6 +82,24 @@ TEST_F(ShopBoard, TabPositionsAndTheOldBarsRightAlignedLayout) {
   EXPECT_FLOAT_EQ(bar.TabX(2, 1, 5), 5 - plain * 1.5f);
   EXPECT_FLOAT_EQ(bar.TabX(1, 1, 5), 5 - plain * 2.5f - e / 2);
   EXPECT_FLOAT_EQ(bar.TabX(0, 1, 5), 5 - plain * 3.5f - e);
+}
+
+TEST_F(ShopBoard, AListScrollsOnlyWhereItOutgrowsItsAreaAndStartsAtTheAreasTop) {
+  // Read once: five launches past stage 14 show the first-purchase bonus, whose header takes
+  // two units of the gem tab's area.
+  PlayerPreferences::SetInt("OPEN_GAME", 5);
+  PlayerPreferences::SetInt("StageTarget", 15);
+  Board_Shop::tab() = ShopTab::Gems;
+  board->OpenBoard();
+  ASSERT_TRUE(Board_ShopGems::IsFirstPurchase());
+  const ShopScroll& gems = Content(1).GetComponent<Board_ShopGemsView>()->scroll;
+  EXPECT_GT(gems.scrollView->GetBottom(), gems.scrollView->GetTop()) << "under the header the cells outgrow the gem tab's area";
+  const engine::BoxCollider2D& bound = *gems.boxBound;
+  EXPECT_FLOAT_EQ(gems.parentView->position().y, bound.transform().position().y + bound.offset().y + bound.size().y / 2);
+  Board_Shop::OpenTabStatic(ShopTab::Coins);
+  const ShopScroll& coins = Coins().scroll;
+  EXPECT_FLOAT_EQ(coins.scrollView->GetBottom(), coins.scrollView->GetTop()) << "the coin tab fits";
+  EXPECT_GE(coins.boxContent->size().y, coins.boxBound->size().y);
 }
 
 TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {

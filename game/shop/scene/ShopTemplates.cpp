@@ -18,6 +18,7 @@
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/FloatingVipText.h"
 #include "game/shop/cells/ShopCellParts.h"
+#include "game/shop/cells/ShopScroll.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
@@ -49,31 +50,41 @@ std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
   return sprites;
 }
 
-void BuildCoinTab(GameObject& tab) {
+// Each tab's list lies in a scroll view, its cells placed from the list's top edge (`kTop`
+// of the tab, where the board's list area begins on the design screen).
+const ShopScroll& BuildCoinTab(GameObject& tab) {
+  constexpr float kTop = 5.4f;
   auto& coins = tab.AddComponent<Board_ShopCoinsView>();
-  BoardParts::Text(tab, "Title_Gems", "txt_shop_coins_gems", {0, 4.6f});
-  coins.allShopcells = ShopCellParts::Row(tab, "Cell", 2.6f, kCellsPerRow);
-  BoardParts::Text(tab, "Title_IAP", "txt_shop_coins_packs", {0, 0.3f});
-  coins.allShopIAPCells = ShopCellParts::Row(tab, "CellIAP", -1.9f, kCellsPerRow);
+  coins.scroll = ShopScroll::Build(tab, kTop, -3.4f);
+  GameObject& list = coins.scroll.parentView->gameObject();
+  BoardParts::Text(list, "Title_Gems", "txt_shop_coins_gems", {0, 4.6f - kTop});
+  coins.allShopcells = ShopCellParts::Row(list, "Cell", 2.6f - kTop, kCellsPerRow);
+  BoardParts::Text(list, "Title_IAP", "txt_shop_coins_packs", {0, 0.3f - kTop});
+  coins.allShopIAPCells = ShopCellParts::Row(list, "CellIAP", -1.9f - kTop, kCellsPerRow);
   coins.listSprites = Pictures("Coin_Pack_", kCellsPerRow);
   GameObject& tag = SceneParts::Child("BigSale", coins.allShopIAPCells[2]->gameObject(), {0.9f, -1.5f, 0});
   SceneParts::Sprite(tag, "Tag_BigSale", {1.5f, 0.5f}, kCellOrder + 4);
   coins.textBonusCoins = ShopCellParts::Text(tag, "Text", {}, kSmallText, {1.5f, 0.5f});
   coins.bigSaleCoins = tag;
   tab.SetActive(false);
+  return coins.scroll;
 }
 
-// The special packs in one row on top (the first special offer's or the sale's three), then
-// the combo, the free cell and the six plain packs.
-void BuildGemTab(GameObject& tab) {
+// The first-purchase header above the list; in the list the special packs in one row on top
+// (the first special offer's or the sale's three), then the combo, the free cell and the six
+// plain packs.
+const ShopScroll& BuildGemTab(GameObject& tab) {
+  constexpr float kTop = 4.0f;
   auto& gems = tab.AddComponent<Board_ShopGemsView>();
   GameObject& header = SceneParts::Child("HeaderFirstPurchase", tab, {0, 4.1f, 0});
   gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.5f, 0}, BoardParts::kTextSize, {5, 0.8f});
   gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {2.8f, 0}, BoardParts::kTextSize, {3, 0.8f});
   gems.headerFirstPurchase = header;
-  GameObject& offers = SceneParts::Child("OfferPacks", tab, {0, 1.9f, 0});
-  gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.35f}, kSmallText, {4, 0.5f});
-  gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.35f}, kSmallText, {4, 0.5f});
+  gems.scroll = ShopScroll::Build(tab, kTop, -7.6f);
+  GameObject& list = gems.scroll.parentView->gameObject();
+  GameObject& offers = SceneParts::Child("OfferPacks", list, {0, 1.9f - kTop, 0});
+  gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.8f}, kSmallText, {4, 0.5f});
+  gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.8f}, kSmallText, {4, 0.5f});
   GameObject& first = SceneParts::Child("FirstOffer", offers, {});
   GameObject& sale = SceneParts::Child("SaleOffer", offers, {});
   gems.parentOfferPacks = offers;
@@ -83,7 +94,8 @@ void BuildGemTab(GameObject& tab) {
   const std::vector<engine::Ref<Shop_Cell>> saleCells = ShopCellParts::Row(sale, "Cell", 0, kCellsPerRow);
   std::vector<engine::Ref<Shop_Cell>> normal;
   for (int row = 0; row < 3; ++row)
-    for (const auto& cell : ShopCellParts::Row(tab, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row), kCellsPerRow)) normal.push_back(cell);
+    for (const auto& cell : ShopCellParts::Row(list, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row) - kTop, kCellsPerRow))
+      normal.push_back(cell);
   normal.back()->gameObject().SetActive(false);  // eight cells in three rows
   normal.pop_back();
   gems.allShopcells = normal;
@@ -100,27 +112,33 @@ void BuildGemTab(GameObject& tab) {
   loading.SetActive(false);
   gems.loadingObject = loading;
   tab.SetActive(false);
+  return gems.scroll;
 }
 
-void BuildMarketTab(GameObject& tab) {
+// Three titled groups, then the countdown to the next draw and the reset button.
+const ShopScroll& BuildMarketTab(GameObject& tab) {
+  constexpr float kTop = 5.2f;
   auto& market = tab.AddComponent<Board_BigShopView>();
+  market.scroll = ShopScroll::Build(tab, kTop, -7.0f);
+  GameObject& list = market.scroll.parentView->gameObject();
   constexpr float kGroupPitch = 3.75f;
   const char* titles[] = {"TextGroup1", "TextGroup2", "TextGroup3"};
   engine::Ref<engine::TextLabel>* titleFields[] = {&market.textGroup1, &market.textGroup2, &market.textGroup3};
   for (int g = 0; g < Board_BigShop::kGroups; ++g) {
-    const float top = 4.9f - kGroupPitch * static_cast<float>(g);
-    GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), tab, {0, top, 0});
+    const float top = 4.9f - kGroupPitch * static_cast<float>(g) - kTop;
+    GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), list, {0, top, 0});
     market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
-    *titleFields[g] = BoardParts::Text(tab, titles[g], "", {0, top});
-    market.listCells[static_cast<std::size_t>(g)] = ShopCellParts::Row(tab, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
+    *titleFields[g] = BoardParts::Text(list, titles[g], "", {0, top});
+    market.listCells[static_cast<std::size_t>(g)] = ShopCellParts::Row(list, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
   }
   market.listSpriteResourcePacks = Pictures("Market_Resource_", static_cast<int>(Board_BigShop::ResourcePacks.size()));
   market.listSpriteDevicePacks = Pictures("Market_DeviceBox_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
-  market.textTimer = BoardParts::Text(tab, "Timer", "", {-2.4f, -6.5f}, BoardParts::kTextSize, {4, 0.8f});
-  ButtonEvents& reset = BoardParts::Button(tab, "Btn_Reset", "", {2.4f, -6.5f}, kTouch, market,
+  market.textTimer = BoardParts::Text(list, "Timer", "", {-2.4f, -6.5f - kTop}, BoardParts::kTextSize, {4, 0.8f});
+  ButtonEvents& reset = BoardParts::Button(list, "Btn_Reset", "", {2.4f, -6.5f - kTop}, kTouch, market,
                                            [&market] { market.OnPressedButtonResetShop(); });
   market.textCostReset = reset.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
   tab.SetActive(false);
+  return market.scroll;
 }
 
 // A tab button of the bar: its caption, the dark cover and the press that chooses it.
@@ -166,9 +184,9 @@ void BuildShopBoard(GameObject& root) {
     content.SetActive(false);
     board.allShopParents[slot] = content;
   }
-  BuildCoinTab(*board.allShopParents[0]);
-  BuildGemTab(*board.allShopParents[1]);
-  BuildMarketTab(*board.allShopParents[3]);
+  for (const ShopScroll* scroll : {&BuildCoinTab(*board.allShopParents[0]), &BuildGemTab(*board.allShopParents[1]),
+                                    &BuildMarketTab(*board.allShopParents[3])})
+    board.allScrollViewBounds.push_back(scroll->boxBound);
   GameObject& saleTag = SceneParts::Child("SaleTagOfCoins", menu.bar.allTabs[0]->gameObject(), {0.9f, 0.4f, 0});
   SceneParts::Sprite(saleTag, "Tag_Sale", {0.8f, 0.4f}, BoardParts::kPanelOrder + 4);
   saleTag.SetActive(false);

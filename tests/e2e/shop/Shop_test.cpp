@@ -129,13 +129,13 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   EXPECT_TRUE(Find("Board_Shop", "Shop_Coins").activeSelf()) << "on its coin tab";
 
   const int gems = GameDatas::Gems(), coins = GameDatas::Coins();
-  Tap(Find("Board_Shop", "Shop_Coins/Cell1"));
+  Tap(Find("Board_Shop", "Shop_Coins/Scroll/View Port/List/Cell1"));
   EXPECT_EQ(GameDatas::Gems(), gems - 200);
   EXPECT_EQ(GameDatas::Coins(), coins + 18600);
   Screenshot("coins");
 
   ASSERT_TRUE(IAP_Manager::IsInitialized()) << "the start-up services started the store";
-  Tap(Find("Board_Shop", "Shop_Coins/CellIAP0"));
+  Tap(Find("Board_Shop", "Shop_Coins/Scroll/View Port/List/CellIAP0"));
   FramesUntil([&] { return GameDatas::Coins() == coins + 18600 + 800000; });
   EXPECT_EQ(GameDatas::Coins(), coins + 18600 + 800000) << "the store's purchase is granted";
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
@@ -151,7 +151,7 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   Tap(Find("Board_Shop", "TabBar/Tab1"));
   ASSERT_TRUE(Find("Board_Shop", "Shop_Gems").activeSelf());
   const int gemsBefore = GameDatas::Gems();
-  Tap(Find("Board_Shop", "Shop_Gems/Cell01"));
+  Tap(Find("Board_Shop", "Shop_Gems/Scroll/View Port/List/Cell01"));
   EXPECT_EQ(GameDatas::Gems(), gemsBefore + 35) << "the first free claim needs no video";
   EXPECT_EQ(PlayerPreferences::GetInt("FreeGemStocks", 0), 1);
   Screenshot("gems");
@@ -163,7 +163,7 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
     for (int i = 0; i < 3; ++i) EXPECT_GE(Board_BigShop::GetCellIndex(g, i), 0) << g << i;
   const int wallet = GameDatas::Coins() + GameDatas::Gems();
   const int price = Board_BigShop::CellPrice(0, 0, Board_BigShop::CellPack(0, 0));
-  Tap(Find("Board_Shop", "Shop_Market/Group0_Cell0"));
+  Tap(Find("Board_Shop", "Shop_Market/Scroll/View Port/List/Group0_Cell0"));
   EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 1);
   EXPECT_EQ(GameDatas::Coins() + GameDatas::Gems(), wallet - price);
   Screenshot("market");
