@@ -124,7 +124,12 @@ void BuildUserProfile(GameObject& root) {
   board.view.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
   board.view.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
   board.view.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
-  board.btnName = SceneParts::Child("Btn_Name", root);
+  board.btnName = BoardParts::Button(root, "Btn_Name", "txt_rename", {3, 5.4f}, kTouch, board,
+                                     [&board] { board.OnPressedButtonRename(); }, {1.6f, 0.7f}).gameObject();
+  BoardParts::Button(root, "Btn_Avatar", "txt_avatar", {3.3f, 6.6f}, kTouch, board, [&board] { board.OnPressedButtonChangeAvatar(); },
+                     {1.6f, 0.6f});
+  BoardParts::Button(root, "Btn_Vip", "txt_vip", {-2.5f, 3.2f}, kTouch, board, [&board] { board.OnPressedButtonVip(); },
+                     {1.4f, 0.6f});
   board.btnId = BoardParts::Button(root, "Btn_Id", "txt_copy", {3, 4.7f}, kTouch, board, [&board] { board.CopyToClipboard(); },
                                    {1.6f, 0.7f}).gameObject();
   board.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
@@ -142,6 +147,15 @@ void BuildUserProfile(GameObject& root) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   BuildCloudSavePanel(root);
   board.popupProfile = root.transform().Find("Board_Profile")->gameObject().GetComponent<Board_Profile>();
+  // The settings board's rename and avatar popups, drawn over the page.
+  for (auto [path, popup] : {std::pair{"Boards/Popup_Common/Popup_Rename", &board.popupRename},
+                             std::pair{"Boards/Popup_Common/Popup_ChangeAvatar", &board.popupChangeAvatar}})
+    if (const engine::Template* source = engine::Resources::TryLoad(path)) {
+      GameObject* made = engine::Instantiate(*source, &root.transform());
+      made->transform().SetLocalPosition({0, 0, -10});
+      made->SetActive(false);
+      *popup = made->GetComponent<Popup>();
+    }
   root.SetActive(false);
 }
 
