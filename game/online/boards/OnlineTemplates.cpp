@@ -183,6 +183,8 @@ void BuildGiftCode(GameObject& root) {
   SceneParts::Sprite(input, "Box_Input", {6, 1.1f}, kPanelOrder + 1);
   popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 2);
   popup.textNotice = Line(root, "Notice", {0, 1.1f}, kPanelOrder + 2);
+  FrontButton(root, "Btn_Fanpage", "txt_fanpage", {-1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFanpage(); }, kPanelOrder);
+  FrontButton(root, "Btn_Group", "txt_fbgroup", {1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFBGroup(); }, kPanelOrder);
   FrontButton(root, "Btn_Redeem", "txt_redeem", {-1.9f, -3.6f}, popup, [&popup] { popup.GetGiftCode(); }, kPanelOrder);
   FrontButton(root, "Btn_Exit", "txt_close", {1.9f, -3.6f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -5});
