@@ -36,6 +36,7 @@ void Board_UserProfile::Escape() {
                                    static_cast<engine::Component*>(popupProfile.get())}) {
     if (!inner || !inner->gameObject().activeSelf()) continue;
     inner->gameObject().SetActive(false);
+    view.scroll.Enable(true);
     return GetUserProfile();
   }
   OnPressedButtonBack();
@@ -57,9 +58,13 @@ void Board_UserProfile::OnPressedButtonBack() {
 
 void Board_UserProfile::OnPressedButtonBackupRestore() {
   if (!popupProfile) return;
+  view.scroll.Enable(false);
   popupProfile->gameObject().SetActive(true);
   Board_Profile::exitCallback() = [self = engine::Ref<Board_UserProfile>(this)] {
-    if (Board_UserProfile* board = self.get(); board && board->gameObject().activeInHierarchy()) board->GetUserProfile();
+    Board_UserProfile* board = self.get();
+    if (!board || !board->gameObject().activeInHierarchy()) return;
+    board->GetUserProfile();
+    board->view.scroll.Enable(true);
   };
 }
 
@@ -110,4 +115,5 @@ void Board_UserProfile::Show(const std::optional<ProfileStruct>& profile) {
   if (btnId) btnId->SetActive(signedIn);
   view.ShowCampaign(*profile);
   view.ShowShipsAndDrones(*profile);
+  view.Layout(false, true);
 }

@@ -10,6 +10,7 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/AccountSettingsTemplate.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/online/boards/BoardGiftCode.h"
 #include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
@@ -134,14 +135,15 @@ void BuildUserProfile(GameObject& root) {
                                    {1.6f, 0.7f}).gameObject();
   board.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
                                 {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
-  for (auto [name, y, container] : {std::tuple{"Ships", 1.8f, &board.view.parentShips}, std::tuple{"Drones", -4.2f, &board.view.parentDrones}}) {
-    GameObject& cells = SceneParts::Child(name, root, {0, y, 0});
-    for (int i = 0; i < kCells; ++i) {
-      GameObject* cell = engine::Instantiate(*engine::Resources::Load(Profile_Display::kTemplate), &cells.transform());
-      cell->SetActive(false);
-    }
-    *container = cells;
-  }
+  const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", 2.7f, -5.9f);
+  GameObject& view = SceneParts::Child("View", *list.viewPort);
+  board.view.scroll = list.area;
+  board.view.boxContent = *list.content;
+  board.view.parentView = view;
+  board.view.prepareCell = [](GameObject& cell) { HangarParts::MaskedInside(cell); };
+  for (auto [name, container] : {std::pair{"Ships", &board.view.parentShips}, std::pair{"Drones", &board.view.parentDrones}})
+    board.view.allTabs.push_back(
+        OnlineTemplateParts::ProfileSection(view, name, kCells, board.view.prepareCell, container, BoardParts::kPanelOrder + 1));
   BoardParts::Button(root, "Btn_BackupRestore", "txt_cloud_save", {-2.3f, -6.6f}, kTouch, board,
                      [&board] { board.OnPressedButtonBackupRestore(); });
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
