@@ -125,15 +125,13 @@ void BuildCheatTime(GameObject& root) {
 }
 
 // A popup panel in front of the settings board, hidden until its button shows it.
-GameObject& SettingsPopup(GameObject& board, const char* name, const char* title) {
-  GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
+void SettingsPopup(GameObject& popup, const char* title) {
   BoardParts::Panel(popup, kNoticeSize, "Panel_Notice").SetSortingOrder(kNoticeOrder);
   BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
-  return popup;
 }
 
-void BuildRename(GameObject& board) {
-  GameObject& object = SettingsPopup(board, "Popup_Rename", "txt_rename");
+void BuildRename(GameObject& object) {
+  SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
   engine::TextLabel& name = BoardParts::Text(object, "Name", "", {0, 0.8f});
   engine::TextLabel& notice = BoardParts::Text(object, "Notice", "", {0, -0.2f});
@@ -146,9 +144,9 @@ void BuildRename(GameObject& board) {
   object.SetActive(false);
 }
 
-void BuildChangeAvatar(GameObject& board) {
+void BuildChangeAvatar(GameObject& object) {
   constexpr int kAvatarsShown = 5;
-  GameObject& object = SettingsPopup(board, "Popup_ChangeAvatar", "txt_avatar");
+  SettingsPopup(object, "txt_avatar");
   auto& popup = object.AddComponent<Popup_ChangeAvatar>();
   for (int avatar = 0; avatar < kAvatarsShown; ++avatar)
     BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch,
@@ -162,8 +160,8 @@ void BuildSettingBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Setting>();
   BoardParts::Panel(root, {9.4f, 13});
   BoardParts::Text(root, "Title", "txt_settings", {0, 5}, BoardParts::kTitleSize);
-  BuildRename(root);
-  BuildChangeAvatar(root);
+  BuildRename(SceneParts::Child("Popup_Rename", root, {0, 0, -5}));
+  BuildChangeAvatar(SceneParts::Child("Popup_ChangeAvatar", root, {0, 0, -5}));
   auto show = [&root](const char* popup) { return [&root, popup] { root.transform().Find(popup)->gameObject().SetActive(true); }; };
   struct Entry {
     const char* name;
@@ -189,6 +187,9 @@ void BuildSettingBoard(GameObject& root) {
 
 void RegisterHomeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Board_Setting", BuildSettingBoard);
+  // The own profile page shows them too.
+  engine::Resources::RegisterTemplate("Boards/Popup_Common/Popup_Rename", BuildRename);
+  engine::Resources::RegisterTemplate("Boards/Popup_Common/Popup_ChangeAvatar", BuildChangeAvatar);
   engine::Resources::RegisterTemplate("Boards/Board_Home", BuildHomeBoard);
   engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
   engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });

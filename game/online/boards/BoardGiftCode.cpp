@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/services/platform/PlatformServices.h"
+#include "game/foundation/config/GameHyperlinks.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/boards/OnlineTemplateParts.h"
+#include "game/online/boards/Popup_Ban.h"
 #include "game/online/giftcode/GiftCode.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -168,6 +170,14 @@ void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& ic
   ++countBox;
   shown.SetActive(true);
   if (auto* reward = shown.GetComponent<Box_Rewards>()) reward->SetInfo(box, icon, count, cards, 1, "");
+}
+
+void BoardGiftCode::OnPressedButtonFanpage() {
+  Popup_Ban::OpenSocialLink(GameHyperlinks::LinkFacebookPageApp, GameHyperlinks::LinkFacebookPageAddress);
+}
+
+void BoardGiftCode::OnPressedButtonFBGroup() {
+  Popup_Ban::OpenSocialLink(GameHyperlinks::LinkFacebookGroupApp, GameHyperlinks::LinkFacebookGroupAddress);
 }
 
 void BoardGiftCode::RaiseCell(engine::GameObject& cell) const { OnlineTemplateParts::Raise(cell, cellsInFront); }

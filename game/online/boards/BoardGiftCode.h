@@ -44,6 +44,9 @@ class BoardGiftCode : public Popup {
   void GetGiftCode();
   void HandleAction(const GiftCodeGrant& grant);
   void OnPressedButtonExitRewardCover();
+  // The game's page and group on the social network.
+  void OnPressedButtonFanpage();
+  void OnPressedButtonFBGroup();
   bool loading() const;
   // The device's unique identifier.
   static std::string id();

@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/DataUser.h"
 #include "game/online/face/UserProfileRoute.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -29,8 +31,12 @@ void Board_UserProfile::CloseBoard() {
 }
 
 void Board_UserProfile::Escape() {
-  if (popupProfile && popupProfile->gameObject().activeSelf()) {
-    popupProfile->gameObject().SetActive(false);
+  for (engine::Component* inner : {static_cast<engine::Component*>(popupRename.get()),
+                                   static_cast<engine::Component*>(popupChangeAvatar.get()),
+                                   static_cast<engine::Component*>(popupProfile.get())}) {
+    if (!inner || !inner->gameObject().activeSelf()) continue;
+    inner->gameObject().SetActive(false);
+    view.scroll.Enable(true);
     return GetUserProfile();
   }
   OnPressedButtonBack();
@@ -52,10 +58,37 @@ void Board_UserProfile::OnPressedButtonBack() {
 
 void Board_UserProfile::OnPressedButtonBackupRestore() {
   if (!popupProfile) return;
+  view.scroll.Enable(false);
   popupProfile->gameObject().SetActive(true);
   Board_Profile::exitCallback() = [self = engine::Ref<Board_UserProfile>(this)] {
-    if (Board_UserProfile* board = self.get(); board && board->gameObject().activeInHierarchy()) board->GetUserProfile();
+    Board_UserProfile* board = self.get();
+    if (!board || !board->gameObject().activeInHierarchy()) return;
+    board->GetUserProfile();
+    board->view.scroll.Enable(true);
   };
+}
+
+void Board_UserProfile::ShowInner(const engine::Ref<Popup>& popup, std::function<bool()> changed) {
+  if (!popup) return;
+  popup->animEventCallback = [self = engine::Ref<Board_UserProfile>(this), changed = std::move(changed)] {
+    if (Board_UserProfile* board = self.get(); board && changed()) board->GetUserProfile();
+  };
+  popup->gameObject().SetActive(true);
+}
+
+void Board_UserProfile::OnPressedButtonRename() {
+  const std::string before = DataUser::userName().value_or("");
+  ShowInner(popupRename, [before] { return DataUser::userName().value_or("") != before; });
+}
+
+void Board_UserProfile::OnPressedButtonChangeAvatar() {
+  const int before = DataUser::avatarId();
+  ShowInner(popupChangeAvatar, [before] { return DataUser::avatarId() != before; });
+}
+
+void Board_UserProfile::OnPressedButtonVip() {
+  Board_Vip::backBoard() = BoardID::BoardUserProfile;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardVip, LoadBoardMode::Additive));
 }
 
 void Board_UserProfile::CopyToClipboard() { Board_Profile::CopyAccountId(transform().position().z); }
@@ -82,4 +115,5 @@ void Board_UserProfile::Show(const std::optional<ProfileStruct>& profile) {
   if (btnId) btnId->SetActive(signedIn);
   view.ShowCampaign(*profile);
   view.ShowShipsAndDrones(*profile);
+  view.Layout(false, true);
 }

@@ -7,6 +7,8 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/online/boards/Popup_Ban.h"
+#include "game/online/boards/Profile_Display.h"
+#include "game/ui/layout/GridLayoutManager.h"
 
 namespace OnlineTemplateParts {
 
@@ -62,6 +64,31 @@ engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {
   for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
   root.SetActive(false);
   return engine::Ref<Popup_Notices>(&ban);
+}
+
+engine::Ref<Profile_Tab> ProfileSection(engine::GameObject& view, const char* name, int prepared,
+                                        const std::function<void(engine::GameObject&)>& prepare,
+                                        engine::Ref<engine::GameObject>* cells, int order) {
+  engine::GameObject& frame = SceneParts::Child(name, view);
+  auto& tab = frame.AddComponent<Profile_Tab>();
+  engine::GameObject& background = SceneParts::Child("Background", frame, {0, 0, 0.5f});
+  tab.bgRenderer = SceneParts::Sprite(background, "Box_Section", {9, 1.6f}, order);
+  prepare(background);
+  engine::GameObject& items = SceneParts::Child("Cells", frame);
+  auto& grid = items.AddComponent<GridLayoutManager>();
+  grid.flexible = false;
+  grid.fixedColumnCount = 7;
+  grid.cellSize = {1.25f, 1.45f};
+  grid.padding = {0.1f, 0.1f, 0, 0};
+  tab.parentItems = items;
+  const engine::Template* cell = engine::Resources::TryLoad(Profile_Display::kTemplate);
+  for (int i = 0; cell && i < prepared; ++i) {
+    engine::GameObject* made = engine::Instantiate(*cell, &items.transform());
+    prepare(*made);
+    made->SetActive(false);
+  }
+  *cells = items;
+  return engine::Ref<Profile_Tab>(&tab);
 }
 
 engine::GameObject& Loading(engine::GameObject& parent, float z) {

@@ -7,6 +7,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/Profile_Tab.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -29,6 +30,12 @@ engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent);
 // Draws every renderer of the object and its children `by` orders further in front (cells
 // copied at run time into a panel drawn over its board).
 void Raise(engine::GameObject& object, int by);
+// A section of a profile view under `view`: its frame (carrying the tab), its background and
+// a seven-column grid of `prepared` hidden cells; the background and each cell are passed to
+// `prepare`, and the grid goes to `*cells`.
+engine::Ref<Profile_Tab> ProfileSection(engine::GameObject& view, const char* name, int prepared,
+                                        const std::function<void(engine::GameObject&)>& prepare,
+                                        engine::Ref<engine::GameObject>* cells, int order);
 // The loading indicator, hidden.
 engine::GameObject& Loading(engine::GameObject& parent, float z);
 

@@ -10,6 +10,7 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/AccountSettingsTemplate.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/online/boards/BoardGiftCode.h"
 #include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
@@ -124,24 +125,39 @@ void BuildUserProfile(GameObject& root) {
   board.view.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
   board.view.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
   board.view.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
-  board.btnName = SceneParts::Child("Btn_Name", root);
+  board.btnName = BoardParts::Button(root, "Btn_Name", "txt_rename", {3, 5.4f}, kTouch, board,
+                                     [&board] { board.OnPressedButtonRename(); }, {1.6f, 0.7f}).gameObject();
+  BoardParts::Button(root, "Btn_Avatar", "txt_avatar", {3.3f, 6.6f}, kTouch, board, [&board] { board.OnPressedButtonChangeAvatar(); },
+                     {1.6f, 0.6f});
+  BoardParts::Button(root, "Btn_Vip", "txt_vip", {-2.5f, 3.2f}, kTouch, board, [&board] { board.OnPressedButtonVip(); },
+                     {1.4f, 0.6f});
   board.btnId = BoardParts::Button(root, "Btn_Id", "txt_copy", {3, 4.7f}, kTouch, board, [&board] { board.CopyToClipboard(); },
                                    {1.6f, 0.7f}).gameObject();
   board.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
                                 {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
-  for (auto [name, y, container] : {std::tuple{"Ships", 1.8f, &board.view.parentShips}, std::tuple{"Drones", -4.2f, &board.view.parentDrones}}) {
-    GameObject& cells = SceneParts::Child(name, root, {0, y, 0});
-    for (int i = 0; i < kCells; ++i) {
-      GameObject* cell = engine::Instantiate(*engine::Resources::Load(Profile_Display::kTemplate), &cells.transform());
-      cell->SetActive(false);
-    }
-    *container = cells;
-  }
+  const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", 2.7f, -5.9f);
+  GameObject& view = SceneParts::Child("View", *list.viewPort);
+  board.view.scroll = list.area;
+  board.view.boxContent = *list.content;
+  board.view.parentView = view;
+  board.view.prepareCell = [](GameObject& cell) { HangarParts::MaskedInside(cell); };
+  for (auto [name, container] : {std::pair{"Ships", &board.view.parentShips}, std::pair{"Drones", &board.view.parentDrones}})
+    board.view.allTabs.push_back(
+        OnlineTemplateParts::ProfileSection(view, name, kCells, board.view.prepareCell, container, BoardParts::kPanelOrder + 1));
   BoardParts::Button(root, "Btn_BackupRestore", "txt_cloud_save", {-2.3f, -6.6f}, kTouch, board,
                      [&board] { board.OnPressedButtonBackupRestore(); });
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
   BuildCloudSavePanel(root);
   board.popupProfile = root.transform().Find("Board_Profile")->gameObject().GetComponent<Board_Profile>();
+  // The settings board's rename and avatar popups, drawn over the page.
+  for (auto [path, popup] : {std::pair{"Boards/Popup_Common/Popup_Rename", &board.popupRename},
+                             std::pair{"Boards/Popup_Common/Popup_ChangeAvatar", &board.popupChangeAvatar}})
+    if (const engine::Template* source = engine::Resources::TryLoad(path)) {
+      GameObject* made = engine::Instantiate(*source, &root.transform());
+      made->transform().SetLocalPosition({0, 0, -10});
+      made->SetActive(false);
+      *popup = made->GetComponent<Popup>();
+    }
   root.SetActive(false);
 }
 
@@ -169,6 +185,8 @@ void BuildGiftCode(GameObject& root) {
   SceneParts::Sprite(input, "Box_Input", {6, 1.1f}, kPanelOrder + 1);
   popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 2);
   popup.textNotice = Line(root, "Notice", {0, 1.1f}, kPanelOrder + 2);
+  FrontButton(root, "Btn_Fanpage", "txt_fanpage", {-1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFanpage(); }, kPanelOrder);
+  FrontButton(root, "Btn_Group", "txt_fbgroup", {1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFBGroup(); }, kPanelOrder);
   FrontButton(root, "Btn_Redeem", "txt_redeem", {-1.9f, -3.6f}, popup, [&popup] { popup.GetGiftCode(); }, kPanelOrder);
   FrontButton(root, "Btn_Exit", "txt_close", {1.9f, -3.6f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -5});

@@ -11,9 +11,12 @@ bool Popup_Ban::checkPackageAppIsPresent(const std::string& package) {
   return platform && platform->os().IsPackageInstalled(package);
 }
 
+void Popup_Ban::OpenSocialLink(const std::string& appLink, const std::string& webAddress) {
+  OpenLink(checkPackageAppIsPresent(socialAppPackage) ? appLink : webAddress);
+}
+
 void Popup_Ban::OnPressedButtonFanpage() {
-  OpenLink(checkPackageAppIsPresent(socialAppPackage) ? GameHyperlinks::LinkFacebookPageApp
-                                                      : GameHyperlinks::LinkFacebookPageAddress);
+  OpenSocialLink(GameHyperlinks::LinkFacebookPageApp, GameHyperlinks::LinkFacebookPageAddress);
 }
 
 void Popup_Ban::OnPressedButtonMail() { OpenLink(Board_Setting::MailLink()); }

@@ -16,4 +16,7 @@ class Popup_Ban : public Popup_Notices {
 
   // The operating system lists the package among the installed ones.
   static bool checkPackageAppIsPresent(const std::string& package);
+  // A page of the game's on the social network: the app link when the network's app is
+  // installed, else the web address.
+  static void OpenSocialLink(const std::string& appLink, const std::string& webAddress);
 };

@@ -86,7 +86,7 @@ void Popup_Profile::GetUserProfile(const std::string& uid) {
 
 void Popup_Profile::Show(const std::optional<ProfileStruct>& profile) {
   ::Show(noProfile, !profile);
-  ::Show(parentView, profile.has_value());
+  ::Show(view.parentView, profile.has_value());
   ::Show(view.parentVipPlayers, profile.has_value());
   if (!profile) {
     if (view.textUserName) view.textUserName->SetText("???");
@@ -99,6 +99,7 @@ void Popup_Profile::Show(const std::optional<ProfileStruct>& profile) {
   view.ShowShipsAndDrones(*profile);
   ShowDropItems(*profile);
   ShowDevices(*profile);
+  view.Layout(true, false);
 }
 
 void Popup_Profile::ShowTechLab(const ProfileStruct& profile) const {

@@ -11,6 +11,7 @@
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/ui/layout/GridLayoutManager.h"
 #include "game/upgrades/drop_items_board/Tab_Item.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(PopupProfileTest, AnotherPlayersProfileIsReadOrShownAsMissing) {
     SCOPED_TRACE(missing);
     Open(missing);
     EXPECT_TRUE(popup->noProfile->activeSelf());
-    EXPECT_FALSE(popup->parentView->activeSelf());
+    EXPECT_FALSE(popup->view.parentView->activeSelf());
     EXPECT_EQ(popup->view.textUserName->text(), "???");
   }
 }
@@ -162,6 +163,27 @@ TEST_F(PopupProfileTest, TheSectionsShowTechLevelsBestItemStatsAndTheEquippedDev
   EXPECT_FALSE(popup->parentDevices->transform().GetChild(0)->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(popup->bgDevice->size().y, Popup_Profile::kNoDeviceHeight);
   EXPECT_TRUE(popup->textObjNoUse->activeSelf());
+}
+
+TEST_F(PopupProfileTest, TheSectionsStackDownwardEachAsHighAsItsRowsOfCells) {
+  ProfileStruct bob;
+  bob.PlayerDatas["StageTarget"] = 3;
+  PutProfile("bob", bob);
+  Open("bob");
+  const auto& tabs = popup->view.allTabs;
+  ASSERT_GE(tabs.size(), 2u);
+  const float offset = popup->view.offset;
+  EXPECT_FLOAT_EQ(tabs[0]->transform().localPosition().y, -offset) << "the first section keeps its place";
+  for (std::size_t i = 1; i < tabs.size(); ++i) {
+    SCOPED_TRACE(tabs[i]->gameObject().name());
+    const float above = tabs[i - 1]->transform().localPosition().y - tabs[i - 1]->bgRenderer->size().y - offset;
+    EXPECT_FLOAT_EQ(tabs[i]->transform().localPosition().y, above);
+  }
+  const auto& ships = *popup->view.parentShips->GetComponent<GridLayoutManager>();
+  const Profile_Tab& shipTab = *tabs[1];
+  EXPECT_GT(ships.rowCount, 1);
+  EXPECT_FLOAT_EQ(shipTab.bgRenderer->size().y, ships.padding.x + ships.padding.y + ships.cellSize.y * static_cast<float>(ships.rowCount));
+  EXPECT_FLOAT_EQ(popup->bgDevice->size().y, Popup_Profile::kNoDeviceHeight) << "no device: no rows to size by";
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/ui/layout/GridLayoutManager.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 
 using engine::GameObject;
@@ -17,22 +19,10 @@ using OnlineTemplateParts::Line;
 
 namespace {
 
-constexpr float kSectionScale = 0.55f;
 constexpr int kPreparedCells = 7;  // a row; more are added as the profile needs
 
 // The cells draw over the popup's panel, as the ones the popup adds later do.
 constexpr int kCellsInFront = kPanelOrder - BoardParts::kPanelOrder;
-
-GameObject& Section(GameObject& view, const char* name, float y) {
-  GameObject& cells = SceneParts::Child(name, view, {0, y, 0});
-  const engine::Template* cell = engine::Resources::TryLoad(Profile_Display::kTemplate);
-  for (int i = 0; cell && i < kPreparedCells; ++i) {
-    GameObject* made = engine::Instantiate(*cell, &cells.transform());
-    OnlineTemplateParts::Raise(*made, kCellsInFront);
-    made->SetActive(false);
-  }
-  return cells;
-}
 
 }  // namespace
 
@@ -47,7 +37,6 @@ void BuildProfilePopup(GameObject& root) {
   popup.view.textVipLvl = Line(root, "Vip", {-2.8f, 5.4f}, kPanelOrder + 2);
   popup.view.textStageTarget = Line(root, "StageTarget", {0, 5.4f}, kPanelOrder + 2);
   popup.view.textStars = Line(root, "Stars", {2.8f, 5.4f}, kPanelOrder + 2);
-  popup.view.cellsInFront = kCellsInFront;
   popup.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
                                      {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
   GameObject& missing = SceneParts::Child("NoProfile", root);
@@ -55,19 +44,34 @@ void BuildProfilePopup(GameObject& root) {
   missing.SetActive(false);
   popup.noProfile = missing;
 
-  GameObject& view = SceneParts::Child("View", root, {0, 4.7f, 0});
-  view.transform().SetLocalScale({kSectionScale, kSectionScale, 1});
-  popup.parentView = view;
-  popup.textTechLabLvl = Line(view, "TechLab", {0, -0.4f}, kPanelOrder + 2);
-  popup.parentTechLab = Section(view, "TechLabCells", -1.6f);
-  popup.view.parentShips = Section(view, "Ships", -4.6f);
-  popup.view.parentDrones = Section(view, "Drones", -9.9f);
-  popup.parentDropItems = Section(view, "DropItems", -12.9f);
-  popup.bgDevice = SceneParts::Sprite(SceneParts::Child("DeviceBg", view, {0, -15.4f, 0.5f}), "Box_Section", {13, 2.6f},
-                                      kPanelOrder + 1);
-  popup.parentDevices = Section(view, "Devices", -14.8f);
-  GameObject& noDevice = SceneParts::Child("NoDevice", view, {0, -15.2f, 0});
+  const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", 4.9f, -5.6f);
+  GameObject& view = SceneParts::Child("View", *list.viewPort);
+  popup.view.scroll = list.area;
+  popup.view.boxContent = *list.content;
+  popup.view.parentView = view;
+  popup.view.prepareCell = [](GameObject& made) {
+    OnlineTemplateParts::Raise(made, kCellsInFront);
+    HangarParts::MaskedInside(made);
+  };
+  const auto section = [&](const char* name, engine::Ref<GameObject>* cells) {
+    engine::Ref<Profile_Tab> tab =
+        OnlineTemplateParts::ProfileSection(view, name, kPreparedCells, popup.view.prepareCell, cells, BoardParts::kPanelOrder + 1);
+    popup.view.allTabs.push_back(tab);
+    return tab;
+  };
+  const engine::Ref<Profile_Tab> tech = section("TechLab", &popup.parentTechLab);
+  tech->transform().SetLocalPosition({0, -popup.view.offset, 0});  // the first section keeps its place
+  tech->parentItems->GetComponent<GridLayoutManager>()->padding.x = 0.8f;  // room for the title
+  popup.textTechLabLvl = Line(tech->gameObject(), "Title", {0, -0.4f}, kPanelOrder + 2);
+  HangarParts::MaskedInside(popup.textTechLabLvl->gameObject());
+  section("Ships", &popup.view.parentShips);
+  section("Drones", &popup.view.parentDrones);
+  section("DropItems", &popup.parentDropItems);
+  const engine::Ref<Profile_Tab> devices = section("Devices", &popup.parentDevices);
+  popup.bgDevice = devices->bgRenderer;
+  GameObject& noDevice = SceneParts::Child("NoDevice", devices->gameObject(), {0, -Popup_Profile::kNoDeviceHeight / 2, 0});
   BoardParts::Text(noDevice, "Text", "txt_no_device", {0, 0}).SetSortingOrder(kPanelOrder + 2);
+  HangarParts::MaskedInside(noDevice);
   popup.textObjNoUse = noDevice;
   for (int stat = 0; stat < Tech_Datas::NumberTechStats(); ++stat)
     popup.allTechSprites.push_back("Icon_TechStat_" + std::to_string(stat));

@@ -5,12 +5,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/foundation/debug/Debug.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MiddlePivotSort.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/online/boards/Board_Profile.h"
-#include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/ui/layout/GridLayoutManager.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 
@@ -78,11 +80,15 @@ Profile_Display* ProfileView::Cell(engine::GameObject& container, int k) const {
   if (cells.childCount() <= k) {
     const engine::Template* more = engine::Resources::TryLoad(Profile_Display::kTemplate);
     if (!more) return nullptr;
-    while (cells.childCount() <= k) OnlineTemplateParts::Raise(*engine::Instantiate(*more, &cells), cellsInFront);
+    while (cells.childCount() <= k) {
+      engine::GameObject* made = engine::Instantiate(*more, &cells);
+      if (prepareCell) prepareCell(*made);
+    }
   }
   engine::GameObject& cell = cells.GetChild(k)->gameObject();
-  cell.transform().SetLocalPosition({kCellStep * (static_cast<float>(k % kColumns) - (kColumns - 1) / 2.0f),
-                                     -kCellStep * static_cast<float>(k / kColumns), 0});
+  if (!container.GetComponent<GridLayoutManager>())
+    cell.transform().SetLocalPosition({kCellStep * (static_cast<float>(k % kColumns) - (kColumns - 1) / 2.0f),
+                                       -kCellStep * static_cast<float>(k / kColumns), 0});
   cell.transform().SetLocalScale({kCellScale, kCellScale, 1});
   cell.SetActive(true);
   return cell.GetComponent<Profile_Display>();
@@ -134,4 +140,46 @@ void ProfileView::ShowShipsAndDrones(const ProfileStruct& profile) const {
   Sorted(drones);
   if (parentShips) ShowCells(*this, *parentShips, ships, profile, kShipKeys, true);
   if (parentDrones) ShowCells(*this, *parentDrones, drones, profile, kDroneKeys, false);
+}
+
+void ProfileView::Layout(bool firstKeepsPlace, bool jumpAgain) const {
+  float y = -offset, previous = 0, sections = 0;
+  for (std::size_t i = 0; i < allTabs.size(); ++i) {
+    Profile_Tab* tab = allTabs[i].get();
+    if (!tab || !tab->bgRenderer) continue;
+    engine::Transform* frame = tab->bgRenderer->transform().parent();
+    if (i > 0) y -= previous + offset;
+    if (frame && (i > 0 || !firstKeepsPlace)) frame->SetLocalPosition({0, y, frame->localPosition().z});
+    engine::SpriteRenderer& background = *tab->bgRenderer;
+    bool anyActive = false;
+    if (tab->parentItems)
+      for (const engine::Transform* cell : tab->parentItems->transform().children()) anyActive = anyActive || cell->gameObject().activeSelf();
+    if (anyActive) {
+      if (auto* grid = tab->parentItems->GetComponent<GridLayoutManager>()) {
+        const int rows = grid->UpdateGridLayout();
+        background.SetSize({background.size().x, grid->padding.x + grid->padding.y + grid->cellSize.y * static_cast<float>(rows)});
+      } else {
+        Morvix::Utility::Debug::Log("Grid layout not found: " + tab->gameObject().name());
+      }
+    }
+    // The background hangs from the frame: its top at the frame.
+    background.transform().SetLocalPosition({0, -background.size().y / 2, background.transform().localPosition().z});
+    previous = background.size().y;
+    sections += previous;
+  }
+  scroll.SetBounds();
+  scroll.ToOrigin(false);
+  if (!boxContent || !scroll.boxBound) return;
+  const engine::BoxCollider2D& bound = *scroll.boxBound;
+  const float height = std::max(sections + static_cast<float>(allTabs.size() + 2) * offset, bound.size().y);
+  boxContent->SetSize({boxContent->size().x, height});
+  const engine::Transform* contentParent = boxContent->transform().parent();
+  const float top = bound.transform().position().y + bound.size().y / 2 + bound.offset().y -
+                    (contentParent ? contentParent->position().y : 0);
+  boxContent->transform().SetLocalPosition({0, top - height / 2, 0});
+  if (parentView) {
+    const engine::Vector3 at = parentView->transform().localPosition();
+    parentView->transform().SetLocalPosition({at.x, top, at.z});
+  }
+  if (jumpAgain) scroll.ToOrigin(false);
 }

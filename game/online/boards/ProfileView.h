@@ -4,13 +4,17 @@
 // in), the campaign stage and star total, and one cell per offered ship and drone with its
 // level, rank colour and star rating. Missing profile entries read as 0 or empty, so a ship
 // without its keys shows locked.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/ProfileStruct.h"
+#include "game/hangar/cells/GridScroll.h"
+#include "game/online/boards/Profile_Tab.h"
 
 class Profile_Display;
 
@@ -20,7 +24,14 @@ struct ProfileView {
   engine::Ref<engine::GameObject> parentVipPlayers, parentShips, parentDrones;
   engine::Ref<engine::SpriteRenderer> avatarRenderer;
   std::vector<engine::Color> listColorRankStrings;  // a cell's rank box tint, by rank
-  int cellsInFront = 0;  // how much further in front than their template the added cells draw
+  // Run on each cell copied in when the prepared ones run out (drawn as the prepared ones are).
+  std::function<void(engine::GameObject&)> prepareCell;
+  // The sections, top to bottom, in the scrolled view.
+  std::vector<engine::Ref<Profile_Tab>> allTabs;
+  float offset = 0.2f;  // the gap between sections
+  GridScroll scroll;
+  engine::Ref<engine::BoxCollider2D> boxContent;
+  engine::Ref<engine::GameObject> parentView;  // carries the sections, at the content's top
 
   // The VIP text and figure, then the avatar.
   void ShowVipAndAvatar(const ProfileStruct& profile) const;
@@ -36,4 +47,9 @@ struct ProfileView {
   Profile_Display* Cell(engine::GameObject& container, int k) const;
   // Hides the container's cells from k on.
   static void HideCellsFrom(engine::GameObject& container, int k);
+
+  // Stacks the sections (from the second on when the first keeps its place), sizes each with
+  // active cells to its grid's rows, fits the visible area to the screen and the content to
+  // the sections, and puts the view back at its start (once more at the end when asked).
+  void Layout(bool firstKeepsPlace, bool jumpAgain) const;
 };

@@ -162,13 +162,16 @@ engine::Routine SkipTutorial::IESignInOrRestoreYourDatas(std::shared_ptr<bool> r
   co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
   const std::optional<DataStruct>& older = olderSave->record;
 
+  // A linked backend user is kept; any other takes the games-service sign-in's answer.
   FirebaseAuthManager& auth = *FirebaseAuthManager::Instance();
-  if (!auth.user || !FirebaseAuthManager::IsLinked(*auth.user)) {
-    auto signedIn = std::make_shared<Answer<bool>>();
-    auth.SignInWithGooglePlayGames(Filling(signedIn));
-    co_await Await<bool>(signedIn, kStepSeconds);
+  bool signedIn = auth.user && FirebaseAuthManager::IsLinked(*auth.user);
+  if (!signedIn) {
+    auto answer = std::make_shared<Answer<bool>>();
+    auth.SignInWithGooglePlayGames(Filling(answer));
+    co_await Await<bool>(answer, kStepSeconds);
+    signedIn = answer->value && auth.user;
   }
-  const std::string uid = auth.user ? Board_Profile::AccountId() : std::string();
+  const std::string uid = signedIn ? Board_Profile::AccountId() : std::string();
   if (destroyed()) co_return;
   if (uid.empty()) {
     SetEffect("Sign In Failed!");

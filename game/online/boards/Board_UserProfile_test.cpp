@@ -1,0 +1,66 @@
+#include "game/online/boards/Board_UserProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/store/DataUser.h"
+#include "game/online/access/OnlineTestWorld_test.h"
+#include "game/online/boards/OnlineTemplates.h"
+#include "game/ui/boards/BoardEvent.h"
+
+namespace {
+
+class UserProfileTest : public ::testing::Test {
+ protected:
+  UserProfileTest() {
+    for (const char* path : {"Boards/Popup_Common/Popup_Rename", "Boards/Popup_Common/Popup_ChangeAvatar"})
+      engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) { root.AddComponent<Popup>(); });
+    RegisterOnlineTemplates();
+    Board_Profile::SetLogInWithFirebase(true);  // name and id show
+    DataUser::SetUserName("Ann");
+    board = engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"))->GetComponent<Board_UserProfile>();
+    board->gameObject().SetActive(true);
+    EventDispatcherExtension::RegisterListener(*board, EventID::OpenBoard,
+                                               [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event); });
+  }
+  std::string Name() const { return board->view.textUserName->text(); }
+
+  OnlineTestWorld online;
+  Board_UserProfile* board = nullptr;
+  std::optional<BoardEvent> opened;
+};
+
+TEST_F(UserProfileTest, ARenameShowsTheProfileAgainOnlyWhenTheNameChanged) {
+  ASSERT_EQ(Name(), "Ann");
+  board->OnPressedButtonRename();
+  ASSERT_TRUE(board->popupRename->gameObject().activeSelf());
+  board->view.textUserName->SetText("stale");
+  board->popupRename->OffBoard();
+  EXPECT_EQ(Name(), "stale") << "closed without a new name: nothing shown again";
+
+  board->OnPressedButtonRename();
+  DataUser::SetUserName("Bea");
+  board->popupRename->OffBoard();
+  EXPECT_EQ(Name(), "Bea");
+}
+
+TEST_F(UserProfileTest, BackReturnsToTheCallersBoardOnceAndTheVipBoardComesBackHere) {
+  Board_UserProfile::backBoard() = BoardID::BoardSettings;
+  board->OnPressedButtonBack();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->id, BoardID::BoardSettings);
+  EXPECT_EQ(Board_UserProfile::backBoard(), BoardID::BoardHome) << "the next opening returns home";
+
+  board->OnPressedButtonVip();
+  EXPECT_EQ(opened->id, BoardID::BoardVip);
+  EXPECT_EQ(opened->mode, LoadBoardMode::Additive);
+  EXPECT_EQ(Board_Vip::backBoard(), BoardID::BoardUserProfile);
+}
+
+}  // namespace
