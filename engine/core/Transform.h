@@ -85,11 +85,11 @@ class Transform final : public Component {
   // kStale is no parent's stamp.
   static constexpr std::uint64_t kStale = ~std::uint64_t{0};
   struct Pose {
+    std::uint64_t stamp = 0;
+    std::uint64_t basis = kStale;  // the parent's stamp it was worked out from (0 for a root)
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    std::uint64_t stamp = 0;
-    std::uint64_t basis = kStale;  // the parent's stamp it was worked out from (0 for a root)
   };
   const Pose& WorldPose() const {
     const Pose* up = parent_ ? &parent_->WorldPose() : nullptr;
@@ -100,12 +100,14 @@ class Transform final : public Component {
   // Marks the kept world pose out of date; those under it see the new stamp when it is read.
   void Moved() { pose_.basis = kStale; }
 
+  // What a world-pose read walks first (the parent and the kept pose with its stamps) lies
+  // together at the front, in the cache line after the component's own fields.
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  mutable Pose pose_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
-  mutable Pose pose_;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace engine
