@@ -228,6 +228,12 @@ void FillRankSteps() {
       if (stored) stored(points);
     }));
   };
+  hooks.setSurvivalRankings = [](engine::Component& board, int score) {
+    if (score < 0) return;
+    RankManager* manager = board.gameObject().GetComponentInChildren<RankManager>(true);
+    if (!manager) manager = &AddRankManager(board.gameObject(), true);
+    manager->StartRoutine(manager->IESetSurvivalRankings(Board_Survival::type(), score));
+  };
 }
 
 void RegisterRankTemplates() {
