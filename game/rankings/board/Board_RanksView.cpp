@@ -73,7 +73,6 @@ void Board_RanksView::HideAll() {
   Hide(popupJoinRankings);
   Hide(popupRewards);
   Hide(popupSummaryRewards);
-  if (Popup_Notices* shared = Popup_Notices::Shared()) shared->gameObject().SetActive(false);
   listArea.Enable(true);
   Show(cover, false);
 }

@@ -144,6 +144,8 @@ TEST(BoardRanksTest, JoiningTakesThePriceOnceAndTooFewCoinsKeepThePopupOpen) {
   EXPECT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
   EXPECT_TRUE(run.board->popupJoinRankings->gameObject().activeSelf());
   EXPECT_EQ(GameDatas::Coins(), 1999);
+  Popup_Notices::Shared()->OnPressedButtonExit();
+  run.engine.Frames(2);
 
   GameDatas::SetCoins(2000);
   run.board->popupJoinRankings->OnPressedButtonConfirm();
