@@ -71,6 +71,7 @@ void Board_RanksView::HideAll() {
                              popupNoPoints})
     Hide(notice);
   Hide(popupJoinRankings);
+  Hide(popupProfile);
   Hide(popupRewards);
   Hide(popupSummaryRewards);
   listArea.Enable(true);
