@@ -104,7 +104,8 @@ bool AdvanceTutorial() {
 // What the later systems take of the run: the kill, drone-skill and talent counters of both
 // battle passes (both ship slots take the whole kill count); then, each filled in by its
 // owner, the daily quests (quest 5 after a won campaign stage); the event-coin multipliers and
-// the winner benefits; and the campaign ranking points with the cloud save after them.
+// the winner benefits; and the rankings (a won stage's campaign points, a survival run's score) with
+// the cloud save after them.
 void AddKillsToBattlePasses() {
   const int kills = Record().killCount;
   Board_BattlePass::SetTotalKillsCount(Board_BattlePass::TotalKillsCount() + kills);
@@ -120,9 +121,14 @@ void AddKillsToBattlePasses() {
 }
 void ReportQuests() {}
 void AddEventCoinBonuses() {}
-void UploadCampaignRanking(Board_Endgame& board) {
-  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
+void UploadRankings(Board_Endgame& board) {
   const RankingResults& rankings = RankingResults::Hooks();
+  if (GameMode::playMode() == PlayMode::Survival) {
+    // The run's score is handed over with the survival offset still added.
+    if (rankings.setSurvivalRankings) rankings.setSurvivalRankings(board, Record().survivalPoints - GameDatas::antiCheat);
+    return;
+  }
+  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
   if (rankings.checkAutoOpen) rankings.checkAutoOpen();
   if (!rankings.setCampaignRankings) return;
   rankings.setCampaignRankings(board, Record().killCount, Record().countEnemies,
@@ -279,7 +285,7 @@ void Board_Endgame::ReportRunToMetaGame() {
   AddKillsToBattlePasses();
   ReportQuests();
   AddEventCoinBonuses();
-  UploadCampaignRanking(*this);
+  UploadRankings(*this);
 }
 
 void Board_Endgame::ShowResults() {
