@@ -9,6 +9,7 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -219,7 +220,11 @@ void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
   if (battlePassStrip) Show(battlePassStrip->fxFocusBattlePass, false);
   Open(BoardID::BoardBattlePass, LoadBoardMode::Single);
 }
-void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonOpenBatllePass2() {
+  Board_BattlePassPro::backBoard() = BoardID::BoardMaps;
+  Board_BattlePassPro::currentTab() = 0;
+  Open(BoardID::BoardBattlePass2, LoadBoardMode::Single);
+}
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonTimeRewards() {

@@ -28,14 +28,13 @@ void ClearCollectFlags(int fromLevel) {
   PassKeys::ClearFlags({kCollectFree, kCollectVideo, kCollectVip}, fromLevel, Board_BattlePass::kLevels);
 }
 
-const PassSeason& Season() {
+}  // namespace
+
+const PassSeason& Board_BattlePass::Season() {
   static const PassSeason season{"IsSeasonOpen", "IsSeasonClose", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS",
-                                 Board_BattlePass::timeToReset, Board_BattlePass::timeToStart,
-                                 &Board_BattlePass::ResetSeason};
+                                 timeToReset, timeToStart, &ResetSeason};
   return season;
 }
-
-}  // namespace
 
 int Board_BattlePass::TotalKillsCount() { return PlayerPreferences::GetInt("TOTAL_KILLS", 0); }
 void Board_BattlePass::SetTotalKillsCount(int value) {

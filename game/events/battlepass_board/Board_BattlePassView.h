@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLabel.h"
+#include "game/events/battlepass_board/PassTap.h"
 #include "game/events/battlepass_board/PassTrack.h"
 #include "game/events/battlepass_board/Tab_BattlePass.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -16,7 +17,6 @@ class Board_BattlePassView : public Board {
  public:
   static constexpr float kBarWidth = 5.22f;
   static constexpr int kDailyOffers = 6;
-  static constexpr const char* kBonusLabel = "x2\nBONUS";
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textLvMax, textKills, textTimeReset;
@@ -49,15 +49,12 @@ class Board_BattlePassView : public Board {
     int killsLeft = 0;
   };
   static KillProgress GetKillProgress(int kills);
-  // prefix + ": {0}d {1}h {2}m {3}s", each figure with at least two digits.
-  static std::string CountdownText(const std::string& prefix, double seconds);
 
  private:
+  PassTap::Collect Collector();
   void CollectRows();
   void ShowHeader();
   void ShowRows();
-  // Shows the bundles granted, main first, then bonus under its label.
-  void ShowCollected(const PassCollect& taken);
   void OfferVipRow();
 
   std::vector<engine::Ref<Tab_BattlePass>> tabs_;

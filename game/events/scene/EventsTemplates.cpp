@@ -2,9 +2,15 @@
 
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/scene/PassTemplates.h"
 #include "game/home/startup/DailyReset.h"
 
 void FillEventsDailySteps() {
   DailyReset::Fill(DailyReset::Step::BattlePassProDailyReset, &Board_BattlePassPro::CheckDailyReset);
   DailyReset::Fill(DailyReset::Step::BattlePassPromoIAP, [] { Board_BattlePass::SetDailyShowPromoIAP(0); });
+}
+
+void RegisterEventsTemplates() {
+  RegisterBattlePassTemplate();
+  RegisterBattlePassProTemplate();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The battle passes' board template "Boards/Board_BattlePass".
+// The battle passes' board templates "Boards/Board_BattlePass" and "Boards/Board_BattlePassPro".
 void RegisterEventsTemplates();
 
 // Gives the daily reset the battle passes' steps: the mission pass's new daily missions and

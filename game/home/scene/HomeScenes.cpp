@@ -81,6 +81,7 @@ void BuildHomeScene() {
                             {BoardID::BoardFusion, "Board_BlackBox"},
                             {BoardID::BoardTradeDevices, "Board_SellDevices"},
                             {BoardID::BoardBattlePass, "Board_BattlePass"},
+                            {BoardID::BoardBattlePass2, "Board_BattlePassPro"},
                             {BoardID::BoardShopBig, "Board_Shop"},
                             {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
                             {BoardID::BoardUserProfile, "Board_UserProfile"},
