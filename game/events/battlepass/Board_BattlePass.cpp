@@ -1,12 +1,14 @@
 #include "game/events/battlepass/Board_BattlePass.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/events/battlepass/PassKeys.h"
 #include "game/events/battlepass/PassSeason.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 
 namespace {
@@ -27,6 +29,12 @@ constexpr std::string_view kCollectVip = "BATTLEPASS_COLLECT_VIP";
 void ClearCollectFlags(int fromLevel) {
   PassKeys::ClearFlags({kCollectFree, kCollectVideo, kCollectVip}, fromLevel, Board_BattlePass::kLevels);
 }
+
+// A bought season's VIP row stays with the device: the cloud snapshot always carries it closed.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.OverrideSnapshotInt(std::string(kOneSeasonVip), [] { return 0; });
+}
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
 
