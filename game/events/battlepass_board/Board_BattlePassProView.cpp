@@ -9,6 +9,7 @@
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
+#include "game/events/battlepass_board/PassVipRow.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -20,6 +21,7 @@
 #include "game/hangar/ships/Board_Players.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/entry/Board_Shop.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 
@@ -200,7 +202,20 @@ void Board_BattlePassProView::OnClickVip(int level) {
 void Board_BattlePassProView::OpenVipOffer() {
   if (!popupBuyBattlePass || P::IsBoughtBattlePassVipPack()) return;
   popupBuyBattlePass->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                               LanguageManager::GetText("txt_info_battlepass_purchase"), {}, {}, true);
+                               LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, {}, true);
+}
+
+void Board_BattlePassProView::BuyVipRow() {
+  PassVipRow::Buy(IAP_Manager::battlePassProVipProduct, [self = engine::Ref<Board_BattlePassProView>(*this)](bool success) {
+    if (self) self->OnPurchased(IAP_Manager::battlePassProVipProduct, success);
+  });
+}
+
+void Board_BattlePassProView::OnPurchased(const std::string& /*idProduct*/, bool success) {
+  if (!success) return;
+  P::SetBoughtBattlePassVipPack(true);
+  if (IsShown(popupBuyBattlePass)) popupBuyBattlePass->OnPressedButtonExit();
+  CheckTab();
 }
 
 void Board_BattlePassProView::Claim(int index, int reward) {

@@ -5,6 +5,7 @@
 // and level rewards collected; it renews the weekly missions and counts down the season, the
 // day and the week. Its state is Board_BattlePassPro (game/events/battlepass).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,8 +49,10 @@ class Board_BattlePassProView : public Board {
   void OnPressedButtonExitRewardCover();
   void OnClickFree(int level);
   void OnClickVip(int level);
-  // The VIP-row offer, only while the row is not bought.
+  // The VIP-row offer, only while the row is not bought; its confirm buys the row.
   void OpenVipOffer();
+  // The VIP row bought (or not): the row and the locked weekly missions open.
+  void OnPurchased(const std::string& idProduct, bool success);
   // ---- mission rows ----
   void Claim(int index, int reward);
   void Go(int index, int reward);
@@ -66,6 +69,7 @@ class Board_BattlePassProView : public Board {
   void CheckShipReward();
   void ConfirmChange(int index, int price);
   PassTap::Collect Collector();
+  void BuyVipRow();
   Popup_NewPlayer* popupNewPlayer();
 
   std::vector<engine::Ref<Tab_BattlePassPro>> levelRows_;

@@ -8,9 +8,11 @@
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/battlepass_board/PassTap.h"
+#include "game/events/battlepass_board/PassVipRow.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;
@@ -114,12 +116,23 @@ void Board_BattlePassView::OfferVipRow() {
   OpenVipOffer();
 }
 
-// The VIP-row offer. Buying it goes through the store's pass product, which this board does not
-// reach yet: the confirm closes the offer.
 void Board_BattlePassView::OpenVipOffer() {
   if (!popupConfirmBuy) return;
   popupConfirmBuy->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                            LanguageManager::GetText("txt_info_battlepass_purchase"), {}, {}, true);
+                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, {}, true);
+}
+
+void Board_BattlePassView::BuyVipRow() {
+  PassVipRow::Buy(IAP_Manager::battlePassVipProduct, [self = engine::Ref<Board_BattlePassView>(*this)](bool success) {
+    if (self) self->OnPurchased(IAP_Manager::battlePassVipProduct, success);
+  });
+}
+
+void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool success) {
+  if (!success) return;
+  Board_BattlePass::SetVipUnlocked(true);
+  Refresh();
+  if (IsShown(popupConfirmBuy)) popupConfirmBuy->OnPressedButtonExit();
 }
 
 void Board_BattlePassView::OnClickFree(int level) {

@@ -3,6 +3,7 @@
 // level, kill bar and kills still needed, the season countdown, the VIP-row offer (shown by
 // itself on the first six openings of a day) and the collected-rewards display. Its state is
 // Board_BattlePass (game/events/battlepass).
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,8 +39,10 @@ class Board_BattlePassView : public Board {
   void CollectAll(int level, PassColumn column, int multiple, bool video);
   void OnPressedButtonBack();
   void OnPressedButtonExitRewardCover();
-  // The VIP-row offer (the header's buy button, a tap on a closed VIP box).
+  // The VIP-row offer (the header's buy button, a tap on a closed VIP box); its confirm buys the row.
   void OpenVipOffer();
+  // The VIP row bought (or not): the row opens and the board shows it.
+  void OnPurchased(const std::string& idProduct, bool success);
   // The countdown of the season, or of the pause before the next one.
   void UpdateTimers();
 
@@ -52,6 +55,7 @@ class Board_BattlePassView : public Board {
 
  private:
   PassTap::Collect Collector();
+  void BuyVipRow();
   void CollectRows();
   void ShowHeader();
   void ShowRows();

@@ -2,6 +2,7 @@
 
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/battlepass_board/PassVipRow.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/home/startup/DailyReset.h"
 
@@ -14,3 +15,5 @@ void RegisterEventsTemplates() {
   RegisterBattlePassTemplate();
   RegisterBattlePassProTemplate();
 }
+
+void FillEventsStoreGrants() { PassVipRow::RegisterOwedPurchases(); }

@@ -5,3 +5,6 @@ void RegisterEventsTemplates();
 // Gives the daily reset the battle passes' steps: the mission pass's new daily missions and
 // the classic pass's count of automatic VIP-row offers.
 void FillEventsDailySteps();
+
+// Opens the passes' VIP rows for purchases the store still owed from an earlier run.
+void FillEventsStoreGrants();

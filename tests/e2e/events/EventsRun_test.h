@@ -1,7 +1,7 @@
 #pragma once
-// The events runs' fixture: a fresh data folder, an input script of taps, the game's scenes
-// with a player past the tutorial on stage 10, frames run up to a count, and screenshots named
-// "events_" + name.
+// The events runs' fixture: a fresh data folder whose stand-in store completes every purchase at
+// once, an input script of taps, the game's scenes with a player past the tutorial on stage 10,
+// frames run up to a count, and screenshots named "events_" + name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "app/GameScenes.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
@@ -30,6 +31,7 @@ class EventsRun : public ::testing::Test {
       std::ofstream out(script);
       for (const Tap& tap : taps) out << Line(tap.frame, "Began", tap.at) << Line(tap.frame + 2, "Ended", tap.at);
     }
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     engine.emplace(ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();
     KeepVideoOfferShut();  // the video offer would cover the home board
