@@ -2,8 +2,8 @@
 // The battle passes' board templates "Boards/Board_BattlePass" and "Boards/Board_BattlePassPro".
 void RegisterEventsTemplates();
 
-// Gives the daily reset the battle passes' steps: the mission pass's new daily missions and
-// the classic pass's count of automatic VIP-row offers.
+// Gives the daily reset the events' steps: the mission pass's new daily missions, the classic
+// pass's count of automatic VIP-row offers and the winner benefits' clock-offer stocks.
 void FillEventsDailySteps();
 
 // Opens the passes' VIP rows for purchases the store still owed from an earlier run.
