@@ -10,6 +10,8 @@
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -82,6 +84,16 @@ void Map_ModeButtons::ShowButtons() {
   Show(btnOpenBattlePass2, pro);
   Show(btnEvent1, false);
   Show(btnSpecInrerest, false);
+  CancelInvoke(&Map_ModeButtons::UpdateEventButtons);
+  if (!Board_EventSeasonPass::IsFirstTimeEvent()) InvokeRepeating(&Map_ModeButtons::UpdateEventButtons, 0, 1);
+}
+
+void Map_ModeButtons::UpdateEventButtons() {
+  const bool eventOpen = Board_EventSeasonPass::IsOpen();
+  Show(btnEvent1, eventOpen);
+  if (eventOpen) Board_EventSeasonPass::IsDoubleTime();
+  // The winners' board is not built yet: its button stays hidden, its wait still runs.
+  if (!Board_WinnerBenefits::IsOpen()) Board_WinnerBenefits::CheckWait();
 }
 
 std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
@@ -224,6 +236,11 @@ void Map_ModeButtons::OnPressedButtonOpenBatllePass2() {
   Board_BattlePassPro::backBoard() = BoardID::BoardMaps;
   Board_BattlePassPro::currentTab() = 0;
   Open(BoardID::BoardBattlePass2, LoadBoardMode::Single);
+}
+void Map_ModeButtons::OnPressedButtonOpenEvent1() {
+  Board_EventSeasonPass::backBoard() = BoardID::BoardMaps;
+  Board_EventSeasonPass::exitEvent() = {};
+  Open(BoardID::BoardEvent1, LoadBoardMode::PopUp);
 }
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }

@@ -55,6 +55,10 @@ class Map_ModeButtons : public engine::Component {
   void OnPressedButtonChapters();
   void OnPressedButtonTimeRewards();
   void OnPressedButtonRanks();
+  void OnPressedButtonOpenEvent1();
+  // Once a second while the map shows and the timed events' gate is open: the event-coin
+  // event's button while it runs (and its double period), and the winners' wait.
+  void UpdateEventButtons();
 
  private:
   // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.

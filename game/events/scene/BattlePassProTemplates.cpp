@@ -19,6 +19,8 @@ using engine::GameObject;
 using PassTemplateParts::kHeaderOrder;
 using PassTemplateParts::kOrder;
 using PassTemplateParts::kPopupOrder;
+using PassTemplateParts::Button;
+using PassTemplateParts::Label;
 
 namespace {
 
@@ -28,20 +30,6 @@ constexpr float kHeadingStep = 0.45f;
 constexpr float kShipPackHeight = 5;
 const engine::Vector2 kMissionButton{1.6f, 0.62f};
 constexpr float kSmallText = 3;
-
-engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, float size,
-                         engine::Vector2 rect, int order) {
-  engine::TextLabel& label = BoardParts::Text(parent, name, key, at, size, rect);
-  label.SetSortingOrder(order);
-  return label;
-}
-
-ButtonEvents& Button(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, engine::Component& owner,
-                     std::function<void()> onClick, engine::Vector2 size, int order) {
-  ButtonEvents& button = BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
-  BoardParts::InFrontOf(button, order);
-  return button;
-}
 
 void LevelRow(GameObject& list, Board_BattlePassProView& board, int level) {
   GameObject& object = SceneParts::Child("Tab_BattlePassPro (" + std::to_string(level) + ")", list,

@@ -16,6 +16,7 @@ void FillEventsDailySteps() {
 void RegisterEventsTemplates() {
   RegisterBattlePassTemplate();
   RegisterBattlePassProTemplate();
+  RegisterEventSeasonPassTemplate();
 }
 
 void FillEventsStoreGrants() { PassVipRow::RegisterOwedPurchases(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The battle passes' board templates "Boards/Board_BattlePass" and "Boards/Board_BattlePassPro".
+// The events' board templates "Boards/Board_BattlePass", "Boards/Board_BattlePassPro" and
+// "Boards/Board_EventSeasonPass".
 void RegisterEventsTemplates();
 
 // Gives the daily reset the events' steps: the mission pass's new daily missions, the classic

@@ -35,6 +35,20 @@ Column RewardColumn(GameObject& row, engine::Component& owner, const std::string
 
 }  // namespace
 
+engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, float size,
+                         engine::Vector2 rect, int order) {
+  engine::TextLabel& label = BoardParts::Text(parent, name, key, at, size, rect);
+  label.SetSortingOrder(order);
+  return label;
+}
+
+ButtonEvents& Button(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, engine::Component& owner,
+                     std::function<void()> onClick, engine::Vector2 size, int order) {
+  ButtonEvents& button = BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
+  BoardParts::InFrontOf(button, order);
+  return button;
+}
+
 GameObject& Marked(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at, engine::Vector2 size,
                    int order) {
   GameObject& mark = SceneParts::Child(name, parent, at);

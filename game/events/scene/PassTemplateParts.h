@@ -19,6 +19,13 @@ inline constexpr int kPopupOrder = kHeaderOrder + 30;
 engine::GameObject& Marked(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
                            engine::Vector2 size, int order);
 
+// A label of `key`'s text (or left for the board) drawn at `order`.
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, float size,
+                         engine::Vector2 rect, int order);
+// A button on the scene's touch layer, drawn just in front of `order`.
+ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                     engine::Component& owner, std::function<void()> onClick, engine::Vector2 size, int order);
+
 // A see-through dark cover over what lies behind it; hidden.
 engine::GameObject& DarkCover(engine::GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size, int order);
 

@@ -1,4 +1,6 @@
 #pragma once
-// The two pass boards' templates, "Boards/Board_BattlePass" and "Boards/Board_BattlePassPro".
+// The events' board templates: "Boards/Board_BattlePass", "Boards/Board_BattlePassPro" and
+// "Boards/Board_EventSeasonPass".
 void RegisterBattlePassTemplate();
 void RegisterBattlePassProTemplate();
+void RegisterEventSeasonPassTemplate();

@@ -125,6 +125,11 @@ bool E::IsDoubleCoinEvent() {
   return periodEnd && SecondsUntil(*periodEnd) > 0;
 }
 
+TimeSpan E::DoubleTimeRemain() {
+  const std::optional<DateTime> periodEnd = Stored(KeyDoubleEnd);
+  return periodEnd && SecondsUntil(*periodEnd) > 0 ? *periodEnd - DateTime::Now() : TimeSpan::zero();
+}
+
 int E::StageCoinsMultiple() { return (IsBuyCombo() ? 3 : 1) * (IsDoubleCoinEvent() ? 2 : 1); }
 
 int E::GetStock(int row) { return PlayerPreferences::GetInt("STOCK_EXCHANGE_EVENT1_" + std::to_string(row), 0); }

@@ -61,6 +61,8 @@ class Board_EventSeasonPass {
   static bool IsDoubleTime();
   // A double period runs now (opens none).
   static bool IsDoubleCoinEvent();
+  // Time left of the double period; zero without one.
+  static TimeSpan DoubleTimeRemain();
   // The stage event coins' factor on a won stage: x3 with the combo, x2 in a double period.
   static int StageCoinsMultiple();
   static int GetStock(int row);

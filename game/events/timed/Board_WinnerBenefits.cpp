@@ -91,6 +91,19 @@ void W::SetTimeOpen() {
 bool W::IsWaitActiveEvent() { return PlayerPreferences::GetInt("IS_EVENT_WINNER_BENEFITS_WAITTING", 0) == 1; }
 void W::SetWaitActiveEvent(bool value) { PlayerPreferences::SetInt("IS_EVENT_WINNER_BENEFITS_WAITTING", value ? 1 : 0); }
 
+void W::CheckWait() {
+  if (!IsWaitActiveEvent()) return;
+  const std::optional<DateTime> check = EventClock::Stored(KeyCheckTimer);
+  if (!check) {
+    Store(KeyOpen, DateTime::Now().AddSeconds(Board_EventSeasonPass::kOpenDelay));
+  } else if (SecondsUntil(*check) < 0) {
+    Board_EventSeasonPass::SetTimeOpen();
+  } else {
+    return;
+  }
+  SetWaitActiveEvent(false);
+}
+
 int W::IndexBenefit() { return PlayerPreferences::GetInt("INDEX_BENEFIT", -1); }
 void W::SetIndexBenefit(int value) { PlayerPreferences::SetInt("INDEX_BENEFIT", value); }
 int W::MultipleBenefit() { return PlayerPreferences::GetInt("MULTIPLE_BENEFIT", 1); }

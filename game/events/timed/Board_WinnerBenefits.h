@@ -51,6 +51,10 @@ class Board_WinnerBenefits {
   static void SetTimeOpen();
   static bool IsWaitActiveEvent();
   static void SetWaitActiveEvent(bool value);
+  // The map's once-a-second look at the wait while this event is closed: with no check time,
+  // this event opens 20 minutes from now; once the check time has passed, the event-coin event
+  // is scheduled. Either way the wait ends; before the check time it goes on.
+  static void CheckWait();
 
   // ---- the benefit and its clock ----
   static int IndexBenefit();

@@ -82,6 +82,7 @@ void BuildHomeScene() {
                             {BoardID::BoardTradeDevices, "Board_SellDevices"},
                             {BoardID::BoardBattlePass, "Board_BattlePass"},
                             {BoardID::BoardBattlePass2, "Board_BattlePassPro"},
+                            {BoardID::BoardEvent1, "Board_EventSeasonPass"},
                             {BoardID::BoardShopBig, "Board_Shop"},
                             {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
                             {BoardID::BoardUserProfile, "Board_UserProfile"},
