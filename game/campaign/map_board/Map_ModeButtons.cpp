@@ -92,8 +92,9 @@ void Map_ModeButtons::UpdateEventButtons() {
   const bool eventOpen = Board_EventSeasonPass::IsOpen();
   Show(btnEvent1, eventOpen);
   if (eventOpen) Board_EventSeasonPass::IsDoubleTime();
-  // The winners' board is not built yet: its button stays hidden, its wait still runs.
-  if (!Board_WinnerBenefits::IsOpen()) Board_WinnerBenefits::CheckWait();
+  const bool benefitsOpen = Board_WinnerBenefits::IsOpen();
+  Show(btnSpecInrerest, benefitsOpen);
+  if (!benefitsOpen) Board_WinnerBenefits::CheckWait();
 }
 
 std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
@@ -241,6 +242,11 @@ void Map_ModeButtons::OnPressedButtonOpenEvent1() {
   Board_EventSeasonPass::backBoard() = BoardID::BoardMaps;
   Board_EventSeasonPass::exitEvent() = {};
   Open(BoardID::BoardEvent1, LoadBoardMode::PopUp);
+}
+void Map_ModeButtons::OnPressedButtonSpecInrerest() {
+  Board_WinnerBenefits::backBoard() = BoardID::BoardMaps;
+  Board_WinnerBenefits::exitEvent() = {};
+  Open(BoardID::BoardWinnerBenefits, LoadBoardMode::PopUp);
 }
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }

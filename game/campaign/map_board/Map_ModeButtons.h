@@ -56,8 +56,9 @@ class Map_ModeButtons : public engine::Component {
   void OnPressedButtonTimeRewards();
   void OnPressedButtonRanks();
   void OnPressedButtonOpenEvent1();
-  // Once a second while the map shows and the timed events' gate is open: the event-coin
-  // event's button while it runs (and its double period), and the winners' wait.
+  void OnPressedButtonSpecInrerest();
+  // Once a second while the map shows and the timed events' gate is open: each event's button
+  // while it runs (the event-coin event's double period opens here), and the winners' wait.
   void UpdateEventButtons();
 
  private:

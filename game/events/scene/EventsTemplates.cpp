@@ -17,6 +17,7 @@ void RegisterEventsTemplates() {
   RegisterBattlePassTemplate();
   RegisterBattlePassProTemplate();
   RegisterEventSeasonPassTemplate();
+  RegisterWinnerBenefitsTemplate();
 }
 
 void FillEventsStoreGrants() { PassVipRow::RegisterOwedPurchases(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The events' board templates "Boards/Board_BattlePass", "Boards/Board_BattlePassPro" and
-// "Boards/Board_EventSeasonPass".
+// The events' board templates "Boards/Board_BattlePass", "Boards/Board_BattlePassPro",
+// "Boards/Board_EventSeasonPass" and "Boards/Board_WinnerBenefits".
 void RegisterEventsTemplates();
 
 // Gives the daily reset the events' steps: the mission pass's new daily missions, the classic

@@ -83,6 +83,7 @@ void BuildHomeScene() {
                             {BoardID::BoardBattlePass, "Board_BattlePass"},
                             {BoardID::BoardBattlePass2, "Board_BattlePassPro"},
                             {BoardID::BoardEvent1, "Board_EventSeasonPass"},
+                            {BoardID::BoardWinnerBenefits, "Board_WinnerBenefits"},
                             {BoardID::BoardShopBig, "Board_Shop"},
                             {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
                             {BoardID::BoardUserProfile, "Board_UserProfile"},
