@@ -15,6 +15,7 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Board_Players.h"
@@ -88,10 +89,18 @@ void Map_ModeButtons::ShowButtons() {
   if (!Board_EventSeasonPass::IsFirstTimeEvent()) InvokeRepeating(&Map_ModeButtons::UpdateEventButtons, 0, 1);
 }
 
+void Map_ModeButtons::ShowEventTime() {
+  const bool doubled = Board_EventSeasonPass::IsDoubleTime(), combo = Board_EventSeasonPass::IsBuyCombo();
+  if (!textEventTime) return;
+  const char* mark = doubled ? (combo ? "txt_x6_event" : "txt_double_event") : combo ? "txt_x3_event" : nullptr;
+  const std::string time = MyLibrary::GetFullTimeStringNoChar(TotalSeconds(Board_EventSeasonPass::GetTimeRemain()));
+  textEventTime->SetText(mark ? LanguageManager::GetText(mark) + " " + time : time);
+}
+
 void Map_ModeButtons::UpdateEventButtons() {
   const bool eventOpen = Board_EventSeasonPass::IsOpen();
   Show(btnEvent1, eventOpen);
-  if (eventOpen) Board_EventSeasonPass::IsDoubleTime();
+  if (eventOpen) ShowEventTime();
   const bool benefitsOpen = Board_WinnerBenefits::IsOpen();
   Show(btnSpecInrerest, benefitsOpen);
   if (!benefitsOpen) Board_WinnerBenefits::CheckWait();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/exchange/EventExchange.h"
 #include "game/events/timed/Board_EventSeasonPass.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -122,6 +124,8 @@ void Board_EventSeasonPassView::OnPurchased(int slot) {
     ShowBalance();
     ShowRows();
   }
+  if (const int points = IAP_Manager::GetVipPoint(listIdPurchase[static_cast<std::size_t>(slot)]); points >= 1)
+    ShowReachVipNotice(Board_Vip::ReachVip(points));
 }
 
 void Board_EventSeasonPassView::UpdateTimes() {

@@ -143,6 +143,31 @@ TEST_F(TimedEventsTest, TheWinnersEventOpensOnlyBehindTheGateAtItsTime) {
       << "a running event that lost its times runs 14 days";
 }
 
+TEST_F(TimedEventsTest, TheWaitEndsByOpeningAnEventOnceItsCheckTimeAllows) {
+  const struct {
+    const char* name;
+    double checkIn;  // seconds from now; 0: no check time
+    bool waiting;
+    std::string_view scheduled;  // the key that holds an opening 20 minutes ahead, "" none
+  } cases[] = {
+      {"no check time", 0, false, W::KeyOpen},
+      {"check time ahead", 3600, true, ""},
+      {"check time passed", -60, false, E::KeyToOpen},
+  };
+  for (const auto& c : cases) {
+    foundation::testing::ManualClockRun fresh;
+    fresh.SetLocal(7, 2026, 3, 10, 15);
+    W::SetWaitActiveEvent(true);
+    if (c.checkIn != 0) StoreAt(W::KeyCheckTimer, DateTime::Now().AddSeconds(c.checkIn));
+    W::CheckWait();
+    EXPECT_EQ(W::IsWaitActiveEvent(), c.waiting) << c.name;
+    for (std::string_view key : {W::KeyOpen, E::KeyToOpen}) {
+      if (key == c.scheduled) EXPECT_NEAR(MinutesLeft(key), 20, 0.01) << c.name;
+      else EXPECT_FALSE(Read(key)) << c.name << ": " << key;
+    }
+  }
+}
+
 TEST_F(TimedEventsTest, TheBenefitClockFillsByItsOffersWithinTheirDailyStocks) {
   EXPECT_FALSE(W::IsAvailableWinCoinBonus()) << "\"NONE\" holds no clock";
   W::SelectBenefit(0);

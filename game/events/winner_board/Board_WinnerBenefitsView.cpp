@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 
@@ -104,6 +106,7 @@ void Board_WinnerBenefitsView::OnPressedButtonBuyTimeCoinsWithIAP() {
     if (!bought || !self) return;
     W::TakeOffer(W::Pack);
     self->ShowOffers();
+    if (const int points = IAP_Manager::GetVipPoint(W::kPackProduct); points >= 1) ShowReachVipNotice(Board_Vip::ReachVip(points));
   });
 }
 
