@@ -10,6 +10,7 @@
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/battlepass_board/PassVipRow.h"
+#include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -48,6 +49,11 @@ std::vector<Tab_BattlePassMission*> MissionRows(const engine::Ref<engine::GameOb
 
 void Board_BattlePassProView::CollectRows() {
   initialized_ = true;
+  if (parentInfoKills) {
+    std::vector<int> points;
+    for (int level = 0; level < P::MaxLevel; ++level) points.push_back(P::GetLevelUpPoints(level));
+    PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true), points);
+  }
   if (parentTabs)
     for (Tab_BattlePassPro* row : parentTabs->GetComponentsInChildren<Tab_BattlePassPro>(true)) levelRows_.emplace_back(row);
   for (Tab_BattlePassMission* row : MissionRows(parentTabDailyMissions, P::NumberDailyMissions)) missionRows_.emplace_back(row);
@@ -265,10 +271,14 @@ void Board_BattlePassProView::OnPressedButtonExitRewardCover() {
   Show(parentRewards, false);
 }
 
+void Board_BattlePassProView::OnPressedButtonOpenInfo() {
+  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+}
+
 void Board_BattlePassProView::OnPressedButtonBack() {
   for (const engine::Ref<Popup_Notices>& popup : {engine::Ref<Popup_Notices>(popupBattlePassLevelUp),
                                                   engine::Ref<Popup_Notices>(popupChangeMissions), popupResuftChange,
-                                                  popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip}) {
+                                                  popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip, popupInfo}) {
     if (IsShown(popup)) {
       popup->OnPressedButtonExit();
       return;

@@ -36,6 +36,8 @@ class Board_BattlePassProView : public Board {
   engine::Ref<Popup_BattlePassLevelUp> popupBattlePassLevelUp;
   engine::Ref<Popup_ChangeMissions> popupChangeMissions;
   engine::Ref<Popup_Notices> popupResuftChange, popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip;
+  engine::Ref<Popup_Notices> popupInfo;             // the cumulative points of the 67 levels
+  engine::Ref<engine::GameObject> parentInfoKills;  // the strip's PointBattlePass cells
   engine::Ref<engine::GameObject> parentRewards, coverRewards;
   float rowStep = 2;
 
@@ -47,6 +49,7 @@ class Board_BattlePassProView : public Board {
   void OnPressedButtonTab(int index);
   void OnPressedButtonBack();
   void OnPressedButtonExitRewardCover();
+  void OnPressedButtonOpenInfo();
   void OnClickFree(int level);
   void OnClickVip(int level);
   // The VIP-row offer, only while the row is not bought; its confirm buys the row.

@@ -9,6 +9,7 @@
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/battlepass_board/PassTap.h"
 #include "game/events/battlepass_board/PassVipRow.h"
+#include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -47,6 +48,9 @@ Board_BattlePassView::KillProgress Board_BattlePassView::GetKillProgress(int kil
 
 void Board_BattlePassView::CollectRows() {
   initialized_ = true;
+  if (parentInfoKills)
+    PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true),
+                               {Board_BattlePass::allLevelKillsCount.begin(), Board_BattlePass::allLevelKillsCount.end()});
   if (!parentTabs) return;
   for (Tab_BattlePass* tab : parentTabs->GetComponentsInChildren<Tab_BattlePass>(true)) tabs_.emplace_back(tab);
 }
@@ -160,8 +164,12 @@ void Board_BattlePassView::OnPressedButtonExitRewardCover() {
   Show(parentRewards, false);
 }
 
+void Board_BattlePassView::OnPressedButtonOpenInfo() {
+  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+}
+
 void Board_BattlePassView::OnPressedButtonBack() {
-  for (const engine::Ref<Popup_Notices>& popup : {popupConfirmBuy, popupNoVideo}) {
+  for (const engine::Ref<Popup_Notices>& popup : {popupConfirmBuy, popupNoVideo, popupInfo}) {
     if (IsShown(popup)) {
       popup->OnPressedButtonExit();
       return;

@@ -27,6 +27,8 @@ class Board_BattlePassView : public Board {
   engine::Ref<engine::GameObject> listParent;  // what moves to bring the reached row into view
   engine::Ref<engine::GameObject> parentRewards, coverRewards;
   engine::Ref<Popup_Notices> popupConfirmBuy, popupNoVideo;
+  engine::Ref<Popup_Notices> popupInfo;          // the kill thresholds of the 30 levels
+  engine::Ref<engine::GameObject> parentInfoKills;  // the strip's PointBattlePass cells
   float rowStep = 2;
 
   void OpenBoard() override;
@@ -39,6 +41,7 @@ class Board_BattlePassView : public Board {
   void CollectAll(int level, PassColumn column, int multiple, bool video);
   void OnPressedButtonBack();
   void OnPressedButtonExitRewardCover();
+  void OnPressedButtonOpenInfo();
   // The VIP-row offer (the header's buy button, a tap on a closed VIP box); its confirm buys the row.
   void OpenVipOffer();
   // The VIP row bought (or not): the row opens and the board shows it.

@@ -3,9 +3,15 @@
 // over the 67-row track.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassTrack.h"
+#include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/events/battlepass_board/Tab_BattlePassMission.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -99,6 +105,26 @@ TEST_F(MissionPassTest, TheSweepTakesTheReachedLevelsFromPointsAndTheVipRowOnceB
   taken = CollectAll(track, 1, PassColumn::Vip, 1, false);
   EXPECT_EQ(Shop_Pack::GetValueByIndex(taken.main, Shop_Pack::Gcoins), 3 * (4000 + 6000 + 8000));
   for (int level = 0; level < 3; ++level) EXPECT_TRUE(Pass::IsCollectedVip(level)) << level;
+}
+
+TEST_F(MissionPassTest, TheInformationStripShowsEachLevelsPointsAndHidesSpareCells) {
+  std::vector<PointBattlePass*> cells;
+  for (int i = 0; i < Pass::MaxLevel + 1; ++i) {
+    engine::GameObject& cell = engine::GameObject::Create("PointBattlePass");
+    auto& point = cell.AddComponent<PointBattlePass>();
+    point.textLevel = engine::GameObject::Create("Level", &cell.transform()).AddComponent<engine::TextLabel>();
+    point.textKill = engine::GameObject::Create("Kill", &cell.transform()).AddComponent<engine::TextLabel>();
+    cells.push_back(&point);
+  }
+  std::vector<int> points;
+  for (int level = 0; level < Pass::MaxLevel; ++level) points.push_back(Pass::GetLevelUpPoints(level));
+  PointBattlePass::FillStrip(cells, points);
+  EXPECT_EQ(cells[0]->textLevel->text(), "1");
+  EXPECT_EQ(cells[0]->textKill->text(), "100");
+  EXPECT_EQ(cells[65]->textKill->text(), "19,500");
+  EXPECT_EQ(cells[66]->textLevel->text(), "67");
+  EXPECT_EQ(cells[66]->textKill->text(), "19,950");
+  EXPECT_FALSE(cells[67]->gameObject().activeSelf()) << "a cell beyond the levels hides";
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ void Header(GameObject& root, Board_BattlePassProView& board) {
   board.textBPLevel = Label(header, "Level", "", {-3.6f, 0.4f}, BoardParts::kTitleSize, {1.4f, 1}, kHeaderOrder + 1);
   board.textProcess = Label(header, "Process", "", {-1.2f, 0.4f}, BoardParts::kTextSize, {3, 0.6f}, kHeaderOrder + 1);
   board.textTimeReset = Label(header, "TimeReset", "", {0, -0.4f}, BoardParts::kTextSize, {8, 0.6f}, kHeaderOrder + 1);
+  PassTemplateParts::InfoButton(header, {-3.9f, 1.4f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
   ButtonEvents& buy = Button(header, "Btn_BuyBattlePass", "", {2.8f, 0.4f}, board, [&board] { board.OpenVipOffer(); }, {2.6f, 0.9f},
                              kHeaderOrder);
   board.textPurchased = Label(buy.gameObject(), "Text", "", {0, 0}, kSmallText, {2.4f, 0.8f}, kHeaderOrder + 3);
@@ -189,6 +190,9 @@ void BuildBattlePassProBoard(GameObject& root) {
   MissionsTab(root, board);
   Header(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
+  const PassTemplateParts::InfoStrip info = PassTemplateParts::Info(root, Board_BattlePassPro::MaxLevel, "txt_battlepass", "txt_bp_points_info");
+  board.popupInfo = *info.popup;
+  board.parentInfoKills = *info.cells;
   Popups(root, board);
   root.SetActive(false);
 }

@@ -43,6 +43,7 @@ void Header(GameObject& root, Board_BattlePassView& board) {
   board.textKills->SetSortingOrder(kHeaderOrder + 1);
   board.textTimeReset = BoardParts::Text(header, "TimeReset", "", {0, -1.1f}, BoardParts::kTextSize, {8, 0.7f});
   board.textTimeReset->SetSortingOrder(kHeaderOrder + 1);
+  PassTemplateParts::InfoButton(header, {-3.8f, 1.7f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
   ButtonEvents& buy = BoardParts::Button(header, "Btn_BuyBattlePass", "txt_upgrade", {3.2f, 1.7f}, CampaignParts::kTouch, board,
                                         [&board] { board.OpenVipOffer(); });
   BoardParts::InFrontOf(buy, kHeaderOrder);
@@ -64,6 +65,9 @@ void BuildBattlePassBoard(GameObject& root) {
   for (int level = 0; level < Board_BattlePass::kLevels; ++level) Row(list, board, level);
   Header(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
+  const PassTemplateParts::InfoStrip info = PassTemplateParts::Info(root, Board_BattlePass::kLevels, "txt_battlepass", "txt_bp_kills_info");
+  board.popupInfo = *info.popup;
+  board.parentInfoKills = *info.cells;
   root.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/scene/PassTemplateParts.h"
 
 #include "game/campaign/scene/CampaignParts.h"
+#include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 
@@ -114,6 +115,29 @@ NoticeButtons NoticeLook(GameObject& root, Popup_Notices& notice, const char* he
   BoardParts::InFrontOf(exit, kPopupOrder);
   root.SetActive(false);
   return {&confirm.gameObject(), &exit.gameObject()};
+}
+
+InfoStrip Info(GameObject& root, int cells, const char* header, const char* info) {
+  GameObject& object = SceneParts::Child("PopupInfo", root);
+  auto& popup = object.AddComponent<Popup_Notices>();
+  const NoticeButtons buttons = NoticeLook(object, popup, header, info);
+  buttons.confirm->SetActive(false);
+  popup.textInfo->transform().SetLocalPosition({0, 2.2f, 0});
+  constexpr int kColumns = 10;
+  GameObject& strip = SceneParts::Child("ParentInfoKills", object, {-3.6f, 1.2f, -0.01f});
+  for (int i = 0; i < cells; ++i) {
+    GameObject& cell = SceneParts::Child("PointBattlePass (" + std::to_string(i) + ")", strip,
+                                         {0.8f * static_cast<float>(i % kColumns), -0.5f * static_cast<float>(i / kColumns), 0});
+    auto& point = cell.AddComponent<PointBattlePass>();
+    point.textLevel = Label(cell, "Level", "", {0, 0.1f}, 2.2f, {0.8f, 0.25f}, kPopupOrder + 2);
+    point.textKill = Label(cell, "Kill", "", {0, -0.12f}, 1.8f, {0.8f, 0.22f}, kPopupOrder + 2);
+  }
+  return {&popup, &strip};
+}
+
+void InfoButton(GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick, int order) {
+  ButtonEvents& button = Button(parent, "Btn_Info", "", at, owner, std::move(onClick), {0.8f, 0.8f}, order);
+  Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {0.6f, 0.6f}, order + 3).SetText("?");
 }
 
 void Footer(GameObject& root, engine::Component& owner, std::function<void()> onBack) {

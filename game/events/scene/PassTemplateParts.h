@@ -48,6 +48,17 @@ struct NoticeButtons {
 };
 NoticeButtons NoticeLook(engine::GameObject& root, Popup_Notices& notice, const char* header, const char* info);
 
+// The information popup with a threshold strip of `cells` PointBattlePass cells in rows of
+// ten, its header and info the texts of the keys; the popup and the strip, for the board.
+struct InfoStrip {
+  Popup_Notices* popup;
+  engine::GameObject* cells;
+};
+InfoStrip Info(engine::GameObject& root, int cells, const char* header, const char* info);
+
+// A small "?" button that opens a board's information popup.
+void InfoButton(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick, int order);
+
 // A footer strip with the Back button.
 void Footer(engine::GameObject& root, engine::Component& owner, std::function<void()> onBack);
 
