@@ -247,15 +247,19 @@ void Map_ModeButtons::OnPressedButtonOpenBatllePass2() {
   Board_BattlePassPro::currentTab() = 0;
   Open(BoardID::BoardBattlePass2, LoadBoardMode::Single);
 }
+void Map_ModeButtons::OpenEventBoard(BoardID id, BoardID& backBoard, std::function<void()>& exitEvent) {
+  backBoard = BoardID::BoardMaps;
+  SetDrag(false);
+  exitEvent = [self = engine::Ref<Map_ModeButtons>(*this)] {
+    if (self) self->SetDrag(true);
+  };
+  Open(id, LoadBoardMode::PopUp);
+}
 void Map_ModeButtons::OnPressedButtonOpenEvent1() {
-  Board_EventSeasonPass::backBoard() = BoardID::BoardMaps;
-  Board_EventSeasonPass::exitEvent() = {};
-  Open(BoardID::BoardEvent1, LoadBoardMode::PopUp);
+  OpenEventBoard(BoardID::BoardEvent1, Board_EventSeasonPass::backBoard(), Board_EventSeasonPass::exitEvent());
 }
 void Map_ModeButtons::OnPressedButtonSpecInrerest() {
-  Board_WinnerBenefits::backBoard() = BoardID::BoardMaps;
-  Board_WinnerBenefits::exitEvent() = {};
-  Open(BoardID::BoardWinnerBenefits, LoadBoardMode::PopUp);
+  OpenEventBoard(BoardID::BoardWinnerBenefits, Board_WinnerBenefits::backBoard(), Board_WinnerBenefits::exitEvent());
 }
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }

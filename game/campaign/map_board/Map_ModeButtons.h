@@ -66,6 +66,8 @@ class Map_ModeButtons : public engine::Component {
  private:
   // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.
   void OpenMode(int threshold, BoardID id);
+  // Opens an event board over the map with the map's drag off; the board's Back turns it on.
+  void OpenEventBoard(BoardID id, BoardID& backBoard, std::function<void()>& exitEvent);
   // The event button's time left (days:hours:minutes:seconds) after its X2, X3 or X6 mark.
   void ShowEventTime();
   void Open(BoardID id, LoadBoardMode mode);

@@ -1,7 +1,8 @@
 #pragma once
 // The events runs' fixture: a fresh data folder whose stand-in store completes every purchase at
-// once, an input script of taps, the game's scenes with a player past the tutorial on stage 10,
-// frames run up to a count, and screenshots named "events_" + name.
+// once, an input script of taps, the game's scenes with a player past the tutorial on stage 10
+// who has seen the map's pass strip before, frames run up to a count, and screenshots named
+// "events_" + name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,8 @@ class EventsRun : public ::testing::Test {
     KeepVideoOfferShut();  // the video offer would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     PlayerPreferences::SetInt("StageTarget", 10);
+    // The map first showed the classic pass long ago (its first showing starts a fresh season).
+    PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);
   }
   void RunTo(int last) {
     while (engine->framesRun() < last) engine->Frame();
