@@ -12,6 +12,7 @@
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/online/boards/OnlineTemplates.h"
+#include "game/packs/scene/PacksSteps.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
@@ -36,6 +37,7 @@ void DefineGameScenes() {
   RegisterUpgradeTemplates();
   RegisterShopTemplates();
   FillShopSteps();
+  FillPacksDailySteps();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();

@@ -91,6 +91,7 @@ TEST(SupplyGiftSpinner, ATrialSlotShowsItsTrialOrTheCardItPaysWithoutOne) {
 
 TEST(SupplyGiftSpinner, NothingLeftTodayClosesItAndTakesTheGiftShopsVideoPack) {
   SpinnerRun run;
+  Shop_Gifts::CheckDailyReset();  // the day's redraw offers the gift shop's free pack
   for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, true);
   ASSERT_TRUE(Shop_Gifts::IsPackVideoReady());
   run.Frames(60);

@@ -60,6 +60,7 @@ TEST(OlderVideoPopup, OnlyTheNextPackStartsAVideo) {
 TEST(OlderVideoPopup, TheThirdPackGrantsItsRowGemsFirstAndClosesTheGiftShopsPack) {
   VideoPopupRun run;
   ASSERT_TRUE(run.Open());
+  Shop_Gifts::CheckDailyReset();  // the day's redraw offers the gift shop's free pack
   ASSERT_TRUE(Shop_Gifts::IsPackVideoReady());
   Old::SetCountVideo(2);
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems();

@@ -39,7 +39,10 @@ void ShowSpecialPacks() {}       // the special packs
 // The gift shop's daily video pack as the older supply-gift popup, once a run and day, made once
 // under the board: the popup's exit leaves its hiding to the board.
 void ShowVideoOffers(engine::Transform& board) {
-  if (MyLibrary::IsNewDayLocalTime(Shop_Gifts::kDailyKey)) Shop_Gifts::CheckDailyReset();
+  if (MyLibrary::IsNewDayLocalTime(Shop_Gifts::kDailyKey)) {
+    Shop_Gifts::SetIsDailyReset(true);
+    Shop_Gifts::CheckDailyReset();
+  }
   if (!Shop_Gifts::IsPackVideoReady() || Popup_WatchVideosOld::isAppear() || Popup_WatchVideosOld::CountVideo() > 2) return;
   const engine::Template* source = engine::Resources::TryLoad(Popup_WatchVideosOld::kTemplate);
   if (!source) return;

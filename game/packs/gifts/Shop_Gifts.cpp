@@ -11,19 +11,49 @@
 
 namespace {
 
-std::string PackKey(int i) { return Shop_Gifts::kPackKey + std::to_string(i); }
+std::string Indexed(const char* key, int i) { return key + std::to_string(i); }
 
-void StartVideoPackWait() {
-  PlayerPreferences::SetInt(Shop_Gifts::kWaitKey, Shop_Gifts::VideoPackWait());
-  MyLibrary::UpdateSystemTimeSaved(Shop_Gifts::kStampKey);
+bool IsFreeTrialRunning() {
+  const float length = Shop_Gifts::TimePremiumFreeLanguage();
+  if (length == 0) return false;
+  const double passed = MyLibrary::GetTotalSecondsTravelTime(Shop_Gifts::kTrialStampKey);
+  return passed < 0 || passed < length;  // a missing stamp counts as not passed
 }
 
 }  // namespace
 
-void Shop_Gifts::ChangeRewards(int& /*index*/, int& /*value*/, int /*val1*/, int /*val2*/, int /*idPack*/) {}
+// ---- limited packs ----
+
+int Shop_Gifts::GetLimitedPackIndex(int i) { return PlayerPreferences::GetInt(Indexed("SPEC_ACTIVE", i), -1); }
+
+bool Shop_Gifts::IsTimeLimitedExpired(int i) {
+  const double passed = MyLibrary::GetTotalSecondsTravelTime(Indexed("TIME_OFF_SPEC", i));
+  return passed >= 0 && allTimeLimited.at(i) <= passed;
+}
+
+void Shop_Gifts::ActiveLimitedPack(int i) {
+  PlayerPreferences::SetInt(Indexed("SPEC_ACTIVE", i), i);
+  MyLibrary::UpdateSystemTimeSaved(Indexed("TIME_OFF_SPEC", i));
+  DrawSlotFlags(LimitedProduct(i));
+}
+
+void Shop_Gifts::ResetLimitedPack(int i) {
+  PlayerPreferences::SetInt(Indexed("SPEC_ACTIVE", i), -1);
+  if (i == 2) SetIsBeginnerReset(true);
+}
+
+bool Shop_Gifts::IsBeginnerReset() { return PlayerPreferences::GetInt("IsBeginnerReset", 0) == 1; }
+void Shop_Gifts::SetIsBeginnerReset(bool value) { PlayerPreferences::SetInt("IsBeginnerReset", value ? 1 : 0); }
+
+bool Shop_Gifts::IsDontShowToDay(int i) { return PlayerPreferences::GetInt(Indexed("DONT_SHOW_POPUP", i), 0) == 1; }
+void Shop_Gifts::SetDontShowToDay(int i, bool hide) {
+  PlayerPreferences::SetInt(Indexed("DONT_SHOW_POPUP", i), hide ? 1 : 0);
+}
+
+// ---- daily packs ----
 
 int Shop_Gifts::VideoPackWait() {
-  if (GameDatas::IsProVersionActived()) return 0;
+  if (GameDatas::IsProVersionActived() || IsFreeTrialRunning()) return 0;
   const int stage = Stage_Datas::StageTarget();
   if (stage > 59 && GameDatas::StarCount() > 500) return 21600;
   if (stage > 24) return 10800;
@@ -31,25 +61,49 @@ int Shop_Gifts::VideoPackWait() {
   return 0;
 }
 
-bool Shop_Gifts::IsPackVideoReady() {
-  if (PlayerPreferences::GetInt(PackKey(0), 0) != -1 && Popup_WatchVideosOld::CountVideo() > 2) ResetDailyPack(0);
-  const int wait = PlayerPreferences::GetInt(kWaitKey, 0);
+int Shop_Gifts::GetDailyPackIndex(int d) {
+  const int index = PlayerPreferences::GetInt(Indexed(kPackKey, d), -1);
+  if (d != 0) return index;
+  if (index != -1 && Popup_WatchVideosOld::CountVideo() > 2) ResetDailyPack(0);
+  const float wait = TimeWaitResetVideo();
   if (!GameDatas::IsProVersionActived() && wait > 0 && MyLibrary::GetTotalSecondsTravelTime(kStampKey) >= wait) {
-    PlayerPreferences::SetInt(PackKey(0), 0);
+    PlayerPreferences::SetInt(Indexed(kPackKey, 0), 0);
     Popup_WatchVideosOld::SetCountVideo(0);
     MyLibrary::UpdateSystemTimeSaved(kStampKey);
   }
-  return PlayerPreferences::GetInt(PackKey(0), 0) != -1;
+  return index;  // the value read first: a change made here shows from the next call on
 }
 
-void Shop_Gifts::ResetDailyPack(int i) {
-  PlayerPreferences::SetInt(PackKey(i), -1);
-  if (i == 0) StartVideoPackWait();
+void Shop_Gifts::ResetDailyPack(int d) {
+  PlayerPreferences::SetInt(Indexed(kPackKey, d), -1);
+  if (d != 0) return;
+  PlayerPreferences::SetFloat(kWaitKey, static_cast<float>(VideoPackWait()));
+  MyLibrary::UpdateSystemTimeSaved(kStampKey);
 }
 
 void Shop_Gifts::CheckDailyReset() {
-  StartVideoPackWait();
-  PlayerPreferences::SetInt(PackKey(0), 0);
+  if (!IsDailyReset()) return;
+  SetIsDailyReset(false);
+  PlayerPreferences::SetFloat(kWaitKey, 0);
+  PlayerPreferences::SetInt(Indexed(kPackKey, 0), 0);
   Popup_WatchVideos::ResetDaily();
   Popup_WatchVideosOld::ResetDaily();
+  MyLibrary::UpdateSystemTimeSaved(kStampKey);
+  for (int d = 0; d < kDailyPacks; ++d) {
+    ResetDailyPack(d);
+    PlayerPreferences::SetInt(Indexed(kPackKey, d), d);
+    // The free pack has no product of its own: product 18 is weekly bundle 4, whose offer
+    // must not change in the middle of its week.
+    if (d != 0) DrawSlotFlags(DailyProduct(d));
+  }
 }
+
+bool Shop_Gifts::IsDailyReset() { return PlayerPreferences::GetInt("ShopDailyReset", 1) == 1; }
+void Shop_Gifts::SetIsDailyReset(bool value) { PlayerPreferences::SetInt("ShopDailyReset", value ? 1 : 0); }
+
+float Shop_Gifts::TimeWaitResetVideo() { return PlayerPreferences::GetFloat(kWaitKey, 0); }
+float Shop_Gifts::TimePremiumFreeLanguage() { return PlayerPreferences::GetFloat(kTrialLengthKey, 0); }
+void Shop_Gifts::SetTimePremiumFreeLanguage(float seconds) { PlayerPreferences::SetFloat(kTrialLengthKey, seconds); }
+
+bool Shop_Gifts::IsHasOldVideo() { return PlayerPreferences::GetInt("HAS_OLD_VIDEO_UI", 0) == 1; }
+void Shop_Gifts::SetIsHasOldVideo(bool value) { PlayerPreferences::SetInt("HAS_OLD_VIDEO_UI", value ? 1 : 0); }

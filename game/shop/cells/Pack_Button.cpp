@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/foundation/store/PlayerPreferences.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/cells/RewardCells.h"
@@ -48,8 +47,8 @@ void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const s
   Write(textStatus, status);
   if (textStatus && textStatus->transform().parent()) textStatus->transform().parent()->gameObject().SetActive(!status.empty());
   if (!parentRewards) return;
-  const int slot1 = PlayerPreferences::GetInt("SlotRandom1_" + std::to_string(product), 0);
-  const int slot2 = PlayerPreferences::GetInt("SlotRandom2_" + std::to_string(product), 0);
+  const int slot1 = Shop_Gifts::SlotFlag(1, product);
+  const int slot2 = Shop_Gifts::SlotFlag(2, product);
   int shown = 0;
   for (int index : CellIndexes(pack)) {
     if (shown >= parentRewards->childCount()) break;

@@ -1,0 +1,11 @@
+#include "game/packs/scene/PacksSteps.h"
+
+#include "game/home/startup/DailyReset.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+
+void FillPacksDailySteps() {
+  DailyReset::Fill(DailyReset::Step::GiftsDontShowToDay, [] {
+    for (int popup = 0; popup <= Shop_Gifts::kLimitedPacks; ++popup) Shop_Gifts::SetDontShowToDay(popup, false);
+    Shop_Gifts::CheckResetVideos();
+  });
+}
