@@ -22,22 +22,22 @@ bool IsFreeTrialRunning() {
 
 }  // namespace
 
-// ---- limited packs ----
+// ---- special packs ----
 
-int Shop_Gifts::GetLimitedPackIndex(int i) { return PlayerPreferences::GetInt(Indexed("SPEC_ACTIVE", i), -1); }
+int Shop_Gifts::GetSpecPackIndex(int i) { return PlayerPreferences::GetInt(Indexed("SPEC_ACTIVE", i), -1); }
 
-bool Shop_Gifts::IsTimeLimitedExpired(int i) {
+bool Shop_Gifts::IsTimeSpecExpired(int i) {
   const double passed = MyLibrary::GetTotalSecondsTravelTime(Indexed("TIME_OFF_SPEC", i));
-  return passed >= 0 && allTimeLimited.at(i) <= passed;
+  return passed >= 0 && allTimeSpecs.at(i) <= passed;
 }
 
-void Shop_Gifts::ActiveLimitedPack(int i) {
+void Shop_Gifts::ActiveSpecPack(int i) {
   PlayerPreferences::SetInt(Indexed("SPEC_ACTIVE", i), i);
   MyLibrary::UpdateSystemTimeSaved(Indexed("TIME_OFF_SPEC", i));
-  DrawSlotFlags(LimitedProduct(i));
+  DrawSlotFlags(SpecProduct(i));
 }
 
-void Shop_Gifts::ResetLimitedPack(int i) {
+void Shop_Gifts::ResetSpecPack(int i) {
   PlayerPreferences::SetInt(Indexed("SPEC_ACTIVE", i), -1);
   if (i == 2) SetIsBeginnerReset(true);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The gift shop's offers, as far as its tab, the limited pack popups, the weekly sales popup,
-// the offer cells, the home board and the supply-gift popups reach them: three limited packs
+// The gift shop's offers, as far as its tab, the special pack popups, the weekly sales popup,
+// the offer cells, the home board and the supply-gift popups reach them: three special packs
 // switched on for a lifetime, a weekly sale of two or three bundles drawn from five (seven days
 // on, two off, counted from local midnights), and three daily packs, the first a free pack that
 // leads to the supply-gift videos. Every offer's state lives in the device store.
 //
-//   Shop_Gifts::ActiveLimitedPack(2);       // the beginner pack, after the first win at stage six
+//   Shop_Gifts::ActiveSpecPack(2);          // the beginner pack, after the first win at stage six
 //   if (Shop_Gifts::StepWeekCycle()) ...;   // once a second: true when the board must refresh
 //   Shop_Gifts::ResetDailyPack(0);          // the free pack's videos were taken
 #include <array>
@@ -13,14 +13,14 @@
 
 class Shop_Gifts {
  public:
-  // Limited packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
+  // Special packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
   static constexpr int startIdProduct = 11;
-  static constexpr int kLimitedPacks = 3;
+  static constexpr int kSpecialPacks = 3;
   static constexpr int kWeeklyBundles = 5;
   static constexpr int kWeeklySlots = 3;
   static constexpr int kDailyPacks = 3;
-  // Lifetimes of limited packs 0, 1 and 2 in seconds.
-  static constexpr std::array<int, kLimitedPacks> allTimeLimited = {21600, 336699, 1036800};
+  // Lifetimes of special packs 0, 1 and 2 in seconds.
+  static constexpr std::array<int, kSpecialPacks> allTimeSpecs = {21600, 336699, 1036800};
   static constexpr int timeUpdate = 1;  // seconds between two steps of the tab's clock
   static constexpr int kWeekOnSeconds = 7 * 86400;
   static constexpr int kWeekPauseSeconds = 2 * 86400;
@@ -34,24 +34,24 @@ class Shop_Gifts {
   static constexpr const char* kTrialStampKey = "TimePremiumFreeLanguageActive";
 
   // Product indices and the tab's pack ids.
-  static int LimitedProduct(int i) { return startIdProduct + i; }
-  static int WeeklyProduct(int w) { return startIdProduct + kLimitedPacks + w; }
-  static int DailyProduct(int d) { return d == 0 ? -1 : startIdProduct + kLimitedPacks + kWeeklyBundles - 1 + d; }
-  static int LimitedPackId(int i) { return 100 + i; }
+  static int SpecProduct(int i) { return startIdProduct + i; }
+  static int WeeklyProduct(int w) { return startIdProduct + kSpecialPacks + w; }
+  static int DailyProduct(int d) { return d == 0 ? -1 : startIdProduct + kSpecialPacks + kWeeklyBundles - 1 + d; }
+  static int SpecPackId(int i) { return 100 + i; }
   static int WeeklyPackId(int w) { return 200 + w; }
   static int DailyPackId(int d) { return 300 + d; }
 
-  // ---- limited packs ----
-  static int GetLimitedPackIndex(int i);  // i while on, -1 while off
+  // ---- special packs ----
+  static int GetSpecPackIndex(int i);  // i while on, -1 while off
   // Whether pack i's lifetime has run out since it was switched on; never for an unstamped pack.
-  static bool IsTimeLimitedExpired(int i);
+  static bool IsTimeSpecExpired(int i);
   // Switches pack i on: restarts its lifetime and draws its product's random-slot flags.
-  static void ActiveLimitedPack(int i);
+  static void ActiveSpecPack(int i);
   // Switches pack i off; the beginner pack (2) stays off for good.
-  static void ResetLimitedPack(int i);
+  static void ResetSpecPack(int i);
   static bool IsBeginnerReset();
   static void SetIsBeginnerReset(bool value);
-  // Pack popup i (0 to 2 the limited packs, 3 the weekly sales) is not to open again today.
+  // Pack popup i (0 to 2 the special packs, 3 the weekly sales) is not to open again today.
   static bool IsDontShowToDay(int i);
   static void SetDontShowToDay(int i, bool hide);
 

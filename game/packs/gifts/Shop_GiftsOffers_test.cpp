@@ -1,4 +1,4 @@
-// The gift shop's timed offers: product and pack ids, limited pack lifetimes, the weekly
+// The gift shop's timed offers: product and pack ids, special pack lifetimes, the weekly
 // cycle and draw, the daily redraw's random slots, and the random-slot swap.
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST(GiftShopIds, ProductsAndPackIdsFollowTheCatalogue) {
   const struct {
     int product, packId, expectedProduct, expectedPackId;
   } cases[] = {
-      {Shop_Gifts::LimitedProduct(0), Shop_Gifts::LimitedPackId(0), 11, 100},
-      {Shop_Gifts::LimitedProduct(2), Shop_Gifts::LimitedPackId(2), 13, 102},
+      {Shop_Gifts::SpecProduct(0), Shop_Gifts::SpecPackId(0), 11, 100},
+      {Shop_Gifts::SpecProduct(2), Shop_Gifts::SpecPackId(2), 13, 102},
       {Shop_Gifts::WeeklyProduct(0), Shop_Gifts::WeeklyPackId(0), 14, 200},
       {Shop_Gifts::WeeklyProduct(4), Shop_Gifts::WeeklyPackId(4), 18, 204},
       {Shop_Gifts::DailyProduct(0), Shop_Gifts::DailyPackId(0), -1, 300},
@@ -37,25 +37,25 @@ TEST(GiftShopIds, ProductsAndPackIdsFollowTheCatalogue) {
     EXPECT_EQ(c.product, c.expectedProduct);
     EXPECT_EQ(c.packId, c.expectedPackId);
   }
-  EXPECT_EQ(Shop_Gifts::allTimeLimited, (std::array<int, 3>{21600, 336699, 1036800}));
+  EXPECT_EQ(Shop_Gifts::allTimeSpecs, (std::array<int, 3>{21600, 336699, 1036800}));
 }
 
-TEST_F(GiftShopOffers, ALimitedPackExpiresExactlyAtItsLifetime) {
-  for (int i = 0; i < Shop_Gifts::kLimitedPacks; ++i) {
+TEST_F(GiftShopOffers, ASpecialPackExpiresExactlyAtItsLifetime) {
+  for (int i = 0; i < Shop_Gifts::kSpecialPacks; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(Shop_Gifts::GetLimitedPackIndex(i), -1);
-    EXPECT_FALSE(Shop_Gifts::IsTimeLimitedExpired(i)) << "never stamped, never expired";
-    Shop_Gifts::ActiveLimitedPack(i);
-    EXPECT_EQ(Shop_Gifts::GetLimitedPackIndex(i), i);
+    EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(i), -1);
+    EXPECT_FALSE(Shop_Gifts::IsTimeSpecExpired(i)) << "never stamped, never expired";
+    Shop_Gifts::ActiveSpecPack(i);
+    EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(i), i);
     EXPECT_TRUE(PlayerPreferences::HasKey("SlotRandom1_" + std::to_string(11 + i)));
-    Later(Shop_Gifts::allTimeLimited[i] - 1);
-    EXPECT_FALSE(Shop_Gifts::IsTimeLimitedExpired(i));
+    Later(Shop_Gifts::allTimeSpecs[i] - 1);
+    EXPECT_FALSE(Shop_Gifts::IsTimeSpecExpired(i));
     Later(1);
-    EXPECT_TRUE(Shop_Gifts::IsTimeLimitedExpired(i));
-    Shop_Gifts::ActiveLimitedPack(i);
-    EXPECT_FALSE(Shop_Gifts::IsTimeLimitedExpired(i)) << "switching it on again restarts its lifetime";
-    Shop_Gifts::ResetLimitedPack(i);
-    EXPECT_EQ(Shop_Gifts::GetLimitedPackIndex(i), -1);
+    EXPECT_TRUE(Shop_Gifts::IsTimeSpecExpired(i));
+    Shop_Gifts::ActiveSpecPack(i);
+    EXPECT_FALSE(Shop_Gifts::IsTimeSpecExpired(i)) << "switching it on again restarts its lifetime";
+    Shop_Gifts::ResetSpecPack(i);
+    EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(i), -1);
     EXPECT_EQ(Shop_Gifts::IsBeginnerReset(), i == 2) << "only the beginner pack stays off for good";
   }
 }

@@ -5,7 +5,7 @@
 
 void FillPacksDailySteps() {
   DailyReset::Fill(DailyReset::Step::GiftsDontShowToDay, [] {
-    for (int popup = 0; popup <= Shop_Gifts::kLimitedPacks; ++popup) Shop_Gifts::SetDontShowToDay(popup, false);
+    for (int popup = 0; popup <= Shop_Gifts::kSpecialPacks; ++popup) Shop_Gifts::SetDontShowToDay(popup, false);
     Shop_Gifts::CheckResetVideos();
   });
 }
