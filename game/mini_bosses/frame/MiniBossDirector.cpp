@@ -19,8 +19,9 @@ void MiniBossDirector::Appear(std::function<void()> appeared) {
   StartRoutine(WarningBossAppear());
 }
 
-engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds) {
+engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds, float lateSeconds) {
   co_await engine::WaitForEndOfFrame{};
+  if (lateSeconds > 0) co_await engine::WaitForSeconds{lateSeconds};
   Boss_Appear::RaiseWarning(shakeSteps, shakeLevel);
   co_await engine::WaitForSeconds{waitSeconds};
   Morvix::AudioManager::PlayMusic(AllClipName::None);
@@ -55,13 +56,20 @@ int MiniBossDirector::OpenParts(const std::vector<engine::Ref<engine::GameObject
   return static_cast<int>(parts.size());
 }
 
-engine::Routine MiniBossDirector::MoveTo(engine::Vector3 target, float speed) {
+engine::Routine MiniBossDirector::Slide(engine::Ref<engine::Transform> moved, engine::Vector3 target, float speed,
+                                        float within) {
   // Positions read back through the parents are floats: within a hair is there.
-  while (engine::Vector3::Distance(transform().position(), target) > 1e-4f) {
-    transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
+  const auto away = [&] {
+    const engine::Vector3 at = moved->position();
+    return within > 0 ? engine::Vector2::Distance({at.x, at.y}, {target.x, target.y}) > within
+                      : engine::Vector3::Distance(at, target) > 1e-4f;
+  };
+  while (moved && away()) {
+    moved->SetPosition(engine::Vector3::MoveTowards(moved->position(), target, speed * engine::Time::deltaTime()));
     co_await engine::NextFrame{};
   }
 }
+
 
 engine::Routine MiniBossDirector::Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound) {
   if (aim) aim->SetEnabled(false);

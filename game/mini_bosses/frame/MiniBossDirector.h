@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 
@@ -42,9 +43,10 @@ class MiniBossDirector : public Enemy_Appear {
   // Fills the bridge's callbacks; every Appear does it again.
   virtual void WireBridge() {}
   virtual engine::Routine WarningBossAppear() = 0;
-  // The warning up to the hub's appeared call: the end of the frame, the warning effect, the
-  // alarm and a shake of `shakeSteps` at `shakeLevel`; `waitSeconds`; the music off; 0.5 s.
-  engine::Routine Warn(int shakeSteps = 150, float shakeLevel = 0.05f, float waitSeconds = 3);
+  // The warning up to the hub's appeared call: the end of the frame, `lateSeconds`, the warning
+  // effect, the alarm and a shake of `shakeSteps` at `shakeLevel`; `waitSeconds`; the music
+  // off; 0.5 s.
+  engine::Routine Warn(int shakeSteps = 150, float shakeLevel = 0.05f, float waitSeconds = 3, float lateSeconds = 0);
 
   // The handshake: sets the trigger on `animator`, clears `ended` and gives what the routine
   // awaits until the clip's ended event sets it again (or the clip is overdue).
@@ -58,8 +60,14 @@ class MiniBossDirector : public Enemy_Appear {
   // first child switched on, and is registered. Gives the number of parts.
   int OpenParts(const std::vector<engine::Ref<engine::GameObject>>& parts, bool activate);
   // Moves the mini-boss in a straight line to `target` at `speed` units a second, landing on
-  // it exactly; a mini-boss already there arrives without waiting a frame.
-  engine::Routine MoveTo(engine::Vector3 target, float speed);
+  // it exactly (or, with `within`, until it is that close in x and y); a mini-boss already
+  // there arrives without waiting a frame.
+  engine::Routine MoveTo(engine::Vector3 target, float speed, float within = 0) {
+    return Slide(transform(), target, speed, within);
+  }
+  static engine::Routine Slide(engine::Ref<engine::Transform> moved, engine::Vector3 target, float speed,
+                               float within = 0);
+
   // The common end: aim and movement stopped, a big shake, the explosion at once; 2.15 s on
   // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and
   // the drops.

@@ -1,12 +1,18 @@
 #include "game/mini_bosses/templates/MiniBossParts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
 
 using engine::GameObject;
 
@@ -49,4 +55,55 @@ std::vector<engine::Ref<GameObject>> AddSideGuns(GameObject& body, GameObject& r
     guns.emplace_back(&gun);
   }
   return guns;
+}
+
+SampledPath UpperLoop(float halfWidth, float centreY, float halfHeight) {
+  constexpr int kPoints = 32;
+  std::vector<engine::Vector2> points;
+  for (int i = 0; i <= kPoints; ++i) {
+    const float a = static_cast<float>(M_PI) * (1 + 2.f * static_cast<float>(i) / kPoints);
+    points.push_back({halfWidth * std::cos(a), centreY + halfHeight * std::sin(a)});
+  }
+  return SampledPath(std::move(points));
+}
+
+PathMover AddPathMover(GameObject& root, GameObject& body) {
+  auto& aim = body.AddComponent<Enemy_LookAtPlayer>();
+  aim.parentRotate = body.transform();
+  auto& movement = *root.GetComponent<Enemy_Movement>();
+  movement.driftWhenPlaced = false;  // it slides onto its path by itself
+  movement.endOfPathInstruction = EndOfPathInstruction::Loop;
+  movement.listSpeeds = {1.5f};
+  return {aim, movement};
+}
+
+GameObject& AddPathMiniBoss(GameObject& root, PathMiniBossDirector& director, int number, engine::Vector2 bodySize) {
+  char name[40];
+  std::snprintf(name, sizeof name, "Boss_Mini%02d_Body", number);
+  GameObject& body = AddBossRoot(root, MiniBossPoolId(number), name, bodySize).body;
+  std::snprintf(name, sizeof name, "Anim/MiniBosses/MB%02d/MB%02d", number, number);
+  auto& animator = body.AddComponent<engine::anim::Animator>();
+  animator.SetController(name);
+  director.animatorParent = animator;
+  const PathMover mover = AddPathMover(root, body);
+  director.lookatPlayer = mover.aim;
+  director.moveScript = mover.movement;
+  director.path = UpperLoop();
+
+  director.parentHealth = AddHealthPart(root, "Health", kMiniBossTurnHealth, std::min(bodySize.x, bodySize.y) * 0.7f);
+  return body;
+}
+
+engine::Ref<GameObject> AddHealthPart(GameObject& root, const std::string& name, float health, float hitBox) {
+  GameObject& part = SceneParts::Child(name, root, {0, 0, -0.1f});
+  const EnemyCore core = AddEnemyCore(part, {.sprite = "Boss_Core",
+                                             .size = 1.2f,
+                                             .hitBox = hitBox,
+                                             .health = health,
+                                             .speeds = {0},
+                                             .order = kMiniBossGunOrder,
+                                             .explosion = 91002});
+  core.movement.isTurret = false;
+  part.SetActive(false);
+  return engine::Ref<GameObject>(&part);
 }

@@ -16,12 +16,15 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/IDamageable.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/mini_bosses/frame/MiniBossDirector.h"
+#include "game/mini_bosses/frame/PathMiniBossDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/BossFightFixture_test.h"
 
@@ -36,7 +39,13 @@ struct MiniBossFight {
   int number;
   int stage;  // the campaign stage whose mini-boss wave brings it
   std::vector<Parts> (*turns)(engine::GameObject& boss);  // its turns of gun parts, in order
+  // No stage a run plays brings it: it is put down on `stage` (one without a mini-boss) as its
+  // wave's spawner would.
+  bool putDown = false;
 };
+
+// A path mini-boss has one turn: its part.
+std::vector<Parts> PartOf(engine::GameObject& boss) { return {{boss.GetComponent<PathMiniBossDirector>()->parentHealth}}; }
 
 template <class Director, auto... turn>
 std::vector<Parts> TurnsOf(engine::GameObject& boss) {
@@ -84,6 +93,11 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   StartPlay();
   Press(ship().position());  // a finger on the ship keeps the game at full speed
 
+  if (fight.putDown) {
+    engine::GameObject* placed = PoolingManager::GetObject(MiniBossPoolId(fight.number));
+    ASSERT_NE(placed, nullptr);
+    placed->GetComponent<Enemy_Sub>()->SetPosition(0, 9, 7);
+  }
   engine::GameObject* boss = nullptr;
   ASSERT_TRUE(Until([&] {
     ShootDownTheRest();
@@ -119,7 +133,8 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
 INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{1, 4, TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1, &MiniBoss1_Director::allGunCanHitTurn2>},
     MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
-    MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>}),
+    MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
+    MiniBossFight{10, 5, PartOf, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
