@@ -3,6 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/combat/core/Damager.h"
+#include "game/combat/core/Obj_Collider.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/bosses/Boss_Appear.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
@@ -70,6 +73,14 @@ engine::Routine MiniBossDirector::Slide(engine::Ref<engine::Transform> moved, en
   }
 }
 
+
+BulletCallback MiniBossDirector::HitWith(float nominal) {
+  return [nominal](engine::GameObject* touched, engine::Vector3) {
+    if (!touched) return;
+    Damager hit(Enemy_Get_Datas::GetDamagePowered(nominal));
+    Obj_Collider::Damage(touched, hit);
+  };
+}
 
 engine::Routine MiniBossDirector::Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound) {
   if (aim) aim->SetEnabled(false);

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "game/combat/core/IBullet.h"
 #include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 
@@ -67,6 +68,9 @@ class MiniBossDirector : public Enemy_Appear {
   }
   static engine::Routine Slide(engine::Ref<engine::Transform> moved, engine::Vector3 target, float speed,
                                float within = 0);
+  // A bullet's hit callback: `nominal` scaled for the mode and stage at the moment of the hit,
+  // dealt to the touched hit box's owner (nothing when it has none).
+  static BulletCallback HitWith(float nominal);
 
   // The common end: aim and movement stopped, a big shake, the explosion at once; 2.15 s on
   // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and

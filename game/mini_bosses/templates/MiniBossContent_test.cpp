@@ -19,6 +19,7 @@
 #include "game/mini_bosses/frame/PathMiniBossDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
+#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
 
@@ -40,6 +41,10 @@ const MiniBossContent kMiniBosses[] = {
     {3, {}, {}, ""},
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
     {10, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {12,
+     {"Appear", "Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
+     {"Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
+     "OnAnimationEndedEvent"},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
@@ -49,6 +54,7 @@ const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {
   if (const auto* mb1 = boss.GetComponent<MiniBoss1_Director>()) return mb1->bossAnimator.get();
   if (const auto* mb4 = boss.GetComponent<MB4_Director>()) return mb4->anim.get();
   if (const auto* path = boss.GetComponent<PathMiniBossDirector>()) return path->animatorParent.get();
+  if (const auto* mb12 = boss.GetComponent<MB12_Director>()) return mb12->animatorParent.get();
   return nullptr;
 }
 

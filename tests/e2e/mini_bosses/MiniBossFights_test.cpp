@@ -23,6 +23,7 @@
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
+#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -46,6 +47,14 @@ struct MiniBossFight {
 
 // A path mini-boss has one turn: its part.
 std::vector<Parts> PartOf(engine::GameObject& boss) { return {{boss.GetComponent<PathMiniBossDirector>()->parentHealth}}; }
+
+// A mini-boss with a part per phase: each part is a turn.
+template <class Director, auto parts>
+std::vector<Parts> PhasesOf(engine::GameObject& boss) {
+  std::vector<Parts> turns;
+  for (const auto& part : boss.GetComponent<Director>()->*parts) turns.push_back({part});
+  return turns;
+}
 
 template <class Director, auto... turn>
 std::vector<Parts> TurnsOf(engine::GameObject& boss) {
@@ -134,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{1, 4, TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1, &MiniBoss1_Director::allGunCanHitTurn2>},
     MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
-    MiniBossFight{10, 5, PartOf, true}),
+    MiniBossFight{10, 5, PartOf, true},
+    MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
