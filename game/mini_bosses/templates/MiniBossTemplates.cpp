@@ -8,6 +8,7 @@
 #include "game/mini_bosses/templates/MiniBoss3Template.h"
 #include "game/mini_bosses/templates/MiniBoss4Template.h"
 #include "game/mini_bosses/templates/MiniBoss10Template.h"
+#include "game/mini_bosses/templates/MiniBoss11Template.h"
 #include "game/mini_bosses/templates/MiniBoss12Template.h"
 
 std::string MiniBossTemplatePath(int number) {
@@ -22,5 +23,6 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(4), BuildMiniBoss4);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(10), BuildMiniBoss10);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(11), BuildMiniBoss11);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(12), BuildMiniBoss12);
 }

@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
     MiniBossFight{10, 5, PartOf, true},
+    MiniBossFight{11, 5, PartOf, true},
     MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
