@@ -42,6 +42,7 @@ const MiniBossContent kMiniBosses[] = {
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
     {10, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
     {11, {"Appear", "Transform1", "Transform2"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {13, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
     {12,
      {"Appear", "Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
      {"Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},

@@ -10,6 +10,7 @@
 #include "game/mini_bosses/templates/MiniBoss10Template.h"
 #include "game/mini_bosses/templates/MiniBoss11Template.h"
 #include "game/mini_bosses/templates/MiniBoss12Template.h"
+#include "game/mini_bosses/templates/MiniBoss13Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -25,4 +26,8 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(10), BuildMiniBoss10);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(11), BuildMiniBoss11);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(12), BuildMiniBoss12);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(13), BuildMiniBoss13);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_Boomerang", BuildMiniBoss13Boomerang);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_FallingBoomerang", BuildMiniBoss13FallingBoomerang);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_RunningBoomerang", BuildMiniBoss13RunningBoomerang);
 }

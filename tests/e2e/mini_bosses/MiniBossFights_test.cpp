@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
     MiniBossFight{10, 5, PartOf, true},
     MiniBossFight{11, 5, PartOf, true},
+    MiniBossFight{13, 5, PartOf, true},
     MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
