@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/GameLayer.h"
+#include "game/combat/guns/EnemyShot.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
@@ -80,6 +82,19 @@ BulletCallback MiniBossDirector::HitWith(float nominal) {
     Damager hit(Enemy_Get_Datas::GetDamagePowered(nominal));
     Obj_Collider::Damage(touched, hit);
   };
+}
+
+void MiniBossDirector::Shoot(int id, engine::Vector3 at, float angle, float speed, float lifetime,
+                             engine::LayerMask targetLayer, float damage, BulletCallback onDestroy) {
+  EnemyShot{.id = id,
+            .position = {at.x, at.y, GameLayer::layerBullet},
+            .angle = angle,
+            .speed = speed,
+            .lifetime = lifetime,
+            .targetLayer = targetLayer,
+            .onCollision = HitWith(damage),
+            .onDestroy = std::move(onDestroy)}
+      .Fire();
 }
 
 engine::Routine MiniBossDirector::Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound) {

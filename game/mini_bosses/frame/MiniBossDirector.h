@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/IBullet.h"
 #include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
@@ -71,6 +72,10 @@ class MiniBossDirector : public Enemy_Appear {
   // A bullet's hit callback: `nominal` scaled for the mode and stage at the moment of the hit,
   // dealt to the touched hit box's owner (nothing when it has none).
   static BulletCallback HitWith(float nominal);
+  // One bullet of pool `id` from `at` (z at the bullet depth) at `angle`, turned (0, 0, angle),
+  // whose hit deals `damage` scaled at the hit; nothing when the pool misses.
+  static void Shoot(int id, engine::Vector3 at, float angle, float speed, float lifetime, engine::LayerMask targetLayer,
+                    float damage, BulletCallback onDestroy = {});
 
   // The common end: aim and movement stopped, a big shake, the explosion at once; 2.15 s on
   // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and

@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/combat/core/GameLayer.h"
-#include "game/combat/guns/EnemyShot.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/stage/datas/GP_Datas.h"
 
@@ -17,17 +16,6 @@ engine::Routine MB13_Director::BossAttack() {
   SetActive(allGunAttacks, true);
   StartRoutine(IEAttack1());
   StartRoutine(IEAttackBoomerangRandom());
-}
-
-void MB13_Director::Shoot(int id, Vector3 at, float angle, float speed, float damage) {
-  EnemyShot{.id = id,
-            .position = {at.x, at.y, GameLayer::layerBullet},
-            .angle = angle,
-            .speed = speed,
-            .lifetime = kLifetime,
-            .targetLayer = targetLayer,
-            .onCollision = HitWith(damage)}
-      .Fire();
 }
 
 engine::Routine MB13_Director::IEAttack1() {
@@ -57,7 +45,7 @@ engine::Routine MB13_Director::IEAttack1() {
             for (int i = 0; i < 6; ++i) {
               const Vector3 p = muzzle->position();
               Shoot(bltAttack1, {p.x + 0.1f * static_cast<float>(i) - 0.3f, p.y, 0}, 150 + 10.f * static_cast<float>(i),
-                    10, damageBltAttack);
+                    10, kLifetime, targetLayer, damageBltAttack);
             }
           co_await engine::WaitForSeconds{0.2f};
         }
@@ -76,7 +64,8 @@ engine::Routine MB13_Director::IEAttack2() {
           const Vector3 p = muzzle->position();
           const float angle = 96 + 28.f * static_cast<float>(i) + static_cast<float>(random.Range(-14, 14));
           const float speed = static_cast<float>(random.Range(3, 6));
-          Shoot(bltAttack2, {p.x + 0.1f * static_cast<float>(i) - 0.3f, p.y, 0}, angle, speed, damageBltAttack2);
+          Shoot(bltAttack2, {p.x + 0.1f * static_cast<float>(i) - 0.3f, p.y, 0}, angle, speed, kLifetime, targetLayer,
+                damageBltAttack2);
         }
       co_await engine::WaitForSeconds{0.03f};
     }

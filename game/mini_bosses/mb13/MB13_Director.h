@@ -44,6 +44,5 @@ class MB13_Director : public PathMiniBossDirector {
   engine::Routine IEAttack2();
   engine::Routine IEAttackBoomerangRandom();
   engine::Routine IEMoveBoomerang(const SampledPath* path, engine::Ref<engine::Transform> boomerang);
-  void Shoot(int id, engine::Vector3 at, float angle, float speed, float damage);
   void Forget(engine::GameObject* boomerang);
 };

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/bosses_late/templates/LateBossBody.h"
-#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/enemies/controller/Enemy_Controller.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -54,8 +53,7 @@ void BuildMiniBoss13(GameObject& root) {
   auto& director = root.AddComponent<MB13_Director>();
   GameObject& body = AddPathMiniBoss(root, director, kNumber, {3.2f, 2.8f});
   director.animEvents = body.AddComponent<MB13_Animations>();
-  Obj_Collider& hitBox = AddBodyHitBox(body, {2.8f, 2.2f}, *director.parentHealth);
-  director.allColliders = {hitBox.gameObject().GetComponent<engine::Collider2D>()};
+  director.allColliders = AddBodyHitBoxFor(body, {2.8f, 2.2f}, *director.parentHealth);
   director.allGunAttacks = AddSideGuns(body, root, kNumber, -0.4f);
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   director.pointAttack1 = AddMuzzles(body, "FanPoint", {{{-0.9f, -1.3f, 0}, 180}, {{0.9f, -1.3f, 0}, 180}});

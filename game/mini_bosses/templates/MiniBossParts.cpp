@@ -9,6 +9,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/movement/Enemy_Movement.h"
+#include "game/bosses_late/templates/LateBossBody.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/mini_bosses/frame/PathMiniBossDirector.h"
@@ -57,12 +59,12 @@ std::vector<engine::Ref<GameObject>> AddSideGuns(GameObject& body, GameObject& r
   return guns;
 }
 
-SampledPath UpperLoop(float halfWidth, float centreY, float halfHeight) {
+SampledPath UpperLoop(float halfWidth, float centreY, float halfHeight, float centreX) {
   constexpr int kPoints = 32;
   std::vector<engine::Vector2> points;
   for (int i = 0; i <= kPoints; ++i) {
     const float a = static_cast<float>(M_PI) * (1 + 2.f * static_cast<float>(i) / kPoints);
-    points.push_back({halfWidth * std::cos(a), centreY + halfHeight * std::sin(a)});
+    points.push_back({centreX + halfWidth * std::cos(a), centreY + halfHeight * std::sin(a)});
   }
   return SampledPath(std::move(points));
 }
@@ -106,4 +108,8 @@ engine::Ref<GameObject> AddHealthPart(GameObject& root, const std::string& name,
   core.movement.isTurret = false;
   part.SetActive(false);
   return engine::Ref<GameObject>(&part);
+}
+
+std::vector<engine::Ref<engine::Collider2D>> AddBodyHitBoxFor(GameObject& body, engine::Vector2 size, GameObject& part) {
+  return {AddBodyHitBox(body, size, part).gameObject().GetComponent<engine::Collider2D>()};
 }

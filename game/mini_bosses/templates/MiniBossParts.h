@@ -10,6 +10,9 @@
 #include "engine/core/Object.h"
 #include "game/foundation/paths/SampledPath.h"
 
+namespace engine {
+class Collider2D;
+}
 class Enemy_LookAtPlayer;
 class Enemy_Movement;
 class PathMiniBossDirector;
@@ -32,14 +35,18 @@ std::vector<engine::Ref<engine::GameObject>> AddGunTurn(engine::GameObject& body
 std::vector<engine::Ref<engine::GameObject>> AddSideGuns(engine::GameObject& body, engine::GameObject& root, int number,
                                                          float y);
 
-// A loop over the upper field, `halfWidth` to each side and `halfHeight` around `centreY`,
-// starting at its left end.
-SampledPath UpperLoop(float halfWidth = 4, float centreY = 5, float halfHeight = 2);
+// A loop over the upper field, `halfWidth` to each side of `centreX` and `halfHeight` around
+// `centreY`, starting at its left end.
+SampledPath UpperLoop(float halfWidth = 4, float centreY = 5, float halfHeight = 2, float centreX = 0);
 
 // A hit-point part `name` of `health` on `root`, its hit box on itself, inactive until the
 // director brings it out.
 engine::Ref<engine::GameObject> AddHealthPart(engine::GameObject& root, const std::string& name, float health,
                                               float hitBox);
+
+// A body hit box of `size` on `body` that hurts `part`, off until the director switches it on.
+std::vector<engine::Ref<engine::Collider2D>> AddBodyHitBoxFor(engine::GameObject& body, engine::Vector2 size,
+                                                             engine::GameObject& part);
 
 // The body's aim and the root's movement of a mini-boss that slides onto a loop by itself and
 // follows it.
