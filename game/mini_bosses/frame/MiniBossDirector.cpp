@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/combat/beams/Beam.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/guns/EnemyShot.h"
@@ -107,6 +108,20 @@ engine::Routine MiniBossDirector::Die(Enemy_LookAtPlayer* aim, Enemy_Movement* m
   VibrateCamera::ActionVibrateStatic(30, 0.2f);
   if (bossDeathSound) EnemySound::PlaySoundBossDie();
   ReportDefeat();
+}
+
+void MiniBossDirector::ReportImpacts(const std::vector<engine::Ref<engine::GameObject>>& laserGuns,
+                                     std::function<void(engine::Transform&)> onImpact) {
+  for (const auto& gun : laserGuns)
+    if (gun)
+      if (Beam* beam = gun->GetComponentInChildren<Beam>(true)) beam->impactCallback = onImpact;
+}
+
+void MiniBossDirector::LaserHit(engine::Transform& target, Damager& damager) {
+  Obj_Collider* adapter = target.gameObject().GetComponent<Obj_Collider>();
+  if (!adapter) return;
+  adapter->Init(false);
+  if (IDamageable* hit = adapter->GetIDamageable()) hit->TakeDamage(damager, false);
 }
 
 void MiniBossDirector::Explode(engine::Vector3 at) {

@@ -22,6 +22,7 @@
 #include "game/enemies/bosses/ClipHandshake.h"
 #include "game/enemies/controller/Enemy_Appear.h"
 
+class Damager;
 class Enemy_LookAtPlayer;
 class Enemy_Movement;
 namespace engine::anim {
@@ -81,6 +82,11 @@ class MiniBossDirector : public Enemy_Appear {
   // the two death sounds (the boss-death one when `bossDeathSound`), a shake, the defeat and
   // the drops.
   engine::Routine Die(Enemy_LookAtPlayer* aim, Enemy_Movement* movement, bool bossDeathSound = true);
+  // Every Beam under `laserGuns` (inactive ones included) reports what it hits to `onImpact`.
+  static void ReportImpacts(const std::vector<engine::Ref<engine::GameObject>>& laserGuns,
+                            std::function<void(engine::Transform&)> onImpact);
+  // A laser's hit on `target`: `damager` to its hit box's damageable owner, if it has one.
+  static void LaserHit(engine::Transform& target, Damager& damager);
   // The death explosion in front of `at`.
   static void Explode(engine::Vector3 at);
   // The defeat (death events, back to the pool), then the drops burst where it died.

@@ -29,7 +29,7 @@ engine::Routine PathMiniBossDirector::EnterPath(Approach approach) {
     parentHealth->SetActive(true);
     Register(*parentHealth);
   }
-  if (approach.hitBoxes) SetHitBoxes(*approach.hitBoxes, true);
+  SetHitBoxes(allColliders, true);
   const engine::Vector2 start = path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
   co_await MoveTo({start.x, start.y, GameLayer::layerEnemy}, approach.speed, approach.within);
   if (lookatPlayer) lookatPlayer->SetEnabled(true);

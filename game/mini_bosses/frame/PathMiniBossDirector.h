@@ -5,7 +5,7 @@
 // of the path at the enemy depth and there aims and follows the path. The part's death stops
 // everything and runs the common end.
 //
-//   co_await EnterPath({.speed = 30, .within = 0.05f, .hitBoxes = &allColliders});
+//   co_await EnterPath(kFastApproach);
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,6 +28,8 @@ class PathMiniBossDirector : public MiniBossDirector {
   engine::Ref<MiniBossAnimations> animEvents;  // the bridge on the animated body
   engine::Ref<engine::anim::Animator> animatorParent;
   engine::Ref<engine::GameObject> parentHealth;  // inactive until the entry
+  // The body's hit boxes (mini-bosses 13 to 15): off through the warning, on with the part.
+  std::vector<engine::Ref<engine::Collider2D>> allColliders;
   bool isAnimationEnded = false;
 
   void OnAnimationEndedEvent() { isAnimationEnded = true; }
@@ -37,16 +39,16 @@ class PathMiniBossDirector : public MiniBossDirector {
   struct Approach {
     float speed = kEntrySpeed;
     float within = 0;  // arrived once this close in x and y; 0: exactly there
-    // Body hit boxes switched on with the part.
-    const std::vector<engine::Ref<engine::Collider2D>>* hitBoxes = nullptr;
   };
+  // Mini-bosses 13 to 15 come in fast.
+  static constexpr Approach kFastApproach{30, 0.05f};
 
   void WireBridge() override;
   // The frame's warning, `WarningDelay` late, after BeforeWarning; then the body stops aiming,
   // a boss music plays and BossAttack starts.
   engine::Routine WarningBossAppear() override;
   virtual engine::Routine BossAttack() = 0;
-  virtual void BeforeWarning() {}
+  virtual void BeforeWarning() { SetHitBoxes(allColliders, false); }
   virtual float WarningDelay() const { return 0; }
 
   engine::Routine EnterPath(Approach approach);

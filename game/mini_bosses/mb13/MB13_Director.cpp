@@ -12,7 +12,7 @@
 using engine::Vector3;
 
 engine::Routine MB13_Director::BossAttack() {
-  co_await EnterPath({.speed = 30, .within = 0.05f, .hitBoxes = &allColliders});
+  co_await EnterPath(kFastApproach);
   SetActive(allGunAttacks, true);
   StartRoutine(IEAttack1());
   StartRoutine(IEAttackBoomerangRandom());

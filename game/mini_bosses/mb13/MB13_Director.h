@@ -19,7 +19,6 @@ class MB13_Director : public PathMiniBossDirector {
   static constexpr int kBoomerang = 90063, kFallingBoomerang = 90064, kRunningBoomerang = 90065;
   static constexpr float kBoomerangSpeed = 8, kFallFromY = 11.5f, kLifetime = 5;
 
-  std::vector<engine::Ref<engine::Collider2D>> allColliders;  // the body's hit boxes
   std::vector<engine::Ref<engine::GameObject>> allGunAttacks;  // fire by themselves while out
   engine::LayerMask targetLayer = 0;
   std::vector<engine::Ref<engine::Transform>> pointAttack1;      // the fans' muzzles
@@ -36,7 +35,6 @@ class MB13_Director : public PathMiniBossDirector {
 
  protected:
   engine::Routine BossAttack() override;
-  void BeforeWarning() override { SetHitBoxes(allColliders, false); }
   float WarningDelay() const override { return 10; }
 
  private:

@@ -11,13 +11,13 @@
 using engine::Vector3;
 
 void MB14_Director::BeforeWarning() {
-  SetHitBoxes(allColliders, false);
+  PathMiniBossDirector::BeforeWarning();
   for (const auto& child : allChilds)
     if (child) child->gameObject().SetActive(false);
 }
 
 engine::Routine MB14_Director::BossAttack() {
-  co_await EnterPath({.speed = 30, .within = 0.05f, .hitBoxes = &allColliders});
+  co_await EnterPath(kFastApproach);
   for (std::size_t i = 0; i < allChilds.size(); ++i) {
     if (!allChilds[i]) continue;
     allChilds[i]->gameObject().SetActive(true);

@@ -20,7 +20,6 @@ class MB14_Director : public PathMiniBossDirector {
  public:
   static constexpr float kChildApproach = 3, kChildSpeed = 2;
 
-  std::vector<engine::Ref<engine::Collider2D>> allColliders;  // the body's hit boxes
   engine::LayerMask targetLayer = 0;
   std::vector<engine::Ref<engine::Transform>> pointAttack1;  // the exploding bullets' muzzles
   int bltAttack1 = 80206;

@@ -44,6 +44,7 @@ const MiniBossContent kMiniBosses[] = {
     {11, {"Appear", "Transform1", "Transform2"}, {"Appear"}, "OnAnimationEndedEvent"},
     {13, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
     {14, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {15, {"Appear", "Attack"}, {"Appear"}, "OnAnimationEndedEvent"},
     {12,
      {"Appear", "Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
      {"Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},

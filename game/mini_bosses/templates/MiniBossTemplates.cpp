@@ -12,6 +12,7 @@
 #include "game/mini_bosses/templates/MiniBoss12Template.h"
 #include "game/mini_bosses/templates/MiniBoss13Template.h"
 #include "game/mini_bosses/templates/MiniBoss14Template.h"
+#include "game/mini_bosses/templates/MiniBoss15Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -29,6 +30,7 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(12), BuildMiniBoss12);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(13), BuildMiniBoss13);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(14), BuildMiniBoss14);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(15), BuildMiniBoss15);
   engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_Boomerang", BuildMiniBoss13Boomerang);
   engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_FallingBoomerang", BuildMiniBoss13FallingBoomerang);
   engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_RunningBoomerang", BuildMiniBoss13RunningBoomerang);

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{11, 5, PartOf, true},
     MiniBossFight{13, 5, PartOf, true},
     MiniBossFight{14, 5, PartOf, true},
+    MiniBossFight{15, 5, PartOf, true},
     MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
