@@ -25,13 +25,17 @@ void MiniBossDirector::Appear(std::function<void()> appeared) {
   StartRoutine(WarningBossAppear());
 }
 
-engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds, float lateSeconds) {
+engine::Routine MiniBossDirector::Alarm(int shakeSteps, float shakeLevel, float waitSeconds, float lateSeconds) {
   co_await engine::WaitForEndOfFrame{};
   if (lateSeconds > 0) co_await engine::WaitForSeconds{lateSeconds};
   Boss_Appear::RaiseWarning(shakeSteps, shakeLevel);
   co_await engine::WaitForSeconds{waitSeconds};
   Morvix::AudioManager::PlayMusic(AllClipName::None);
   co_await engine::WaitForSeconds{Boss_Appear::kSilenceSeconds};
+}
+
+engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds, float lateSeconds) {
+  co_await Alarm(shakeSteps, shakeLevel, waitSeconds, lateSeconds);
   if (onAppeared) onAppeared();
 }
 

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
-class MB10_Director : public PathMiniBossDirector {
+class MB10_Director : public MiniBossPathDirector {
  public:
   std::vector<engine::Ref<engine::GameObject>> allGunAttacks;  // on from the path's start
 
-  void OnGunDie(engine::GameObject&) override { Fall(allGunAttacks); }
+  void OnGunDie(engine::GameObject&) override { EndOnPartDeath(allGunAttacks); }
 
  protected:
-  engine::Routine BossAttack() override;
+  engine::Routine WarningBossAppear() override;
+
+ private:
+  engine::Routine BossAttack();
 };

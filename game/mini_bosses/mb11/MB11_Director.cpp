@@ -7,8 +7,13 @@
 #include "game/combat/guns/AutoDropBullets.h"
 #include "game/combat/guns/EnemyShot.h"
 
+engine::Routine MB11_Director::WarningBossAppear() {
+  co_await FrameWarning();
+  attackCoroutine = StartRoutine(BossAttack());
+}
+
 engine::Routine MB11_Director::BossAttack() {
-  co_await EnterPath({.speed = kEntrySpeed});
+  co_await PathEntry({.speed = kEntrySpeed});
   for (;;) {
     Restart(attackCoroutine0, CallAttack0());
     Restart(attackCoroutine2, CallAttack2());

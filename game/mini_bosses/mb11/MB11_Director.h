@@ -10,9 +10,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
-class MB11_Director : public PathMiniBossDirector {
+class MB11_Director : public MiniBossPathDirector {
  public:
   static constexpr float kEntrySpeed = 2.5f;
   static constexpr float kGunsSeconds = 15, kTransform1Seconds = 2.5f, kShellsSeconds = 10, kTransform2Seconds = 1.5f;
@@ -38,15 +38,16 @@ class MB11_Director : public PathMiniBossDirector {
   int bltAttackRocketDmg = 400;
   engine::RoutineHandle attackCoroutine1;
 
-  void OnDie(engine::GameObject&) { Fall({}); }
+  void OnDie(engine::GameObject&) { EndOnPartDeath({}); }
   void OnGunDie(engine::GameObject& part) override { OnDie(part); }
   // A fragment shell ended without a hit: on screen it bursts into eight fragments.
   void OnBulletNormalDestroyed(engine::GameObject* shell, engine::Vector3 at);
 
  protected:
-  engine::Routine BossAttack() override;
+  engine::Routine WarningBossAppear() override;
 
  private:
+  engine::Routine BossAttack();
   engine::Routine CallAttack0();
   engine::Routine CallAttack2();
   engine::Routine CallAttack3();

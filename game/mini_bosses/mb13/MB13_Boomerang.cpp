@@ -2,11 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
-#include "game/combat/core/Damager.h"
-#include "game/combat/core/LayerTest.h"
-#include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
 
 using engine::Vector3;
@@ -38,10 +33,4 @@ void MB13_Boomerang::Update() {
       return;
     }
   }
-}
-
-void MB13_Boomerang::OnTriggerEnter2D(engine::Collider2D& hit) {
-  if (!IsInLayerMask(hit.gameObject(), targetLayer)) return;
-  Damager contact(Enemy_Get_Datas::GetDamagePowered(damage));
-  Obj_Collider::Damage(&hit.gameObject(), contact);
 }

@@ -1,16 +1,11 @@
 #pragma once
-// A boomerang of mini-boss 13 (pooled as 90063 to 90065): it spins and hurts the ship on
-// contact with its nominal damage, scaled at the hit, and flies on. The wave's boomerang is
+// A boomerang of mini-boss 13 (pooled as 90063 to 90065): it spins (its ContactHit hurts the
+// ship on contact) and flies on. The wave's boomerang is
 // carried along its path by the director; the falling one drops from where it is put out down
 // the field; the running one runs out to the right edge and back to where it was put out. The
 // last two go back to the pool at their flight's end.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/CollisionMatrix.h"
-
-namespace engine {
-class Collider2D;
-}
 
 class MB13_Boomerang : public engine::Component {
  public:
@@ -18,13 +13,10 @@ class MB13_Boomerang : public engine::Component {
   static constexpr float kBottom = -11, kEdge = 5.4f, kSpin = 720;
 
   Flight flight = Flight::Carried;
-  float damage = 350;
   float speed = 8;
-  engine::LayerMask targetLayer = 0;
 
   void OnEnable() override;
   void Update() override;
-  void OnTriggerEnter2D(engine::Collider2D& hit) override;
 
  private:
   engine::Vector3 start_;

@@ -11,8 +11,13 @@
 
 using engine::Vector3;
 
+engine::Routine MB13_Director::WarningBossAppear() {
+  co_await FrameWarning(10);
+  attackCoroutine = StartRoutine(BossAttack());
+}
+
 engine::Routine MB13_Director::BossAttack() {
-  co_await EnterPath(kFastApproach);
+  co_await PathEntry(kFastEntry);
   SetActive(allGunAttacks, true);
   StartRoutine(IEAttack1());
   StartRoutine(IEAttackBoomerangRandom());
@@ -121,5 +126,5 @@ void MB13_Director::OnGunDie(engine::GameObject&) {
   const std::vector<engine::Ref<engine::GameObject>> flying = std::move(listBoomerangObjects);
   listBoomerangObjects.clear();
   for (const auto& boomerang : flying) PoolingManager::PoolObject(boomerang.get());
-  Fall(allGunAttacks);
+  EndOnPartDeath(allGunAttacks);
 }

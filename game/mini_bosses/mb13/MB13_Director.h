@@ -12,9 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/foundation/paths/SampledPath.h"
-#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
-class MB13_Director : public PathMiniBossDirector {
+class MB13_Director : public MiniBossPathDirector {
  public:
   static constexpr int kBoomerang = 90063, kFallingBoomerang = 90064, kRunningBoomerang = 90065;
   static constexpr float kBoomerangSpeed = 8, kFallFromY = 11.5f, kLifetime = 5;
@@ -34,10 +34,10 @@ class MB13_Director : public PathMiniBossDirector {
   void OnGunDie(engine::GameObject& part) override;
 
  protected:
-  engine::Routine BossAttack() override;
-  float WarningDelay() const override { return 10; }
+  engine::Routine WarningBossAppear() override;
 
  private:
+  engine::Routine BossAttack();
   engine::Routine IEAttack1();
   engine::Routine IEAttack2();
   engine::Routine IEAttackBoomerangRandom();

@@ -10,14 +10,15 @@
 
 using engine::Vector3;
 
-void MB14_Director::BeforeWarning() {
-  PathMiniBossDirector::BeforeWarning();
+engine::Routine MB14_Director::WarningBossAppear() {
   for (const auto& child : allChilds)
     if (child) child->gameObject().SetActive(false);
+  co_await FrameWarning();
+  attackCoroutine = StartRoutine(BossAttack());
 }
 
 engine::Routine MB14_Director::BossAttack() {
-  co_await EnterPath(kFastApproach);
+  co_await PathEntry(kFastEntry);
   for (std::size_t i = 0; i < allChilds.size(); ++i) {
     if (!allChilds[i]) continue;
     allChilds[i]->gameObject().SetActive(true);

@@ -12,11 +12,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/foundation/paths/SampledPath.h"
-#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
 class Gun_Attack;
 
-class MB14_Director : public PathMiniBossDirector {
+class MB14_Director : public MiniBossPathDirector {
  public:
   static constexpr float kChildApproach = 3, kChildSpeed = 2;
 
@@ -36,14 +36,16 @@ class MB14_Director : public PathMiniBossDirector {
   std::vector<SampledPath> allChildPaths;                 // one looping path per pod
   std::vector<engine::Ref<Gun_Attack>> allChildGunAttacks;  // one gun per pod, off until its path
 
+  // The part's death: everything stops, the common end.
+  void OnGunDie(engine::GameObject&) override { EndOnPartDeath({}); }
   // An exploding bullet ended without a hit: six slow bullets 60 degrees apart where it ended.
   void OnBullet1Destroyed(engine::GameObject* bullet, engine::Vector3 at);
 
  protected:
-  engine::Routine BossAttack() override;
-  void BeforeWarning() override;
+  engine::Routine WarningBossAppear() override;
 
  private:
+  engine::Routine BossAttack();
   engine::Routine IEMoveChild(const SampledPath* path, engine::Ref<engine::Transform> child,
                               engine::Ref<Gun_Attack> gun);
   engine::Routine IEAttack1();

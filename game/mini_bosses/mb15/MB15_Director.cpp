@@ -22,8 +22,13 @@ void MB15_Director::OnLaserImpact(engine::Transform& target) {
   LaserHit(target, laserDamager);
 }
 
+engine::Routine MB15_Director::WarningBossAppear() {
+  co_await FrameWarning(10);
+  attackCoroutine = StartRoutine(BossAttack());
+}
+
 engine::Routine MB15_Director::BossAttack() {
-  co_await EnterPath(kFastApproach);
+  co_await PathEntry(kFastEntry);
   StartRoutine(IEAttack1());
   StartRoutine(IEControlHandGun());
 }

@@ -12,9 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/combat/core/Damager.h"
-#include "game/mini_bosses/frame/PathMiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
-class MB15_Director : public PathMiniBossDirector {
+class MB15_Director : public MiniBossPathDirector {
  public:
   static constexpr float kLifetime = 8, kSpraySeconds = 6, kLaserSeconds = 6;
 
@@ -37,14 +37,16 @@ class MB15_Director : public PathMiniBossDirector {
   std::vector<int> bltMixGun2{80217, 80218};                     // per group
   float damageBltMix2 = 450;
 
+  // The part's death: everything stops, the common end.
+  void OnGunDie(engine::GameObject&) override { EndOnPartDeath({}); }
   void Awake() override;
   void OnLaserImpact(engine::Transform& target);
 
  protected:
-  engine::Routine BossAttack() override;
-  float WarningDelay() const override { return 10; }
+  engine::Routine WarningBossAppear() override;
 
  private:
+  engine::Routine BossAttack();
   engine::Routine IEAttack1();
   engine::Routine IEControlHandGun();
   engine::Routine IEGunAutoAttack();

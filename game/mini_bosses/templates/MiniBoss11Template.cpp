@@ -14,8 +14,8 @@ using engine::GameObject;
 void BuildMiniBoss11(GameObject& root) {
   constexpr int kNumber = 11;
   auto& director = root.AddComponent<MB11_Director>();
-  GameObject& body = AddPathMiniBoss(root, director, kNumber, {3.4f, 3});
-  director.animEvents = body.AddComponent<MB11_Animations>();
+  GameObject& body = AddPathFrame<MB11_Animations>(root, director, kNumber, {3.4f, 3}, 1.5f, {0, 0, -0.1f});
+  director.path = UpperLoop(4, 2, 5);  // |x| <= 4, y 3 to 7
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   for (float x : {-1.4f, 1.4f}) {
     const engine::Ref<engine::Transform> gun =

@@ -27,7 +27,8 @@ void BuildMiniBoss12(GameObject& root) {
   aim.parentRotate = body.transform();
   director.lookatPlayer = aim;
   director.moveScript = root.GetComponent<Enemy_Movement>();
-  director.allHpParents = {AddHealthPart(root, "Part1", 40000, 2), AddHealthPart(root, "Part2", 60000, 2)};
+  director.allHpParents = {AddCorePart(body, kNumber, 40000, {0, 0, -0.1f}, 2),
+                           AddCorePart(body, kNumber, 60000, {0, 0, -0.1f}, 2)};
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   director.punchPoints = {AddMuzzle(body, "PunchL", {-1.3f, -1.4f, 0}, 180), AddMuzzle(body, "PunchR", {1.3f, -1.4f, 0}, 180)};
   director.throwPoints = {AddMuzzle(body, "ThrowL", {-1.6f, -0.6f, 0}, 15), AddMuzzle(body, "ThrowR", {1.6f, -0.6f, 0}, -15)};

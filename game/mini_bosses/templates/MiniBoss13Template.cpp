@@ -9,6 +9,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/enemies/controller/Enemy_Controller.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/mini_bosses/frame/ContactHit.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/mini_bosses/mb13/MB13_Animations.h"
@@ -41,9 +42,8 @@ void BuildBoomerang(GameObject& root, int id, MB13_Boomerang::Flight flight) {
   auto& box = root.AddComponent<engine::CircleCollider2D>();
   box.SetRadius(0.4f);
   box.SetIsTrigger(true);
-  auto& boomerang = root.AddComponent<MB13_Boomerang>();
-  boomerang.flight = flight;
-  boomerang.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
+  root.AddComponent<MB13_Boomerang>().flight = flight;
+  root.AddComponent<ContactHit>().layerMask = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void BuildBoomerang(GameObject& root, int id, MB13_Boomerang::Flight flight) {
 void BuildMiniBoss13(GameObject& root) {
   constexpr int kNumber = 13;
   auto& director = root.AddComponent<MB13_Director>();
-  GameObject& body = AddPathMiniBoss(root, director, kNumber, {3.2f, 2.8f});
-  director.animEvents = body.AddComponent<MB13_Animations>();
+  GameObject& body = AddPathFrame<MB13_Animations>(root, director, kNumber, {3.2f, 2.8f}, 1.5f, {0, 0, -0.1f});
+  director.path = UpperLoop(4, 2, 5);  // |x| <= 4, y 3 to 7
   director.allColliders = AddBodyHitBoxFor(body, {2.8f, 2.2f}, *director.parentHealth);
   director.allGunAttacks = AddSideGuns(body, root, kNumber, -0.4f);
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);

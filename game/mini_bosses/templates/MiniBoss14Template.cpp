@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/bosses_late/templates/LateBossBody.h"
 #include "game/combat/core/PhysicsLayers.h"
-#include "game/combat/guns/GunData.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/controller/Enemy_Controller.h"
 #include "game/enemies/templates/EnemyParts.h"
@@ -17,8 +16,8 @@ using engine::GameObject;
 void BuildMiniBoss14(GameObject& root) {
   constexpr int kNumber = 14;
   auto& director = root.AddComponent<MB14_Director>();
-  GameObject& body = AddPathMiniBoss(root, director, kNumber, {3.2f, 2.6f});
-  director.animEvents = body.AddComponent<MB14_Animations>();
+  GameObject& body = AddPathFrame<MB14_Animations>(root, director, kNumber, {3.2f, 2.6f}, 1.5f, {0, 0, -0.1f});
+  director.path = UpperLoop(4, 2, 5);  // |x| <= 4, y 3 to 7
   director.allColliders = AddBodyHitBoxFor(body, {2.8f, 2}, *director.parentHealth);
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   director.pointAttack1 = AddMuzzles(body, "BombPoint", {{{-1, -1.2f, 0}, 170}, {{1, -1.2f, 0}, 190}});
@@ -27,11 +26,10 @@ void BuildMiniBoss14(GameObject& root) {
   for (float side : {-1.f, 1.f}) {
     GameObject& pod = SceneParts::Child(side < 0 ? "PodL" : "PodR", root, {side * 2, 0, 0});
     SceneParts::Sprite(pod, "Boss_Mini14_Pod", {0.9f, 0.9f}, kMiniBossGunOrder);
-    GameObject& mount = SceneParts::Child("Gun", pod);
-    Gun_Attack& gun = AddGunOn(mount, root, {.barrels = 2, .damage = 350, .firstDelay = 0.5f}, GunType::Auto);
+    Gun_Attack& gun = AddAutoGun(pod, root, "Gun", {0, -0.3f, 0}, {.barrels = 2, .damage = 350, .firstDelay = 0.5f});
     gun.SetEnabled(false);  // on once its pod is on its path
     director.allChilds.push_back(pod.transform());
-    director.allChildPaths.push_back(UpperLoop(1, 2, 1, side * 2.5f));
+    director.allChildPaths.push_back(UpperLoop(1, 1, 2, side * 2.5f));
     director.allChildGunAttacks.emplace_back(&gun);
   }
   root.AddComponent<Enemy_Controller>();

@@ -18,8 +18,8 @@ using engine::GameObject;
 void BuildMiniBoss15(GameObject& root) {
   constexpr int kNumber = 15;
   auto& director = root.AddComponent<MB15_Director>();
-  GameObject& body = AddPathMiniBoss(root, director, kNumber, {3.6f, 2.8f});
-  director.animEvents = body.AddComponent<MB15_Animations>();
+  GameObject& body = AddPathFrame<MB15_Animations>(root, director, kNumber, {3.6f, 2.8f}, 1.5f, {0, 0, -0.1f});
+  director.path = UpperLoop(4, 2, 5);  // |x| <= 4, y 3 to 7
   director.allColliders = AddBodyHitBoxFor(body, {3, 2.2f}, *director.parentHealth);
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
   director.laserGuns = {AddLaserGun(body, "LaserGun_L", {-0.6f, -1.4f, 0}, 0.5f),

@@ -26,10 +26,10 @@ void BuildMiniBoss3(GameObject& root) {
   const BossRoot boss = AddBossRoot(root, MiniBossPoolId(kNumber), "Boss_Mini03_Body", {3.2f, 2.8f});
   GameObject& body = boss.body;
   body.AddComponent<MB3_Animations>();
-  const PathMover mover = AddPathMover(root, body);
-  director.lookatPlayer = mover.aim;
-  director.moveScript = mover.movement;
-  director.path = UpperLoop(3.5f, 5, 1);  // |x| <= 3.5, y 4 to 6
+  const PathRig rig = AddPathRig(root, body, 1.5f);
+  director.lookatPlayer = rig.aim;
+  director.moveScript = rig.movement;
+  director.path = UpperLoop(3.5f, 1, 5);  // |x| <= 3.5, y 4 to 6
 
   director.allGunCanHitTurn1 = AddGunTurn(body, kNumber, 1,
                                           {{-1.2f, -0.6f, -0.1f}, {1.2f, -0.6f, -0.1f}, {-0.5f, -1.1f, -0.1f},

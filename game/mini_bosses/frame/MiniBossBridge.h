@@ -1,19 +1,17 @@
 #pragma once
-// The clip events of a path mini-boss's animated body (mini-bosses 7, 8, 9, 10, 11, 13, 14 and
-// 15 each carry it under a name of their own), called by name from the clips: each raises the
-// callback its director filled, or does nothing. Directors fill `onAnimationEndedEvent`, and
-// 7 and 8 `onAttackStartEvent`; the others stay empty.
+// The eight-callback clip-event bridge that mini-bosses 7 to 11 and 13 to 15 share under their
+// own names (MB7_Animations, ...), on the object whose clips call it. Each clip event raises
+// the callback its director filled, or does nothing; the hand events say which hand.
 #include <functional>
 
 #include "engine/core/Component.h"
 
-class MiniBossAnimations : public engine::Component {
+class MiniBossBridge : public engine::Component {
  public:
   std::function<void()> onAnimationEndedEvent, die, onAttackStartEvent, onAttackEndedEvent;
-  std::function<void(bool)> onHandAttackEvent;
+  std::function<void(bool)> onHandAttackEvent;  // true: the left hand
   std::function<void()> onCircleAttackEvent, onDropAttackEvent, onCoreAttackEvent;
 
-  MiniBossAnimations();
   void OnAnimationEndedEvent();
   void OnDie();
   void OnStartAttack();
@@ -23,4 +21,7 @@ class MiniBossAnimations : public engine::Component {
   void AttackCircle();
   void AttackDropDown();
   void AttackCore();
+
+ protected:
+  MiniBossBridge();
 };
