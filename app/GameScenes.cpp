@@ -31,6 +31,7 @@ void DefineGameScenes() {
   FillDailySteps();
   RegisterEventsTemplates();
   FillEventsDailySteps();
+  FillEventsStoreGrants();
   RegisterHangarTemplates();
   RegisterUpgradeTemplates();
   RegisterShopTemplates();

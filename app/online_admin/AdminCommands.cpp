@@ -36,7 +36,9 @@ constexpr const char* kUsage =
     "  ban set ID [FLAG...]             FLAG: LockBackupAndRestore, LockArenaMode, LockRankMode\n"
     "  ban clear ID\n"
     "  open campaign|endless|obstacle 0|1\n"
-    "  seed FILE.json                   writes each member of the file at its path\n";
+    "  seed FILE.json                   writes each member of the file at its path\n"
+    "  rank-users [--stage A-B] [--techlab A-B]\n"
+    "                                   the campaign members whose public profile lies in the bands\n";
 
 const std::set<std::string> kConfigKeys{"BackupAvailable", "RestoreAvailable", "LastestVersionCode",
                                         "AllVersionsAreRequiredToUpdate", "AllVersionsAreRemindedToUpdate"};
@@ -182,6 +184,55 @@ std::string RankingRoot(const std::string& mode, bool testBuild) {
   return found->second + (testBuild ? "test" : "public");
 }
 
+// A band "A-B" of whole numbers, both ends included.
+struct Band {
+  long long low = 0, high = 0;
+  bool Holds(long long value) const { return low <= value && value <= high; }
+};
+
+Band ParseBand(const std::string& text, const std::string& what) {
+  static const std::regex band("(-?[0-9]{1,9})-(-?[0-9]{1,9})");
+  std::smatch parts;
+  if (!std::regex_match(text, parts, band)) throw UsageFault(what + " must be a band A-B");
+  return {std::stoll(parts[1]), std::stoll(parts[2])};
+}
+
+long long IntegerAt(const Json& node, const char* table, const char* key) {
+  const Json* value = &node;
+  for (const char* name : {table, key}) {
+    if (!value->is_object() || !value->contains(name)) return 0;
+    value = &value->at(name);
+  }
+  return value->is_number_integer() ? value->get<long long>() : 0;
+}
+
+// The campaign ranking's members (its membership records) whose public profile lies in the
+// highest-stage and tech-lab bands; without a band that test is off. Reads only.
+int RankUsers(Session& session, const Options& options, std::ostream& out) {
+  std::optional<Band> stage, techlab;
+  const auto& a = options.command;
+  for (std::size_t i = 1; i < a.size(); i += 2) {
+    if (i + 1 >= a.size() || (a[i] != "--stage" && a[i] != "--techlab")) throw UsageFault("rank-users takes --stage A-B and --techlab A-B");
+    (a[i] == "--stage" ? stage : techlab) = ParseBand(a[i + 1], a[i]);
+  }
+  const std::regex accountId("[A-Za-z0-9_-]{1,128}");
+  const Json members = session.Get(RankingRoot("campaign", options.testBuild) + "/user-datas");
+  std::vector<std::string> selected;
+  if (members.is_object()) {
+    for (const auto& [id, record] : members.items()) {
+      if (!std::regex_match(id, accountId)) continue;
+      const Json profile = session.Get("Data-Users/" + id + "/profile");
+      if (!profile.is_object()) continue;
+      if (stage && !stage->Holds(IntegerAt(profile, "PlayerDatas", "StageTarget"))) continue;
+      if (techlab && !techlab->Holds(IntegerAt(profile, "KeyInt", "TECHLAB_LV"))) continue;
+      selected.push_back(id);
+    }
+  }
+  out << "Resuft Count:" << selected.size() << "\nResuft:\n";
+  for (const auto& id : selected) out << id << "\n";
+  return 0;
+}
+
 int Run(const Options& options, std::ostream& out) {
   const auto& a = options.command;
   const auto is = [&a](std::initializer_list<const char*> words, std::size_t count) {
@@ -219,6 +270,8 @@ int Run(const Options& options, std::ostream& out) {
     session.Wait(session.client().Ref("ban-accounts/" + a[2]).Remove());
   } else if (a.size() == 3 && a[0] == "open" && (a[2] == "0" || a[2] == "1")) {
     session.Set(RankingRoot(a[1], options.testBuild) + "/is-open", std::stoi(a[2]));
+  } else if (!a.empty() && a[0] == "rank-users") {
+    return RankUsers(session, options, out);
   } else if (is({"seed"}, 2)) {
     const Json nodes = ParseJson(ReadFile(a[1]), "\"" + a[1] + "\"");
     if (!nodes.is_object()) throw UsageFault("a seed file holds one object of paths");

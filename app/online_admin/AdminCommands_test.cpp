@@ -51,6 +51,32 @@ TEST_F(OnlineAdmin, SeedsBansAndRankingsWhereTheGameReadsThem) {
   ASSERT_EQ(Run({"ban", "clear", "u1"}).code, 0);
 }
 
+TEST_F(OnlineAdmin, RankUsersListsTheCampaignMembersWithinTheBands) {
+  std::ofstream(folder_.path() / "members.json") << R"({
+    "rank-datas/rank-campaign-public/user-datas": {"a": {"season": "W"}, "b": {"season": "W"}, "c": {"season": "W"}},
+    "Data-Users/a/profile": {"PlayerDatas": {"StageTarget": 12}, "KeyInt": {"TECHLAB_LV": 3}},
+    "Data-Users/b/profile": {"PlayerDatas": {"StageTarget": 40}, "KeyInt": {"TECHLAB_LV": 9}},
+    "Data-Users/d/profile": {"PlayerDatas": {"StageTarget": 20}}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "members.json").string()}).code, 0);
+  const struct {
+    std::vector<std::string> bands;
+    const char* listed;
+  } cases[] = {
+      {{}, "Resuft Count:2\nResuft:\na\nb\n"},  // c has no profile, d is no member
+      {{"--stage", "10-20"}, "Resuft Count:1\nResuft:\na\n"},
+      {{"--stage", "0-49", "--techlab", "5-9"}, "Resuft Count:1\nResuft:\nb\n"},
+      {{"--techlab", "10-20"}, "Resuft Count:0\nResuft:\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command{"rank-users"};
+    command.insert(command.end(), c.bands.begin(), c.bands.end());
+    const Answer listed = Run(command);
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    EXPECT_EQ(listed.out, c.listed);
+  }
+  EXPECT_EQ(Run({"rank-users", "--stage", "ten"}).code, 2);
+}
+
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
   const std::vector<std::vector<std::string>> faults = {
       {"config", "set", "Unknown", "1"},

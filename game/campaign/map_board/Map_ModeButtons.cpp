@@ -9,9 +9,13 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Board_Players.h"
@@ -81,6 +85,25 @@ void Map_ModeButtons::ShowButtons() {
   Show(btnOpenBattlePass2, pro);
   Show(btnEvent1, false);
   Show(btnSpecInrerest, false);
+  CancelInvoke(&Map_ModeButtons::UpdateEventButtons);
+  if (!Board_EventSeasonPass::IsFirstTimeEvent()) InvokeRepeating(&Map_ModeButtons::UpdateEventButtons, 0, 1);
+}
+
+void Map_ModeButtons::ShowEventTime() {
+  const bool doubled = Board_EventSeasonPass::IsDoubleTime(), combo = Board_EventSeasonPass::IsBuyCombo();
+  if (!textEventTime) return;
+  const char* mark = doubled ? (combo ? "txt_x6_event" : "txt_double_event") : combo ? "txt_x3_event" : nullptr;
+  const std::string time = MyLibrary::GetFullTimeStringNoChar(TotalSeconds(Board_EventSeasonPass::GetTimeRemain()));
+  textEventTime->SetText(mark ? LanguageManager::GetText(mark) + " " + time : time);
+}
+
+void Map_ModeButtons::UpdateEventButtons() {
+  const bool eventOpen = Board_EventSeasonPass::IsOpen();
+  Show(btnEvent1, eventOpen);
+  if (eventOpen) ShowEventTime();
+  const bool benefitsOpen = Board_WinnerBenefits::IsOpen();
+  Show(btnSpecInrerest, benefitsOpen);
+  if (!benefitsOpen) Board_WinnerBenefits::CheckWait();
 }
 
 std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
@@ -219,7 +242,25 @@ void Map_ModeButtons::OnPressedButtonOpenBatllePass() {
   if (battlePassStrip) Show(battlePassStrip->fxFocusBattlePass, false);
   Open(BoardID::BoardBattlePass, LoadBoardMode::Single);
 }
-void Map_ModeButtons::OnPressedButtonOpenBatllePass2() { Open(BoardID::BoardBattlePass2, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonOpenBatllePass2() {
+  Board_BattlePassPro::backBoard() = BoardID::BoardMaps;
+  Board_BattlePassPro::currentTab() = 0;
+  Open(BoardID::BoardBattlePass2, LoadBoardMode::Single);
+}
+void Map_ModeButtons::OpenEventBoard(BoardID id, BoardID& backBoard, std::function<void()>& exitEvent) {
+  backBoard = BoardID::BoardMaps;
+  SetDrag(false);
+  exitEvent = [self = engine::Ref<Map_ModeButtons>(*this)] {
+    if (self) self->SetDrag(true);
+  };
+  Open(id, LoadBoardMode::PopUp);
+}
+void Map_ModeButtons::OnPressedButtonOpenEvent1() {
+  OpenEventBoard(BoardID::BoardEvent1, Board_EventSeasonPass::backBoard(), Board_EventSeasonPass::exitEvent());
+}
+void Map_ModeButtons::OnPressedButtonSpecInrerest() {
+  OpenEventBoard(BoardID::BoardWinnerBenefits, Board_WinnerBenefits::backBoard(), Board_WinnerBenefits::exitEvent());
+}
 void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonTimeRewards() {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/time/DateTime.h"
 #include "game/campaign/map_board/Map_BattlePassStrip.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -34,6 +35,7 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
   engine::Ref<engine::GameObject> cover;              // blocks the map before the rankings open by themselves
   std::function<void(bool)> scrollActive;             // the map's drag on or off
+  engine::Ref<engine::TextLabel> textEventTime;  // the event-coin event's time left and its mark
 
   // The modes in the order the unlock check tries them.
   enum class Mode { FightBoss, Challenge, Survival, Ranks, Obstacle, BattlePass2, BattlePass };
@@ -55,10 +57,19 @@ class Map_ModeButtons : public engine::Component {
   void OnPressedButtonChapters();
   void OnPressedButtonTimeRewards();
   void OnPressedButtonRanks();
+  void OnPressedButtonOpenEvent1();
+  void OnPressedButtonSpecInrerest();
+  // Once a second while the map shows and the timed events' gate is open: each event's button
+  // while it runs (the event-coin event's double period opens here), and the winners' wait.
+  void UpdateEventButtons();
 
  private:
   // Opens `id` when the stage target has passed `threshold`, else the coming-soon notice.
   void OpenMode(int threshold, BoardID id);
+  // Opens an event board over the map with the map's drag off; the board's Back turns it on.
+  void OpenEventBoard(BoardID id, BoardID& backBoard, std::function<void()>& exitEvent);
+  // The event button's time left (days:hours:minutes:seconds) after its X2, X3 or X6 mark.
+  void ShowEventTime();
   void Open(BoardID id, LoadBoardMode mode);
   void SetDrag(bool on);
   // Shows the shared notice with the map stopped; its closing runs `closed` and lets it drag.

@@ -145,6 +145,9 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   buttons.btnObstacle = add(object, 4.1f, "Btn_Obstacle", "txt_obstacle", &Map_ModeButtons::OnPressedButtonObstacle);
   buttons.btnOpenBattlePass = add(object, 4.1f, "Btn_BattlePass", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass);
   buttons.btnOpenBattlePass2 = add(object, 4.1f, "Btn_BattlePass2", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass2);
+  buttons.btnEvent1 = add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
+  buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
+  buttons.btnSpecInrerest = add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
   GameObject& focus = SceneParts::Child("FocusButtons", object);
   buttons.parentFocusButtons = focus;
   y = 5.6f;

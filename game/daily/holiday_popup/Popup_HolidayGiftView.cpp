@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/daily/common/DailyCells.h"
-#include "game/events/winner/Board_WinnerBenefits.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"

@@ -1,12 +1,14 @@
 #include "game/events/battlepass/Board_BattlePass.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/events/battlepass/PassKeys.h"
 #include "game/events/battlepass/PassSeason.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 
 namespace {
@@ -28,14 +30,19 @@ void ClearCollectFlags(int fromLevel) {
   PassKeys::ClearFlags({kCollectFree, kCollectVideo, kCollectVip}, fromLevel, Board_BattlePass::kLevels);
 }
 
-const PassSeason& Season() {
-  static const PassSeason season{"IsSeasonOpen", "IsSeasonClose", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS",
-                                 Board_BattlePass::timeToReset, Board_BattlePass::timeToStart,
-                                 &Board_BattlePass::ResetSeason};
-  return season;
+// A bought season's VIP row stays with the device: the cloud snapshot always carries it closed.
+void InstallProgressHooks(ProgressHooks& hooks) {
+  hooks.OverrideSnapshotInt(std::string(kOneSeasonVip), [] { return 0; });
 }
+[[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 }  // namespace
+
+const PassSeason& Board_BattlePass::Season() {
+  static const PassSeason season{"IsSeasonOpen", "IsSeasonClose", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS",
+                                 timeToReset, timeToStart, &ResetSeason};
+  return season;
+}
 
 int Board_BattlePass::TotalKillsCount() { return PlayerPreferences::GetInt("TOTAL_KILLS", 0); }
 void Board_BattlePass::SetTotalKillsCount(int value) {

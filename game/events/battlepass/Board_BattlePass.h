@@ -7,6 +7,8 @@
 
 #include "game/ui/boards/BoardID.h"
 
+struct PassSeason;
+
 class Board_BattlePass {
  public:
   static constexpr int kLevels = 30;
@@ -63,6 +65,7 @@ class Board_BattlePass {
   static bool CheckSeasonOpening();
   // Seconds left of the season, or of the pause while paused.
   static double SecondsLeft();
+  static const PassSeason& Season();
   // The one-time data reset: a fresh season that keeps an open VIP row.
   static void ClearDatas();
 

@@ -5,6 +5,7 @@
 
 #include "game/events/battlepass/PassKeys.h"
 #include "game/events/battlepass/PassSeason.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 
@@ -22,12 +23,10 @@ void ClearCollectFlags(int fromLevel) {
   PassKeys::ClearFlags({kCollectFree, kCollectVideo, kCollectVip}, fromLevel, Board_BattlePassPro::MaxLevel);
 }
 
-const PassSeason& Season() {
-  static const PassSeason season{"BATTLEPASS_OPEN_TIME", "BATTLEPASS_PRE_TIME", "BATLLEPASS_PRO_TIME_END_SEASON",
-                                 "BATLLEPASS_PRO_TIME_START_SEASON", Board_BattlePassPro::timeToReset,
-                                 Board_BattlePassPro::timeToStart, &Board_BattlePassPro::ResetSeason};
-  return season;
-}
+struct BattlePassProStatics {
+  BoardID backBoard = BoardID::BoardMaps;
+  int currentTab = 0;
+};
 
 // Level-cost bands: the last 1-based level of each band and what each of its levels costs.
 constexpr std::array<int, 11> kBandBounds = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 68};
@@ -35,6 +34,15 @@ constexpr std::array<int, 11> kBandCosts = {100, 150, 200, 250, 300, 300, 350, 3
 constexpr int kCostBeyondBands = 450;
 
 }  // namespace
+
+const PassSeason& Board_BattlePassPro::Season() {
+  static const PassSeason season{"BATTLEPASS_OPEN_TIME", "BATTLEPASS_PRE_TIME", "BATLLEPASS_PRO_TIME_END_SEASON",
+                                 "BATLLEPASS_PRO_TIME_START_SEASON", timeToReset, timeToStart, &ResetSeason};
+  return season;
+}
+
+BoardID& Board_BattlePassPro::backBoard() { return foundation::RunState<BattlePassProStatics>().backBoard; }
+int& Board_BattlePassPro::currentTab() { return foundation::RunState<BattlePassProStatics>().currentTab; }
 
 Shop_Pack Board_BattlePassPro::GetBPRewards(int index, bool isFree) {
   const int level = index + 1, times = isFree ? 1 : 3;

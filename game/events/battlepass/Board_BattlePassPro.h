@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "game/shop/catalogue/Shop_Pack.h"
+#include "game/ui/boards/BoardID.h"
+
+struct PassSeason;
 
 class Board_BattlePassPro {
  public:
@@ -111,4 +114,11 @@ class Board_BattlePassPro {
   static void ResetSeason();
   static bool CheckSeasonOpening();
   static double SecondsLeft();
+  static const PassSeason& Season();
+
+  // ---- the board's openers ----
+  // The board Back returns to; set by the opener, back to the map when the board closes.
+  static BoardID& backBoard();
+  // The tab the board shows: 0 levels, 1 missions; set by the opener and the tab buttons.
+  static int& currentTab();
 };

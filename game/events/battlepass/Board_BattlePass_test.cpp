@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/store/DataStruct.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -21,6 +22,18 @@ TEST_F(BattlePassTest, KillTotalsGiveTheirLevel) {
     int kills, level;
   } cases[] = {{0, -1}, {199, -1}, {200, 0}, {799, 0}, {800, 1}, {34999, 28}, {35000, 29}, {1000000, 29}};
   for (const auto& c : cases) EXPECT_EQ(Board_BattlePass::GetLevelBattlePass(c.kills), c.level) << c.kills;
+}
+
+TEST_F(BattlePassTest, TheCloudSnapshotCarriesTheSeasonsVipRowAlwaysClosed) {
+  Board_BattlePass::SetVipUnlocked(true);
+  Board_BattlePass::SetVipUnlockedForever(true);
+  DataStruct snapshot;
+  snapshot.GetDatas();
+  ASSERT_NE(snapshot.KeyInt.Find("BATTLEPASS_VIP_UNLOCKED_1SEASON"), nullptr);
+  EXPECT_EQ(*snapshot.KeyInt.Find("BATTLEPASS_VIP_UNLOCKED_1SEASON"), 0);
+  EXPECT_EQ(*snapshot.KeyInt.Find("BATTLEPASS_VIP_UNLOCKED"), 1) << "the row bought for ever travels";
+  EXPECT_TRUE(Board_BattlePass::IsVipUnlocked()) << "the device keeps the season's row";
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_VIP_UNLOCKED_1SEASON", 0), 1);
 }
 
 TEST_F(BattlePassTest, KillTotalsAreStoredAsAtMostAMillion) {

@@ -1,18 +1,19 @@
 #include "game/events/battlepass_board/Board_BattlePassView.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
+#include "game/events/battlepass_board/PassTap.h"
+#include "game/events/battlepass_board/PassVipRow.h"
+#include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/shop/grant/RewardGrant.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;
@@ -24,12 +25,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 bool IsShown(const engine::Ref<Popup_Notices>& popup) { return popup && popup->gameObject().activeSelf(); }
-
-std::string TwoDigits(long value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%02ld", value);
-  return text;
-}
 
 }  // namespace
 
@@ -51,15 +46,11 @@ Board_BattlePassView::KillProgress Board_BattlePassView::GetKillProgress(int kil
   return progress;
 }
 
-std::string Board_BattlePassView::CountdownText(const std::string& prefix, double seconds) {
-  const auto left = static_cast<long>(std::max(static_cast<float>(seconds), 0.f));
-  return Morvix::Utility::FormatText(prefix + ": {0}d {1}h {2}m {3}s",
-                                     {TwoDigits(left / 86400), TwoDigits(left % 86400 / 3600), TwoDigits(left % 3600 / 60),
-                                      TwoDigits(left % 60)});
-}
-
 void Board_BattlePassView::CollectRows() {
   initialized_ = true;
+  if (parentInfoKills)
+    PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true),
+                               {Board_BattlePass::allLevelKillsCount.begin(), Board_BattlePass::allLevelKillsCount.end()});
   if (!parentTabs) return;
   for (Tab_BattlePass* tab : parentTabs->GetComponentsInChildren<Tab_BattlePass>(true)) tabs_.emplace_back(tab);
 }
@@ -129,62 +120,43 @@ void Board_BattlePassView::OfferVipRow() {
   OpenVipOffer();
 }
 
-// The VIP-row offer. Buying it goes through the store's pass product, which this board does not
-// reach yet: the confirm closes the offer.
 void Board_BattlePassView::OpenVipOffer() {
   if (!popupConfirmBuy) return;
   popupConfirmBuy->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                            LanguageManager::GetText("txt_info_battlepass_purchase"), {}, {}, true);
+                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, {}, true);
+}
+
+void Board_BattlePassView::BuyVipRow() {
+  PassVipRow::Buy(IAP_Manager::battlePassVipProduct, [self = engine::Ref<Board_BattlePassView>(*this)](bool success) {
+    if (self) self->OnPurchased(IAP_Manager::battlePassVipProduct, success);
+  });
+}
+
+void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool success) {
+  if (!success) return;
+  Board_BattlePass::SetVipUnlocked(true);
+  Refresh();
+  if (IsShown(popupConfirmBuy)) popupConfirmBuy->OnPressedButtonExit();
 }
 
 void Board_BattlePassView::OnClickFree(int level) {
-  const PassTrack& track = ClassicPassTrack();
-  if (level > Board_BattlePass::IndexUnlocked()) return;
-  const bool copiesFree = TakesVideoCopyFree();
-  if (!track.isFree(level)) {
-    CollectAll(level, PassColumn::Free, copiesFree ? 2 : 1, copiesFree);
-    return;
-  }
-  if (track.isVideo(level)) return;
-  if (copiesFree) {
-    CollectAll(level, PassColumn::Free, 1, true);
-  } else if (AdsCaller::IsRewardedVideoReady()) {
-    AdsCaller::ShowRewardedVideo(AdPos::BattlePass, {}, [this, level](bool watched) {
-      if (watched) CollectAll(level, PassColumn::Free, 1, true);
-    });
-  } else if (popupNoVideo) {
-    popupNoVideo->SetPopup({}, {}, true);
-  }
+  PassTap::Free(ClassicPassTrack(), level, Board_BattlePass::IndexUnlocked(), Collector(), [this] {
+    if (popupNoVideo) popupNoVideo->SetPopup({}, {}, true);
+  });
 }
 
 void Board_BattlePassView::OnClickVip(int level) {
-  if (!Board_BattlePass::IsVipUnlocked()) {
-    OpenVipOffer();
-    return;
-  }
-  if (level <= Board_BattlePass::IndexUnlocked() && !Board_BattlePass::IsCollectedVip(level))
-    CollectAll(level, PassColumn::Vip, 1, false);
+  if (!PassTap::Vip(ClassicPassTrack(), level, Board_BattlePass::IndexUnlocked(), Collector())) OpenVipOffer();
+}
+
+PassTap::Collect Board_BattlePassView::Collector() {
+  return [this](int level, PassColumn column, int multiple, bool video) { CollectAll(level, column, multiple, video); };
 }
 
 void Board_BattlePassView::CollectAll(int level, PassColumn column, int multiple, bool video) {
-  ShowCollected(::CollectAll(ClassicPassTrack(), level, column, multiple, video));
+  PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePass, ::CollectAll(ClassicPassTrack(), level, column, multiple, video),
+                               parentRewards, coverRewards);
   ShowRows();
-}
-
-void Board_BattlePassView::ShowCollected(const PassCollect& taken) {
-  RewardGrant grant(*this, GrantBoard::Board_BattlePass);
-  std::vector<Box_Rewards*> boxes;
-  if (parentRewards) boxes = parentRewards->GetComponentsInChildren<Box_Rewards>(true);
-  std::size_t shown = 0;
-  const auto showAll = [&](const Shop_Pack& pack, std::string_view label) {
-    for (const GrantedCell& cell : grant.Grant(pack, CardForm::Single, engine::Random::Global()))
-      if (shown < boxes.size()) PassRewardLook::ShowGranted(*boxes[shown++], cell, label);
-  };
-  showAll(taken.main, "");
-  showAll(taken.bonus, kBonusLabel);
-  for (std::size_t i = shown; i < boxes.size(); ++i) boxes[i]->gameObject().SetActive(false);
-  Show(coverRewards, true);
-  Show(parentRewards, true);
 }
 
 void Board_BattlePassView::OnPressedButtonExitRewardCover() {
@@ -192,8 +164,12 @@ void Board_BattlePassView::OnPressedButtonExitRewardCover() {
   Show(parentRewards, false);
 }
 
+void Board_BattlePassView::OnPressedButtonOpenInfo() {
+  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+}
+
 void Board_BattlePassView::OnPressedButtonBack() {
-  for (const engine::Ref<Popup_Notices>& popup : {popupConfirmBuy, popupNoVideo}) {
+  for (const engine::Ref<Popup_Notices>& popup : {popupConfirmBuy, popupNoVideo, popupInfo}) {
     if (IsShown(popup)) {
       popup->OnPressedButtonExit();
       return;
@@ -204,23 +180,5 @@ void Board_BattlePassView::OnPressedButtonBack() {
 }
 
 void Board_BattlePassView::UpdateTimers() {
-  if (!textTimeReset) return;
-  for (int pass = 0; pass < 3; ++pass) {
-    std::string prefix = "txt_season_end";
-    if (Board_BattlePass::IsTimeSpecExpired()) {
-      Board_BattlePass::CloseSeason();
-      if (Board_BattlePass::IsSeasonStarted()) {
-        Board_BattlePass::StartSeason();
-        continue;
-      }
-      prefix = "txt_season_start";
-    }
-    const double remaining = Board_BattlePass::SecondsLeft();
-    if (remaining <= 0) {
-      textTimeReset->SetText("");
-      continue;
-    }
-    textTimeReset->SetText(CountdownText(LanguageManager::GetText(prefix) + " ", remaining));
-    return;
-  }
+  if (textTimeReset) textTimeReset->SetText(PassCountdown::OfSeason(Board_BattlePass::Season()));
 }

@@ -3,10 +3,12 @@
 // level, kill bar and kills still needed, the season countdown, the VIP-row offer (shown by
 // itself on the first six openings of a day) and the collected-rewards display. Its state is
 // Board_BattlePass (game/events/battlepass).
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLabel.h"
+#include "game/events/battlepass_board/PassTap.h"
 #include "game/events/battlepass_board/PassTrack.h"
 #include "game/events/battlepass_board/Tab_BattlePass.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -16,7 +18,6 @@ class Board_BattlePassView : public Board {
  public:
   static constexpr float kBarWidth = 5.22f;
   static constexpr int kDailyOffers = 6;
-  static constexpr const char* kBonusLabel = "x2\nBONUS";
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textLvMax, textKills, textTimeReset;
@@ -26,6 +27,8 @@ class Board_BattlePassView : public Board {
   engine::Ref<engine::GameObject> listParent;  // what moves to bring the reached row into view
   engine::Ref<engine::GameObject> parentRewards, coverRewards;
   engine::Ref<Popup_Notices> popupConfirmBuy, popupNoVideo;
+  engine::Ref<Popup_Notices> popupInfo;          // the kill thresholds of the 30 levels
+  engine::Ref<engine::GameObject> parentInfoKills;  // the strip's PointBattlePass cells
   float rowStep = 2;
 
   void OpenBoard() override;
@@ -38,8 +41,11 @@ class Board_BattlePassView : public Board {
   void CollectAll(int level, PassColumn column, int multiple, bool video);
   void OnPressedButtonBack();
   void OnPressedButtonExitRewardCover();
-  // The VIP-row offer (the header's buy button, a tap on a closed VIP box).
+  void OnPressedButtonOpenInfo();
+  // The VIP-row offer (the header's buy button, a tap on a closed VIP box); its confirm buys the row.
   void OpenVipOffer();
+  // The VIP row bought (or not): the row opens and the board shows it.
+  void OnPurchased(const std::string& idProduct, bool success);
   // The countdown of the season, or of the pause before the next one.
   void UpdateTimers();
 
@@ -49,15 +55,13 @@ class Board_BattlePassView : public Board {
     int killsLeft = 0;
   };
   static KillProgress GetKillProgress(int kills);
-  // prefix + ": {0}d {1}h {2}m {3}s", each figure with at least two digits.
-  static std::string CountdownText(const std::string& prefix, double seconds);
 
  private:
+  PassTap::Collect Collector();
+  void BuyVipRow();
   void CollectRows();
   void ShowHeader();
   void ShowRows();
-  // Shows the bundles granted, main first, then bonus under its label.
-  void ShowCollected(const PassCollect& taken);
   void OfferVipRow();
 
   std::vector<engine::Ref<Tab_BattlePass>> tabs_;

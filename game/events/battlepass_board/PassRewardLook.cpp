@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/shop/catalogue/DataShopPack.h"
 
 namespace PassRewardLook {
 
 namespace {
+
+constexpr std::string_view kBonusLabel = "x2\nBONUS";
 
 bool IsItem(int index) { return index >= Shop_Pack::Item0 && index <= Shop_Pack::Item3; }
 bool IsDevice(int index) { return index >= Shop_Pack::DeviceC && index <= Shop_Pack::DeviceSS; }
@@ -57,6 +60,29 @@ void ShowFirst(Box_Rewards& box, const Shop_Pack& pack) {
 
 void ShowGranted(Box_Rewards& box, const GrantedCell& cell, std::string_view label) {
   Show(box, cell.index, cell.value, kDisplayScales, label);
+}
+
+void Repaint(engine::SpriteRenderer& renderer, const engine::Sprite& sprite) {
+  const engine::Vector2 size = renderer.size();
+  renderer.SetSprite(sprite);
+  renderer.SetSize(size);
+}
+
+void GrantAndShow(const engine::Component& sender, GrantBoard board, const PassCollect& taken,
+                  const engine::Ref<engine::GameObject>& parentRewards, const engine::Ref<engine::GameObject>& coverRewards) {
+  RewardGrant grant(sender, board);
+  std::vector<Box_Rewards*> boxes;
+  if (parentRewards) boxes = parentRewards->GetComponentsInChildren<Box_Rewards>(true);
+  std::size_t shown = 0;
+  const auto showAll = [&](const Shop_Pack& pack, std::string_view label) {
+    for (const GrantedCell& cell : grant.Grant(pack, CardForm::Single, engine::Random::Global()))
+      if (shown < boxes.size()) ShowGranted(*boxes[shown++], cell, label);
+  };
+  showAll(taken.main, "");
+  showAll(taken.bonus, kBonusLabel);
+  for (std::size_t i = shown; i < boxes.size(); ++i) boxes[i]->gameObject().SetActive(false);
+  if (coverRewards) coverRewards->SetActive(true);
+  if (parentRewards) parentRewards->SetActive(true);
 }
 
 }  // namespace PassRewardLook

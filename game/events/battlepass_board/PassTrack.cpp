@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/events/battlepass/Board_BattlePass.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
 
 namespace {
@@ -18,6 +19,13 @@ Shop_Pack ClassicReward(int row, PassColumn column) {
   return packs[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
+int MissionReached() {
+  Board_BattlePassPro::SetCurrentLevel(Board_BattlePassPro::GetLevelBattlePass(Board_BattlePassPro::CurrentBattlePassPoints()));
+  return Board_BattlePassPro::CurrentLevel();
+}
+
+Shop_Pack MissionReward(int row, PassColumn column) { return Board_BattlePassPro::GetBPRewards(row, column == PassColumn::Free); }
+
 }  // namespace
 
 const PassTrack& ClassicPassTrack() {
@@ -31,6 +39,20 @@ const PassTrack& ClassicPassTrack() {
                                &Board_BattlePass::SetCollectedFree,
                                &Board_BattlePass::SetCollectedVideoFree,
                                &Board_BattlePass::SetCollectedVip};
+  return track;
+}
+
+const PassTrack& MissionPassTrack() {
+  static const PassTrack track{Board_BattlePassPro::MaxLevel,
+                               &MissionReached,
+                               &Board_BattlePassPro::IsBoughtBattlePassVipPack,
+                               &MissionReward,
+                               &Board_BattlePassPro::IsCollectedFree,
+                               &Board_BattlePassPro::IsCollectedVideoFree,
+                               &Board_BattlePassPro::IsCollectedVip,
+                               &Board_BattlePassPro::SetCollectedFree,
+                               &Board_BattlePassPro::SetCollectedVideoFree,
+                               &Board_BattlePassPro::SetCollectedVip};
   return track;
 }
 

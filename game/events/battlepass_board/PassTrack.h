@@ -1,7 +1,7 @@
 #pragma once
 // A pass's reward track as the collect sweep walks it: how many rows, the reached row, whether
-// the VIP row is open, each row's two rewards and their three collect flags. The classic pass's
-// track is here; the mission pass's board builds its own over the same collect sweep.
+// the VIP row is open, each row's two rewards and their three collect flags. Both passes' tracks
+// are here, so both boards take their rewards through one collect sweep.
 #include "game/shop/catalogue/Shop_Pack.h"
 
 enum class PassColumn { Free = 0, Vip = 1 };
@@ -27,6 +27,8 @@ struct PassCollect {
 
 // The classic pass: 30 rows opened by kills.
 const PassTrack& ClassicPassTrack();
+// The mission pass: 67 rows opened by mission points.
+const PassTrack& MissionPassTrack();
 
 // VIP level above 1 or a premium member: the video copy comes without a video.
 bool TakesVideoCopyFree();

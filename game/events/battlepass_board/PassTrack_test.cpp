@@ -6,6 +6,7 @@
 
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass_board/Board_BattlePassView.h"
+#include "game/events/battlepass_board/PassCountdown.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -87,8 +88,8 @@ TEST(PassTrackTest, TheKillBarAndKillsStillNeeded) {
     EXPECT_NEAR(progress.fill, c.fill, 1e-5) << c.kills;
     EXPECT_EQ(progress.killsLeft, c.left) << c.kills;
   }
-  EXPECT_EQ(Board_BattlePassView::CountdownText("Ends in ", 90061), "Ends in : 01d 01h 01m 01s");
-  EXPECT_EQ(Board_BattlePassView::CountdownText("Ends in ", 1209600), "Ends in : 14d 00h 00m 00s");
+  EXPECT_EQ(PassCountdown::Text("Ends in ", 90061), "Ends in : 01d 01h 01m 01s");
+  EXPECT_EQ(PassCountdown::Text("Ends in ", 1209600), "Ends in : 14d 00h 00m 00s");
 }
 
 }  // namespace

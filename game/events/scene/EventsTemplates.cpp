@@ -2,9 +2,22 @@
 
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/battlepass_board/PassVipRow.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
+#include "game/events/scene/PassTemplates.h"
 #include "game/home/startup/DailyReset.h"
 
 void FillEventsDailySteps() {
   DailyReset::Fill(DailyReset::Step::BattlePassProDailyReset, &Board_BattlePassPro::CheckDailyReset);
   DailyReset::Fill(DailyReset::Step::BattlePassPromoIAP, [] { Board_BattlePass::SetDailyShowPromoIAP(0); });
+  DailyReset::Fill(DailyReset::Step::WinnerBenefitsDailyReset, &Board_WinnerBenefits::DailyReset);
 }
+
+void RegisterEventsTemplates() {
+  RegisterBattlePassTemplate();
+  RegisterBattlePassProTemplate();
+  RegisterEventSeasonPassTemplate();
+  RegisterWinnerBenefitsTemplate();
+}
+
+void FillEventsStoreGrants() { PassVipRow::RegisterOwedPurchases(); }

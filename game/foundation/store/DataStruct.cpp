@@ -43,6 +43,8 @@ void DataStruct::GetDatas() {
   KeyInt = ReadStoredValues(intKeys);
   KeyFloat = ReadStoredValues(floatKeys);
   KeyString = ReadStoredValues(stringKeys);
+  const ProgressHooks& hooks = ProgressHooks::Current();
+  for (IntTable* table : {&ResourceDatas, &PlayerDatas, &KeyInt}) hooks.ApplySnapshotOverrides(*table);
   if (!profile) profile.emplace();
   profile->GetDataFromDisk();
 }

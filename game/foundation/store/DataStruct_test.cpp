@@ -106,6 +106,24 @@ TEST_F(DataStructTest, StoredValuesWinOverDefaultsAndOwnersReportLiveDefaults) {
   EXPECT_EQ(*snapshot.KeyString.Find("PRO_ExpiryDateTime"), "PRO_VERSION_IS_ACTIVED");
 }
 
+TEST_F(DataStructTest, AnOwnersSnapshotOverrideReplacesTheStoredValueInTheSnapshotOnly) {
+  PlayerPreferences::SetInt("BATTLEPASS_VIP_UNLOCKED", 1);
+  PlayerPreferences::SetInt("BATTLEPASS_VIP_UNLOCKED_1SEASON", 1);
+  ProgressHooks::Current().OverrideSnapshotInt("BATTLEPASS_VIP_UNLOCKED_1SEASON", [] { return 0; });
+  ProgressHooks::Current().OverrideSnapshotInt("NotAKeyOfTheTables", [] { return 5; });
+  const DataStruct snapshot = Gathered();
+  const auto held = [&snapshot](std::string_view key) -> const int* {
+    for (const IntTable* table : {&snapshot.ResourceDatas, &snapshot.PlayerDatas, &snapshot.KeyInt})
+      if (const int* value = table->Find(key)) return value;
+    return nullptr;
+  };
+  ASSERT_NE(held("BATTLEPASS_VIP_UNLOCKED_1SEASON"), nullptr);
+  EXPECT_EQ(*held("BATTLEPASS_VIP_UNLOCKED_1SEASON"), 0);
+  EXPECT_EQ(*held("BATTLEPASS_VIP_UNLOCKED"), 1) << "keys without an override keep the stored value";
+  EXPECT_EQ(held("NotAKeyOfTheTables"), nullptr) << "an override adds no key to the snapshot";
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_VIP_UNLOCKED_1SEASON", 0), 1) << "the device keeps its value";
+}
+
 TEST_F(DataStructTest, RestoreOnAnotherDeviceReproducesTheProgress) {
   GameDatas::SetGems(321);
   GameDatas::SetCoins(-5);

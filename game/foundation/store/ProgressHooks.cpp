@@ -84,6 +84,15 @@ void ProgressHooks::ProvideString(std::string key, std::function<std::optional<s
   stringDefaults_[std::move(key)] = std::move(value);
 }
 
+void ProgressHooks::OverrideSnapshotInt(std::string key, std::function<int()> value) {
+  snapshotInts_[std::move(key)] = std::move(value);
+}
+
+void ProgressHooks::ApplySnapshotOverrides(IntTable& values) const {
+  for (const auto& [key, value] : snapshotInts_)
+    if (int* held = values.Find(key)) *held = value();
+}
+
 int ProgressHooks::IntDefault(std::string_view key, int tableDefault) const {
   return Live(intDefaults_, key, tableDefault);
 }

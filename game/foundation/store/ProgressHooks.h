@@ -34,6 +34,13 @@ class ProgressHooks {
   float FloatDefault(std::string_view key, float tableDefault) const;
   std::optional<std::string> StringDefault(std::string_view key, std::optional<std::string> tableDefault) const;
 
+  // ---- values the cloud snapshot carries whatever is stored, by store key ----
+  // The owner's value for a key of the integer key tables, put in every snapshot in place of
+  // the stored one (the device keeps its own value).
+  void OverrideSnapshotInt(std::string key, std::function<int()> value);
+  // Replaces the values of the overridden keys that the table holds.
+  void ApplySnapshotOverrides(IntTable& values) const;
+
   // ---- ship hangar ----
   // Every ship id of the catalogue, and the ids of its active ships, in catalogue order.
   std::function<std::vector<int>()> GetListAllIdPlayers;
@@ -85,4 +92,5 @@ class ProgressHooks {
   engine::StoreKeyMap<std::function<int()>> intDefaults_;
   engine::StoreKeyMap<std::function<float()>> floatDefaults_;
   engine::StoreKeyMap<std::function<std::optional<std::string>()>> stringDefaults_;
+  engine::StoreKeyMap<std::function<int()>> snapshotInts_;
 };

@@ -30,6 +30,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/vip/Board_Vip.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -48,7 +49,6 @@ constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
 // What the later subsystems answer, each filled by its owner once built.
 bool IsBeginnerPackOffered() { return false; }    // the beginner pack of Shop_Gifts
-void OpenBattlePassPro() {}                       // Board_BattlePassPro: backBoard BoardPlayers, tab 0
 void ShowBeginnerPack() {}                        // the beginner pack's Gift_Pack popup
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -224,7 +224,11 @@ void Board_PlayersView::OnPressedButtonBeginnerOffer() {
   if (IsBeginnerPackOffered()) ShowBeginnerPack();
 }
 
-void Board_PlayersView::OnPressedButtonGoBattlePass() { OpenBattlePassPro(); }
+void Board_PlayersView::OnPressedButtonGoBattlePass() {
+  Board_BattlePassPro::backBoard() = BoardID::BoardPlayers;
+  Board_BattlePassPro::currentTab() = 0;
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardBattlePass2, LoadBoardMode::Single));
+}
 
 void Board_PlayersView::UnlockByOffer(int playerIndex, int playerLv, int vipPoints) {
   S::SetPlayerUnlocked(playerIndex, 0);

@@ -20,6 +20,7 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/rankings/rules/Board_Ranks.h"
@@ -190,6 +191,7 @@ void Board_RanksView::ShowRow(int index, const Rankings::RankStruct& entry, bool
   Rankings::ItemRank* row = Row(index);
   if (!row) return;
   row->Setup(entry, index, isMine, false);
+  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
   row->gameObject().SetActive(true);
 }
 
@@ -306,6 +308,13 @@ void Board_RanksView::OnPressedButtonRewards() {
     listArea.Enable(true);
   };
   popupRewards->gameObject().SetActive(true);
+}
+
+void Board_RanksView::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {
+  if (!popupProfile || !FirebaseDatabaseManager::CanActive() || !OnlinePaths::IsAccountKey(rankItem.id)) return;
+  listArea.Enable(false);
+  popupProfile->animEventCallback = [this] { listArea.Enable(true); };
+  popupProfile->SetProfile(rankItem.id);
 }
 
 // ---- the week timer ----

@@ -71,9 +71,9 @@ void Board_RanksView::HideAll() {
                              popupNoPoints})
     Hide(notice);
   Hide(popupJoinRankings);
+  Hide(popupProfile);
   Hide(popupRewards);
   Hide(popupSummaryRewards);
-  if (Popup_Notices* shared = Popup_Notices::Shared()) shared->gameObject().SetActive(false);
   listArea.Enable(true);
   Show(cover, false);
 }

@@ -23,6 +23,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/board/ItemRank.h"
 #include "game/rankings/board/Popup_JoinRank.h"
@@ -64,6 +65,7 @@ class Board_RanksView : public Board {
   engine::Ref<Popup_JoinRank> popupJoinRankings;
   engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan,
       popupNoPoints;
+  engine::Ref<Popup_Profile> popupProfile;
   engine::Ref<RankManager> rankManager;  // seats a player without a room this week
   // The network clock; the board's own (NetworkClock) unless a test sets one (also for rankManager).
   RoomSeat::Clock clock;
@@ -81,6 +83,8 @@ class Board_RanksView : public Board {
   // Runs Board_Ranks::exitEvent when set.
   void OnPressedButtonBack();
   void OnPressedButtonRewards();
+  // A row's player's profile; only with the network and an id that can be an account key.
+  void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
   // Reruns the whole opening.
   void Refresh();
   // The loading cover with its guard.

@@ -11,6 +11,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
 #include "game/home/scene/HomeTemplates.h"
+#include "game/online/boards/OnlineTemplates.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
@@ -34,6 +35,7 @@ constexpr const char* kLastWeek = "2026-12-08-:-2026-12-15";
 struct RanksRun : OnlineTestWorld {
   explicit RanksRun(bool gamesService = true) {
     RegisterHomeTemplates();
+    RegisterOnlineTemplates();
     RegisterRankTemplates();
     if (gamesService) ServiceManager::Create();
     Stage_Datas::SetStageTarget(30);  // SeedD, joining costs 2000
@@ -144,6 +146,8 @@ TEST(BoardRanksTest, JoiningTakesThePriceOnceAndTooFewCoinsKeepThePopupOpen) {
   EXPECT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
   EXPECT_TRUE(run.board->popupJoinRankings->gameObject().activeSelf());
   EXPECT_EQ(GameDatas::Coins(), 1999);
+  Popup_Notices::Shared()->OnPressedButtonExit();
+  run.engine.Frames(2);
 
   GameDatas::SetCoins(2000);
   run.board->popupJoinRankings->OnPressedButtonConfirm();
@@ -185,6 +189,16 @@ TEST(BoardRanksTest, TheRoomListsEveryEntryBestFirstWithTheClassHeadersBetween) 
   EXPECT_TRUE(run.board->allInsertRewards[3]->gameObject().activeSelf());
   EXPECT_FALSE(run.board->allInsertRewards[4]->gameObject().activeSelf());
   EXPECT_EQ(run.board->textSeasonTime->text(), "UTC 2026/12/15 - 2026/12/22");
+
+  // A row opens its player's profile; an id that cannot be a key opens nothing.
+  auto* tapped = rows.GetChild(0)->gameObject().GetComponent<Rankings::ItemRank>();
+  tapped->id = "../GameConfig";
+  tapped->OnClick();
+  EXPECT_FALSE(run.board->popupProfile->gameObject().activeSelf());
+  tapped->id = "p5";
+  tapped->OnClick();
+  EXPECT_TRUE(run.board->popupProfile->gameObject().activeSelf());
+  EXPECT_EQ(run.board->popupProfile->idTest, "p5");
 }
 
 TEST(BoardRanksTest, ANewWeekPaysLastWeeksPlaceOnceThenAsksToJoinAgain) {

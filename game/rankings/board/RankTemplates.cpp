@@ -10,6 +10,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/preload/RankPreload.h"
@@ -47,6 +48,9 @@ void BuildRow(GameObject& root) {
   row.iconShipRens = {HangarParts::Picture(root, "Ship1", "", {1.4f, 0, 0}, {0.9f, 0.9f}, kOrder + 3),
                       HangarParts::Picture(root, "Ship2", "", {2.3f, 0, 0}, {0.9f, 0.9f}, kOrder + 3)};
   row.textPoints = HangarParts::Label(root, "Points", {3.5f, 0}, {1.4f, 0.6f}, 4, kOrder + 4);
+  root.SetLayer(HangarParts::kTouch);
+  root.AddComponent<engine::BoxCollider2D>().SetSize(kRowSize);
+  root.AddComponent<ButtonEvents>().eventClick.AddListener(row, [&row] { row.OnClick(); });
   HangarParts::KeepSizes(root);
   HangarParts::MaskedInside(root);
   root.SetActive(false);
@@ -188,6 +192,12 @@ void BuildBoard(GameObject& root) {
   view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
   view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
   view.rankManager = AddRankManager(root, false);
+  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
+    GameObject* made = engine::Instantiate(*profile, &root.transform());
+    made->transform().SetLocalPosition({0, 0, -15});
+    made->SetActive(false);
+    view.popupProfile = made->GetComponent<Popup_Profile>();
+  }
   root.SetActive(false);
 }
 
@@ -227,6 +237,12 @@ void FillRankSteps() {
       SurvivalRanks::BackUpDatas();
       if (stored) stored(points);
     }));
+  };
+  hooks.setSurvivalRankings = [](engine::Component& board, int score) {
+    if (score < 0) return;
+    RankManager* manager = board.gameObject().GetComponentInChildren<RankManager>(true);
+    if (!manager) manager = &AddRankManager(board.gameObject(), true);
+    manager->StartRoutine(manager->IESetSurvivalRankings(Board_Survival::type(), score));
   };
 }
 

@@ -11,8 +11,10 @@
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/preload/RankPreload.h"
 #include "game/rankings/preload/RankUpload.h"
+#include "game/rankings/preload/SurvivalUpload.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/NetworkClock.h"
+#include "game/rankings/rules/SurvivalRanks.h"
 
 namespace {
 constexpr const char* kUpdateKey = "IsUpdateRankPoint";
@@ -106,4 +108,20 @@ engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::functi
     co_await noticeClosed;
     if (!*reload) co_return;
   }
+}
+
+engine::Routine RankManager::IESetSurvivalRankings(EndlessType type, int score) {
+  const std::string idMine = DataUser::userID().value_or("");
+  if (idMine.empty()) co_return;
+  const RoomSeat::Clock ask = clock ? clock : NetworkClock::On(*this);
+  while (true) {
+    auto stored = std::make_shared<bool>(false);
+    engine::Routine attempt = SurvivalUpload::Run(
+        type, {idMine, score, {Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1)}}, ask,
+        [stored](bool done) { *stored = done; });
+    co_await std::move(attempt);
+    if (*stored) break;
+    co_await engine::WaitForSecondsRealtime{kRetrySeconds};
+  }
+  SurvivalRanks::BackUpDatas();
 }

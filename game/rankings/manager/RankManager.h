@@ -17,12 +17,14 @@
 #include "engine/core/Routine.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/rules/RoomSeat.h"
+#include "game/rankings/survival/Board_Survival.h"
 
 class RankManager : public engine::Component {
  public:
   static constexpr float kNetworkSeconds = 60;     // game time the foreground upload waits for the network
   static constexpr float kNoticeAgainSeconds = 2;  // after the no-internet notice's confirm
   static constexpr float kExitCoverSeconds = 3;    // real time before the exit-cover control shows
+  static constexpr float kRetrySeconds = 2;        // real time between two survival uploads
 
   // ---- scene data ----
   engine::Ref<engine::GameObject> loadingObject;
@@ -40,6 +42,9 @@ class RankManager : public engine::Component {
   // The foreground upload; `checkAccess` runs the ranking checks first (after a network error).
   engine::Routine IECheckCampaignRankings(int rankPoints, std::function<void(bool)> resuft, bool checkAccess = false);
   engine::Routine IEAutoActiveExitCover();
+  // After a survival or obstacle run: the score stored (tried again every kRetrySeconds while
+  // the board lives, until it is or the stored one is at least as high), then the cloud save.
+  engine::Routine IESetSurvivalRankings(EndlessType type, int score);
   void OnClickExit();
 
  private:

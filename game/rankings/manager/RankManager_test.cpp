@@ -12,6 +12,7 @@
 #include "game/online/signin/ServiceManager.h"
 #include "game/rankings/preload/RankPreload.h"
 #include "game/rankings/rules/Board_Ranks.h"
+#include "game/rankings/rules/SurvivalRanks.h"
 #include "game/rankings/rules/UtcMoment_test.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -135,6 +136,18 @@ TEST_F(RankManagerTest, AfterANetworkErrorTheChecksRunAgainAndARankBanStopsTheUp
   EXPECT_FALSE(manager->loadingObject->activeSelf());
   EXPECT_FALSE(answer.has_value());
   EXPECT_EQ(Score(), 100);
+}
+
+TEST_F(RankManagerTest, ASurvivalRunsScoreIsStoredInItsVariantsRoomAndTheCloudSaveFollows) {
+  Board_Survival::type() = EndlessType::Obstacle;
+  manager->StartRoutine(manager->IESetSurvivalRankings(EndlessType::Obstacle, 75));
+  const std::string membership = SurvivalRanks::UserDatasPath(EndlessType::Obstacle, uid);
+  RunUntil([&] { return !StoredText(*this, "Data-Users/" + uid).empty(); });
+  const auto record = engine::database::Json::parse(StoredText(*this, membership));
+  const std::string entry = SurvivalRanks::EntryPath(EndlessType::Obstacle, record["season"].get<std::string>(),
+                                                     record["room"].get<std::string>(), uid);
+  EXPECT_EQ(engine::database::Json::parse(StoredText(*this, entry))["score"], 75);
+  EXPECT_FALSE(StoredText(*this, "Data-Users/" + uid).empty());
 }
 
 }  // namespace

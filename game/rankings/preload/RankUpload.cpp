@@ -8,6 +8,7 @@
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/rankings/preload/RecordRead.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -25,17 +26,6 @@ struct Answer {
   bool done = false;
   T value{};
 };
-
-// A record read from a snapshot: none when the read failed or the text is no such record; a
-// record with its defaults when the node is empty.
-template <class T>
-std::optional<T> RecordOf(const std::optional<Snapshot>& node) {
-  if (!node) return std::nullopt;
-  if (!node->Exists()) return T{};
-  auto parsed = JsonParse::FromJson<T>(node->RawJson());
-  if (!parsed) return std::nullopt;
-  return *parsed.value;
-}
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 

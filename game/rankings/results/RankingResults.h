@@ -1,5 +1,5 @@
 #pragma once
-// What the results board takes from the campaign rankings after a won normal stage, filled in
+// What the results board takes from the rankings after a won normal stage or a survival run, filled in
 // by the rankings when the game starts (FillRankSteps); unfilled, nothing happens.
 //
 //   if (auto& start = RankingResults::Hooks().setCampaignRankings) start(board, kills, enemies, onStored);
@@ -17,6 +17,9 @@ struct RankingResults {
   // the cloud save has been sent on its way.
   std::function<void(engine::Component& board, int killCount, int countEnemies, std::function<void(int points)> stored)>
       setCampaignRankings;
+  // After a survival or obstacle run: stores `score` in the week's room of the variant played
+  // (seating the player on a first run, keeping a higher stored score), then the cloud save.
+  std::function<void(engine::Component& board, int score)> setSurvivalRankings;
 
   static RankingResults& Hooks();
 };

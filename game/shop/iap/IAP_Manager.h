@@ -49,6 +49,10 @@ class IAP_Manager {
   static constexpr const char* timerewardForeverProduct = "zentrel.timereward.forever";
   static constexpr const char* proForeverProduct = "zentrel.pro.forever";
   static constexpr const char* giftLogInXProduct = "zentrel.giftlogin.x2";
+  // The battle passes' VIP rows, each bought for a season; the catalogue gives no VIP points
+  // with them.
+  static constexpr const char* battlePassVipProduct = "zentrel.battlepass.vip";
+  static constexpr const char* battlePassProVipProduct = "zentrel.battlepass2.vip";
   static constexpr const char* kPaidUserKey = "IsPaidUser";
 
   // Cost figure × 3 for a position 0 to 70, else 0.

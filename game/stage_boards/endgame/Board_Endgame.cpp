@@ -7,6 +7,8 @@
 #include "engine/render/TextLabel.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -103,8 +105,9 @@ bool AdvanceTutorial() {
 
 // What the later systems take of the run: the kill, drone-skill and talent counters of both
 // battle passes (both ship slots take the whole kill count); then, each filled in by its
-// owner, the daily quests (quest 5 after a won campaign stage); the event-coin multipliers and
-// the winner benefits; and the campaign ranking points with the cloud save after them.
+// owner, the daily quests (quest 5 after a won campaign stage) and the rankings (a won stage's
+// campaign points, a survival run's score) with the cloud save after them. The timed events'
+// extras are the board's AddEventBonuses.
 void AddKillsToBattlePasses() {
   const int kills = Record().killCount;
   Board_BattlePass::SetTotalKillsCount(Board_BattlePass::TotalKillsCount() + kills);
@@ -119,10 +122,14 @@ void AddKillsToBattlePasses() {
   if (talent >= 0) Board_BattlePassPro::SetTalentLaunchCount(talent, Record().countUseTalent);
 }
 void ReportQuests() {}
-void AddEventCoinBonuses() {}
-void UploadCampaignRanking(Board_Endgame& board) {
-  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
+void UploadRankings(Board_Endgame& board) {
   const RankingResults& rankings = RankingResults::Hooks();
+  if (GameMode::playMode() == PlayMode::Survival) {
+    // The run's score is handed over with the survival offset still added.
+    if (rankings.setSurvivalRankings) rankings.setSurvivalRankings(board, Record().survivalPoints - GameDatas::antiCheat);
+    return;
+  }
+  if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
   if (rankings.checkAutoOpen) rankings.checkAutoOpen();
   if (!rankings.setCampaignRankings) return;
   rankings.setCampaignRankings(board, Record().killCount, Record().countEnemies,
@@ -243,10 +250,11 @@ void Board_Endgame::ShowGifts() {
       cell->gameObject().SetActive(false);
       continue;
     }
+    const std::string tag = shown < giftTags_.size() ? giftTags_[shown] : "";
     const GrantedCell& gift = gifts_[shown++];
     const bool cards = gift.index == Shop_Pack::DroneCards || gift.index == Shop_Pack::PlayerCards;
     cell->gameObject().SetActive(true);
-    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value, cards, 1, "");
+    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value, cards, 1, tag);
   }
   if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
 }
@@ -278,8 +286,25 @@ void Board_Endgame::SetStageStars() {
 void Board_Endgame::ReportRunToMetaGame() {
   AddKillsToBattlePasses();
   ReportQuests();
-  AddEventCoinBonuses();
-  UploadCampaignRanking(*this);
+  AddEventBonuses();
+  UploadRankings(*this);
+}
+
+void Board_Endgame::AddEventBonuses() {
+  if (!victory()) return;
+  const int times = Board_EventSeasonPass::StageCoinsMultiple();
+  if (times > 1) {
+    eventCoinsBonus_ = (times - 1) * countCoinEvent();
+    eventCoinsTag_ = "X" + std::to_string(times);
+    GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + eventCoinsBonus_);
+  }
+  if (!Board_WinnerBenefits::IsAvailableWinCoinBonus()) return;
+  const Shop_Pack benefit = Board_WinnerBenefits::StageBenefit(coinsGranted_, droneExpRewarded());
+  giftTags_.resize(gifts_.size());
+  for (const GrantedCell& cell : ModeRewards::GrantGifts(*this, benefit, GiftDraws())) {
+    gifts_.push_back(cell);
+    giftTags_.push_back(language::LanguageManager::GetText("txt_bonus"));
+  }
 }
 
 void Board_Endgame::ShowResults() {

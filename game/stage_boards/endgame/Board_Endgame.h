@@ -7,6 +7,7 @@
 // just played; a won tutorial stage moves the tutorial on and goes straight to the next stage.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/shop/grant/RewardGrant.h"
@@ -96,6 +97,12 @@ class Board_Endgame : public Board {
   // gift row.
   static constexpr const char* kRankPointIcon = "Icon_RankPoint";
   void AddRankPointsBox(int points);
+  // The tag under each gift ("" for none), in gift order.
+  const std::vector<std::string>& giftTags() const { return giftTags_; }
+  // The extra event coins of the last won stage ((M - 1) x its pickups) and their tag "X" + M;
+  // 0 and "" without a double period or combo.
+  int eventCoinsBonus() const { return eventCoinsBonus_; }
+  const std::string& eventCoinsTag() const { return eventCoinsTag_; }
 
   // Where the gifts' draws (cards, devices) come from; the engine's global source unless a
   // test sets its own.
@@ -113,8 +120,13 @@ class Board_Endgame : public Board {
   void SetStageRewards();
   void SetChallangeRewards();
   void ShowGifts();
+  // A won stage's timed-event extras: the event-coin multiple and the winner benefit.
+  void AddEventBonuses();
 
   bool rewardsSaved_ = false;
   int coinsGranted_ = 0;
   std::vector<GrantedCell> gifts_;
+  std::vector<std::string> giftTags_;
+  int eventCoinsBonus_ = 0;
+  std::string eventCoinsTag_;
 };

@@ -6,9 +6,13 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/DateText.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -106,6 +110,57 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
   EXPECT_FALSE(Stage_Datas::IsNotStrongest());  // no stronger-ship advice after a win
   EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
+}
+
+TEST_F(ResultsBoard, AWonStageMultipliesItsEventCoinsInADoublePeriodAndWithTheCombo) {
+  const struct {
+    const char* name;
+    bool won, combo, period;
+    int balance;
+    const char* tag;
+  } cases[] = {
+      {"won, no extras", true, false, false, 40, ""},
+      {"won with the combo", true, true, false, 40 + 80, "X3"},
+      {"won with the combo in a double period", true, true, true, 40 + 200, "X6"},
+      {"won in a double period", true, false, true, 40 + 40, "X2"},
+      {"lost with both", false, true, true, 40, ""},
+  };
+  for (const auto& c : cases) {
+    GameDatas::SetCoinEvent1(0);
+    Board_Endgame::countCoinEvent() = 40;
+    Board_Endgame::victory() = c.won;
+    Board_EventSeasonPass::SetBuyCombo(c.combo);
+    PlayerPreferences::SetString(Board_EventSeasonPass::KeyDoubleEnd, c.period ? ToDateText(DateTime::Now().AddSeconds(3600)) : "");
+    Board_Endgame& shown = engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
+    shown.OpenBoard();
+    EXPECT_EQ(GameDatas::CoinEvent1(), c.balance) << c.name;
+    EXPECT_EQ(shown.eventCoinsTag(), c.tag) << c.name;
+  }
+}
+
+TEST_F(ResultsBoard, AWonStageAddsTheChosenBenefitWhileItsClockRuns) {
+  Board_Endgame::victory() = true;
+  Board_WinnerBenefits::AddTimeCoins(600);
+  Board_WinnerBenefits::SetIndexBenefit(0);
+  Board_WinnerBenefits::SetMultipleBenefit(3);
+  board->OpenBoard();
+  ASSERT_EQ(board->gifts().size(), 1u);
+  EXPECT_EQ(board->gifts()[0].index, Shop_Pack::Gcoins);
+  EXPECT_EQ(board->gifts()[0].value, 120 * 200 * 3 / 100);
+  EXPECT_EQ(board->giftTags()[0], language::LanguageManager::GetText("txt_bonus"));
+  EXPECT_EQ(GameDatas::Coins(), 1000 + 120 + 720);
+}
+
+TEST_F(ResultsBoard, NoBenefitIsAddedBeforeOneIsChosenOrAfterALostStage) {
+  Board_WinnerBenefits::AddTimeCoins(600);
+  Board_Endgame::victory() = true;
+  board->OpenBoard();
+  EXPECT_TRUE(board->gifts().empty()) << "a running clock without a chosen benefit adds nothing";
+  Board_WinnerBenefits::SetIndexBenefit(1);
+  Board_Endgame::victory() = false;
+  Board_Endgame& lost = engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
+  lost.OpenBoard();
+  EXPECT_TRUE(lost.gifts().empty());
 }
 
 TEST_F(ResultsBoard, EveryStageEndReportsItsKillsLaunchesAndTalentUsesToBothPasses) {

@@ -4,57 +4,29 @@
 // Screenshots go into screenshots/.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <vector>
+#include <chrono>
+#include <thread>
 
-#include "app/GameScenes.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/ui/boards/BoardManager.h"
-#include "tests/e2e/common/ScriptedRun_test.h"
+#include "tests/e2e/events/EventsRun_test.h"
 
 namespace {
 
 using e2e::At;
-
-struct Tap {
-  int frame;
-  At at;
-};
+using e2e::Tap;
 
 // The home board's map button, the map's pass button (the fifth of the mode buttons down the
 // right edge), and the second level's free box at the pass view's origin.
-constexpr At kHomeMap{0, 3}, kMapPass{4.1f, 1.8f}, kSecondLevelFree{-1.6f, -5.4f};
+constexpr At kHomeMap{0, 3}, kMapPass{4.1f, 1.8f}, kSecondLevelFree{-1.6f, -5.4f}, kOfferConfirm{-1.9f, -1.8f},
+    kSecondLevelVip{2.8f, -5.4f};
 constexpr int kMapTap = 320, kPassTap = 420, kFreeTap = 520, kCollected = 560;
 
-class BattlePass : public ::testing::Test {
- protected:
-  void Start(const std::vector<Tap>& taps) {
-    const std::filesystem::path script = data.path() / "events.input";
-    {
-      std::ofstream out(script);
-      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
-    }
-    engine.emplace(e2e::ScriptedOptions(data.path(), script, 23));
-    app::DefineGameScenes();
-    e2e::KeepVideoOfferShut();  // the video offer would cover the home board
-    PlayerPreferences::SetInt("TUTORIAL", 6);
-    PlayerPreferences::SetInt("StageTarget", 10);
-  }
-  void RunTo(int last) {
-    while (engine->framesRun() < last) engine->Frame();
-  }
-  void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "events_" + name); }
-
-  engine::TempDirectory data{"e2e-events"};
-  std::optional<engine::Engine> engine;
-};
+class BattlePass : public e2e::EventsRun {};
 
 TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFreeReward) {
   Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kSecondLevelFree}});
@@ -81,6 +53,35 @@ TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFr
   EXPECT_EQ(GameDatas::Coins(), coins + 3000);
   EXPECT_EQ(GameDatas::Energy(), energy + 20);
   Screenshot("battlepass_collected");
+}
+
+TEST_F(BattlePass, TheDailyOffersConfirmBuysTheVipRowAndItsRewardsAreTakenAtOnce) {
+  constexpr int kVipTap = 700;
+  Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kOfferConfirm}, {kVipTap, kSecondLevelVip}});
+  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+  PlayerPreferences::SetInt("RESET_DATA_070220", 1);
+  PlayerPreferences::SetInt("TOTAL_KILLS", 900);
+  engine->world().scenes().LoadScene(0);
+  RunTo(kFreeTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBattlePass);
+  ASSERT_FALSE(Board_BattlePass::IsVipUnlocked());
+
+  // The store answers from its own thread: frames run, a little apart, until it has.
+  RunTo(kFreeTap + 4);
+  while (!Board_BattlePass::IsVipUnlocked() && engine->framesRun() < kVipTap - 10) {
+    engine->Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(Board_BattlePass::IsVipUnlocked()) << "the offer's confirm buys the season's VIP row";
+  EXPECT_FALSE(Board_BattlePass::IsVipUnlockedForever());
+  RunTo(kVipTap - 10);
+  Screenshot("battlepass_vip");
+  const int coins = GameDatas::Coins();
+
+  RunTo(kVipTap + 40);
+  EXPECT_TRUE(Board_BattlePass::IsCollectedVip(0));
+  EXPECT_TRUE(Board_BattlePass::IsCollectedVip(1));
+  EXPECT_EQ(GameDatas::Coins(), coins + 3000 + 35000) << "the sweep takes both reached free rewards too";
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "game/events/exchange_board/Board_EventSeasonPassView.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/events/battlepass_board/PassRewardLook.h"
+#include "game/events/exchange/EventExchange.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/shop/grant/RewardGrant.h"
+#include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardEvent.h"
+
+using E = Board_EventSeasonPass;
+using language::LanguageManager;
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Days, hours, minutes and seconds with two digits each, joined by ":".
+std::string DaysClock(double seconds) {
+  const long left = seconds > 0 ? static_cast<long>(seconds) : 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld:%02ld", left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60);
+  return text;
+}
+
+}  // namespace
+
+void Board_EventSeasonPassView::OpenBoard() {
+  gameObject().SetActive(true);
+  if (!initialized_) {
+    initialized_ = true;
+    if (parentTabs)
+      for (TabEventPass* tab : parentTabs->GetComponentsInChildren<TabEventPass>(true)) {
+        tab->onClick = [this](int row) { OnClick(row); };
+        tabs_.emplace_back(tab);
+      }
+  }
+  if (popupExchange) popupExchange->gameObject().SetActive(false);
+  Show(buttonBuyCombo, !E::IsBuyCombo());
+  ShowBalance();
+  ShowRows();
+  CancelInvoke(&Board_EventSeasonPassView::UpdateTimes);
+  InvokeRepeating(&Board_EventSeasonPassView::UpdateTimes, 0, 0.2f);
+}
+
+void Board_EventSeasonPassView::CloseBoard() {
+  E::backBoard() = BoardID::BoardMaps;
+  CancelInvoke(&Board_EventSeasonPassView::UpdateTimes);
+  gameObject().SetActive(false);
+}
+
+void Board_EventSeasonPassView::ShowBalance() {
+  if (textCoinEvent) textCoinEvent->SetText(std::to_string(GameDatas::CoinEvent1()));
+}
+
+void Board_EventSeasonPassView::ShowRows() {
+  for (const engine::Ref<TabEventPass>& tab : tabs_)
+    if (tab) tab->Show();
+}
+
+void Board_EventSeasonPassView::OnClick(int row) {
+  if (row < 0 || row >= E::kRows || !popupExchange) return;
+  const E::EventRewards& rewards = E::eventRewards()[static_cast<std::size_t>(row)];
+  if (E::RemainingStock(row) < 1 || GameDatas::CoinEvent1() < rewards.price) return;
+  popupExchange->SetPopup(row, rewards, [this, row](int count) {
+    if (count >= 1) OnBuy(row, count);
+  });
+}
+
+void Board_EventSeasonPassView::OnBuy(int row, int count) {
+  const auto cells = EventExchange::Exchange(*this, row, count, engine::Random::Global());
+  ShowBalance();
+  ShowRows();
+  if (!cells) return;
+  std::vector<Box_Rewards*> boxes;
+  if (parentRewards) boxes = parentRewards->GetComponentsInChildren<Box_Rewards>(true);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (i < cells->size()) PassRewardLook::ShowGranted(*boxes[i], (*cells)[i], "");
+    else boxes[i]->gameObject().SetActive(false);
+  }
+  Show(coverRewards, true);
+  Show(parentRewards, true);
+}
+
+void Board_EventSeasonPassView::OnPressedButtonExitRewardCover() {
+  Show(coverRewards, false);
+  Show(parentRewards, false);
+}
+
+void Board_EventSeasonPassView::OnPressedButtonBack() {
+  if (popupExchange && popupExchange->gameObject().activeSelf()) {
+    popupExchange->OnPressedButtonExit();
+    return;
+  }
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardEvent1);
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(E::backBoard(), LoadBoardMode::Single));
+  if (const std::function<void()> exit = E::exitEvent()) exit();
+}
+
+void Board_EventSeasonPassView::OnPressedButtonBuy(int slot) {
+  if (slot < 0 || slot > kComboSlot || (slot == kComboSlot && E::IsBuyCombo())) return;
+  IAP_Manager::BuyConsumable(listIdPurchase[static_cast<std::size_t>(slot)],
+                             [self = engine::Ref<Board_EventSeasonPassView>(*this), slot](const engine::PurchaseResult* bought) {
+                               if (bought && self) self->OnPurchased(slot);
+                             });
+}
+
+void Board_EventSeasonPassView::OnPurchased(int slot) {
+  if (slot == kComboSlot) {
+    E::GrantCombo();
+    Show(buttonBuyCombo, false);
+  } else {
+    GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + iapValues[static_cast<std::size_t>(slot)]);
+    ShowBalance();
+    ShowRows();
+  }
+  if (const int points = IAP_Manager::GetVipPoint(listIdPurchase[static_cast<std::size_t>(slot)]); points >= 1)
+    ShowReachVipNotice(Board_Vip::ReachVip(points));
+}
+
+void Board_EventSeasonPassView::UpdateTimes() {
+  if (textTimeEvent)
+    textTimeEvent->SetText(LanguageManager::GetText("txt_event_time") + ": <color=yellow>" + DaysClock(TotalSeconds(E::GetTimeRemain())));
+  const bool running = E::IsDoubleTime();
+  Show(objectDouble, running || E::IsBuyCombo());
+  if (textTimeDouble) {
+    textTimeDouble->gameObject().SetActive(running);
+    textTimeDouble->SetText(running ? MyLibrary::GetStringTimeSpanNoChar(E::DoubleTimeRemain()) : "");
+  }
+  if (textXEvent)
+    textXEvent->SetText(LanguageManager::GetText(running ? (E::IsBuyCombo() ? "txt_x6_event" : "txt_double_event") : "txt_x3_event"));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The event-coin exchange board: the 20 exchange rows with their prices and stocks left, the
+// event-coin balance, the time left, the double or combo mark, the exchange popup, the reward
+// cover, and the three event-coin packs and the combo bought through the store. Its state is
+// Board_EventSeasonPass (game/events/timed); the map opens it over itself.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/TextLabel.h"
+#include "game/events/exchange_board/Popup_Exchange.h"
+#include "game/events/exchange_board/TabEventPass.h"
+#include "game/ui/boards/Board.h"
+
+class Board_EventSeasonPassView : public Board {
+ public:
+  static constexpr std::array<int, 3> iapValues = {900, 3000, 5000};
+  // Store positions of the three packs and of the combo, in this order.
+  static constexpr std::array<int, 4> listIdPurchase = {49, 50, 51, 61};
+  static constexpr int kComboSlot = 3;
+
+  // ---- scene data ----
+  engine::Ref<engine::TextLabel> textCoinEvent, textTimeEvent, textTimeDouble, textXEvent;
+  engine::Ref<engine::GameObject> objectDouble, buttonBuyCombo, parentTabs, parentRewards, coverRewards;
+  engine::Ref<Popup_Exchange> popupExchange;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override { OnPressedButtonBack(); }
+
+  void OnClick(int row);
+  void OnBuy(int row, int count);
+  void OnPressedButtonBack();
+  void OnPressedButtonExitRewardCover();
+  // Buys a pack (slots 0 to 2) or the combo (slot 3) through the store.
+  void OnPressedButtonBuy(int slot);
+  // A purchase of this board succeeded: the pack's event coins, or the combo.
+  void OnPurchased(int slot);
+  // Every 0.2 s while the board shows: the event's time left and the double or combo mark.
+  void UpdateTimes();
+
+ private:
+  void ShowRows();
+  void ShowBalance();
+
+  std::vector<engine::Ref<TabEventPass>> tabs_;
+  bool initialized_ = false;
+};

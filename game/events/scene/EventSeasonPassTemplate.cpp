@@ -1,0 +1,127 @@
+// The exchange board's template: the header with the balance, the time left and the double or
+// combo mark; the 20 exchange rows; the three event-coin packs and the combo; the exchange
+// popup with its quantity slider; the footer and the reward cover.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/campaign/scene/CampaignParts.h"
+#include "game/events/exchange_board/Board_EventSeasonPassView.h"
+#include "game/events/scene/PassTemplateParts.h"
+#include "game/events/scene/PassTemplates.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using PassTemplateParts::kHeaderOrder;
+using PassTemplateParts::kOrder;
+using PassTemplateParts::kPopupOrder;
+using PassTemplateParts::Button;
+using PassTemplateParts::Label;
+
+namespace {
+
+constexpr float kRowStep = 0.55f;
+constexpr float kSmallText = 3;
+
+// A caption of its own on a button made without a text key.
+engine::TextLabel& Caption(ButtonEvents& button, const std::string& text, int order) {
+  engine::TextLabel& label = Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {1.8f, 0.7f}, order);
+  label.SetText(text);
+  return label;
+}
+
+void Row(GameObject& list, Board_EventSeasonPassView& board, int row) {
+  GameObject& object = SceneParts::Child("TabEventPass (" + std::to_string(row) + ")", list, {0, -kRowStep * static_cast<float>(row), 0});
+  auto& tab = object.AddComponent<TabEventPass>();
+  tab.row = row;
+  tab.tabBorder = SceneParts::Sprite(object, row % 2 == 0 ? "Bg_Row_Even" : "Bg_Row_Odd", {9, kRowStep - 0.04f}, kOrder);
+  tab.boxEventCoin = BoardParts::RewardCell(object, "BoxEventCoin", {-3.6f, 0, -0.01f}, kOrder + 1);
+  tab.boxEventCoin->transform().SetLocalScale({0.3f, 0.3f, 1});
+  tab.boxEventReward = BoardParts::RewardCell(object, "BoxEventReward", {-1.4f, 0, -0.01f}, kOrder + 1);
+  tab.boxEventReward->transform().SetLocalScale({0.3f, 0.3f, 1});
+  tab.textStock = Label(object, "Stock", "", {0.9f, 0}, kSmallText, {2.6f, 0.4f}, kOrder + 2);
+  ButtonEvents& redeem = Button(object, "Btn_Redeem", "txt_exchange", {3.4f, 0}, board, [&tab] { tab.OnPressedButtonRedeem(); },
+                                {1.8f, 0.5f}, kOrder + 1);
+  tab.btnIcon = redeem.gameObject().GetComponent<engine::SpriteRenderer>();
+}
+
+void Header(GameObject& root, Board_EventSeasonPassView& board) {
+  GameObject& header = SceneParts::Child("Header", root, {0, 7.1f, -0.5f});
+  SceneParts::Sprite(header, "Panel_Header", {9.4f, 3}, kHeaderOrder);
+  Label(header, "Title", "txt_event_exchange", {0, 0.9f}, BoardParts::kTitleSize, {8.6f, 0.9f}, kHeaderOrder + 1);
+  board.textCoinEvent = Label(header, "CoinEvent", "", {-3, 0}, BoardParts::kTextSize, {2.4f, 0.6f}, kHeaderOrder + 1);
+  board.textTimeEvent = Label(header, "TimeEvent", "", {1.2f, 0}, BoardParts::kTextSize, {6, 0.6f}, kHeaderOrder + 1);
+  GameObject& mark = SceneParts::Child("ObjectDouble", header, {0, -0.8f, -0.01f});
+  board.objectDouble = mark;
+  board.textXEvent = Label(mark, "X", "", {-2.6f, 0}, BoardParts::kTextSize, {2, 0.6f}, kHeaderOrder + 2);
+  board.textTimeDouble = Label(mark, "Time", "", {1, 0}, BoardParts::kTextSize, {4, 0.6f}, kHeaderOrder + 2);
+  mark.SetActive(false);
+}
+
+void Offers(GameObject& root, Board_EventSeasonPassView& board) {
+  GameObject& offers = SceneParts::Child("PanelIAP", root, {0, -6.45f, -0.5f});
+  for (int slot = 0; slot < 3; ++slot) {
+    ButtonEvents& pack = Button(offers, "Btn_Pack" + std::to_string(slot), "", {-3 + 2.2f * static_cast<float>(slot), 0}, board,
+                                [&board, slot] { board.OnPressedButtonBuy(slot); }, {2, 0.8f}, kHeaderOrder);
+    Caption(pack, "x" + std::to_string(Board_EventSeasonPassView::iapValues[static_cast<std::size_t>(slot)]), kHeaderOrder + 3);
+  }
+  board.buttonBuyCombo = Button(offers, "Btn_Combo", "txt_combo", {3.4f, 0}, board,
+                                [&board] { board.OnPressedButtonBuy(Board_EventSeasonPassView::kComboSlot); }, {2, 0.8f}, kHeaderOrder)
+                             .gameObject();
+}
+
+void ExchangePopup(GameObject& root, Board_EventSeasonPassView& board) {
+  GameObject& object = SceneParts::Child("Popup_Exchange", root, {0, 0, -3});
+  auto& popup = object.AddComponent<Popup_Exchange>();
+  PassTemplateParts::DarkCover(object, "Cover", {0, 0, 0.1f}, {12, 20}, kPopupOrder - 1).SetActive(true);
+  BoardParts::Panel(object, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  popup.textHeader = Label(object, "Header", "", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1}, kPopupOrder + 2);
+  popup.textCoinEvent = Label(object, "CoinEvent", "", {-2.6f, 1.7f}, BoardParts::kTextSize, {2.4f, 0.6f}, kPopupOrder + 2);
+  popup.boxReward = BoardParts::RewardCell(object, "BoxReward", {0, 1, -0.01f}, kPopupOrder + 1);
+  popup.textStock = Label(object, "Stock", "", {0, -0.3f}, BoardParts::kTextSize, {5, 0.6f}, kPopupOrder + 2);
+  GameObject& track = SceneParts::Child("Slider", object, {0, -1, -0.01f});
+  SceneParts::Sprite(track, "Slider_Track", {4.4f, 0.3f}, kPopupOrder + 1);
+  auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
+  trackBox.SetSize({4.4f, 0.5f});
+  GameObject& handle = SceneParts::Child("Handle", track, {0, 0, -0.1f});
+  handle.SetLayer(CampaignParts::kTouch);
+  SceneParts::Sprite(handle, "Slider_Handle", {0.5f, 0.5f}, kPopupOrder + 2);
+  auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
+  handleBox.SetSize({0.5f, 0.5f});
+  auto& slider = track.AddComponent<Slider>();
+  slider.handleBox = handleBox;
+  slider.backgroundBox = trackBox;
+  popup.slider = slider;
+  Caption(Button(object, "Btn_Minus", "", {-2.9f, -1}, popup, [&popup] { popup.OnPressedButtonMinus(); }, {0.6f, 0.6f}, kPopupOrder + 1),
+          "-", kPopupOrder + 4);
+  Caption(Button(object, "Btn_Add", "", {2.9f, -1}, popup, [&popup] { popup.OnPressedButtonAdd(); }, {0.6f, 0.6f}, kPopupOrder + 1),
+          "+", kPopupOrder + 4);
+  ButtonEvents& buy = Button(object, "Btn_Buy", "", {-1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 0.9f}, kPopupOrder);
+  popup.textCost = Caption(buy, "", kPopupOrder + 3);
+  popup.btnIcon = buy.gameObject().GetComponent<engine::SpriteRenderer>();
+  Button(object, "Btn_Exit", "txt_close", {1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 0.9f}, kPopupOrder);
+  object.SetActive(false);
+  board.popupExchange = popup;
+}
+
+void BuildEventSeasonPassBoard(GameObject& root) {
+  auto& board = root.AddComponent<Board_EventSeasonPassView>();
+  BoardParts::Panel(root, {9.4f, 17.4f});
+  Header(root, board);
+  GameObject& list = SceneParts::Child("ParentTabs", root, {0, 5.1f, 0});
+  board.parentTabs = list;
+  for (int row = 0; row < Board_EventSeasonPass::kRows; ++row) Row(list, board, row);
+  Offers(root, board);
+  PassTemplateParts::FooterAndRewards(root, board);
+  ExchangePopup(root, board);
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterEventSeasonPassTemplate() {
+  engine::Resources::RegisterTemplate("Boards/Board_EventSeasonPass", BuildEventSeasonPassBoard);
+}
