@@ -19,12 +19,16 @@ void MiniBossDirector::Appear(std::function<void()> appeared) {
   StartRoutine(WarningBossAppear());
 }
 
-engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds) {
+engine::Routine MiniBossDirector::Alarm(int shakeSteps, float shakeLevel, float waitSeconds) {
   co_await engine::WaitForEndOfFrame{};
   Boss_Appear::RaiseWarning(shakeSteps, shakeLevel);
   co_await engine::WaitForSeconds{waitSeconds};
   Morvix::AudioManager::PlayMusic(AllClipName::None);
   co_await engine::WaitForSeconds{Boss_Appear::kSilenceSeconds};
+}
+
+engine::Routine MiniBossDirector::Warn(int shakeSteps, float shakeLevel, float waitSeconds) {
+  co_await Alarm(shakeSteps, shakeLevel, waitSeconds);
   if (onAppeared) onAppeared();
 }
 

@@ -42,8 +42,10 @@ class MiniBossDirector : public Enemy_Appear {
   // Fills the bridge's callbacks; every Appear does it again.
   virtual void WireBridge() {}
   virtual engine::Routine WarningBossAppear() = 0;
-  // The warning up to the hub's appeared call: the end of the frame, the warning effect, the
-  // alarm and a shake of `shakeSteps` at `shakeLevel`; `waitSeconds`; the music off; 0.5 s.
+  // The warning: the end of the frame, the warning effect, the alarm and a shake of
+  // `shakeSteps` at `shakeLevel`; `waitSeconds`; the music off; 0.5 s.
+  engine::Routine Alarm(int shakeSteps = 150, float shakeLevel = 0.05f, float waitSeconds = 3);
+  // The warning, then the hub's appeared call.
   engine::Routine Warn(int shakeSteps = 150, float shakeLevel = 0.05f, float waitSeconds = 3);
 
   // The handshake: sets the trigger on `animator`, clears `ended` and gives what the routine

@@ -38,6 +38,7 @@ const MiniBossContent kMiniBosses[] = {
     {2, {}, {}, ""},
     {3, {}, {}, ""},
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
+    {5, {}, {}, ""},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -49,4 +50,11 @@ std::vector<engine::Ref<GameObject>> AddSideGuns(GameObject& body, GameObject& r
     guns.emplace_back(&gun);
   }
   return guns;
+}
+
+Gun_Attack& AddAutoGun(GameObject& mount, GameObject& enemyRoot, const std::string& name, engine::Vector3 at,
+                       const GunSpec& shape) {
+  Gun_Attack& gun = AddGunOn(SceneParts::Child(name, mount, at), enemyRoot, shape, GunType::Auto);
+  gun.allGunDatas = {GunData{0, 1, 0, 0, 0}};
+  return gun;
 }

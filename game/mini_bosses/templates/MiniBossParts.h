@@ -1,12 +1,17 @@
 #pragma once
 // The building steps the mini-boss templates share: a turn of gun parts, each an enemy of its
-// own with a Sync gun, sprite "Boss_MiniNN_Gun", and the hidden side guns of a turn.
+// own with a Sync gun, sprite "Boss_MiniNN_Gun", the hidden side guns of a turn, and guns that
+// fire by themselves while active.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/enemies/templates/EnemyParts.h"
+
+class Gun_Attack;
 
 inline constexpr int kMiniBossGunOrder = 11;
 inline constexpr float kMiniBossTurnHealth = 60000;  // shared by the parts of a turn
@@ -25,3 +30,9 @@ std::vector<engine::Ref<engine::GameObject>> AddGunTurn(engine::GameObject& body
 // sprite "Boss_MiniNN_Gun", shown by the director for its turn.
 std::vector<engine::Ref<engine::GameObject>> AddSideGuns(engine::GameObject& body, engine::GameObject& root, int number,
                                                          float y);
+
+// A gun `name` under `mount` at `at` that fires by itself while active (a magazine a second from
+// its barrels, fanned around `gun.spread` degrees apart around straight down), combat's boss
+// bullets on the ship's hit boxes.
+Gun_Attack& AddAutoGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const std::string& name,
+                       engine::Vector3 at, const GunSpec& gun);

@@ -7,6 +7,7 @@
 #include "game/mini_bosses/templates/MiniBoss2Template.h"
 #include "game/mini_bosses/templates/MiniBoss3Template.h"
 #include "game/mini_bosses/templates/MiniBoss4Template.h"
+#include "game/mini_bosses/templates/MiniBoss5Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -19,4 +20,5 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(2), BuildMiniBoss2);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(4), BuildMiniBoss4);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(5), BuildMiniBoss5);
 }
