@@ -16,6 +16,7 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/frame/MiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
@@ -39,6 +40,7 @@ const MiniBossContent kMiniBosses[] = {
     {3, {}, {}, ""},
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
     {5, {}, {}, ""},
+    {7, {"Appear", "Attack1", "Attack2"}, {"Appear", "Attack1", "Attack2"}, "OnAnimationEndedEvent"},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
@@ -47,6 +49,7 @@ void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss 
 const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {
   if (const auto* mb1 = boss.GetComponent<MiniBoss1_Director>()) return mb1->bossAnimator.get();
   if (const auto* mb4 = boss.GetComponent<MB4_Director>()) return mb4->anim.get();
+  if (const auto* path = boss.GetComponent<MiniBossPathDirector>()) return path->animatorParent.get();
   return nullptr;
 }
 

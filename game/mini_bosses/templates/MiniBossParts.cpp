@@ -1,9 +1,12 @@
 #include "game/mini_bosses/templates/MiniBossParts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
@@ -57,4 +60,51 @@ Gun_Attack& AddAutoGun(GameObject& mount, GameObject& enemyRoot, const std::stri
   Gun_Attack& gun = AddGunOn(SceneParts::Child(name, mount, at), enemyRoot, shape, GunType::Auto);
   gun.allGunDatas = {GunData{0, 1, 0, 0, 0}};
   return gun;
+}
+
+Gun_Attack& AddBigGun(GameObject& mount, GameObject& enemyRoot, const std::string& name, engine::Vector3 at,
+                      const GunSpec& shape) {
+  Gun_Attack& gun = AddGunOn(SceneParts::Child(name, mount, at), enemyRoot, {.barrels = 1, .damage = shape.damage,
+                                                                             .bullet = shape.bullet, .speed = shape.speed},
+                             GunType::Passive);
+  // It is fired from its first child: that one points down, its barrel straight on.
+  gun.parentBarrels->SetLocalEulerAngles({0, 0, 180});
+  gun.parentBarrels->GetChild(0)->SetLocalEulerAngles({0, 0, 0});
+  return gun;
+}
+
+PathRig AddPathRig(GameObject& root, GameObject& body, float speed) {
+  auto& aim = body.AddComponent<Enemy_LookAtPlayer>();
+  aim.parentRotate = body.transform();
+  auto& movement = *root.GetComponent<Enemy_Movement>();
+  movement.driftWhenPlaced = false;  // it slides onto its path by itself
+  movement.endOfPathInstruction = EndOfPathInstruction::Loop;
+  movement.listSpeeds = {speed};
+  return {movement, aim};
+}
+
+engine::Ref<GameObject> AddCorePart(GameObject& body, int number, float health, engine::Vector3 at, float size) {
+  char sprite[32];
+  std::snprintf(sprite, sizeof sprite, "Boss_Mini%02d_Core", number);
+  GameObject& part = SceneParts::Child("Core", body, at);
+  const EnemyCore core = AddEnemyCore(part, {.sprite = sprite,
+                                             .size = size,
+                                             .hitBox = size,
+                                             .health = health,
+                                             .speeds = {0},
+                                             .order = kMiniBossGunOrder,
+                                             .explosion = 91002});
+  core.movement.isTurret = false;
+  part.SetActive(false);
+  return engine::Ref<GameObject>(&part);
+}
+
+SampledPath UpperLoop(float halfWidth, float halfHeight, float centreY) {
+  constexpr int kPoints = 32;
+  std::vector<engine::Vector2> points;
+  for (int i = 0; i <= kPoints; ++i) {
+    const float a = static_cast<float>(M_PI) * (1 + 2.f * static_cast<float>(i) / kPoints);
+    points.push_back({halfWidth * std::cos(a), centreY + halfHeight * std::sin(a)});
+  }
+  return SampledPath(std::move(points));
 }

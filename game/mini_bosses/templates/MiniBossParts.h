@@ -1,7 +1,8 @@
 #pragma once
 // The building steps the mini-boss templates share: a turn of gun parts, each an enemy of its
 // own with a Sync gun, sprite "Boss_MiniNN_Gun", the hidden side guns of a turn, and guns that
-// fire by themselves while active.
+// fire by themselves while active, a big gun fired shot by shot, a core part, and the loops the
+// path mini-bosses follow.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/enemies/templates/EnemyParts.h"
+#include "game/foundation/paths/SampledPath.h"
 
+class Enemy_LookAtPlayer;
+class Enemy_Movement;
 class Gun_Attack;
 
 inline constexpr int kMiniBossGunOrder = 11;
@@ -36,3 +40,24 @@ std::vector<engine::Ref<engine::GameObject>> AddSideGuns(engine::GameObject& bod
 // bullets on the ship's hit boxes.
 Gun_Attack& AddAutoGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const std::string& name,
                        engine::Vector3 at, const GunSpec& gun);
+
+// A gun `name` under `mount` at `at` fired only shot by shot (ShootOnBarrel) from its first
+// child, which points down.
+Gun_Attack& AddBigGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const std::string& name,
+                      engine::Vector3 at, const GunSpec& gun);
+
+struct PathRig {
+  Enemy_Movement& movement;  // loops its path at the given speed once the director sets it
+  Enemy_LookAtPlayer& aim;   // turns the body
+};
+// The movement and aim of a path mini-boss: the root moves only as its director says.
+PathRig AddPathRig(engine::GameObject& root, engine::GameObject& body, float speed);
+
+// The one hit-point part of a path mini-boss: a core enemy "Core" of `health` hit points on
+// `body`, sprite "Boss_MiniNN_Core", its hit box on itself, inactive until the entry.
+engine::Ref<engine::GameObject> AddCorePart(engine::GameObject& body, int number, float health, engine::Vector3 at,
+                                            float size);
+
+// A loop over the upper field, `halfWidth` to each side and `halfHeight` above and below
+// `centreY`, starting at its left end.
+SampledPath UpperLoop(float halfWidth, float halfHeight, float centreY);

@@ -20,6 +20,7 @@
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/mini_bosses/frame/MiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
@@ -41,6 +42,9 @@ struct MiniBossFight {
   std::vector<Parts> (*turns)(engine::GameObject& boss);  // its turns of hit-point parts, in order
   int indexBoss = -1;  // else the boss whose fourth boss fight brings it
 };
+
+// A path mini-boss: its one part.
+std::vector<Parts> CoreOf(engine::GameObject& boss) { return {{boss.GetComponent<MiniBossPathDirector>()->parentHealth}}; }
 
 // A mini-boss that is its own hit-point part.
 std::vector<Parts> Itself(engine::GameObject& boss) { return {{engine::Ref<engine::GameObject>(&boss)}}; }
@@ -145,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{1, 4, TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1, &MiniBoss1_Director::allGunCanHitTurn2>},
     MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
-    MiniBossFight{5, 44, Itself}),
+    MiniBossFight{5, 44, Itself},
+    MiniBossFight{7, -1, CoreOf, 5}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
