@@ -12,11 +12,13 @@
 #include "game/enemies/looks/EnemySound.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/IAlive.h"
+#include "game/mini_bosses/frame/MiniBossMoves.h"
 #include "game/ui/effects/Rotate.h"
 
 using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
+using mini_boss_moves::MoveObject;
 
 namespace {
 
@@ -84,13 +86,13 @@ engine::Routine MB5_Director::MainAttackThread() {
     moveAttackCoroutine = StartRoutine(MoveObject(moveParent, middle, kDescentSpeed, 0, [this, swept] {
       StopRoutine(moveAttackCoroutine);
       moveAttackCoroutine = StartRoutine(MoveAttackLasers([swept] { *swept = true; }));
-    }));
+    }, false));
     engine::WaitUntil sweptBoth{[swept] { return *swept; }};
     co_await sweptBoth;
     StopRoutine(moveAttackCoroutine);
     auto risen = std::make_shared<bool>(false);
     const Vector3 top{moveParent->position().x, kWorkY, moveParent->position().z};
-    StartRoutine(MoveObject(moveParent, top, kDescentSpeed, 0, [risen] { *risen = true; }));
+    StartRoutine(MoveObject(moveParent, top, kDescentSpeed, 0, [risen] { *risen = true; }, false));
     engine::WaitUntil up{[risen] { return *risen; }};
     co_await up;
   }
@@ -130,14 +132,14 @@ engine::Routine MB5_Director::ShowChilds() {
     StartRoutine(MoveObject(child, class2Points[i], kChildSpeed, 0, [child, shield] {
       if (shield) shield->gameObject().SetActive(true);
       ActiveChild(ColliderOf(child.get()), nullptr, true);
-    }));
+    }, true));
   }
   co_await engine::WaitForSeconds{1};
   for (std::size_t i = 0; i < class1Points.size(); ++i) {
     Ref<Transform> child(At(class1Childs, i));
     StartRoutine(MoveObject(child, class1Points[i], kChildSpeed, kChildGap * static_cast<float>(i), [child] {
       ActiveChild(ColliderOf(child.get()), GunOf(child.get()), true);
-    }));
+    }, true));
   }
 }
 
@@ -146,7 +148,7 @@ engine::Routine MB5_Director::HideChilds() {
     Ref<Transform> child(At(class1Childs, i));
     ActiveChild(ColliderOf(child.get()), GunOf(child.get()), false);
     if (engine::GameObject* hp = At(class1ChildsHp, i)) hp->SetActive(false);
-    StartRoutine(MoveObject(child, centerPoint, kChildSpeed, 0, nullptr));
+    StartRoutine(MoveObject(child, centerPoint, kChildSpeed, 0, nullptr, true));
   }
   co_await engine::WaitForSeconds{0.25f};
   for (std::size_t i = 0; i < class2Points.size(); ++i) {
@@ -154,7 +156,7 @@ engine::Routine MB5_Director::HideChilds() {
     if (Transform* shield = At(class2Shields, i)) shield->gameObject().SetActive(false);
     ActiveChild(ColliderOf(child.get()), nullptr, false);
     if (engine::GameObject* hp = At(class2ChildsHp, i)) hp->SetActive(false);
-    StartRoutine(MoveObject(child, centerPoint, kChildSpeed, 0, nullptr));
+    StartRoutine(MoveObject(child, centerPoint, kChildSpeed, 0, nullptr, true));
   }
 }
 
@@ -168,37 +170,11 @@ engine::Routine MB5_Director::MoveAttackLasers(std::function<void()> callback) {
     if (bodyRotate) bodyRotate->speedRotate = turn % 2 == 0 ? -kSweepSpin : kSweepSpin;
     ActivePlasmaBeams(true);
     auto arrived = std::make_shared<bool>(false);
-    StartRoutine(MoveObject(moveParent, target, kSweepSpeed, 0, [arrived] { *arrived = true; }));
+    StartRoutine(MoveObject(moveParent, target, kSweepSpeed, 0, [arrived] { *arrived = true; }, false));
     engine::WaitUntil there{[arrived] { return *arrived; }};
     co_await there;
     ActivePlasmaBeams(false);
     co_await engine::WaitForSeconds{0.25f};
-  }
-  if (callback) callback();
-}
-
-engine::Routine MB5_Director::MoveObject(Ref<Transform> objMove, Ref<Transform> target, float spd, float delay,
-                                         std::function<void()> callback) {
-  if (delay > 0) co_await engine::WaitForSeconds{delay};
-  if (!objMove || !target) co_return;
-  Vector3 at = objMove->localPosition();
-  while (objMove && target && at != target->localPosition()) {
-    at = Vector3::MoveTowards(at, target->localPosition(), spd * engine::Time::deltaTime());
-    objMove->SetLocalPosition(at);
-    co_await engine::NextFrame{};
-  }
-  if (callback) callback();
-}
-
-engine::Routine MB5_Director::MoveObject(Ref<Transform> objMove, Vector3 target, float spd, float delay,
-                                         std::function<void()> callback) {
-  if (delay > 0) co_await engine::WaitForSeconds{delay};
-  if (!objMove) co_return;
-  Vector3 at = objMove->position();
-  while (objMove && at != target) {
-    at = Vector3::MoveTowards(at, target, spd * engine::Time::deltaTime());
-    objMove->SetPosition(at);
-    co_await engine::NextFrame{};
   }
   if (callback) callback();
 }

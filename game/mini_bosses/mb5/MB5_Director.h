@@ -61,12 +61,6 @@ class MB5_Director : public MiniBossDirector {
   engine::Routine ShowChilds();
   engine::Routine HideChilds();
   engine::Routine MoveAttackLasers(std::function<void()> callback);
-  // Toward `target`'s local position, in local coordinates.
-  engine::Routine MoveObject(engine::Ref<engine::Transform> objMove, engine::Ref<engine::Transform> target, float spd,
-                             float delay, std::function<void()> callback);
-  // Toward a fixed world position.
-  engine::Routine MoveObject(engine::Ref<engine::Transform> objMove, engine::Vector3 target, float spd, float delay,
-                             std::function<void()> callback);
   engine::Routine BoomBoom();
   // Scales `ring` on x and y together toward `scale`, from its x scale.
   static engine::Routine ScaleRing(engine::Ref<engine::Transform> ring, float scale);

@@ -29,15 +29,6 @@ class MiniBoss5Fight : public mini_boss_testing::Fight {
     }
     lastX = at.x;
   }
-  // Frames until `done` holds, at most `seconds`; false when it never did.
-  template <class F>
-  bool Within(float seconds, F done) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      if (done()) return true;
-      Seconds(1.f / 60);
-    }
-    return done();
-  }
   bool ChildrenOut() const {
     for (std::size_t i = 0; i < director->class1Childs.size(); ++i)
       if (director->class1Childs[i]->localPosition() != director->class1Points[i]->localPosition() ||

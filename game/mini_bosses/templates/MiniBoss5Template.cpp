@@ -11,11 +11,6 @@
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/boss_weapons/Boss_PlasmaBeam.h"
 #include "game/enemies/controller/Enemy_Controller.h"
-#include "game/enemies/health/Enemy_Datas.h"
-#include "game/enemies/health/Enemy_Health.h"
-#include "game/enemies/health/Enemy_Physics.h"
-#include "game/enemies/looks/Enemy_CameraVibrate.h"
-#include "game/enemies/looks/Enemy_EfxDestroyed.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/mini_bosses/mb5/MB5_Director.h"
@@ -91,16 +86,7 @@ engine::Ref<Boss_PlasmaBeam> AddPlasmaBeam(GameObject& body, const std::string& 
 void BuildMiniBoss5(GameObject& root) {
   auto& director = root.AddComponent<MB5_Director>();
   const BossRoot boss = AddBossRoot(root, MiniBossPoolId(kNumber), "Boss_Mini05_Body", {2.6f, 2.6f});
-  // It is its own hit-point part.
-  root.GetComponent<Enemy_Datas>()->StartHealthPoint = kHealth;
-  root.AddComponent<Enemy_Health>();
-  root.GetComponent<Enemy_Physics>()->autoCacheColliders = false;  // its hit box waits for the rings
-  auto& mainCol = root.AddComponent<engine::CircleCollider2D>();
-  mainCol.SetRadius(1.1f);
-  mainCol.SetIsTrigger(true);
-  mainCol.SetEnabled(false);
-  root.AddComponent<Obj_Collider>().rootTransform = root.transform();
-  director.mainCol = mainCol;
+  director.mainCol = MakeOwnHitPointPart(root, kHealth, 1.1f);
 
   auto& movement = *root.GetComponent<Enemy_Movement>();
   movement.driftWhenPlaced = false;  // its director moves it
@@ -143,10 +129,5 @@ void BuildMiniBoss5(GameObject& root) {
   centreGun.SetActive(false);
   director.class0Gun1 = centreGun;
   director.allPlasmaBeams = {AddPlasmaBeam(root, "Beam_L", -0.9f), AddPlasmaBeam(root, "Beam_R", 0.9f)};
-  // Its end is its destruction component's: a big blast and shake, then the defeat and drops.
-  root.AddComponent<Enemy_EfxDestroyed>().allDestroyEffects = {MiniBossDirector::kExplosionId};
-  auto& shake = root.AddComponent<Enemy_CameraVibrate>();
-  shake.timeVibr = 100;
-  shake.lvVibr = 0.15f;
   root.AddComponent<Enemy_Controller>();
 }

@@ -40,6 +40,7 @@ const MiniBossContent kMiniBosses[] = {
     {3, {}, {}, ""},
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
     {5, {}, {}, ""},
+    {6, {}, {}, ""},
     {7, {"Appear", "Attack1", "Attack2"}, {"Appear", "Attack1", "Attack2"}, "OnAnimationEndedEvent"},
 };
 

@@ -58,6 +58,15 @@ class Fight : public ::testing::Test {
       EachFrame();
     }
   }
+  // Frames until `done` holds, at most `seconds`; false when it never did.
+  template <class F>
+  bool Within(float seconds, F done) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      Seconds(1.f / 60);
+    }
+    return done();
+  }
   virtual void EachFrame() {}
   // Scripted damage through a hit box, as a ship bullet deals it.
   static void Break(engine::GameObject& hitBox) {

@@ -5,8 +5,15 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
+#include "game/enemies/health/Enemy_Datas.h"
+#include "game/enemies/health/Enemy_Health.h"
+#include "game/enemies/health/Enemy_Physics.h"
+#include "game/enemies/looks/Enemy_CameraVibrate.h"
+#include "game/enemies/looks/Enemy_EfxDestroyed.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
@@ -97,6 +104,22 @@ engine::Ref<GameObject> AddCorePart(GameObject& body, int number, float health, 
   core.movement.isTurret = false;
   part.SetActive(false);
   return engine::Ref<GameObject>(&part);
+}
+
+engine::Collider2D& MakeOwnHitPointPart(GameObject& root, float health, float radius) {
+  root.GetComponent<Enemy_Datas>()->StartHealthPoint = health;
+  root.AddComponent<Enemy_Health>();
+  root.GetComponent<Enemy_Physics>()->autoCacheColliders = false;  // its director opens the hit box
+  auto& hitBox = root.AddComponent<engine::CircleCollider2D>();
+  hitBox.SetRadius(radius);
+  hitBox.SetIsTrigger(true);
+  hitBox.SetEnabled(false);
+  root.AddComponent<Obj_Collider>().rootTransform = root.transform();
+  root.AddComponent<Enemy_EfxDestroyed>().allDestroyEffects = {91006};
+  auto& shake = root.AddComponent<Enemy_CameraVibrate>();
+  shake.timeVibr = 100;
+  shake.lvVibr = 0.15f;
+  return hitBox;
 }
 
 SampledPath UpperLoop(float halfWidth, float halfHeight, float centreY) {

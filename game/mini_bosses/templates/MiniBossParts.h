@@ -16,6 +16,9 @@
 class Enemy_LookAtPlayer;
 class Enemy_Movement;
 class Gun_Attack;
+namespace engine {
+class Collider2D;
+}
 
 inline constexpr int kMiniBossGunOrder = 11;
 inline constexpr float kMiniBossTurnHealth = 60000;  // shared by the parts of a turn
@@ -57,6 +60,11 @@ PathRig AddPathRig(engine::GameObject& root, engine::GameObject& body, float spe
 // `body`, sprite "Boss_MiniNN_Core", its hit box on itself, inactive until the entry.
 engine::Ref<engine::GameObject> AddCorePart(engine::GameObject& body, int number, float health, engine::Vector3 at,
                                             float size);
+
+// Makes the boss root its own hit-point part: `health` hit points and a round hit box of
+// `radius` on the root, off until the director opens it; its plain destruction component ends
+// it with the big blast 91006 and a shake. Gives the hit box.
+engine::Collider2D& MakeOwnHitPointPart(engine::GameObject& root, float health, float radius);
 
 // A loop over the upper field, `halfWidth` to each side and `halfHeight` above and below
 // `centreY`, starting at its left end.

@@ -8,6 +8,7 @@
 #include "game/mini_bosses/templates/MiniBoss3Template.h"
 #include "game/mini_bosses/templates/MiniBoss4Template.h"
 #include "game/mini_bosses/templates/MiniBoss5Template.h"
+#include "game/mini_bosses/templates/MiniBoss6Template.h"
 #include "game/mini_bosses/templates/MiniBoss7Template.h"
 
 std::string MiniBossTemplatePath(int number) {
@@ -22,5 +23,6 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(3), BuildMiniBoss3);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(4), BuildMiniBoss4);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(5), BuildMiniBoss5);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(6), BuildMiniBoss6);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(7), BuildMiniBoss7);
 }

@@ -24,6 +24,7 @@
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
+#include "game/mini_bosses/mb6/MB6_Director.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -45,6 +46,11 @@ struct MiniBossFight {
 
 // A path mini-boss: its one part.
 std::vector<Parts> CoreOf(engine::GameObject& boss) { return {{boss.GetComponent<MiniBossPathDirector>()->parentHealth}}; }
+
+// Mini-boss 6: its black hole, then itself.
+std::vector<Parts> BlackHoleThenItself(engine::GameObject& boss) {
+  return {{boss.GetComponent<MB6_Director>()->blackHoldObject}, {engine::Ref<engine::GameObject>(&boss)}};
+}
 
 // A mini-boss that is its own hit-point part.
 std::vector<Parts> Itself(engine::GameObject& boss) { return {{engine::Ref<engine::GameObject>(&boss)}}; }
@@ -150,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
     MiniBossFight{5, 44, Itself},
+    MiniBossFight{6, -1, BlackHoleThenItself, 4},
     MiniBossFight{7, -1, CoreOf, 5}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
