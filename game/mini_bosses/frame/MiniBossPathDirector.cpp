@@ -9,7 +9,9 @@
 #include "game/ui/effects/VibrateCamera.h"
 
 void MiniBossPathDirector::WireBridge() {
-  if (animEvents) animEvents->onAnimationEndedEvent = [this] { OnAnimationEndedEvent(); };
+  if (!animEvents) return;
+  animEvents->onAnimationEndedEvent = [this] { OnAnimationEndedEvent(); };
+  animEvents->onAttackStartEvent = [this] { OnAttackStartEvent(); };
 }
 
 engine::Routine MiniBossPathDirector::FrameWarning() {

@@ -30,8 +30,11 @@ class MiniBossPathDirector : public MiniBossDirector {
   bool isAnimationEnded = false;
 
   void OnAnimationEndedEvent() { isAnimationEnded = true; }
+  // The clips' OnStartAttack; only the mini-bosses that act on it override it.
+  virtual void OnAttackStartEvent() {}
 
  protected:
+  // The ended and attack-start events; the bridge's other callbacks stay empty.
   void WireBridge() override;
   // The frame's warning: `Warn`, the aim off for the entry, a boss music.
   engine::Routine FrameWarning();

@@ -2,12 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/combat/guns/Gun_Attack.h"
-#include "game/mini_bosses/frame/MiniBossBridge.h"
-
-void MB7_Director::WireBridge() {
-  MiniBossPathDirector::WireBridge();
-  if (animEvents) animEvents->onAttackStartEvent = [this] { OnAttackStartEvent(); };
-}
 
 engine::Routine MB7_Director::WarningBossAppear() {
   co_await FrameWarning();

@@ -16,11 +16,10 @@ class MB7_Director : public MiniBossPathDirector {
   std::vector<engine::Ref<engine::GameObject>> allGunAttacks1;  // the bank of the "Attack1" clips
   engine::Ref<Gun_Attack> gunBigCenter;                         // its first child is its barrel
 
-  void OnAttackStartEvent();
+  void OnAttackStartEvent() override;
   void OnGunDie(engine::GameObject& part) override;
 
  protected:
-  void WireBridge() override;
   engine::Routine WarningBossAppear() override;
 
  private:

@@ -42,6 +42,7 @@ const MiniBossContent kMiniBosses[] = {
     {5, {}, {}, ""},
     {6, {}, {}, ""},
     {7, {"Appear", "Attack1", "Attack2"}, {"Appear", "Attack1", "Attack2"}, "OnAnimationEndedEvent"},
+    {8, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }

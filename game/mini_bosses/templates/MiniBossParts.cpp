@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/combat/core/Obj_Collider.h"
@@ -18,6 +19,7 @@
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
 
 using engine::GameObject;
 
@@ -104,6 +106,33 @@ engine::Ref<GameObject> AddCorePart(GameObject& body, int number, float health, 
   core.movement.isTurret = false;
   part.SetActive(false);
   return engine::Ref<GameObject>(&part);
+}
+
+GameObject& AddPathBody(GameObject& root, MiniBossPathDirector& director, int number, engine::Vector2 size,
+                        float speed, engine::Vector3 core) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Boss_Mini%02d_Body", number);
+  GameObject& body = AddBossRoot(root, MiniBossPoolId(number), name, size).body;
+  std::snprintf(name, sizeof name, "MB%02d", number);
+  auto& animator = body.AddComponent<engine::anim::Animator>();
+  animator.SetController(std::string("Anim/MiniBosses/") + name + "/" + name);
+  director.animatorParent = animator;
+  const PathRig rig = AddPathRig(root, body, speed);
+  director.lookatPlayer = rig.aim;
+  director.moveScript = rig.movement;
+  director.parentHealth = AddCorePart(body, number, kMiniBossTurnHealth, core, 1.4f);
+  return body;
+}
+
+std::vector<engine::Ref<GameObject>> AddGunBank(GameObject& body, GameObject& root, const std::string& name,
+                                                std::initializer_list<engine::Vector3> places, const GunSpec& shape) {
+  std::vector<engine::Ref<GameObject>> guns;
+  for (const engine::Vector3& at : places) {
+    GameObject& gun = AddAutoGun(body, root, name + std::to_string(guns.size()), at, shape).gameObject();
+    gun.SetActive(false);
+    guns.emplace_back(&gun);
+  }
+  return guns;
 }
 
 engine::Collider2D& MakeOwnHitPointPart(GameObject& root, float health, float radius) {

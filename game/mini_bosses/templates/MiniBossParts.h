@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/paths/SampledPath.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 
 class Enemy_LookAtPlayer;
 class Enemy_Movement;
@@ -49,12 +50,34 @@ Gun_Attack& AddAutoGun(engine::GameObject& mount, engine::GameObject& enemyRoot,
 Gun_Attack& AddBigGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const std::string& name,
                       engine::Vector3 at, const GunSpec& gun);
 
+engine::GameObject& AddPathBody(engine::GameObject& root, MiniBossPathDirector& director, int number,
+                                engine::Vector2 size, float speed, engine::Vector3 core);
+
 struct PathRig {
   Enemy_Movement& movement;  // loops its path at the given speed once the director sets it
   Enemy_LookAtPlayer& aim;   // turns the body
 };
 // The movement and aim of a path mini-boss: the root moves only as its director says.
 PathRig AddPathRig(engine::GameObject& root, engine::GameObject& body, float speed);
+
+// The frame of path mini-boss `number` on `root`, its director added first: the body sprite
+// "Boss_MiniNN_Body" with the animator "Anim/MiniBosses/MBNN/MBNN" and the bridge `Bridge`,
+// its aim and movement (`speed` along the path), and its core part of `health` at `core`.
+// Gives the body.
+template <class Bridge>
+engine::GameObject& AddPathFrame(engine::GameObject& root, MiniBossPathDirector& director, int number,
+                                 engine::Vector2 size, float speed, engine::Vector3 core) {
+  engine::GameObject& body = AddPathBody(root, director, number, size, speed, core);
+  director.animEvents = body.AddComponent<Bridge>();
+  return body;
+}
+
+// `count` guns firing by themselves while active, "<name>0", ... at `places` on `body`, built
+// inactive.
+std::vector<engine::Ref<engine::GameObject>> AddGunBank(engine::GameObject& body, engine::GameObject& root,
+                                                        const std::string& name,
+                                                        std::initializer_list<engine::Vector3> places,
+                                                        const GunSpec& gun);
 
 // The one hit-point part of a path mini-boss: a core enemy "Core" of `health` hit points on
 // `body`, sprite "Boss_MiniNN_Core", its hit box on itself, inactive until the entry.

@@ -10,6 +10,7 @@
 #include "game/mini_bosses/templates/MiniBoss5Template.h"
 #include "game/mini_bosses/templates/MiniBoss6Template.h"
 #include "game/mini_bosses/templates/MiniBoss7Template.h"
+#include "game/mini_bosses/templates/MiniBoss8Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -25,4 +26,6 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(5), BuildMiniBoss5);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(6), BuildMiniBoss6);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(7), BuildMiniBoss7);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(8), BuildMiniBoss8);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/Fx_Sweep_90043", BuildMiniBoss8Sweep);
 }

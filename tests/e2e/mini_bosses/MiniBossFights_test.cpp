@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
     MiniBossFight{5, 44, Itself},
     MiniBossFight{6, -1, BlackHoleThenItself, 4},
-    MiniBossFight{7, -1, CoreOf, 5}),
+    MiniBossFight{7, -1, CoreOf, 5},
+    MiniBossFight{8, -1, CoreOf, 8}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
