@@ -19,6 +19,7 @@
 #include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
+#include "game/mini_bosses/mb9/MB9_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
 
@@ -43,6 +44,7 @@ const MiniBossContent kMiniBosses[] = {
     {6, {}, {}, ""},
     {7, {"Appear", "Attack1", "Attack2"}, {"Appear", "Attack1", "Attack2"}, "OnAnimationEndedEvent"},
     {8, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {9, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
@@ -52,6 +54,7 @@ const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {
   if (const auto* mb1 = boss.GetComponent<MiniBoss1_Director>()) return mb1->bossAnimator.get();
   if (const auto* mb4 = boss.GetComponent<MB4_Director>()) return mb4->anim.get();
   if (const auto* path = boss.GetComponent<MiniBossPathDirector>()) return path->animatorParent.get();
+  if (const auto* mb9 = boss.GetComponent<MB9_Director>()) return mb9->animatorParent.get();
   return nullptr;
 }
 

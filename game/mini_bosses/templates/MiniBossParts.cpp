@@ -135,19 +135,23 @@ std::vector<engine::Ref<GameObject>> AddGunBank(GameObject& body, GameObject& ro
   return guns;
 }
 
-engine::Collider2D& MakeOwnHitPointPart(GameObject& root, float health, float radius) {
+void MakeOwnHealth(GameObject& root, float health) {
   root.GetComponent<Enemy_Datas>()->StartHealthPoint = health;
   root.AddComponent<Enemy_Health>();
-  root.GetComponent<Enemy_Physics>()->autoCacheColliders = false;  // its director opens the hit box
+  root.GetComponent<Enemy_Physics>()->autoCacheColliders = false;  // its hit boxes are its director's
+  auto& shake = root.AddComponent<Enemy_CameraVibrate>();
+  shake.timeVibr = 100;
+  shake.lvVibr = 0.15f;
+}
+
+engine::Collider2D& MakeOwnHitPointPart(GameObject& root, float health, float radius) {
+  MakeOwnHealth(root, health);
   auto& hitBox = root.AddComponent<engine::CircleCollider2D>();
   hitBox.SetRadius(radius);
   hitBox.SetIsTrigger(true);
   hitBox.SetEnabled(false);
   root.AddComponent<Obj_Collider>().rootTransform = root.transform();
   root.AddComponent<Enemy_EfxDestroyed>().allDestroyEffects = {91006};
-  auto& shake = root.AddComponent<Enemy_CameraVibrate>();
-  shake.timeVibr = 100;
-  shake.lvVibr = 0.15f;
   return hitBox;
 }
 

@@ -84,9 +84,11 @@ std::vector<engine::Ref<engine::GameObject>> AddGunBank(engine::GameObject& body
 engine::Ref<engine::GameObject> AddCorePart(engine::GameObject& body, int number, float health, engine::Vector3 at,
                                             float size);
 
-// Makes the boss root its own hit-point part: `health` hit points and a round hit box of
-// `radius` on the root, off until the director opens it; its plain destruction component ends
-// it with the big blast 91006 and a shake. Gives the hit box.
+// Makes the boss root its own hit-point part of `health` hit points, whose hit boxes point at
+// it; its plain destruction component ends it with a shake.
+void MakeOwnHealth(engine::GameObject& root, float health);
+// The same with a round hit box of `radius` on the root, off until the director opens it, and
+// the big blast 91006 at the end. Gives the hit box.
 engine::Collider2D& MakeOwnHitPointPart(engine::GameObject& root, float health, float radius);
 
 // A loop over the upper field, `halfWidth` to each side and `halfHeight` above and below

@@ -11,6 +11,7 @@
 #include "game/mini_bosses/templates/MiniBoss6Template.h"
 #include "game/mini_bosses/templates/MiniBoss7Template.h"
 #include "game/mini_bosses/templates/MiniBoss8Template.h"
+#include "game/mini_bosses/templates/MiniBoss9Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -27,5 +28,6 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(6), BuildMiniBoss6);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(7), BuildMiniBoss7);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(8), BuildMiniBoss8);
+  engine::Resources::RegisterTemplate(MiniBossTemplatePath(9), BuildMiniBoss9);
   engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/Fx_Sweep_90043", BuildMiniBoss8Sweep);
 }

@@ -25,6 +25,7 @@
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/mini_bosses/mb6/MB6_Director.h"
+#include "game/mini_bosses/mb9/MB9_Director.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -42,6 +43,7 @@ struct MiniBossFight {
   int stage;  // the campaign stage whose mini-boss wave brings it, or -1
   std::vector<Parts> (*turns)(engine::GameObject& boss);  // its turns of hit-point parts, in order
   int indexBoss = -1;  // else the boss whose fourth boss fight brings it
+  bool hittableAtOnce = false;  // its hit boxes take hits from its appearance on
 };
 
 // A path mini-boss: its one part.
@@ -51,6 +53,9 @@ std::vector<Parts> CoreOf(engine::GameObject& boss) { return {{boss.GetComponent
 std::vector<Parts> BlackHoleThenItself(engine::GameObject& boss) {
   return {{boss.GetComponent<MB6_Director>()->blackHoldObject}, {engine::Ref<engine::GameObject>(&boss)}};
 }
+
+// Mini-boss 9: its head, whose hits (like every segment's) go to the mini-boss itself.
+std::vector<Parts> HeadOf(engine::GameObject& boss) { return {{boss.GetComponent<MB9_Director>()->listChilds.front()}}; }
 
 // A mini-boss that is its own hit-point part.
 std::vector<Parts> Itself(engine::GameObject& boss) { return {{engine::Ref<engine::GameObject>(&boss)}}; }
@@ -131,7 +136,9 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
 
   Seconds(1);
   Shoot(name + "_warning.png");
-  EXPECT_FALSE(Hittable(turns.front())) << "nothing is hittable during the warning";
+  if (!fight.hittableAtOnce) {
+    EXPECT_FALSE(Hittable(turns.front())) << "nothing is hittable during the warning";
+  }
 
   for (std::size_t t = 0; t < turns.size(); ++t) {
     const std::string index = std::to_string(t + 1);
@@ -158,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
     MiniBossFight{5, 44, Itself},
     MiniBossFight{6, -1, BlackHoleThenItself, 4},
     MiniBossFight{7, -1, CoreOf, 5},
-    MiniBossFight{8, -1, CoreOf, 8}),
+    MiniBossFight{8, -1, CoreOf, 8},
+    MiniBossFight{9, -1, HeadOf, 9, true}),
                          [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
