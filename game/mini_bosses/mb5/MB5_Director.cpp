@@ -90,11 +90,8 @@ engine::Routine MB5_Director::MainAttackThread() {
     engine::WaitUntil sweptBoth{[swept] { return *swept; }};
     co_await sweptBoth;
     StopRoutine(moveAttackCoroutine);
-    auto risen = std::make_shared<bool>(false);
     const Vector3 top{moveParent->position().x, kWorkY, moveParent->position().z};
-    StartRoutine(MoveObject(moveParent, top, kDescentSpeed, 0, [risen] { *risen = true; }, false));
-    engine::WaitUntil up{[risen] { return *risen; }};
-    co_await up;
+    co_await MoveObject(moveParent, top, kDescentSpeed, 0, nullptr, false);
   }
 }
 
@@ -169,10 +166,7 @@ engine::Routine MB5_Director::MoveAttackLasers(std::function<void()> callback) {
     target.x = left ? -kSweepX : kSweepX;
     if (bodyRotate) bodyRotate->speedRotate = turn % 2 == 0 ? -kSweepSpin : kSweepSpin;
     ActivePlasmaBeams(true);
-    auto arrived = std::make_shared<bool>(false);
-    StartRoutine(MoveObject(moveParent, target, kSweepSpeed, 0, [arrived] { *arrived = true; }, false));
-    engine::WaitUntil there{[arrived] { return *arrived; }};
-    co_await there;
+    co_await MoveObject(moveParent, target, kSweepSpeed, 0, nullptr, false);
     ActivePlasmaBeams(false);
     co_await engine::WaitForSeconds{0.25f};
   }
