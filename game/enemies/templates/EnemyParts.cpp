@@ -110,6 +110,13 @@ BossRoot AddBossRoot(GameObject& root, int id, const std::string& sprite, engine
 
 Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& shape) {
   GameObject& gunObject = SceneParts::Child("Gun", mount);
+  Gun_Attack& gun = AddGunOn(gunObject, enemyRoot, shape, GunType::Sync);
+  gunObject.AddComponent<engine::anim::Animator>().SetController("Anim/Enemies/Gunner");
+  gunObject.AddComponent<Enemy_Sync_Attack2>();
+  return gun;
+}
+
+Gun_Attack& AddGunOn(GameObject& gunObject, GameObject& enemyRoot, const GunSpec& shape, GunType type) {
   GameObject& barrels = SceneParts::Child("Barrels", gunObject);
   const float first = -shape.spread * static_cast<float>(shape.barrels - 1) / 2;
   for (int i = 0; i < shape.barrels; ++i) {
@@ -118,7 +125,7 @@ Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& 
     barrel.transform().SetLocalEulerAngles({0, 0, 180 + first + shape.spread * static_cast<float>(i)});
   }
   auto& gun = gunObject.AddComponent<Gun_Attack>();
-  gun.gunType = GunType::Sync;
+  gun.gunType = type;
   gun.iCanAttackParent = enemyRoot;
   gun.parentBarrels = barrels.transform();
   gun.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
@@ -126,8 +133,6 @@ Gun_Attack& AddSyncGun(GameObject& mount, GameObject& enemyRoot, const GunSpec& 
   gun.bltSpeed = shape.speed;
   gun.bltDamage = shape.damage;
   gun.timeStart = shape.firstDelay;
-  gunObject.AddComponent<engine::anim::Animator>().SetController("Anim/Enemies/Gunner");
-  gunObject.AddComponent<Enemy_Sync_Attack2>();
   return gun;
 }
 

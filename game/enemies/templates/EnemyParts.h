@@ -17,6 +17,7 @@ class Enemy_Destroy;
 class Enemy_Movement;
 class FlameParticles;
 class Gun_Attack;
+enum class GunType : int;
 namespace engine {
 class ParticleSystem;
 }
@@ -82,6 +83,9 @@ engine::Ref<engine::ParticleSystem> AddFlame(engine::GameObject& owner, const st
 // A Sync gun on a child "Gun" of `mount`, released by its own animator's clip events
 // ("Anim/Enemies/Gunner": a round start plays "Attack", whose Shoot event fires).
 Gun_Attack& AddSyncGun(engine::GameObject& mount, engine::GameObject& enemyRoot, const GunSpec& gun);
+// A gun of `type` on `gunObject` (its barrels on a child "Barrels", fanned as `gun` says) that
+// fires at the ship's hit boxes.
+Gun_Attack& AddGunOn(engine::GameObject& gunObject, engine::GameObject& enemyRoot, const GunSpec& gun, GunType type);
 
 // A laser gun of a boss body: an inactive child `name` at `at` holding a beam straight down
 // on the ship's hit boxes, `beamSize` wide; the boss's clips switch it on and off.

@@ -3,8 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/combat/beams/Beam.h"
-#include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/bosses/Boss_Appear.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/audio/AudioManager.h"
@@ -13,12 +11,9 @@
 
 void MiniBoss1_Director::Awake() {
   laserDamager = Damager(Enemy_Get_Datas::GetDamagePowered(laserDamage));
-  for (const auto& gun : laserGuns)
-    if (gun)
-      if (Beam* beam = gun->GetComponentInChildren<Beam>(true))
-        beam->impactCallback = [self = engine::Ref<MiniBoss1_Director>(this)](engine::Transform& target) {
-          if (self) self->OnLaserImpact(target);
-        };
+  ReportImpacts(laserGuns, [self = engine::Ref<MiniBoss1_Director>(this)](engine::Transform& target) {
+    if (self) self->OnLaserImpact(target);
+  });
 }
 
 void MiniBoss1_Director::WireBridge() {
@@ -27,12 +22,7 @@ void MiniBoss1_Director::WireBridge() {
     };
 }
 
-void MiniBoss1_Director::OnLaserImpact(engine::Transform& target) {
-  Obj_Collider* adapter = target.gameObject().GetComponent<Obj_Collider>();
-  if (!adapter) return;
-  adapter->Init(false);
-  if (IDamageable* hit = adapter->GetIDamageable()) hit->TakeDamage(laserDamager, false);
-}
+void MiniBoss1_Director::OnLaserImpact(engine::Transform& target) { LaserHit(target, laserDamager); }
 
 engine::Routine MiniBoss1_Director::WarningBossAppear() {
   co_await Warn();

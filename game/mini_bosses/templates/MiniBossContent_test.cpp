@@ -16,8 +16,11 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/frame/MiniBossDirector.h"
+#include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
+#include "game/mini_bosses/mb9/MB9_Director.h"
+#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
 
@@ -38,6 +41,20 @@ const MiniBossContent kMiniBosses[] = {
     {2, {}, {}, ""},
     {3, {}, {}, ""},
     {4, {"Appear", "Attack1", "IdleAttack1", "IdleAttack2", "DrawBack"}, {}, ""},
+    {5, {}, {}, ""},
+    {6, {}, {}, ""},
+    {7, {"Appear", "Attack1", "Attack2"}, {"Appear", "Attack1", "Attack2"}, "OnAnimationEndedEvent"},
+    {8, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {9, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {10, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {11, {"Appear", "Transform1", "Transform2"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {13, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {14, {"Appear"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {15, {"Appear", "Attack"}, {"Appear"}, "OnAnimationEndedEvent"},
+    {12,
+     {"Appear", "Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
+     {"Transform", "ThrowL", "ThrowR", "Punch", "SlideL", "SlideR"},
+     "OnAnimationEndedEvent"},
 };
 
 void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss " << boss.number; }
@@ -46,6 +63,9 @@ void PrintTo(const MiniBossContent& boss, std::ostream* os) { *os << "mini-boss 
 const engine::anim::Animator* DirectedAnimator(const engine::GameObject& boss) {
   if (const auto* mb1 = boss.GetComponent<MiniBoss1_Director>()) return mb1->bossAnimator.get();
   if (const auto* mb4 = boss.GetComponent<MB4_Director>()) return mb4->anim.get();
+  if (const auto* path = boss.GetComponent<MiniBossPathDirector>()) return path->animatorParent.get();
+  if (const auto* mb9 = boss.GetComponent<MB9_Director>()) return mb9->animatorParent.get();
+  if (const auto* mb12 = boss.GetComponent<MB12_Director>()) return mb12->animatorParent.get();
   return nullptr;
 }
 

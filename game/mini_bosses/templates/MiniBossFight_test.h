@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
@@ -18,6 +19,7 @@
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/templates/EnemyTemplates.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
@@ -58,12 +60,29 @@ class Fight : public ::testing::Test {
       EachFrame();
     }
   }
+  // Frames until `done` holds, at most `seconds`; false when it never did.
+  template <class F>
+  bool Within(float seconds, F done) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      Seconds(1.f / 60);
+    }
+    return done();
+  }
   virtual void EachFrame() {}
   // Scripted damage through a hit box, as a ship bullet deals it.
   static void Break(engine::GameObject& hitBox) {
     Damager shot(1e9f);
     Obj_Collider::Damage(&hitBox, shot);
   }
+  // The pooled objects of `id` out in the field.
+  std::vector<engine::GameObject*> Active(int id) {
+    std::vector<engine::GameObject*> out;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
+      if (pooled->id == id && pooled->gameObject().activeInHierarchy()) out.push_back(&pooled->gameObject());
+    return out;
+  }
+  int Out(int id) { return static_cast<int>(Active(id).size()); }
   // The death events heard since `from`.
   std::vector<EventID> HeardSince(std::size_t from) const {
     return {heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end()};

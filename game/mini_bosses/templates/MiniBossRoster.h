@@ -8,7 +8,7 @@
 inline constexpr std::array kMiniBossWaves{7008, 7001, 7003, 7002, 7004, 7005, 7006, 7010,
                                            7009, 7011, 7013, 7014, 7015, 7016, 7017};
 // The mini-bosses the game has fights for.
-inline constexpr std::array kMiniBossesBuilt{1, 2, 3, 4};
+inline constexpr std::array kMiniBossesBuilt{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 constexpr int MiniBossPoolId(int number) { return 37100 + number; }
 

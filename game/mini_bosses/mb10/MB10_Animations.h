@@ -1,0 +1,5 @@
+#pragma once
+// The clip events of mini-boss 10's body; only the ended event is filled.
+#include "game/mini_bosses/frame/MiniBossBridge.h"
+
+class MB10_Animations final : public MiniBossBridge {};
