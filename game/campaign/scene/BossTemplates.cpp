@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/boss_boards/Board_FightBossView.h"
 #include "game/campaign/boss_boards/Board_SelectBossView.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
@@ -11,6 +12,7 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/effects/UIShowAnimation.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -54,9 +56,25 @@ void BuildSelectBossBoard(GameObject& root) {
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
   BoardParts::Panel(root, {9.4f, 17});
   BoardParts::Text(root, "Title", "txt_selectboss", {0, 7.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 20);
-  // The chosen tab sits at the view's origin near the bottom, the later bosses above it.
+  // The chosen tab sits at the view's origin near the bottom, the later bosses above it; the
+  // player drags the list within the panel.
   GameObject& view = SceneParts::Child("View", root, {0, -5.2f, 0});
-  GameObject& list = SceneParts::Child("List", view);
+  GameObject& list = SceneParts::Child("View Port", view);
+  constexpr float kListHeight = kTabStep * Board_SelectBoss::kTabs, kVisible = 13.1f;
+  auto& extent = SceneParts::Child("Content", list).AddComponent<engine::BoxCollider2D>();
+  extent.SetSize({9.4f, kListHeight});
+  extent.SetOffset({0, kListHeight / 2 - kTabStep / 2});
+  extent.SetEnabled(false);  // measures, never hit
+  auto& bound = SceneParts::Child("BoundImage", view).AddComponent<engine::BoxCollider2D>();
+  bound.SetSize({9.4f, kVisible});
+  bound.SetOffset({0, kVisible / 2 - kTabStep / 2});
+  bound.SetEnabled(false);
+  auto& scroll = view.AddComponent<Quorlan::ScrollView>();
+  scroll.viewPort = list;
+  scroll.boxContent = extent;
+  scroll.boxBound = bound;
+  scroll.lockBound = true;
+  board.scrollView = scroll;
   board.listParent = list;
   board.parentTabs = list;
   for (int position = 0; position < Board_SelectBoss::kTabs; ++position) Tab(list, board, position);
