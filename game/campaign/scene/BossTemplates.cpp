@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/boss_boards/Board_FightBossView.h"
 #include "game/campaign/boss_boards/Board_SelectBossView.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
@@ -59,21 +58,11 @@ void BuildSelectBossBoard(GameObject& root) {
   // The chosen tab sits at the view's origin near the bottom, the later bosses above it; the
   // player drags the list within the panel.
   GameObject& view = SceneParts::Child("View", root, {0, -5.2f, 0});
-  GameObject& list = SceneParts::Child("View Port", view);
   constexpr float kListHeight = kTabStep * Board_SelectBoss::kTabs, kVisible = 13.1f;
-  auto& extent = SceneParts::Child("Content", list).AddComponent<engine::BoxCollider2D>();
-  extent.SetSize({9.4f, kListHeight});
-  extent.SetOffset({0, kListHeight / 2 - kTabStep / 2});
-  extent.SetEnabled(false);  // measures, never hit
-  auto& bound = SceneParts::Child("BoundImage", view).AddComponent<engine::BoxCollider2D>();
-  bound.SetSize({9.4f, kVisible});
-  bound.SetOffset({0, kVisible / 2 - kTabStep / 2});
-  bound.SetEnabled(false);
-  auto& scroll = view.AddComponent<Quorlan::ScrollView>();
-  scroll.viewPort = list;
-  scroll.boxContent = extent;
-  scroll.boxBound = bound;
-  scroll.lockBound = true;
+  GameObject* port = nullptr;
+  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, {{9.4f, kListHeight}, {0, kListHeight / 2 - kTabStep / 2}},
+                                                        {{9.4f, kVisible}, {0, kVisible / 2 - kTabStep / 2}});
+  GameObject& list = *port;
   board.scrollView = scroll;
   board.listParent = list;
   board.parentTabs = list;
