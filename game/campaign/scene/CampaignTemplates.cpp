@@ -149,6 +149,7 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   buttons.btnEvent1 = add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
   buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
   buttons.btnSpecInrerest = add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
+  buttons.btnRanks = add(object, 4.1f, "Btn_Ranks", "txt_rankings", &Map_ModeButtons::OnPressedButtonRanks);
   GameObject& focus = SceneParts::Child("FocusButtons", object);
   buttons.parentFocusButtons = focus;
   y = 5.6f;
