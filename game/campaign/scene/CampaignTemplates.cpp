@@ -150,6 +150,10 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
   buttons.btnSpecInrerest = add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
   buttons.btnRanks = add(object, 4.1f, "Btn_Ranks", "txt_rankings", &Map_ModeButtons::OnPressedButtonRanks);
+  GameObject& rankUp = SceneParts::Child("RankUp", *buttons.btnRanks, {0.9f, 0.3f, -0.02f});
+  SceneParts::Sprite(rankUp, "Fx_RankUp", {0.4f, 0.4f}, kMapOrder + 36);
+  rankUp.SetActive(false);
+  buttons.effectRankUp = rankUp;
   GameObject& focus = SceneParts::Child("FocusButtons", object);
   buttons.parentFocusButtons = focus;
   y = 5.6f;
