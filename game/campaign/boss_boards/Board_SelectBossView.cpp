@@ -45,6 +45,13 @@ void Board_SelectBossView::FillTabs() {
   }
 }
 
+void Board_SelectBossView::Awake() {
+  if (interestWatch)
+    interestWatch->scrollActive = [this](bool on) {
+      if (scrollView) scrollView->SetEnableScrollView(on);
+    };
+}
+
 void Board_SelectBossView::OpenBoard() {
   gameObject().SetActive(true);
   if (!initialized_) FillTabs();

@@ -2,21 +2,25 @@
 // The boss selection board: a tab per boss with its name and level, power figure and rewards,
 // or the cover of a boss not open yet. Shown, it brings the tab of the last boss chosen (else
 // the highest open boss) to the top of the view; a tap on an open boss opens the boss-fight
-// board for it. Its statics are Board_SelectBoss (game/campaign/fight_boss).
+// board for it. The player drags the list; it holds still while the special interest's end
+// notice shows. Its statics are Board_SelectBoss (game/campaign/fight_boss).
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/campaign/boss_boards/Tab_Boss.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/ui/boards/Board.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 class Board_SelectBossView : public Board {
  public:
   // ---- scene data ----
   engine::Ref<engine::GameObject> parentTabs;  // the tabs, in position order
   engine::Ref<engine::GameObject> listParent;  // what moves to bring a tab into view
+  engine::Ref<Quorlan::ScrollView> scrollView;  // drags listParent
   engine::Ref<InterestBuffWatch> interestWatch;
 
+  void Awake() override;
   void OpenBoard() override;
   void CloseBoard() override;
   void Escape() override { OnPressedButtonBack(); }

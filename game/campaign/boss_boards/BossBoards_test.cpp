@@ -1,12 +1,15 @@
 // The boss boards: which bosses open and what their tabs and covers read, the power figures,
 // the reward cells of a bundle (none for a boss without one), where the selection scrolls,
-// and the boss-fight board's Play: paid once, free while the free-energy buff runs.
+// and the boss-fight board's Play: paid once, free while the free-energy buff runs; the list
+// that holds still under the special interest's end notice.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/boss_boards/Board_FightBossView.h"
@@ -15,6 +18,9 @@
 #include "game/campaign/boss_boards/Tab_Boss.h"
 #include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/scene/CampaignTemplates.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -136,6 +142,29 @@ TEST_F(BossBoardsTest, PlayPaysTwentyOnceAndNothingWhileTheFreeEnergyBuffRuns) {
     EXPECT_EQ(GameDatas::Energy(), c.energyAfter) << c.name;
     EXPECT_EQ(Started(), c.started) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SelectBossBoard, TheListHoldsStillWhileTheInterestsEndNoticeShows) {
+  campaign::testing::ClockedRun run;
+  RegisterCampaignTemplates();
+  auto* board = engine::Instantiate(*engine::Resources::Load("Boards/Board_SelectBoss"))->GetComponent<Board_SelectBossView>();
+  Board_Maps::SetIndexSpecInrerest(1);
+  Board_Maps::ActiveSpecInrerest();
+  board->OpenBoard();
+  ASSERT_TRUE(board->scrollView->EnableScrollView());
+  run.clock->Advance(std::chrono::seconds(901));
+  run.Frames(70);
+  Popup_InrerestExpired* notice = board->interestWatch->popup();
+  ASSERT_TRUE(notice && notice->gameObject().activeSelf());
+  EXPECT_FALSE(board->scrollView->EnableScrollView());
+  notice->OnPressedButtonExit();
+  run.Frames(2);
+  EXPECT_TRUE(board->scrollView->EnableScrollView());
+  EXPECT_FALSE(Board_Maps::IsActived(1));
 }
 
 }  // namespace

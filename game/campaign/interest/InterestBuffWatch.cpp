@@ -44,8 +44,10 @@ engine::Routine InterestBuffWatch::Watch(bool hideFirst) {
     if (notice->gameObject().activeSelf()) continue;
     notice->animEventCallback = [this] {
       Board_Maps::ResetSpecInrerest();
+      if (scrollActive) scrollActive(true);
       if (onReset) onReset();
     };
+    if (scrollActive) scrollActive(false);
     notice->Show();
   }
 }

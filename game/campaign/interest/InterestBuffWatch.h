@@ -23,6 +23,8 @@ class InterestBuffWatch : public engine::Component {
  public:
   // Runs after the buff was reset (the board rewrites its Play button).
   std::function<void()> onReset;
+  // The board's drag, switched off while the end notice shows (boards that scroll set it).
+  std::function<void(bool)> scrollActive;
 
   // Starts the check; `hideFirst` hides a notice left shown on its first step.
   void StartWatching(bool hideFirst);

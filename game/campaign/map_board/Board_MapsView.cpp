@@ -43,6 +43,7 @@ void Board_MapsView::Awake() {
   const auto drag = [this](bool on) { SetScroll(scrollView, on); };
   if (modeButtons) modeButtons->scrollActive = drag;
   if (rewardCover) rewardCover->scrollActive = drag;
+  if (interestWatch) interestWatch->scrollActive = drag;
   InitStages();
 }
 

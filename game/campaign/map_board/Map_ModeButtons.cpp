@@ -22,6 +22,7 @@
 #include "game/foundation/time/Network.h"
 #include "game/foundation/time/TimeOnline.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -77,6 +78,10 @@ void Map_ModeButtons::ShowButtons() {
   Show(btnSurvival, IsOpen("Unlock_Survival"));
   Show(btnObstacle, IsOpen("Unlock_Obstacle"));
   Show(btnRanks, IsOpen("Unlock_Rankings"));
+  if (btnRanks && btnRanks->activeSelf()) {
+    Show(effectRankUp, RankManager::IsUpdateRankPoint());
+    RankManager::SetIsUpdateRankPoint(false);
+  }
   Show(btnAbilityEvent1, false);
   Show(btnAbilityEvent2, false);
   Show(parentFocusButtons, Stage_Datas::StageTarget() > 9);

@@ -32,6 +32,7 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<engine::GameObject> btnEvent1;
   engine::Ref<engine::GameObject> btnSpecInrerest;
   engine::Ref<engine::GameObject> parentFocusButtons;
+  engine::Ref<engine::GameObject> effectRankUp;  // on the rankings button after a stored upload
   engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
   engine::Ref<engine::GameObject> cover;              // blocks the map before the rankings open by themselves
   std::function<void(bool)> scrollActive;             // the map's drag on or off

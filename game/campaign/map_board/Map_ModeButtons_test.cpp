@@ -17,6 +17,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/foundation/time/ScriptedHttp_test.h"
+#include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -80,6 +81,18 @@ TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeyS
   EXPECT_EQ(opens, 0);
   buttons->OnPressedButtonChapters();
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(ModeButtonsTest, TheRankUpMarkShowsOnceAfterAStoredUpload) {
+  buttons->btnRanks = engine::GameObject::Create("Btn_Ranks");
+  buttons->effectRankUp = engine::GameObject::Create("RankUp");
+  PlayerPreferences::SetInt("Unlock_Rankings", 1);
+  RankManager::SetIsUpdateRankPoint(true);
+  buttons->ShowButtons();
+  EXPECT_TRUE(buttons->effectRankUp->activeSelf());
+  EXPECT_FALSE(RankManager::IsUpdateRankPoint()) << "the mark is spent";
+  buttons->ShowButtons();
+  EXPECT_FALSE(buttons->effectRankUp->activeSelf());
 }
 
 TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDueState) {

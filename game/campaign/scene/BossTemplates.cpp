@@ -11,6 +11,7 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/effects/UIShowAnimation.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -54,9 +55,15 @@ void BuildSelectBossBoard(GameObject& root) {
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
   BoardParts::Panel(root, {9.4f, 17});
   BoardParts::Text(root, "Title", "txt_selectboss", {0, 7.6f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 20);
-  // The chosen tab sits at the view's origin near the bottom, the later bosses above it.
+  // The chosen tab sits at the view's origin near the bottom, the later bosses above it; the
+  // player drags the list within the panel.
   GameObject& view = SceneParts::Child("View", root, {0, -5.2f, 0});
-  GameObject& list = SceneParts::Child("List", view);
+  constexpr float kListHeight = kTabStep * Board_SelectBoss::kTabs, kVisible = 13.1f;
+  GameObject* port = nullptr;
+  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, {{9.4f, kListHeight}, {0, kListHeight / 2 - kTabStep / 2}},
+                                                        {{9.4f, kVisible}, {0, kVisible / 2 - kTabStep / 2}});
+  GameObject& list = *port;
+  board.scrollView = scroll;
   board.listParent = list;
   board.parentTabs = list;
   for (int position = 0; position < Board_SelectBoss::kTabs; ++position) Tab(list, board, position);

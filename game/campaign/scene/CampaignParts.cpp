@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -31,5 +32,23 @@ Item_Slot& ItemSlot(engine::GameObject& object, int item, int order) {
 engine::SpriteRenderer& ButtonPicture(engine::GameObject& button) { return *button.GetComponent<engine::SpriteRenderer>(); }
 
 engine::TextLabel& ButtonCaption(engine::GameObject& button) { return *button.GetComponentInChildren<engine::TextLabel>(true); }
+
+Quorlan::ScrollView& DragView(engine::GameObject& view, engine::GameObject*& port, Box content, Box visible) {
+  port = &SceneParts::Child("View Port", view, {0, 0, 0});
+  auto& extent = SceneParts::Child("Content", *port, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
+  extent.SetSize(content.size);
+  extent.SetOffset(content.centre);
+  extent.SetEnabled(false);  // measures, never hit
+  auto& bound = SceneParts::Child("BoundImage", view, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
+  bound.SetSize(visible.size);
+  bound.SetOffset(visible.centre);
+  bound.SetEnabled(false);
+  auto& scroll = view.AddComponent<Quorlan::ScrollView>();
+  scroll.viewPort = *port;
+  scroll.boxContent = extent;
+  scroll.boxBound = bound;
+  scroll.lockBound = true;
+  return scroll;
+}
 
 }  // namespace CampaignParts

@@ -13,6 +13,7 @@
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/BossTemplates.h"
+#include "game/campaign/scene/CampaignParts.h"
 #include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/campaign/scene/StageTemplate.h"
@@ -148,6 +149,11 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   buttons.btnEvent1 = add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
   buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
   buttons.btnSpecInrerest = add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
+  buttons.btnRanks = add(object, 4.1f, "Btn_Ranks", "txt_rankings", &Map_ModeButtons::OnPressedButtonRanks);
+  GameObject& rankUp = SceneParts::Child("RankUp", *buttons.btnRanks, {0.9f, 0.3f, -0.02f});
+  SceneParts::Sprite(rankUp, "Fx_RankUp", {0.4f, 0.4f}, kMapOrder + 36);
+  rankUp.SetActive(false);
+  buttons.effectRankUp = rankUp;
   GameObject& focus = SceneParts::Child("FocusButtons", object);
   buttons.parentFocusButtons = focus;
   y = 5.6f;
@@ -225,26 +231,17 @@ Map_RewardCover& BuildRewardCover(GameObject& root) {
 // either end can come to the middle.
 GameObject& MapScroll(GameObject& root, Board_MapsView& board) {
   GameObject& scroll = SceneParts::Child("Scroll", root, {0, 0, 0});
-  GameObject& port = SceneParts::Child("View Port", scroll, {0, 0, 0});
-  GameObject& content = SceneParts::Child("Content", port, {0, 0, 0});
   const std::vector<engine::Vector3> main = MapLayout::MainNodes();
   const auto [low, high] = std::minmax_element(main.begin(), main.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   constexpr float kHalfScreen = 9.6f;
-  auto& extent = content.AddComponent<engine::BoxCollider2D>();
-  extent.SetSize({10.8f, high->y - low->y + 2 * kHalfScreen});
-  extent.SetOffset({0, (high->y + low->y) / 2});
-  extent.SetEnabled(false);  // measures, never hit
-  auto& bound = SceneParts::Child("BoundImage", scroll, {0, 0, 0}).AddComponent<engine::BoxCollider2D>();
-  bound.SetSize({10.8f, 19.2f});
-  bound.SetEnabled(false);
-  auto& view = scroll.AddComponent<Quorlan::ScrollView>();
-  view.viewPort = port;
-  view.boxContent = extent;
-  view.boxBound = bound;
-  view.lockBound = true;
+  GameObject* port = nullptr;
+  Quorlan::ScrollView& view = CampaignParts::DragView(scroll, port, {{10.8f, high->y - low->y + 2 * kHalfScreen}, {0, (high->y + low->y) / 2}},
+                                                      {{10.8f, 19.2f}, {0, 0}});
   view.speedAutoScroll = 6;
   board.scrView = view;
   board.scrollView = view;
+  // The nodes, gates and markers lie in the content object beside the port's extent box.
+  GameObject& content = SceneParts::Child("Nodes", *port, {0, 0, 0});
   board.content = content;
   return content;
 }

@@ -2,7 +2,8 @@
 // player was away hands over, on the next map, what it still owed in the map's reward cover,
 // and closes; the cover closed, the player drags the map. And a running season fills the bar
 // from the kill total shown last time. Screenshots campaign_map_closeout, campaign_map_dragged
-// and campaign_map_battlepass.
+// and campaign_map_battlepass. The rankings open over the map by their button and their Back
+// returns to it (campaign_map_rankings).
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/rankings/board/Board_RanksView.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/campaign/CampaignRun_test.h"
@@ -76,6 +78,29 @@ TEST_F(Campaign, ARunningSeasonFillsTheMapsBarFromTheTotalShownLastTime) {
   EXPECT_FALSE(strip.textTimeReset->text().empty()) << "the season's countdown runs";
   EXPECT_EQ(Board_BattlePass::TotalKillsCountOld(), 900);
   Screenshot("map_battlepass");
+}
+
+TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
+  constexpr At kMapRanks{4.1f, -2}, kRanksBack{2.3f, -6.8f};
+  constexpr int kRanksTap = 420, kBackTap = 560;
+  Start({{kMapTap, kHomeMap}, {kRanksTap, kMapRanks}, {kBackTap, kRanksBack}}, 12);
+  PlayerPreferences::SetInt("Unlock_Rankings", 1);
+  Launch();
+  RunTo(kRanksTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  ASSERT_TRUE(Map().modeButtons->btnRanks->activeSelf()) << "open rankings show their button";
+
+  RunTo(kBackTap - 10);
+  const auto* ranks = engine::World::Current().FindObjectOfType<Board_RanksView>();
+  ASSERT_NE(ranks, nullptr) << "the rankings button opens the rankings board";
+  EXPECT_TRUE(ranks->gameObject().activeInHierarchy());
+  EXPECT_FALSE(Map().scrollView->EnableScrollView()) << "the map holds still under the rankings";
+  Screenshot("map_rankings");
+
+  RunTo(kBackTap + 30);
+  EXPECT_FALSE(ranks->gameObject().activeInHierarchy()) << "their Back closes them";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  EXPECT_TRUE(Map().scrollView->EnableScrollView());
 }
 
 }  // namespace
