@@ -83,7 +83,7 @@ class Daily : public ::testing::Test {
 };
 
 TEST_F(Daily, ANewDayOpensTheCalendarAndDayOneIsCollected) {
-  constexpr At kDayOneCollect{-3.75f, 3.38f};
+  constexpr At kDayOneCollect{-3.6f, 2.49f};
   constexpr int kTap = 420;
   Start({{kTap, kDayOneCollect}}, 2026, 3, 2);
   Launch();
