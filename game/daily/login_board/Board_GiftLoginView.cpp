@@ -340,6 +340,8 @@ void Board_GiftLoginView::ResetGifts() {
 void Board_GiftLoginView::CheckIAPButtons() {
   Show(parentIAP, !BGL::IsBoughtX());
   Show(parentNoIAP, BGL::IsBoughtX());
+  const std::string price = IAP_Manager::GetConsumablePriceString(IAP_Manager::giftLogInXProduct);
+  SetText(textPriceIAP, price.empty() ? "Opps!" : price);
 }
 
 void Board_GiftLoginView::OnPressedButtonBuyXGiftLogIn() {

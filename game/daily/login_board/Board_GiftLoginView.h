@@ -34,6 +34,7 @@ class Board_GiftLoginView : public Board {
   engine::Ref<engine::GameObject> bgObject1;
   engine::Ref<engine::GameObject> calendarList;
   engine::Ref<engine::GameObject> parentIAP;
+  engine::Ref<engine::TextLabel> textPriceIAP;  // the bought row's price, "Opps!" until the store has one
   engine::Ref<engine::GameObject> parentNoIAP;
   engine::Ref<engine::TextLabel> textPremiumLabel;
   engine::Ref<engine::TextLabel> textTip2;

@@ -258,6 +258,8 @@ void Board_QuestRewards::OnPressedButtonBonusWatchAds() {
 
 void Board_QuestRewards::OnPressedButtonBack() {
   if (isOpening) return;
+  // A notice over the board (the missing keys' price, not enough gems) closes first.
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) return notice->OnPressedButtonExit();
   if (listRewards && listRewards->gameObject().activeSelf()) return OnPressedButtonExitRewardCover();
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardQuest, LoadBoardMode::Single));
 }

@@ -49,7 +49,7 @@ class Board_QuestRewards : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  void Escape() override { OnPressedButtonBack(); }  // the buy-keys notice is the shared notice
   void OnEnable() override;
 
   void OnPressedButtonOpenNow();

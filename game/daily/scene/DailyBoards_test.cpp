@@ -24,6 +24,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -169,6 +170,26 @@ TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
   EXPECT_TRUE(board.isOpening);
   board.OnPressedButtonOpenNow();  // ignored while it opens
   EXPECT_EQ(GameDatas::KeyCount1(), 0);
+}
+
+TEST_F(DailyBoards, TheBackKeyClosesTheBuyKeysNoticeBeforeTheBoard) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) {
+    root.AddComponent<Popup_Notices>();
+    root.SetActive(false);
+  });
+  Board_QuestRewards::typeBox() = 0;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  std::vector<BoardID> opened;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  board.OnPressedButtonOpenNow();  // no keys: their price
+  ASSERT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
+  board.Escape();
+  run.run.Frames(2);
+  EXPECT_FALSE(Popup_Notices::Shared()->gameObject().activeSelf());
+  EXPECT_TRUE(opened.empty()) << "the board stays";
+  board.Escape();
+  EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardQuest});
 }
 
 TEST_F(DailyBoards, TheFirstFreeOpeningNeedsNoVideo) {

@@ -118,6 +118,16 @@ TEST_F(LoginCalendar, ADayOfItemsGivesOneOfEach) {
   for (int item = 0; item < 4; ++item) EXPECT_EQ(Stage_Datas::GetItemCount(item), before[static_cast<std::size_t>(item)] + 1) << item;
 }
 
+TEST_F(LoginCalendar, TheBoughtRowsButtonWaitsForAStorePriceAndGoesOnceBought) {
+  Board_GiftLoginView& shown = Board();
+  EXPECT_EQ(shown.textPriceIAP->text(), "Opps!") << "no store in this run";
+  EXPECT_TRUE(shown.parentIAP->activeSelf());
+  BGL::SetIsBoughtX(true);
+  shown.CheckIAPButtons();
+  EXPECT_FALSE(shown.parentIAP->activeSelf());
+  EXPECT_TRUE(shown.parentNoIAP->activeSelf());
+}
+
 TEST_F(LoginCalendar, TheLastDayEndsTheCycleWithoutTheBoughtRow) {
   BGL::SetLogInCount(30);
   CollectUpTo(29, false);

@@ -77,6 +77,7 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   board.calendarContent = *scroll.content;
   GameObject& iap = SceneParts::Child("ParentIAP", list, {-2.2f, -6.1f, 0});
   Btn(iap, "Btn_BuyX", "txt_buy_x2", {0, 0}, board, [&board] { board.OnPressedButtonBuyXGiftLogIn(); }, {3.4f, 0.8f});
+  board.textPriceIAP = Label(iap, "Price", {0, -0.62f}, 2.6f, {3.4f, 0.4f});
   board.parentIAP = iap;
   GameObject& noIap = SceneParts::Child("ParentNoIAP", list, {-2.2f, -6.1f, 0});
   Label(noIap, "Bought", {0, 0}, 3, {3.4f, 0.8f}, kOrder, "txt_bought_x2");
