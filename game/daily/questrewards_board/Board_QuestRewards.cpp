@@ -24,6 +24,7 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/rewards/Sub_EfxGcoinExp.h"
 
 using Morvix::Utility::FormatText;
 
@@ -125,6 +126,9 @@ bool Board_QuestRewards::BuyKeys(int missing, int price) {
   }
   const int t = typeBox();
   BQ::SetKeyCount(t, BQ::KeyCount(t) + missing);
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && textKeyCount)
+    Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + t), notice->transform(),
+                                      &textKeyCount->transform(), 0.4f, missing);
   GameDatas::SetGems(GameDatas::Gems() - price);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   SetButtonStates();

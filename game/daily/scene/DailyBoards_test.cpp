@@ -4,6 +4,7 @@
 // openings and the holiday outcomes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <vector>
@@ -88,6 +89,22 @@ TEST_F(DailyBoards, TheLastStepCountsForTheAllClearAndThenOffersAVideoCollect) {
   const int keys = GameDatas::KeyCount0();
   board.OnQuestCollect(Row(board, 1));
   EXPECT_EQ(GameDatas::KeyCount0(), keys) << "no video: nothing paid";
+}
+
+TEST_F(DailyBoards, AQuestsLastStepPulsesTheRemainCount) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  BQ::OnUpdateQuestValue(1, 5);
+  board.OnQuestCollect(Row(board, 1));  // its first step: no pulse
+  run.run.Frames(3);
+  EXPECT_FLOAT_EQ(board.textRemainCount->transform().localScale().x, 1);
+  board.OnQuestCollect(Row(board, 1));  // its last step counts for the all-clear
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    run.run.Frames(1);
+    largest = std::max(largest, board.textRemainCount->transform().localScale().x);
+  }
+  EXPECT_FLOAT_EQ(largest, Board_QuestView::kPulseScale);
+  EXPECT_FLOAT_EQ(board.textRemainCount->transform().localScale().x, 1) << "and back";
 }
 
 TEST_F(DailyBoards, TheAllClearPaysTenKeysAndHidesEveryRow) {
