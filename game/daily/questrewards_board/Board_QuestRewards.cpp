@@ -112,11 +112,16 @@ void Board_QuestRewards::OnPressedButtonOpenNow() {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
   engine::Ref<Board_QuestRewards> self(*this);
-  notice->SetPopup(LanguageManager::GetText("txt_header_getkeys"), LanguageManager::GetText("txt_info_getkeys"),
-                   [self, missing, price] {
-                     if (self) self->BuyKeys(missing, price);
-                   },
-                   {}, true);
+  DailyCells::Show(keyBuyGroup, true);
+  notice->SetPopup(
+      LanguageManager::GetText("txt_header_getkeys"), LanguageManager::GetText("txt_info_getkeys"),
+      [self, missing, price] {
+        if (self) self->BuyKeys(missing, price);
+      },
+      [self] {
+        if (self) DailyCells::Show(self->keyBuyGroup, false);
+      },
+      true);
 }
 
 bool Board_QuestRewards::BuyKeys(int missing, int price) {

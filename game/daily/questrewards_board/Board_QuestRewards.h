@@ -37,6 +37,7 @@ class Board_QuestRewards : public Board {
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<Box_Rewards> boxKeyBuy;
   engine::Ref<engine::TextLabel> textPriceKeys;
+  engine::Ref<engine::GameObject> keyBuyGroup;  // the two above, shown over the buy-keys notice
 
   // ---- state ----
   bool isOpening = false;

@@ -199,11 +199,14 @@ TEST_F(DailyBoards, TheBackKeyClosesTheBuyKeysNoticeBeforeTheBoard) {
   std::vector<BoardID> opened;
   Observer::EventDispatcher::Instance().RegisterListener(
       EventID::OpenBoard, Observer::EventCallback(board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  EXPECT_FALSE(board.keyBuyGroup->activeSelf());
   board.OnPressedButtonOpenNow();  // no keys: their price
   ASSERT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
+  EXPECT_TRUE(board.keyBuyGroup->activeSelf()) << "the keys and their price over the notice";
   board.Escape();
   run.run.Frames(2);
   EXPECT_FALSE(Popup_Notices::Shared()->gameObject().activeSelf());
+  EXPECT_FALSE(board.keyBuyGroup->activeSelf());
   EXPECT_TRUE(opened.empty()) << "the board stays";
   board.Escape();
   EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardQuest});

@@ -24,6 +24,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -124,6 +125,24 @@ TEST_F(Daily, TheLogInQuestPaysKeysAndAKeyBoxRevealsItsRewards) {
   RunTo(kRevealed);
   EXPECT_EQ(GameDatas::KeyCount0(), 0) << "the opening takes the 30 keys";
   Screenshot("keybox_revealed");
+}
+
+TEST_F(Daily, MissingKeysArePricedOnTheirNotice) {
+  constexpr At kBoxOne{0, 4.5f}, kOpenNow{-2.2f, -2.2f};
+  constexpr int kBox = 420, kOpen = 480;
+  Start({{kBox, kBoxOne}, {kOpen, kOpenNow}}, 2026, 3, 2);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");
+  e2e::KeepVideoOfferShut();
+  Launch();
+  RunTo(kHome);
+  GameDatas::SetKeyCount1(12);
+  Open(BoardID::BoardQuest);
+  RunTo(kOpen + 30);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuestRewards);
+  ASSERT_NE(Popup_Notices::Shared(), nullptr);
+  EXPECT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf()) << "18 keys for 360 gems";
+  EXPECT_EQ(GameDatas::KeyCount1(), 12) << "nothing bought yet";
+  Screenshot("keybox_buykeys");
 }
 
 TEST_F(Daily, AHolidayBoxWritesTheDaysClaim) {
