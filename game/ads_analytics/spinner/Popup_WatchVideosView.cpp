@@ -22,6 +22,7 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -40,6 +41,11 @@ void Write(const engine::Ref<engine::TextLabel>& label, std::string text) {
 }
 void Notice(const std::string& header, const std::string& info) {
   if (Popup_Notices* notice = Popup_Notices::Shared()) notice->SetPopup(header, info, {}, {}, true);
+}
+// A lucky mark and its card's frame: rank 4 while lucky, else 2.
+void ShowLucky(const engine::Ref<engine::GameObject>& mark, const engine::Ref<engine::SpriteRenderer>& frame, bool lucky) {
+  Show(mark, lucky);
+  if (frame) frame->SetSprite(DataShopPack::RankFrame(lucky ? 4 : 2));
 }
 void Open(const engine::Component& sender, BoardID board) {
   EventDispatcherExtension::PostEvent(sender, EventID::OpenBoard, BoardEvent(board, LoadBoardMode::Single));
@@ -68,8 +74,12 @@ engine::Routine Popup_WatchVideosView::Reload() {
 }
 
 void Popup_WatchVideosView::Refresh() {
-  Write(textValue4, "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%");
-  Write(textValue5, "+" + std::to_string(State::gemBonus * State::LuckyValue5()));
+  const std::string coins = "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%";
+  const std::string gems = "+" + std::to_string(State::gemBonus * State::LuckyValue5());
+  for (const auto& label : {textValue4, textValueReward4}) Write(label, coins);
+  for (const auto& label : {textValue5, textValueReward5}) Write(label, gems);
+  ShowLucky(objLucky4, boxLucky4, State::LuckyValue4() > 1);
+  ShowLucky(objLucky5, boxLucky5, State::LuckyValue5() > 1);
   Show(coverButton, false);
   State::isReload() = false;
   isVideoReady = AdsCaller::IsRewardedVideoReady();
@@ -273,6 +283,9 @@ void Popup_WatchVideosView::FillRewardBox(int slot) {
   if (iconReward) iconReward->SetSprite(SlotPicture(slot));
   Write(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
   Write(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
+  ShowLucky(luckyObject, luckyBox, (slot == 4 && State::LuckyValue4() > 1) || (slot == 5 && State::LuckyValue5() > 1));
+  Show(coinBonusObject, slot == 4);
+  Show(gemBonusObject, slot == 5);
   Show(parentReward, true);
 }
 

@@ -48,8 +48,12 @@ class Popup_WatchVideosView : public Popup {
   engine::Ref<engine::SpriteRenderer> iconReward;
   engine::Ref<engine::TextLabel> textRewardInfo1;
   engine::Ref<engine::TextLabel> textRewardInfo2;
-  engine::Ref<engine::TextLabel> textValue4;
-  engine::Ref<engine::TextLabel> textValue5;
+  engine::Ref<engine::TextLabel> textValue4, textValueReward4;  // the coin bonus card, slot 4
+  engine::Ref<engine::TextLabel> textValue5, textValueReward5;  // the gem bonus card, slot 5
+  // A card's lucky mark while the day's multiplier is above 1, and the card's frame (rank 4
+  // then, else 2); the reward box has its own, and a coin and a gem bonus mark.
+  engine::Ref<engine::GameObject> objLucky4, objLucky5, luckyObject, coinBonusObject, gemBonusObject;
+  engine::Ref<engine::SpriteRenderer> boxLucky4, boxLucky5, luckyBox;
   engine::Ref<engine::GameObject> btnWatchVideo;
   engine::Ref<engine::SpriteRenderer> btnWatchVideoRenderer;
   engine::Ref<engine::TextLabel> textVideo;

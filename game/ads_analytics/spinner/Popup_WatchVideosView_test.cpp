@@ -72,6 +72,39 @@ TEST(SupplyGiftSpinner, WithOneFreeSlotTheSpinLandsOnItAndItSwells) {
   EXPECT_FLOAT_EQ(slot.localScale().x, 1) << "and settles again";
 }
 
+TEST(SupplyGiftSpinner, TheBonusCardsShowTheDaysLuckyMultiplier) {
+  const struct {
+    int lucky4, lucky5;
+    const char *coins, *gems;
+  } cases[] = {{1, 1, "x150%", "+20"}, {2, 1, "x300%", "+20"}, {1, 3, "x150%", "+60"}};
+  for (const auto& test : cases) {
+    SpinnerRun run;
+    State::SetLuckyValue4(test.lucky4);
+    State::SetLuckyValue5(test.lucky5);
+    run.view->Refresh();
+    EXPECT_EQ(run.view->textValue4->text(), test.coins);
+    EXPECT_EQ(run.view->textValue5->text(), test.gems);
+    EXPECT_EQ(run.view->objLucky4->activeSelf(), test.lucky4 > 1) << test.coins;
+    EXPECT_EQ(run.view->objLucky5->activeSelf(), test.lucky5 > 1) << test.gems;
+    EXPECT_EQ(run.view->boxLucky4->sprite().name, DataShopPack::RankFrame(test.lucky4 > 1 ? 4 : 2).name);
+  }
+}
+
+TEST(SupplyGiftSpinner, AWonCoinBonusShowsItsMarkAndTheLuckyFrame) {
+  SpinnerRun run;
+  State::SetLuckyValue4(2);
+  for (int slot = 0; slot < State::NumberSlots; ++slot) State::SetVideoDone(slot, slot != 4);
+  run.view->Refresh();
+  GameDatas::SetCoins(5000);
+  run.view->OnPressedButtonSpinWithCoins();
+  ASSERT_TRUE(run.SpinEnds());
+  EXPECT_TRUE(run.view->coinBonusObject->activeSelf());
+  EXPECT_FALSE(run.view->gemBonusObject->activeSelf());
+  EXPECT_EQ(run.view->textValueReward4->text(), "x300%");
+  EXPECT_TRUE(run.view->luckyObject->activeSelf());
+  EXPECT_EQ(run.view->luckyBox->sprite().name, DataShopPack::RankFrame(4).name);
+}
+
 TEST(SupplyGiftSpinner, ATrialSlotShowsItsTrialOrTheCardItPaysWithoutOne) {
   SpinnerRun run;  // stage 12: a drone trial is offered, a ship trial not yet
   ASSERT_NE(ShipTrial::GetDroneToTry().ID, -1);

@@ -23,6 +23,24 @@ constexpr engine::Vector2 kSpinButton{3.2f, 1.2f};
 // A slot's "Pop": a short swell when a spin lands on it.
 constexpr const char* kSlotAnimation = "Anim/Spinner/Slot";
 
+// A hidden lucky mark at the top right of `holder`.
+GameObject& LuckyMark(GameObject& holder) {
+  GameObject& mark = SceneParts::Child("Lucky", holder, {0.9f, 0.9f, -0.05f});
+  SceneParts::Sprite(mark, "Mark_Lucky", {0.7f, 0.7f}, kOrder + 14);
+  mark.SetActive(false);
+  return mark;
+}
+
+// A hidden bonus mark of the reward box with its value label.
+GameObject& BonusMark(GameObject& reward, const char* name, engine::Ref<engine::TextLabel>& value) {
+  GameObject& mark = SceneParts::Child(name, reward, {2.2f, 1, -0.05f});
+  SceneParts::Sprite(mark, name, {0.8f, 0.8f}, kOrder + 12);
+  value = &BoardParts::Text(mark, "Value", "", {0, -0.7f}, BoardParts::kTextSize, {1.6f, 0.6f});
+  value->SetSortingOrder(kOrder + 13);
+  mark.SetActive(false);
+  return mark;
+}
+
 void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
   const auto index = static_cast<std::size_t>(slot);
   const float x = -3.0f + 3.0f * static_cast<float>(slot % 3);
@@ -40,6 +58,12 @@ void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
         BoardParts::Text(holder, "TextTrial", slot == 0 ? "txt_drone_trial" : "txt_ship_trial", {0, 1}, BoardParts::kTextSize, {2.6f, 0.6f});
     trial.SetSortingOrder(kOrder + 5);
     (slot == 0 ? view.textDroneTrial : view.textShipTrial) = trial;
+  }
+  if (slot == 4 || slot == 5) {
+    engine::SpriteRenderer& frame = SceneParts::Sprite(SceneParts::Child("Frame", holder, {0, 0, 0.01f}), "", kSlot, kOrder);
+    frame.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    (slot == 4 ? view.boxLucky4 : view.boxLucky5) = frame;
+    (slot == 4 ? view.objLucky4 : view.objLucky5) = LuckyMark(holder);
   }
   BoardParts::InFrontOf(BoardParts::Button(holder, "Btn_Slot", "", {0, 0}, kTouch, view,
                                            [&view, slot] { view.OnPressedButtonSlot(slot); }, kSlot),
@@ -70,6 +94,11 @@ void Build(GameObject& root) {
   SceneParts::Sprite(reward, "Panel_Board", {6, 4}, kOrder + 10);
   view.iconReward = SceneParts::Sprite(SceneParts::Child("Icon", reward, {-2.2f, 1, 0}), "Reward_Slot0", {1.2f, 1.2f}, kOrder + 11);
   view.iconReward->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  view.luckyBox = SceneParts::Sprite(SceneParts::Child("Frame", reward, {-2.2f, 1, 0.01f}), "", {1.4f, 1.4f}, kOrder + 10);
+  view.luckyBox->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  view.luckyObject = LuckyMark(view.iconReward->gameObject());
+  view.coinBonusObject = BonusMark(reward, "Bonus_Coins", view.textValueReward4);
+  view.gemBonusObject = BonusMark(reward, "Bonus_Gems", view.textValueReward5);
   view.textRewardInfo1 = &BoardParts::Text(reward, "Info1", "", {0, 1}, BoardParts::kTextSize, {5.6f, 1});
   view.textRewardInfo2 = &BoardParts::Text(reward, "Info2", "", {0, 0}, BoardParts::kTextSize, {5.6f, 1});
   view.textRewardInfo1->SetSortingOrder(kOrder + 11);

@@ -1,12 +1,12 @@
 #include "game/ads_analytics/video_popup/Popup_WatchVideosOldView.h"
 
-#include <cctype>
 #include <utility>
 
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdPos.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/Network.h"
@@ -22,17 +22,6 @@
 namespace {
 
 std::string Text(const std::string& key) { return language::LanguageManager::GetText(key); }
-
-// Upper case outside the rich-text tags, which keep their own spelling ("<sprite=4>").
-std::string Upper(std::string text) {
-  bool inTag = false;
-  for (char& c : text) {
-    if (c == '<') inTag = true;
-    if (!inTag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (c == '>') inTag = false;
-  }
-  return text;
-}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -59,7 +48,7 @@ void Popup_WatchVideosOldView::Refresh() {
     Pack_Button* pack = allPacks[static_cast<std::size_t>(k)].get();
     if (!pack) continue;
     pack->SetInfo(k, kNoProduct, Shop_Pack::PackDailyVideo()[static_cast<std::size_t>(k)], Text("txt_watch_video_" + std::to_string(k + 1)),
-                  Upper(PackLabel(k)), "", [this](int idPack, int idProduct) { OnBuy(idPack, idProduct); }, itemRndSprite, 0);
+                  Morvix::Utility::UpperCase(PackLabel(k)), "", [this](int idPack, int idProduct) { OnBuy(idPack, idProduct); }, itemRndSprite, 0);
   }
 }
 

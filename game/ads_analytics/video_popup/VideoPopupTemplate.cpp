@@ -18,8 +18,10 @@ namespace {
 using engine::GameObject;
 
 constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr int kOrder = BoardParts::kPanelOrder + 30;
-constexpr int kCoverOrder = kOrder + 40;
+// Over the home board's own parts, under the boards and popups the home chain opens after it
+// (from BoardParts::kPanelOrder + 30 on): all its orders stay below that.
+constexpr int kOrder = BoardParts::kPanelOrder + 12;
+constexpr int kCoverOrder = kOrder + 9;
 constexpr int kCellsAPack = 4;
 constexpr int kCoverCells = 8;
 
@@ -87,7 +89,7 @@ void Build(GameObject& root) {
                                            [&view] { view.OnPressedButtonExit(); }, {3.2f, 1}),
                         kOrder + 1);
   GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -1});
-  SceneParts::Sprite(loading, "Icon_Loading", {1.2f, 1.2f}, kOrder + 20);
+  SceneParts::Sprite(loading, "Icon_Loading", {1.2f, 1.2f}, kOrder + 8);
   loading.SetActive(false);
   view.loadingObject = loading;
   Cover(root, view);

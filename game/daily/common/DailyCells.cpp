@@ -1,8 +1,5 @@
 #include "game/daily/common/DailyCells.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
@@ -40,11 +37,6 @@ void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::s
   const engine::Vector2 size = renderer->size();
   renderer->SetSprite(sprite);
   renderer->SetSize(size);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 void Show(Box_Rewards& cell, const GrantedCell& granted, std::string_view bonus) {

@@ -19,13 +19,12 @@
 namespace DailyCells {
 
 // Small steps of the boards' screens, each doing nothing on a missing part: show or hide, write
-// a label, dim a button ("_EffectAmount": 1 dimmed, 0 normal), and upper-case a text.
+// a label, and dim a button ("_EffectAmount": 1 dimmed, 0 normal).
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text);
 void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount);
 // Changes the picture, keeping the size the template drew it at.
 void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite);
-std::string Upper(std::string text);
 
 // A cell filled with reward `index` and `value` by the reward-cell look of its place.
 using Place = CellPlace;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdPos.h"
@@ -20,6 +21,7 @@
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 using Morvix::Utility::FormatText;
 
@@ -93,12 +95,31 @@ void Board_GiftLoginView::OnTab(int tab) {
   Show(bgObject1, tab == 0);
   Show(calendarList, tab == 0);
   Show(timeList, tab == 1);
+  if (tab == 0) FitCalendar();
   if (tab != 1) return;
   SetGifts();
   if (!BGL::IsForeverXSpeed() && BGL::ShowDailyCount() <= 2 && popupBuySpeed) {
     popupBuySpeed->gameObject().SetActive(true);
     BGL::SetShowDailyCount(BGL::ShowDailyCount() + 1);
   }
+}
+
+void Board_GiftLoginView::FitCalendar() {
+  if (!parentTabLogIn || !calendarContent || !calendarScroll.boxBound || !calendarScroll.scrollView) return;
+  calendarScroll.SetBounds();
+  const int rows = (parentTabLogIn->childCount() + kDayColumns - 1) / kDayColumns;
+  const float bound = calendarScroll.boxBound->size().y;
+  const float height = std::max(2 * kDayMargin + kDayRowStep * static_cast<float>(rows), bound);
+  const float top = calendarScroll.boxBound->offset().y + bound / 2;
+  calendarContent->SetSize({calendarContent->size().x, height});
+  calendarContent->transform().SetLocalPosition({0, top - height / 2, 0});
+  const engine::Vector3 at = parentTabLogIn->localPosition();
+  parentTabLogIn->SetLocalPosition({at.x, top, at.z});
+  int last = 0;
+  for (int day = 0; day < BGL::Days; ++day)
+    if (BGL::IsCollectGift(day)) last = day;
+  calendarScroll.scrollView->SetEnableScrollView(true);
+  calendarScroll.scrollView->MoveToPosition({0, kDayRowStep * static_cast<float>(last / kDayColumns), 0});
 }
 
 std::vector<int> Board_GiftLoginView::DayRewards(int day) {
@@ -319,6 +340,8 @@ void Board_GiftLoginView::ResetGifts() {
 void Board_GiftLoginView::CheckIAPButtons() {
   Show(parentIAP, !BGL::IsBoughtX());
   Show(parentNoIAP, BGL::IsBoughtX());
+  const std::string price = IAP_Manager::GetConsumablePriceString(IAP_Manager::giftLogInXProduct);
+  SetText(textPriceIAP, price.empty() ? "Opps!" : price);
 }
 
 void Board_GiftLoginView::OnPressedButtonBuyXGiftLogIn() {

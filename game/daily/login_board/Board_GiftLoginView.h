@@ -12,6 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/login_board/Tab_LogIn.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/shop/buyspeed/Popup_BuySpeed.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -22,13 +23,18 @@ class Board_GiftLoginView : public Board {
   // Calendar days whose list gets the premium box, and the ship-trial length of a trial day.
   static constexpr std::array<int, 5> premiumDays = {6, 11, 16, 23, 29};
   static constexpr double trialSeconds = 900;
-  static constexpr float kCellHeight = 2;
+  // The calendar's grid: five days a row, rows this far apart, a margin over the first.
+  static constexpr int kDayColumns = 5;
+  static constexpr float kDayColumnStep = 1.8f, kDayRowStep = 2.5f, kDayMargin = 0.25f;
 
   // ---- scene data: the calendar ----
-  engine::Ref<engine::Transform> parentTabLogIn;  // the day cells
+  engine::Ref<engine::Transform> parentTabLogIn;  // the day cells, in rows of kDayColumns
+  GridScroll calendarScroll;                      // the days' scrolling area
+  engine::Ref<engine::BoxCollider2D> calendarContent;
   engine::Ref<engine::GameObject> bgObject1;
   engine::Ref<engine::GameObject> calendarList;
   engine::Ref<engine::GameObject> parentIAP;
+  engine::Ref<engine::TextLabel> textPriceIAP;  // the bought row's price, "Opps!" until the store has one
   engine::Ref<engine::GameObject> parentNoIAP;
   engine::Ref<engine::TextLabel> textPremiumLabel;
   engine::Ref<engine::TextLabel> textTip2;
@@ -101,6 +107,9 @@ class Board_GiftLoginView : public Board {
  private:
   RewardGrant& Grant();
   void DrawCell(Tab_LogIn& cell, int i);
+  // The calendar's extent for its days, the days at its top, and a glide to the row of the last
+  // collected day.
+  void FitCalendar();
   void CollectFreeNow(Tab_LogIn& cell, int t);
   void EarlyCollect(Tab_LogIn& cell, int t);
   void ShowOrderMessage();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
@@ -38,6 +39,17 @@ using language::LanguageManager;
 using BQ = Board_Quest;
 
 constexpr int kFocusPool = PooledMarks::kFocusRing;
+
+// Scales `label` evenly toward `target`, 8 units a second of the physics step, one step a frame.
+engine::Routine ScaleToward(engine::Transform& label, float target) {
+  float x = label.localScale().x;
+  while (x != target) {
+    const float step = 8 * engine::Time::fixedDeltaTime();
+    x = x < target ? std::min(x + step, target) : std::max(x - step, target);
+    label.SetLocalScale({x, x, 1});
+    co_await engine::NextFrame{};
+  }
+}
 
 }  // namespace
 
@@ -197,7 +209,11 @@ void Board_QuestView::OnQuestCollect(Quest_Bar& row) {
     });
     return;
   }
-  if (c == n - 1) BQ::SetQuestValue(BQ::ClearAllId, BQ::GetQuestValue(BQ::ClearAllId) + 1);
+  if (c == n - 1) {
+    BQ::SetQuestValue(BQ::ClearAllId, BQ::GetQuestValue(BQ::ClearAllId) + 1);
+    StopRoutine(remainPulse_);
+    remainPulse_ = StartRoutine(FocusCAQText());
+  }
   pay();
 }
 
@@ -249,6 +265,14 @@ engine::Routine Board_QuestView::CheckKey(int kind) {
     co_await engine::WaitForSeconds{0.02f / keyMuliple};
   }
   if (label) label->SetFontSize(4.5f);
+}
+
+engine::Routine Board_QuestView::FocusCAQText() {
+  if (!textRemainCount) co_return;
+  engine::Transform& count = textRemainCount->transform();
+  co_await ScaleToward(count, kPulseScale);
+  co_await engine::WaitForSecondsRealtime{0.05f};
+  co_await ScaleToward(count, 1);
 }
 
 engine::Routine Board_QuestView::CheckQuestButtons() {

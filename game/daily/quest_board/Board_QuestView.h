@@ -18,6 +18,7 @@ class Board_QuestView : public Board {
   static constexpr int keyMuliple = 5;
   static constexpr float timeUpdate = 1;
   static constexpr float kRowDistance = 2.15f;
+  static constexpr float kPulseScale = 1.5f;  // the remain count's pulse when a quest's last step is collected
 
   // ---- scene data ----
   engine::Ref<engine::Transform> parentQuests;  // the ten rows, in display order
@@ -62,6 +63,8 @@ class Board_QuestView : public Board {
   engine::Routine AdsTimer();
   engine::Routine CheckKey(int kind);
   engine::Routine CheckQuestButtons();
+  engine::Routine FocusCAQText();
   std::array<engine::RoutineHandle, 3> countUps_;
+  engine::RoutineHandle remainPulse_;
   bool placed_ = false;  // the scrolling area fitted to the screen
 };

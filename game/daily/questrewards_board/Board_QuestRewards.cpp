@@ -24,6 +24,7 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/rewards/Sub_EfxGcoinExp.h"
 
 using Morvix::Utility::FormatText;
 
@@ -111,11 +112,16 @@ void Board_QuestRewards::OnPressedButtonOpenNow() {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
   engine::Ref<Board_QuestRewards> self(*this);
-  notice->SetPopup(LanguageManager::GetText("txt_header_getkeys"), LanguageManager::GetText("txt_info_getkeys"),
-                   [self, missing, price] {
-                     if (self) self->BuyKeys(missing, price);
-                   },
-                   {}, true);
+  DailyCells::Show(keyBuyGroup, true);
+  notice->SetPopup(
+      LanguageManager::GetText("txt_header_getkeys"), LanguageManager::GetText("txt_info_getkeys"),
+      [self, missing, price] {
+        if (self) self->BuyKeys(missing, price);
+      },
+      [self] {
+        if (self) DailyCells::Show(self->keyBuyGroup, false);
+      },
+      true);
 }
 
 bool Board_QuestRewards::BuyKeys(int missing, int price) {
@@ -125,6 +131,9 @@ bool Board_QuestRewards::BuyKeys(int missing, int price) {
   }
   const int t = typeBox();
   BQ::SetKeyCount(t, BQ::KeyCount(t) + missing);
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && textKeyCount)
+    Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + t), notice->transform(),
+                                      &textKeyCount->transform(), 0.4f, missing);
   GameDatas::SetGems(GameDatas::Gems() - price);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   SetButtonStates();
@@ -258,6 +267,8 @@ void Board_QuestRewards::OnPressedButtonBonusWatchAds() {
 
 void Board_QuestRewards::OnPressedButtonBack() {
   if (isOpening) return;
+  // A notice over the board (the missing keys' price, not enough gems) closes first.
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) return notice->OnPressedButtonExit();
   if (listRewards && listRewards->gameObject().activeSelf()) return OnPressedButtonExitRewardCover();
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardQuest, LoadBoardMode::Single));
 }

@@ -37,6 +37,7 @@ class Board_QuestRewards : public Board {
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<Box_Rewards> boxKeyBuy;
   engine::Ref<engine::TextLabel> textPriceKeys;
+  engine::Ref<engine::GameObject> keyBuyGroup;  // the two above, shown over the buy-keys notice
 
   // ---- state ----
   bool isOpening = false;
@@ -49,7 +50,7 @@ class Board_QuestRewards : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  void Escape() override { OnPressedButtonBack(); }  // the buy-keys notice is the shared notice
   void OnEnable() override;
 
   void OnPressedButtonOpenNow();

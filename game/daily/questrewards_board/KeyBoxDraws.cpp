@@ -1,5 +1,7 @@
 #include "game/daily/questrewards_board/KeyBoxDraws.h"
 
+#include "game/shop/entry/Board_ShopEnergy.h"
+
 namespace KeyBoxDraws {
 
 namespace {
@@ -8,9 +10,6 @@ using P = Shop_Pack;
 
 // Both ends included.
 int U(engine::Random& random, int low, int high) { return random.Range(low, high + 1); }
-
-// The energy shop's rate for a premium member's energy turned into gems.
-int GemsForEnergy(int energy) { return energy * 30 / 50; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ int Amount(int kind, int typeBox, int a, engine::Random& random) {
   switch (kind) {
     case P::Gcoins: return 1000 * (t == 0 ? U(random, 3, 9) : t == 1 ? U(random, 10, 15) : U(random, 20, 40));
     case P::Gems:
-      if (t == 1) return a == 1 ? 10 * U(random, 3, 6) : a > 1 ? GemsForEnergy(10 * U(random, 3, 5)) : a;
+      if (t == 1) return a == 1 ? 10 * U(random, 3, 6) : a > 1 ? Board_ShopEnergy::GetExchangeGemsFromEnergy(10 * U(random, 3, 5)) : a;
       if (t == 2) return a == 1 ? 20 * U(random, 10, 15) : a;
       return a;
     case P::Item0:

@@ -7,9 +7,18 @@
 #include <climits>
 #include <set>
 
+#include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/store/PlayerPreferences.h"
+
 namespace {
 
 using P = Shop_Pack;
+
+// Gems above 1 in box 1 come from a premium member's converted bundle.
+struct PremiumRun {
+  PremiumRun() { PlayerPreferences::SetString("PRO_ExpiryDateTime", "PRO_VERSION_IS_ACTIVED"); }
+  engine::testing::HeadlessEngine run;
+};
 
 TEST(KeyBoxDraws, DroneExperienceCountsTwiceInBoxZero) {
   engine::Random random(7);
@@ -25,6 +34,7 @@ TEST(KeyBoxDraws, DroneExperienceCountsTwiceInBoxZero) {
 }
 
 TEST(KeyBoxDraws, AmountsStayWithinTheirBounds) {
+  PremiumRun premium;
   const struct {
     int kind, box, a, low, high;
   } cases[] = {
@@ -51,6 +61,7 @@ TEST(KeyBoxDraws, AmountsStayWithinTheirBounds) {
 }
 
 TEST(KeyBoxDraws, APremiumMembersBoxOneGemsComeInEnergyShopSteps) {
+  PremiumRun premium;
   engine::Random random(3);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(KeyBoxDraws::Amount(P::Gems, 1, 12, random));

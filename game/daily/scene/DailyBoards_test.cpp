@@ -4,6 +4,7 @@
 // openings and the holiday outcomes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -87,6 +89,22 @@ TEST_F(DailyBoards, TheLastStepCountsForTheAllClearAndThenOffersAVideoCollect) {
   const int keys = GameDatas::KeyCount0();
   board.OnQuestCollect(Row(board, 1));
   EXPECT_EQ(GameDatas::KeyCount0(), keys) << "no video: nothing paid";
+}
+
+TEST_F(DailyBoards, AQuestsLastStepPulsesTheRemainCount) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  BQ::OnUpdateQuestValue(1, 5);
+  board.OnQuestCollect(Row(board, 1));  // its first step: no pulse
+  run.run.Frames(3);
+  EXPECT_FLOAT_EQ(board.textRemainCount->transform().localScale().x, 1);
+  board.OnQuestCollect(Row(board, 1));  // its last step counts for the all-clear
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    run.run.Frames(1);
+    largest = std::max(largest, board.textRemainCount->transform().localScale().x);
+  }
+  EXPECT_FLOAT_EQ(largest, Board_QuestView::kPulseScale);
+  EXPECT_FLOAT_EQ(board.textRemainCount->transform().localScale().x, 1) << "and back";
 }
 
 TEST_F(DailyBoards, TheAllClearPaysTenKeysAndHidesEveryRow) {
@@ -169,6 +187,29 @@ TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
   EXPECT_TRUE(board.isOpening);
   board.OnPressedButtonOpenNow();  // ignored while it opens
   EXPECT_EQ(GameDatas::KeyCount1(), 0);
+}
+
+TEST_F(DailyBoards, TheBackKeyClosesTheBuyKeysNoticeBeforeTheBoard) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) {
+    root.AddComponent<Popup_Notices>();
+    root.SetActive(false);
+  });
+  Board_QuestRewards::typeBox() = 0;
+  auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+  std::vector<BoardID> opened;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  EXPECT_FALSE(board.keyBuyGroup->activeSelf());
+  board.OnPressedButtonOpenNow();  // no keys: their price
+  ASSERT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
+  EXPECT_TRUE(board.keyBuyGroup->activeSelf()) << "the keys and their price over the notice";
+  board.Escape();
+  run.run.Frames(2);
+  EXPECT_FALSE(Popup_Notices::Shared()->gameObject().activeSelf());
+  EXPECT_FALSE(board.keyBuyGroup->activeSelf());
+  EXPECT_TRUE(opened.empty()) << "the board stays";
+  board.Escape();
+  EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardQuest});
 }
 
 TEST_F(DailyBoards, TheFirstFreeOpeningNeedsNoVideo) {

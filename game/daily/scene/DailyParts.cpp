@@ -52,7 +52,7 @@ Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root) {
 
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, kCoverOrder);
+  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, kCoverOrder).SetColor({0, 0, 0, 0.75f});
   engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, kCoverOrder + 2);
   ButtonEvents& close = Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, kCoverOrder + 8);
   cover.SetActive(false);

@@ -1,16 +1,18 @@
 // The login calendar on its board: collect order, the early collect, a day of items, the cycle
-// end with and without the bought row, and VIP points left pending by a game killed with the
-// reward cover open.
+// end with and without the bought row, VIP points left pending by a game killed with the reward
+// cover open, and the days' list gliding to the last collected day.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/RewardTemplates.h"
 
@@ -48,6 +50,19 @@ class LoginCalendar : public ::testing::Test {
   foundation::testing::ManualClockRun run;
   Board_GiftLoginView* board = nullptr;
 };
+
+TEST_F(LoginCalendar, TheDaysScrollAndOpenAtTheRowOfTheLastCollectedDay) {
+  BGL::SetLogInCount(13);
+  CollectUpTo(12, false);  // day 12 sits in the third row
+  Board_GiftLoginView& shown = Board();
+  run.run.Frames(120);
+  const float bound = shown.calendarScroll.boxBound->size().y;
+  EXPECT_GT(shown.calendarContent->size().y, bound) << "six rows do not fit";
+  const engine::Transform& port = *shown.parentTabLogIn->parent();
+  EXPECT_NEAR(port.localPosition().y, 2 * Board_GiftLoginView::kDayRowStep, 0.05f);
+  EXPECT_TRUE(GridScroll::InView(*shown.parentTabLogIn->GetChild(12))) << "the next day to collect";
+  EXPECT_FALSE(GridScroll::InView(*shown.parentTabLogIn->GetChild(0)));
+}
 
 TEST_F(LoginCalendar, DaysAreCollectedInOrder) {
   BGL::SetLogInCount(3);
@@ -101,6 +116,16 @@ TEST_F(LoginCalendar, ADayOfItemsGivesOneOfEach) {
   for (int item = 0; item < 4; ++item) before[static_cast<std::size_t>(item)] = Stage_Datas::GetItemCount(item);
   Tap(10);  // 5 items
   for (int item = 0; item < 4; ++item) EXPECT_EQ(Stage_Datas::GetItemCount(item), before[static_cast<std::size_t>(item)] + 1) << item;
+}
+
+TEST_F(LoginCalendar, TheBoughtRowsButtonWaitsForAStorePriceAndGoesOnceBought) {
+  Board_GiftLoginView& shown = Board();
+  EXPECT_EQ(shown.textPriceIAP->text(), "Opps!") << "no store in this run";
+  EXPECT_TRUE(shown.parentIAP->activeSelf());
+  BGL::SetIsBoughtX(true);
+  shown.CheckIAPButtons();
+  EXPECT_FALSE(shown.parentIAP->activeSelf());
+  EXPECT_TRUE(shown.parentNoIAP->activeSelf());
 }
 
 TEST_F(LoginCalendar, TheLastDayEndsTheCycleWithoutTheBoughtRow) {

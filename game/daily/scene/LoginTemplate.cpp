@@ -1,14 +1,17 @@
-// "Boards/Board_GiftLogin": the calendar's 30 day cells in six columns, the time tab with its
-// preview, buttons and speed-up popup, and the shared reward cover.
+// "Boards/Board_GiftLogin": the calendar's 30 day cells in five columns on a scrolling list, the
+// time tab with its preview, buttons and speed-up popup, and the shared reward cover.
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -16,13 +19,15 @@ using namespace DailyParts;
 
 namespace {
 
-constexpr int kColumns = 6;
-constexpr float kCellWidth = 1.5f, kCellHeight = 2.05f;
+using View = Board_GiftLoginView;
+constexpr float kDaysTop = 4.85f, kDaysBottom = -5.5f;  // under the tip, over the bought-row button
+constexpr float kDayScale = 1.2f;
 
 void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
-  const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kCellWidth;
-  const float y = 4.1f - kCellHeight * static_cast<float>(i / kColumns);
+  const float x = (static_cast<float>(i % View::kDayColumns) - (View::kDayColumns - 1) / 2.f) * View::kDayColumnStep;
+  const float y = -View::kDayMargin - View::kDayRowStep * (0.5f + static_cast<float>(i / View::kDayColumns));
   GameObject& root = SceneParts::Child("Tab_LogIn (" + std::to_string(i) + ")", list, {x, y, 0});
+  root.transform().SetLocalScale({kDayScale, kDayScale, 1});
   auto& cell = root.AddComponent<Tab_LogIn>();
   cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.42f, 1.95f}, kOrder);
   cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
@@ -60,11 +65,19 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   GameObject& bg = SceneParts::Child("Bg1", root, {0, 0, 0.05f});
   SceneParts::Sprite(bg, "Bg_LogIn", {9.2f, 11}, kOrder - 2);
   board.bgObject1 = bg;
-  GameObject& days = SceneParts::Child("ParentTabLogIn", list);
+  const HangarParts::ScrollParts scroll = HangarParts::ScrollList(list, "Scroll", kDaysTop, kDaysBottom);
+  GameObject& days = SceneParts::Child("ParentTabLogIn", *scroll.viewPort, {0, kDaysTop, 0});
   for (int i = 0; i < Board_GiftLogin::Days; ++i) DayCell(days, board, i);
+  HangarParts::MaskedInside(days);
+  auto& inView = scroll.area.scrollView->gameObject().AddComponent<CellsInView>();
+  inView.cells = days.transform();
+  inView.withParts = true;
   board.parentTabLogIn = days.transform();
+  board.calendarScroll = scroll.area;
+  board.calendarContent = *scroll.content;
   GameObject& iap = SceneParts::Child("ParentIAP", list, {-2.2f, -6.1f, 0});
   Btn(iap, "Btn_BuyX", "txt_buy_x2", {0, 0}, board, [&board] { board.OnPressedButtonBuyXGiftLogIn(); }, {3.4f, 0.8f});
+  board.textPriceIAP = Label(iap, "Price", {0, -0.62f}, 2.6f, {3.4f, 0.4f});
   board.parentIAP = iap;
   GameObject& noIap = SceneParts::Child("ParentNoIAP", list, {-2.2f, -6.1f, 0});
   Label(noIap, "Bought", {0, 0}, 3, {3.4f, 0.8f}, kOrder, "txt_bought_x2");

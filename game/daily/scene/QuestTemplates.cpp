@@ -24,6 +24,7 @@ namespace {
 // key-box buttons and the all-clear area.
 constexpr float kRowsScale = 0.5f;
 constexpr float kRowsTop = 2.9f, kRowsBottom = -4.7f;
+constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;  // the shared notice's panel
 
 void Row(GameObject& parent, Board_QuestView& board, int position) {
   const float y = -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
@@ -71,7 +72,7 @@ void BuildQuestBoard(GameObject& root) {
     const float x = -3 + 3 * static_cast<float>(box);
     ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "", {x, 4.5f}, board, [&board, box] { board.OnPressedButtonOpenBox(box); },
                              {2.4f, 1.2f});
-    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 14);
+    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
     board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
     board.textCountKeys[static_cast<std::size_t>(box)] = Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
     board.textTimeOpenFree[static_cast<std::size_t>(box)] = Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
@@ -118,9 +119,9 @@ void BuildQuestRewards(GameObject& root) {
   ButtonEvents& now = Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.3f});
   board.allBtnOpen[0] = now.gameObject().transform();
   board.textLabelBtnOpenNow2 = CampaignParts::ButtonCaption(now.gameObject());
-  board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.3f}, 3, {3.8f, 0.5f}, kOrder + 14);
+  board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.3f}, 3, {3.8f, 0.5f}, kOrder + 2);
   GameObject& gem = SceneParts::Child("Gem", now.gameObject(), {-1.5f, -0.3f, -0.2f});
-  SceneParts::Sprite(gem, "Icon_Gem", {0.4f, 0.4f}, kOrder + 16);
+  SceneParts::Sprite(gem, "Icon_Gem", {0.4f, 0.4f}, kOrder + 5);
   board.gemIcon = gem;
   ButtonEvents& free = Btn(root, "Btn_OpenFree", "", {2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenFree(); }, {4, 1.3f});
   board.allBtnOpen[1] = free.gameObject().transform();
@@ -129,7 +130,7 @@ void BuildQuestRewards(GameObject& root) {
   board.textTimeOpenFree = Label(root, "TimeOpenFree", {2.2f, -3.3f}, 3, {4, 0.6f});
   for (int mark = 0; mark < 2; ++mark) {
     GameObject& skip = SceneParts::Child("SkipVideo" + std::to_string(mark), mark == 0 ? free.gameObject() : root, {1.6f, 0.4f, -0.2f});
-    SceneParts::Sprite(skip, "Mark_SkipVideo", {0.35f, 0.35f}, kOrder + 18);
+    SceneParts::Sprite(skip, "Mark_SkipVideo", {0.35f, 0.35f}, kOrder + 6);
     skip.SetActive(false);
     (mark == 0 ? board.skipVideo : board.skipVideo2) = skip;
   }
@@ -137,9 +138,13 @@ void BuildQuestRewards(GameObject& root) {
   SceneParts::Sprite(busy, "Cover_Clear", {11, 14}, kCoverOrder - 5);
   busy.SetActive(false);
   board.coverUi = busy;
-  GameObject& buy = SceneParts::Child("BoxKeyBuy", root, {0, -4.4f, 0});
-  board.boxKeyBuy = BoardParts::RewardCell(buy, "Cell", {-1.2f, 0, 0}, kOrder);
-  board.textPriceKeys = Label(buy, "Price", {1, 0}, 4, {2.6f, 0.8f});
+  // The missing keys and their price, drawn on the shared notice between its text and buttons.
+  GameObject& buy = SceneParts::Child("BoxKeyBuy", root, {0, -0.35f, -31});
+  board.boxKeyBuy = BoardParts::RewardCell(buy, "Cell", {-0.9f, 0, 0}, kNoticeOrder + 4);
+  board.boxKeyBuy->transform().SetLocalScale({0.6f, 0.6f, 1});
+  board.textPriceKeys = Label(buy, "Price", {0.8f, 0}, 4, {2.4f, 0.8f}, kNoticeOrder + 4);
+  buy.SetActive(false);
+  board.keyBuyGroup = buy;
   Btn(root, "Btn_Back", "txt_back", {0, -6.2f}, board, [&board] { board.OnPressedButtonBack(); });
   const Cover cover = RewardCover(root, 18, board, [&board] { board.OnPressedButtonExitRewardCover(); });
   board.coverRewards = *cover.cover;

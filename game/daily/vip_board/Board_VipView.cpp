@@ -31,7 +31,7 @@ using Morvix::Utility::FormatText;
 using DailyCells::Dim;
 using DailyCells::SetText;
 using DailyCells::Show;
-using DailyCells::Upper;
+using Morvix::Utility::UpperCase;
 
 namespace {
 
@@ -183,7 +183,7 @@ void Board_VipView::SetPrices() {
   const bool live = shown == current && !Board_Vip::IsGetVipFree();
   Dim(btnFreeRenderer, live ? 0 : 1);
   if (live) {
-    SetText(textFree, Upper(Text("txt_claim")));
+    SetText(textFree, UpperCase(Text("txt_claim")));
   } else if (shown == current) {
     SetText(textFree, MyLibrary::GetStringTimeSpanNoChar(MyLibrary::GetDailyTimeSpanToReset()));
   } else {

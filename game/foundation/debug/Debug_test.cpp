@@ -86,4 +86,12 @@ TEST(Debug, FormatTextReplacesNumberedPlaceholders) {
   for (const Case& c : cases) EXPECT_EQ(Morvix::Utility::FormatText(c.format, c.args), c.expected) << c.format;
 }
 
+TEST(Debug, UpperCaseLeavesRichTextTagsAsWritten) {
+  const struct {
+    const char *text, *expected;
+  } cases[] = {{"Free <sprite=4>", "FREE <sprite=4>"}, {"<color=#878787>/30</color> keys", "<color=#878787>/30</color> KEYS"},
+               {"PREMIUM\nfree", "PREMIUM\nFREE"}};
+  for (const auto& c : cases) EXPECT_EQ(Morvix::Utility::UpperCase(c.text), c.expected) << c.text;
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/foundation/debug/LogText.h"
 
+#include <cctype>
+
 #include <charconv>
 
 #include "engine/core/GameObject.h"
@@ -65,6 +67,16 @@ std::string FormatText(std::string_view format, const std::vector<std::string>& 
     out += c;
   }
   return out;
+}
+
+std::string UpperCase(std::string text) {
+  bool inTag = false;
+  for (char& c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c == '>') inTag = false;
+  }
+  return text;
 }
 
 }  // namespace Morvix::Utility

@@ -52,4 +52,7 @@ std::string ToText(const T& value) {
 // A placeholder without an argument stays as written.
 std::string FormatText(std::string_view format, const std::vector<std::string>& args);
 
+// The text in upper case outside its rich-text tags, which keep their spelling ("<sprite=4>").
+std::string UpperCase(std::string text);
+
 }  // namespace Morvix::Utility

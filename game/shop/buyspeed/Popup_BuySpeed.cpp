@@ -1,7 +1,6 @@
 #include "game/shop/buyspeed/Popup_BuySpeed.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
@@ -21,11 +20,6 @@ using Morvix::Utility::FormatText;
 namespace {
 
 using language::LanguageManager;
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -86,15 +80,15 @@ std::string Popup_BuySpeed::ClaimsText() {
 std::string Popup_BuySpeed::WaitLeft() { return MyLibrary::SecondsToStringHHMMSS(std::max(timeAds() - totalSecs, 0.0)); }
 
 void Popup_BuySpeed::UpdateVideoButton() {
-  const std::string free = Upper(LanguageManager::GetText("txt_free"));
+  const std::string free = Morvix::Utility::UpperCase(LanguageManager::GetText("txt_free"));
   if (FreeGemStocks() >= MaxStockFreeGems || IsTimeAdsReady()) {
     SetText(textTimeAds, ClaimsText());
     SetText(textFreeCost, free);
   } else if (GameDatas::IsProVersion()) {
     SetText(textTimeAds, ClaimsText());
-    SetText(textFreeCost, FormatText("{0}:\n<color=yellow>{1}</color>", {Upper(LanguageManager::GetText("txt_free_after")), WaitLeft()}));
+    SetText(textFreeCost, FormatText("{0}:\n<color=yellow>{1}</color>", {Morvix::Utility::UpperCase(LanguageManager::GetText("txt_free_after")), WaitLeft()}));
   } else {
-    SetText(textFreeCost, "<size=6><sprite=4></size> " + Upper(LanguageManager::GetText("txt_get_now")));
+    SetText(textFreeCost, "<size=6><sprite=4></size> " + Morvix::Utility::UpperCase(LanguageManager::GetText("txt_get_now")));
     SetText(textTimeAds, ClaimsText() + "\n" +
                              FormatText("{0}: <color=yellow>{1}</color>", {LanguageManager::GetText("txt_free_after"), WaitLeft()}));
   }

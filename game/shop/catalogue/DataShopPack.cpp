@@ -70,8 +70,9 @@ engine::Sprite DataShopPack::SpriteReward(int index) {
   return Live() ? At(Live()->allSpriteRewards, index) : index >= 0 && index < kRewardIndexes ? RewardPlaceholder(index) : engine::Sprite{};
 }
 
-engine::Sprite DataShopPack::GetBoxSpriteGeneral(int indexReward) {
-  const int element = RankFrameOf(indexReward);
+engine::Sprite DataShopPack::GetBoxSpriteGeneral(int indexReward) { return RankFrame(RankFrameOf(indexReward)); }
+
+engine::Sprite DataShopPack::RankFrame(int element) {
   return Live() ? At(Live()->allRankSprites, element) : RankPlaceholder(element);
 }
 

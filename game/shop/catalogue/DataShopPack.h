@@ -39,6 +39,8 @@ class DataShopPack : public engine::Component {
   // Readers over the live registry; an index out of its lists gives no sprite.
   static engine::Sprite SpriteReward(int index);
   static engine::Sprite GetBoxSpriteGeneral(int indexReward);
+  // Box frame `element` of allRankSprites (the spinner's lucky cards use 4, else 2).
+  static engine::Sprite RankFrame(int element);
   static engine::Sprite SpriteDrone(int droneId);
   static engine::Sprite SpritePlayer(int playerId);
   static engine::Sprite DeviceIcon(int deviceId);

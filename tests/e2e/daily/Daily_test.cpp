@@ -1,8 +1,9 @@
 // The daily boards, headless from input scripts on fresh data folders with the device clock set
 // by hand: a new day opens the login calendar and day 1 is collected; the quest board pays the
 // day's log-in quest and a key box opens for 30 keys and reveals its rewards in real time; a day
-// inside a holiday period offers the holiday gift, whose box writes the day's claim. Screenshots
-// of each.
+// inside a holiday period offers the holiday gift, whose box writes the day's claim; the quest
+// rows scroll under a drag; the campaign map's time-rewards button opens the time tab with the
+// menu bar hidden, and back home it shows again. Screenshots of each.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -31,12 +33,15 @@ namespace {
 
 using e2e::At;
 
+// A tap at `at`, or with `to` a drag from `at` to `to` over a few frames.
 struct Tap {
   int frame;
   At at;
+  std::optional<At> to = {};
 };
 
 constexpr int kHome = 300;
+constexpr int kDragSteps = 12;
 
 class Daily : public ::testing::Test {
  protected:
@@ -45,7 +50,15 @@ class Daily : public ::testing::Test {
     const std::filesystem::path script = data.path() / "daily.input";
     {
       std::ofstream out(script);
-      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
+      for (const Tap& tap : taps) {
+        const At end = tap.to.value_or(tap.at);
+        out << e2e::Line(tap.frame, "Began", tap.at);
+        for (int step = 1; tap.to && step <= kDragSteps; ++step) {
+          const float t = static_cast<float>(step) / kDragSteps;
+          out << e2e::Line(tap.frame + step, "Moved", {tap.at.x + (end.x - tap.at.x) * t, tap.at.y + (end.y - tap.at.y) * t});
+        }
+        out << e2e::Line(tap.frame + (tap.to ? kDragSteps + 1 : 2), "Ended", end);
+      }
     }
     engine.emplace(e2e::ScriptedOptions(data.path(), script, 26));
     auto manual = std::make_unique<engine::ManualDeviceClock>();
@@ -71,7 +84,7 @@ class Daily : public ::testing::Test {
 };
 
 TEST_F(Daily, ANewDayOpensTheCalendarAndDayOneIsCollected) {
-  constexpr At kDayOneCollect{-3.75f, 3.38f};
+  constexpr At kDayOneCollect{-3.6f, 2.49f};
   constexpr int kTap = 420;
   Start({{kTap, kDayOneCollect}}, 2026, 3, 2);
   Launch();
@@ -114,6 +127,24 @@ TEST_F(Daily, TheLogInQuestPaysKeysAndAKeyBoxRevealsItsRewards) {
   Screenshot("keybox_revealed");
 }
 
+TEST_F(Daily, MissingKeysArePricedOnTheirNotice) {
+  constexpr At kBoxOne{0, 4.5f}, kOpenNow{-2.2f, -2.2f};
+  constexpr int kBox = 420, kOpen = 480;
+  Start({{kBox, kBoxOne}, {kOpen, kOpenNow}}, 2026, 3, 2);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");
+  e2e::KeepVideoOfferShut();
+  Launch();
+  RunTo(kHome);
+  GameDatas::SetKeyCount1(12);
+  Open(BoardID::BoardQuest);
+  RunTo(kOpen + 30);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuestRewards);
+  ASSERT_NE(Popup_Notices::Shared(), nullptr);
+  EXPECT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf()) << "18 keys for 360 gems";
+  EXPECT_EQ(GameDatas::KeyCount1(), 12) << "nothing bought yet";
+  Screenshot("keybox_buykeys");
+}
+
 TEST_F(Daily, AHolidayBoxWritesTheDaysClaim) {
   constexpr At kLeftBox{-3.2f, 0.6f};
   constexpr int kTap = 420, kOpened = 560;
@@ -128,6 +159,43 @@ TEST_F(Daily, AHolidayBoxWritesTheDaysClaim) {
   RunTo(kOpened);
   EXPECT_EQ(PlayerPreferences::GetInt("CLAIM_GIFT_10_02_2026", 0), 1) << "the opened box records today's claim";
   Screenshot("holiday_opened");
+}
+
+TEST_F(Daily, TheQuestRowsScrollUnderADrag) {
+  constexpr At kRows{0, -3.5f}, kRowsUp{0, 1.5f};
+  constexpr int kDrag = 420, kDragged = 480;
+  Start({{kDrag, kRows, kRowsUp}}, 2026, 3, 2);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");
+  e2e::KeepVideoOfferShut();
+  Launch();
+  RunTo(kHome);
+  Open(BoardID::BoardQuest);
+  RunTo(kDrag - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuest);
+  engine::Transform* rows = engine::World::Current().Find("ParentQuests")->transform().parent();
+  const float before = rows->localPosition().y;
+  RunTo(kDragged);
+  EXPECT_GT(rows->localPosition().y, before + 0.5f) << "the later rows came up";
+  Screenshot("quests_scrolled");
+}
+
+TEST_F(Daily, TheMapsTimeRewardsButtonOpensTheTimeTabWithoutTheMenuBar) {
+  constexpr At kHomeMap{0, 3}, kTimeRewards{-4.1f, 3.7f}, kBack{2.8f, -6.1f};
+  constexpr int kMapTap = 320, kTimeTap = 420, kBackTap = 520;
+  Start({{kMapTap, kHomeMap}, {kTimeTap, kTimeRewards}, {kBackTap, kBack}}, 2026, 3, 2);
+  MyLibrary::SetTimeNowLocalTime("LogInDays");
+  e2e::KeepVideoOfferShut();
+  PlayerPreferences::SetInt("StageTarget", 10);  // the map's time-rewards button shows from stage 10
+  Launch();
+  RunTo(kTimeTap + 40);
+  engine::GameObject* bar = &engine::World::Current().Find("Menu")->transform().Find("Bar")->gameObject();
+  ASSERT_EQ(Board_GiftLogin::defaultTab(), 1);
+  ASSERT_TRUE(BoardManager::IsOpenBoard(BoardID::BoardLogIn));
+  EXPECT_FALSE(bar->activeSelf()) << "no menu bar over the time rewards";
+  Screenshot("time_rewards");
+  RunTo(kBackTap + 40);
+  EXPECT_FALSE(BoardManager::IsOpenBoard(BoardID::BoardLogIn));
+  EXPECT_TRUE(bar->activeSelf()) << "back on the map";
 }
 
 }  // namespace
