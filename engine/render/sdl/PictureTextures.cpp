@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/LoadedPictures.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/Sprite.h"
 
@@ -68,6 +69,12 @@ SDL_Texture* PictureTextures::For(const DrawTexture& t, float pixelsPerUnit) {
 }
 
 SDL_Texture* PictureTextures::Picture(const DrawTexture& t) {
+  // A picture decoded from a file is drawn as it is (at its version: a newer one replaces it).
+  if (LoadedPictures::Found loaded = LoadedPictures::Find(t.name); loaded.image) {
+    std::string key = "l|" + t.name + '|' + std::to_string(loaded.version);
+    if (SDL_Texture* found = cache_.Find(key)) return found;
+    return cache_.Add(key, *loaded.image);
+  }
   std::string key = PictureKey(t);
   if (SDL_Texture* found = cache_.Find(key)) return found;
   return cache_.Add(key, Placeholder(t));
