@@ -25,11 +25,20 @@ struct AppInfo {
   int graphicsMemorySize = 4096;
   int graphicsShaderLevel = 50;
   int processorCount = 8;
+  // The display: its density in dots per inch and its current mode.
+  float screenDpi = 96;
+  int displayWidth = 1080, displayHeight = 1920, displayRefreshRate = 60;
   // How a window paces its frames: with a vertical-sync count above 0 each frame waits for
   // the display; at 0 the window aims at `targetFrameRate` frames per second (-1: as fast as
   // it can). Headless runs step a fixed clock and ignore both.
   int vSyncCount = 1;
   int targetFrameRate = -1;
+
+  // The display mode as text, "1080 x 1920 @ 60Hz".
+  std::string resolutionText() const;
+  // Takes the processor count and the system memory from this machine. The graphics shader
+  // level and graphics memory, which the system does not tell, keep their settings.
+  void ReadSystemFigures();
 
   // $XDG_DATA_HOME/<identifier>, or ~/.local/share/<identifier>.
   static std::filesystem::path DefaultDataPath(const std::string& identifier);

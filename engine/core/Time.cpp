@@ -27,6 +27,7 @@ void TimeState::SetFixedDeltaTime(double seconds) {
 }
 
 int TimeState::BeginFrame(double unscaledDelta) {
+  if (captureFramerate_ > 0) unscaledDelta = 1.0 / captureFramerate_;
   ++frameCount_;
   unscaledDeltaTime_ = static_cast<float>(unscaledDelta);
   unscaledTime_.Add(unscaledDelta);

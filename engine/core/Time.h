@@ -39,6 +39,10 @@ class TimeState {
   float maximumDeltaTime() const { return maximumDeltaTime_; }
   void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
   void SetFixedDeltaTime(double seconds);
+  // Above 0, every frame advances the clocks by exactly 1 / rate seconds, however long it
+  // really took (recording a movie frame by frame); 0 follows the frame clock.
+  int captureFramerate() const { return captureFramerate_; }
+  void SetCaptureFramerate(int rate) { captureFramerate_ = rate < 0 ? 0 : rate; }
 
   // Starts a frame that took `unscaledDelta` real seconds; returns the number of
   // physics steps this frame owes.
@@ -69,6 +73,7 @@ class TimeState {
   double fixedStartTime_ = 0;
   long long fixedSteps_ = 0;
   int frameCount_ = 0;
+  int captureFramerate_ = 0;
   bool inFixedStep_ = false;
 };
 

@@ -63,5 +63,22 @@ TEST(TimeState, FloatIntervalsReachTheirWrittenDecimal) {
   EXPECT_FALSE(TimeState::Reached(0.2, 0.22));
 }
 
+// A capture rate overrides whatever the frame clock says: slow and fast real frames alike
+// advance every clock by 1 / rate, and turning it off follows the clock again.
+TEST(TimeState, CaptureFramerateFixesEveryFrameDelta) {
+  TimeState time;
+  time.SetCaptureFramerate(25);
+  RunFrames(time, 10, 0.5);
+  RunFrames(time, 15, 0.001);
+  EXPECT_DOUBLE_EQ(time.time(), 1.0);
+  EXPECT_DOUBLE_EQ(time.realtimeSinceStartup(), 1.0);
+  EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), 0.04f);
+  EXPECT_NEAR(time.fixedTime(), 1.0, 1e-9);
+  time.SetCaptureFramerate(0);
+  RunFrames(time, 1, 0.5);
+  EXPECT_NEAR(time.time(), 1.0 + 1.0 / 3.0, 1e-6);  // the longest scaled frame, as without capture
+  EXPECT_DOUBLE_EQ(time.realtimeSinceStartup(), 1.5);
+}
+
 }  // namespace
 }  // namespace engine

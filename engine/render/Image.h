@@ -1,7 +1,9 @@
 #pragma once
-// A picture in memory: 8-bit RGBA, rows from the top. Screenshots and placeholder sprites.
+// A picture in memory: 8-bit RGBA, rows from the top. Screenshots, placeholder sprites and
+// decoded files.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,5 +27,10 @@ struct Image {
 
 // Writes a PNG; on failure returns false and says why in `error`.
 bool WritePng(const std::filesystem::path& path, const Image& image, std::string& error);
+// Decodes the bytes of a PNG (or another picture format the decoder knows) into RGBA; on
+// failure returns an empty image and says why in `error`.
+Image DecodeImage(std::span<const std::uint8_t> bytes, std::string& error);
+// The image scaled by a whole `factor` (each pixel becomes factor x factor pixels).
+Image ScaledUp(const Image& image, int factor);
 
 }  // namespace engine

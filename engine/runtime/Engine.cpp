@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/AnimatedRenderProperties.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenshotQueue.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/WindowAdScreen.h"
 #include "engine/services/database/Client.h"
@@ -143,6 +144,7 @@ void Engine::Frame() {
   world_.RunLateUpdate();
   AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());  // playback follows real frame time
   if (renderer_ && !options_.headless) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see
+  WriteRequestedScreenshots();
   world_.routines().ResumeEndOfFrame();
   platform_->EndFrame(world_.time().unscaledDeltaTime());  // end-of-frame answers, the ad screen, the records
   world_.FlushDestroys();
@@ -203,6 +205,20 @@ bool Engine::WriteScreenshot() {
   }
   Log::Info("screenshot: wrote " + options_.screenshot.string());
   return true;
+}
+
+void Engine::WriteRequestedScreenshots() {
+  ScreenshotQueue& queue = ScreenshotQueue::Of(world_);
+  if (queue.empty()) return;
+  if (!renderer_ && !startFailed_) OpenRenderer();
+  std::vector<ScreenshotQueue::Shot> shots = queue.Take();
+  if (!renderer_) return;  // OpenRenderer said why
+  if (options_.headless) renderer_->Render(RenderWorld::Of(world_));
+  const Image frame = renderer_->Capture();
+  for (const ScreenshotQueue::Shot& shot : shots) {
+    std::string error;
+    if (!WritePng(shot.path, ScaledUp(frame, shot.sizeMultiplier), error)) Log::Error("screenshot: " + error);
+  }
 }
 
 int Engine::Run() {

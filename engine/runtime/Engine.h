@@ -46,6 +46,9 @@ class Engine {
   // A window keeps to the application's vertical sync or target frame rate.
   void PaceWindowFrame();
   bool WriteScreenshot();
+  // The screenshots game code asked for this frame (a headless run opens its offscreen
+  // surface for the first).
+  void WriteRequestedScreenshots();
 
   EngineOptions options_;
   World world_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/LoadedPictures.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/Sprite.h"
 
@@ -43,6 +44,22 @@ Image Placeholder(const DrawTexture& t) {
   return Placeholder(t, std::max(1, static_cast<int>(w * scale + 0.5f)), std::max(1, static_cast<int>(h * scale + 0.5f)));
 }
 
+std::string LoadedKey(const DrawTexture& t, const LoadedPictures::Found& loaded) {
+  return "l|" + t.name + '|' + std::to_string(loaded.version);
+}
+
+// A decoded picture at `width` x `height` pixels, each taking its nearest source pixel.
+Image Resized(const Image& image, int width, int height) {
+  Image out(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int sx = std::min(image.width - 1, x * image.width / width);
+      const int sy = std::min(image.height - 1, y * image.height / height);
+      std::copy_n(image.At(sx, sy), 4, out.At(x, y));
+    }
+  return out;
+}
+
 }  // namespace
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {
@@ -68,12 +85,23 @@ SDL_Texture* PictureTextures::For(const DrawTexture& t, float pixelsPerUnit) {
 }
 
 SDL_Texture* PictureTextures::Picture(const DrawTexture& t) {
+  // A picture decoded from a file is drawn as it is (at its version: a newer one replaces it).
+  if (LoadedPictures::Found loaded = LoadedPictures::Find(t.name); loaded.image) {
+    std::string key = LoadedKey(t, loaded);
+    if (SDL_Texture* found = cache_.Find(key)) return found;
+    return cache_.Add(key, *loaded.image);
+  }
   std::string key = PictureKey(t);
   if (SDL_Texture* found = cache_.Find(key)) return found;
   return cache_.Add(key, Placeholder(t));
 }
 
 SDL_Texture* PictureTextures::PictureAtSize(const DrawTexture& t, int width, int height) {
+  if (LoadedPictures::Found loaded = LoadedPictures::Find(t.name); loaded.image && !loaded.image->empty()) {
+    std::string key = LoadedKey(t, loaded) + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (SDL_Texture* found = cache_.Find(key)) return found;
+    return cache_.Add(key, Resized(*loaded.image, width, height));
+  }
   std::string key = PictureKey(t) + "|" + std::to_string(width) + "x" + std::to_string(height);
   if (SDL_Texture* found = cache_.Find(key)) return found;
   return cache_.Add(key, Placeholder(t, width, height));

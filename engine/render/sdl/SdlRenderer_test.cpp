@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/LoadedPictures.h"
 #include "engine/render/RenderTesting_test.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,6 +92,26 @@ TEST_F(SdlRendererTest, ShotIsNotBlankAndSortsByOrderThenDepth) {
   red.transform().SetPosition({-1, 0, 1});
   blue.transform().SetPosition({1, 0, 0});
   ExpectColor(At(Draw(), {0, 0}), Color::blue(), "same order: blue is nearer");
+}
+
+// A picture decoded from a file replaces the placeholder of its name, at its own size (100
+// pixels a unit: 20 screen pixels here), and a newer picture of the name replaces the older.
+TEST_F(SdlRendererTest, LoadedPictureIsDrawnInPlaceOfItsPlaceholder) {
+  Image picture(200, 100);  // 2 x 1 units: left half green, right half magenta
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) picture.SetColor(x, y, x < 100 ? Color::green() : Color(1, 0, 1, 1));
+  LoadedPictures::Register("Earth_LoadedTest", picture);
+  f.Add<SpriteRenderer>("earth", {0, 0}, "Earth_LoadedTest");
+  Image shot = Draw();
+  ExpectColor(At(shot, {-0.5f, 0}), Color::green(), "the left half");
+  ExpectColor(At(shot, {0.5f, 0}), Color(1, 0, 1, 1), "the right half");
+  ExpectColor(At(shot, {1.3f, 0}), Color::black(), "beyond the picture's width");
+  ExpectColor(At(shot, {0, 0.7f}), Color::black(), "beyond its height");
+
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) picture.SetColor(x, y, Color::blue());
+  LoadedPictures::Register("Earth_LoadedTest", picture);
+  ExpectColor(At(Draw(), {-0.5f, 0}), Color::blue(), "the newer picture");
 }
 
 TEST_F(SdlRendererTest, MasksClipInsideOrOutside) {

@@ -88,6 +88,19 @@ TEST_P(HttpGetTest, ErrorStatusIsAnAnswerNotAFailure) {
   EXPECT_EQ(result.response.headers.Find("date"), "Fri, 31 Dec 1999 23:59:59 GMT");
 }
 
+// The body comes back byte for byte, zero bytes included (a picture fetched by a tool).
+TEST_P(HttpGetTest, BodyArrivesWhole) {
+  const std::string body("\x89PNG\0\r\n\x1a\n and more", 18);
+  HttpTestServer server([&body](std::string_view) -> std::optional<std::string> {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  });
+
+  const HttpResult result = Fetch(server.Url("/Earth.png"));
+
+  ASSERT_TRUE(result.Ok()) << result.message;
+  EXPECT_EQ(result.response.body, body);
+}
+
 TEST_P(HttpGetTest, RedirectIsFollowedAndOnlyTheFinalAnswersFieldsRemain) {
   HttpTestServer* self = nullptr;
   HttpTestServer server([&self](std::string_view target) {

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+// A larger body ends the transfer with an error rather than filling the memory.
+constexpr std::size_t kLargestBody = 64u << 20;
 constexpr const char* kProtocols = "http,https";
 
 bool CurlReady() {
@@ -67,6 +69,7 @@ void CurlTransfer::Setup(const HttpRequest& request) {
   set(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeaderLine);
   set(CURLOPT_HEADERDATA, this);
   set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+  set(CURLOPT_WRITEDATA, this);
   if (code != CURLE_OK) Fail(Classify(code), curl_easy_strerror(code));
 }
 
@@ -86,6 +89,7 @@ HttpResult CurlTransfer::Finish(CURLcode code) {
   HttpResult result;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.response.status);
   result.response.headers = std::move(headers_);
+  result.response.body = std::move(body_);
   return result;
 }
 
@@ -119,7 +123,16 @@ size_t CurlTransfer::OnHeaderLine(char* data, size_t size, size_t count, void* s
   return line.size();
 }
 
-// The body is not needed by anyone: it is read and dropped.
-size_t CurlTransfer::OnBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+  auto& body = static_cast<CurlTransfer*>(self)->body_;
+  const size_t bytes = size * count;
+  if (bytes > kLargestBody - body.size()) return 0;  // makes libcurl end the transfer with an error
+  try {
+    body.append(data, bytes);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return bytes;
+}
 
 }  // namespace engine

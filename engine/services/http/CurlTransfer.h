@@ -43,6 +43,7 @@ class CurlTransfer {
   CURLU* parsedUrl_ = nullptr;
   std::optional<HttpResult> setupFailure_;
   HttpHeaders headers_;
+  std::string body_;
   char errorText_[CURL_ERROR_SIZE] = {};
 };
 

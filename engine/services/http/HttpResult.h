@@ -19,6 +19,7 @@ enum class HttpFailure {
 struct HttpResponse {
   long status = 0;
   HttpHeaders headers;  // of the final answer when redirects were followed
+  std::string body;     // the final answer's bytes
 };
 
 struct HttpResult {
