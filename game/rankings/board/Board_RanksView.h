@@ -111,7 +111,6 @@ class Board_RanksView : public Board {
   void OpenPopupNoPoints();
   engine::Routine IEDisplayRankings(std::string idMine, DateTime utcTime, CampaignRankStruct userData);
   void Align(int indexMine);
-  void SetSize(int countTabs);
   void SetInfoRewards(const std::string& seedName);
   engine::Routine IEUpdateStateTimer(std::string userSeason);
   void RestartStateTimer(std::string userSeason);
