@@ -228,8 +228,9 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   view.textSumaryTimer = HangarParts::Label(summary, "Timer", {0, -0.4f}, {6, 0.7f}, 5);
   summary.SetActive(false);
   view.coverSummary = summary;
-  ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "txt_fight", {0, -5.8f}, HangarParts::kTouch, view,
-                                          [&view] { view.OnPressedButtonPlay(); });
+  // The caption is the board's own: it carries the price.
+  ButtonEvents& play =
+      BoardParts::Button(root, "Btn_Play", "", {0, -5.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonPlay(); });
   view.btnPlay = play.gameObject();
   view.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   view.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
