@@ -8,7 +8,6 @@
 // room line and the countdown. Play starts a run for 15 energy (free for premium members and
 // under the free-play buff). The map opens it by its id; back returns to the map.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,27 +17,21 @@
 #include "engine/render/TextLabel.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/hangar/cells/GridScroll.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/Popup_Profile.h"
-#include "game/rankings/access/RankAccess.h"
 #include "game/rankings/board/ItemRank.h"
+#include "game/rankings/board/RankOpeningBoard.h"
 #include "game/rankings/board/RewardRank_Behaviour.h"
-#include "game/rankings/rules/RoomSeat.h"
 #include "game/rankings/rules/SurvivalRanks.h"
-#include "game/ui/boards/Board.h"
 #include "game/ui/boards/Popup.h"
 
 namespace engine {
 class BoxCollider2D;
 }
 
-class Board_SurvivalView : public Board {
+class Board_SurvivalView : public RankOpeningBoard {
  public:
   static constexpr const char* kTemplate = "Boards/Board_Survival";
   static constexpr const char* kObstacleTemplate = "Boards/Board_Obstacle";
-  static constexpr float kLoadingSeconds = 100;
-  static constexpr float kBackButtonLeft = 90;
-  static constexpr float kGuardStep = 0.2f;
   static constexpr float sizeTab = 1.5f;
 
   // ---- scene data ----
@@ -54,46 +47,35 @@ class Board_SurvivalView : public Board {
   engine::Sprite placeOneIcon;
   engine::Ref<Popup> popupRewards, popupSummaryRewards;
   engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
-  engine::Ref<engine::GameObject> rankLoading, btnForceBack, cover, btnUpPower, btnThrowPower;
-  engine::Ref<engine::TextLabel> textTimeExit;
-  engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan,
-      popupGetPower;
+  engine::Ref<engine::GameObject> btnUpPower, btnThrowPower;
+  engine::Ref<Popup_Notices> popupGetPower;
   engine::Ref<Popup_Profile> popupProfile;
   engine::Ref<InterestBuffWatch> interestWatch;
-  RoomSeat::Clock clock;  // the network clock; the board's own (NetworkClock) unless a test sets one
 
   // ---- run time ----
-  bool isReadyToPlay = false, isPaused = false, isQuiting = false, noPopup = false;
-  double timeToOut = 0;
+  bool isReadyToPlay = false, isQuiting = false, noPopup = false;
 
-  void OpenBoard() override;
-  void CloseBoard() override;
-  void Escape() override;
   void OnEnable() override;
-  void OnApplicationPause(bool paused) override;
 
-  void OnPressedButtonBack();
+  void OnPressedButtonBack() override;
   void OnPressedButtonPlay();
   void OnPressedButtonPlayThrowGetStrongest();
   void OnPressedButtonUpgrade();
   void OnPressedButtonRewards();
   void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
-  void Refresh();
-  void SetLoading(bool shown);
+  void Refresh() override;
 
   // Free for premium members and under the free-play buff.
   static bool IsFree();
   // "txt_fight", with the energy price when not free.
   static std::string PlayText();
 
+ protected:
+  void OnAccessPassed() override;
+
  private:
   void SetPlayButton();
   void ThrowGetStrongest();
-  void OnAccess(RankAccess::Outcome outcome);
-  void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
-  void ShowCheatNotice();
-  void Ask(std::function<void(DateTime)> answer);
-  engine::Routine CheckForceBack();
 
   // ---- the room (Board_SurvivalRanks.cpp) ----
   engine::Routine SetRanks();
@@ -105,6 +87,5 @@ class Board_SurvivalView : public Board {
   void HideRows();
   void SetRoomLine(const std::string& room, int count);
 
-  engine::RoutineHandle forceBackCoroutine_, setRanks_, updateTime_;
-  engine::Ref<Popup_Notices> cheatTimeNotice_;
+  engine::RoutineHandle setRanks_, updateTime_;
 };
