@@ -173,7 +173,9 @@ void Board_SurvivalView::SetRoomLine(const std::string& room, int count) {
   const char* fill = full ? " ( <color=green>{0}/{1}<sprite=14></color> )" : " ( <color=red>{0}/{1}<sprite=14></color> ) ";
   textRoom->SetText(LanguageManager::GetText("txt_room") + ": " + std::to_string(RoomNumber(room)) +
                     Morvix::Utility::FormatText(fill, {std::to_string(count), std::to_string(SurvivalRanks::MaxUserCount)}));
-  if (roomMark) roomMark->SetColor(full ? kGreen : kRed);
+  if (!roomMark) return;
+  roomMark->SetColor(full ? kGreen : kRed);
+  roomMark->gameObject().SetActive(true);
 }
 
 // Last week's room pays the player's place once, after the membership is gone: a player the

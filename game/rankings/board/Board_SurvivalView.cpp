@@ -48,6 +48,7 @@ std::string Board_SurvivalView::PlayText() {
 void Board_SurvivalView::OnEnable() {
   FirebaseAuthManager::Instance()->InitializeFirebase();
   if (textRoom) textRoom->SetText("");
+  Hide(roomMark);
   Show(noPointObject, false);
   Board_Survival::type() = endlessType;
   isReadyToPlay = false;

@@ -213,10 +213,10 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   view.endlessType = type;
   BoardParts::Panel(root, {9.4f, 16});
   BoardParts::Text(root, "Title", type == EndlessType::Obstacle ? "txt_obstacle" : "txt_survival", {0, 7.2f}, BoardParts::kTitleSize);
-  view.textInfo = HangarParts::Label(root, "Info", {0, 6.4f}, {8, 0.6f}, 4);
-  view.textRoom = HangarParts::Label(root, "Room", {0, 5.6f}, {8, 0.7f}, 4.5f);
-  view.roomMark = HangarParts::Picture(root, "RoomMark", "Icon_Room", {-4, 5.6f, 0}, {0.5f, 0.5f}, kOrder + 1);
-  view.textTimer = HangarParts::Label(root, "Timer", {0, 4.8f}, {8, 0.6f}, 4);
+  view.textInfo = HangarParts::Label(root, "Info", {0, 6.1f}, {8, 1}, 3.5f);
+  view.textRoom = HangarParts::Label(root, "Room", {0, 5.1f}, {8, 0.7f}, 4.5f);
+  view.roomMark = HangarParts::Picture(root, "RoomMark", "Icon_Room", {-4, 5.1f, 0}, {0.4f, 0.4f}, kOrder + 1);
+  view.textTimer = HangarParts::Label(root, "Timer", {0, 4.5f}, {8, 0.6f}, 4);
   BuildList(root, view);
   view.placeOneIcon = engine::Sprite::Named("Icon_Rank_1");
   GameObject& noPoints = SceneParts::Child("NoPoints", root, {0, 0, -1});
@@ -235,9 +235,13 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   view.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   view.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
   play.gameObject().SetActive(false);
-  BoardParts::Button(root, "Btn_Rewards", "txt_rewards", {-3, -7}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonRewards(); });
-  BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {0, -7}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonUpgrade(); });
-  BoardParts::Button(root, "Btn_Back", "txt_back", {3, -7}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); });
+  constexpr Vector2 kSmallButton{2.7f, 0.9f};
+  BoardParts::Button(root, "Btn_Rewards", "txt_rewards", {-2.9f, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonRewards(); }, kSmallButton);
+  BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {0, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonUpgrade(); }, kSmallButton);
+  BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonBack(); }, kSmallButton);
   BuildRewardPopups(root, view);
   BuildLoading(root, view);
   view.popupErrorForceExit = Notice(root, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");

@@ -96,6 +96,15 @@ class CampaignRankings : public e2e::OnlineRun {
     return *board;
   }
 
+  // The map's mode buttons open these boards by id; the checks run until the week shows.
+  Board_SurvivalView* OpenSurvivalBoard(BoardID id) {
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(id, LoadBoardMode::Single));
+    Frames(30);
+    auto* board = engine->world().FindObjectOfType<Board_SurvivalView>();
+    if (board) RunUntil([&] { return board->noPointObject->activeSelf(); });
+    return board;
+  }
+
   static inline const std::string kEndpoint = TimeOnline::endpoint;
   engine::test::HttpTestServer clock{[](std::string_view) {
     return std::optional<std::string>(
@@ -129,11 +138,8 @@ TEST_F(CampaignRankings, JoinTheWeekAndSeeTheRoom) {
 
 TEST_F(CampaignRankings, ASurvivalRunFromItsBoardStoresItsScoreInTheWeeksRoom) {
   GameDatas::SetEnergy(40);
-  Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(BoardID::BoardSurvival, LoadBoardMode::Single));
-  Frames(30);
-  auto* board = engine->world().FindObjectOfType<Board_SurvivalView>();
+  Board_SurvivalView* board = OpenSurvivalBoard(BoardID::BoardSurvival);
   ASSERT_NE(board, nullptr);
-  RunUntil([&] { return board->noPointObject->activeSelf(); });
   ASSERT_TRUE(board->noPointObject->activeSelf()) << "no score this week yet";
   Screenshot("survival_board");
 
@@ -168,6 +174,16 @@ TEST_F(CampaignRankings, ASurvivalRunFromItsBoardStoresItsScoreInTheWeeksRoom) {
   }
   EXPECT_NE(stored.find(R"("score":)" + std::to_string(score)), std::string::npos) << stored;
   Screenshot("survival_results");
+}
+
+TEST_F(CampaignRankings, TheObstacleBoardOpensOnItsOwnRanking) {
+  Admin({"open", "obstacle", "1"});
+  Board_SurvivalView* board = OpenSurvivalBoard(BoardID::BoardObstacle);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Board_Survival::type(), EndlessType::Obstacle);
+  EXPECT_TRUE(board->noPointObject->activeSelf()) << "its own open switch let it through";
+  EXPECT_TRUE(board->btnPlay->activeSelf());
+  Screenshot("obstacle_board");
 }
 
 }  // namespace
