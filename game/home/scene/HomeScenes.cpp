@@ -91,7 +91,9 @@ void BuildHomeScene() {
                             {BoardID::BoardQuest, "Board_Quest"},
                             {BoardID::BoardQuestRewards, "Board_QuestRewards"},
                             {BoardID::BoardVip, "Board_Vip"},
-                            {BoardID::BoardRanks, "Board_Ranks"}});
+                            {BoardID::BoardRanks, "Board_Ranks"},
+                            {BoardID::BoardSurvival, "Board_Survival"},
+                            {BoardID::BoardObstacle, "Board_Obstacle"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

@@ -23,6 +23,7 @@
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_RanksView.h"
+#include "game/rankings/board/RankListLayout.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/RoomList.h"
 #include "game/rankings/rules/SeasonText.h"
@@ -177,15 +178,7 @@ void Board_RanksView::OpenPopupNoPoints() {
 
 // ---- the room's list ----
 
-Rankings::ItemRank* Board_RanksView::Row(int index) {
-  if (!parentRanks) return nullptr;
-  while (parentRanks->childCount() <= index) {
-    const engine::Template* model = engine::Resources::TryLoad(Rankings::ItemRank::kTemplate);
-    if (!model) return nullptr;
-    engine::Instantiate(*model, parentRanks.get());
-  }
-  return parentRanks->GetChild(index)->gameObject().GetComponent<Rankings::ItemRank>();
-}
+Rankings::ItemRank* Board_RanksView::Row(int index) { return RankListLayout::Row(parentRanks.get(), index); }
 
 void Board_RanksView::ShowRow(int index, const Rankings::RankStruct& entry, bool isMine) {
   Rankings::ItemRank* row = Row(index);
@@ -242,53 +235,8 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
 }
 
 void Board_RanksView::Align(int indexMine) {
-  for (const auto& header : allInsertRewards)
-    if (header) header->gameObject().SetActive(false);
-  if (!parentRanks) return;
-  float y = -1;
-  std::size_t k = 0;
-  int rows = 0;
-  float mineY = 0;
-  for (int r = 0; r < parentRanks->childCount(); ++r) {
-    engine::Transform& child = *parentRanks->GetChild(r);
-    if (!child.gameObject().activeSelf()) continue;
-    if (Board_Ranks::allClassRewards[k] == r + 1) {
-      if (const auto& header = allInsertRewards[k]) {
-        header->transform().SetLocalPosition({0, y, 0});
-        header->gameObject().SetActive(true);
-      }
-      if (k < allInsertRewards.size() - 1) ++k;
-      ++rows;
-      y -= sizeTab;
-    }
-    child.SetLocalPosition({0, y, 0});
-    if (r == indexMine) mineY = y;
-    ++rows;
-    y -= sizeTab;
-  }
-  SetSize(rows);
-  if (listArea.scrollView) listArea.scrollView->MoveToPosition({0, sizeTab * -2.5f - mineY, 0}, 12, 0);
-}
-
-void Board_RanksView::SetSize(int countTabs) {
-  if (!listArea.boxBound || !boxContent) return;
-  listArea.ToOrigin(false);
-  listArea.SetBounds();
-  const engine::BoxCollider2D& bound = *listArea.boxBound;
-  const float visible = bound.size().y;
-  const float content = std::max(1 + sizeTab * static_cast<float>(countTabs), visible);
-  boxContent->SetSize({boxContent->size().x, content});
-  // The content's top edge level with the visible box's.
-  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
-  const engine::Transform* contentParent = boxContent->transform().parent();
-  const float parentY = contentParent ? contentParent->position().y : 0;
-  const engine::Vector3 at = boxContent->transform().localPosition();
-  boxContent->transform().SetLocalPosition({at.x, visibleTop - parentY - content / 2, at.z});
-  if (parentView) {
-    const engine::Vector3 view = parentView->localPosition();
-    parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
-  }
-  listArea.ToOrigin(false);
+  RankListLayout::Align({parentRanks.get(), allInsertRewards, listArea, boxContent.get(), parentView.get(), sizeTab},
+                        Board_Ranks::allClassRewards, -1, indexMine);
 }
 
 void Board_RanksView::SetInfoRewards(const std::string& seedName) {

@@ -27,6 +27,7 @@
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/board/ItemRank.h"
 #include "game/rankings/board/Popup_JoinRank.h"
+#include "game/rankings/board/RankOpeningBoard.h"
 #include "game/rankings/board/RewardRank_Behaviour.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/RankStruct.h"
@@ -38,12 +39,9 @@ namespace engine {
 class BoxCollider2D;
 }
 
-class Board_RanksView : public Board {
+class Board_RanksView : public RankOpeningBoard {
  public:
   static constexpr const char* kTemplate = "Boards/Board_Ranks";
-  static constexpr float kLoadingSeconds = 100;  // engine time from the start of the access checks
-  static constexpr float kBackButtonLeft = 90;   // the back button shows with fewer seconds left
-  static constexpr float kGuardStep = 0.2f;      // real time between two runs of the loading guard
   static constexpr float sizeTab = 1.5f;         // height of one list row
   static constexpr int kTimerResync = 11;        // ticks of the week timer between network times
 
@@ -60,49 +58,26 @@ class Board_RanksView : public Board {
   engine::Sprite placeOneIcon;
   engine::Ref<Popup> popupRewards, popupSummaryRewards;
   engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
-  engine::Ref<engine::GameObject> rankLoading, btnForceBack, cover;
-  engine::Ref<engine::TextLabel> textTimeExit;
   engine::Ref<Popup_JoinRank> popupJoinRankings;
-  engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan,
-      popupNoPoints;
+  engine::Ref<Popup_Notices> popupNoPoints;
   engine::Ref<Popup_Profile> popupProfile;
-  engine::Ref<RankManager> rankManager;  // seats a player without a room this week
-  // The network clock; the board's own (NetworkClock) unless a test sets one (also for rankManager).
-  RoomSeat::Clock clock;
+  engine::Ref<RankManager> rankManager;  // seats a player without a room this week (on `clock` too)
 
-  // ---- run time ----
-  bool isPaused = false;
-  double timeToOut = 0;
-
-  void OpenBoard() override;
-  void CloseBoard() override;
-  void Escape() override;
   void OnEnable() override;
-  void OnApplicationPause(bool paused) override;
 
   // Runs Board_Ranks::exitEvent when set.
-  void OnPressedButtonBack();
+  void OnPressedButtonBack() override;
   void OnPressedButtonRewards();
   // A row's player's profile; only with the network and an id that can be an account key.
   void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
-  // Reruns the whole opening.
-  void Refresh();
-  // The loading cover with its guard.
-  void SetLoading(bool shown);
+  void Refresh() override;
+
+ protected:
+  void OnAccessPassed() override;
 
  private:
-  using Outcome = RankAccess::Outcome;
-
   void Join();
-  void StartAccessChecks();
-  void OnAccess(Outcome outcome);
-  // Shows a notice; `back` leaves the board from its confirm, after showing the cover when `covered`.
-  void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
-  void ShowCheatNotice();
-  void ShowSignInFailed();
   void HideAll();
-  void Ask(std::function<void(DateTime)> answer);
-  engine::Routine CheckForceBack();
 
   // ---- the room (Board_RanksList.cpp) ----
   engine::Routine IECheckRanks();
@@ -111,7 +86,6 @@ class Board_RanksView : public Board {
   void OpenPopupNoPoints();
   engine::Routine IEDisplayRankings(std::string idMine, DateTime utcTime, CampaignRankStruct userData);
   void Align(int indexMine);
-  void SetSize(int countTabs);
   void SetInfoRewards(const std::string& seedName);
   engine::Routine IEUpdateStateTimer(std::string userSeason);
   void RestartStateTimer(std::string userSeason);
@@ -119,6 +93,5 @@ class Board_RanksView : public Board {
   Rankings::ItemRank* Row(int index);
   void ShowRow(int index, const Rankings::RankStruct& entry, bool isMine);
 
-  engine::RoutineHandle forceBackCoroutine_, checkRank_, updateStateTimer_;
-  engine::Ref<Popup_Notices> cheatTimeNotice_;
+  engine::RoutineHandle checkRank_, updateStateTimer_;
 };

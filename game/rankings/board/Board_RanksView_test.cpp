@@ -60,7 +60,7 @@ struct RanksRun : OnlineTestWorld {
   }
   // A notice or popup of the board that shows.
   bool Shown() const {
-    for (Notice notice : {&Board_RanksView::popupErrorForceExit, &Board_RanksView::popupRequiredUpdate,
+    for (Notice notice : std::initializer_list<Notice>{&Board_RanksView::popupErrorForceExit, &Board_RanksView::popupRequiredUpdate,
                           &Board_RanksView::popupNoInternet, &Board_RanksView::popupMaintanance, &Board_RanksView::popupBan,
                           &Board_RanksView::popupNoPoints})
       if ((board->*notice)->gameObject().activeSelf()) return true;

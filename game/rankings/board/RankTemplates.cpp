@@ -12,6 +12,8 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/board/Board_RanksView.h"
+#include "game/rankings/board/Board_SurvivalView.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/preload/RankPreload.h"
 #include "game/rankings/results/RankingResults.h"
@@ -118,7 +120,8 @@ void BuildJoinPopup(GameObject& board, Board_RanksView& view) {
   view.popupJoinRankings = popup;
 }
 
-void BuildRewardPopups(GameObject& board, Board_RanksView& view) {
+template <class View>
+void BuildRewardPopups(GameObject& board, View& view) {
   GameObject& table = HangarParts::PopupPanel(board, "Popup_Rewards", "txt_rewards", {9, 8.6f});
   auto& tablePopup = table.AddComponent<Popup>();
   view.allRewards = RewardRows(table, 2.6f, kPopupOrder + 2);
@@ -135,7 +138,8 @@ void BuildRewardPopups(GameObject& board, Board_RanksView& view) {
   view.popupSummaryRewards = summaryPopup;
 }
 
-void BuildLoading(GameObject& board, Board_RanksView& view) {
+template <class View>
+void BuildLoading(GameObject& board, View& view) {
   GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
   SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
@@ -154,7 +158,8 @@ void BuildLoading(GameObject& board, Board_RanksView& view) {
   view.cover = cover;
 }
 
-void BuildList(GameObject& board, Board_RanksView& view) {
+template <class View>
+void BuildList(GameObject& board, View& view) {
   const HangarParts::ScrollParts list = HangarParts::ScrollList(board, "Scroll", kListTop, kListBottom);
   view.listArea = list.area;
   view.boxContent = *list.content;
@@ -192,6 +197,60 @@ void BuildBoard(GameObject& root) {
   view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
   view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
   view.rankManager = AddRankManager(root, false);
+  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
+    GameObject* made = engine::Instantiate(*profile, &root.transform());
+    made->transform().SetLocalPosition({0, 0, -15});
+    made->SetActive(false);
+    view.popupProfile = made->GetComponent<Popup_Profile>();
+  }
+  root.SetActive(false);
+}
+
+// The survival or the obstacle board: the mode line, the room line, the week and summary
+// countdowns, the list, the play, upgrade, rewards and back buttons.
+void BuildSurvivalBoard(GameObject& root, EndlessType type) {
+  auto& view = root.AddComponent<Board_SurvivalView>();
+  view.endlessType = type;
+  BoardParts::Panel(root, {9.4f, 16});
+  BoardParts::Text(root, "Title", type == EndlessType::Obstacle ? "txt_obstacle" : "txt_survival", {0, 7.2f}, BoardParts::kTitleSize);
+  view.textInfo = HangarParts::Label(root, "Info", {0, 6.1f}, {8, 1}, 3.5f);
+  view.textRoom = HangarParts::Label(root, "Room", {0, 5.1f}, {8, 0.7f}, 4.5f);
+  view.roomMark = HangarParts::Picture(root, "RoomMark", "Icon_Room", {-4, 5.1f, 0}, {0.4f, 0.4f}, kOrder + 1);
+  view.textTimer = HangarParts::Label(root, "Timer", {0, 4.5f}, {8, 0.6f}, 4);
+  BuildList(root, view);
+  view.placeOneIcon = engine::Sprite::Named("Icon_Rank_1");
+  GameObject& noPoints = SceneParts::Child("NoPoints", root, {0, 0, -1});
+  BoardParts::Text(noPoints, "Text", "txt_endless_no_points", {0, 0}, 4.5f);
+  noPoints.SetActive(false);
+  view.noPointObject = noPoints;
+  GameObject& summary = SceneParts::Child("CoverSummary", root, {0, 0, -1});
+  BoardParts::Text(summary, "Caption", "txt_arena_summary", {0, 0.6f}, 5);
+  view.textSumaryTimer = HangarParts::Label(summary, "Timer", {0, -0.4f}, {6, 0.7f}, 5);
+  summary.SetActive(false);
+  view.coverSummary = summary;
+  // The caption is the board's own: it carries the price.
+  ButtonEvents& play =
+      BoardParts::Button(root, "Btn_Play", "", {0, -5.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonPlay(); });
+  view.btnPlay = play.gameObject();
+  view.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
+  view.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
+  play.gameObject().SetActive(false);
+  constexpr Vector2 kSmallButton{2.7f, 0.9f};
+  BoardParts::Button(root, "Btn_Rewards", "txt_rewards", {-2.9f, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonRewards(); }, kSmallButton);
+  BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {0, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonUpgrade(); }, kSmallButton);
+  BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonBack(); }, kSmallButton);
+  BuildRewardPopups(root, view);
+  BuildLoading(root, view);
+  view.popupErrorForceExit = Notice(root, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
+  view.popupRequiredUpdate = Notice(root, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
+  view.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  view.popupMaintanance = Notice(root, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
+  view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  view.popupGetPower = Notice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
+  view.interestWatch = root.AddComponent<InterestBuffWatch>();
   if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
     GameObject* made = engine::Instantiate(*profile, &root.transform());
     made->transform().SetLocalPosition({0, 0, -15});
@@ -249,4 +308,8 @@ void FillRankSteps() {
 void RegisterRankTemplates() {
   engine::Resources::RegisterTemplate(Rankings::ItemRank::kTemplate, BuildRow);
   engine::Resources::RegisterTemplate(Board_RanksView::kTemplate, BuildBoard);
+  engine::Resources::RegisterTemplate(Board_SurvivalView::kTemplate,
+                                      [](GameObject& root) { BuildSurvivalBoard(root, EndlessType::Normal); });
+  engine::Resources::RegisterTemplate(Board_SurvivalView::kObstacleTemplate,
+                                      [](GameObject& root) { BuildSurvivalBoard(root, EndlessType::Obstacle); });
 }

@@ -2,7 +2,8 @@
 // operators' tool seeds, the network clock a loopback server whose answer is dated Friday
 // 2026-12-18: the rankings board opens on its join popup, the player joins for the week's
 // price, is seated in the week's first room beside two pilots and sees its list. Screenshots
-// go into screenshots/ under the working folder.
+// go into screenshots/ under the working folder. The survival board: a run started from its
+// Play button, played until the ship falls, its score stored in the week's room.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,7 +29,13 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeOnline.h"
+#include "game/combat/core/Damager.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/rankings/board/Board_RanksView.h"
+#include "game/rankings/board/Board_SurvivalView.h"
+#include "game/rankings/rules/SurvivalRanks.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/stage/datas/GP_Datas.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
@@ -51,6 +58,7 @@ class CampaignRankings : public e2e::OnlineRun {
   void SetUp() override {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
     Admin({"open", "campaign", "1"});
+    Admin({"open", "endless", "1"});
     Admin({"config", "set", "LastestVersionCode", "0"});
     // The week's first room of the player's bracket holds two pilots.
     const std::string room = std::string(R"({"count":2,"userList":{"null":"null","pa":)") + Pilot("pa", "Vega", 420) +
@@ -88,6 +96,15 @@ class CampaignRankings : public e2e::OnlineRun {
     return *board;
   }
 
+  // The map's mode buttons open these boards by id; the checks run until the week shows.
+  Board_SurvivalView* OpenSurvivalBoard(BoardID id) {
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(id, LoadBoardMode::Single));
+    Frames(30);
+    auto* board = engine->world().FindObjectOfType<Board_SurvivalView>();
+    if (board) RunUntil([&] { return board->noPointObject->activeSelf(); });
+    return board;
+  }
+
   static inline const std::string kEndpoint = TimeOnline::endpoint;
   engine::test::HttpTestServer clock{[](std::string_view) {
     return std::optional<std::string>(
@@ -117,6 +134,56 @@ TEST_F(CampaignRankings, JoinTheWeekAndSeeTheRoom) {
   EXPECT_EQ(mine->textPoints->text(), "0");
   EXPECT_FALSE(board.rankLoading->activeSelf());
   Screenshot("room");
+}
+
+TEST_F(CampaignRankings, ASurvivalRunFromItsBoardStoresItsScoreInTheWeeksRoom) {
+  GameDatas::SetEnergy(40);
+  Board_SurvivalView* board = OpenSurvivalBoard(BoardID::BoardSurvival);
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->noPointObject->activeSelf()) << "no score this week yet";
+  Screenshot("survival_board");
+
+  Tap(*board->btnPlay);
+  Frames(10);
+  ASSERT_TRUE(board->popupGetPower->gameObject().activeSelf());
+  Tap(board->popupGetPower->transform().Find("Btn_Confirm")->gameObject());
+  RunUntil([] { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; });
+  EXPECT_EQ(GameDatas::Energy(), 25);
+  Frames(150);  // the fly-in, then the start the first touch would give
+  Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);
+  Frames(600);
+  Screenshot("survival_run");
+  const int score = GP_Datas::survivalScores() - GameDatas::antiCheat;
+  Damager hit(1e9f);
+  engine::World::Current().FindObjectOfType<Sub_Player>()->TakeDamage(hit, true);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardReborn; });
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnExitReborn);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardEndgame; });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
+
+  // The first run of the week seats the player in the week's first room with the run's score.
+  const std::string path = SurvivalRanks::UserListPath(EndlessType::Normal, "12-15-2026-:-12-22-2026", "room-000001");
+  std::string stored;
+  for (int attempt = 0; attempt < 10 && stored.find("score") == std::string::npos; ++attempt) {
+    bool read = false;
+    FirebaseDatabaseManager::Instance()->DownloadDatabase(path, [&](std::optional<FirebaseDatabaseManager::Snapshot> answer) {
+      if (answer && answer->Exists()) stored = answer->RawJson();
+      read = true;
+    });
+    RunUntil([&] { return read; });
+  }
+  EXPECT_NE(stored.find(R"("score":)" + std::to_string(score)), std::string::npos) << stored;
+  Screenshot("survival_results");
+}
+
+TEST_F(CampaignRankings, TheObstacleBoardOpensOnItsOwnRanking) {
+  Admin({"open", "obstacle", "1"});
+  Board_SurvivalView* board = OpenSurvivalBoard(BoardID::BoardObstacle);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Board_Survival::type(), EndlessType::Obstacle);
+  EXPECT_TRUE(board->noPointObject->activeSelf()) << "its own open switch let it through";
+  EXPECT_TRUE(board->btnPlay->activeSelf());
+  Screenshot("obstacle_board");
 }
 
 }  // namespace

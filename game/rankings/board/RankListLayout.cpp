@@ -1,0 +1,77 @@
+#include "game/rankings/board/RankListLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
+
+namespace {
+
+void SetSize(const RankListLayout::Parts& parts, int countTabs) {
+  if (!parts.listArea.boxBound || !parts.boxContent) return;
+  parts.listArea.ToOrigin(false);
+  parts.listArea.SetBounds();
+  const engine::BoxCollider2D& bound = *parts.listArea.boxBound;
+  engine::BoxCollider2D& box = *parts.boxContent;
+  const float visible = bound.size().y;
+  const float content = std::max(1 + parts.sizeTab * static_cast<float>(countTabs), visible);
+  box.SetSize({box.size().x, content});
+  // The content's top edge level with the visible box's.
+  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
+  const engine::Transform* contentParent = box.transform().parent();
+  const float parentY = contentParent ? contentParent->position().y : 0;
+  const engine::Vector3 at = box.transform().localPosition();
+  box.transform().SetLocalPosition({at.x, visibleTop - parentY - content / 2, at.z});
+  if (parts.parentView) {
+    const engine::Vector3 view = parts.parentView->localPosition();
+    parts.parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
+  }
+  parts.listArea.ToOrigin(false);
+}
+
+}  // namespace
+
+namespace RankListLayout {
+
+Rankings::ItemRank* Row(engine::Transform* parentRanks, int index) {
+  if (!parentRanks) return nullptr;
+  while (parentRanks->childCount() <= index) {
+    const engine::Template* model = engine::Resources::TryLoad(Rankings::ItemRank::kTemplate);
+    if (!model) return nullptr;
+    engine::Instantiate(*model, parentRanks);
+  }
+  return parentRanks->GetChild(index)->gameObject().GetComponent<Rankings::ItemRank>();
+}
+
+void Align(const Parts& parts, const std::array<int, 6>& classFirsts, float firstY, int indexMine) {
+  for (const auto& header : parts.headers)
+    if (header) header->gameObject().SetActive(false);
+  if (!parts.parentRanks) return;
+  float y = firstY;
+  std::size_t k = 0;
+  int rows = 0;
+  float mineY = 0;
+  for (int r = 0; r < parts.parentRanks->childCount(); ++r) {
+    engine::Transform& child = *parts.parentRanks->GetChild(r);
+    if (!child.gameObject().activeSelf()) continue;
+    if (classFirsts[k] == r + 1) {
+      if (const auto& header = parts.headers[k]) {
+        header->transform().SetLocalPosition({0, y, 0});
+        header->gameObject().SetActive(true);
+      }
+      if (k < parts.headers.size() - 1) ++k;
+      ++rows;
+      y -= parts.sizeTab;
+    }
+    child.SetLocalPosition({0, y, 0});
+    if (r == indexMine) mineY = y;
+    ++rows;
+    y -= parts.sizeTab;
+  }
+  SetSize(parts, rows);
+  if (parts.listArea.scrollView) parts.listArea.scrollView->MoveToPosition({0, parts.sizeTab * -2.5f - mineY, 0}, 12, 0);
+}
+
+}  // namespace RankListLayout

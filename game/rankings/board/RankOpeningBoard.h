@@ -1,0 +1,65 @@
+#pragma once
+// What the ranking boards share of their opening: the loading cover with its guard (the back
+// button under 90 s left, one error notice once the 100 s are over or the network is lost),
+// the access checks and the notice each failure shows, the clock-cheat notice, the leaving
+// notices, the network clock and the refresh after a pause. Each board says what its back
+// button does, what a passed check leads to, and how it refreshes.
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/render/TextLabel.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/rankings/access/RankAccess.h"
+#include "game/rankings/rules/RoomSeat.h"
+#include "game/ui/boards/Board.h"
+
+class RankOpeningBoard : public Board {
+ public:
+  static constexpr float kLoadingSeconds = 100;  // engine time from the start of the access checks
+  static constexpr float kBackButtonLeft = 90;   // the back button shows with fewer seconds left
+  static constexpr float kGuardStep = 0.2f;      // real time between two runs of the loading guard
+
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> rankLoading, btnForceBack, cover;
+  engine::Ref<engine::TextLabel> textTimeExit;
+  engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan;
+  // The network clock; the board's own (NetworkClock) unless a test sets one.
+  RoomSeat::Clock clock;
+
+  // ---- run time ----
+  bool isPaused = false;
+  double timeToOut = 0;
+
+  void OpenBoard() override;
+  void CloseBoard() override;
+  void Escape() override;
+  void OnApplicationPause(bool paused) override;
+
+  virtual void OnPressedButtonBack() = 0;
+  // Reruns the whole opening.
+  virtual void Refresh() = 0;
+  // The loading cover with its guard.
+  void SetLoading(bool shown);
+
+ protected:
+  // The access checks on the ranking's open switch, under the loading cover.
+  void StartAccessChecks(std::string isOpenPath);
+  // What the board shows once every check has passed.
+  virtual void OnAccessPassed() = 0;
+  // Shows a notice whose confirm leaves the board, after showing the cover when `covered`.
+  void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
+  // The clock-cheat notice, made under the board at depth `z` on first use.
+  void ShowCheatNotice(float z);
+  void Ask(std::function<void(DateTime)> answer);
+  // Stops every routine of the board, the guard's too.
+  void StopOpening();
+
+ private:
+  void OnAccess(RankAccess::Outcome outcome);
+  engine::Routine CheckForceBack();
+
+  engine::RoutineHandle forceBackCoroutine_;
+  engine::Ref<Popup_Notices> cheatTimeNotice_;
+};
