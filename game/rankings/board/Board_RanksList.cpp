@@ -20,7 +20,6 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
-#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/rankings/board/RankListLayout.h"
@@ -247,22 +246,6 @@ void Board_RanksView::SetInfoRewards(const std::string& seedName) {
     allInsertRewards[i]->Show(LanguageManager::GetText("txt_position") + " " + Board_Ranks::GetStringNumberRank(i, false) + ":",
                               NumberText::Grouped(coins[i]), {});
   }
-}
-
-void Board_RanksView::OnPressedButtonRewards() {
-  if (!popupRewards) return;
-  listArea.Enable(false);
-  popupRewards->animEventCallback = [this] {
-    listArea.Enable(true);
-  };
-  popupRewards->gameObject().SetActive(true);
-}
-
-void Board_RanksView::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {
-  if (!popupProfile || !FirebaseDatabaseManager::CanActive() || !OnlinePaths::IsAccountKey(rankItem.id)) return;
-  listArea.Enable(false);
-  popupProfile->animEventCallback = [this] { listArea.Enable(true); };
-  popupProfile->SetProfile(rankItem.id);
 }
 
 // ---- the week timer ----

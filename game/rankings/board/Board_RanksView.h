@@ -48,28 +48,22 @@ class Board_RanksView : public RankOpeningBoard {
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textTimer, textSeasonTime, textStateTimer;
   engine::Ref<engine::Transform> parentRanks;  // the rows; the first is the model of more
-  // The scrolling list: its scroll view, the anchored top and bottom points, the visible box and
-  // the mask over it; the content box and the parent that carries the rows.
-  GridScroll listArea;
+  // The list's content box and the parent that carries the rows.
   engine::Ref<engine::BoxCollider2D> boxContent;
   engine::Ref<engine::Transform> parentView;
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards;        // the reward table popup's rows
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allInsertRewards;  // class headers between the rows
   engine::Sprite placeOneIcon;
-  engine::Ref<Popup> popupRewards, popupSummaryRewards;
+  engine::Ref<Popup> popupSummaryRewards;
   engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
   engine::Ref<Popup_JoinRank> popupJoinRankings;
   engine::Ref<Popup_Notices> popupNoPoints;
-  engine::Ref<Popup_Profile> popupProfile;
   engine::Ref<RankManager> rankManager;  // seats a player without a room this week (on `clock` too)
 
   void OnEnable() override;
 
   // Runs Board_Ranks::exitEvent when set.
   void OnPressedButtonBack() override;
-  void OnPressedButtonRewards();
-  // A row's player's profile; only with the network and an id that can be an account key.
-  void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
   void Refresh() override;
 
  protected:

@@ -15,7 +15,6 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
-#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_SurvivalView.h"
 #include "game/rankings/board/RankListLayout.h"
@@ -226,20 +225,6 @@ void Board_SurvivalView::SetRewards(int rank, int indexRewards) {
   }
   popupSummaryRewards->animEventCallback = [this] { Refresh(); };
   popupSummaryRewards->gameObject().SetActive(true);
-}
-
-void Board_SurvivalView::OnPressedButtonRewards() {
-  if (!popupRewards) return;
-  listArea.Enable(false);
-  popupRewards->animEventCallback = [this] { listArea.Enable(true); };
-  popupRewards->gameObject().SetActive(true);
-}
-
-void Board_SurvivalView::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {
-  if (!popupProfile || !FirebaseDatabaseManager::CanActive() || !OnlinePaths::IsAccountKey(rankItem.id)) return;
-  listArea.Enable(false);
-  popupProfile->animEventCallback = [this] { listArea.Enable(true); };
-  popupProfile->SetProfile(rankItem.id);
 }
 
 // ---- the week timer ----

@@ -40,16 +40,14 @@ class Board_SurvivalView : public RankOpeningBoard {
   engine::Ref<engine::GameObject> btnPlay, noPointObject, coverSummary;
   engine::Ref<engine::SpriteRenderer> btnIconRenderer, roomMark;
   engine::Ref<engine::Transform> parentRanks;
-  GridScroll listArea;
   engine::Ref<engine::BoxCollider2D> boxContent;
   engine::Ref<engine::Transform> parentView;
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards, allInsertRewards;
   engine::Sprite placeOneIcon;
-  engine::Ref<Popup> popupRewards, popupSummaryRewards;
+  engine::Ref<Popup> popupSummaryRewards;
   engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
   engine::Ref<engine::GameObject> btnUpPower, btnThrowPower;
   engine::Ref<Popup_Notices> popupGetPower;
-  engine::Ref<Popup_Profile> popupProfile;
   engine::Ref<InterestBuffWatch> interestWatch;
 
   // ---- run time ----
@@ -61,8 +59,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   void OnPressedButtonPlay();
   void OnPressedButtonPlayThrowGetStrongest();
   void OnPressedButtonUpgrade();
-  void OnPressedButtonRewards();
-  void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
   void Refresh() override;
 
   // Free for premium members and under the free-play buff.

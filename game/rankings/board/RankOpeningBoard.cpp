@@ -11,7 +11,9 @@
 #include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
+#include "game/rankings/board/ItemRank.h"
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/ui/templates/PooledMarks.h"
 
@@ -118,6 +120,20 @@ void RankOpeningBoard::SetLoading(bool shown) {
   if (forceBackCoroutine_) StopRoutine(forceBackCoroutine_);
   forceBackCoroutine_ = {};
   if (shown) forceBackCoroutine_ = StartRoutine(CheckForceBack());
+}
+
+void RankOpeningBoard::OnPressedButtonRewards() {
+  if (!popupRewards) return;
+  listArea.Enable(false);
+  popupRewards->animEventCallback = [this] { listArea.Enable(true); };
+  popupRewards->gameObject().SetActive(true);
+}
+
+void RankOpeningBoard::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {
+  if (!popupProfile || !FirebaseDatabaseManager::CanActive() || !OnlinePaths::IsAccountKey(rankItem.id)) return;
+  listArea.Enable(false);
+  popupProfile->animEventCallback = [this] { listArea.Enable(true); };
+  popupProfile->SetProfile(rankItem.id);
 }
 
 // Each failure notice shows once: the guard ends with it.

@@ -2,18 +2,27 @@
 // What the ranking boards share of their opening: the loading cover with its guard (the back
 // button under 90 s left, one error notice once the 100 s are over or the network is lost),
 // the access checks and the notice each failure shows, the clock-cheat notice, the leaving
-// notices, the network clock and the refresh after a pause. Each board says what its back
-// button does, what a passed check leads to, and how it refreshes.
+// notices, the network clock and the refresh after a pause; and of their room's list: the
+// reward table popup and the profile popup a row opens, each holding the list still while it
+// shows. Each board says what its back button does, what a passed check leads to, and how it
+// refreshes.
 #include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
+#include "game/hangar/cells/GridScroll.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/rules/RoomSeat.h"
 #include "game/ui/boards/Board.h"
+#include "game/ui/boards/Popup.h"
+
+namespace Rankings {
+class ItemRank;
+}
 
 class RankOpeningBoard : public Board {
  public:
@@ -27,6 +36,11 @@ class RankOpeningBoard : public Board {
   engine::Ref<Popup_Notices> popupErrorForceExit, popupRequiredUpdate, popupNoInternet, popupMaintanance, popupBan;
   // The network clock; the board's own (NetworkClock) unless a test sets one.
   RoomSeat::Clock clock;
+  // The scrolling list of the room: its scroll view, the anchored top and bottom points, the
+  // visible box and the mask over it.
+  GridScroll listArea;
+  engine::Ref<Popup> popupRewards;
+  engine::Ref<Popup_Profile> popupProfile;
 
   // ---- run time ----
   bool isPaused = false;
@@ -42,6 +56,10 @@ class RankOpeningBoard : public Board {
   virtual void Refresh() = 0;
   // The loading cover with its guard.
   void SetLoading(bool shown);
+  // The reward table popup.
+  void OnPressedButtonRewards();
+  // A row's player's profile; only with the network and an id that can be an account key.
+  void OnPressedButtonShowProfile(Rankings::ItemRank& rankItem);
 
  protected:
   // The access checks on the ranking's open switch, under the loading cover.
