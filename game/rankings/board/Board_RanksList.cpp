@@ -25,6 +25,7 @@
 #include "game/rankings/board/RankListLayout.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/RoomList.h"
+#include "game/rankings/rules/RoomPlacement.h"
 #include "game/rankings/rules/SeasonText.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -39,17 +40,6 @@ using AwaitAnswer::Answer;
 using AwaitAnswer::Filling;
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
-
-// The room number after the first "-" of its name ("room-000012" is 12); 0 without one.
-int RoomNumber(const std::string& room) {
-  const std::size_t dash = room.find('-');
-  if (dash == std::string::npos) return 0;
-  try {
-    return std::stoi(room.substr(dash + 1));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 // The place (0-based) of the entry whose id is idMine, the last one when several are; -1 for none.
 int IndexOf(const std::vector<Rankings::RankStruct>& list, const std::string& idMine) {
@@ -227,7 +217,7 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
   Align(indexMine);
   if (textTimer) {
     textTimer->SetText(Morvix::Utility::FormatText("RID {0}: <color=green>{1}/{2}<sprite=14></color>",
-                                                   {std::to_string(RoomNumber(room)), std::to_string(list.size()),
+                                                   {std::to_string(RoomPlacement::RoomNumber(room)), std::to_string(list.size()),
                                                     std::to_string(Board_Ranks::MaxUserCount)}));
   }
   SetLoading(false);

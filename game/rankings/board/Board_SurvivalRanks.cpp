@@ -19,6 +19,7 @@
 #include "game/rankings/board/Board_SurvivalView.h"
 #include "game/rankings/board/RankListLayout.h"
 #include "game/rankings/rules/RoomList.h"
+#include "game/rankings/rules/RoomPlacement.h"
 #include "game/rankings/rules/SeasonText.h"
 
 namespace {
@@ -33,17 +34,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 bool Ready() { return FirebaseDatabaseManager::CanActive() && FirebaseDatabaseManager::Instance(); }
-
-// The room number after the first "-" of its name ("room-000012" is 12); 0 without one.
-int RoomNumber(const std::string& room) {
-  const std::size_t dash = room.find('-');
-  if (dash == std::string::npos) return 0;
-  try {
-    return std::stoi(room.substr(dash + 1));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 int IndexOf(const std::vector<Rankings::RankStruct>& list, const std::string& idMine) {
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -170,7 +160,7 @@ void Board_SurvivalView::SetRoomLine(const std::string& room, int count) {
   if (!textRoom) return;
   const bool full = count >= SurvivalRanks::MinUserCount;
   const char* fill = full ? " ( <color=green>{0}/{1}<sprite=14></color> )" : " ( <color=red>{0}/{1}<sprite=14></color> ) ";
-  textRoom->SetText(LanguageManager::GetText("txt_room") + ": " + std::to_string(RoomNumber(room)) +
+  textRoom->SetText(LanguageManager::GetText("txt_room") + ": " + std::to_string(RoomPlacement::RoomNumber(room)) +
                     Morvix::Utility::FormatText(fill, {std::to_string(count), std::to_string(SurvivalRanks::MaxUserCount)}));
   if (!roomMark) return;
   roomMark->SetColor(full ? kGreen : kRed);

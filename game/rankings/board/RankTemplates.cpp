@@ -138,8 +138,7 @@ void BuildRewardPopups(GameObject& board, View& view) {
   view.popupSummaryRewards = summaryPopup;
 }
 
-template <class View>
-void BuildLoading(GameObject& board, View& view) {
+void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
   SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
@@ -156,6 +155,23 @@ void BuildLoading(GameObject& board, View& view) {
   cover.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
   cover.SetActive(false);
   view.cover = cover;
+}
+
+// What every ranking board opens with: the loading cover, the notices of the access checks
+// and the profile popup its rows open.
+void BuildOpeningParts(GameObject& board, RankOpeningBoard& view) {
+  BuildLoading(board, view);
+  view.popupErrorForceExit = Notice(board, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
+  view.popupRequiredUpdate = Notice(board, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
+  view.popupNoInternet = Notice(board, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  view.popupMaintanance = Notice(board, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
+  view.popupBan = Notice(board, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
+    GameObject* made = engine::Instantiate(*profile, &board.transform());
+    made->transform().SetLocalPosition({0, 0, -15});
+    made->SetActive(false);
+    view.popupProfile = made->GetComponent<Popup_Profile>();
+  }
 }
 
 template <class View>
@@ -189,20 +205,9 @@ void BuildBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); });
   BuildRewardPopups(root, view);
   BuildJoinPopup(root, view);
-  BuildLoading(root, view);
-  view.popupErrorForceExit = Notice(root, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
-  view.popupRequiredUpdate = Notice(root, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
-  view.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  view.popupMaintanance = Notice(root, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
-  view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  BuildOpeningParts(root, view);
   view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
   view.rankManager = AddRankManager(root, false);
-  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
-    GameObject* made = engine::Instantiate(*profile, &root.transform());
-    made->transform().SetLocalPosition({0, 0, -15});
-    made->SetActive(false);
-    view.popupProfile = made->GetComponent<Popup_Profile>();
-  }
   root.SetActive(false);
 }
 
@@ -243,20 +248,9 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
                      [&view] { view.OnPressedButtonBack(); }, kSmallButton);
   BuildRewardPopups(root, view);
-  BuildLoading(root, view);
-  view.popupErrorForceExit = Notice(root, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
-  view.popupRequiredUpdate = Notice(root, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
-  view.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  view.popupMaintanance = Notice(root, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
-  view.popupBan = Notice(root, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  BuildOpeningParts(root, view);
   view.popupGetPower = Notice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
   view.interestWatch = root.AddComponent<InterestBuffWatch>();
-  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
-    GameObject* made = engine::Instantiate(*profile, &root.transform());
-    made->transform().SetLocalPosition({0, 0, -15});
-    made->SetActive(false);
-    view.popupProfile = made->GetComponent<Popup_Profile>();
-  }
   root.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/rankings/rules/RoomPlacement.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "game/foundation/store/JsonParse.h"
 
@@ -22,6 +23,16 @@ std::string RoomName(int number) {
   char name[32];
   std::snprintf(name, sizeof name, "room-%06d", number);
   return name;
+}
+
+int RoomNumber(const std::string& room) {
+  const std::size_t dash = room.find('-');
+  if (dash == std::string::npos) return 0;
+  try {
+    return std::stoi(room.substr(dash + 1));
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 Json EmptyRoom() { return Json{{"count", 0}, {"userList", Json{{"null", "null"}}}}; }

@@ -18,6 +18,9 @@ namespace RoomPlacement {
 // "room-" and the number in six digits: room-000001 for room 1.
 std::string RoomName(int number);
 
+// The room number after the first "-" of its name ("room-000012" is 12); 0 without one.
+int RoomNumber(const std::string& room);
+
 // An empty room: {count 0, userList {"null": "null"}}.
 engine::database::Json EmptyRoom();
 

@@ -84,6 +84,14 @@ TEST(RoomJoinTest, ANewcomerTakesASeatAMemberKeepsTheBetterScore) {
   EXPECT_EQ(RoomPlacement::RoomName(123), "room-000123");
 }
 
+TEST(RoomPlacementTest, RoomNumberReadsTheNameBack) {
+  const struct {
+    const char* name;
+    int number;
+  } cases[] = {{"room-000012", 12}, {"room-000001", 1}, {"room", 0}, {"room-", 0}, {"room-x1", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(RoomPlacement::RoomNumber(c.name), c.number) << c.name;
+}
+
 TEST(RoomListTest, EntriesBestFirstWithoutThePlaceholder) {
   const Json answer = Json::parse(R"({
     "null": "null",
