@@ -22,4 +22,11 @@ endif()
 if(sanitizer_flags)
   add_compile_options(${sanitizer_flags} -fno-omit-frame-pointer)
   add_link_options(${sanitizer_flags})
+  # The checks' data is mostly pointers, each with a relocation: packed, they take a third
+  # less disk, which matters with a hundred and fifty test programs.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" GAME_LINKER_PACKS_RELOCS)
+  if(GAME_LINKER_PACKS_RELOCS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
 endif()
