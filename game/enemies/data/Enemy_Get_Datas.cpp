@@ -157,7 +157,7 @@ float Enemy_Get_Datas::GetDamagePowered(float crtDamage) {
       return (1.89f * r + 0.3f + perWave * f(w) + 0.2f) * crtDamage / 1.5f;
     }
     case PlayMode::PVP: {
-      const float r = f(PVP_Manager::pvpDatas().pvpRank), w = f(waves.IndexWavePvP);
+      const float r = f(PVP_Manager::PvpRank()), w = f(waves.IndexWavePvP);
       return (r + 0.3f + (r / 5.6f + 0.69f) * w + 1) * crtDamage;
     }
   }

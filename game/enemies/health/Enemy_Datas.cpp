@@ -95,7 +95,7 @@ float Enemy_Datas::HealthFactor(int id) {
       return IsBosses(id) ? factor / 2.35f : factor;
     }
     case PlayMode::PVP: {
-      const float r = F(PVP_Manager::pvpDatas().pvpRank);
+      const float r = F(PVP_Manager::PvpRank());
       return 0.15f + 0.5f * r + (r / 15 + 0.22f) * F(waves.IndexWavePvP);
     }
   }

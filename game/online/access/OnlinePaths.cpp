@@ -13,7 +13,6 @@ std::string CampaignRankRoot() { return IsTestBuild() ? "rank-datas/rank-campaig
 std::string EndlessRankRoot() { return IsTestBuild() ? "rank-datas/rank-endless-test" : "rank-datas/rank-endless-public"; }
 std::string ObstacleRankRoot() { return IsTestBuild() ? "rank-datas/rank-obstacle-test" : "rank-datas/rank-obstacle-public"; }
 std::string ArenaRoot() { return IsTestBuild() ? "arena-test-datas" : "arena---datas"; }
-std::string PvpRoot() { return IsTestBuild() ? "pvp-test-datas" : "pvp-datas"; }
 
 bool IsAccountKey(const std::string& id) {
   return !id.empty() && id.size() <= 128 && std::all_of(id.begin(), id.end(), [](unsigned char c) {

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's records live in the online database. Paths are built by concatenation;
-// the fixed roots are shared by test and live builds, the ranking, arena and match roots have
+// the fixed roots are shared by test and live builds, the ranking and arena roots have
 // a twin of their own in a test build (company name "Test"). An id or code from outside
 // (another player's row, a typed code) becomes part of a path only once it passes its check.
 #include <string>
@@ -21,7 +21,6 @@ std::string CampaignRankRoot();  // "rank-datas/rank-campaign-public" or "-test"
 std::string EndlessRankRoot();   // "rank-datas/rank-endless-public" or "-test"
 std::string ObstacleRankRoot();  // "rank-datas/rank-obstacle-public" or "-test"
 std::string ArenaRoot();         // "arena---datas" or "arena-test-datas"
-std::string PvpRoot();           // "pvp-datas" or "pvp-test-datas"
 
 // A sign-in user id, games-service id or device id: 1 to 128 of [A-Za-z0-9_-].
 bool IsAccountKey(const std::string& id);

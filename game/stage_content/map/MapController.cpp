@@ -207,7 +207,7 @@ void MapController::OnNextWaveArena() {
 }
 
 void MapController::OnNextWavePvP() {
-  const std::vector<int> start = Map_Get_Datas::GetListMapPvP(PVP_Manager::pvpDatas().pvpRank, GameMode::pvpMapIndex());
+  const std::vector<int> start = Map_Get_Datas::GetListMapPvP(PVP_Manager::PvpRank(), GameMode::pvpMapIndex());
   const int n = static_cast<int>(start.size());
   int id = 0;
   if (pvpWaveCount < n) {
