@@ -1,6 +1,6 @@
 // The map board from its template: the tutorial pointer on the node each first step waits for,
-// the ring on the back button while home has news, and the drag that a popup over the map
-// stops until it closes.
+// the ring on the back button while home has news, the drag that a popup over the map stops
+// until it closes, and the intro shown again by the movie button.
 #include "game/campaign/map_board/Board_MapsView.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/home/startup/GamePlayMovie.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -97,6 +98,33 @@ TEST(MapBoard, APopupOverTheMapStopsItsDragUntilItCloses) {
   EXPECT_FALSE(run.Dragging()) << "the gate's popup holds the map";
   run.board->CallbackFotification(false, true);
   EXPECT_TRUE(run.Dragging());
+}
+
+// The start-up's intro is long over when the map shows, so the movie button must wait for the
+// end of the showing it starts, not for the start-up's.
+TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
+  MapRun run;
+  GamePlayMovie::IsReady() = true;
+  run.board->OpenBoard();
+  GameObject& movie = *run.board->movieShow;
+  ASSERT_FALSE(movie.activeSelf());
+
+  run.board->OnPressedButtonWatchMovie();
+  run.Frames(2);
+  EXPECT_TRUE(movie.activeSelf()) << "the intro plays again";
+  EXPECT_FALSE(run.Dragging());
+  run.board->OnPressedButtonWatchMovie();  // ignored while it shows
+  run.Frames(static_cast<int>(movie.GetComponent<GamePlayMovie>()->duration * 60) + 5);
+  EXPECT_FALSE(movie.activeSelf()) << "over after its time";
+  EXPECT_TRUE(run.Dragging());
+
+  run.board->OnPressedButtonWatchMovie();
+  run.Frames(1);
+  movie.GetComponent<GamePlayMovie>()->OnPressedButtonSkip();
+  run.Frames(2);
+  EXPECT_FALSE(movie.activeSelf()) << "a tap skips it";
+  EXPECT_TRUE(run.Dragging());
+  EXPECT_FALSE(run.board->isShowMovie);
 }
 
 }  // namespace

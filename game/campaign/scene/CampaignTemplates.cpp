@@ -20,6 +20,7 @@
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/home/scene/HomeScenes.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -305,6 +306,12 @@ void BuildMapBoard(GameObject& root) {
   board.btnBack = back.gameObject();
   BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
                      [&board] { board.OnPressedButtonFocusTarget(); });
+  BoardParts::Button(root, "Btn_WatchMovie", "txt_watchmovie", {0, -7.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonWatchMovie(); });
+  GameObject& movie = BuildIntroMovie(&root.transform());
+  movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
+  movie.SetActive(false);
+  board.movieShow = movie;
   root.SetActive(false);
 }
 
