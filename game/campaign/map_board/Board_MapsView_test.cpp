@@ -1,12 +1,18 @@
 // The map board from its template: the tutorial pointer on the node each first step waits for,
 // the ring on the back button while home has news, the drag that a popup over the map stops
-// until it closes, and the intro shown again by the movie button.
+// until it closes, the intro shown again by the movie button, and the draw order under the
+// boards that open over the map.
 #include "game/campaign/map_board/Board_MapsView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
@@ -19,6 +25,7 @@
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
 
@@ -125,6 +132,27 @@ TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
   EXPECT_FALSE(movie.activeSelf()) << "a tap skips it";
   EXPECT_TRUE(run.Dragging());
   EXPECT_FALSE(run.board->isShowMovie);
+}
+
+// Boards open over the map nearer the viewer, but sorting orders decide first: every part of
+// the map but its popups must sort below the boards' panels, and its popups in front of it.
+TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap) {
+  MapRun run;
+  const std::vector<const GameObject*> popups{&run.board->popupFotificationScript->gameObject(),
+                                              run.board->rewardCover->coverRewards.get(), run.board->movieShow.get()};
+  int mapFront = std::numeric_limits<int>::min(), popupBack = std::numeric_limits<int>::max();
+  for (const engine::Renderer* part : run.board->gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+    const bool inPopup = std::any_of(popups.begin(), popups.end(),
+                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
+    if (inPopup)
+      popupBack = std::min(popupBack, part->sortingOrder());
+    else
+      mapFront = std::max(mapFront, part->sortingOrder());
+  }
+  EXPECT_LT(mapFront, BoardParts::kPanelOrder) << "nodes, gates and the map's buttons under a board opened over it";
+  EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
+  const int node = run.board->stages[0]->stageRenderer->sortingOrder();
+  EXPECT_GT(run.board->modeButtons->btnRanks->GetComponent<engine::Renderer>()->sortingOrder(), node) << "buttons over the nodes";
 }
 
 }  // namespace

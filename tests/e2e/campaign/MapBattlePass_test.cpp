@@ -118,7 +118,7 @@ TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
 }
 
 TEST_F(Campaign, TheMovieButtonShowsTheIntroAgainOverTheMap) {
-  constexpr At kMovie{0, -7.2f};
+  constexpr At kMovie{-4.1f, -6.1f};
   constexpr int kMovieTap = 420;
   Start({{kMapTap, kHomeMap}, {kMovieTap, kMovie}}, 12);
   Launch();
