@@ -17,10 +17,10 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // The user id that the caller's session token proves; empty for a caller that is not
-  // signed in. Throws DatabaseError when the token does not prove the claimed id. Called
-  // before each request, outside any transaction.
-  virtual std::string VerifyCaller(const Caller& caller) = 0;
+  // The account that the caller's session token proves; an empty user id for a caller that
+  // is not signed in. Throws DatabaseError when the token does not prove the claimed id.
+  // Called before each request, outside any transaction.
+  virtual CallerIdentity VerifyCaller(const Caller& caller) = 0;
 
   // The rows whose key is key or starts with key + "/".
   virtual std::vector<LeafRow> SelectSubtree(const std::string& key) = 0;

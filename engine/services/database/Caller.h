@@ -3,6 +3,7 @@
 // issued, both empty when nobody is signed in. Every request carries them to the storage,
 // which accepts the id only once the token proves it (Backend::VerifyCaller).
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,17 @@ struct Caller {
   std::string sessionToken;
 };
 
+// A caller as the storage proved it: the user id (empty for a caller without a session) and
+// the caller's own id at each sign-in provider linked to the account (provider name → id).
+struct CallerIdentity {
+  std::string userId;
+  std::map<std::string, std::string> providerIds;
+  bool operator==(const CallerIdentity&) const = default;
+};
+
 // The embedded storage's way to ask the in-process sign-in service whose session a token
-// is: the user id, or nothing for a token it never issued or has ended.
-using SessionVerifier = std::function<std::optional<std::string>(const std::string& token)>;
+// is: that account, or nothing for a token it never issued or has ended.
+using SessionVerifier = std::function<std::optional<CallerIdentity>(const std::string& token)>;
 
 // The caller's id once the owner of its token is known; empty for a caller without a
 // session. Throws DatabaseError when the id is claimed without a token or the token

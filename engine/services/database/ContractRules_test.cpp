@@ -1,5 +1,6 @@
 // Contract: the game's rules document judges players alike on every backend: in-process for
 // the embedded file, in the server for the shared one.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,19 @@
 namespace engine::database::testing {
 namespace {
 
-// How each backend lets players in: their settings, a session of a chosen uid, the rules.
+// The players' own ids at the sign-in providers linked to their accounts.
+const std::map<std::string, std::map<std::string, std::string>> kLinkedProviders{
+    {"alice", {{"gamesservice", "g-alice"}, {"socialnetwork", "s-alice"}}},
+    {"bob", {{"gamesservice", "g-bob"}}},
+};
+
+std::map<std::string, std::string> LinkedProviders(const std::string& uid) {
+  const auto found = kLinkedProviders.find(uid);
+  return found == kLinkedProviders.end() ? std::map<std::string, std::string>() : found->second;
+}
+
+// How each backend lets players in: their settings, a session of a chosen uid with its linked
+// providers, the rules.
 template <class Storage>
 struct Players;
 
@@ -20,9 +33,10 @@ struct Players<EmbeddedStorage> {
   static DatabaseSettings Settings(const EmbeddedStorage& storage) {
     DatabaseSettings settings = storage.Settings();
     settings.rules = std::make_shared<const DatabaseRules>(DatabaseRules::Parse(GameDatabaseRules()));
-    settings.verifySession = [](const std::string& token) -> std::optional<std::string> {
+    settings.verifySession = [](const std::string& token) -> std::optional<CallerIdentity> {
       if (token.rfind("session-", 0) != 0) return std::nullopt;
-      return token.substr(8);
+      const std::string uid = token.substr(8);
+      return CallerIdentity{uid, LinkedProviders(uid)};
     };
     return settings;
   }
@@ -37,6 +51,9 @@ struct Players<PostgresStorage> {
     const auto admin = storage.Operator();
     InstallDatabaseRules(admin.get(), GameDatabaseRules().dump());
     RunStatement(admin.get(), "INSERT INTO signin_users (uid) VALUES ($1) ON CONFLICT DO NOTHING", {&uid});
+    for (const auto& [provider, subject] : LinkedProviders(uid))
+      RunStatement(admin.get(), "INSERT INTO signin_providers VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+                   {&provider, &subject, &uid});
     return {uid, RunStatement(admin.get(), "SELECT signin_open_session($1)->>'token'", {&uid}).Text(0, 0)};
   }
 };
@@ -48,7 +65,7 @@ constexpr const char* kSeed = R"({
                "FULL2345": {"action": "0-1-100", "idCode": "FULL2345", "listReceived": {"1011": "1011"}, "max": 1}},
   "Data-Users": {"alice": {"KeyInt": {"a": 1}, "VersionProfile": "v1", "profile": {"name": "Alice"}},
                  "banned": {"KeyInt": {"a": 1}}},
-  "BackupDatas": {"alice": {"Version": 3}},
+  "BackupDatas": {"alice": {"Version": 3}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
   "report-accounts": {"bob": {"Count": 3}}
 })";
 
@@ -168,6 +185,15 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
       {"bob", "BackupDatas/alice", "null", false},
       {"alice", "BackupDatas/alice/Version", "4", false},
       {"alice", "BackupDatas/alice", "null", true},
+      // An older save kept under the games-service id: only the account that proved that id.
+      {"alice", "BackupDatas/g-alice", nullptr, true},
+      {"bob", "BackupDatas/g-alice", nullptr, false},
+      {"carol", "BackupDatas/g-alice", nullptr, false},
+      {"", "BackupDatas/g-alice", nullptr, false},
+      {"bob", "BackupDatas/g-alice", "null", false},
+      {"alice", "BackupDatas/g-alice/Version", "4", false},
+      {"alice", "BackupDatas/g-alice", "null", true},
+      {"alice", "BackupDatas/s-alice", nullptr, false},  // no other provider's id counts
       {"alice", "report-accounts/bob", nullptr, true},
       {"", "report-accounts/bob", nullptr, false},
       {"alice", "report-accounts/bob/Count", "4", true},

@@ -87,6 +87,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.lockedBy = TextMember(entry, "lockedBy");
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
+      if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       if (entry.contains("limit")) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
         rule.limitMax = TextMember(entry.at("limit"), "max");
@@ -136,8 +137,14 @@ DatabaseRules::Match DatabaseRules::Governing(const Path& path) const {
   return best;
 }
 
-bool DatabaseRules::IsCaller(const std::string& uid, const Rule& rule, const Captures& captures) {
-  return !uid.empty() && CaptureValue(captures, rule.owner) == uid;
+bool DatabaseRules::IsCaller(const CallerIdentity& who, const Rule& rule, const Captures& captures) {
+  if (who.userId.empty()) return false;
+  const std::string owner = CaptureValue(captures, rule.owner);
+  if (owner == who.userId) return true;
+  return std::any_of(rule.ownerProviders.begin(), rule.ownerProviders.end(), [&](const std::string& provider) {
+    const auto linked = who.providerIds.find(provider);
+    return linked != who.providerIds.end() && !linked->second.empty() && linked->second == owner;
+  });
 }
 
 Path DatabaseRules::Filled(const std::string& pattern, const Captures& captures) {
@@ -147,41 +154,41 @@ Path DatabaseRules::Filled(const std::string& pattern, const Captures& captures)
   return filled;
 }
 
-void DatabaseRules::CheckRead(const std::string& uid, const Path& path) const {
+void DatabaseRules::CheckRead(const CallerIdentity& who, const Path& path) const {
   const Match match = Governing(path);
   bool allowed = false;
   if (match.rule) {
     switch (match.rule->read) {
       case ReadAccess::Anyone: allowed = true; break;
-      case ReadAccess::SignedIn: allowed = !uid.empty(); break;
-      case ReadAccess::Owner: allowed = IsCaller(uid, *match.rule, match.captures); break;
+      case ReadAccess::SignedIn: allowed = !who.userId.empty(); break;
+      case ReadAccess::Owner: allowed = IsCaller(who, *match.rule, match.captures); break;
     }
   }
   if (!allowed) throw DatabaseError("the storage refused to read \"" + path.Text() + "\"");
 }
 
-void DatabaseRules::CheckWrite(const std::string& uid, const std::vector<LeafChange>& changes,
+void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes,
                                const NodeReader& readAfter) const {
   for (const auto& change : changes) {
     if (change.before == change.after) continue;
     const Match match = Governing(change.path);
-    if (!match.rule || !Allows(uid, change, match, readAfter))
+    if (!match.rule || !Allows(who, change, match, readAfter))
       throw DatabaseError("the storage refused to write \"" + change.path.Text() + "\"");
   }
 }
 
-bool DatabaseRules::Allows(const std::string& uid, const LeafChange& change, const Match& match,
+bool DatabaseRules::Allows(const CallerIdentity& who, const LeafChange& change, const Match& match,
                            const NodeReader& readAfter) const {
   const Rule& rule = *match.rule;
-  if (uid.empty()) return false;
+  if (who.userId.empty()) return false;
   const bool removes = change.after.is_null();
   if (!removes && !FieldsHold(rule, match, change.after)) return false;
   switch (rule.write) {
     case WriteKind::Admin: return false;
     case WriteKind::Owner:
-      return IsCaller(uid, rule, match.captures) &&
+      return IsCaller(who, rule, match.captures) &&
              (rule.lockedBy.empty() || !IsSet(readAfter(Filled(rule.lockedBy, match.captures))));
-    case WriteKind::DeleteByOwner: return removes && IsCaller(uid, rule, match.captures);
+    case WriteKind::DeleteByOwner: return removes && IsCaller(who, rule, match.captures);
     case WriteKind::CreateOnce: {
       if (!change.before.is_null() || removes) return false;
       if (rule.limitCount.empty()) return true;
@@ -192,11 +199,11 @@ bool DatabaseRules::Allows(const std::string& uid, const LeafChange& change, con
       return max.is_number() && static_cast<double>(count) <= max.get<double>();
     }
     case WriteKind::RankRoom:
-      return !removes && RoomAllows(uid, change, match, NodeOf(change.path, match.below.size()), readAfter);
+      return !removes && RoomAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::RankEntry:
-      return !removes && EntryAllows(uid, change, match, NodeOf(change.path, match.below.size()), readAfter);
+      return !removes && EntryAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::CountUp: {
-      if (CaptureValue(match.captures, rule.notBy) == uid || removes) return false;
+      if (CaptureValue(match.captures, rule.notBy) == who.userId || removes) return false;
       if (Path().Child(rule.counter).Names() != match.below || !change.after.is_number_integer()) return false;
       const long long expected = change.before.is_number_integer() ? change.before.get<long long>() + 1 : 1;
       return change.after.get<long long>() == expected;
@@ -214,7 +221,7 @@ bool DatabaseRules::RoomCountHolds(const Rule& rule, const Path& room, const Nod
   return count.is_number_integer() && count.get<long long>() == entries;
 }
 
-bool DatabaseRules::RoomAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                                const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   const std::vector<std::string>& below = match.below;
@@ -233,15 +240,15 @@ bool DatabaseRules::RoomAllows(const std::string& uid, const LeafChange& change,
   if (created) return after == 0 && RoomCountHolds(rule, room, readAfter);
   if (!change.before.is_number_integer() || after != change.before.get<long long>() + 1) return false;
   if (rule.roomSize && static_cast<double>(after) > *rule.roomSize) return false;
-  return readAfter(room.Child("userList").Child(uid)).is_object() && RoomCountHolds(rule, room, readAfter);
+  return readAfter(room.Child("userList").Child(who.userId)).is_object() && RoomCountHolds(rule, room, readAfter);
 }
 
-bool DatabaseRules::EntryAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                                 const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   if (!rule.placeholder.empty() && node.Key() == rule.placeholder)
     return match.below.empty() && change.before.is_null() && change.after == rule.placeholder;
-  if (!IsCaller(uid, rule, match.captures)) return false;
+  if (!IsCaller(who, rule, match.captures)) return false;
   if (match.below.size() == 1 && match.below[0] == "score") {
     if (!change.after.is_number_integer()) return false;
     const long long after = change.after.get<long long>();

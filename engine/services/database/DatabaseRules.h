@@ -1,6 +1,6 @@
 #pragma once
 // Who may read and write which nodes: the rules document ("assets/Online/DatabaseRules.json"),
-// judged for a verified user id. A rule names a path pattern ("$name" matches any one name and
+// judged for a verified caller (CallerIdentity). A rule names a path pattern ("$name" matches any one name and
 // captures it) and governs its node and everything below, unless a deeper rule matches. Reads
 // and writes of nodes no rule governs are refused. A write is judged by the leaves it changes,
 // as worked out inside the storage's transaction, so rewriting a leaf unchanged always passes.
@@ -9,6 +9,8 @@
 //   read:  "anyone" | "signedIn" | "owner"
 //   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
 //   owner:    the capture that must equal the caller's id ("owner" read and writes)
+//   ownerProviders: [provider names]: the owner capture may also equal the caller's verified
+//             id at one of these sign-in providers (an id the caller's account has linked)
 //   lockedBy: a path (captures filled in) whose non-zero value refuses the owner's writes
 //   notBy:    countUp: the capture the caller must not be
 //   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
@@ -37,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/database/Caller.h"
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Path.h"
 
@@ -57,11 +60,11 @@ class DatabaseRules {
   static DatabaseRules Parse(const Json& document);
 
   // Throw DatabaseError ("the storage refused ...") when the rules refuse the request.
-  // uid: the verified caller, empty when nobody is signed in.
-  void CheckRead(const std::string& uid, const Path& path) const;
+  // who: the verified caller, an empty user id when nobody is signed in.
+  void CheckRead(const CallerIdentity& who, const Path& path) const;
   // readAfter gives any node as the transaction leaves it.
   using NodeReader = std::function<Json(const Path&)>;
-  void CheckWrite(const std::string& uid, const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
+  void CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
 
  private:
   enum class ReadAccess { Anyone, SignedIn, Owner };
@@ -77,6 +80,7 @@ class DatabaseRules {
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
     std::string owner, lockedBy, notBy, counter, limitCount, limitMax;
+    std::vector<std::string> ownerProviders;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep;
@@ -89,14 +93,14 @@ class DatabaseRules {
   };
 
   Match Governing(const Path& path) const;
-  static bool IsCaller(const std::string& uid, const Rule& rule, const Captures& captures);
+  static bool IsCaller(const CallerIdentity& who, const Rule& rule, const Captures& captures);
   static Path Filled(const std::string& pattern, const Captures& captures);
-  bool Allows(const std::string& uid, const LeafChange& change, const Match& match, const NodeReader& readAfter) const;
+  bool Allows(const CallerIdentity& who, const LeafChange& change, const Match& match, const NodeReader& readAfter) const;
   static bool FieldsHold(const Rule& rule, const Match& match, const Json& value);
   // The ranking rooms' checks of a leaf that changes (not a removal); `node` is the rule's node.
-  static bool RoomAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+  static bool RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                          const NodeReader& readAfter);
-  static bool EntryAllows(const std::string& uid, const LeafChange& change, const Match& match, const Path& node,
+  static bool EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                           const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);

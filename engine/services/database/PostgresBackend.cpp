@@ -54,13 +54,13 @@ PostgresRows PostgresBackend::Run(const char* sql, std::initializer_list<const s
 // The server, not this client, decides who the connection is: the token is checked by
 // signin_bind, which the player role may call, and which records the binding where the
 // role cannot write. Bound again on every new connection.
-std::string PostgresBackend::VerifyCaller(const Caller& caller) {
+CallerIdentity PostgresBackend::VerifyCaller(const Caller& caller) {
   Connection();
-  if (caller.sessionToken == boundToken_) return ProvenUserId(caller, boundUser_);
+  if (caller.sessionToken == boundToken_) return {ProvenUserId(caller, boundUser_), {}};
   boundToken_.clear();
   if (caller.sessionToken.empty()) {
     Run("SELECT signin_unbind()");
-    return ProvenUserId(caller, std::nullopt);
+    return {ProvenUserId(caller, std::nullopt), {}};
   }
   std::optional<std::string> owner;
   try {
@@ -71,7 +71,7 @@ std::string PostgresBackend::VerifyCaller(const Caller& caller) {
   const std::string proven = ProvenUserId(caller, owner);
   boundToken_ = caller.sessionToken;
   boundUser_ = proven;
-  return proven;
+  return {proven, {}};
 }
 
 std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {

@@ -21,7 +21,8 @@ class PostgresBackend final : public Backend {
   explicit PostgresBackend(std::string connection);
   ~PostgresBackend() override;
 
-  std::string VerifyCaller(const Caller& caller) override;
+  // The server judges requests itself (by signin_bound_uid), so only the user id is given.
+  CallerIdentity VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
   std::optional<std::string> SelectRow(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;

@@ -7,7 +7,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -138,8 +138,13 @@ SET search_path = @S@, pg_temp AS $$ SELECT json_build_object('user', signin_use
 CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE sql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$ DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) $$;
 
-CREATE OR REPLACE FUNCTION @S@.signin_session_owner(p_token text) RETURNS text LANGUAGE sql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$ SELECT uid FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) $$;
+-- The session's account and its own ids at its linked providers; null for no session.
+DROP FUNCTION IF EXISTS @S@.signin_session_owner(text);
+CREATE OR REPLACE FUNCTION @S@.signin_session_caller(p_token text) RETURNS json LANGUAGE sql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+  SELECT json_build_object('uid', s.uid, 'providerIds',
+    coalesce((SELECT json_object_agg(p.provider, p.subject) FROM signin_providers p WHERE p.uid = s.uid), '{}'))
+  FROM signin_sessions s WHERE s.token_hash = signin_token_hash(p_token) $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_bind(p_token text) RETURNS text LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
@@ -198,9 +203,14 @@ SET search_path = @S@, pg_temp AS $$
                              '' ORDER BY at), '')
   FROM unnest(array_remove(string_to_array(p_pattern, '/'), '')) WITH ORDINALITY AS t(name, at) $$;
 
+-- The owner capture is the caller's uid, or the caller's own id at a provider the rule names
+-- ("ownerProviders") and the caller's account has linked.
 CREATE OR REPLACE FUNCTION @S@.realtime_is_caller(p_uid text, p_rule jsonb, p_captures jsonb) RETURNS boolean
-LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
-  SELECT p_uid IS NOT NULL AND p_uid <> '' AND p_captures->>(p_rule->>'owner') = p_uid $$;
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(p_uid <> '' AND (p_captures->>(p_rule->>'owner') = p_uid OR EXISTS (
+    SELECT 1 FROM signin_providers p
+    WHERE p.uid = p_uid AND p.subject <> '' AND p.subject = p_captures->>(p_rule->>'owner')
+      AND p.provider IN (SELECT jsonb_array_elements_text(coalesce(p_rule->'ownerProviders', '[]'))))), false) $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_check_read(p_key text) RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
@@ -404,7 +414,7 @@ GRANT USAGE ON SCHEMA @S@ TO @R@;
 GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(text, text, text),
   @S@.signin_link_provider(text, text, text, text), @S@.signin_password_salt(text),
   @S@.signin_with_password(text, text), @S@.signin_link_password(text, text, text, text),
-  @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_end_session(text), @S@.signin_session_owner(text),
+  @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_end_session(text), @S@.signin_session_caller(text),
   @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
   @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
   @S@.skyfire_schema_version() TO @R@;

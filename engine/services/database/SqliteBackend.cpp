@@ -46,9 +46,11 @@ SqliteStatement& SqliteBackend::Prepared(int id, const char* sql) {
 
 void SqliteBackend::Execute(const char* sql) { ExecuteSql(Connection(), sql); }
 
-std::string SqliteBackend::VerifyCaller(const Caller& caller) {
-  if (caller.sessionToken.empty() || !verifier_) return ProvenUserId(caller, std::nullopt);
-  return ProvenUserId(caller, verifier_(caller.sessionToken));
+CallerIdentity SqliteBackend::VerifyCaller(const Caller& caller) {
+  if (caller.sessionToken.empty() || !verifier_) return {ProvenUserId(caller, std::nullopt), {}};
+  std::optional<CallerIdentity> owner = verifier_(caller.sessionToken);
+  const std::string proven = ProvenUserId(caller, owner ? std::optional(owner->userId) : std::nullopt);
+  return {proven, std::move(owner->providerIds)};
 }
 
 std::vector<LeafRow> SqliteBackend::SelectSubtree(const std::string& key) {

@@ -20,7 +20,7 @@ class SqliteBackend final : public Backend {
                          std::shared_ptr<const DatabaseRules> rules = {});
   ~SqliteBackend() override;
 
-  std::string VerifyCaller(const Caller& caller) override;
+  CallerIdentity VerifyCaller(const Caller& caller) override;
   std::vector<LeafRow> SelectSubtree(const std::string& key) override;
   std::optional<std::string> SelectRow(const std::string& key) override;
   void DeleteSubtree(const std::string& key) override;

@@ -5,10 +5,10 @@ namespace engine::database {
 TreeStore::TreeStore(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
 // Every request first has the storage prove who made it; the rules then judge the verified
-// id (in-process for the embedded storage, in the server for the shared one).
+// caller (in-process for the embedded storage, in the server for the shared one).
 Json TreeStore::Read(const Caller& caller, const Path& path) {
-  const std::string uid = backend_->VerifyCaller(caller);
-  if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(uid, path);
+  const CallerIdentity who = backend_->VerifyCaller(caller);
+  if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(who, path);
   return ReadRows(path);
 }
 
@@ -46,7 +46,7 @@ std::map<std::string, std::string> TreeStore::RowsTouchedBy(const std::vector<Pr
   return rows;
 }
 
-void TreeStore::WriteJudged(const std::string& uid, const std::vector<PreparedChange>& changes) {
+void TreeStore::WriteJudged(const CallerIdentity& who, const std::vector<PreparedChange>& changes) {
   const DatabaseRules* rules = backend_->InProcessRules();
   if (!rules) {
     for (const auto& change : changes) Write(change);
@@ -62,20 +62,20 @@ void TreeStore::WriteJudged(const std::string& uid, const std::vector<PreparedCh
     const Json current = now == after.end() || now->second.empty() ? Json() : Json::parse(now->second);
     leaves.push_back({Path(key), old, current});
   }
-  rules->CheckWrite(uid, leaves, [this](const Path& path) { return ReadRows(path); });
+  rules->CheckWrite(who, leaves, [this](const Path& path) { return ReadRows(path); });
 }
 
 void TreeStore::Apply(const Caller& caller, const std::vector<Change>& changes) {
-  const std::string uid = backend_->VerifyCaller(caller);
+  const CallerIdentity who = backend_->VerifyCaller(caller);
   const auto prepared = Prepare(changes);
-  backend_->WriteTransaction([&] { WriteJudged(uid, prepared); });
+  backend_->WriteTransaction([&] { WriteJudged(who, prepared); });
 }
 
 void TreeStore::Transact(const Caller& caller, const Path& path, const Decision& decide) {
-  const std::string uid = backend_->VerifyCaller(caller);
+  const CallerIdentity who = backend_->VerifyCaller(caller);
   backend_->WriteTransaction([&] {
-    if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(uid, path);
-    if (const auto value = decide(ReadRows(path))) WriteJudged(uid, {{path, Flatten(path, *value)}});
+    if (const DatabaseRules* rules = backend_->InProcessRules()) rules->CheckRead(who, path);
+    if (const auto value = decide(ReadRows(path))) WriteJudged(who, {{path, Flatten(path, *value)}});
   });
 }
 

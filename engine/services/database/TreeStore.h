@@ -43,8 +43,8 @@ class TreeStore {
   static std::vector<PreparedChange> Prepare(const std::vector<Change>& changes);
   void Write(const PreparedChange& change);
   // Writes the changes inside the current transaction; with in-process rules, the leaves they
-  // change are judged for uid afterwards (a refusal throws and so rolls everything back).
-  void WriteJudged(const std::string& uid, const std::vector<PreparedChange>& changes);
+  // change are judged for the caller afterwards (a refusal throws and so rolls everything back).
+  void WriteJudged(const CallerIdentity& who, const std::vector<PreparedChange>& changes);
   std::map<std::string, std::string> RowsTouchedBy(const std::vector<PreparedChange>& changes);
 
   std::unique_ptr<Backend> backend_;

@@ -103,10 +103,15 @@ SignInUser PostgresUserDirectory::Load(const std::string& token) { return UserFr
 
 void PostgresUserDirectory::EndSession(const std::string& token) { Call("SELECT signin_end_session($1)", {&token}); }
 
-std::optional<std::string> PostgresUserDirectory::SessionOwner(const std::string& token) {
-  const auto owner = Call("SELECT signin_session_owner($1)", {&token});
+std::optional<database::CallerIdentity> PostgresUserDirectory::SessionCaller(const std::string& token) {
+  const auto owner = Call("SELECT signin_session_caller($1)", {&token});
   if (owner.IsNull(0, 0)) return std::nullopt;
-  return owner.Text(0, 0);
+  const Json caller = Parsed(owner.Text(0, 0));
+  database::CallerIdentity identity{caller.value("uid", ""), {}};
+  const Json linked = caller.value("providerIds", Json::object());
+  for (const auto& [provider, subject] : linked.items())
+    if (subject.is_string()) identity.providerIds[provider] = subject.get<std::string>();
+  return identity;
 }
 
 }  // namespace engine::signin

@@ -28,7 +28,7 @@ class PostgresUserDirectory final : public UserDirectory {
   SignInUser Unlink(const std::string& token, const std::string& provider) override;
   SignInUser Load(const std::string& token) override;
   void EndSession(const std::string& token) override;
-  std::optional<std::string> SessionOwner(const std::string& token) override;
+  std::optional<database::CallerIdentity> SessionCaller(const std::string& token) override;
 
  private:
   // Calls one server function under the lock; refusals and lost connections become

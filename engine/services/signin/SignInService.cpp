@@ -162,9 +162,9 @@ void SignInService::SetSessionListener(SessionListener listener) {
 }
 
 database::SessionVerifier SignInService::Verifier() const {
-  return [directory = directory_](const std::string& token) -> std::optional<std::string> {
+  return [directory = directory_](const std::string& token) -> std::optional<database::CallerIdentity> {
     try {
-      return directory->SessionOwner(token);
+      return directory->SessionCaller(token);
     } catch (const SignInError& error) {
       Log::Warning(std::string("sign-in: cannot check a session: ") + error.what());
       return std::nullopt;

@@ -64,6 +64,21 @@ TYPED_TEST(SignInAccounts, LinkingKeepsTheAnonymousUidAndTheProviderFindsItAgain
   EXPECT_NE(this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-2"))).uid, anonymous.uid);
 }
 
+// The storage learns from a session its account and the ids it proved at its providers,
+// as they are linked and unlinked.
+TYPED_TEST(SignInAccounts, TheVerifierGivesTheSessionsAccountWithItsLinkedProviderIds) {
+  SignInService& phone = this->NewService();
+  const database::SessionVerifier verify = phone.Verifier();
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  const std::string token = phone.CurrentCaller().sessionToken;
+  EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {}}));
+  this->Signed(phone.LinkWithCredential(GamesPlayer("g-5")));
+  EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {{std::string(Providers::GamesService), "g-5"}}}));
+  this->Signed(phone.Unlink(std::string(Providers::GamesService)));
+  EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {}}));
+  EXPECT_EQ(verify("made-up-token"), std::nullopt);
+}
+
 TYPED_TEST(SignInAccounts, ACredentialOfAnotherUserCannotBeLinked) {
   const SignInUser owner = this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-7")));
   SignInService& other = this->NewService();

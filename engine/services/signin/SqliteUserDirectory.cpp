@@ -210,8 +210,16 @@ void SqliteUserDirectory::EndSession(const std::string& token) {
   });
 }
 
-std::optional<std::string> SqliteUserDirectory::SessionOwner(const std::string& token) {
-  return Locked([&] { return FindSessionOwner(token); });
+std::optional<database::CallerIdentity> SqliteUserDirectory::SessionCaller(const std::string& token) {
+  return Locked([&]() -> std::optional<database::CallerIdentity> {
+    const auto owner = FindSessionOwner(token);
+    if (!owner) return std::nullopt;
+    database::CallerIdentity identity{*owner, {}};
+    SqliteStatement select(db_, "SELECT provider, subject FROM signin_providers WHERE uid = ?1");
+    select.Bind(1, *owner);
+    while (select.Step()) identity.providerIds[select.Text(0)] = select.Text(1);
+    return identity;
+  });
 }
 
 }  // namespace engine::signin

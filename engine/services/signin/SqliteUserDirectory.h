@@ -23,7 +23,7 @@ class SqliteUserDirectory final : public UserDirectory {
   SignInUser Unlink(const std::string& token, const std::string& provider) override;
   SignInUser Load(const std::string& token) override;
   void EndSession(const std::string& token) override;
-  std::optional<std::string> SessionOwner(const std::string& token) override;
+  std::optional<database::CallerIdentity> SessionCaller(const std::string& token) override;
 
  private:
   // Runs work on the open file under the lock, inside one transaction; storage failures

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/services/database/Caller.h"
 #include "engine/services/signin/Credential.h"
 #include "engine/services/signin/SignInUser.h"
 
@@ -37,8 +38,9 @@ class UserDirectory {
   virtual SignInUser Unlink(const std::string& token, const std::string& provider) = 0;
   virtual SignInUser Load(const std::string& token) = 0;
   virtual void EndSession(const std::string& token) = 0;
-  // The account a session token belongs to; nothing for an unknown or ended one.
-  virtual std::optional<std::string> SessionOwner(const std::string& token) = 0;
+  // The account a session token belongs to, with its own ids at its linked providers;
+  // nothing for an unknown or ended token.
+  virtual std::optional<database::CallerIdentity> SessionCaller(const std::string& token) = 0;
 };
 
 }  // namespace engine::signin

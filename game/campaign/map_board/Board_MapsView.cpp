@@ -15,6 +15,7 @@
 #include "game/hangar/ships/Board_Players.h"
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/home/startup/GamePlayMovie.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
@@ -61,6 +62,9 @@ void Board_MapsView::InitStages() {
 
 void Board_MapsView::OpenBoard() {
   gameObject().SetActive(true);
+  // A showing left with the map ended with it.
+  if (movieShow) movieShow->SetActive(false);
+  isShowMovie = false;
   SetScroll(scrollView, true);
   if (modeButtons) modeButtons->ShowButtons();
   if (battlePassStrip) battlePassStrip->StartWithMap();
@@ -120,6 +124,21 @@ void Board_MapsView::SetNoticeRing() {
   ring->transform().SetLocalPosition(kRingOnBack);
   for (engine::Renderer* part : ring->GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(0);
   ring->SetActive(true);
+}
+
+void Board_MapsView::OnPressedButtonWatchMovie() {
+  if (isShowMovie || !movieShow) return;
+  movieShow->SetActive(true);
+  StartRoutine(WatchMovie());
+}
+
+engine::Routine Board_MapsView::WatchMovie() {
+  isShowMovie = true;
+  SetScroll(scrollView, false);
+  co_await engine::WaitUntil{[] { return GamePlayMovie::IsReady(); }};
+  SetScroll(scrollView, true);
+  if (movieShow) movieShow->SetActive(false);
+  isShowMovie = false;
 }
 
 void Board_MapsView::OnPressedButtonOpenCombo() {

@@ -6,7 +6,7 @@
 // board with that stage chosen, a tap on a locked one shows what it waits for. The player
 // drags the map up and down; a popup over it stops the drag until it closes. In the first
 // tutorial steps a pointer shows the node to tap; a ring on the back button tells of news at
-// home.
+// home. The movie button shows the intro again, with the map held still until it ends.
 #include <functional>
 #include <vector>
 
@@ -43,6 +43,7 @@ class Board_MapsView : public Board {
   engine::Ref<engine::GameObject> requireLevels;
   engine::Ref<engine::GameObject> requireCommingSoonLevels;
   engine::Ref<engine::GameObject> btnBack;
+  engine::Ref<engine::GameObject> movieShow;  // the intro shown again (its GamePlayMovie)
   engine::Ref<Popup_Fotification> popupFotificationScript;
   engine::Ref<Map_ModeButtons> modeButtons;
   engine::Ref<Map_BattlePassStrip> battlePassStrip;
@@ -63,6 +64,8 @@ class Board_MapsView : public Board {
   void GoMaxStage();
   void GoMinStage();
   void OnPressedButtonBack();
+  // Shows the intro again; ignored while it shows.
+  void OnPressedButtonWatchMovie();
   // The combo button: the mini combo board over the map.
   void OnPressedButtonOpenCombo();
   // Switches the drag of scrView on or off.
@@ -74,6 +77,7 @@ class Board_MapsView : public Board {
   Popup_InrerestExpired* popupSpecInrerestExpired();
 
   int zoneIndex = 0;
+  bool isShowMovie = false;
 
  protected:
   void Awake() override;
@@ -96,6 +100,9 @@ class Board_MapsView : public Board {
   void GuideTutorial();
   // The ring on the back button while home has news.
   void SetNoticeRing();
+  // Holds the map while the intro shown again plays: showing it starts it afresh, so its
+  // ready flag tells of this showing's end, not of the start-up's.
+  engine::Routine WatchMovie();
 
   engine::Ref<Popup_VideoCards> popupSpecInrerest_;
   engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool

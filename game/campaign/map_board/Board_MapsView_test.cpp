@@ -1,12 +1,18 @@
 // The map board from its template: the tutorial pointer on the node each first step waits for,
-// the ring on the back button while home has news, and the drag that a popup over the map
-// stops until it closes.
+// the ring on the back button while home has news, the drag that a popup over the map stops
+// until it closes, the intro shown again by the movie button, and the draw order under the
+// boards that open over the map.
 #include "game/campaign/map_board/Board_MapsView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
@@ -15,9 +21,11 @@
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/home/startup/GamePlayMovie.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
 
@@ -97,6 +105,54 @@ TEST(MapBoard, APopupOverTheMapStopsItsDragUntilItCloses) {
   EXPECT_FALSE(run.Dragging()) << "the gate's popup holds the map";
   run.board->CallbackFotification(false, true);
   EXPECT_TRUE(run.Dragging());
+}
+
+// The start-up's intro is long over when the map shows, so the movie button must wait for the
+// end of the showing it starts, not for the start-up's.
+TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
+  MapRun run;
+  GamePlayMovie::IsReady() = true;
+  run.board->OpenBoard();
+  GameObject& movie = *run.board->movieShow;
+  ASSERT_FALSE(movie.activeSelf());
+
+  run.board->OnPressedButtonWatchMovie();
+  run.Frames(2);
+  EXPECT_TRUE(movie.activeSelf()) << "the intro plays again";
+  EXPECT_FALSE(run.Dragging());
+  run.board->OnPressedButtonWatchMovie();  // ignored while it shows
+  run.Frames(static_cast<int>(movie.GetComponent<GamePlayMovie>()->duration * 60) + 5);
+  EXPECT_FALSE(movie.activeSelf()) << "over after its time";
+  EXPECT_TRUE(run.Dragging());
+
+  run.board->OnPressedButtonWatchMovie();
+  run.Frames(1);
+  movie.GetComponent<GamePlayMovie>()->OnPressedButtonSkip();
+  run.Frames(2);
+  EXPECT_FALSE(movie.activeSelf()) << "a tap skips it";
+  EXPECT_TRUE(run.Dragging());
+  EXPECT_FALSE(run.board->isShowMovie);
+}
+
+// Boards open over the map nearer the viewer, but sorting orders decide first: every part of
+// the map but its popups must sort below the boards' panels, and its popups in front of it.
+TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap) {
+  MapRun run;
+  const std::vector<const GameObject*> popups{&run.board->popupFotificationScript->gameObject(),
+                                              run.board->rewardCover->coverRewards.get(), run.board->movieShow.get()};
+  int mapFront = std::numeric_limits<int>::min(), popupBack = std::numeric_limits<int>::max();
+  for (const engine::Renderer* part : run.board->gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+    const bool inPopup = std::any_of(popups.begin(), popups.end(),
+                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
+    if (inPopup)
+      popupBack = std::min(popupBack, part->sortingOrder());
+    else
+      mapFront = std::max(mapFront, part->sortingOrder());
+  }
+  EXPECT_LT(mapFront, BoardParts::kPanelOrder) << "nodes, gates and the map's buttons under a board opened over it";
+  EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
+  const int node = run.board->stages[0]->stageRenderer->sortingOrder();
+  EXPECT_GT(run.board->modeButtons->btnRanks->GetComponent<engine::Renderer>()->sortingOrder(), node) << "buttons over the nodes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/login/Board_GiftLogin.h"
@@ -25,6 +26,7 @@
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardManager.h"
 
 using language::LanguageManager;
 
@@ -53,6 +55,14 @@ constexpr std::array<Unlock, 7> kUnlocks = {{
 constexpr int kMostStarsForRanks = 18999;
 constexpr float kRetrySeconds = 1;
 constexpr float kAutoOpenCover = 1;
+
+// The rankings board's object once the scene's board manager has made it; nullptr before.
+engine::GameObject* RanksBoard() {
+  BoardManager* manager = engine::World::Current().FindObjectOfType<BoardManager>();
+  if (!manager || !BoardManager::IsOpenBoard(BoardID::BoardRanks)) return nullptr;
+  auto* board = dynamic_cast<engine::Component*>(manager->GetBoard(BoardID::BoardRanks));
+  return board ? &board->gameObject() : nullptr;
+}
 
 bool IsOpen(const char* key) { return PlayerPreferences::GetInt(key, 0) == 1; }
 
@@ -179,13 +189,41 @@ void Map_ModeButtons::OnPressedButtonRanks() { OpenRanks(); }
 void Map_ModeButtons::OpenRanks() {
   Board_Ranks::backBoard() = BoardID::BoardMaps;
   SetDrag(false);
-  // The rankings board's Back runs this: it closes the board and lets the map drag again.
+  // The rankings board's Back runs this: the map drags again, and the board shrinks toward
+  // the rankings button and closes.
   Board_Ranks::exitEvent() = [self = engine::Ref<Map_ModeButtons>(*this)] {
-    if (!self) return;
-    EventDispatcherExtension::PostEvent(*self, EventID::CloseBoard, BoardID::BoardRanks);
+    if (!self || self->hidingRank) return;
     self->SetDrag(true);
+    engine::GameObject* board = RanksBoard();
+    if (board && self->btnRanks) {
+      self->StartRoutine(self->HideRank(*board, self->btnRanks->transform().position()));
+      return;
+    }
+    EventDispatcherExtension::PostEvent(*self, EventID::CloseBoard, BoardID::BoardRanks);
   };
   Open(BoardID::BoardRanks, LoadBoardMode::PopUp);
+  // A shrink cut short (the map left meanwhile) leaves nothing small behind.
+  hidingRank = false;
+  if (engine::GameObject* board = RanksBoard()) board->transform().SetLocalScale(engine::Vector3::one());
+}
+
+engine::Routine Map_ModeButtons::HideRank(engine::Ref<engine::GameObject> popup, engine::Vector3 point) {
+  hidingRank = true;
+  engine::Transform& moved = popup->transform();
+  const engine::Vector3 start = moved.position();
+  const engine::Vector3 step{(point.x - start.x) / kHideRankSteps, (point.y - start.y) / kHideRankSteps, 0};
+  for (int done = 1; done <= kHideRankSteps; ++done) {
+    co_await engine::NextFrame{};
+    if (!popup) co_return;
+    const float scale = 1 - static_cast<float>(done) / kHideRankSteps;
+    moved.SetPosition(start + step * static_cast<float>(done));
+    moved.SetLocalScale({scale, scale, 1});
+  }
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardRanks);
+  // Put back as it was, for its next opening.
+  moved.SetPosition(start);
+  moved.SetLocalScale(engine::Vector3::one());
+  hidingRank = false;
 }
 
 void Map_ModeButtons::IEOpenRank() {

@@ -38,6 +38,8 @@ class Map_ModeButtons : public engine::Component {
   std::function<void(bool)> scrollActive;             // the map's drag on or off
   engine::Ref<engine::TextLabel> textEventTime;  // the event-coin event's time left and its mark
 
+  static constexpr int kHideRankSteps = 24;
+
   // The modes in the order the unlock check tries them.
   enum class Mode { FightBoss, Challenge, Survival, Ranks, Obstacle, BattlePass2, BattlePass };
 
@@ -75,8 +77,11 @@ class Map_ModeButtons : public engine::Component {
   void SetDrag(bool on);
   // Shows the shared notice with the map stopped; its closing runs `closed` and lets it drag.
   void Notice(const std::string& header, const std::string& text, std::function<void()> closed);
-  // The rankings board over the map; its closing lets the map drag again.
+  // The rankings board over the map; its Back lets the map drag again and runs HideRank.
   void OpenRanks();
+  // The rankings board shrinks toward `point` (the rankings button) in kHideRankSteps frames,
+  // moving in the plane and scaling toward 0, then closes.
+  engine::Routine HideRank(engine::Ref<engine::GameObject> popup, engine::Vector3 point);
   // Once a day the rankings open by themselves, when the network time says they run: the map
   // is covered a second of real time first.
   void IEOpenRank();
@@ -85,6 +90,7 @@ class Map_ModeButtons : public engine::Component {
   engine::Routine GetTimeOnline(std::function<void(DateTime)> callback);
 
   engine::RoutineHandle getTimeOnline;
+  bool hidingRank = false;
 
  public:
   bool isOpenRankAuto = false;  // the rankings opened by themselves

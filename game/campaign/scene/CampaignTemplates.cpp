@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -20,6 +21,7 @@
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/home/scene/HomeScenes.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -226,6 +228,18 @@ Map_RewardCover& BuildRewardCover(GameObject& root) {
   return cover;
 }
 
+// The map's own parts (background, nodes, gates, markers, its buttons) draw below the band of
+// the boards that open over it, whose panels draw from BoardParts::kPanelOrder on, keeping
+// their order among themselves; the map's popups keep their places in front of them.
+void SinkBelowBoards(GameObject& root, const std::vector<const GameObject*>& popups) {
+  constexpr int kBelowBoards = 100;
+  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
+    const bool inPopup = std::any_of(popups.begin(), popups.end(),
+                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
+    if (!inPopup) part->SetSortingOrder(part->sortingOrder() - kBelowBoards);
+  }
+}
+
 // The map's drag: the view port carries the content (nodes, gates, markers) up and down over
 // the whole screen; the content's box reaches half a screen past the first and last nodes, so
 // either end can come to the middle.
@@ -305,6 +319,16 @@ void BuildMapBoard(GameObject& root) {
   board.btnBack = back.gameObject();
   BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
                      [&board] { board.OnPressedButtonFocusTarget(); });
+  // Beside the nodes' path above the back button, in front of the nodes as the mode buttons.
+  ButtonEvents& watchMovie = BoardParts::Button(root, "Btn_WatchMovie", "txt_watchmovie", {-4.1f, -6.1f}, kTouch, board,
+                                                [&board] { board.OnPressedButtonWatchMovie(); }, {2, 0.8f});
+  BoardParts::InFrontOf(watchMovie, kMapOrder + 30);
+  GameObject& movie = BuildIntroMovie(&root.transform());
+  movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
+  movie.SetActive(false);
+  board.movieShow = movie;
+  SinkBelowBoards(root, {&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),
+                         board.rewardCover->parentRewards.get(), &movie});
   root.SetActive(false);
 }
 

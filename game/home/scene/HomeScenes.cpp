@@ -28,18 +28,22 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr engine::Vector2 kScreen{10.8f, 19.2f};
 constexpr engine::Vector2 kBarSize{7, 0.5f};
 constexpr int kBackOrder = 0;
-constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the start-up screen
+constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the start-up screen and the boards
 
-// The intro in front of the start-up screen; a tap anywhere skips it.
-void MakeIntro() {
-  GameObject& intro = GameObject::Create("GamePlayMovie");
+}  // namespace
+
+GameObject& BuildIntroMovie(engine::Transform* parent) {
+  GameObject& intro = GameObject::Create("GamePlayMovie", parent);
   intro.SetLayer(kTouch);
   SceneParts::Sprite(intro, "Intro_Movie", kScreen, kIntroOrder);
   BoardParts::Text(intro, "Title", "txt_gametitle", {0, 1}, BoardParts::kTitleSize).SetSortingOrder(kIntroOrder + 1);
   intro.AddComponent<engine::BoxCollider2D>().SetSize(kScreen);
   auto& movie = intro.AddComponent<GamePlayMovie>();
   intro.AddComponent<ButtonEvents>().eventClick.AddListener(movie, [&movie] { movie.OnPressedButtonSkip(); });
+  return intro;
 }
+
+namespace {
 
 void BuildMenuScene() {
   BuildBoardScene(kTouch, {});
@@ -57,7 +61,7 @@ void BuildMenuScene() {
   manager.textProgress = BoardParts::Text(bar, "Progress", "", {0, 0.8f}, BoardParts::kTextSize, {3, 1});
   if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate))
     manager.popupUpdate = *engine::Instantiate(*notice)->GetComponent<Popup_Notices>();
-  MakeIntro();
+  BuildIntroMovie(nullptr);
   // The social network's start and the fallback ad network live on from here for the whole run.
   GameObject::Create("FacebookInit").AddComponent<FacebookInit>();
   GameObject::Create("FallbackAds").AddComponent<FallbackAds>();

@@ -6,5 +6,11 @@
 //   DefineMenuScene();
 //   DefineHomeScene();
 //   ScenesManager::LoadScene(ScenesManager::Scene::Menu);
+#include "engine/core/GameObject.h"
+
 void DefineMenuScene();
 void DefineHomeScene();
+
+// The intro (GamePlayMovie) over the whole screen, in front of every board; a tap anywhere
+// skips it. The start-up scene shows it first; the campaign map shows it again.
+engine::GameObject& BuildIntroMovie(engine::Transform* parent);

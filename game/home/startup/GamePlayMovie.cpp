@@ -11,7 +11,10 @@ struct MovieState {
 
 bool& GamePlayMovie::IsReady() { return foundation::RunState<MovieState>().isReady; }
 
-void GamePlayMovie::Start() { StartRoutine(Play()); }
+void GamePlayMovie::OnEnable() {
+  IsReady() = false;
+  StartRoutine(Play());
+}
 
 engine::Routine GamePlayMovie::Play() {
   co_await engine::WaitForSecondsRealtime{duration};

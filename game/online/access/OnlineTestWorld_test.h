@@ -1,6 +1,8 @@
 #pragma once
 // Test support: a headless run whose online database is an embedded file without rules (as
 // an operator's), with injected faults and a network switch, and frames run until a wait ends.
+// A judged world keeps the game's own client instead, whose rules judge the player as in the
+// game; the test's Put and Stored then go through an operator's client of the same file.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -13,16 +15,22 @@
 #include "engine/services/platform/PlatformServices.h"
 
 struct OnlineTestWorld {
-  OnlineTestWorld() {
-    engine::database::ClientOptions options;
-    options.faults = faults;
-    // A signed-in player's requests go to this client, which asks the sign-in service whose
-    // session they carry.
-    auto* platform = world.services().Find<engine::PlatformServices>();
-    client = &world.services().Set(std::make_unique<engine::database::Client>(
-        engine::database::OpenBackend({.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
-        world.mainThread(), options));
-    platform->ConnectDatabase(*client);
+  explicit OnlineTestWorld(bool judged = false) {
+    if (judged) {
+      client = world.services().Find<engine::database::Client>();
+      operatorClient = std::make_unique<engine::database::Client>(
+          engine::database::OpenBackend({.dataDirectory = engine.data.path()}), world.mainThread());
+    } else {
+      engine::database::ClientOptions options;
+      options.faults = faults;
+      // A signed-in player's requests go to this client, which asks the sign-in service whose
+      // session they carry.
+      auto* platform = world.services().Find<engine::PlatformServices>();
+      client = &world.services().Set(std::make_unique<engine::database::Client>(
+          engine::database::OpenBackend({.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
+          world.mainThread(), options));
+      platform->ConnectDatabase(*client);
+    }
     reachability = &world.services().Set(std::make_unique<engine::NetworkReachability>());
     reachability->SetForced(engine::Reachability::ViaLocalArea);
   }
@@ -36,14 +44,15 @@ struct OnlineTestWorld {
     }
     engine.Frames(5);
   }
+  engine::database::Client& Seeder() { return operatorClient ? *operatorClient : *client; }
   // The node's JSON as stored ("null" when there is none).
   std::string Stored(const std::string& path) {
-    const auto read = client->Ref(path).Get();
+    const auto read = Seeder().Ref(path).Get();
     RunUntil([&] { return read.IsCompleted(); });
     return read.Result().RawJson();
   }
   void Put(const std::string& path, const std::string& json) {
-    const auto written = client->Ref(path).SetRawJson(json);
+    const auto written = Seeder().Ref(path).SetRawJson(json);
     RunUntil([&] { return written.IsCompleted(); });
   }
 
@@ -51,5 +60,6 @@ struct OnlineTestWorld {
   engine::World& world = engine.world;
   std::shared_ptr<engine::database::FaultInjector> faults = std::make_shared<engine::database::FaultInjector>();
   engine::database::Client* client = nullptr;
+  std::unique_ptr<engine::database::Client> operatorClient;  // a judged world's
   engine::NetworkReachability* reachability = nullptr;
 };

@@ -43,15 +43,9 @@ engine::Routine LogInFirebase::Chain(std::shared_ptr<std::function<void(int)>> a
     co_await Await<bool>(signedIn, kStepSeconds);
     if (!signedIn->value) co_return finish(kFailed);
   }
-  // 2. The older save under the games-service id.
+  // 2. The backend user with the games service linked: the server lets only the account that
+  // proved the games-service id read the older save kept under it.
   if (!FirebaseDatabaseManager::CanActive()) co_return finish(kNoNetwork);
-  const engine::GamesPlayer player = ServiceManager::GetUser();
-  const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
-  auto olderSave = std::make_shared<OlderSave>();
-  co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
-  if (!olderSave->answered) co_return finish(kFailed);
-  const std::optional<DataStruct>& older = olderSave->record;
-  // 3. The backend user with the games service linked.
   FirebaseAuthManager& auth = *FirebaseAuthManager::Instance();
   if (!auth.user || !auth.user->HasProvider(Providers::GamesService)) {
     auto signedIn = std::make_shared<Answer<bool>>();
@@ -59,6 +53,14 @@ engine::Routine LogInFirebase::Chain(std::shared_ptr<std::function<void(int)>> a
     co_await Await<bool>(signedIn, kStepSeconds);
     if (!signedIn->value || !auth.user) co_return finish(kFailed);
   }
+  // 3. The older save under the games-service id.
+  if (!FirebaseDatabaseManager::CanActive()) co_return finish(kNoNetwork);
+  const engine::GamesPlayer player = ServiceManager::GetUser();
+  const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
+  auto olderSave = std::make_shared<OlderSave>();
+  co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
+  if (!olderSave->answered) co_return finish(kFailed);
+  const std::optional<DataStruct>& older = olderSave->record;
   const std::string uid = Board_Profile::AccountId();
   DataUser::SetUserID(uid);
   if (DataUser::userName().value_or("").empty()) DataUser::SetUserName(player.name);

@@ -50,7 +50,7 @@ class LogInFirebaseTest : public ::testing::Test {
   }
   std::string Cloud(const std::string& below) { return online.Stored("Data-Users/" + DataUser::userID().value_or("") + below); }
 
-  OnlineTestWorld online;
+  OnlineTestWorld online{true};  // judged by the game's rules, as in the game
   LogInFirebase* chain = nullptr;
 };
 

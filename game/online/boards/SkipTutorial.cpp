@@ -155,13 +155,6 @@ engine::Routine SkipTutorial::IESignInOrRestoreYourDatas(std::shared_ptr<bool> r
   co_await online;
   if (!FirebaseDatabaseManager::CanActive()) co_return;
 
-  // The save an older version kept under the games-service player's id.
-  const engine::GamesPlayer player = ServiceManager::GetUser();
-  const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
-  auto olderSave = std::make_shared<OlderSave>();
-  co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
-  const std::optional<DataStruct>& older = olderSave->record;
-
   // A linked backend user is kept; any other takes the games-service sign-in's answer.
   FirebaseAuthManager& auth = *FirebaseAuthManager::Instance();
   bool signedIn = auth.user && FirebaseAuthManager::IsLinked(*auth.user);
@@ -177,6 +170,15 @@ engine::Routine SkipTutorial::IESignInOrRestoreYourDatas(std::shared_ptr<bool> r
     SetEffect("Sign In Failed!");
     co_return;
   }
+
+  // The save an older version kept under the games-service player's id, which the server lets
+  // only the account that proved that id read.
+  const engine::GamesPlayer player = ServiceManager::GetUser();
+  const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
+  auto olderSave = std::make_shared<OlderSave>();
+  co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
+  if (destroyed()) co_return;
+  const std::optional<DataStruct>& older = olderSave->record;
   DataUser::SetUserID(uid);
   if (DataUser::userName().value_or("").empty()) DataUser::SetUserName(player.name);
 

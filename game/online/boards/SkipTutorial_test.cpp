@@ -54,7 +54,7 @@ class SkipTutorialTest : public ::testing::Test {
     online.RunUntil([&] { return ScenesManager::Current() == ScenesManager::Scene::Home || !skip.loadingObject->activeSelf(); });
   }
 
-  OnlineTestWorld online;
+  OnlineTestWorld online{true};  // judged by the game's rules, as in the game
 };
 
 TEST_F(SkipTutorialTest, TheButtonShowsOnTheFirstStagesOnlyWhenTheConfigurationAllowsRestores) {

@@ -3,7 +3,9 @@
 // and closes; the cover closed, the player drags the map. And a running season fills the bar
 // from the kill total shown last time. Screenshots campaign_map_closeout, campaign_map_dragged
 // and campaign_map_battlepass. The rankings open over the map by their button and their Back
-// returns to it (campaign_map_rankings).
+// shrinks them toward it and returns to the map (campaign_map_rankings,
+// campaign_map_rankings_closing). The movie button shows the intro again over the map
+// (campaign_map_movie).
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -97,9 +99,40 @@ TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
   EXPECT_FALSE(Map().scrollView->EnableScrollView()) << "the map holds still under the rankings";
   Screenshot("map_rankings");
 
-  RunTo(kBackTap + 30);
-  EXPECT_FALSE(ranks->gameObject().activeInHierarchy()) << "their Back closes them";
+  const engine::Vector3 opened = ranks->transform().position();
+  const engine::Vector3 button = Map().modeButtons->btnRanks->transform().position();
+  RunTo(kBackTap + 2 + Map_ModeButtons::kHideRankSteps / 2);
+  ASSERT_TRUE(ranks->gameObject().activeInHierarchy()) << "their Back first shrinks them";
+  const engine::Vector3 halfway = ranks->transform().position();
+  EXPECT_GT(ranks->transform().localScale().x, 0.3f);
+  EXPECT_LT(ranks->transform().localScale().x, 0.7f);
+  EXPECT_LT((halfway - button).magnitude(), (opened - button).magnitude()) << "toward the rankings button";
+  EXPECT_FLOAT_EQ(halfway.z, opened.z);
+  Screenshot("map_rankings_closing");
+
+  RunTo(kBackTap + 2 + Map_ModeButtons::kHideRankSteps + 5);
+  EXPECT_FALSE(ranks->gameObject().activeInHierarchy()) << "then closes them";
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  EXPECT_TRUE(Map().scrollView->EnableScrollView());
+  EXPECT_EQ(ranks->transform().localScale(), engine::Vector3::one()) << "put back whole for the next opening";
+}
+
+TEST_F(Campaign, TheMovieButtonShowsTheIntroAgainOverTheMap) {
+  constexpr At kMovie{-4.1f, -6.1f};
+  constexpr int kMovieTap = 420;
+  Start({{kMapTap, kHomeMap}, {kMovieTap, kMovie}}, 12);
+  Launch();
+  RunTo(kMovieTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  ASSERT_FALSE(Map().movieShow->activeSelf());
+
+  RunTo(kMovieTap + 20);
+  EXPECT_TRUE(Map().movieShow->activeSelf()) << "the start-up's intro ended long ago; this showing plays";
+  EXPECT_FALSE(Map().scrollView->EnableScrollView()) << "the map holds still under it";
+  Screenshot("map_movie");
+
+  RunTo(kMovieTap + 2 + 60 + 10);
+  EXPECT_FALSE(Map().movieShow->activeSelf());
   EXPECT_TRUE(Map().scrollView->EnableScrollView());
 }
 
