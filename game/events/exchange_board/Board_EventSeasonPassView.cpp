@@ -1,5 +1,6 @@
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/rewards/Sub_EfxGcoinExp.h"
 
 using E = Board_EventSeasonPass;
 using language::LanguageManager;
@@ -24,6 +26,8 @@ namespace {
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
+
+bool IsShown(const engine::Ref<Popup_Notices>& popup) { return popup && popup->gameObject().activeSelf(); }
 
 // Days, hours, minutes and seconds with two digits each, joined by ":".
 std::string DaysClock(double seconds) {
@@ -46,11 +50,17 @@ void Board_EventSeasonPassView::OpenBoard() {
       }
   }
   if (popupExchange) popupExchange->gameObject().SetActive(false);
+  for (const engine::Ref<Popup_Notices>& popup : {popupInfo, popupBuyEventCoins})
+    if (popup) popup->gameObject().SetActive(false);
   Show(buttonBuyCombo, !E::IsBuyCombo());
   ShowBalance();
   ShowRows();
   CancelInvoke(&Board_EventSeasonPassView::UpdateTimes);
   InvokeRepeating(&Board_EventSeasonPassView::UpdateTimes, 0, 0.2f);
+  if (!isAutoPop && E::IsBuyMoreDue()) {
+    isAutoPop = true;
+    OnPressedButtonBuyMoreEventCoins();
+  }
 }
 
 void Board_EventSeasonPassView::CloseBoard() {
@@ -97,10 +107,24 @@ void Board_EventSeasonPassView::OnPressedButtonExitRewardCover() {
   Show(parentRewards, false);
 }
 
+void Board_EventSeasonPassView::OnPressedButtonInfo() {
+  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+}
+
+void Board_EventSeasonPassView::OnPressedButtonBuyMoreEventCoins() {
+  if (popupBuyEventCoins) popupBuyEventCoins->SetPopup({}, {}, true);
+}
+
 void Board_EventSeasonPassView::OnPressedButtonBack() {
   if (popupExchange && popupExchange->gameObject().activeSelf()) {
     popupExchange->OnPressedButtonExit();
     return;
+  }
+  for (const engine::Ref<Popup_Notices>& popup : {popupInfo, popupBuyEventCoins}) {
+    if (IsShown(popup)) {
+      popup->OnPressedButtonExit();
+      return;
+    }
   }
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardEvent1);
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(E::backBoard(), LoadBoardMode::Single));
@@ -120,9 +144,13 @@ void Board_EventSeasonPassView::OnPurchased(int slot) {
     E::GrantCombo();
     Show(buttonBuyCombo, false);
   } else {
-    GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + iapValues[static_cast<std::size_t>(slot)]);
+    const int coins = iapValues[static_cast<std::size_t>(slot)];
+    GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + coins);
     ShowBalance();
     ShowRows();
+    if (IsShown(popupBuyEventCoins)) popupBuyEventCoins->OnPressedButtonExit();
+    if (engine::Transform* from = allPackPoints[static_cast<std::size_t>(slot)].get())
+      Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::EventCoin1, *from, cointPoint.get(), 0.4f, std::min(coins, 30));
   }
   if (const int points = IAP_Manager::GetVipPoint(listIdPurchase[static_cast<std::size_t>(slot)]); points >= 1)
     ShowReachVipNotice(Board_Vip::ReachVip(points));

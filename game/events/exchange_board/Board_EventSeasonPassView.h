@@ -1,8 +1,9 @@
 #pragma once
 // The event-coin exchange board: the 20 exchange rows with their prices and stocks left, the
 // event-coin balance, the time left, the double or combo mark, the exchange popup, the reward
-// cover, and the three event-coin packs and the combo bought through the store. Its state is
-// Board_EventSeasonPass (game/events/timed); the map opens it over itself.
+// cover, the information popup, the buy-more popup with the three event-coin packs (opened by
+// itself once per board from the event's seventh day on) and the combo, bought through the
+// store. Its state is Board_EventSeasonPass (game/events/timed); the map opens it over itself.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/events/exchange_board/Popup_Exchange.h"
 #include "game/events/exchange_board/TabEventPass.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/Board.h"
 
 class Board_EventSeasonPassView : public Board {
@@ -24,6 +26,10 @@ class Board_EventSeasonPassView : public Board {
   engine::Ref<engine::TextLabel> textCoinEvent, textTimeEvent, textTimeDouble, textXEvent;
   engine::Ref<engine::GameObject> objectDouble, buttonBuyCombo, parentTabs, parentRewards, coverRewards;
   engine::Ref<Popup_Exchange> popupExchange;
+  engine::Ref<Popup_Notices> popupInfo, popupBuyEventCoins;
+  std::array<engine::Ref<engine::Transform>, 3> allPackPoints;  // where a bought pack's coins fly from
+  engine::Ref<engine::Transform> cointPoint;                     // the balance they fly to
+  bool isAutoPop = false;  // the buy-more popup opened by itself already
 
   void OpenBoard() override;
   void CloseBoard() override;
@@ -33,6 +39,8 @@ class Board_EventSeasonPassView : public Board {
   void OnBuy(int row, int count);
   void OnPressedButtonBack();
   void OnPressedButtonExitRewardCover();
+  void OnPressedButtonInfo();
+  void OnPressedButtonBuyMoreEventCoins();
   // Buys a pack (slots 0 to 2) or the combo (slot 3) through the store.
   void OnPressedButtonBuy(int slot);
   // A purchase of this board succeeded: the pack's event coins, or the combo.

@@ -157,11 +157,10 @@ void Header(GameObject& root, Board_BattlePassProView& board) {
 }
 
 void Popups(GameObject& root, Board_BattlePassProView& board) {
-  GameObject& levelUp = SceneParts::Child("Popup_BattlePassLevelUp", root);
-  auto& levelUpPopup = levelUp.AddComponent<Popup_BattlePassLevelUp>();
-  const PassTemplateParts::NoticeButtons levelUpButtons =
-      PassTemplateParts::NoticeLook(levelUp, levelUpPopup, "txt_bp_levelup", "txt_bp_levelup_info");
-  levelUpButtons.confirm->SetActive(false);
+  PassTemplateParts::NoticeButtons levelUpButtons{};
+  auto& levelUpPopup = PassTemplateParts::AddNotice<Popup_BattlePassLevelUp>(root, "Popup_BattlePassLevelUp", "txt_bp_levelup",
+                                                                             "txt_bp_levelup_info", true, &levelUpButtons);
+  GameObject& levelUp = levelUpPopup.gameObject();
   levelUpPopup.btnExit = *levelUpButtons.exit;
   levelUpPopup.textLevel = Label(levelUp, "Level", "", {0, -0.4f}, BoardParts::kTitleSize * 1.5f, {3, 1.4f}, kPopupOrder + 2);
   board.popupBattlePassLevelUp = levelUpPopup;

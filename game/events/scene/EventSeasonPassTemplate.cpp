@@ -1,6 +1,7 @@
-// The exchange board's template: the header with the balance, the time left and the double or
-// combo mark; the 20 exchange rows; the three event-coin packs and the combo; the exchange
-// popup with its quantity slider; the footer and the reward cover.
+// The exchange board's template: the header with the balance, the time left, the double or
+// combo mark and the information button; the 20 exchange rows; the buy-more button and the
+// combo; the exchange popup with its quantity slider, the buy-more popup with the three
+// event-coin packs and the information popup; the footer and the reward cover.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -53,6 +54,8 @@ void Header(GameObject& root, Board_EventSeasonPassView& board) {
   SceneParts::Sprite(header, "Panel_Header", {9.4f, 3}, kHeaderOrder);
   Label(header, "Title", "txt_event_exchange", {0, 0.9f}, BoardParts::kTitleSize, {8.6f, 0.9f}, kHeaderOrder + 1);
   board.textCoinEvent = Label(header, "CoinEvent", "", {-3, 0}, BoardParts::kTextSize, {2.4f, 0.6f}, kHeaderOrder + 1);
+  board.cointPoint = board.textCoinEvent->transform();
+  PassTemplateParts::InfoButton(header, {-3.8f, 0.9f}, board, [&board] { board.OnPressedButtonInfo(); }, kHeaderOrder);
   board.textTimeEvent = Label(header, "TimeEvent", "", {1.2f, 0}, BoardParts::kTextSize, {6, 0.6f}, kHeaderOrder + 1);
   GameObject& mark = SceneParts::Child("ObjectDouble", header, {0, -0.8f, -0.01f});
   board.objectDouble = mark;
@@ -63,14 +66,31 @@ void Header(GameObject& root, Board_EventSeasonPassView& board) {
 
 void Offers(GameObject& root, Board_EventSeasonPassView& board) {
   GameObject& offers = SceneParts::Child("PanelIAP", root, {0, -6.45f, -0.5f});
-  for (int slot = 0; slot < 3; ++slot) {
-    ButtonEvents& pack = Button(offers, "Btn_Pack" + std::to_string(slot), "", {-3 + 2.2f * static_cast<float>(slot), 0}, board,
-                                [&board, slot] { board.OnPressedButtonBuy(slot); }, {2, 0.8f}, kHeaderOrder);
-    Caption(pack, "x" + std::to_string(Board_EventSeasonPassView::iapValues[static_cast<std::size_t>(slot)]), kHeaderOrder + 3);
-  }
-  board.buttonBuyCombo = Button(offers, "Btn_Combo", "txt_combo", {3.4f, 0}, board,
-                                [&board] { board.OnPressedButtonBuy(Board_EventSeasonPassView::kComboSlot); }, {2, 0.8f}, kHeaderOrder)
+  Button(offers, "Btn_BuyMore", "txt_buy_event_coins", {-1.9f, 0}, board, [&board] { board.OnPressedButtonBuyMoreEventCoins(); },
+         {3.6f, 0.8f}, kHeaderOrder);
+  board.buttonBuyCombo = Button(offers, "Btn_Combo", "txt_combo", {2.4f, 0}, board,
+                                [&board] { board.OnPressedButtonBuy(Board_EventSeasonPassView::kComboSlot); }, {2.4f, 0.8f}, kHeaderOrder)
                              .gameObject();
+}
+
+// The buy-more popup: the three event-coin packs, each labelled with its coins.
+void BuyMorePopup(GameObject& root, Board_EventSeasonPassView& board) {
+  PassTemplateParts::NoticeButtons buttons{};
+  auto& popup = PassTemplateParts::AddNotice<Popup_Notices>(root, "PopupBuyEventCoins", "txt_buy_event_coins",
+                                                            "txt_buy_event_coins_info", true, &buttons);
+  GameObject& object = popup.gameObject();
+  buttons.exit->transform().SetLocalPosition({0, -2.4f, 0});
+  for (int slot = 0; slot < 3; ++slot) {
+    ButtonEvents& pack = Button(object, "Btn_Pack" + std::to_string(slot), "", {-2.6f + 2.6f * static_cast<float>(slot), -0.6f}, board,
+                                [&board, slot] { board.OnPressedButtonBuy(slot); }, {2.4f, 1}, kPopupOrder);
+    Caption(pack, "x" + std::to_string(Board_EventSeasonPassView::iapValues[static_cast<std::size_t>(slot)]), kPopupOrder + 3);
+    board.allPackPoints[static_cast<std::size_t>(slot)] = pack.transform();
+  }
+  board.popupBuyEventCoins = popup;
+}
+
+void InfoPopup(GameObject& root, Board_EventSeasonPassView& board) {
+  board.popupInfo = PassTemplateParts::AddNotice<Popup_Notices>(root, "PopupInfo", "txt_event_exchange", "txt_event_exchange_info", false);
 }
 
 void ExchangePopup(GameObject& root, Board_EventSeasonPassView& board) {
@@ -117,6 +137,8 @@ void BuildEventSeasonPassBoard(GameObject& root) {
   Offers(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
   ExchangePopup(root, board);
+  BuyMorePopup(root, board);
+  InfoPopup(root, board);
   root.SetActive(false);
 }
 

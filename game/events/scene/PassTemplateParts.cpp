@@ -118,10 +118,8 @@ NoticeButtons NoticeLook(GameObject& root, Popup_Notices& notice, const char* he
 }
 
 InfoStrip Info(GameObject& root, int cells, const char* header, const char* info) {
-  GameObject& object = SceneParts::Child("PopupInfo", root);
-  auto& popup = object.AddComponent<Popup_Notices>();
-  const NoticeButtons buttons = NoticeLook(object, popup, header, info);
-  buttons.confirm->SetActive(false);
+  auto& popup = AddNotice<Popup_Notices>(root, "PopupInfo", header, info, true);
+  GameObject& object = popup.gameObject();
   popup.textInfo->transform().SetLocalPosition({0, 2.2f, 0});
   constexpr int kColumns = 10;
   GameObject& strip = SceneParts::Child("ParentInfoKills", object, {-3.6f, 1.2f, -0.01f});

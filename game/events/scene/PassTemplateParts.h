@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/events/battlepass_board/Tab_BattlePass.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -47,6 +48,19 @@ struct NoticeButtons {
   engine::GameObject* exit;
 };
 NoticeButtons NoticeLook(engine::GameObject& root, Popup_Notices& notice, const char* header, const char* info);
+
+// A notice object `name` under `root` with a `Notice` component and its look; an info-only
+// notice keeps just its exit button. `buttons`, when given, gets the two buttons.
+template <class Notice>
+Notice& AddNotice(engine::GameObject& root, const std::string& name, const char* header, const char* info, bool infoOnly,
+                  NoticeButtons* buttons = nullptr) {
+  engine::GameObject& object = SceneParts::Child(name, root);
+  auto& notice = object.AddComponent<Notice>();
+  const NoticeButtons made = NoticeLook(object, notice, header, info);
+  if (infoOnly) made.confirm->SetActive(false);
+  if (buttons) *buttons = made;
+  return notice;
+}
 
 // The information popup with a threshold strip of `cells` PointBattlePass cells in rows of
 // ten, its header and info the texts of the keys; the popup and the strip, for the board.

@@ -1,6 +1,7 @@
-// The winner-benefits board's template: the chosen benefit's cell under its cover, the clock's
-// time left, the three clock offers with their stock labels, the choice button, the benefit
-// choice popup (five benefit slots, the marker, the info text, the multiplier offer) and Back.
+// The winner-benefits board's template: the event's dates, the chosen benefit's cell under its
+// cover, the clock's time left, the three clock offers with their time, stock and wait labels,
+// the choice and premium buttons, the benefit choice popup (five benefit slots, the marker, the
+// info text, the multiplier offer) and Back.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -32,14 +33,15 @@ void Offers(GameObject& root, Board_WinnerBenefitsView& board) {
                                            [&board] { board.OnPressedButtonBuyTimeCoinsWithIAP(); }};
   for (std::size_t offer = 0; offer < 3; ++offer) {
     const float x = -2.9f + 2.9f * static_cast<float>(offer);
-    const double minutes = Board_WinnerBenefits::timeValues[offer] / 60;
-    Label(offers, "Time" + std::to_string(offer), "", {x, 1}, BoardParts::kTextSize, {2.6f, 0.6f}, kOrder + 2)
-        .SetText(minutes < 60 ? std::to_string(static_cast<int>(minutes)) + "'" : std::to_string(static_cast<int>(minutes / 60)) + "h");
+    board.allTextTimeValuesOfCoins[offer] =
+        Label(offers, "Time" + std::to_string(offer), "", {x, 1}, BoardParts::kTextSize, {2.6f, 0.6f}, kOrder + 2);
     Button(offers, "Btn_Offer" + std::to_string(offer), captions[offer], {x, 0}, board, presses[offer], kOfferButton, kOrder + 1);
     engine::TextLabel& stock = Label(offers, "Stock" + std::to_string(offer), "", {x, -0.9f}, 3, {2.8f, 0.6f}, kOrder + 2);
     if (offer == 0) board.textFreeStocks = stock;
     else board.allTextStockOfCoins[offer] = stock;
   }
+  board.textTimeNextChanceGems = Label(offers, "NextGems", "", {0, -1.5f}, 3, {2.8f, 0.5f}, kOrder + 2);
+  board.textTimeNextChanceIAP = Label(offers, "NextIAP", "", {2.9f, -1.5f}, 3, {2.8f, 0.5f}, kOrder + 2);
 }
 
 void ChoicePopup(GameObject& root, Board_WinnerBenefitsView& board) {
@@ -76,12 +78,14 @@ void BuildWinnerBenefitsBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_WinnerBenefitsView>();
   BoardParts::Panel(root, {9.4f, 15});
   Label(root, "Title", "txt_winner_benefits", {0, 6.4f}, BoardParts::kTitleSize, {8.6f, 1}, kOrder + 2);
+  board.textTimeEvent = Label(root, "TimeEvent", "", {0, 5.4f}, 2.4f, {8.8f, 0.6f}, kOrder + 2);
   board.boxCoins = BoardParts::RewardCell(root, "BoxCoins", {0, 3.4f, -0.01f}, kOrder + 1);
   board.cover = PassTemplateParts::Marked(root, "Cover", "Icon_Question", {0, 3.4f, -0.2f}, {1.5f, 1.5f}, kOrder + 6);
   board.textBenefitDuration = Label(root, "Duration", "", {0, 1.8f}, BoardParts::kTextSize, {6, 0.7f}, kOrder + 2);
   Button(root, "Btn_SelectBenefits", "txt_select_benefit", {0, 0.6f}, board, [&board] { board.OnPressedButtonSelectBenefits(); },
          {4, 1}, kOrder + 1);
   Offers(root, board);
+  Button(root, "Btn_Premium", "txt_premium", {0, -5.4f}, board, [&board] { board.OnPressedButtonOpenPremium(); }, {4, 1}, kOrder + 1);
   PassTemplateParts::Footer(root, board, [&board] { board.OnPressedButtonBack(); });
   ChoicePopup(root, board);
   root.SetActive(false);

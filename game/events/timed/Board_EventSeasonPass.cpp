@@ -92,6 +92,11 @@ TimeSpan E::GetTimeRemain() {
   return end ? *end - DateTime::Now() : TimeSpan::zero();
 }
 
+bool E::IsBuyMoreDue() {
+  const std::optional<DateTime> start = Stored(KeyStart);
+  return start && -SecondsUntil(*start) >= kBuyMoreAfter;
+}
+
 bool E::IsFirstTimeEvent() { return PlayerPreferences::GetInt("IS_FIRST_TIME_EVENT", 0) == 0; }
 void E::SetFirstTimeEvent(bool value) { PlayerPreferences::SetInt("IS_FIRST_TIME_EVENT", value ? 0 : 1); }
 bool E::IsBuyCombo() { return PlayerPreferences::GetInt("IS_BUY_EVENT_COMBO", 0) == 1; }

@@ -30,6 +30,7 @@ class Board_EventSeasonPass {
   static constexpr int kEventDays = 14;
   static constexpr int kComboDays = 3;
   static constexpr double kOpenDelay = 20 * 60;  // from SetTimeOpen to the next event
+  static constexpr double kBuyMoreAfter = 7 * 86400;  // the board offers more coins by itself from then on
   static constexpr std::string_view KeyStart = "TIME_EVENT_STARTED";
   static constexpr std::string_view KeyEnd = "TIME_EVENT_ENDED";
   static constexpr std::string_view KeyToOpen = "TIME_EVENT_OPEN";
@@ -50,6 +51,8 @@ class Board_EventSeasonPass {
   static void SetTimeOpen();
   // Time left of the running event; zero without a stored end.
   static TimeSpan GetTimeRemain();
+  // Seven days or more have passed since the stored event start (none stored: false).
+  static bool IsBuyMoreDue();
   // The gate of both timed events: true while "IS_FIRST_TIME_EVENT" holds 0.
   static bool IsFirstTimeEvent();
   static void SetFirstTimeEvent(bool value);

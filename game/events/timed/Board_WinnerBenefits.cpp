@@ -26,8 +26,6 @@ struct WinnerStatics {
 };
 
 constexpr std::string_view kStarted = "EVENT_WINNER_BENEFITS_STARTED";
-constexpr std::string_view kStart = "TIME_EVENT_WINNER_BENEFITS_STARTED";
-constexpr std::string_view kEnd = "TIME_EVENT_WINNER_BENEFITS_ENDED";
 using EventClock::kDay;
 using EventClock::SecondsUntil;
 using EventClock::Store;
@@ -60,7 +58,7 @@ bool W::IsRichPlayer() {
 bool W::IsOpen() {
   if (Board_EventSeasonPass::IsFirstTimeEvent()) return false;
   if (IsEventStarted()) {
-    if (EventClock::RunningSecondsLeft(kStart, kEnd, kRepairDays) > 0) return true;
+    if (EventClock::RunningSecondsLeft(W::keyStart, W::keyEnd, kRepairDays) > 0) return true;
     PlayerPreferences::SetString(KeyOpen, "OFF");
     SetComboStarted(false);
     Board_EventSeasonPass::SetTimeOpen();
@@ -75,7 +73,7 @@ bool W::IsOpen() {
     return false;
   }
   SetComboStarted(true);
-  EventClock::StoreRun(kStart, kEnd, kEventDays);
+  EventClock::StoreRun(W::keyStart, W::keyEnd, kEventDays);
   return true;
 }
 

@@ -29,6 +29,8 @@ class Board_WinnerBenefits {
                                                                    "TIME_FOR_BUY_WITH_IAP1"};
   static constexpr int kPackProduct = 52;
   static constexpr std::array<int, 5> valueBenefits = {200, 15, 200, 1, 1};
+  static constexpr std::string_view keyStart = "TIME_EVENT_WINNER_BENEFITS_STARTED";
+  static constexpr std::string_view keyEnd = "TIME_EVENT_WINNER_BENEFITS_ENDED";
   static constexpr std::string_view KeyWinCoins = "KEY_WIN_COINS";
   static constexpr std::string_view KeyOpen = "TIME_EVENT_WINNER_BENEFITS_OPEN";
   static constexpr std::string_view KeyCheckTimer = "TIME_EVENT_WINNER_BENEFITS_CHECK_TIMER";

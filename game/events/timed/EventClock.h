@@ -2,6 +2,7 @@
 // The date keys both timed events keep: moments stored as the packed date text, read as none
 // when unset or empty, and an event's run from today's local midnight.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/foundation/time/DateTime.h"
@@ -17,5 +18,7 @@ double SecondsUntil(DateTime moment);
 void StoreRun(std::string_view startKey, std::string_view endKey, int days);
 // Seconds left of a running event; one that lost either time gets a fresh run of `repairDays`.
 double RunningSecondsLeft(std::string_view startKey, std::string_view endKey, int repairDays);
+// A moment as the device shows a date and time: "3/10/2026 3:05:09 PM".
+std::string ShownText(DateTime moment);
 
 }  // namespace EventClock

@@ -8,6 +8,7 @@
 
 #include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
+#include "game/events/timed/EventClock.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
@@ -123,6 +124,20 @@ TEST_F(TimedEventsTest, APeriodEndsAtItsTimeAndTheComboLengthensTheEventByThreeD
   EXPECT_EQ(E::StageCoinsMultiple(), 3);
 }
 
+TEST_F(TimedEventsTest, TheBoardOffersMoreCoinsByItselfFromTheEventsSeventhDay) {
+  EXPECT_FALSE(E::IsBuyMoreDue()) << "no event start stored";
+  const struct {
+    const char* name;
+    double secondsSinceStart;
+    bool due;
+  } cases[] = {{"a second short of a week", 7 * 86400 - 1, false}, {"a week to the second", 7 * 86400, true},
+               {"ten days", 10 * 86400, true}};
+  for (const auto& c : cases) {
+    StoreAt(E::KeyStart, DateTime::Now().AddSeconds(-c.secondsSinceStart));
+    EXPECT_EQ(E::IsBuyMoreDue(), c.due) << c.name;
+  }
+}
+
 TEST_F(TimedEventsTest, TheWinnersEventOpensOnlyBehindTheGateAtItsTime) {
   PlayerPreferences::SetInt("StageTarget", 19);
   StoreAt(W::KeyOpen, DateTime::Now().AddSeconds(-60));
@@ -220,3 +235,17 @@ TEST_F(TimedEventsTest, AWonStageGetsTheChosenBenefitTimesTheMultiplier) {
 }
 
 }  // namespace
+
+TEST(EventClockText, AMomentReadsAsTheDeviceShowsADateAndTime) {
+  foundation::testing::ManualClockRun run;
+  const struct {
+    unsigned month, day;
+    int hour, minute, second;
+    const char* shown;
+  } cases[] = {{3, 10, 0, 0, 0, "3/10/2026 12:00:00 AM"}, {3, 10, 15, 5, 9, "3/10/2026 3:05:09 PM"},
+               {12, 31, 12, 30, 0, "12/31/2026 12:30:00 PM"}, {1, 1, 11, 59, 59, "1/1/2026 11:59:59 AM"}};
+  for (const auto& c : cases) {
+    run.SetLocal(7, 2026, c.month, c.day, c.hour, c.minute, c.second);
+    EXPECT_EQ(EventClock::ShownText(DateTime::Now()), c.shown);
+  }
+}

@@ -1,11 +1,14 @@
 #include "game/events/winner_board/Board_WinnerBenefitsView.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
+#include "game/events/timed/EventClock.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -13,12 +16,14 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/packs/statics/Premium_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;
 using W = Board_WinnerBenefits;
+using engine::TextLabel;
 
 namespace {
 
@@ -40,9 +45,28 @@ void Notice(const char* header, const char* info) {
 void Board_WinnerBenefitsView::OpenBoard() {
   gameObject().SetActive(true);
   if (popupSelectBenefits) popupSelectBenefits->gameObject().SetActive(false);
-  SelectBennefit(W::IndexBenefit());
   CancelInvoke(&Board_WinnerBenefitsView::UpdateTimers);
   InvokeRepeating(&Board_WinnerBenefitsView::UpdateTimers, 0, 1);
+  for (std::size_t offer = 0; offer < allTextTimeValuesOfCoins.size(); ++offer)
+    if (allTextTimeValuesOfCoins[offer]) allTextTimeValuesOfCoins[offer]->SetText(OfferTimeText(W::timeValues[offer]));
+  SelectBennefit(W::IndexBenefit());
+  if (!activated_) ShowEventDates();
+  activated_ = true;
+}
+
+std::string Board_WinnerBenefitsView::OfferTimeText(double seconds) {
+  const int s = static_cast<int>(seconds);
+  if (s < 60) return std::to_string(s) + " " + LanguageManager::GetText("txt_time_secs");
+  if (s < 3600) return std::to_string(s / 60) + " " + LanguageManager::GetText("txt_time_mins");
+  return std::to_string(s / 3600) + " " + LanguageManager::GetText("txt_time_hours");
+}
+
+void Board_WinnerBenefitsView::ShowEventDates() {
+  if (!textTimeEvent || !W::IsOpen()) return;
+  const std::optional<DateTime> start = EventClock::Stored(W::keyStart), end = EventClock::Stored(W::keyEnd);
+  if (start && end)
+    textTimeEvent->SetText(LanguageManager::GetText("txt_event_time") + ": " + EventClock::ShownText(*start) + " - " +
+                           EventClock::ShownText(*end));
 }
 
 void Board_WinnerBenefitsView::CloseBoard() {
@@ -66,6 +90,8 @@ void Board_WinnerBenefitsView::OnPressedButtonSelectBenefits() {
   popupSelectBenefits->onSelectBennefit = [this](int benefit) { SelectBennefit(benefit); };
   popupSelectBenefits->gameObject().SetActive(true);
 }
+
+void Board_WinnerBenefitsView::OnPressedButtonOpenPremium() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
 
 void Board_WinnerBenefitsView::SelectBennefit(int benefit) {
   Show(cover, benefit < 0);
@@ -115,12 +141,26 @@ void Board_WinnerBenefitsView::ShowOffers() {
                                                      : "<size=6><sprite=4></size> " + LanguageManager::GetText("txt_free");
   if (textFreeStocks)
     textFreeStocks->SetText(StockText(W::RemainingStock(W::Video) > 0 ? free : LanguageManager::GetText("txt_daily_stocks"), W::Video));
-  if (allTextStockOfCoins[W::Gems])
-    allTextStockOfCoins[W::Gems]->SetText(StockText(std::to_string(W::priceOfCoins) + "<sprite=1>", W::Gems));
-  if (allTextStockOfCoins[W::Pack]) allTextStockOfCoins[W::Pack]->SetText(StockText(IAP_Manager::GetConsumablePriceString(W::kPackProduct), W::Pack));
+  ShowStampedOffer(W::Gems, std::to_string(W::priceOfCoins) + "<sprite=1>", textTimeNextChanceGems);
+  ShowStampedOffer(W::Pack, IAP_Manager::GetConsumablePriceString(W::kPackProduct), textTimeNextChanceIAP);
+}
+
+void Board_WinnerBenefitsView::ShowStampedOffer(W::Offer offer, const std::string& price, const engine::Ref<TextLabel>& wait) {
+  const engine::Ref<TextLabel>& stock = allTextStockOfCoins[static_cast<std::size_t>(offer)];
+  if (W::RemainingStock(offer) <= 0) {
+    if (wait) wait->SetText("");
+    if (stock) stock->SetText(StockText(LanguageManager::GetText("txt_daily_stocks"), offer));
+    return;
+  }
+  if (stock) stock->SetText(StockText(price, offer));
+  if (!wait) return;
+  if (W::IsOfferReady(offer)) return wait->SetText("");
+  const double left = std::max(-MyLibrary::GetTotalSecondsTravelTime(W::kOfferStamps[static_cast<std::size_t>(offer)]), 0.0);
+  wait->SetText(LanguageManager::GetText("txt_next") + ":<color=yellow>" + MyLibrary::SecondsToStringHHMMSS(left) + "</color>");
 }
 
 void Board_WinnerBenefitsView::UpdateTimers() {
+  ShowOffers();
   if (!textBenefitDuration) return;
   const std::optional<DateTime> end = ParseDateText(PlayerPreferences::GetString(W::KeyWinCoins, "NONE"));
   textBenefitDuration->SetText(W::IsAvailableWinCoinBonus() && end ? MyLibrary::GetStringTimeSpanNoChar(*end - DateTime::Now()) : "");

@@ -1,12 +1,14 @@
 #pragma once
 // The winner-benefits board: the chosen benefit's cell (a cover while none is chosen), the
-// benefit clock's time left, the three clock offers (a video, gems, a store pack) with their
-// stocks and waits, the benefit choice popup and Back. Its state is Board_WinnerBenefits
-// (game/events/timed); the map opens it over itself.
+// benefit clock's time left, the event's dates, the three clock offers (a video, gems, a store
+// pack) with their times, stocks and waits, the benefit choice popup, the premium offer and
+// Back. Its state is Board_WinnerBenefits (game/events/timed); the map opens it over itself.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLabel.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/events/winner_board/Popup_SelectBenefits.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/Board.h"
@@ -14,11 +16,13 @@
 
 class Board_WinnerBenefitsView : public Board {
  public:
+  using W = Board_WinnerBenefits;
+
   // ---- scene data ----
   engine::Ref<Box_Rewards> boxCoins;
   engine::Ref<engine::GameObject> cover;
-  engine::Ref<engine::TextLabel> textBenefitDuration, textFreeStocks;
-  std::array<engine::Ref<engine::TextLabel>, 3> allTextStockOfCoins;
+  engine::Ref<engine::TextLabel> textTimeEvent, textBenefitDuration, textFreeStocks, textTimeNextChanceGems, textTimeNextChanceIAP;
+  std::array<engine::Ref<engine::TextLabel>, 3> allTextStockOfCoins, allTextTimeValuesOfCoins;
   engine::Ref<Popup_SelectBenefits> popupSelectBenefits;
 
   void OpenBoard() override;
@@ -27,6 +31,7 @@ class Board_WinnerBenefitsView : public Board {
 
   void OnPressedButtonBack();
   void OnPressedButtonSelectBenefits();
+  void OnPressedButtonOpenPremium();
   void OnPressedButtonBuyTimeCoinsWithVideo();
   void OnPressedButtonBuyTimeCoinsWithGems();
   void OnPressedButtonBuyTimeCoinsWithIAP();
@@ -35,6 +40,15 @@ class Board_WinnerBenefitsView : public Board {
   // Every second while the board shows: the clock's time left and the offers' labels.
   void UpdateTimers();
 
+  // An offer's time as the board shows it: 15 minutes read "15 " + the minutes' text.
+  static std::string OfferTimeText(double seconds);
+
  private:
+  void ShowEventDates();
   void ShowOffers();
+  // A stamped offer's stock and wait labels: its price and stock while some is left, with the
+  // wait until it is ready; the day's stock once used up.
+  void ShowStampedOffer(W::Offer offer, const std::string& price, const engine::Ref<engine::TextLabel>& wait);
+
+  bool activated_ = false;
 };

@@ -1,7 +1,8 @@
 // The event-coin exchange, headless, from an input script on a fresh data folder whose store
 // says the timed events' gate is open and an event runs: the home board's map button, the
 // map's event button, the first row's exchange with the popup's plus twice, the exchange, and
-// Back to the map. Screenshots go into screenshots/.
+// Back to the map; and, a week into the event, the buy-more popup that opens by itself and a
+// pack bought from it. Screenshots go into screenshots/.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/DateText.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/events/EventsRun_test.h"
 
@@ -26,16 +28,22 @@ constexpr At kHomeMap{0, 3}, kMapEvent{4.1f, -0.1f}, kFirstRow{3.4f, 5.1f}, kPlu
 constexpr int kMapTap = 320, kEventTap = 420, kRowTap = 520, kPlusTaps = 580, kExchangeTap = 680, kOkTap = 760, kBackTap = 820,
               kEnd = 880;
 
-class EventExchange : public e2e::EventsRun {};
+class EventExchange : public e2e::EventsRun {
+ protected:
+  // A running event behind the open gate, with 100 event coins.
+  void SeedRunningEvent() {
+    PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+    PlayerPreferences::SetInt("RESET_DATA_070220", 1);
+    PlayerPreferences::SetInt("IS_FIRST_TIME_EVENT", 1);  // the timed events' gate, which no flow opens
+    PlayerPreferences::SetInt("IsEventStarted", 1);
+    GameDatas::SetCoinEvent1(100);
+  }
+};
 
 TEST_F(EventExchange, TheMapsEventButtonOpensTheExchangeAndThreeCoinExchangesAreMadeAtOnce) {
   Start({{kMapTap, kHomeMap}, {kEventTap, kMapEvent}, {kRowTap, kFirstRow}, {kPlusTaps, kPlus}, {kPlusTaps + 40, kPlus},
          {kExchangeTap, kExchange}, {kOkTap, kRewardsOk}, {kBackTap, kBack}});
-  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
-  PlayerPreferences::SetInt("RESET_DATA_070220", 1);
-  PlayerPreferences::SetInt("IS_FIRST_TIME_EVENT", 1);  // the timed events' gate, which no flow opens
-  PlayerPreferences::SetInt("IsEventStarted", 1);
-  GameDatas::SetCoinEvent1(100);
+  SeedRunningEvent();
   engine->world().scenes().LoadScene(0);
   RunTo(kEventTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
@@ -56,6 +64,30 @@ TEST_F(EventExchange, TheMapsEventButtonOpensTheExchangeAndThreeCoinExchangesAre
 
   RunTo(kEnd);
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "Back returns to the map";
+}
+
+TEST_F(EventExchange, AWeekIntoTheEventTheBoardOffersMoreCoinsByItselfOnce) {
+  // The buy-more popup's first pack; nothing lies there on the board itself.
+  constexpr At kFirstPack{-2.6f, -0.6f};
+  constexpr int kPackTap = 520, kBackAgain = 700, kReopenTap = 760, kPackAgain = 820, kLast = 900;
+  Start({{kMapTap, kHomeMap}, {kEventTap, kMapEvent}, {kPackTap, kFirstPack}, {kBackAgain, kBack}, {kReopenTap, kMapEvent},
+         {kPackAgain, kFirstPack}});
+  SeedRunningEvent();
+  const DateTime start = DateTime::Now().Date().AddSeconds(-8 * 86400.0);
+  PlayerPreferences::SetString(E::KeyStart, ToDateText(start));
+  PlayerPreferences::SetString(E::KeyEnd, ToDateText(start.AddSeconds(14 * 86400.0)));
+  engine->world().scenes().LoadScene(0);
+
+  RunTo(kPackTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardEvent1);
+  Screenshot("exchange_buymore");
+  RunTo(kBackAgain - 10);
+  EXPECT_EQ(GameDatas::CoinEvent1(), 100 + 900) << "the first pack's coins";
+  Screenshot("exchange_pack_bought");
+
+  RunTo(kLast);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEvent1) << "the exchange opened again";
+  EXPECT_EQ(GameDatas::CoinEvent1(), 100 + 900) << "the popup opens by itself once per board";
 }
 
 }  // namespace
