@@ -12,6 +12,7 @@
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/online/boards/OnlineTemplates.h"
+#include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -38,6 +39,7 @@ void DefineGameScenes() {
   RegisterShopTemplates();
   FillShopSteps();
   FillPacksDailySteps();
+  RegisterComboTemplates();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();

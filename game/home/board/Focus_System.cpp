@@ -5,6 +5,7 @@
 #include "game/daily/quests/Board_Quest.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/packs/combo_tabs/TimeFreeRewardPack.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -17,7 +18,7 @@ bool IsQuestToClaim() { return Board_Quest::IsFocus(); }
 // The VIP gift of the current level waits to be claimed today.
 bool IsVipFreeReady() { return GameDatas::PlayerVipLevel() > 0 && !Board_Vip::IsGetVipFree(); }
 bool IsVideoPackOnHome() { return Popup_WatchVideos::IsAutoPopOnHome(); }
-bool IsTimedAdReady() { return false; }       // TimeFreeRewardPack.IsTimeAdsReady
+bool IsTimedAdReady() { return TimeFreeRewardPack::IsTimeAdsReady(); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ class GameObject;
 class Menu_Bar : public engine::Component {
  public:
   // ---- scene data ----
-  bool cardsLocked = true;  // the combo board comes with the packs
+  bool cardsLocked = false;  // locked, the first button shows the coming-soon notice instead of the combo board
   engine::Ref<engine::GameObject> bar;  // the buttons
   engine::Ref<engine::GameObject> markHome;
   engine::Ref<engine::GameObject> markQuest;

@@ -97,7 +97,9 @@ void BuildHomeScene() {
                             {BoardID::BoardVip, "Board_Vip"},
                             {BoardID::BoardRanks, "Board_Ranks"},
                             {BoardID::BoardSurvival, "Board_Survival"},
-                            {BoardID::BoardObstacle, "Board_Obstacle"}});
+                            {BoardID::BoardObstacle, "Board_Obstacle"},
+                            {BoardID::BoardCombo, "Board_Combo"},
+                            {BoardID::BoardMiniCombo, "Board_MiniCombo"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

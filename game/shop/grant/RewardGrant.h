@@ -66,6 +66,9 @@ class RewardGrant {
   CoverSettlement PayLeftover() { return CloseCover(); }
 
   int pendingVipPoints() const { return pending_.vipPoints; }
+  // Hands the remembered product's VIP points to the VIP levels now (with the reach-VIP notice
+  // on a rise), for a board that grants its bundle cell by cell.
+  void HandOnProductPoints();
 
  private:
   struct Pending {
@@ -75,7 +78,6 @@ class RewardGrant {
   };
   void GrantDevices(int index, int amount, engine::Random& random, std::vector<GrantedCell>& cells);
   void GrantCards(int index, int amount, CardForm form, engine::Random& random, std::vector<GrantedCell>& cells);
-  void HandOnProductPoints();
   std::string PendingKey() const;
   void LoadPending();
   void StorePending() const;

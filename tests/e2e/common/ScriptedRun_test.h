@@ -4,9 +4,15 @@
 // of the current frame into screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -49,6 +55,24 @@ inline void KeepVideoOfferShut() {
   DailyReset::Fill(DailyReset::Step::WatchVideosOldResetDaily, [] {});
   Popup_WatchVideosOld::isAppear() = true;
   MyLibrary::SetTimeNowLocalTime(Shop_Gifts::kDailyKey);
+}
+
+// Frames until done, for at most two seconds of real time (the store answers from its own thread).
+inline void FramesUntil(engine::Engine& engine, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!done() && std::chrono::steady_clock::now() < until) {
+    engine.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// A finger pressed on the object's position for 3 frames, then `settle` frames after the release.
+inline void TapObject(engine::Engine& engine, const engine::GameObject& target, int settle = 20) {
+  const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
+  for (int i = 0; i < 3; ++i) engine.Frame();
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::FingerUp(0));
+  for (int i = 0; i < settle; ++i) engine.Frame();
 }
 
 // Saves the frame as screenshots/<name>.png.

@@ -1,0 +1,55 @@
+#include "game/packs/combo_packs/PackCells.h"
+
+#include <sstream>
+
+#include "game/packs/combo_offers/BuffetBundles.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/RewardCells.h"
+#include "game/ui/rewards/Box_Rewards.h"
+
+namespace PackCells {
+namespace {
+
+constexpr int kFirstDrone = 20001;
+
+}  // namespace
+
+bool DrawSlot(Box_Rewards& cell, int slotValue, const Shop_Pack& bundle, int rankDevice, int rankDrone) {
+  cell.id = slotValue;
+  switch (BuffetBundles::KindOf(slotValue)) {
+    case BuffetBundles::SlotKind::Empty: cell.SetInfo(DataShopPack::RankFrame(0), {}, 0, false, 1, {}); return false;
+    case BuffetBundles::SlotKind::Reward: {
+      const int amount = slotValue < Shop_Pack::kRewardIndices ? Shop_Pack::GetValueByIndex(bundle, slotValue) : 0;
+      if (amount > 0) RewardCells::Show(cell, slotValue, amount, CellPlace::DayCell);
+      cell.id = slotValue;
+      return true;
+    }
+    case BuffetBundles::SlotKind::Device:
+      cell.SetInfo(DataShopPack::RankFrame(rankDevice), DataShopPack::DeviceIcon(slotValue), 1, false, 1, {});
+      return true;
+    case BuffetBundles::SlotKind::Drone:
+      cell.SetInfo(DataShopPack::RankFrame(rankDrone), DataShopPack::SpriteDrone(slotValue), 0, false, 1, {});
+      return true;
+  }
+  return false;
+}
+
+void DrawShip(Box_Rewards& cell, int shipId, int rank) {
+  cell.id = shipId;
+  cell.SetInfo(DataShopPack::RankFrame(rank), shipId > 0 ? DataShopPack::SpritePlayer(shipId) : engine::Sprite{}, 0, false, 1, {});
+}
+
+void DrawCard(Box_Rewards& cell, int id) {
+  const bool drone = id >= kFirstDrone;
+  cell.id = id;
+  cell.SetInfo(DataShopPack::GetBoxSpriteGeneral(drone ? Shop_Pack::DroneCards : Shop_Pack::PlayerCards),
+               drone ? DataShopPack::SpriteDrone(id) : DataShopPack::SpritePlayer(id), 1, true, 1, {});
+}
+
+std::string SaleText(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str() + "<size=4>%</size>";
+}
+
+}  // namespace PackCells

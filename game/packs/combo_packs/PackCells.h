@@ -1,0 +1,23 @@
+#pragma once
+// How the combo boards' packs draw a slot or an offer in a reward cell: a reward kind of the
+// bundle by the reward-cell look, a device in the frame of its rank, a drone or a ship in the
+// frame of its rank, an empty slot as the bare rank-0 frame.
+#include <string>
+
+#include "game/shop/catalogue/Shop_Pack.h"
+
+class Box_Rewards;
+
+namespace PackCells {
+
+// A slot value (BuffetBundles' encoding) drawn in `cell`; a reward kind the bundle does not
+// hold leaves the cell as it was. Answers whether the slot holds something.
+bool DrawSlot(Box_Rewards& cell, int slotValue, const Shop_Pack& bundle, int rankDevice, int rankDrone);
+// A ship in the frame of `rank`, no count; id below 1: the empty frame of `rank`.
+void DrawShip(Box_Rewards& cell, int shipId, int rank);
+// A card of a ship (below 20000) or a drone, one each, cards badge on.
+void DrawCard(Box_Rewards& cell, int id);
+// A sale label: the value in the default number format and a small "%" ("500<size=4>%</size>").
+std::string SaleText(float value);
+
+}  // namespace PackCells

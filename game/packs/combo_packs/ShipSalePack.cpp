@@ -1,0 +1,185 @@
+#include "game/packs/combo_packs/ShipSalePack.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/services/purchases/InAppStore.h"
+#include "game/ads_analytics/analytics/TestFeature.h"
+#include "game/daily/common/DailyCells.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/hangar/models/ShipModel.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/packs/combo_offers/ComboOffers.h"
+#include "game/packs/combo_packs/PackCells.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/RewardCells.h"
+#include "game/shop/grant/RewardGrant.h"
+#include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/scroll/ScrollViewFixed.h"
+
+using language::LanguageManager;
+
+namespace {
+
+constexpr int kFirstShip = 10001;
+constexpr int kFirstBadgeRank = 3;
+
+std::string ShipName(int id) { return LanguageManager::GetText("txt_plane_name_" + std::to_string(id)); }
+
+void ShowBadges(const std::vector<engine::Ref<engine::GameObject>>& badges, int rank, int firstRank) {
+  for (std::size_t i = 0; i < badges.size(); ++i) DailyCells::Show(badges[i], rank == static_cast<int>(i) + firstRank);
+}
+
+}  // namespace
+
+// ---- a page ----
+
+void ShipSalePackItem::SetFixedRewards(int level) {
+  const Shop_Pack bundle = ShipSalePack::Bundle(level);
+  const std::vector<int> kinds = Shop_Pack::GetListIndexRewards(bundle);
+  for (std::size_t c = 1; c < allBoxRewards.size(); ++c) {
+    if (!allBoxRewards[c]) continue;
+    const bool shown = c - 1 < kinds.size();
+    allBoxRewards[c]->gameObject().SetActive(shown);
+    if (shown) RewardCells::Show(*allBoxRewards[c], kinds[c - 1], Shop_Pack::GetValueByIndex(bundle, kinds[c - 1]), CellPlace::DayCell);
+  }
+}
+
+void ShipSalePackItem::SetDisplay(int idPlayer, int rank, int level) {
+  SetFixedRewards(level);
+  DailyCells::SetText(textSale, PackCells::SaleText(ComboOffers::saleValues[static_cast<std::size_t>(std::clamp(level, 0, 2))]));
+  ShowBadges(rankObjects, rank, kFirstBadgeRank);
+  DailyCells::SetText(textName, Morvix::Utility::FormatText("<size=6.5><color=#FFE527>{0}</color></size>, {1}",
+                                                            {Morvix::Utility::UpperCase(ShipName(idPlayer)), LanguageManager::GetText("txt_coin_and_gem")}));
+  if (parentPlayers) ShipModel::Show(*parentPlayers, idPlayer);
+  if (!allBoxRewards.empty() && allBoxRewards[0]) PackCells::DrawShip(*allBoxRewards[0], idPlayer, rank);
+}
+
+// ---- the carousel ----
+
+Shop_Pack ShipSalePack::Bundle(int level) {
+  const auto l = static_cast<std::size_t>(std::clamp(level, 0, 2));
+  return Shop_Pack::Of({{Shop_Pack::Gcoins, ComboOffers::coinValues[l]}, {Shop_Pack::Gems, ComboOffers::gemValues[l]}});
+}
+
+void ShipSalePack::SetPack(const std::string&, int lvl, const std::vector<Player_Info>& ships) {
+  allShipPacks = ships;
+  level = lvl;
+  const int n = Pages();
+  DailyCells::Show(btnPrev, false);
+  DailyCells::Show(btnNext, n > 1);
+  // The template holds a dot and a page for each of the (at most three) offers.
+  if (parentIndicators) {
+    for (int i = 0; i < parentIndicators->childCount(); ++i) {
+      engine::GameObject& dot = parentIndicators->GetChild(i)->gameObject();
+      dot.transform().SetLocalPosition({static_cast<float>(1 - n) * 0.25f + kDotStep * static_cast<float>(i), 0, 0});
+      dot.SetActive(i < n);
+    }
+  }
+  if (parentPacks) {
+    const engine::Camera* camera = engine::Camera::main();
+    const float distance = camera ? 2 * camera->orthographicSize() * camera->aspect() : 14.4f;
+    for (int i = 0; i < parentPacks->childCount(); ++i) {
+      engine::GameObject& page = parentPacks->GetChild(i)->gameObject();
+      page.SetActive(i < n);
+      page.transform().SetLocalPosition({distance * static_cast<float>(i), 0, 0});
+      if (i >= n) continue;
+      const Player_Info& ship = allShipPacks[static_cast<std::size_t>(i)];
+      if (auto* item = page.GetComponent<ShipSalePackItem>()) item->SetDisplay(ship.id, ComboOffers::ShipRank(ship.id, level), level);
+    }
+    if (scrollViewHorizontal) {
+      scrollViewHorizontal->indexMaxScreens = std::max(n - 1, 0);
+      scrollViewHorizontal->twoObjectsDistance = distance;
+    }
+  }
+  if (indexIndicator < 0 || indexIndicator >= n) indexIndicator = n - 1;
+  if (scrollViewHorizontal) {
+    scrollViewHorizontal->onChangedScreen = [self = engine::Ref<ShipSalePack>(*this)](int page) {
+      if (self) self->OnChangeScreen(page);
+    };
+    scrollViewHorizontal->SetToScreen(std::max(indexIndicator, 0), false);
+  }
+  OnChangeScreen(std::max(indexIndicator, 0));
+}
+
+void ShipSalePack::OnChangeScreen(int index) {
+  indexIndicator = index;
+  if (indicatorSelected && parentIndicators && index < parentIndicators->childCount()) {
+    const engine::Vector3 at = parentIndicators->GetChild(index)->localPosition();
+    indicatorSelected->transform().SetLocalPosition({at.x, at.y, at.z - 0.1f});
+  }
+  DailyCells::Show(btnNext, index < Pages() - 1);
+  DailyCells::Show(btnPrev, index > 0);
+}
+
+void ShipSalePack::StepTo(int index) {
+  if (index < 0 || index >= Pages()) return;
+  if (scrollViewHorizontal) scrollViewHorizontal->SetToScreen(index, false);
+  OnChangeScreen(index);
+}
+
+void ShipSalePack::OnClickNext() { StepTo(indexIndicator + 1); }
+void ShipSalePack::OnClickPrev() { StepTo(indexIndicator - 1); }
+
+void ShipSalePack::Drag(bool on) {
+  if (scrollView) scrollView->SetEnableScrollView(on);
+}
+
+void ShipSalePack::OnPressedButtonBuy() {
+  if (allShipPacks.empty()) return;
+  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<ShipSalePack>(*this), product = idProduct](const engine::PurchaseResult* bought) {
+    if (self) self->OnPurchased(product, bought != nullptr);
+  });
+}
+
+void ShipSalePack::OnPurchased(int product, bool success) {
+  Drag(true);
+  if (!success || indexIndicator < 0 || indexIndicator >= Pages()) return;
+  const int id = allShipPacks[static_cast<std::size_t>(indexIndicator)].id;
+  Player_Saved_Datas::SetPlayerUnlocked(id, static_cast<int>(PurchaseType::IAP));
+  Player_Saved_Datas::SetPlayerRank(id, ComboOffers::ShipRank(id, level));
+  RewardGrant grant(*this, GrantBoard::ShipSalePack);
+  grant.RememberProduct(product);
+  engine::Random random;
+  const std::vector<GrantedCell> cells = grant.Grant(Bundle(level), CardForm::Spread, random);
+  grant.CloseCover();  // the product's points went with the grant
+  if (listRewards) {
+    int used = 0;
+    for (const GrantedCell& cell : cells)
+      if (Box_Rewards* box = DailyCells::CellAt(*listRewards, used++)) DailyCells::Show(*box, cell);
+    DailyCells::HideFrom(*listRewards, used);
+    listRewards->gameObject().SetActive(true);
+  }
+  DailyCells::Show(coverRewards, true);
+  Drag(false);
+}
+
+void ShipSalePack::OnPressedButtonExitRewardCover() {
+  if (listRewards) listRewards->gameObject().SetActive(false);
+  DailyCells::Show(coverRewards, false);
+  Drag(true);
+  UnlockPlayer();
+}
+
+void ShipSalePack::UnlockPlayer() {
+  const int id = indexIndicator >= 0 && indexIndicator < Pages() ? allShipPacks[static_cast<std::size_t>(indexIndicator)].id : 0;
+  if (!popup_NewPlayer || id < kFirstShip) {
+    if (onBuy) onBuy();
+    return;
+  }
+  Drag(false);
+  const auto avatar = static_cast<std::size_t>(id - kFirstShip);
+  popup_NewPlayer->animEventCallback = [self = engine::Ref<ShipSalePack>(*this)] {
+    if (!self) return;
+    self->Drag(true);
+    if (self->onBuy) self->onBuy();
+  };
+  popup_NewPlayer->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
+                            DataShopPack::SpritePlayer(id), DataShopPack::RankFrame(ComboOffers::ShipRank(id, level)), ShipName(id),
+                            avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{}, id);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The ship sale pack of the combo board's first tab: a carousel with one page per offered ship,
+// each showing the ship at the rank the pack grants and the level's coins and gems. Buying
+// grants the ship of the page shown with the coins and gems, shows them on a cover, announces
+// the ship and calls `onBuy`.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLabel.h"
+#include "game/hangar/ships/Data_Players.h"
+#include "game/shop/catalogue/Shop_Pack.h"
+
+class Box_Rewards;
+class Popup_NewPlayer;
+class ScrollViewFixed;
+namespace Quorlan {
+class ScrollView;
+}
+
+// One page of the carousel.
+class ShipSalePackItem : public engine::Component {
+ public:
+  engine::Ref<engine::TextLabel> textName, textSale;
+  engine::Ref<engine::Transform> parentPlayers;
+  std::vector<engine::Ref<engine::GameObject>> rankObjects;  // badges for ranks 3, 4, 5
+  std::vector<engine::Ref<Box_Rewards>> allBoxRewards;       // cell 0 the ship, then the fixed rewards
+
+  void SetDisplay(int idPlayer, int rank, int level);
+  void SetFixedRewards(int level);
+};
+
+class ShipSalePack : public engine::Component {
+ public:
+  static constexpr float kDotStep = 0.5f;
+
+  // ---- scene data ----
+  engine::Ref<engine::GameObject> btnNext, btnPrev;
+  engine::Ref<ScrollViewFixed> scrollViewHorizontal;
+  engine::Ref<engine::Transform> parentPacks, parentIndicators;
+  engine::Ref<engine::GameObject> indicatorSelected;
+  engine::Ref<engine::Transform> listRewards;
+  engine::Ref<engine::GameObject> coverRewards;
+
+  // ---- set by the host ----
+  engine::Ref<Quorlan::ScrollView> scrollView;
+  engine::Ref<Popup_NewPlayer> popup_NewPlayer;
+  std::vector<engine::Sprite> listPlayerAvatars;
+  std::function<void()> onBuy;
+  int idProduct = -1;
+
+  std::vector<Player_Info> allShipPacks;
+  int level = 0;
+  int indexIndicator = -1;  // the page shown; -1 before the first layout
+
+  // The bundle of a level: its coins and gems.
+  static Shop_Pack Bundle(int level);
+
+  void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& ships);
+  void OnClickNext();
+  void OnClickPrev();
+  void OnChangeScreen(int index);
+  void OnPressedButtonBuy();
+  void OnPurchased(int product, bool success);
+  void OnPressedButtonExitRewardCover();
+
+ private:
+  int Pages() const { return static_cast<int>(allShipPacks.size()); }
+  void StepTo(int index);
+  void UnlockPlayer();
+  void Drag(bool on);
+};

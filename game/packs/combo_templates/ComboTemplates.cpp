@@ -1,0 +1,215 @@
+#include "game/packs/combo_templates/ComboTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/daily/scene/DailyParts.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/packs/combo_board/Board_ComboView.h"
+#include "game/packs/combo_packs/ItemBuffetPack.h"
+#include "game/packs/combo_packs/Popup_SelectItemCombo.h"
+#include "game/packs/combo_packs/ShipSalePack.h"
+#include "game/packs/combo_packs/TimeFreeRewardPackView.h"
+#include "game/shop/cells/ShopScroll.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/scroll/ScrollViewFixed.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+using namespace DailyParts;
+
+namespace {
+
+constexpr float kTop = 7.2f, kBottom = -7.4f;
+constexpr int kSalePages = 3;  // a tab offers at most three ships
+constexpr int kPopupOrder = kCoverOrder + 30;
+// Section heights in layout order: trial sale, ship sale, fighter buffet, supply buffet, free supplies.
+constexpr float kSectionHeights[] = {0, 7.4f, 0, 6.2f, 5};
+
+std::string Numbered(const char* name, int i) { return name + std::to_string(i); }
+
+// A reward cell inside a button: tapping the cell calls `onClick`.
+Box_Rewards& CellButton(GameObject& parent, const std::string& name, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick,
+                        int order = kOrder) {
+  ButtonEvents& button = Btn(parent, name, "", at, owner, std::move(onClick), {1.6f, 1.6f}, order);
+  Box_Rewards& cell = BoardParts::RewardCell(button.gameObject(), "Cell", {0, 0, -0.05f}, order + 3);
+  return cell;
+}
+
+GameObject& Mark(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size, int order) {
+  GameObject& mark = SceneParts::Child(name, parent, {});
+  SceneParts::Sprite(mark, sprite, size, order);
+  mark.SetActive(false);
+  return mark;
+}
+
+// The section holder `name` at the list's top, with its title and its tab's timer (if any).
+GameObject& Section(Board_ComboView& board, GameObject& list, const char* name, const std::string& title, int timer) {
+  GameObject& section = SceneParts::Child(name, list, {});
+  board.sections.emplace_back(section);
+  if (!title.empty()) Label(section, "Title", {-1.6f, -0.5f}, 4.5f, {6, 0.8f}, kOrder, title);
+  if (timer >= 0) board.allTextTimers[static_cast<std::size_t>(timer)] = Label(section, "Timer", {3.2f, -0.5f}, 3.5f, {3.6f, 0.6f});
+  return section;
+}
+
+void BuildSalePage(GameObject& page) {
+  auto& item = page.AddComponent<ShipSalePackItem>();
+  item.textName = Label(page, "Name", {0, 1.6f}, 3.6f, {9, 0.7f});
+  item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
+  GameObject& model = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f});
+  item.parentPlayers = model.transform();
+  for (int rank = 3; rank <= 5; ++rank) item.rankObjects.emplace_back(Mark(page, Numbered("Rank", rank), Numbered("Badge_Rank", rank), {0.9f, 0.9f}, kOrder + 4));
+  for (int c = 0; c < 3; ++c) {
+    Box_Rewards& cell = BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder);
+    item.allBoxRewards.emplace_back(cell);
+  }
+}
+
+void BuildShipSale(Board_ComboView& board, GameObject& root, GameObject& section) {
+  for (int level = 0; level < 3; ++level) {
+    GameObject& object = SceneParts::Child(Numbered("Pack", level), section, {0, -3.8f, 0});
+    auto& pack = object.AddComponent<ShipSalePack>();
+    GameObject& pages = SceneParts::Child("Pages", object, {});
+    for (int p = 0; p < kSalePages; ++p) BuildSalePage(SceneParts::Child(Numbered("Page", p), pages, {}));
+    pack.parentPacks = pages.transform();
+    auto& pager = object.AddComponent<ScrollViewFixed>();
+    pager.moveParent = pages.transform();
+    pager.minDistanceToScroll = 0.5f;
+    pager.workField = {5, 2.5f};
+    pack.scrollViewHorizontal = pager;
+    GameObject& dots = SceneParts::Child("Indicators", object, {0, -2.2f, -0.1f});
+    for (int p = 0; p < kSalePages; ++p) SceneParts::Sprite(SceneParts::Child(Numbered("Dot", p), dots, {}), "Dot", {0.25f, 0.25f}, kOrder + 2);
+    pack.parentIndicators = dots.transform();
+    GameObject& marker = SceneParts::Child("Selected", dots, {});
+    SceneParts::Sprite(marker, "Dot_Selected", {0.3f, 0.3f}, kOrder + 3);
+    pack.indicatorSelected = marker;
+    pack.btnPrev = Btn(object, "Btn_Prev", "", {-4.6f, -0.6f}, pack, [&pack] { pack.OnClickPrev(); }, {0.8f, 1.2f}).gameObject();
+    pack.btnNext = Btn(object, "Btn_Next", "", {4.6f, -0.6f}, pack, [&pack] { pack.OnClickNext(); }, {0.8f, 1.2f}).gameObject();
+    Btn(object, "Btn_Buy", "txt_buy", {3, -2.9f}, pack, [&pack] { pack.OnPressedButtonBuy(); });
+    const Cover cover = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
+    cover.cover->SetName(Numbered("CoverShipSale", level));
+    pack.coverRewards = *cover.cover;
+    pack.listRewards = *cover.list;
+    board.shipSalePacks.emplace_back(pack);
+  }
+}
+
+Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
+  GameObject& object = SceneParts::Child("Popup_SelectItemCombo", root, {0, 0, -5});
+  auto& popup = object.AddComponent<Popup_SelectItemCombo>();
+  SceneParts::Sprite(object, "Panel_Notice", {10, 15}, kPopupOrder);
+  Label(object, "Title", {0, 6.8f}, 5, {8, 0.8f}, kPopupOrder, "txt_items");
+  for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
+    const float x = -2.7f + 1.8f * static_cast<float>(s);
+    popup.allSlots.emplace_back(CellButton(object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }, kPopupOrder));
+  }
+  popup.slotSelected = Mark(object, "SlotSelected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
+  popup.textName = Label(object, "Name", {0, 4.1f}, 4, {9, 0.7f}, kPopupOrder);
+  popup.textInfo = Label(object, "Info", {0, 3.4f}, 3, {9, 0.6f}, kPopupOrder);
+  GameObject& stats = SceneParts::Child("Stats", object, {0, 2.6f, 0});
+  popup.textStatHeader1 = Label(stats, "Header1", {-2.4f, 0.3f}, 3, {4, 0.5f}, kPopupOrder);
+  popup.textStatDetail1 = Label(stats, "Detail1", {-2.4f, -0.3f}, 2.6f, {4, 0.5f}, kPopupOrder);
+  popup.textStatHeader2 = Label(stats, "Header2", {2.4f, 0.3f}, 3, {4, 0.5f}, kPopupOrder);
+  popup.textStatDetail2 = Label(stats, "Detail2", {2.4f, -0.3f}, 2.6f, {4, 0.5f}, kPopupOrder);
+  stats.SetActive(false);
+  popup.parentStats = stats;
+  struct List {
+    const char* name;
+    float y;
+    int cells;
+    std::vector<engine::Ref<BuffetItem>>& into;
+  };
+  for (const List& list : {List{"Items", 1.2f, 5, popup.itemCells}, List{"Devices", -0.9f, 5, popup.deviceCells},
+                           List{"Drones", -3, 3, popup.droneCells}}) {
+    GameObject& holder = SceneParts::Child(list.name, object, {0, list.y, 0});
+    for (int c = 0; c < list.cells; ++c) {
+      const float x = (static_cast<float>(c) - static_cast<float>(list.cells - 1) / 2) * 1.8f;
+      auto made = std::make_shared<engine::Ref<BuffetItem>>();  // the cell's item, made right after its button
+      Box_Rewards& cell = CellButton(holder, Numbered("Cell", c), {x, 0}, popup, [&popup, made] {
+        if (*made) popup.OnPressedButtonCell(**made);
+      }, kPopupOrder);
+      auto& item = cell.transform().parent()->gameObject().AddComponent<BuffetItem>();
+      *made = item;
+      list.into.emplace_back(item);
+    }
+  }
+  popup.selectObject = Mark(object, "Selected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
+  popup.btnNext = Btn(object, "Btn_Next", "txt_next", {2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonNext(); }, {3, 1}, kPopupOrder).gameObject();
+  popup.btnConfirm =
+      Btn(object, "Btn_Confirm", "txt_confirm", {2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonConfirm(); }, {3, 1}, kPopupOrder).gameObject();
+  Btn(object, "Btn_Cancel", "txt_cancel", {-2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonCancel(); }, {3, 1}, kPopupOrder);
+  object.SetActive(false);
+  return popup;
+}
+
+void BuildSupplyBuffet(Board_ComboView& board, GameObject& root, GameObject& section) {
+  GameObject& object = SceneParts::Child("Pack0", section, {0, -3.2f, 0});
+  auto& pack = object.AddComponent<ItemBuffetPack>();
+  pack.textName = Label(object, "Name", {-1.6f, 2.7f}, 4.5f, {6, 0.8f});
+  pack.textSale = Label(object, "Sale", {3.6f, 1.9f}, 4.5f, {2.4f, 0.8f});
+  for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
+    const float x = -3.3f + 2.2f * static_cast<float>(s);
+    Box_Rewards& cell = CellButton(object, Numbered("Slot", s), {x, 0.3f}, pack, [&pack, s] { pack.OnClickChangeItems(s); });
+    pack.allBoxRewards.emplace_back(cell);
+    GameObject& dot = SceneParts::Child("Empty", cell.gameObject(), {0, 0, -0.1f});
+    SceneParts::Sprite(dot, "Icon_Plus", {0.6f, 0.6f}, kOrder + 8);
+    pack.allDotObjects.emplace_back(dot);
+    pack.allChangeObjects.emplace_back(Mark(cell.gameObject(), "Change", "Icon_Change", {0.5f, 0.5f}, kOrder + 8));
+  }
+  ButtonEvents& buy = Btn(object, "Btn_Buy", "txt_buy", {0, -1.8f}, pack, [&pack] { pack.OnPressedButtonBuy(); }, {3.4f, 1});
+  pack.btnRend = buy.gameObject().GetComponent<engine::SpriteRenderer>();
+  pack.popupItemSelect = BuildItemChoice(root);
+  const Cover cover = RewardCover(root, 6, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
+  cover.cover->SetName("CoverSupplyBuffet");
+  pack.coverRewards = *cover.cover;
+  pack.listRewards = *cover.list;
+  board.itemBuffetPacks.emplace_back(pack);
+}
+
+void BuildFreeSupplies(Board_ComboView& board, GameObject& root, GameObject& section) {
+  GameObject& object = SceneParts::Child("FreeSupplies", section, {0, -2.6f, 0});
+  auto& pack = object.AddComponent<TimeFreeRewardPackView>();
+  for (int s = 0; s < TimeFreeRewardPack::kSlots; ++s)
+    pack.allBoxRewards.emplace_back(BoardParts::RewardCell(object, Numbered("Card", s), {-3.3f + 2.2f * static_cast<float>(s), 0.5f, 0}, kOrder));
+  pack.textTimer = Label(object, "Timer", {-1.6f, -1.3f}, 3.5f, {5, 0.6f});
+  Btn(object, "Btn_Collect", "txt_collect", {2.8f, -1.3f}, pack, [&pack] { pack.OnCollect(); }, {2.8f, 0.9f});
+  GameObject& cover = SceneParts::Child("Cover", object, {2.8f, -1.3f, -0.2f});
+  SceneParts::Sprite(cover, "Cover_Button", {2.9f, 1}, kOrder + 12);
+  pack.coverObject = cover;
+  pack.tagObject = Mark(object, "Tag_Free", "Tag_Free", {1.2f, 0.5f}, kOrder + 12);
+  const Cover rewards = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
+  rewards.cover->SetName("CoverFreeSupplies");
+  pack.coverRewards = *rewards.cover;
+  pack.listRewards = *rewards.list;
+  board.freeSupplies = pack;
+}
+
+void BuildBoard(GameObject& root, ComboBoardKind kind) {
+  auto& board = root.AddComponent<Board_ComboView>();
+  board.kind = kind;
+  BoardParts::Panel(root, {10.6f, 18.6f});
+  Label(root, "Title", {0, 8.4f}, 6, {8, 1}, kOrder, "txt_cards");
+  board.textDailyTimer = Label(root, "DailyTimer", {3.4f, 7.7f}, 3, {3, 0.5f});
+  const ShopScroll scroll = ShopScroll::Build(root, kTop, kBottom);
+  board.scrollView = scroll.scrollView;
+  board.boxBound = scroll.boxBound;
+  board.boxContent = scroll.boxContent;
+  board.parentView = scroll.parentView;
+  GameObject& list = scroll.parentView->gameObject();
+  Section(board, list, "TrialSale", "", -1).SetActive(false);
+  BuildShipSale(board, root, Section(board, list, "ShipFixed", "txt_name_pack", 0));
+  Section(board, list, "ShipFreeSelect", "", 1).SetActive(false);
+  BuildSupplyBuffet(board, root, Section(board, list, "ItemFreeSelect", "", 2));
+  BuildFreeSupplies(board, root, Section(board, list, "FreeCards", "txt_free_supplies", -1));
+  board.sectionHeights.assign(std::begin(kSectionHeights), std::end(kSectionHeights));
+  Btn(root, "Btn_Back", "txt_back", {0, -8.4f}, board, [&board] { board.OnPressedButtonBack(); }, {3, 1});
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterComboTemplates() {
+  engine::Resources::RegisterTemplate(Board_ComboView::kMainTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Main); });
+  engine::Resources::RegisterTemplate(Board_ComboView::kMiniTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Mini); });
+}
