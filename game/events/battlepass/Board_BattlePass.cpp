@@ -7,6 +7,7 @@
 #include "game/events/battlepass/PassKeys.h"
 #include "game/events/battlepass/PassSeason.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
@@ -118,5 +119,13 @@ int Board_BattlePass::DailyShowPromoIAP() { return PlayerPreferences::GetInt("Is
 void Board_BattlePass::SetDailyShowPromoIAP(int value) { PlayerPreferences::SetInt("IsDailyPromoIAP", value); }
 bool Board_BattlePass::IsBattlePassGetFreePremium() { return Flag("IS_GET_FREE_PREMIUM_BATTLEPASS"); }
 void Board_BattlePass::SetBattlePassGetFreePremium(bool value) { SetFlag("IS_GET_FREE_PREMIUM_BATTLEPASS", value); }
+
+bool Board_BattlePass::TakeFreePremium() {
+  if (IsBattlePassGetFreePremium() || IndexUnlocked() < kLevels - 1) return false;
+  SetBattlePassGetFreePremium(true);
+  GameDatas::SetProExpiryDateTime(kFreePremiumSeconds);
+  GameDatas::SetIsCollectPremiumDailyGift(false);
+  return true;
+}
 
 BoardID& Board_BattlePass::backBoard() { return foundation::RunState<BattlePassStatics>().backBoard; }

@@ -19,6 +19,7 @@ class Board_BattlePass {
   static constexpr double timeToReset = 1209600;  // a season, in seconds
   static constexpr double timeToStart = 126800;   // the pause between seasons
   static constexpr int kMaxStoredKills = 1000000;
+  static constexpr double kFreePremiumSeconds = 259200;  // the top-level bonus: three days of premium
 
   // ---- kills and levels ----
   static int TotalKillsCount();
@@ -78,6 +79,10 @@ class Board_BattlePass {
   // The top-level premium bonus, taken once per installation.
   static bool IsBattlePassGetFreePremium();
   static void SetBattlePassGetFreePremium(bool value);
+  // Takes the premium bonus at the last level: three more days of premium membership and
+  // today's premium gift to collect again. False, giving nothing, below the last level or
+  // once taken.
+  static bool TakeFreePremium();
 
   // The board Back returns to; set by the opener, back to the map when the board closes.
   static BoardID& backBoard();

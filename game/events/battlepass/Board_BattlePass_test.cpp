@@ -1,10 +1,11 @@
 // The classic pass: levels from kills, the collect flags a lower level clears, the badge, and
-// the season machine over a hand-set device clock.
+// the season machine over a hand-set device clock, and the premium bonus at the last level.
 #include "game/events/battlepass/Board_BattlePass.h"
 
 #include <gtest/gtest.h>
 
 #include "game/foundation/store/DataStruct.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 
@@ -108,6 +109,24 @@ TEST_F(BattlePassTest, TheOneTimeResetKeepsAnOpenVipRow) {
     EXPECT_FALSE(Board_BattlePass::IsSeasonClose());
     EXPECT_EQ(Board_BattlePass::TotalKillsCount(), 0);
   }
+}
+
+TEST_F(BattlePassTest, ThePremiumBonusGivesThreeDaysOnceAndOnlyAtTheLastLevel) {
+  GameDatas::SetIsCollectPremiumDailyGift(true);
+  Board_BattlePass::SetIndexUnlocked(28);
+  EXPECT_FALSE(Board_BattlePass::TakeFreePremium()) << "level 29 is not the last";
+  EXPECT_FALSE(GameDatas::IsProVersion());
+
+  Board_BattlePass::SetIndexUnlocked(29);
+  ASSERT_TRUE(Board_BattlePass::TakeFreePremium());
+  EXPECT_NEAR(TotalSeconds(GameDatas::GetProExpiryDateTime()), 3 * 86400, 1);
+  EXPECT_FALSE(GameDatas::IsCollectPremiumDailyGift()) << "today's premium gift can be collected again";
+  EXPECT_FALSE(Board_BattlePass::TakeFreePremium()) << "once per installation";
+  EXPECT_NEAR(TotalSeconds(GameDatas::GetProExpiryDateTime()), 3 * 86400, 1);
+
+  Board_BattlePass::ResetSeason();
+  Board_BattlePass::SetIndexUnlocked(29);
+  EXPECT_FALSE(Board_BattlePass::TakeFreePremium()) << "a new season does not offer it again";
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
+#include "game/events/battlepass_board/PassScroll.h"
 #include "game/events/battlepass_board/PassTap.h"
 #include "game/events/battlepass_board/PassVipRow.h"
 #include "game/events/battlepass_board/PointBattlePass.h"
@@ -51,6 +54,10 @@ void Board_BattlePassView::CollectRows() {
   if (parentInfoKills)
     PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true),
                                {Board_BattlePass::allLevelKillsCount.begin(), Board_BattlePass::allLevelKillsCount.end()});
+  if (scrollView && scrollView->boxContent) {
+    fullHeight_ = scrollView->boxContent->size().y;
+    fullMiddle_ = scrollView->boxContent->transform().localPosition().y;
+  }
   if (!parentTabs) return;
   for (Tab_BattlePass* tab : parentTabs->GetComponentsInChildren<Tab_BattlePass>(true)) tabs_.emplace_back(tab);
 }
@@ -74,11 +81,60 @@ void Board_BattlePassView::CloseBoard() {
 void Board_BattlePassView::Refresh() {
   ShowHeader();
   ShowRows();
-  const int reached = std::clamp(Board_BattlePass::IndexUnlocked(), 0, Board_BattlePass::kLevels - 1);
-  if (listParent) listParent->transform().SetLocalPosition({0, -rowStep * static_cast<float>(reached), 0});
+  ScrollToReached();
   CancelInvoke(&Board_BattlePassView::UpdateTimers);
   InvokeRepeating(&Board_BattlePassView::UpdateTimers, 0, 1);
+  SetPremiumBonusStates();
   OfferVipRow();
+}
+
+void Board_BattlePassView::ScrollToReached() {
+  if (!scrollView || tabs_.empty()) return;
+  const int reached = std::clamp(Board_BattlePass::IndexUnlocked(), 0, static_cast<int>(tabs_.size()) - 1);
+  PassScroll::JumpTo(*scrollView, *tabs_.front());
+  PassScroll::GlideTo(*scrollView, *tabs_[static_cast<std::size_t>(reached)], kGlideSpeed, 0);
+}
+
+void Board_BattlePassView::EnableScroll(bool enable) {
+  if (scrollView) scrollView->SetEnableScrollView(enable);
+}
+
+Popup_Notices::Action Board_BattlePassView::ScrollAgain() {
+  return [self = engine::Ref<Board_BattlePassView>(*this)] {
+    if (self) self->EnableScroll(true);
+  };
+}
+
+void Board_BattlePassView::SetPremiumBonusStates() {
+  if (!parentFreePremium) return;
+  const bool taken = Board_BattlePass::IsBattlePassGetFreePremium();
+  // The list ends below the block once it is taken; its bottom edge stays.
+  if (scrollView && scrollView->boxContent) {
+    const float dropped = taken ? bonusHeight : 0;
+    engine::BoxCollider2D& content = *scrollView->boxContent;
+    content.SetSize({content.size().x, fullHeight_ - dropped});
+    content.transform().SetLocalPosition({0, fullMiddle_ - dropped / 2, 0});
+  }
+  parentFreePremium->SetActive(!taken);
+  if (taken) return;
+  const bool last = Board_BattlePass::IndexUnlocked() == Board_BattlePass::kLevels - 1;
+  if (btnGetFreePremium)
+    if (auto* collider = btnGetFreePremium->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(last);
+  for (const engine::Ref<engine::SpriteRenderer>& renderer : grayRenderers)
+    if (renderer) renderer->material().SetFloat(engine::Material::kEffectAmount, last ? 0.f : 1.f);
+}
+
+void Board_BattlePassView::OnPressedButtonGetPremiumFree() {
+  if (!Board_BattlePass::TakeFreePremium()) return;
+  SetPremiumBonusStates();
+  if (!popupPremiumRewards) return;
+  EnableScroll(false);
+  popupPremiumRewards->exitEvent = [self = engine::Ref<Board_BattlePassView>(*this)] {
+    if (!self) return;
+    self->EnableScroll(true);
+    EventDispatcherExtension::PostEvent(*self, EventID::UpdatePremium);
+  };
+  popupPremiumRewards->gameObject().SetActive(true);
 }
 
 void Board_BattlePassView::ShowHeader() {
@@ -122,8 +178,9 @@ void Board_BattlePassView::OfferVipRow() {
 
 void Board_BattlePassView::OpenVipOffer() {
   if (!popupConfirmBuy) return;
+  EnableScroll(false);
   popupConfirmBuy->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, {}, true);
+                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, ScrollAgain(), true);
 }
 
 void Board_BattlePassView::BuyVipRow() {
@@ -133,6 +190,7 @@ void Board_BattlePassView::BuyVipRow() {
 }
 
 void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool success) {
+  EnableScroll(true);
   if (!success) return;
   Board_BattlePass::SetVipUnlocked(true);
   Refresh();
@@ -141,7 +199,9 @@ void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool su
 
 void Board_BattlePassView::OnClickFree(int level) {
   PassTap::Free(ClassicPassTrack(), level, Board_BattlePass::IndexUnlocked(), Collector(), [this] {
-    if (popupNoVideo) popupNoVideo->SetPopup({}, {}, true);
+    if (!popupNoVideo) return;
+    EnableScroll(false);
+    popupNoVideo->SetPopup({}, ScrollAgain(), true);
   });
 }
 
@@ -156,19 +216,24 @@ PassTap::Collect Board_BattlePassView::Collector() {
 void Board_BattlePassView::CollectAll(int level, PassColumn column, int multiple, bool video) {
   PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePass, ::CollectAll(ClassicPassTrack(), level, column, multiple, video),
                                parentRewards, coverRewards);
+  EnableScroll(false);
   ShowRows();
 }
 
 void Board_BattlePassView::OnPressedButtonExitRewardCover() {
   Show(coverRewards, false);
   Show(parentRewards, false);
+  EnableScroll(true);
 }
 
 void Board_BattlePassView::OnPressedButtonOpenInfo() {
-  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+  if (!popupInfo) return;
+  EnableScroll(false);
+  popupInfo->SetPopup({}, ScrollAgain(), true);
 }
 
 void Board_BattlePassView::OnPressedButtonBack() {
+  if (popupPremiumRewards && popupPremiumRewards->gameObject().activeSelf()) return;
   for (const engine::Ref<Popup_Notices>& popup : {popupConfirmBuy, popupNoVideo, popupInfo}) {
     if (IsShown(popup)) {
       popup->OnPressedButtonExit();

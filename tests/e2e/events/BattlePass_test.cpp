@@ -1,7 +1,8 @@
 // The classic battle pass, headless, from an input script on a fresh data folder: the home
 // board's map button, the map's pass button (the day's first opening offers the VIP row), and
-// a tap on a reached level's free box, which takes every reached free reward at once.
-// Screenshots go into screenshots/.
+// a tap on a reached level's free box, which takes every reached free reward at once; at the
+// last level the view glides up to the premium bonus, which is taken once. Screenshots go into
+// screenshots/.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,18 +22,24 @@ using e2e::At;
 using e2e::Tap;
 
 // The home board's map button, the map's pass button (the fifth of the mode buttons down the
-// right edge), and the second level's free box at the pass view's origin.
-constexpr At kHomeMap{0, 3}, kMapPass{4.1f, 1.8f}, kSecondLevelFree{-1.6f, -5.4f}, kOfferConfirm{-1.9f, -1.8f},
-    kSecondLevelVip{2.8f, -5.4f};
+// right edge), and the second level's boxes while the view still shows the first levels.
+constexpr At kHomeMap{0, 3}, kMapPass{4.1f, 1.8f}, kSecondLevelFree{-1.6f, -4.1f}, kOfferConfirm{-1.9f, -1.8f},
+    kSecondLevelVip{2.8f, -4.1f};
 constexpr int kMapTap = 320, kPassTap = 420, kFreeTap = 520, kCollected = 560;
 
-class BattlePass : public e2e::EventsRun {};
+class BattlePass : public e2e::EventsRun {
+ protected:
+  // The pass unlocked, the one-time reset run long ago, and the season's kills.
+  static void SeedKills(int kills) {
+    PlayerPreferences::SetInt("Unlock_BattlePass", 1);
+    PlayerPreferences::SetInt("RESET_DATA_070220", 1);
+    PlayerPreferences::SetInt("TOTAL_KILLS", kills);
+  }
+};
 
 TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFreeReward) {
   Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kSecondLevelFree}});
-  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
-  PlayerPreferences::SetInt("RESET_DATA_070220", 1);  // the one-time reset ran long ago
-  PlayerPreferences::SetInt("TOTAL_KILLS", 900);      // levels 1 and 2 reached
+  SeedKills(900);  // levels 1 and 2 reached
   PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);  // the map started this season already
   engine->world().scenes().LoadScene(0);
   RunTo(kPassTap - 10);
@@ -58,9 +65,7 @@ TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFr
 TEST_F(BattlePass, TheDailyOffersConfirmBuysTheVipRowAndItsRewardsAreTakenAtOnce) {
   constexpr int kVipTap = 700;
   Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kOfferConfirm}, {kVipTap, kSecondLevelVip}});
-  PlayerPreferences::SetInt("Unlock_BattlePass", 1);
-  PlayerPreferences::SetInt("RESET_DATA_070220", 1);
-  PlayerPreferences::SetInt("TOTAL_KILLS", 900);
+  SeedKills(900);
   engine->world().scenes().LoadScene(0);
   RunTo(kFreeTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBattlePass);
@@ -82,6 +87,29 @@ TEST_F(BattlePass, TheDailyOffersConfirmBuysTheVipRowAndItsRewardsAreTakenAtOnce
   EXPECT_TRUE(Board_BattlePass::IsCollectedVip(0));
   EXPECT_TRUE(Board_BattlePass::IsCollectedVip(1));
   EXPECT_EQ(GameDatas::Coins(), coins + 3000 + 35000) << "the sweep takes both reached free rewards too";
+}
+
+TEST_F(BattlePass, AtTheLastLevelTheViewGlidesUpToThePremiumBonusWhichGivesThreeDaysOnce) {
+  // The day's VIP-row offer's close button; the bonus's claim button once the view has glided
+  // to the top of the list; the premium gift popup's close button.
+  constexpr At kOfferClose{1.9f, -1.8f}, kClaimBonus{0.4f, 1.45f}, kGiftClose{1.6f, -1.4f};
+  constexpr int kOfferCloseTap = 520, kClaimTap = 580, kCloseTap = 660, kEnd = 720;
+  Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kOfferCloseTap, kOfferClose}, {kClaimTap, kClaimBonus}, {kCloseTap, kGiftClose}});
+  SeedKills(35000);
+  engine->world().scenes().LoadScene(0);
+  RunTo(kClaimTap - 10);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBattlePass);
+  EXPECT_EQ(Board_BattlePass::IndexUnlocked(), 29);
+  Screenshot("battlepass_top");
+
+  RunTo(kCloseTap - 10);
+  EXPECT_TRUE(Board_BattlePass::IsBattlePassGetFreePremium());
+  EXPECT_NEAR(TotalSeconds(GameDatas::GetProExpiryDateTime()), Board_BattlePass::kFreePremiumSeconds, 60);
+  Screenshot("battlepass_premium");
+
+  RunTo(kEnd);
+  EXPECT_FALSE(Board_BattlePass::TakeFreePremium()) << "taken once";
+  Screenshot("battlepass_premium_taken");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 // pack bought from it. Screenshots go into screenshots/.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/events/timed/Board_EventSeasonPass.h"
@@ -81,11 +84,21 @@ TEST_F(EventExchange, AWeekIntoTheEventTheBoardOffersMoreCoinsByItselfOnce) {
   RunTo(kPackTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardEvent1);
   Screenshot("exchange_buymore");
-  RunTo(kBackAgain - 10);
+  // The store answers from its own thread: frames run, a little apart, until it has.
+  RunTo(kPackTap + 4);
+  while (GameDatas::CoinEvent1() == 100 && engine->framesRun() < kBackAgain - 10) {
+    engine->Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_EQ(GameDatas::CoinEvent1(), 100 + 900) << "the first pack's coins";
+  RunTo(kBackAgain - 10);
   Screenshot("exchange_pack_bought");
 
-  RunTo(kLast);
+  // Frames a little apart, so a purchase a second popup started would have been answered.
+  while (engine->framesRun() < kLast) {
+    engine->Frame();
+    if (engine->framesRun() > kPackAgain) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEvent1) << "the exchange opened again";
   EXPECT_EQ(GameDatas::CoinEvent1(), 100 + 900) << "the popup opens by itself once per board";
 }
