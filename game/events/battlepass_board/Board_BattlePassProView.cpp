@@ -9,6 +9,7 @@
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
+#include "game/events/battlepass_board/PassScroll.h"
 #include "game/events/battlepass_board/PassVipRow.h"
 #include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/debug/LogText.h"
@@ -25,6 +26,7 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/rewards/Sub_EfxGcoinExp.h"
 
 using language::LanguageManager;
 using P = Board_BattlePassPro;
@@ -90,6 +92,8 @@ void Board_BattlePassProView::OpenBoard() {
 
 void Board_BattlePassProView::CloseBoard() {
   P::backBoard() = BoardID::BoardMaps;
+  isAppearBp = true;
+  arrowsRunning_ = false;
   CancelInvoke(&Board_BattlePassProView::UpdateTimers);
   CancelInvoke(&Board_BattlePassProView::CheckTime);
   gameObject().SetActive(false);
@@ -109,10 +113,16 @@ void Board_BattlePassProView::CheckTab() {
   ShowLevel();
   for (std::size_t tab = 0; tab < coverTabButton.size(); ++tab) Show(coverTabButton[tab], static_cast<int>(tab) != P::currentTab());
   const bool missions = P::currentTab() == Missions;
+  arrowsRunning_ = false;
   if (missions) SetTabMissions();
   else SetTabBattlePass();
   Show(parentMissions, missions);
   Show(parentBattlePass, !missions);
+  if (missions) {
+    Show(btnUp, false);
+    Show(btnDown, false);
+  }
+  arrowsRunning_ = !missions;
 }
 
 void Board_BattlePassProView::OnPressedButtonTab(int index) {
@@ -139,9 +149,37 @@ void Board_BattlePassProView::SetTabBattlePass() {
     row->ShowStates(track, reached, vipOpen);
     row->ShowRewards(track);
   }
-  const int shown = std::clamp(reached, 0, P::MaxLevel - 1);
-  if (listParent) listParent->transform().SetLocalPosition({0, -rowStep * static_cast<float>(shown), 0});
+  ScrollToCurrentLevel();
   CheckShipReward();
+}
+
+Tab_BattlePassPro* Board_BattlePassProView::CurrentRow() const {
+  if (levelRows_.empty()) return nullptr;
+  return levelRows_[static_cast<std::size_t>(std::clamp(P::CurrentLevel(), 0, static_cast<int>(levelRows_.size()) - 1))].get();
+}
+
+// The first opening shows the top of the track, then glides down to the current level; the
+// later builds and openings go straight there.
+void Board_BattlePassProView::ScrollToCurrentLevel() {
+  Tab_BattlePassPro* row = CurrentRow();
+  if (!scrollView || !row) return;
+  if (isAppearBp || firstGlideDone_) return PassScroll::JumpTo(*scrollView, *row);
+  firstGlideDone_ = true;
+  PassScroll::JumpTo(*scrollView, *levelRows_.back());
+  PassScroll::GlideTo(*scrollView, *row, kGlideSpeed, kFirstGlideDelay);
+}
+
+void Board_BattlePassProView::OnPressedButtonFocusBattlePassScrView() {
+  if (Tab_BattlePassPro* row = CurrentRow(); scrollView && row) PassScroll::GlideTo(*scrollView, *row, kGlideSpeed, 0);
+}
+
+void Board_BattlePassProView::Update() {
+  if (!arrowsRunning_ || !pointTopAnchors || !pointBotAnchors) return;
+  const Tab_BattlePassPro* row = CurrentRow();
+  if (!row) return;
+  const PassScroll::Side side = PassScroll::SideOf(*row, pointTopAnchors->position().y, pointBotAnchors->position().y);
+  Show(btnUp, side == PassScroll::Side::Above);
+  Show(btnDown, side == PassScroll::Side::Below);
 }
 
 void Board_BattlePassProView::SetTabMissions() {
@@ -182,7 +220,9 @@ void Board_BattlePassProView::CheckShipReward() {
                                [this] {
                                  if (!PassCompletion::ConfirmTrade()) return;
                                  EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+                                 if (allBonus[0]) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, allBonus[0]->transform(), nullptr, -1, -1);
                                  EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
+                                 if (allBonus[1]) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, allBonus[1]->transform(), nullptr, -1, -1);
                                },
                                {}, true);
 }

@@ -1,11 +1,13 @@
 // The mission pass board's template: a header with the level, the points, the three clocks and
-// the two tab buttons; the levels tab with 67 rows joined by lines under the completion block;
+// the two tab buttons; the levels tab with 67 rows joined by lines under the completion block,
+// in a drag view with arrows back to the current level;
 // the missions tab with its daily, weekly and purchase rows; its own level-up, redraw and trade
 // notices; the footer and the collected-rewards display.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/Board_BattlePassProView.h"
@@ -31,9 +33,16 @@ constexpr float kShipPackHeight = 5;
 const engine::Vector2 kMissionButton{1.6f, 0.62f};
 constexpr float kSmallText = 3;
 
+// The level rows' view between the header and the footer, in the board's frame; row 0 sits
+// just above its bottom edge.
+constexpr float kViewY = -1.05f, kViewHeight = 11.9f;
+constexpr float kFirstRowY = -kViewHeight / 2 + 1;
+
+float RowY(int level) { return kFirstRowY + kRowStep * static_cast<float>(level); }
+float ShipPackY() { return RowY(Board_BattlePassPro::MaxLevel - 1) + kShipPackHeight * 0.5f + 2; }
+
 void LevelRow(GameObject& list, Board_BattlePassProView& board, int level) {
-  GameObject& object = SceneParts::Child("Tab_BattlePassPro (" + std::to_string(level) + ")", list,
-                                         {0, kRowStep * static_cast<float>(level), 0});
+  GameObject& object = SceneParts::Child("Tab_BattlePassPro (" + std::to_string(level) + ")", list, {0, RowY(level), 0});
   auto& tab = object.AddComponent<Tab_BattlePassPro>();
   PassTemplateParts::LevelRow(object, tab, board);
   // The line runs up from the row's level text to the next row; one unit tall, scaled along y.
@@ -45,8 +54,7 @@ void LevelRow(GameObject& list, Board_BattlePassProView& board, int level) {
 }
 
 void ShipPack(GameObject& list) {
-  const float y = kRowStep * static_cast<float>(Board_BattlePassPro::MaxLevel - 1) + kShipPackHeight * 0.5f + 2;
-  GameObject& pack = SceneParts::Child("ParentShipPack", list, {0, y, 0});
+  GameObject& pack = SceneParts::Child("ParentShipPack", list, {0, ShipPackY(), 0});
   SceneParts::Sprite(pack, "Panel_ShipPack", {8.6f, kShipPackHeight - 0.4f}, kOrder);
   SceneParts::Sprite(SceneParts::Child("Ship", pack, {0, 0.3f, -0.01f}),
                      "Icon_Player_" + std::to_string(Board_BattlePassPro::idShipReward), {3, 3}, kOrder + 1);
@@ -54,16 +62,33 @@ void ShipPack(GameObject& list) {
       .SetText(std::to_string(Board_BattlePassPro::MaxLevel));
 }
 
+// An arrow at the view's edge that glides back to the current level.
+GameObject& Arrow(GameObject& tab, Board_BattlePassProView& board, const std::string& name, const char* caption, float y) {
+  ButtonEvents& arrow = Button(tab, name, "", {3.9f, y}, board, [&board] { board.OnPressedButtonFocusBattlePassScrView(); },
+                               {0.8f, 0.8f}, kHeaderOrder);
+  Label(arrow.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {0.6f, 0.6f}, kHeaderOrder + 3).SetText(caption);
+  arrow.gameObject().SetActive(false);
+  return arrow.gameObject();
+}
+
 void LevelsTab(GameObject& root, Board_BattlePassProView& board) {
   GameObject& tab = SceneParts::Child("ParentBattlePass", root);
   board.parentBattlePass = tab;
-  GameObject& view = SceneParts::Child("View", tab, {0, -5.4f, 0});
-  GameObject& list = SceneParts::Child("List", view);
-  board.listParent = list;
+  GameObject& view = SceneParts::Child("View", tab, {0, kViewY, 0});
+  const float bottom = -kViewHeight / 2, top = ShipPackY() + kShipPackHeight / 2 + 0.5f;
+  GameObject* port = nullptr;
+  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, {{9.4f, top - bottom}, {0, 0}}, {{9.4f, kViewHeight}, {0, 0}});
+  scroll.boxContent->transform().SetLocalPosition({0, (top + bottom) / 2, 0});
+  board.scrollView = scroll;
+  // The rows alone under their parent: a row's level is its place among its siblings.
+  GameObject& list = SceneParts::Child("List", *port);
   board.parentTabs = list;
-  board.rowStep = kRowStep;
   for (int level = 0; level < Board_BattlePassPro::MaxLevel; ++level) LevelRow(list, board, level);
-  ShipPack(list);
+  ShipPack(*port);
+  board.pointTopAnchors = SceneParts::Child("PointTopAnchors", view, {0, kViewHeight / 2, 0}).transform();
+  board.pointBotAnchors = SceneParts::Child("PointBotAnchors", view, {0, -kViewHeight / 2, 0}).transform();
+  board.btnUp = Arrow(tab, board, "Btn_Up", "^", kViewY + kViewHeight / 2 - 0.6f);
+  board.btnDown = Arrow(tab, board, "Btn_Down", "v", kViewY - kViewHeight / 2 + 0.6f);
 }
 
 // A mission row: frame and icon, name and description, progress bar and count, points, the

@@ -1,7 +1,8 @@
 // The mission battle pass, headless, from an input script on a fresh data folder: the home
-// board's map button, the map's mission pass button (the pass is open), a tap on a reached
-// level's free box, the missions tab, a claim that climbs two levels, and Back to the map.
-// Screenshots go into screenshots/.
+// board's map button, the map's mission pass button (the pass is open; the first opening shows
+// the top of the track and glides down to the current level), a tap on a reached level's free
+// box, the missions tab, a claim that climbs two levels, and Back to the map. Screenshots go
+// into screenshots/.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
@@ -19,12 +20,13 @@ using e2e::Tap;
 using Pass = Board_BattlePassPro;
 
 // The home board's map button; the map's mission pass button (the sixth mode button down the
-// right edge); on the board: the reached row's free box at the view's origin, the collected
-// display's OK, the missions tab button, the first daily mission's claim and the footer's Back.
-constexpr At kHomeMap{0, 3}, kMapPass2{4.1f, 0.85f}, kReachedFree{-1.6f, -5.4f}, kRewardsOk{0, -5}, kMissionsTab{2.3f, 5.5f},
+// right edge); on the board, once the view has glided down to the first levels: the second
+// level's free box, the collected display's OK, the missions tab button, the first daily
+// mission's claim and the footer's Back.
+constexpr At kHomeMap{0, 3}, kMapPass2{4.1f, 0.85f}, kReachedFree{-1.6f, -4.1f}, kRewardsOk{0, -5}, kMissionsTab{2.3f, 5.5f},
     kFirstDailyClaim{3.5f, 3.67f}, kBack{-2.6f, -7.8f};
-constexpr int kMapTap = 320, kPassTap = 420, kFreeTap = 520, kOkTap = 580, kTabTap = 640, kClaimTap = 720, kCloseTap = 800,
-              kBackTap = 860, kEnd = 920;
+constexpr int kMapTap = 320, kPassTap = 420, kTopShown = 500, kFreeTap = 1250, kOkTap = 1310, kTabTap = 1370, kClaimTap = 1450,
+              kCloseTap = 1530, kBackTap = 1590, kEnd = 1650;
 
 class MissionPass : public e2e::EventsRun {};
 
@@ -39,8 +41,11 @@ TEST_F(MissionPass, TheMapOpensItCollectsALevelAndAClaimLevelsUpThenBackReturnsT
   RunTo(kPassTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
 
-  RunTo(kFreeTap - 10);
+  RunTo(kTopShown);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBattlePass2) << "the map's mission pass button opens the pass";
+  Screenshot("missionpass_top");
+
+  RunTo(kFreeTap - 10);
   EXPECT_EQ(Pass::WeekCount(), 0) << "the first opening draws every mission";
   EXPECT_NE(Pass::GetMissionInfo(0).ID, -1);
   EXPECT_NE(Pass::GetMissionInfo(Pass::kPurchaseMission).ID, -1);
