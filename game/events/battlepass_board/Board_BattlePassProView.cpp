@@ -232,12 +232,15 @@ PassTap::Collect Board_BattlePassProView::Collector() {
     PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePassPro, CollectAll(MissionPassTrack(), level, column, multiple, video),
                                  parentRewards, coverRewards);
     CheckTab();
+    PassScroll::Enable(scrollView, false);
   };
 }
 
 void Board_BattlePassProView::OnClickFree(int level) {
   PassTap::Free(MissionPassTrack(), level, P::CurrentLevel(), Collector(), [this] {
-    if (popupNoVideo) popupNoVideo->SetPopup({}, {}, true);
+    if (!popupNoVideo) return;
+    PassScroll::Enable(scrollView, false);
+    popupNoVideo->SetPopup({}, PassScroll::EnableAgain(scrollView), true);
   });
 }
 
@@ -247,8 +250,10 @@ void Board_BattlePassProView::OnClickVip(int level) {
 
 void Board_BattlePassProView::OpenVipOffer() {
   if (!popupBuyBattlePass || P::IsBoughtBattlePassVipPack()) return;
+  PassScroll::Enable(scrollView, false);
   popupBuyBattlePass->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                               LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, {}, true);
+                               LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); },
+                               PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassProView::BuyVipRow() {
@@ -258,6 +263,7 @@ void Board_BattlePassProView::BuyVipRow() {
 }
 
 void Board_BattlePassProView::OnPurchased(const std::string& /*idProduct*/, bool success) {
+  PassScroll::Enable(scrollView, true);
   if (!success) return;
   P::SetBoughtBattlePassVipPack(true);
   if (IsShown(popupBuyBattlePass)) popupBuyBattlePass->OnPressedButtonExit();
@@ -309,10 +315,13 @@ void Board_BattlePassProView::ConfirmChange(int index, int price) {
 void Board_BattlePassProView::OnPressedButtonExitRewardCover() {
   Show(coverRewards, false);
   Show(parentRewards, false);
+  PassScroll::Enable(scrollView, true);
 }
 
 void Board_BattlePassProView::OnPressedButtonOpenInfo() {
-  if (popupInfo) popupInfo->SetPopup({}, {}, true);
+  if (!popupInfo) return;
+  PassScroll::Enable(scrollView, false);
+  popupInfo->SetPopup({}, PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassProView::OnPressedButtonBack() {

@@ -95,16 +95,6 @@ void Board_BattlePassView::ScrollToReached() {
   PassScroll::GlideTo(*scrollView, *tabs_[static_cast<std::size_t>(reached)], kGlideSpeed, 0);
 }
 
-void Board_BattlePassView::EnableScroll(bool enable) {
-  if (scrollView) scrollView->SetEnableScrollView(enable);
-}
-
-Popup_Notices::Action Board_BattlePassView::ScrollAgain() {
-  return [self = engine::Ref<Board_BattlePassView>(*this)] {
-    if (self) self->EnableScroll(true);
-  };
-}
-
 void Board_BattlePassView::SetPremiumBonusStates() {
   if (!parentFreePremium) return;
   const bool taken = Board_BattlePass::IsBattlePassGetFreePremium();
@@ -128,10 +118,10 @@ void Board_BattlePassView::OnPressedButtonGetPremiumFree() {
   if (!Board_BattlePass::TakeFreePremium()) return;
   SetPremiumBonusStates();
   if (!popupPremiumRewards) return;
-  EnableScroll(false);
+  PassScroll::Enable(scrollView, false);
   popupPremiumRewards->exitEvent = [self = engine::Ref<Board_BattlePassView>(*this)] {
     if (!self) return;
-    self->EnableScroll(true);
+    PassScroll::Enable(self->scrollView, true);
     EventDispatcherExtension::PostEvent(*self, EventID::UpdatePremium);
   };
   popupPremiumRewards->gameObject().SetActive(true);
@@ -178,9 +168,9 @@ void Board_BattlePassView::OfferVipRow() {
 
 void Board_BattlePassView::OpenVipOffer() {
   if (!popupConfirmBuy) return;
-  EnableScroll(false);
+  PassScroll::Enable(scrollView, false);
   popupConfirmBuy->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, ScrollAgain(), true);
+                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassView::BuyVipRow() {
@@ -190,7 +180,7 @@ void Board_BattlePassView::BuyVipRow() {
 }
 
 void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool success) {
-  EnableScroll(true);
+  PassScroll::Enable(scrollView, true);
   if (!success) return;
   Board_BattlePass::SetVipUnlocked(true);
   Refresh();
@@ -200,8 +190,8 @@ void Board_BattlePassView::OnPurchased(const std::string& /*idProduct*/, bool su
 void Board_BattlePassView::OnClickFree(int level) {
   PassTap::Free(ClassicPassTrack(), level, Board_BattlePass::IndexUnlocked(), Collector(), [this] {
     if (!popupNoVideo) return;
-    EnableScroll(false);
-    popupNoVideo->SetPopup({}, ScrollAgain(), true);
+    PassScroll::Enable(scrollView, false);
+    popupNoVideo->SetPopup({}, PassScroll::EnableAgain(scrollView), true);
   });
 }
 
@@ -216,20 +206,20 @@ PassTap::Collect Board_BattlePassView::Collector() {
 void Board_BattlePassView::CollectAll(int level, PassColumn column, int multiple, bool video) {
   PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePass, ::CollectAll(ClassicPassTrack(), level, column, multiple, video),
                                parentRewards, coverRewards);
-  EnableScroll(false);
+  PassScroll::Enable(scrollView, false);
   ShowRows();
 }
 
 void Board_BattlePassView::OnPressedButtonExitRewardCover() {
   Show(coverRewards, false);
   Show(parentRewards, false);
-  EnableScroll(true);
+  PassScroll::Enable(scrollView, true);
 }
 
 void Board_BattlePassView::OnPressedButtonOpenInfo() {
   if (!popupInfo) return;
-  EnableScroll(false);
-  popupInfo->SetPopup({}, ScrollAgain(), true);
+  PassScroll::Enable(scrollView, false);
+  popupInfo->SetPopup({}, PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassView::OnPressedButtonBack() {

@@ -79,9 +79,6 @@ class Board_BattlePassView : public Board {
   void OfferVipRow();
   void SetPremiumBonusStates();
   void ScrollToReached();
-  void EnableScroll(bool enable);
-  // A notice's exit action that lets the rows scroll again.
-  Popup_Notices::Action ScrollAgain();
 
   std::vector<engine::Ref<Tab_BattlePass>> tabs_;
   bool initialized_ = false;

@@ -35,4 +35,12 @@ Side SideOf(const engine::Component& row, float top, float bottom) {
   return Side::Inside;
 }
 
+void Enable(const engine::Ref<Quorlan::ScrollView>& view, bool enabled) {
+  if (view) view->SetEnableScrollView(enabled);
+}
+
+std::function<void()> EnableAgain(const engine::Ref<Quorlan::ScrollView>& view) {
+  return [view] { Enable(view, true); };
+}
+
 }  // namespace PassScroll

@@ -33,6 +33,22 @@ void Popup_SelectBenefits::ShowBenefit(Box_Rewards& box, int benefit, int multip
 
 std::string Popup_SelectBenefits::GemsText(int gems) { return NumberText::Format(gems, "###,###,###"); }
 
+void Popup_SelectBenefits::OnEnable() {
+  if (!listening_) {
+    listening_ = true;
+    EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Popup_SelectBenefits::OnGemsChanged);
+  }
+  OnSetupBenefits();
+}
+
+void Popup_SelectBenefits::OnDestroy() {
+  if (listening_) EventDispatcherExtension::RemoveListener(*this, EventID::GRUpdate, &Popup_SelectBenefits::OnGemsChanged);
+}
+
+void Popup_SelectBenefits::OnGemsChanged(const std::any& /*kind*/) {
+  if (textGems) textGems->SetText(GemsText(GameDatas::Gems()));
+}
+
 void Popup_SelectBenefits::OnSetupBenefits() {
   const int m = W::MultipleBenefit();
   if (objectX10) objectX10->SetActive(m == 1);

@@ -2,6 +2,7 @@
 // The benefit choice popup of the winner-benefits board: the five benefits with their amounts
 // under the current multiplier, the selection with its info text, and the multiplier sold once
 // for gems.
+#include <any>
 #include <array>
 #include <functional>
 #include <string>
@@ -21,8 +22,11 @@ class Popup_SelectBenefits : public engine::Component {
   int currentIndex = -1;
   std::function<void(int)> onSelectBennefit;
 
-  void OnEnable() override { OnSetupBenefits(); }
+  // The first set-up also starts following the gem balance (GRUpdate) for its gem text.
+  void OnEnable() override;
+  void OnDestroy() override;
   void OnSetupBenefits();
+  void OnGemsChanged(const std::any& kind);
   void OnPressedButtonSlot(int slot);
   void OnPressedButtonConfirm();
   void OnPressedButtonExit();
@@ -35,4 +39,6 @@ class Popup_SelectBenefits : public engine::Component {
 
  private:
   void ShowSelection();
+
+  bool listening_ = false;
 };

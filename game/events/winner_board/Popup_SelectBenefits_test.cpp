@@ -1,5 +1,5 @@
 // The benefit choice popup: no marker before a choice, the multiplier bought once for gems with
-// every amount shown three times over.
+// every amount shown three times over, and its gem text following the balance.
 #include "game/events/winner_board/Popup_SelectBenefits.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace {
@@ -62,6 +64,19 @@ TEST_F(SelectBenefitsTest, TheMultiplierIsBoughtOnceForItsGems) {
   const int counts[] = {3000, 45, 3000, 3, 3};
   for (std::size_t slot = 0; slot < popup.parentSlots.size(); ++slot)
     EXPECT_EQ(popup.parentSlots[slot]->textNumber->text(), "x" + std::to_string(counts[slot])) << slot;
+}
+
+TEST_F(SelectBenefitsTest, TheGemTextFollowsTheBalanceOnceThePopupWasShown) {
+  popup.textGems = engine::GameObject::Create("Gems", &popup.transform()).AddComponent<engine::TextLabel>();
+  popup.gameObject().SetActive(false);
+  popup.gameObject().SetActive(true);
+  GameDatas::SetGems(1234567);
+  EventDispatcherExtension::PostEvent(popup, EventID::GRUpdate, TypeResource::Gems);
+  EXPECT_EQ(popup.textGems->text(), "1,234,567");
+  popup.gameObject().SetActive(false);
+  GameDatas::SetGems(25);
+  EventDispatcherExtension::PostEvent(popup, EventID::GRUpdate, TypeResource::Gems);
+  EXPECT_EQ(popup.textGems->text(), "25") << "it keeps following while hidden";
 }
 
 }  // namespace
