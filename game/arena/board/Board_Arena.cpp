@@ -69,6 +69,10 @@ void Board_Arena::Awake() {
 
 void Board_Arena::OnEnable() { Refresh(); }
 
+void Board_Arena::Escape() {
+  if (!(rankLoading && rankLoading->activeSelf())) OnPressedButtonBack();
+}
+
 // ---- the opening ----
 
 void Board_Arena::Refresh() {

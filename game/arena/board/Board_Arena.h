@@ -77,6 +77,8 @@ class Board_Arena : public RankOpeningBoard {
 
   void Awake() override;
   void OnEnable() override;
+  // The back key leaves like Back, but not while the loading cover shows.
+  void Escape() override;
 
   void OnPressedButtonBack() override;
   void OnPressedButtonUpgrade();

@@ -40,8 +40,11 @@ void BuildPrizeRow(GameObject& root) {
 }  // namespace
 
 void RegisterArenaRowTemplates() {
-  engine::Resources::RegisterTemplate(ArenaRankItem::kTemplate,
-                                      [](GameObject& root) { RankOpeningParts::Row(root, root.AddComponent<ArenaRankItem>()); });
+  engine::Resources::RegisterTemplate(ArenaRankItem::kTemplate, [](GameObject& root) {
+    auto& row = root.AddComponent<ArenaRankItem>();
+    RankOpeningParts::Row(root, row);
+    row.textName->SetRichText(false);  // other players' names show as they typed them
+  });
   engine::Resources::RegisterTemplate(Rank_Header::kTemplate, BuildHeader);
   engine::Resources::RegisterTemplate(Rank_Rewards::kTemplate, BuildPrizeRow);
 }

@@ -44,6 +44,7 @@ TEST(ArenaRankItemTest, ARowShowsItsEntrysNamePlacePointsShipsAvatarAndId) {
   EXPECT_EQ(row.id, "u7");
   row.Setup(ArenaUserStruct("u8", "Commanders", 0, 10001, 10001, 5), 0, false);
   EXPECT_EQ(row.textName->text(), "Commander...") << "ten characters are cut to nine";
+  EXPECT_FALSE(row.textName->richText()) << "a name's tags show as typed";
   row.Setup(std::nullopt, 1, false);
   EXPECT_EQ(row.id, "u8") << "no entry changes nothing";
 }
