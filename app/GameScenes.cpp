@@ -6,6 +6,7 @@
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/ads_analytics/video_popup/VideoPopupTemplate.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
+#include "game/arena/board/ArenaTemplates.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/events/scene/EventsTemplates.h"
@@ -43,6 +44,7 @@ void DefineGameScenes() {
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();
+  RegisterArenaTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

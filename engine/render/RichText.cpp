@@ -20,10 +20,10 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
 }
 
-// Colour and size nest separately: each closing tag ends the latest of its own kind.
+// Colour, size and slant nest separately: each closing tag ends the latest of its own kind.
 class Parser {
  public:
-  explicit Parser(Color base) : colors_{{base, false}}, sizes_{0.f} {}
+  explicit Parser(Color base) : colors_{{base, false}}, sizes_{0.f}, italics_{false} {}
 
   void Text(std::string_view text) {
     for (char c : text) {
@@ -43,6 +43,11 @@ class Parser {
     }
     if (body == "/color") return Pop(colors_);
     if (body == "/size") return Pop(sizes_);
+    if (body == "i") {
+      italics_.push_back(true);
+      return true;
+    }
+    if (body == "/i") return Pop(italics_);
     std::size_t eq = body.find('=');
     if (eq == std::string_view::npos) return false;
     std::string_view name = body.substr(0, eq), value = Unquote(body.substr(eq + 1));
@@ -82,13 +87,15 @@ class Parser {
       s.color = colors_.back().color;
       s.tagColor = colors_.back().fromTag;
       s.size = sizes_.back();
+      s.italic = italics_.back();
     }
     return s;
   }
   void Char(char c) {
     const TagColor& color = colors_.back();
     bool same = !spans_.empty() && spans_.back().kind == TextSpan::Kind::Text && spans_.back().color == color.color &&
-                spans_.back().tagColor == color.fromTag && spans_.back().size == sizes_.back();
+                spans_.back().tagColor == color.fromTag && spans_.back().size == sizes_.back() &&
+                spans_.back().italic == italics_.back();
     (same ? spans_.back() : Add(TextSpan::Kind::Text)).text += c;
   }
   // A closing tag with nothing open is dropped.
@@ -100,6 +107,7 @@ class Parser {
 
   std::vector<TagColor> colors_;
   std::vector<float> sizes_;
+  std::vector<bool> italics_;
   std::vector<TextSpan> spans_;
 };
 

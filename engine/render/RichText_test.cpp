@@ -26,6 +26,7 @@ std::string Describe(const std::vector<TextSpan>& spans) {
                     static_cast<int>(s.color.g * 255 + 0.5f), static_cast<int>(s.color.b * 255 + 0.5f));
       out += hex;
     }
+    if (s.italic) out += "/i";
     if (s.size > 0) {
       char size[16];
       std::snprintf(size, sizeof size, "@%g", s.size);
@@ -54,6 +55,9 @@ TEST(RichText, ParsesTheTagsLabelsUse) {
       {"<color=red>a<size=5>b</color>c</size>d", "'a'#FF0000 'b'#FF0000@5 'c'@5 'd'"},  // each kind nests alone
       {"</color>x", "'x'"},                                      // a stray closing tag is dropped
       {"RID 3: <color=green>4/20<sprite=14></color>", "'RID 3: ' '4/20'#00FF00 [14]#00FF00"},
+      {"<i>- rules\n- <color=yellow>50</color></i> end", "'- rules'/i | '- '/i '50'#FFEB04/i ' end'"},
+      {"<i>never closed", "'never closed'/i"},
+      {"a</i>b", "'ab'"},  // a stray closing tag is dropped
   };
   for (const Case& c : cases) EXPECT_EQ(Describe(ParseRichText(c.source, kBase)), c.spans) << c.source;
 }
@@ -65,6 +69,7 @@ TEST(RichText, ShowsWhatIsNotATagAsItStands) {
   } cases[] = {
       {"1 < 2", "'1 < 2'"},
       {"<b>bold</b>", "'<b>bold</b>'"},
+      {"<i=1>x", "'<i=1>x'"},
       {"<color=nocolour>x</color>", "'<color=nocolour>x'"},
       {"<size=big>x", "'<size=big>x'"},
       {"<sprite=-1>", "'<sprite=-1>'"},

@@ -12,9 +12,13 @@ constexpr const char* kIconNames[] = {"Icon_Coin", "Icon_Gem", "Icon_Energy", "I
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-void AddBox(DrawList& list, const WorldPose& pose, Rect box, Color color) {
+// Slanted text leans its top edge right by kItalicSlant of the box's height.
+constexpr float kItalicSlant = 0.2f;
+
+void AddBox(DrawList& list, const WorldPose& pose, Rect box, Color color, bool italic = false) {
+  const float lean = italic ? kItalicSlant * box.height : 0;
   const Vector2 corners[4] = {pose.Apply({box.xMin(), box.yMin()}), pose.Apply({box.xMax(), box.yMin()}),
-                              pose.Apply({box.xMax(), box.yMax()}), pose.Apply({box.xMin(), box.yMax()})};
+                              pose.Apply({box.xMax() + lean, box.yMax()}), pose.Apply({box.xMin() + lean, box.yMax()})};
   static constexpr Vector2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   list.AddQuad(corners, kUvs, color);
 }
@@ -163,7 +167,7 @@ void TextLabel::Draw(DrawList& list) const {
   for (const TextRun& run : l.runs) {
     if (run.sprite || Blank(run.text) || run.color.a <= 0) continue;
     list.Begin(*this, {TextureKind::Text, run.text, {}, run.em});
-    AddBox(list, pose, run.box, run.color);
+    AddBox(list, pose, run.box, run.color, run.italic);
   }
 }
 

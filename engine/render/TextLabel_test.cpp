@@ -156,5 +156,22 @@ TEST(TextLabelDraw, FadingTheLabelFadesTaggedColoursToo) {
   EXPECT_EQ(list.vertices[0].color.g, 1.f);
 }
 
+TEST(TextLabelDraw, SlantedTextLeansItsTopEdge) {
+  testing::RenderFixture f;
+  Camera& camera = testing::MakeMainCamera();
+  f.Add<TextLabel>("rules", {0, 0}, "<i>ab</i>cd");
+  f.Frames(1);
+  DrawList list = BuildDrawList(f.render, camera);
+  ASSERT_EQ(list.items.size(), 2u) << "the slanted and the upright words draw apart";
+  for (const DrawItem& item : list.items) {
+    const DrawVertex* quad = &list.vertices[item.firstVertex];
+    const float lean = quad[5].position.x - quad[0].position.x;  // top left over bottom left (0, 1, 2, 0, 2, 3)
+    if (item.texture.name == "ab")
+      EXPECT_GT(lean, 0.01f);
+    else
+      EXPECT_NEAR(lean, 0, 1e-6f) << item.texture.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

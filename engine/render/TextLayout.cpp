@@ -106,7 +106,7 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
       Rect box{x, baseline + t.em * font.descent(), t.width, t.em * (font.ascent() - font.descent())};
       bool joins = t.kind != Token::Kind::Sprite && !layout.runs.empty() && !layout.runs.back().sprite &&
                    layout.runs.back().baseline == baseline && layout.runs.back().color == span.color &&
-                   layout.runs.back().em == t.em && layout.runs.back().box.xMax() == x;
+                   layout.runs.back().italic == span.italic && layout.runs.back().em == t.em && layout.runs.back().box.xMax() == x;
       if (joins) {
         layout.runs.back().text += t.text;
         layout.runs.back().box.width += t.width;
@@ -116,6 +116,7 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
         run.text = t.text;
         run.spriteIndex = span.sprite;
         run.color = span.color;
+        run.italic = span.italic;
         run.em = t.em;
         run.box = box;
         run.baseline = baseline;

@@ -15,13 +15,19 @@ std::string Popup_Exchange::StockText(int count, int max) {
   return LanguageManager::GetText("txt_stock") + ": " + std::to_string(count) + "/" + std::to_string(max);
 }
 
+int Popup_Exchange::Balance() const { return GameDatas::CoinEvent1(); }
+
+int Popup_Exchange::Sold(int row) const { return Board_EventSeasonPass::GetStock(row); }
+
+void Popup_Exchange::ShowReward(Box_Rewards& box, const Shop_Pack& pack, int units) const { ExchangeLook::Show(box, pack, units); }
+
 void Popup_Exchange::SetPopup(int row, const Row& rewards, std::function<void(int)> exit) {
-  rewards_ = &rewards;
+  rewards_ = rewards;
   onExit_ = std::move(exit);
-  if (textCoinEvent) textCoinEvent->SetText(std::to_string(GameDatas::CoinEvent1()));
+  if (textCoinEvent) textCoinEvent->SetText(std::to_string(Balance()));
   if (textHeader) textHeader->SetText(LanguageManager::GetText("txt_exchange"));
   count = 1;
-  maxStock = rewards.stock - Board_EventSeasonPass::GetStock(row);
+  maxStock = rewards.stock - Sold(row);
   gameObject().SetActive(true);
   if (slider) {
     slider->onChange = [this](float value) { OnChange(value); };
@@ -47,8 +53,8 @@ void Popup_Exchange::ShowCount() {
   const int cost = count * rewards_->price;
   if (textCost) textCost->SetText(std::to_string(cost));
   if (textStock) textStock->SetText(StockText(count, maxStock));
-  if (boxReward) ExchangeLook::Show(*boxReward, rewards_->pack, count * rewards_->number);
-  if (btnIcon) btnIcon->material().SetFloat(engine::Material::kEffectAmount, GameDatas::CoinEvent1() < cost ? 1.f : 0.f);
+  if (boxReward) ShowReward(*boxReward, rewards_->pack, count * rewards_->number);
+  if (btnIcon) btnIcon->material().SetFloat(engine::Material::kEffectAmount, Balance() < cost ? 1.f : 0.f);
 }
 
 void Popup_Exchange::OnPressedButtonAdd() {
@@ -60,7 +66,7 @@ void Popup_Exchange::OnPressedButtonMinus() {
 }
 
 void Popup_Exchange::OnPressedButtonBuy() {
-  if (!rewards_ || GameDatas::CoinEvent1() < count * rewards_->price) return;
+  if (!rewards_ || Balance() < count * rewards_->price) return;
   Close(count);
 }
 

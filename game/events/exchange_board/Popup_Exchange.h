@@ -1,8 +1,10 @@
 #pragma once
 // The exchange popup: how many exchanges of one row to make, with their event-coin cost and
 // reward, picked with a slider up to the row's remaining stock. It hands the count back (0 when
-// left without exchanging) and changes no balance or stock itself.
+// left without exchanging) and changes no balance or stock itself. Another shop's exchange
+// derives from it and says whose balance pays, what a row has sold and how its reward shows.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,10 +37,17 @@ class Popup_Exchange : public engine::Component {
   // "txt_stock" + ": " + count + "/" + max.
   static std::string StockText(int count, int max);
 
+ protected:
+  // The balance that pays (event coins here).
+  virtual int Balance() const;
+  // Units of the row sold since its stock was last filled.
+  virtual int Sold(int row) const;
+  virtual void ShowReward(Box_Rewards& box, const Shop_Pack& pack, int units) const;
+
  private:
   void ShowCount();
   void Close(int chosen);
 
-  const Row* rewards_ = nullptr;
+  std::optional<Row> rewards_;  // a copy: a shop may hand a row it built for this showing
   std::function<void(int)> onExit_;
 };

@@ -6,9 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "game/campaign/scene/CampaignParts.h"
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
+#include "game/events/scene/ExchangePopupParts.h"
 #include "game/events/scene/PassTemplateParts.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -26,13 +25,6 @@ namespace {
 
 constexpr float kRowStep = 0.55f;
 constexpr float kSmallText = 3;
-
-// A caption of its own on a button made without a text key.
-engine::TextLabel& Caption(ButtonEvents& button, const std::string& text, int order) {
-  engine::TextLabel& label = Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {1.8f, 0.7f}, order);
-  label.SetText(text);
-  return label;
-}
 
 void Row(GameObject& list, Board_EventSeasonPassView& board, int row) {
   GameObject& object = SceneParts::Child("TabEventPass (" + std::to_string(row) + ")", list, {0, -kRowStep * static_cast<float>(row), 0});
@@ -83,7 +75,7 @@ void BuyMorePopup(GameObject& root, Board_EventSeasonPassView& board) {
   for (int slot = 0; slot < 3; ++slot) {
     ButtonEvents& pack = Button(object, "Btn_Pack" + std::to_string(slot), "", {-2.6f + 2.6f * static_cast<float>(slot), -0.6f}, board,
                                 [&board, slot] { board.OnPressedButtonBuy(slot); }, {2.4f, 1}, kPopupOrder);
-    Caption(pack, "x" + std::to_string(Board_EventSeasonPassView::iapValues[static_cast<std::size_t>(slot)]), kPopupOrder + 3);
+    ExchangePopupParts::Caption(pack, "x" + std::to_string(Board_EventSeasonPassView::iapValues[static_cast<std::size_t>(slot)]), kPopupOrder + 3);
     board.allPackPoints[static_cast<std::size_t>(slot)] = pack.transform();
   }
   board.popupBuyEventCoins = popup;
@@ -95,36 +87,7 @@ void InfoPopup(GameObject& root, Board_EventSeasonPassView& board) {
 
 void ExchangePopup(GameObject& root, Board_EventSeasonPassView& board) {
   GameObject& object = SceneParts::Child("Popup_Exchange", root, {0, 0, -3});
-  auto& popup = object.AddComponent<Popup_Exchange>();
-  PassTemplateParts::DarkCover(object, "Cover", {0, 0, 0.1f}, {12, 20}, kPopupOrder - 1).SetActive(true);
-  BoardParts::Panel(object, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  popup.textHeader = Label(object, "Header", "", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1}, kPopupOrder + 2);
-  popup.textCoinEvent = Label(object, "CoinEvent", "", {-2.6f, 1.7f}, BoardParts::kTextSize, {2.4f, 0.6f}, kPopupOrder + 2);
-  popup.boxReward = BoardParts::RewardCell(object, "BoxReward", {0, 1, -0.01f}, kPopupOrder + 1);
-  popup.textStock = Label(object, "Stock", "", {0, -0.3f}, BoardParts::kTextSize, {5, 0.6f}, kPopupOrder + 2);
-  GameObject& track = SceneParts::Child("Slider", object, {0, -1, -0.01f});
-  SceneParts::Sprite(track, "Slider_Track", {4.4f, 0.3f}, kPopupOrder + 1);
-  auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
-  trackBox.SetSize({4.4f, 0.5f});
-  GameObject& handle = SceneParts::Child("Handle", track, {0, 0, -0.1f});
-  handle.SetLayer(CampaignParts::kTouch);
-  SceneParts::Sprite(handle, "Slider_Handle", {0.5f, 0.5f}, kPopupOrder + 2);
-  auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
-  handleBox.SetSize({0.5f, 0.5f});
-  auto& slider = track.AddComponent<Slider>();
-  slider.handleBox = handleBox;
-  slider.backgroundBox = trackBox;
-  popup.slider = slider;
-  Caption(Button(object, "Btn_Minus", "", {-2.9f, -1}, popup, [&popup] { popup.OnPressedButtonMinus(); }, {0.6f, 0.6f}, kPopupOrder + 1),
-          "-", kPopupOrder + 4);
-  Caption(Button(object, "Btn_Add", "", {2.9f, -1}, popup, [&popup] { popup.OnPressedButtonAdd(); }, {0.6f, 0.6f}, kPopupOrder + 1),
-          "+", kPopupOrder + 4);
-  ButtonEvents& buy = Button(object, "Btn_Buy", "", {-1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 0.9f}, kPopupOrder);
-  popup.textCost = Caption(buy, "", kPopupOrder + 3);
-  popup.btnIcon = buy.gameObject().GetComponent<engine::SpriteRenderer>();
-  Button(object, "Btn_Exit", "txt_close", {1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 0.9f}, kPopupOrder);
-  object.SetActive(false);
-  board.popupExchange = popup;
+  board.popupExchange = ExchangePopupParts::Build(object, object.AddComponent<Popup_Exchange>());
 }
 
 void BuildEventSeasonPassBoard(GameObject& root) {

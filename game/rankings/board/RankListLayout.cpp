@@ -7,16 +7,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
-namespace {
+namespace RankListLayout {
 
-void SetSize(const RankListLayout::Parts& parts, int countTabs) {
-  if (!parts.listArea.boxBound || !parts.boxContent) return;
-  parts.listArea.ToOrigin(false);
-  parts.listArea.SetBounds();
-  const engine::BoxCollider2D& bound = *parts.listArea.boxBound;
-  engine::BoxCollider2D& box = *parts.boxContent;
+void FitContent(const GridScroll& listArea, engine::BoxCollider2D* boxContent, engine::Transform* parentView, float height) {
+  if (!listArea.boxBound || !boxContent) return;
+  listArea.ToOrigin(false);
+  listArea.SetBounds();
+  const engine::BoxCollider2D& bound = *listArea.boxBound;
+  engine::BoxCollider2D& box = *boxContent;
   const float visible = bound.size().y;
-  const float content = std::max(1 + parts.sizeTab * static_cast<float>(countTabs), visible);
+  const float content = std::max(height, visible);
   box.SetSize({box.size().x, content});
   // The content's top edge level with the visible box's.
   const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
@@ -24,16 +24,12 @@ void SetSize(const RankListLayout::Parts& parts, int countTabs) {
   const float parentY = contentParent ? contentParent->position().y : 0;
   const engine::Vector3 at = box.transform().localPosition();
   box.transform().SetLocalPosition({at.x, visibleTop - parentY - content / 2, at.z});
-  if (parts.parentView) {
-    const engine::Vector3 view = parts.parentView->localPosition();
-    parts.parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
+  if (parentView) {
+    const engine::Vector3 view = parentView->localPosition();
+    parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
   }
-  parts.listArea.ToOrigin(false);
+  listArea.ToOrigin(false);
 }
-
-}  // namespace
-
-namespace RankListLayout {
 
 Rankings::ItemRank* Row(engine::Transform* parentRanks, int index) {
   if (!parentRanks) return nullptr;
@@ -70,7 +66,7 @@ void Align(const Parts& parts, const std::array<int, 6>& classFirsts, float firs
     ++rows;
     y -= parts.sizeTab;
   }
-  SetSize(parts, rows);
+  FitContent(parts.listArea, parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(rows));
   if (parts.listArea.scrollView) parts.listArea.scrollView->MoveToPosition({0, parts.sizeTab * -2.5f - mineY, 0}, 12, 0);
 }
 

@@ -34,8 +34,9 @@ constexpr float kListTop = 4.2f, kListBottom = -5.6f;
 constexpr Vector2 kRowSize{8.6f, 1.4f};
 constexpr Vector2 kRewardRowSize{7, 0.9f};
 
-void BuildRow(GameObject& root) {
-  auto& row = root.AddComponent<Rankings::ItemRank>();
+}  // namespace
+
+void RankOpeningParts::Row(GameObject& root, Rankings::ItemRank& row) {
   row.bgRens = {SceneParts::Sprite(root, "Box_RankRow", kRowSize, kOrder + 2)};
   row.bgColors = {engine::Color{0.16f, 0.22f, 0.36f, 1}, engine::Color{0.12f, 0.17f, 0.29f, 1}};
   row.sprMine = engine::Sprite::Named("Box_RankRow_Mine");
@@ -58,6 +59,10 @@ void BuildRow(GameObject& root) {
   root.SetActive(false);
 }
 
+namespace {
+
+void BuildRow(GameObject& root) { RankOpeningParts::Row(root, root.AddComponent<Rankings::ItemRank>()); }
+
 engine::Ref<RewardRank_Behaviour> RewardRow(GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
   GameObject& object = SceneParts::Child(name, parent, at);
   auto& row = object.AddComponent<RewardRank_Behaviour>();
@@ -76,8 +81,9 @@ std::array<engine::Ref<RewardRank_Behaviour>, 6> RewardRows(GameObject& parent, 
   return rows;
 }
 
-// A notice of the board with its header and text, drawn over the board and its cover.
-engine::Ref<Popup_Notices> Notice(GameObject& board, const char* name, const char* header, const char* info) {
+}  // namespace
+
+engine::Ref<Popup_Notices> RankOpeningParts::Notice(GameObject& board, const char* name, const char* header, const char* info) {
   const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
   if (!notice) return nullptr;
   GameObject* made = engine::Instantiate(*notice, &board.transform());
@@ -90,6 +96,10 @@ engine::Ref<Popup_Notices> Notice(GameObject& board, const char* name, const cha
   made->SetActive(false);
   return popup;
 }
+
+namespace {
+
+using RankOpeningParts::Notice;
 
 ButtonEvents& PopupButton(GameObject& parent, const char* name, const char* key, Vector2 at, engine::Component& owner,
                           std::function<void()> press, int order = kPopupOrder) {
@@ -157,23 +167,6 @@ void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   view.cover = cover;
 }
 
-// What every ranking board opens with: the loading cover, the notices of the access checks
-// and the profile popup its rows open.
-void BuildOpeningParts(GameObject& board, RankOpeningBoard& view) {
-  BuildLoading(board, view);
-  view.popupErrorForceExit = Notice(board, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
-  view.popupRequiredUpdate = Notice(board, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
-  view.popupNoInternet = Notice(board, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  view.popupMaintanance = Notice(board, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
-  view.popupBan = Notice(board, "Popup_Ban", "txt_ban_header", "txt_ban_info");
-  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
-    GameObject* made = engine::Instantiate(*profile, &board.transform());
-    made->transform().SetLocalPosition({0, 0, -15});
-    made->SetActive(false);
-    view.popupProfile = made->GetComponent<Popup_Profile>();
-  }
-}
-
 template <class View>
 void BuildList(GameObject& board, View& view) {
   const HangarParts::ScrollParts list = HangarParts::ScrollList(board, "Scroll", kListTop, kListBottom);
@@ -205,7 +198,7 @@ void BuildBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); });
   BuildRewardPopups(root, view);
   BuildJoinPopup(root, view);
-  BuildOpeningParts(root, view);
+  RankOpeningParts::Opening(root, view);
   view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
   view.rankManager = AddRankManager(root, false);
   root.SetActive(false);
@@ -248,13 +241,28 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
                      [&view] { view.OnPressedButtonBack(); }, kSmallButton);
   BuildRewardPopups(root, view);
-  BuildOpeningParts(root, view);
+  RankOpeningParts::Opening(root, view);
   view.popupGetPower = Notice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
   view.interestWatch = root.AddComponent<InterestBuffWatch>();
   root.SetActive(false);
 }
 
 }  // namespace
+
+void RankOpeningParts::Opening(GameObject& board, RankOpeningBoard& view) {
+  BuildLoading(board, view);
+  view.popupErrorForceExit = Notice(board, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
+  view.popupRequiredUpdate = Notice(board, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
+  view.popupNoInternet = Notice(board, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  view.popupMaintanance = Notice(board, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
+  view.popupBan = Notice(board, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
+    GameObject* made = engine::Instantiate(*profile, &board.transform());
+    made->transform().SetLocalPosition({0, 0, -15});
+    made->SetActive(false);
+    view.popupProfile = made->GetComponent<Popup_Profile>();
+  }
+}
 
 RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   GameObject& root = SceneParts::Child("RankManager", board);

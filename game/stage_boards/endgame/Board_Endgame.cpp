@@ -122,6 +122,15 @@ void AddKillsToBattlePasses() {
   if (talent >= 0) Board_BattlePassPro::SetTalentLaunchCount(talent, Record().countUseTalent);
 }
 void ReportQuests() {}
+// An arena run that beats the season's best becomes the best, marked for the league's upload on
+// the next visit of the arena board. A run below it leaves a best still waiting marked.
+void KeepArenaBest() {
+  if (GameMode::playMode() != PlayMode::Arena) return;
+  const int points = Record().arenaPoints;
+  if (points <= GameDatas::ArenaPoints()) return;
+  GameDatas::SetArenaPoints(points);
+  GameDatas::SetLastArenaPoints(points);
+}
 void UploadRankings(Board_Endgame& board) {
   const RankingResults& rankings = RankingResults::Hooks();
   if (GameMode::playMode() == PlayMode::Survival) {
@@ -286,6 +295,7 @@ void Board_Endgame::SetStageStars() {
 void Board_Endgame::ReportRunToMetaGame() {
   AddKillsToBattlePasses();
   ReportQuests();
+  KeepArenaBest();
   AddEventBonuses();
   UploadRankings(*this);
 }

@@ -199,6 +199,29 @@ TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAwayAndIsKeptAsTheLa
   EXPECT_FALSE(Stage_Datas::IsIgroneStrongest());
 }
 
+TEST_F(ResultsBoard, AnArenaRunAboveTheSeasonsBestBecomesTheBestWaitingForUpload) {
+  struct Case {
+    const char* name;
+    int best, waiting, run;
+    int bestAfter, waitingAfter;
+  } cases[] = {
+      {"first run", 0, -1, 350, 350, 350},
+      {"beats the best", 400, -1, 900, 900, 900},
+      {"below the best", 400, -1, 300, 400, -1},
+      {"below a best still waiting", 400, 400, 300, 400, 400},
+      {"no points", 0, -1, 0, 0, -1},
+  };
+  GameMode::playMode() = PlayMode::Arena;
+  for (const Case& c : cases) {
+    GameDatas::SetArenaPoints(c.best);
+    GameDatas::SetLastArenaPoints(c.waiting);
+    Board_Endgame::arenaPoints() = c.run;
+    engine::GameObject::Create(c.name).AddComponent<Board_Endgame>().OpenBoard();
+    EXPECT_EQ(GameDatas::ArenaPoints(), c.bestAfter) << c.name;
+    EXPECT_EQ(GameDatas::LastArenaPoints(), c.waitingAfter) << c.name;
+  }
+}
+
 struct LandingCase {
   const char* name;
   PlayMode mode;
