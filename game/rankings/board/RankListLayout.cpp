@@ -1,7 +1,5 @@
 #include "game/rankings/board/RankListLayout.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,25 +8,8 @@
 namespace {
 
 void SetSize(const RankListLayout::Parts& parts, int countTabs) {
-  if (!parts.listArea.boxBound || !parts.boxContent) return;
-  parts.listArea.ToOrigin(false);
-  parts.listArea.SetBounds();
-  const engine::BoxCollider2D& bound = *parts.listArea.boxBound;
-  engine::BoxCollider2D& box = *parts.boxContent;
-  const float visible = bound.size().y;
-  const float content = std::max(1 + parts.sizeTab * static_cast<float>(countTabs), visible);
-  box.SetSize({box.size().x, content});
-  // The content's top edge level with the visible box's.
-  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
-  const engine::Transform* contentParent = box.transform().parent();
-  const float parentY = contentParent ? contentParent->position().y : 0;
-  const engine::Vector3 at = box.transform().localPosition();
-  box.transform().SetLocalPosition({at.x, visibleTop - parentY - content / 2, at.z});
-  if (parts.parentView) {
-    const engine::Vector3 view = parts.parentView->localPosition();
-    parts.parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
-  }
-  parts.listArea.ToOrigin(false);
+  if (!parts.boxContent) return;
+  parts.listArea.FitContent(*parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(countTabs));
 }
 
 }  // namespace
