@@ -76,21 +76,6 @@ std::array<engine::Ref<RewardRank_Behaviour>, 6> RewardRows(GameObject& parent, 
   return rows;
 }
 
-// A notice of the board with its header and text, drawn over the board and its cover.
-engine::Ref<Popup_Notices> Notice(GameObject& board, const char* name, const char* header, const char* info) {
-  const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
-  if (!notice) return nullptr;
-  GameObject* made = engine::Instantiate(*notice, &board.transform());
-  made->SetName(name);
-  made->transform().SetLocalPosition({0, 0, -12});
-  auto* popup = made->GetComponent<Popup_Notices>();
-  if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
-  if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
-  HangarParts::InFront(*made, kCoverOrder + 10);
-  made->SetActive(false);
-  return popup;
-}
-
 ButtonEvents& PopupButton(GameObject& parent, const char* name, const char* key, Vector2 at, engine::Component& owner,
                           std::function<void()> press, int order = kPopupOrder) {
   ButtonEvents& button = BoardParts::Button(parent, name, key, at, HangarParts::kTouch, owner, std::move(press));
@@ -138,42 +123,6 @@ void BuildRewardPopups(GameObject& board, View& view) {
   view.popupSummaryRewards = summaryPopup;
 }
 
-void BuildLoading(GameObject& board, RankOpeningBoard& view) {
-  GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
-  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
-  loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
-  HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
-  view.textTimeExit = HangarParts::Label(loading, "TimeExit", {0, -0.8f}, {3, 0.6f}, 4, kCoverOrder + 1);
-  ButtonEvents& back =
-      PopupButton(loading, "Btn_ForceBack", "txt_back", {0, -2.2f}, view, [&view] { view.OnPressedButtonBack(); }, kCoverOrder + 1);
-  back.gameObject().SetActive(false);
-  view.btnForceBack = back.gameObject();
-  loading.SetActive(false);
-  view.rankLoading = loading;
-
-  GameObject& cover = SceneParts::Child("Cover", board, {0, 0, -20});
-  cover.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
-  cover.SetActive(false);
-  view.cover = cover;
-}
-
-// What every ranking board opens with: the loading cover, the notices of the access checks
-// and the profile popup its rows open.
-void BuildOpeningParts(GameObject& board, RankOpeningBoard& view) {
-  BuildLoading(board, view);
-  view.popupErrorForceExit = Notice(board, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
-  view.popupRequiredUpdate = Notice(board, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
-  view.popupNoInternet = Notice(board, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  view.popupMaintanance = Notice(board, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
-  view.popupBan = Notice(board, "Popup_Ban", "txt_ban_header", "txt_ban_info");
-  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
-    GameObject* made = engine::Instantiate(*profile, &board.transform());
-    made->transform().SetLocalPosition({0, 0, -15});
-    made->SetActive(false);
-    view.popupProfile = made->GetComponent<Popup_Profile>();
-  }
-}
-
 template <class View>
 void BuildList(GameObject& board, View& view) {
   const HangarParts::ScrollParts list = HangarParts::ScrollList(board, "Scroll", kListTop, kListBottom);
@@ -205,8 +154,8 @@ void BuildBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); });
   BuildRewardPopups(root, view);
   BuildJoinPopup(root, view);
-  BuildOpeningParts(root, view);
-  view.popupNoPoints = Notice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
+  AddOpeningParts(root, view);
+  view.popupNoPoints = AddBoardNotice(root, "Popup_NoPoints", "txt_rankings_error", "txt_rankings_nopoints_desc");
   view.rankManager = AddRankManager(root, false);
   root.SetActive(false);
 }
@@ -248,13 +197,65 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
                      [&view] { view.OnPressedButtonBack(); }, kSmallButton);
   BuildRewardPopups(root, view);
-  BuildOpeningParts(root, view);
-  view.popupGetPower = Notice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
+  AddOpeningParts(root, view);
+  view.popupGetPower = AddBoardNotice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
   view.interestWatch = root.AddComponent<InterestBuffWatch>();
   root.SetActive(false);
 }
 
 }  // namespace
+
+engine::Ref<Popup_Notices> AddBoardNotice(GameObject& board, const char* name, const char* header, const char* info) {
+  const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
+  if (!notice) return nullptr;
+  GameObject* made = engine::Instantiate(*notice, &board.transform());
+  made->SetName(name);
+  made->transform().SetLocalPosition({0, 0, -12});
+  auto* popup = made->GetComponent<Popup_Notices>();
+  if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
+  if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
+  HangarParts::InFront(*made, kCoverOrder + 10);
+  made->SetActive(false);
+  return popup;
+}
+
+namespace {
+
+void BuildLoading(GameObject& board, RankOpeningBoard& view) {
+  GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
+  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
+  loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
+  HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
+  view.textTimeExit = HangarParts::Label(loading, "TimeExit", {0, -0.8f}, {3, 0.6f}, 4, kCoverOrder + 1);
+  ButtonEvents& back =
+      PopupButton(loading, "Btn_ForceBack", "txt_back", {0, -2.2f}, view, [&view] { view.OnPressedButtonBack(); }, kCoverOrder + 1);
+  back.gameObject().SetActive(false);
+  view.btnForceBack = back.gameObject();
+  loading.SetActive(false);
+  view.rankLoading = loading;
+
+  GameObject& cover = SceneParts::Child("Cover", board, {0, 0, -20});
+  cover.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
+  cover.SetActive(false);
+  view.cover = cover;
+}
+
+}  // namespace
+
+void AddOpeningParts(GameObject& board, RankOpeningBoard& view) {
+  BuildLoading(board, view);
+  view.popupErrorForceExit = AddBoardNotice(board, "Popup_ErrorForceExit", "txt_rankings_error", "txt_rankings_error_desc");
+  view.popupRequiredUpdate = AddBoardNotice(board, "Popup_RequiredUpdate", "txt_update", "txt_update_required");
+  view.popupNoInternet = AddBoardNotice(board, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  view.popupMaintanance = AddBoardNotice(board, "Popup_Maintanance", "txt_rankings_closed", "txt_rankings_closed_desc");
+  view.popupBan = AddBoardNotice(board, "Popup_Ban", "txt_ban_header", "txt_ban_info");
+  if (const engine::Template* profile = engine::Resources::TryLoad(Popup_Profile::kTemplate)) {
+    GameObject* made = engine::Instantiate(*profile, &board.transform());
+    made->transform().SetLocalPosition({0, 0, -15});
+    made->SetActive(false);
+    view.popupProfile = made->GetComponent<Popup_Profile>();
+  }
+}
 
 RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   GameObject& root = SceneParts::Child("RankManager", board);
@@ -265,13 +266,13 @@ RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   loading.SetActive(false);
   manager.loadingObject = loading;
-  manager.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  manager.popupNoInternet = AddBoardNotice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
   if (resultsBoard) {
     ButtonEvents& exit = PopupButton(loading, "Btn_ExitCover", "txt_close", {0, -2.2f}, manager,
                                      [&manager] { manager.OnClickExit(); }, kCoverOrder + 1);
     exit.gameObject().SetActive(false);
     manager.btnExitCover = exit.gameObject();
-    manager.popupUploadFailed = Notice(root, "Popup_UploadFailed", "txt_rankings_error", "txt_rankings_upload_failed_desc");
+    manager.popupUploadFailed = AddBoardNotice(root, "Popup_UploadFailed", "txt_rankings_error", "txt_rankings_upload_failed_desc");
   }
   return manager;
 }
