@@ -14,6 +14,7 @@
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
+#include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
@@ -43,6 +44,7 @@ void DefineGameScenes() {
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();
+  RegisterPvPTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();
