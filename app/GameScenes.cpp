@@ -15,6 +15,7 @@
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
+#include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
@@ -45,6 +46,7 @@ void DefineGameScenes() {
   RegisterRankTemplates();
   FillRankSteps();
   RegisterArenaTemplates();
+  RegisterPvPTemplates();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

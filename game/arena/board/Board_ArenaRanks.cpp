@@ -155,11 +155,11 @@ void Board_Arena::Align(int indexUp, int indexDrop, int indexMine, int count, in
 }
 
 void Board_Arena::SetSize(int countTabSplit) {
-  if (!parentRanks) return;
+  if (!parentRanks || !boxContent) return;
   const ::Align* align = parentRanks->gameObject().GetComponent<::Align>();
   const float distance = align ? align->distance : sizeTab;
-  RankListLayout::FitContent(listArea, boxContent.get(), parentView.get(),
-                             static_cast<float>(countTabSplit) + 1 + distance * static_cast<float>(parentRanks->childCount()));
+  listArea.FitContent(*boxContent, parentView.get(),
+                      static_cast<float>(countTabSplit) + 1 + distance * static_cast<float>(parentRanks->childCount()));
 }
 
 // ---- the season clock ----

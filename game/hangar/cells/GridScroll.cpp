@@ -1,5 +1,6 @@
 #include "game/hangar/cells/GridScroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -42,6 +43,26 @@ void GridScroll::ToRow(int row, const GridLayoutManager& grid) const {
   if (!scrollView) return;
   scrollView->SetEnableScrollView(true);
   scrollView->SetPosition({0, (grid.cellSize.y + grid.padding.x) * static_cast<float>(row), 0});
+}
+
+void GridScroll::FitContent(engine::BoxCollider2D& content, engine::Transform* view, float height) const {
+  if (!boxBound) return;
+  ToOrigin(false);
+  SetBounds();
+  const engine::BoxCollider2D& bound = *boxBound;
+  const float visible = bound.size().y;
+  const float fitted = std::max(height, visible);
+  content.SetSize({content.size().x, fitted});
+  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
+  const engine::Transform* contentParent = content.transform().parent();
+  const float parentY = contentParent ? contentParent->position().y : 0;
+  const engine::Vector3 at = content.transform().localPosition();
+  content.transform().SetLocalPosition({at.x, visibleTop - parentY - fitted / 2, at.z});
+  if (view) {
+    const engine::Vector3 viewAt = view->localPosition();
+    view->SetLocalPosition({viewAt.x, visibleTop - parentY, viewAt.z});
+  }
+  ToOrigin(false);
 }
 
 void CellsInView::LateUpdate() {

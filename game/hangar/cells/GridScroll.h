@@ -36,6 +36,10 @@ struct GridScroll {
   void ToOrigin(bool glide) const;
   // The list moved to show row `row` of the grid at the top.
   void ToRow(int row, const GridLayoutManager& grid) const;
+  // Fits the bounds, then sizes `content` to `height` (or the visible height when that is
+  // larger) with its top, and the view port `view` when given, level with the visible top;
+  // the list back at its start.
+  void FitContent(engine::BoxCollider2D& content, engine::Transform* view, float height) const;
 
   // True when `cell` lies inside the visible area of the scroll view it is carried by (or is
   // carried by none).

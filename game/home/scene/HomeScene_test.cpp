@@ -1,6 +1,6 @@
 // The home scene: the board it opens first, the tutorial's route to the stage entry, the
 // clock-cheat and balance-cheat notices, the once-a-second check that posts NewDay after the local midnight,
-// and the menu bar over the log-in board's time rewards.
+// the menu bar over the log-in board's time rewards, and the match button's coming-soon notice.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -16,10 +17,12 @@
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/hub/LogInDays.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/buttons/ButtonEvents.h"
 
 namespace {
 
@@ -115,6 +118,22 @@ TEST_F(HomeScene, TheMenuBarHidesOverTheTimeRewardsUntilTheLogInBoardCloses) {
   open(BoardID::BoardLogIn, LoadBoardMode::Additive);
   open(BoardID::BoardMaps, LoadBoardMode::Single);
   EXPECT_TRUE(bar->gameObject().activeSelf()) << "a board in its place";
+}
+
+TEST_F(HomeScene, TheMatchButtonShowsTheComingSoonNoticeAndOpensNoBoard) {
+  Load();
+  engine::GameObject* home = world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  engine::Transform* button = home->transform().Find("Btn_PvP");
+  ASSERT_NE(button, nullptr);
+  button->gameObject().GetComponent<ButtonEvents>()->eventClick.Invoke();
+  Frames(2);
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject().activeInHierarchy());
+  EXPECT_EQ(notice->textInfo->text(), language::LanguageManager::GetText("txt_commingsoon"));
+  EXPECT_NE(notice->textInfo->text(), "txt_commingsoon");
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
 }
 
 }  // namespace

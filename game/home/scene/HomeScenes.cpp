@@ -99,7 +99,8 @@ void BuildHomeScene() {
                             {BoardID::BoardSurvival, "Board_Survival"},
                             {BoardID::BoardObstacle, "Board_Obstacle"},
                             {BoardID::BoardCombo, "Board_Combo"},
-                            {BoardID::BoardMiniCombo, "Board_MiniCombo"}});
+                            {BoardID::BoardMiniCombo, "Board_MiniCombo"},
+                            {BoardID::BoardPvP, "Board_PVP"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

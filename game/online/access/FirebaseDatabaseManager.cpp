@@ -178,3 +178,7 @@ std::optional<engine::database::Reference> FirebaseDatabaseManager::Query(const 
   if (!Client()) return std::nullopt;
   return Client()->Ref(path);
 }
+
+void FirebaseDatabaseManager::RemoveListener(engine::database::ListenerId id) {
+  if (auto* client = Client()) client->RemoveListener(id);
+}

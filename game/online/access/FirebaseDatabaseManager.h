@@ -47,6 +47,8 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
                                       const std::string& property, int limited, ReadAnswer onComplete = {});
   // The client's reference, for callers that attach listeners themselves; none without a client.
   std::optional<engine::database::Reference> Query(const std::string& path);
+  // Detaches a listener attached on such a reference (nothing without a client).
+  void RemoveListener(engine::database::ListenerId id);
 
   float timeOutSeconds = 20;
 

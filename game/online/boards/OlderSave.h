@@ -22,3 +22,5 @@ struct OlderSave {
 
 // Reads it, waiting at most `seconds` of real time.
 engine::Routine ReadOlderSave(std::string gamesId, float seconds, std::shared_ptr<OlderSave> out);
+// Reads the cloud save of the account `uid` ("Data-Users/" + uid) the same way.
+engine::Routine ReadCloudSave(std::string uid, float seconds, std::shared_ptr<OlderSave> out);

@@ -58,7 +58,9 @@ void BuildCell(GameObject& root) {
                                                   "Icon_Star", Profile_Display::kFullStar * 0.18f, BoardParts::kPanelOrder + 8));
 }
 
-void BuildChooseVersion(GameObject& panel, Board_Profile& owner) {
+}  // namespace
+
+Popup_ChooseVersionDatas& AddChooseVersionPopup(GameObject& panel) {
   GameObject& object = SceneParts::Child("Popup_ChooseVersionDatas", panel, {0, 0, -10});
   auto& popup = object.AddComponent<Popup_ChooseVersionDatas>();
   BoardParts::Panel(object, {9, 8}).SetSortingOrder(kPopupOrder);
@@ -73,9 +75,11 @@ void BuildChooseVersion(GameObject& panel, Board_Profile& owner) {
   }
   FrontButton(object, "Btn_ChooseServer", "txt_on_server", {-2.2f, -2.6f}, popup, [&popup] { popup.OnPressedButtonChooseDataOnServer(); }, kPopupOrder);
   FrontButton(object, "Btn_ChooseDevice", "txt_on_device", {2.2f, -2.6f}, popup, [&popup] { popup.OnPressedButtonChooseDataOnDevice(); }, kPopupOrder);
-  owner.popupChooseVersionDatas = popup;
   object.SetActive(false);
+  return popup;
 }
+
+namespace {
 
 void BuildCloudSavePanel(GameObject& board) {
   GameObject& root = SceneParts::Child("Board_Profile", board, {0, 0, -5});
@@ -107,7 +111,7 @@ void BuildCloudSavePanel(GameObject& board) {
   panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
   panel.popupBan = OnlineTemplateParts::BanNotice(root);
   panel.popupAttention = Notice(root, "Popup_Attention", "", "");
-  BuildChooseVersion(root, panel);
+  panel.popupChooseVersionDatas = AddChooseVersionPopup(root);
   root.SetActive(false);
 }
 

@@ -10,3 +10,11 @@
 // Also the reward widgets' templates the gift codes' cover uses, and the daily reset of the
 // day's report count. Call once before the home scene loads (its pool reads the pooled ones).
 void RegisterOnlineTemplates();
+
+namespace engine {
+class GameObject;
+}
+class Popup_ChooseVersionDatas;
+
+// The save choice popup (hidden) under `panel`, drawn over it.
+Popup_ChooseVersionDatas& AddChooseVersionPopup(engine::GameObject& panel);

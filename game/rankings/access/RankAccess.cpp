@@ -51,6 +51,11 @@ engine::Routine OpenGate(std::string isOpenPath, std::function<void(Outcome)> on
     onEnd(Outcome::Closed);
     co_return;
   }
+  engine::Routine gate = ConfigGate(std::move(onEnd));
+  co_await std::move(gate);
+}
+
+engine::Routine ConfigGate(std::function<void(Outcome)> onEnd) {
   if (GameConfig::Current().isEmpty) {
     auto loaded = std::make_shared<Answer<bool>>();
     LoadGameConfig::GetGameConfig(Filling(loaded));

@@ -33,6 +33,9 @@ inline constexpr float kRetrySeconds = 2;
 
 // The open switch, the configuration when none is applied yet, the version gate.
 engine::Routine OpenGate(std::string isOpenPath, std::function<void(Outcome)> onEnd);
+// The configuration when none is applied yet, then the version gate (the matches run it after
+// their own open switch): Passed, ConfigUnreadable or UpdateRequired.
+engine::Routine ConfigGate(std::function<void(Outcome)> onEnd);
 // The sign-in (storing the account id and name), then the ban check of that account.
 engine::Routine SignedInUnbanned(std::function<void(Outcome)> onEnd);
 // Both, once.

@@ -1,35 +1,11 @@
 #include "game/rankings/board/RankListLayout.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace RankListLayout {
-
-void FitContent(const GridScroll& listArea, engine::BoxCollider2D* boxContent, engine::Transform* parentView, float height) {
-  if (!listArea.boxBound || !boxContent) return;
-  listArea.ToOrigin(false);
-  listArea.SetBounds();
-  const engine::BoxCollider2D& bound = *listArea.boxBound;
-  engine::BoxCollider2D& box = *boxContent;
-  const float visible = bound.size().y;
-  const float content = std::max(height, visible);
-  box.SetSize({box.size().x, content});
-  // The content's top edge level with the visible box's.
-  const float visibleTop = bound.transform().position().y + bound.offset().y + visible / 2;
-  const engine::Transform* contentParent = box.transform().parent();
-  const float parentY = contentParent ? contentParent->position().y : 0;
-  const engine::Vector3 at = box.transform().localPosition();
-  box.transform().SetLocalPosition({at.x, visibleTop - parentY - content / 2, at.z});
-  if (parentView) {
-    const engine::Vector3 view = parentView->localPosition();
-    parentView->SetLocalPosition({view.x, visibleTop - parentY, view.z});
-  }
-  listArea.ToOrigin(false);
-}
 
 Rankings::ItemRank* Row(engine::Transform* parentRanks, int index) {
   if (!parentRanks) return nullptr;
@@ -66,7 +42,7 @@ void Align(const Parts& parts, const std::array<int, 6>& classFirsts, float firs
     ++rows;
     y -= parts.sizeTab;
   }
-  FitContent(parts.listArea, parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(rows));
+  if (parts.boxContent) parts.listArea.FitContent(*parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(rows));
   if (parts.listArea.scrollView) parts.listArea.scrollView->MoveToPosition({0, parts.sizeTab * -2.5f - mineY, 0}, 12, 0);
 }
 

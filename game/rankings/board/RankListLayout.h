@@ -28,10 +28,6 @@ struct Parts {
 // Row `index` under parentRanks, made from the row template while missing; nullptr without.
 Rankings::ItemRank* Row(engine::Transform* parentRanks, int index);
 
-// Sizes the content box to `height` (at least the visible box) with its top on the visible
-// box's top, puts the view holder there and the list at its start.
-void FitContent(const GridScroll& listArea, engine::BoxCollider2D* boxContent, engine::Transform* parentView, float height);
-
 // `classFirsts` are the first places of the six classes; rows start at `firstY`.
 void Align(const Parts& parts, const std::array<int, 6>& classFirsts, float firstY, int indexMine);
 

@@ -74,8 +74,10 @@ class RankOpeningBoard : public Board {
   // Stops every routine of the board, the guard's too.
   void StopOpening();
 
- private:
+  // The notice of a failed check; a passed one goes on with OnAccessPassed.
   void OnAccess(RankAccess::Outcome outcome);
+
+ private:
   engine::Routine CheckForceBack();
 
   engine::RoutineHandle forceBackCoroutine_;

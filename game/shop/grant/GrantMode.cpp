@@ -34,6 +34,8 @@ constexpr std::array<BoardRow, static_cast<std::size_t>(GrantBoard::Count)> kBoa
     {"ItemBuffetPack", {VipMode::Deferred, true, false, ProductPoints::AfterGrant}},
     {"ShipSalePack", {VipMode::Deferred, true, false, ProductPoints::AfterGrant}},
     {"TimeFreeRewardPack", {VipMode::None, true, false, ProductPoints::None}},
+    // The match lobby's hunter track; its match medals are the board's own.
+    {"Board_PVP", {VipMode::None, true, false, ProductPoints::None}},
 }};
 
 const BoardRow& Row(GrantBoard board) { return kBoards[static_cast<std::size_t>(board)]; }

@@ -43,6 +43,7 @@ enum class GrantBoard {
   ItemBuffetPack,
   ShipSalePack,
   TimeFreeRewardPack,
+  Board_PVP,
   Count
 };
 

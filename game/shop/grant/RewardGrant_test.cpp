@@ -79,6 +79,7 @@ TEST_F(RewardGrantTest, EveryBoardsRowGrantsTheBundleItsOwnWay) {
       {GrantBoard::ItemBuffetPack, true, false, 150, 155},
       {GrantBoard::ShipSalePack, true, false, 150, 155},
       {GrantBoard::TimeFreeRewardPack, true, false, 0, 0},
+      {GrantBoard::Board_PVP, true, false, 0, 0},
   };
   ASSERT_EQ(std::size(rows), static_cast<std::size_t>(GrantBoard::Count));
   for (const auto& row : rows) {

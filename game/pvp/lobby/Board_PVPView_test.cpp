@@ -1,0 +1,275 @@
+#include "game/pvp/lobby/Board_PVPView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTestSupport.h"
+#include "engine/services/database/Client.h"
+#include "engine/services/database/OpenBackend.h"
+#include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
+#include "engine/services/remoteconfig/RemoteConfig.h"
+#include "engine/services/standins/StandInSettings.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/DataUser.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/scene/HomeTemplates.h"
+#include "game/online/boards/OnlineTemplates.h"
+#include "game/online/boards/Popup_ChooseVersionDatas.h"
+#include "game/online/signin/FirebaseAuthManager.h"
+#include "game/online/signin/ServiceManager.h"
+#include "game/pvp/hunter/PVPMode_Hunter.h"
+#include "game/pvp/lobby/LobbyTemplates.h"
+#include "game/pvp/match/PVP_Manager.h"
+#include "game/pvp/match/PvpPaths.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+
+namespace {
+
+using Notice = engine::Ref<Popup_Notices> Board_PVPView::*;
+
+struct Settings {
+  bool androidOpen = true;
+  bool failFetch = false;
+  bool online = true;
+  int latestVersion = 0;
+};
+
+// A home-like scene with the lobby on the embedded database (no rules, as an operator's), the
+// platform stand-ins answering at once, a games service and the remote switches as set.
+struct LobbyRun {
+  explicit LobbyRun(const Settings& settings = {}) {
+    const engine::JsonValue values = {{"ios_pvp_is_open", true}, {"android_pvp_is_open", settings.androidOpen}};
+    std::ofstream(data.path() / engine::StandInSettings::kFileName)
+        << engine::JsonValue{{"signin", {{"latencySeconds", 0}}},
+                             {"remoteConfig", {{"latencySeconds", 0}, {"failFetch", settings.failFetch}, {"values", values}}}}
+               .dump();
+    // Values an earlier run fetched and activated.
+    std::ofstream(data.path() / engine::RemoteConfig::kActiveFile) << values.dump();
+    engine.emplace(engine::testing::HeadlessOptions(data.path()));
+    engine::World& world = engine->world();
+    auto* platform = world.services().Find<engine::PlatformServices>();
+    client = &world.services().Set(std::make_unique<engine::database::Client>(
+        engine::database::OpenBackend({.dataDirectory = data.path(), .verifySession = platform->SessionVerifier()}), world.mainThread(),
+        engine::database::ClientOptions{}));
+    platform->ConnectDatabase(*client);
+    world.services().Find<engine::NetworkReachability>()->SetForced(settings.online ? engine::Reachability::ViaLocalArea
+                                                                                     : engine::Reachability::NotReachable);
+    RegisterHomeTemplates();
+    RegisterOnlineTemplates();
+    RegisterPvPTemplates();
+    ServiceManager::Create();
+    Put("GameConfig", R"({"LastestVersionCode":)" + std::to_string(settings.latestVersion) + "}");
+    board = engine::Instantiate(*engine::Resources::Load(Board_PVPView::kTemplate))->GetComponent<Board_PVPView>();
+    Frames(2);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine->Frame();
+  }
+  template <class Condition>
+  void RunUntil(Condition done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frames(5);
+  }
+  std::string Stored(const std::string& path) {
+    const auto read = client->Ref(path).Get();
+    RunUntil([&] { return read.IsCompleted(); });
+    return read.Result().RawJson();
+  }
+  void Put(const std::string& path, const std::string& json) {
+    const auto written = client->Ref(path).SetRawJson(json);
+    RunUntil([&] { return written.IsCompleted(); });
+  }
+  // Signs the player in ahead, as an earlier board would have: the account id.
+  std::string SignIn() {
+    auto done = std::make_shared<bool>(false);
+    FirebaseAuthManager::Instance()->SignInWithGooglePlayGames([done](bool) { *done = true; });
+    RunUntil([done] { return *done; });
+    return FirebaseAuthManager::Instance()->user->uid;
+  }
+  bool Shown(Notice notice) const { return (board->*notice)->gameObject().activeSelf(); }
+  bool AnyNotice() const {
+    for (Notice notice : std::initializer_list<Notice>{&Board_PVPView::popupErrorForceExit, &Board_PVPView::popupRequiredUpdate, &Board_PVPView::popupNoInternet,
+                          &Board_PVPView::popupMaintanance, &Board_PVPView::popupFirstOpen})
+      if (Shown(notice)) return true;
+    return board->popupChooseVersionDatas->gameObject().activeSelf();
+  }
+  // Opens the lobby and runs until it is ready or shows a notice.
+  void Open() {
+    board->OpenBoard();
+    RunUntil([this] { return board->isReadyToPlay || AnyNotice(); });
+  }
+  void Accept(Notice notice) { (board->*notice)->OnPressedButtonConfirm(); }
+
+  engine::TempDirectory data{"pvp-lobby"};
+  std::optional<engine::Engine> engine;
+  engine::database::Client* client = nullptr;
+  Board_PVPView* board = nullptr;
+};
+
+TEST(PvpLobbyEntry, EachFailedStepShowsItsNoticeWhoseConfirmGoesHome) {
+  const struct {
+    const char* name;
+    Settings settings;
+    Notice shown;
+  } cases[] = {{"offline", {.online = false}, &Board_PVPView::popupNoInternet},
+               {"remote load failed", {.failFetch = true}, &Board_PVPView::popupErrorForceExit},
+               {"switch off", {.androidOpen = false}, &Board_PVPView::popupMaintanance},
+               {"newer version", {.latestVersion = 999}, &Board_PVPView::popupRequiredUpdate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LobbyRun run(c.settings);
+    run.Open();
+    EXPECT_TRUE(run.Shown(c.shown));
+    EXPECT_FALSE(run.board->isReadyToPlay);
+    BoardID opened = BoardID::BoardPvP;
+    Observer::EventCallback listener([&opened](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; });
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
+    run.Accept(c.shown);
+    run.Frames(2);
+    EXPECT_EQ(opened, BoardID::BoardHome);
+  }
+}
+
+TEST(PvpLobbyEntry, TheFirstOpenNoticeAsksUntilAcceptedThenTheLobbyIsReadyWithAZeroRecord) {
+  LobbyRun run;
+  run.Open();
+  ASSERT_TRUE(run.Shown(&Board_PVPView::popupFirstOpen));
+  run.board->popupFirstOpen->OnPressedButtonExit();
+  run.Frames(2);
+  EXPECT_EQ(PlayerPreferences::GetInt("FIRST_OPEN_PVP", 0), 0);
+  run.board->CloseBoard();  // as Back's board change does
+  run.Open();
+  ASSERT_TRUE(run.Shown(&Board_PVPView::popupFirstOpen));
+  int boardsOpened = 0;
+  Observer::EventCallback listener([&boardsOpened](const std::any&) { ++boardsOpened; });
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
+  run.Accept(&Board_PVPView::popupFirstOpen);
+  run.RunUntil([&] { return run.board->isReadyToPlay; });
+  EXPECT_EQ(boardsOpened, 0) << "accepting stays in the lobby";
+  ASSERT_TRUE(run.board->isReadyToPlay);
+  EXPECT_EQ(PlayerPreferences::GetInt("FIRST_OPEN_PVP", 0), 1);
+  ASSERT_TRUE(PVP_Manager::pvpDatas().has_value());
+  EXPECT_EQ(*PVP_Manager::pvpDatas(), PVP::PlayerPvPDatas{});
+  EXPECT_EQ(run.board->textRank->text(), language::LanguageManager::GetText("txt_pvp_rank_0") + " I");
+  EXPECT_EQ(GameMode::playMode(), PlayMode::PVP);
+  const std::string uid = FirebaseAuthManager::Instance()->user->uid;
+  EXPECT_EQ(run.Stored(PvpPaths::UserDatas(uid)), "null") << "nothing written before a match";
+  EXPECT_NE(run.Stored("Data-Users/" + uid + "/VersionProfile"), "null") << "the device progress is backed up";
+  // Accepted once, never asked again.
+  run.board->CloseBoard();
+  run.board->OpenBoard();
+  run.RunUntil([&] { return run.board->isReadyToPlay || run.AnyNotice(); });
+  EXPECT_FALSE(run.Shown(&Board_PVPView::popupFirstOpen));
+}
+
+TEST(PvpLobbyEntry, ACloudSaveFromAnotherDeviceIsOfferedInsteadOfOverwritten) {
+  LobbyRun run;
+  PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+  const std::string uid = run.SignIn();
+  run.Put("Data-Users/" + uid, R"({"VersionProfile":"another device","Gems":777})");
+  run.Open();
+  ASSERT_TRUE(run.board->popupChooseVersionDatas->gameObject().activeSelf());
+  EXPECT_EQ(run.Stored("Data-Users/" + uid + "/VersionProfile"), R"("another device")");
+  run.board->popupChooseVersionDatas->OnPressedButtonChooseDataOnDevice();
+  run.RunUntil([&] { return run.board->isReadyToPlay; });
+  EXPECT_TRUE(run.board->isReadyToPlay);
+  EXPECT_EQ(run.Stored("Data-Users/" + uid + "/VersionProfile"), "\"" + DataUser::dataVersion().value_or("") + "\"");
+}
+
+TEST(PvpLobbyEntry, ATraceOfAnUnfinishedMatchIsDeletedBeforeTheProgressLoads) {
+  const struct {
+    int mode;
+    bool kept;
+  } cases[] = {{0, false}, {2, false}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    LobbyRun run;
+    PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+    const std::string uid = run.SignIn();
+    run.Put(PvpPaths::UserCache(uid), R"({"pvpMode":)" + std::to_string(c.mode) + R"(,"pvpRoom":0,"pvpMap":1,"lastTime":null})");
+    run.Put(PvpPaths::UserDatas(uid), R"({"pvpRank":4,"pvpLevel":2,"pvpPoints":50,"pvpStars":1})");
+    run.board->clock = [](auto answer) { answer(DateTime::UtcNow()); };
+    run.Open();
+    ASSERT_TRUE(run.board->isReadyToPlay);
+    EXPECT_EQ(run.Stored(PvpPaths::UserCache(uid)) != "null", c.kept);
+    EXPECT_EQ(PVP_Manager::pvpDatas()->pvpRank, 4);
+    EXPECT_EQ(run.board->textRank->text(), language::LanguageManager::GetText("txt_pvp_rank_4") + " III");
+  }
+}
+
+TEST(PvpLobbyBoard, ATournamentCostsFifteenEnergyAndStartsOnceWhilePremiumPlaysFree) {
+  LobbyRun run;
+  PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+  run.Open();
+  ASSERT_TRUE(run.board->isReadyToPlay);
+  Stage_Datas::SetIsNotStrongest(false);
+  GameDatas::SetEnergy(14);
+  run.board->CheckButtonPlayState();
+  EXPECT_EQ(run.board->btnIconRenderer->material().GetFloat(engine::Material::kEffectAmount), 1.f);
+  run.board->OnPressedButtonPlay();
+  EXPECT_FALSE(run.board->isQuiting);
+  EXPECT_EQ(GameDatas::Energy(), 14);
+  GameDatas::SetEnergy(15);
+  run.board->CheckButtonPlayState();
+  EXPECT_EQ(run.board->btnIconRenderer->material().GetFloat(engine::Material::kEffectAmount), 0.f);
+  run.board->OnPressedButtonPlay();
+  run.Accept(&Board_PVPView::popupGetPower);
+  run.board->OnPressedButtonPlay();
+  run.Accept(&Board_PVPView::popupGetPower);
+  EXPECT_TRUE(run.board->isQuiting);
+  EXPECT_EQ(GameDatas::Energy(), 0) << "one stage, paid once";
+}
+
+TEST(PvpLobbyBoard, BackFromAModePanelReturnsToTheTournamentAndStarsShowTheLevelsGroup) {
+  LobbyRun run;
+  PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+  run.Open();
+  run.board->OnPressedButtonPVPModeHunters();
+  EXPECT_EQ(GameMode::pvpMode(), PVPMode::Hunter);
+  EXPECT_TRUE(run.board->hunter->gameObject().activeSelf());
+  EXPECT_EQ(run.board->textHeader->text(), language::LanguageManager::GetText("txt_pvp_mode_2"));
+  run.board->OnPressedButtonBack();
+  EXPECT_EQ(GameMode::pvpMode(), PVPMode::Tournament);
+  EXPECT_FALSE(run.board->hunter->gameObject().activeSelf());
+  EXPECT_TRUE(run.board->panelTournament->activeSelf());
+
+  const struct {
+    int stars, maxStars;
+  } cases[] = {{0, 3}, {2, 4}, {5, 5}};
+  for (const auto& c : cases) {
+    run.board->SetStars(c.stars, c.maxStars);
+    int groupsShown = 0, lit = 0;
+    for (int g = 0; g < run.board->parentStars->childCount(); ++g) {
+      engine::Transform& group = *run.board->parentStars->GetChild(g);
+      if (!group.gameObject().activeSelf()) continue;
+      ++groupsShown;
+      EXPECT_EQ(group.childCount(), c.maxStars);
+      for (int i = 0; i < group.childCount(); ++i) lit += group.GetChild(i)->GetChild(0)->gameObject().activeSelf();
+    }
+    EXPECT_EQ(groupsShown, 1);
+    EXPECT_EQ(lit, c.stars);
+  }
+}
+
+}  // namespace
