@@ -3,7 +3,7 @@
 
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/league/LeagueRules.h"
+#include "game/arena/rules/LeagueRules.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/GameDatas.h"

@@ -1,4 +1,4 @@
-#include "game/arena/league/LeagueRules.h"
+#include "game/arena/rules/LeagueRules.h"
 
 #include <algorithm>
 
