@@ -377,6 +377,12 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"bob", setup0, advanced(now - hours(1), 4), false},
       {"bob", setup0 + "/seasonCount", "4", false},
       {"bob", root + "/rank-configs/rank-1", advanced(now, 6), false},
+      {"bob", root + "/rank-configs/rank-1", [&] {
+         Json bumped = seed["rank-configs"]["rank-1"];  // a running season's count raised, its end kept
+         bumped["seasonStart"] = PackedUtc(now);
+         bumped["seasonCount"] = 6;
+         return bumped.dump();
+       }(), false},
       {"", setup0, advanced(now, 4), false},
   };
   for (const auto& c : cases) {

@@ -126,6 +126,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.counter = TextMember(entry, "counter");
       if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
+      if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
       if (entry.contains("limit")) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
         rule.limitMax = TextMember(entry.at("limit"), "max");
@@ -328,6 +329,12 @@ bool DatabaseRules::SeasonAdvanceAllows(const Rule& rule, const LeafChange& chan
   // Every part of an advance leaves a season that starts now and ends later.
   if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks || *start > now + kSeasonStartSlackTicks)
     return false;
+  if (!rule.seasonMinutes.empty()) {
+    const std::string level = CaptureValue(match.captures, "$level#");
+    if (level.empty() || level.size() > 3 || std::stoul(level) >= rule.seasonMinutes.size()) return false;
+    const double minutes = rule.seasonMinutes[std::stoul(level)];
+    if (*end - *start != static_cast<std::int64_t>(minutes * kTicksPerMinute)) return false;
+  }
   if (field == "seasonCount") {
     return change.before.is_number_integer() && change.after.is_number_integer() &&
            change.after.get<long long>() == change.before.get<long long>() + 1;

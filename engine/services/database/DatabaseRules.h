@@ -43,7 +43,8 @@
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock: the count + 1, the stored end plus "summaryMinutes" passed, the new
-//                  start within 10 minutes of the server's time, the new end after the start.
+//                  start within 10 minutes of the server's time, the new end one season after
+//                  it ("seasonMinutes": the length per level, by the capture "$level#").
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -106,6 +107,7 @@ class DatabaseRules {
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
+    std::vector<double> seasonMinutes;
   };
   using Captures = std::map<std::string, std::string>;
   struct Match {

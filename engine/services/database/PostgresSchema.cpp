@@ -302,8 +302,8 @@ SET search_path = @S@, pg_temp AS $$
   SELECT (extract(epoch FROM clock_timestamp()) * 10000000)::bigint + 621355968000000000 $$;
 
 -- One season advance of a level's record, judged leaf by leaf on the record as the write leaves it.
-CREATE OR REPLACE FUNCTION @S@.realtime_season_advance_allows(p_rule jsonb, p_below text[], p_key text, p_old jsonb,
-                                                              p_new jsonb) RETURNS boolean
+CREATE OR REPLACE FUNCTION @S@.realtime_season_advance_allows(p_rule jsonb, p_captures jsonb, p_below text[], p_key text,
+                                                              p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   node text := left(p_key, length(p_key) - length(p_below[1]) - 1);
@@ -311,11 +311,19 @@ DECLARE
   slack bigint := 6000000000;
   start_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonStart'));
   end_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonEnd'));
+  level text := realtime_capture(p_captures, '$level#');
 BEGIN
   IF p_new IS NULL OR coalesce(array_length(p_below, 1), 0) <> 1 THEN RETURN false; END IF;
   IF start_ticks IS NULL OR end_ticks IS NULL OR end_ticks <= start_ticks OR start_ticks < now_ticks - slack
      OR start_ticks > now_ticks + slack THEN
     RETURN false;
+  END IF;
+  IF p_rule ? 'seasonMinutes' THEN
+    IF level !~ '^[0-9]{1,3}$' THEN RETURN false; END IF;
+    IF p_rule->'seasonMinutes'->(level::integer) IS NULL
+       OR end_ticks - start_ticks <> ((p_rule->'seasonMinutes'->>(level::integer))::numeric * 600000000)::bigint THEN
+      RETURN false;
+    END IF;
   END IF;
   CASE p_below[1]
   WHEN 'seasonCount' THEN
@@ -426,7 +434,7 @@ BEGIN
     flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
     RETURN p_new IS NOT NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
            AND top::numeric < flag::numeric;
-  WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.below, p_key, p_old, p_new);
+  WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'countUp' THEN
     IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
     IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN
