@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/core/Component.h"
+#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/FaultInjector.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
@@ -187,6 +192,82 @@ TEST_F(ArenaLeagueTest, APlayerMissingFromTheSummaryGetsNoPlace) {
   EXPECT_EQ(status.result, -1);
   ASSERT_TRUE(status.profile);
   EXPECT_EQ(status.profile->status, -1);
+}
+
+// The league's own writes under the game's rules, by the player "ace", on the real clock (the
+// rules judge a season advance by the server's time).
+class ArenaLeagueRulesTest : public ArenaLeagueTest {
+ protected:
+  ArenaLeagueRulesTest() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    char date[64];
+    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", std::gmtime(&seconds));
+    static_cast<foundation::testing::ScriptedHttp*>(world.services().Find<engine::HttpClient>())->answer =
+        foundation::testing::Answer(200, date);
+    realNow = DateTime(DateTime::kUnixEpochTicks + static_cast<std::int64_t>(seconds) * DateTime::kTicksPerSecond,
+                       DateTimeKind::Utc);
+
+    // The operator's writes go on through a client of its own; the game's through one that judges.
+    namespace database = engine::database;
+    admin = std::make_unique<database::Client>(database::OpenBackend({.dataDirectory = engine.data.path()}),
+                                               world.mainThread());
+    const char* assets = std::getenv("GAME_ASSET_DIR");
+    database::DatabaseSettings settings{.dataDirectory = engine.data.path()};
+    settings.rules = std::make_shared<const database::DatabaseRules>(database::DatabaseRules::Parse(
+        database::DatabaseRules::ReadDocument(std::filesystem::path(assets ? assets : GAME_DEFAULT_ASSET_DIR) /
+                                              "Online/DatabaseRules.json")));
+    settings.verifySession = [](const std::string& token) -> std::optional<database::CallerIdentity> {
+      if (token.rfind("session-", 0) != 0) return std::nullopt;
+      return database::CallerIdentity{token.substr(8), {}};
+    };
+    auto& judged = world.services().Set(std::make_unique<database::Client>(database::OpenBackend(settings), world.mainThread()));
+    judged.SetCaller({"ace", "session-ace"});
+    client = admin.get();
+  }
+  void PutRealSeason(int level, double endInMinutes, int seasonCount) {
+    const ArenaRankSetup setup = ArenaRankSetup::Starting(realNow.AddSeconds((endInMinutes - 1440) * 60.0), 1440, seasonCount, 0);
+    Put(ArenaPaths::RankConfig(level), JsonParse::ToJson(setup));
+  }
+
+  DateTime realNow;
+  std::unique_ptr<engine::database::Client> admin;
+};
+
+TEST_F(ArenaLeagueRulesTest, ThePlayersOwnWritesPassTheRules) {
+  // A first best opens level 0's first room.
+  PutRealSeason(0, 600, 2);
+  GameDatas::SetArenaPoints(640);
+  GameDatas::SetLastArenaPoints(640);
+  const Status placed = Check("ace");
+  ASSERT_TRUE(placed.answered);
+  EXPECT_EQ(placed.result, 1);
+  EXPECT_EQ(StoredJson(ArenaPaths::Room(0, 1))["userList"]["ace"]["score"], 640);
+  EXPECT_EQ(StoredJson(ArenaPaths::UserProfile("ace"))["roomIndex"], 1);
+
+  // Level 2's season ended: advanced, the room summarized and deleted, the level moved.
+  PutRealSeason(2, -120, 6);
+  for (const auto& [uid, score] : {std::pair{"x", 900}, std::pair{"ace", 500}}) {
+    PutEntry(2, 3, 6, ArenaUserStruct(uid, uid, 0, 10001, 10002, score));
+  }
+  PutProfile(ArenaUserProfile("ace", 100, 2, 3, 6, 0));
+  GameDatas::SetLastArenaPoints(-1);
+  const Status ranked = Check("ace");
+  ASSERT_TRUE(ranked.answered);
+  EXPECT_EQ(ranked.result, 1);
+  ASSERT_TRUE(ranked.profile);
+  EXPECT_EQ(ranked.profile->status, 2);
+  EXPECT_EQ(StoredJson(ArenaPaths::RankConfig(2))["seasonCount"], 7);
+  EXPECT_EQ(StoredJson(ArenaPaths::Summary(6, 2, 3))["listCount"], 2);
+  EXPECT_EQ(Stored(ArenaPaths::Room(2, 3)), "null");
+
+  auto reset = std::make_shared<std::optional<bool>>();
+  Run([&] {
+    return ArenaManager::ResetUserStatus(*ranked.profile, ranked.count, [reset](ArenaUserProfile, bool written) { *reset = written; });
+  });
+  RunUntil([reset] { return reset->has_value(); });
+  EXPECT_EQ(*reset, std::optional<bool>(true));
+  EXPECT_EQ(StoredJson(ArenaPaths::UserProfile("ace"))["status"], -1);
 }
 
 }  // namespace
