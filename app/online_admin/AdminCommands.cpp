@@ -13,19 +13,14 @@
 #include <set>
 #include <thread>
 
-#include "engine/core/MainThreadQueue.h"
-#include "engine/services/database/Client.h"
+#include "app/online_admin/AdminSession.h"
+#include "app/online_admin/ArenaAdmin.h"
 #include "engine/services/database/ConnectionString.h"
-#include "engine/services/database/DatabaseError.h"
 #include "engine/services/database/DatabaseRules.h"
-#include "engine/services/database/OpenBackend.h"
 #include "engine/services/database/PostgresSchema.h"
 
 namespace online_admin {
 namespace {
-
-using engine::database::Json;
-namespace database = engine::database;
 
 constexpr const char* kUsage =
     "usage: online_admin (--database CONNECTION | --data-dir DIR) [--test] COMMAND\n"
@@ -35,7 +30,12 @@ constexpr const char* kUsage =
     "  giftcode show CODE\n"
     "  ban set ID [FLAG...]             FLAG: LockBackupAndRestore, LockArenaMode, LockRankMode\n"
     "  ban clear ID\n"
-    "  open campaign|endless|obstacle 0|1\n"
+    "  open campaign|endless|obstacle|arena 0|1\n"
+    "  arena seed [--at YYYY-MM-DDTHH:MM]\n"
+    "                                   the ten levels' first seasons, from now (UTC) or the time given\n"
+    "  arena users                      ten made-up players placed in level 0's rooms\n"
+    "  arena repair [ROOT]              profiles of broken rooms set back to not placed\n"
+    "                                   (default root \"arena-datas-test\")\n"
     "  seed FILE.json                   writes each member of the file at its path\n"
     "  rank-users [--stage A-B] [--techlab A-B]\n"
     "                                   the campaign members whose public profile lies in the bands\n";
@@ -45,10 +45,6 @@ const std::set<std::string> kConfigKeys{"BackupAvailable", "RestoreAvailable", "
 const char* const kBanFlags[] = {"LockBackupAndRestore", "LockArenaMode", "LockRankMode"};
 constexpr const char* kCodeAlphabet = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kCodeLength = 8;
-
-struct UsageFault : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 struct Options {
   std::optional<std::string> database;
@@ -99,33 +95,6 @@ Json ParseJson(const std::string& text, const std::string& what) {
 void RequireMatch(const std::string& text, const std::regex& pattern, const std::string& what) {
   if (!std::regex_match(text, pattern)) throw UsageFault(what + " \"" + text + "\" has characters that cannot be a key");
 }
-
-// An operator's session on the chosen database: requests run without a caller and without
-// rules, and each waits for its answer.
-class Session {
- public:
-  explicit Session(const Options& options)
-      : client_(database::OpenBackend({options.dataDirectory, options.database, {}}), mainThread_) {}
-
-  template <class T>
-  const database::Task<T>& Wait(const database::Task<T>& task) {
-    while (!task.IsCompleted()) {
-      mainThread_.Drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    mainThread_.Drain();
-    if (task.Status() != database::TaskStatus::Finished)
-      throw database::DatabaseError(task.IsCanceled() ? "the request was cancelled" : task.Error());
-    return task;
-  }
-  void Set(const std::string& path, const Json& value) { Wait(client_.Ref(path).SetRawJson(value.dump())); }
-  Json Get(const std::string& path) { return Wait(client_.Ref(path).Get()).Result().Value(); }
-  database::Client& client() { return client_; }
-
- private:
-  engine::MainThreadQueue mainThread_;
-  database::Client client_;
-};
 
 std::filesystem::path GameRulesFile() {
   const char* assets = std::getenv("GAME_ASSET_DIR");
@@ -243,7 +212,7 @@ int Run(const Options& options, std::ostream& out) {
     return true;
   };
   if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
-  Session session(options);
+  Session session(options.dataDirectory, options.database);
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const std::regex giftCode("[1-9A-Z]{8}");
   if (is({"config", "set"}, 4)) {
@@ -269,7 +238,10 @@ int Run(const Options& options, std::ostream& out) {
     RequireMatch(a[2], accountId, "the account id");
     session.Wait(session.client().Ref("ban-accounts/" + a[2]).Remove());
   } else if (a.size() == 3 && a[0] == "open" && (a[2] == "0" || a[2] == "1")) {
-    session.Set(RankingRoot(a[1], options.testBuild) + "/is-open", std::stoi(a[2]));
+    const std::string root = a[1] == "arena" ? ArenaAdmin::Root(options.testBuild) : RankingRoot(a[1], options.testBuild);
+    session.Set(root + "/is-open", std::stoi(a[2]));
+  } else if (a.size() >= 2 && a[0] == "arena") {
+    return ArenaAdmin::Run(session, options.testBuild, {a.begin() + 1, a.end()}, out);
   } else if (!a.empty() && a[0] == "rank-users") {
     return RankUsers(session, options, out);
   } else if (is({"seed"}, 2)) {

@@ -85,7 +85,8 @@ TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
       {"ban", "set", "u1", "LockEverything"},
       {"giftcode", "show", "abc"},
       {"giftcode", "new", "0-1-100", "-1"},
-      {"open", "arena", "1"},
+      {"open", "arena", "2"},
+      {"open", "pvp", "1"},
       {"dance"},
   };
   for (const auto& fault : faults) EXPECT_EQ(Run(fault).code, 2) << fault[0] << " " << (fault.size() > 1 ? fault[1] : "");
@@ -93,6 +94,32 @@ TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
   EXPECT_EQ(RunAdminCommand({"--database", "host=x password=secret", "giftcode", "show", "ABCD2345"}, out, err), 2);
   EXPECT_EQ(err.str().find("secret"), std::string::npos);
   EXPECT_EQ(RunAdminCommand({"giftcode", "show", "ABCD2345"}, out, err), 2);
+}
+
+TEST_F(OnlineAdmin, ArenaSeedsTheSeasonsPlacesTenPlayersAndRepairsBrokenRooms) {
+  ASSERT_EQ(Run({"open", "arena", "1"}).code, 0);
+  const Answer seeded = Run({"arena", "seed", "--at", "2026-03-01T12:00"});
+  ASSERT_EQ(seeded.code, 0) << seeded.err;
+  // 2026-03-01 12:00 UTC packed, and level 9's twelve days later.
+  EXPECT_NE(seeded.out.find("rank-0: 5250765650427387904 to 5250766514427387904\n"), std::string::npos) << seeded.out;
+  EXPECT_NE(seeded.out.find("rank-9: 5250765650427387904 to 5250776018427387904\n"), std::string::npos) << seeded.out;
+  const Answer users = Run({"arena", "users"});
+  ASSERT_EQ(users.code, 0) << users.err << users.out;
+  EXPECT_NE(users.out.find("user-000: room 1,"), std::string::npos) << users.out;
+  EXPECT_NE(users.out.find("user-009: room 1,"), std::string::npos) << users.out;
+  std::ofstream(folder_.path() / "broken.json") << R"({
+    "arena-datas-test/user-datas": {"count": 2, "userList": {"null": "null",
+      "a": {"id": "a", "arenaRank": 3, "roomIndex": 9, "season": 1, "status": 0},
+      "b": {"id": "b", "arenaRank": 0, "roomIndex": 38, "season": 1, "status": 0},
+      "c": {"id": "c", "arenaRank": 3, "roomIndex": 9, "season": 1, "status": -1}}}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "broken.json").string()}).code, 0);
+  const Answer repaired = Run({"arena", "repair"});
+  ASSERT_EQ(repaired.code, 0) << repaired.err;
+  EXPECT_EQ(repaired.out,
+            "Init success !\nList players:4\nKEY 0: a\nUSER ERROR/SUCCESS:a\nKEY 1: b\nUSER ERROR/FAILED:b\n"
+            "KEY 2: c\nUSER NOT ERROR:c\nUSER ERROR/FAILED:c\n");
+  EXPECT_EQ(Run({"arena", "repair", "../x"}).code, 2);
+  EXPECT_EQ(Run({"arena", "seed", "--at", "2026-13-01T12:00"}).code, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Contract: the game's rules document judges players alike on every backend: in-process for
 // the embedded file, in the server for the shared one.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -210,6 +211,14 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
                 access.allowed);
 }
 
+// The same for paths built by the test.
+struct PathAccess {
+  const char* caller;
+  std::string path;
+  std::optional<std::string> value;  // none reads
+  bool allowed;
+};
+
 TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsSeatAndAFairScore) {
   const std::string root = "rank-datas/rank-campaign-public";
   const std::string week = root + "/all-seasons/W/SeedD";
@@ -231,12 +240,7 @@ TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsS
     return node.dump();
   };
   const Json empty = {{"count", 0}, {"userList", {{"null", "null"}}}};
-  const struct {
-    const char* caller;
-    std::string path;
-    std::optional<std::string> value;  // none reads
-    bool allowed;
-  } cases[] = {
+  const PathAccess cases[] = {
       {"", root + "/is-open", std::nullopt, true},
       {"alice", root + "/is-open", "0", false},
       {"alice", root + "/user-datas/alice", std::nullopt, true},
@@ -275,6 +279,162 @@ TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsS
       {"bob", week + "/roomList/room-000001", "null", false},
   };
   for (const auto& c : cases) this->Check(c.caller, c.path, c.value, c.allowed);
+}
+
+// The arena's league under its live root: level 0's season 3 ended two hours ago (its summary
+// hour is over), level 1's season 5 runs for a day. Level 0 keeps room-000001 of season 2 with
+// alice, room-000002 of season 3 with alice and `others` more.
+constexpr const char* kArena = "arena---datas";
+std::string PackedUtc(std::chrono::system_clock::time_point at) {
+  const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 10 +
+                     621355968000000000LL;
+  return std::to_string(ticks | (1LL << 62));
+}
+Json ArenaSetup(std::chrono::system_clock::time_point start, std::chrono::minutes length, int seasonCount) {
+  return {{"seasonStart", PackedUtc(start)}, {"seasonEnd", PackedUtc(start + length)}, {"seasonCount", seasonCount},
+          {"indexMap", 0}};
+}
+Json ArenaRoom(int season, int others) {
+  Json room = {{"count", others + 1}, {"season", season}, {"userList", {{"null", "null"}, {"alice", RankingEntry("alice", 40)}}}};
+  for (int i = 0; i < others; ++i) room["userList"]["p" + std::to_string(i)] = RankingEntry("p" + std::to_string(i), 10);
+  return room;
+}
+Json ArenaSeed(int others) {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  return {{"is-open", 1},
+          {"rank-configs",
+           {{"rank-0", ArenaSetup(now - hours(26), hours(24), 3)}, {"rank-1", ArenaSetup(now - hours(1), hours(25), 5)}}},
+          {"rank-datas",
+           {{"rank-000",
+             {{"rooms", {{"count", 2}, {"roomList", {{"room-000001", ArenaRoom(2, 0)}, {"room-000002", ArenaRoom(3, others)}}}}}}}}},
+          {"user-datas", {{"count", 0}, {"userList", {{"null", "null"}, {"alice", {{"id", "alice"}, {"creditPoints", 100},
+                                                                                      {"arenaRank", 0}, {"roomIndex", 2},
+                                                                                      {"season", 3}, {"status", 0}}}}}}}};
+}
+
+TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
+  using namespace std::chrono;
+  const std::string root = kArena;
+  const std::string rooms = root + "/rank-datas/rank-000/rooms";
+  const std::string room1 = rooms + "/roomList/room-000001";
+  const std::string room2 = rooms + "/roomList/room-000002";
+  const std::string setup0 = root + "/rank-configs/rank-0";
+  const auto now = system_clock::now();
+  const Json seed = ArenaSeed(3);
+  const auto profile = [](const char* id, int level, int status) {
+    return Json{{"id", id}, {"creditPoints", 100}, {"arenaRank", level}, {"roomIndex", 2}, {"season", 3}, {"status", status}}.dump();
+  };
+  const auto joined = [&](const std::string& id, int count, int score) {
+    Json room = seed["rank-datas"]["rank-000"]["rooms"]["roomList"]["room-000002"];
+    room["userList"][id] = RankingEntry(id, score);
+    room["count"] = count;
+    return room.dump();
+  };
+  const auto opened = [&](int season) {
+    Json node = seed["rank-datas"]["rank-000"]["rooms"];
+    node["roomList"]["room-000003"] = {{"count", 0}, {"season", season}, {"userList", {{"null", "null"}}}};
+    node["count"] = 3;
+    return node.dump();
+  };
+  const auto advanced = [&](system_clock::time_point start, int seasonCount) {
+    return ArenaSetup(start, minutes(1440), seasonCount).dump();
+  };
+  const PathAccess cases[] = {
+      {"", root + "/is-open", std::nullopt, true},
+      {"alice", root + "/is-open", "0", false},
+      // A profile: one's own, a level of 0 to 9, stored only unplaced or placed.
+      {"alice", root + "/user-datas/userList/alice", profile("alice", 1, -1), true},
+      {"bob", root + "/user-datas/userList/alice", profile("alice", 1, -1), false},
+      {"bob", root + "/user-datas/userList/bob", profile("alice", 0, 0), false},
+      {"alice", root + "/user-datas/userList/alice", profile("alice", 10, 0), false},
+      {"alice", root + "/user-datas/userList/alice", profile("alice", 0, 2), false},
+      {"bob", root + "/user-datas/userList/alice", std::nullopt, true},
+      {"alice", root + "/user-datas", R"({"count":1})", false},
+      // An entry: one's own, with the count, in a room with space, a score below the cap.
+      {"bob", room2, joined("bob", 5, 700), true},
+      {"bob", room2, joined("carol", 5, 700), false},
+      {"bob", room2, joined("bob", 5, 90000000), false},
+      {"alice", room2 + "/userList/alice/score", "89999999", true},
+      {"alice", room2 + "/userList/alice/score", "39", false},
+      // A room: one at a time, empty, of the current season.
+      {"bob", rooms, opened(3), true},
+      {"bob", rooms, opened(2), false},
+      {"bob", room2 + "/season", "4", false},
+      // Removals: a whole room of an ended season only.
+      {"bob", room1, "null", true},
+      {"bob", room2, "null", false},
+      {"bob", room1 + "/userList/alice", "null", false},
+      {"", room1, "null", false},
+      // Summaries of ended seasons only.
+      {"bob", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001", R"({"listCount":1,"listRanks":{"alice":1}})", true},
+      {"bob", root + "/summary-datas/season-3/rank-000/rooms/roomList/room-000002", R"({"listCount":1,"listRanks":{"alice":1}})", false},
+      {"bob", root + "/summary-datas/season-2/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", true},
+      {"bob", root + "/summary-datas/season-5/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", false},
+      // A season advances once, by the server's clock, after its summary hour.
+      {"bob", setup0, advanced(now, 4), true},
+      {"bob", setup0, advanced(now, 5), false},
+      {"bob", setup0, advanced(now - hours(1), 4), false},
+      {"bob", setup0 + "/seasonCount", "4", false},
+      {"bob", root + "/rank-configs/rank-1", advanced(now, 6), false},
+      {"bob", root + "/rank-configs/rank-1", [&] {
+         Json bumped = seed["rank-configs"]["rank-1"];  // a running season's count raised, its end kept
+         bumped["seasonStart"] = PackedUtc(now);
+         bumped["seasonCount"] = 6;
+         return bumped.dump();
+       }(), false},
+      {"", setup0, advanced(now, 4), false},
+  };
+  for (const auto& c : cases) {
+    this->Seed();
+    this->Await(this->admin_->Ref(root).SetRawJson(seed.dump()));
+    this->Check(c.caller, c.path, c.value, c.allowed);
+  }
+}
+
+TYPED_TEST(DatabaseRulesContract, TwoPlayersRacingForAnArenaRoomsLastPlaceAndForTheSeasonResetGetOneEach) {
+  this->Seed();
+  this->Await(this->admin_->Ref(kArena).SetRawJson(ArenaSeed(48).dump()));
+  const std::string room = std::string(kArena) + "/rank-datas/rank-000/rooms/roomList/room-000002";
+  const auto join = [](const std::string& uid) {
+    return [uid](Json& value) {
+      if (!value.is_object() || value["count"].get<int>() >= 50) return TransactionOutcome::Abort;
+      value["userList"][uid] = RankingEntry(uid, 5);
+      value["count"] = value["count"].get<int>() + 1;
+      return TransactionOutcome::Commit;
+    };
+  };
+  const auto bob = this->Player("bob").Ref(room).RunTransaction(join("bob"));
+  const auto carol = this->Player("carol").Ref(room).RunTransaction(join("carol"));
+  this->Await(bob);
+  this->Await(carol);
+  EXPECT_NE(bob.Result().committed, carol.Result().committed);
+  EXPECT_EQ(this->AdminValue(room + "/count"), 50);
+
+  // Both saw the season end; the one that comes second finds it advanced and leaves it.
+  const std::string setup = std::string(kArena) + "/rank-configs/rank-0";
+  const auto advance = [](bool guarded) {
+    return [guarded](Json& value) {
+      if (!value.is_object()) return TransactionOutcome::Abort;
+      using namespace std::chrono;
+      const auto now = system_clock::now();
+      if (guarded && value["seasonCount"] != 3) return TransactionOutcome::Abort;  // advanced already
+      const int count = value["seasonCount"].get<int>() + 1;
+      value = ArenaSetup(now, minutes(1440), count);
+      return TransactionOutcome::Commit;
+    };
+  };
+  const auto first = this->Player("alice").Ref(setup).RunTransaction(advance(true));
+  const auto second = this->Player("bob").Ref(setup).RunTransaction(advance(true));
+  this->Await(first);
+  this->Await(second);
+  EXPECT_NE(first.Result().committed, second.Result().committed);
+  EXPECT_EQ(this->AdminValue(setup + "/seasonCount"), 4);
+  // A client that advances again without looking is refused by the server.
+  const auto again = this->Player("carol").Ref(setup).RunTransaction(advance(false));
+  this->Settle(again);
+  EXPECT_TRUE(again.IsFaulted());
+  EXPECT_EQ(this->AdminValue(setup + "/seasonCount"), 4);
 }
 
 TYPED_TEST(DatabaseRulesContract, TwoRedemptionsRacingForTheLastMarkGiveOne) {

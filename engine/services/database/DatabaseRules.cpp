@@ -1,6 +1,8 @@
 #include "engine/services/database/DatabaseRules.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <utility>
@@ -25,11 +27,44 @@ std::string TextMember(const Json& object, const char* member) {
 
 bool IsCapture(const std::string& name) { return !name.empty() && name.front() == '$'; }
 
-// The value of a capture named in the document ("$uid"), empty when there is none.
+// The value of a capture named in the document ("$uid"), empty when there is none; "$name#"
+// gives the capture's trailing number without its leading zeros.
 std::string CaptureValue(const std::map<std::string, std::string>& captures, const std::string& name) {
-  const auto found = captures.find(name);
-  return found == captures.end() ? std::string() : found->second;
+  const bool numberOnly = name.size() > 1 && name.back() == '#';
+  const auto found = captures.find(numberOnly ? name.substr(0, name.size() - 1) : name);
+  if (found == captures.end()) return std::string();
+  if (!numberOnly) return found->second;
+  const std::string& text = found->second;
+  std::size_t digits = text.size();
+  while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+  std::size_t first = digits;
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  return first < text.size() ? text.substr(first) : std::string();
 }
+
+// The instant of a packed 64-bit date's decimal text, in 100 ns ticks since 0001-01-01 UTC.
+std::optional<std::int64_t> PackedTicks(const Json& text) {
+  if (!text.is_string()) return std::nullopt;
+  try {
+    std::size_t used = 0;
+    const std::string& digits = text.get_ref<const std::string&>();
+    const long long packed = std::stoll(digits, &used);
+    if (used != digits.size()) return std::nullopt;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & ((std::uint64_t{1} << 62) - 1));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The server's clock in the same ticks.
+std::int64_t ServerTicks() {
+  constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
+}
+
+constexpr std::int64_t kTicksPerMinute = 600'000'000;
+constexpr std::int64_t kSeasonStartSlackTicks = 10 * kTicksPerMinute;
 
 bool TypeHolds(const std::string& type, const Json& value) {
   if (type.empty()) return true;
@@ -75,7 +110,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
                                                        {"countUp", WriteKind::CountUp},
                                                        {"deleteByOwner", WriteKind::DeleteByOwner},
                                                        {"rankRoom", WriteKind::RankRoom},
-                                                       {"rankEntry", WriteKind::RankEntry}};
+                                                       {"rankEntry", WriteKind::RankEntry},
+                                                       {"endedSeason", WriteKind::EndedSeason},
+                                                       {"seasonAdvance", WriteKind::SeasonAdvance}};
   DatabaseRules parsed;
   try {
     for (const Json& entry : document.at("rules")) {
@@ -88,6 +125,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
       if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
+      rule.seasonAt = TextMember(entry, "seasonAt");
+      if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
       if (entry.contains("limit")) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
         rule.limitMax = TextMember(entry.at("limit"), "max");
@@ -105,7 +144,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       }
       rule.placeholder = TextMember(entry, "placeholder");
       for (auto [member, value] : {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
-                                   std::pair{"scoreStep", &rule.scoreStep}})
+                                   std::pair{"scoreStep", &rule.scoreStep},
+                                   std::pair{"summaryMinutes", &rule.summaryMinutes}})
         if (entry.contains(member)) *value = entry.at(member).get<double>();
       parsed.rules_.push_back(std::move(rule));
     }
@@ -150,7 +190,11 @@ bool DatabaseRules::IsCaller(const CallerIdentity& who, const Rule& rule, const 
 Path DatabaseRules::Filled(const std::string& pattern, const Captures& captures) {
   Path filled;
   const Path named(pattern);
-  for (const auto& name : named.Names()) filled = filled.Child(IsCapture(name) ? CaptureValue(captures, name) : name);
+  for (const auto& name : named.Names()) {
+    const std::size_t capture = name.find('$');
+    filled = filled.Child(capture == std::string::npos ? name
+                                                       : name.substr(0, capture) + CaptureValue(captures, name.substr(capture)));
+  }
   return filled;
 }
 
@@ -198,10 +242,19 @@ bool DatabaseRules::Allows(const CallerIdentity& who, const LeafChange& change, 
       ForEachChild(marks, [&count](const std::string&, const Json&) { ++count; });
       return max.is_number() && static_cast<double>(count) <= max.get<double>();
     }
-    case WriteKind::RankRoom:
-      return !removes && RoomAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
-    case WriteKind::RankEntry:
-      return !removes && EntryAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
+    case WriteKind::RankRoom: {
+      const Path node = NodeOf(change.path, match.below.size());
+      return removes ? RoomRemovalAllows(rule, change, match, node, readAfter)
+                     : RoomAllows(who, change, match, node, readAfter);
+    }
+    case WriteKind::RankEntry: {
+      const Path node = NodeOf(change.path, match.below.size());
+      if (removes) return !rule.seasonAt.empty() && readAfter(node.Parent().Parent()).is_null();
+      return EntryAllows(who, change, match, node, readAfter);
+    }
+    case WriteKind::EndedSeason: return !removes && EndedSeasonAllows(rule, change, match, readAfter);
+    case WriteKind::SeasonAdvance:
+      return !removes && SeasonAdvanceAllows(rule, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::CountUp: {
       if (CaptureValue(match.captures, rule.notBy) == who.userId || removes) return false;
       if (Path().Child(rule.counter).Names() != match.below || !change.after.is_number_integer()) return false;
@@ -235,12 +288,65 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
     std::snprintf(room, sizeof room, "room-%06lld", after);
     return after == expected && readAfter(node.Child("roomList").Child(room)).is_object();
   }
-  if (below.size() != 3 || below[0] != "roomList" || !IsRoomName(below[1]) || below[2] != "count") return false;
+  if (below.size() != 3 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
   const Path room = node.Child("roomList").Child(below[1]);
+  if (below[2] == "season" && !rule.seasonAt.empty()) {
+    return created && change.after == readAfter(Filled(rule.seasonAt, match.captures));
+  }
+  if (below[2] != "count") return false;
   if (created) return after == 0 && RoomCountHolds(rule, room, readAfter);
   if (!change.before.is_number_integer() || after != change.before.get<long long>() + 1) return false;
   if (rule.roomSize && static_cast<double>(after) > *rule.roomSize) return false;
   return readAfter(room.Child("userList").Child(who.userId)).is_object() && RoomCountHolds(rule, room, readAfter);
+}
+
+bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match,
+                                      const Path& node, const NodeReader& readAfter) {
+  const std::vector<std::string>& below = match.below;
+  if (rule.seasonAt.empty() || below.size() < 2 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
+  if (!readAfter(node.Child("roomList").Child(below[1])).is_null()) return false;  // only a whole room goes
+  if (below.size() != 3 || below[2] != "season") return true;
+  const Json current = readAfter(Filled(rule.seasonAt, match.captures));
+  return change.before.is_number_integer() && current.is_number_integer() &&
+         change.before.get<long long>() < current.get<long long>();
+}
+
+bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const Match& match,
+                                      const NodeReader& readAfter) {
+  const Json current = readAfter(Filled(rule.seasonAt, match.captures));
+  const std::string season = CaptureValue(match.captures, "$season#");
+  if (season.empty() || season.size() > 9 || !current.is_number_integer()) return false;
+  return std::stoll(season) < current.get<long long>();
+}
+
+bool DatabaseRules::SeasonAdvanceAllows(const Rule& rule, const LeafChange& change, const Match& match,
+                                        const Path& node, const NodeReader& readAfter) {
+  if (match.below.size() != 1) return false;
+  const std::string& field = match.below[0];
+  const std::int64_t now = ServerTicks();
+  const std::optional<std::int64_t> start = PackedTicks(readAfter(node.Child("seasonStart")));
+  const std::optional<std::int64_t> end = PackedTicks(readAfter(node.Child("seasonEnd")));
+  // Every part of an advance leaves a season that starts now and ends later.
+  if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks || *start > now + kSeasonStartSlackTicks)
+    return false;
+  if (!rule.seasonMinutes.empty()) {
+    const std::string level = CaptureValue(match.captures, "$level#");
+    if (level.empty() || level.size() > 3 || std::stoul(level) >= rule.seasonMinutes.size()) return false;
+    const double minutes = rule.seasonMinutes[std::stoul(level)];
+    if (*end - *start != static_cast<std::int64_t>(minutes * kTicksPerMinute)) return false;
+  }
+  if (field == "seasonCount") {
+    return change.before.is_number_integer() && change.after.is_number_integer() &&
+           change.after.get<long long>() == change.before.get<long long>() + 1;
+  }
+  if (field == "seasonEnd") {
+    const std::optional<std::int64_t> storedEnd = PackedTicks(change.before);
+    const double summary = rule.summaryMinutes.value_or(0);
+    return storedEnd && *storedEnd + static_cast<std::int64_t>(summary * kTicksPerMinute) <= now;
+  }
+  if (field == "seasonStart") return true;
+  if (field == "indexMap") return change.after.is_number_integer() && change.after.get<long long>() >= 0;
+  return false;
 }
 
 bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,

@@ -32,6 +32,19 @@
 //              "score" is an integer from 0 to "scoreMax", never below the stored one and, with
 //              "scoreStep", at most that much above it (a new entry counts from 0).
 //   placeholder: both: the key and text of a room's placeholder entry ("null")
+//   seasonAt:  both, for the arena's rooms: the path of the level's current season number. A
+//              room's "season" is only created, as that number; a whole room (entries, season
+//              and all) goes once its season is below it, and nothing else below is removed.
+//
+// Arena seasons ("$name#" in a path fills in the capture's trailing number without its leading
+// zeros: "rank-$level#" of "rank-003" gives "rank-3"):
+//   endedSeason:   a node under the capture "$season" ("season-S") is written, never removed,
+//                  only when S is below the number at "seasonAt".
+//   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
+//                  dates), seasonCount, indexMap} changes only as one advance by the server's
+//                  clock: the count + 1, the stored end plus "summaryMinutes" passed, the new
+//                  start within 10 minutes of the server's time, the new end one season after
+//                  it ("seasonMinutes": the length per level, by the capture "$level#").
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -68,7 +81,17 @@ class DatabaseRules {
 
  private:
   enum class ReadAccess { Anyone, SignedIn, Owner };
-  enum class WriteKind { Admin, Owner, CreateOnce, CountUp, DeleteByOwner, RankRoom, RankEntry };
+  enum class WriteKind {
+    Admin,
+    Owner,
+    CreateOnce,
+    CountUp,
+    DeleteByOwner,
+    RankRoom,
+    RankEntry,
+    EndedSeason,
+    SeasonAdvance
+  };
   struct FieldCheck {
     std::string type;
     std::optional<double> min, max;
@@ -79,11 +102,12 @@ class DatabaseRules {
     std::vector<std::string> pattern;
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
-    std::string owner, lockedBy, notBy, counter, limitCount, limitMax;
+    std::string owner, lockedBy, notBy, counter, limitCount, limitMax, seasonAt;
     std::vector<std::string> ownerProviders;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
-    std::optional<double> roomSize, scoreMax, scoreStep;
+    std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
+    std::vector<double> seasonMinutes;
   };
   using Captures = std::map<std::string, std::string>;
   struct Match {
@@ -102,6 +126,14 @@ class DatabaseRules {
                          const NodeReader& readAfter);
   static bool EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                           const NodeReader& readAfter);
+  // The arena's season checks: a whole room of an ended season removed, a season-keyed node of
+  // an ended season, one season advance of a level's record.
+  static bool RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& room,
+                                const NodeReader& readAfter);
+  static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
+                                const NodeReader& readAfter);
+  static bool SeasonAdvanceAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
+                                  const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 

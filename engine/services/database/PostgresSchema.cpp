@@ -7,7 +7,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -196,10 +196,24 @@ BEGIN
   below := coalesce(names[best + 1:], '{}');
 END $$;
 
--- A path of the document with its captures filled in, as a storage key.
+-- A capture's value ("$uid"); "$name#" its trailing number without leading zeros ("rank-003": "3").
+CREATE OR REPLACE FUNCTION @S@.realtime_capture(p_captures jsonb, p_name text) RETURNS text LANGUAGE plpgsql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE digits text;
+BEGIN
+  IF length(p_name) < 2 OR right(p_name, 1) <> '#' THEN RETURN coalesce(p_captures->>p_name, ''); END IF;
+  digits := substring(coalesce(p_captures->>left(p_name, -1), '') from '[0-9]*$');
+  IF digits = '' THEN RETURN ''; END IF;
+  RETURN CASE WHEN ltrim(digits, '0') = '' THEN '0' ELSE ltrim(digits, '0') END;
+END $$;
+
+-- A path of the document with its captures filled in (also after a prefix: "rank-$level#"), as a storage key.
 CREATE OR REPLACE FUNCTION @S@.realtime_filled(p_pattern text, p_captures jsonb) RETURNS text LANGUAGE sql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT coalesce(string_agg('/' || CASE WHEN left(name, 1) = '$' THEN coalesce(p_captures->>name, '') ELSE name END,
+  SELECT coalesce(string_agg('/' || CASE WHEN strpos(name, '$') > 0
+                                     THEN left(name, strpos(name, '$') - 1)
+                                          || realtime_capture(p_captures, substr(name, strpos(name, '$')))
+                                     ELSE name END,
                              '' ORDER BY at), '')
   FROM unnest(array_remove(string_to_array(p_pattern, '/'), '')) WITH ORDINALITY AS t(name, at) $$;
 
@@ -268,6 +282,62 @@ CREATE OR REPLACE FUNCTION @S@.realtime_has_children(p_key text) RETURNS boolean
 SET search_path = @S@, pg_temp AS $$
   SELECT EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_key || '/' AND n.key < p_key || '0') $$;
 
+CREATE OR REPLACE FUNCTION @S@.realtime_value_at(p_key text) RETURNS jsonb LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$ SELECT value::jsonb FROM realtime_nodes WHERE key = p_key $$;
+
+-- The arena's seasons (DatabaseRules.h): a packed date's instant in 100 ns ticks since 0001-01-01
+-- UTC, and the server's clock in the same ticks.
+CREATE OR REPLACE FUNCTION @S@.realtime_packed_ticks(p_value jsonb) RETURNS bigint LANGUAGE plpgsql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF p_value IS NULL OR jsonb_typeof(p_value) <> 'string' OR (p_value #>> '{}') !~ '^-?[0-9]{1,19}$' THEN
+    RETURN NULL;
+  END IF;
+  RETURN (p_value #>> '{}')::bigint & 4611686018427387903;
+EXCEPTION WHEN numeric_value_out_of_range THEN RETURN NULL;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_server_ticks() RETURNS bigint LANGUAGE sql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+  SELECT (extract(epoch FROM clock_timestamp()) * 10000000)::bigint + 621355968000000000 $$;
+
+-- One season advance of a level's record, judged leaf by leaf on the record as the write leaves it.
+CREATE OR REPLACE FUNCTION @S@.realtime_season_advance_allows(p_rule jsonb, p_captures jsonb, p_below text[], p_key text,
+                                                              p_old jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  node text := left(p_key, length(p_key) - length(p_below[1]) - 1);
+  now_ticks bigint := realtime_server_ticks();
+  slack bigint := 6000000000;
+  start_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonStart'));
+  end_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonEnd'));
+  level text := realtime_capture(p_captures, '$level#');
+BEGIN
+  IF p_new IS NULL OR coalesce(array_length(p_below, 1), 0) <> 1 THEN RETURN false; END IF;
+  IF start_ticks IS NULL OR end_ticks IS NULL OR end_ticks <= start_ticks OR start_ticks < now_ticks - slack
+     OR start_ticks > now_ticks + slack THEN
+    RETURN false;
+  END IF;
+  IF p_rule ? 'seasonMinutes' THEN
+    IF level !~ '^[0-9]{1,3}$' THEN RETURN false; END IF;
+    IF p_rule->'seasonMinutes'->(level::integer) IS NULL
+       OR end_ticks - start_ticks <> ((p_rule->'seasonMinutes'->>(level::integer))::numeric * 600000000)::bigint THEN
+      RETURN false;
+    END IF;
+  END IF;
+  CASE p_below[1]
+  WHEN 'seasonCount' THEN
+    RETURN realtime_is_integer(p_old) AND realtime_is_integer(p_new)
+           AND p_new::text::numeric = p_old::text::numeric + 1;
+  WHEN 'seasonEnd' THEN
+    RETURN realtime_packed_ticks(p_old) IS NOT NULL AND realtime_packed_ticks(p_old)
+           + (coalesce((p_rule->>'summaryMinutes')::numeric, 0) * 600000000)::bigint <= now_ticks;
+  WHEN 'seasonStart' THEN RETURN true;
+  WHEN 'indexMap' THEN RETURN realtime_is_integer(p_new) AND p_new::text::numeric >= 0;
+  ELSE RETURN false;
+  END CASE;
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_rank_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[],
                                                     p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
@@ -275,9 +345,25 @@ DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
   node text := '/' || array_to_string(names[1:depth], '/');
-  before numeric; after numeric; room text;
+  before numeric; after numeric; room text; current jsonb;
+  season_at text := coalesce(p_rule->>'seasonAt', '');
 BEGIN
-  IF p_new IS NULL THEN RETURN false; END IF;
+  IF p_new IS NULL THEN
+    -- The arena's rooms: only a whole room goes, and only once its season has ended.
+    IF season_at = '' THEN RETURN false; END IF;
+    IF p_rule->>'write' = 'rankEntry' THEN
+      room := '/' || array_to_string(names[1:depth - 2], '/');
+      RETURN realtime_value_at(room) IS NULL AND NOT realtime_has_children(room);
+    END IF;
+    IF coalesce(array_length(p_below, 1), 0) < 2 OR p_below[1] <> 'roomList' OR p_below[2] !~ '^room-[0-9]{6}$' THEN
+      RETURN false;
+    END IF;
+    room := node || '/roomList/' || p_below[2];
+    IF realtime_value_at(room) IS NOT NULL OR realtime_has_children(room) THEN RETURN false; END IF;
+    IF p_below <> ARRAY['roomList', p_below[2], 'season'] THEN RETURN true; END IF;
+    current := realtime_value_at(realtime_filled(season_at, p_captures));
+    RETURN realtime_is_integer(p_old) AND realtime_is_integer(current) AND p_old::text::numeric < current::text::numeric;
+  END IF;
   IF p_rule->>'write' = 'rankEntry' THEN
     IF p_rule ? 'placeholder' AND names[depth] = p_rule->>'placeholder' THEN
       RETURN p_below = '{}' AND p_old IS NULL AND p_new = to_jsonb(p_rule->>'placeholder');
@@ -303,10 +389,13 @@ BEGIN
     IF before < 0 OR after <> before + 1 THEN RETURN false; END IF;
     RETURN realtime_has_children(node || '/roomList/room-' || lpad(after::text, 6, '0'));
   END IF;
-  IF coalesce(array_length(p_below, 1), 0) <> 3 OR p_below[1] <> 'roomList' OR p_below[2] !~ '^room-[0-9]{6}$'
-     OR p_below[3] <> 'count' THEN
+  IF coalesce(array_length(p_below, 1), 0) <> 3 OR p_below[1] <> 'roomList' OR p_below[2] !~ '^room-[0-9]{6}$' THEN
     RETURN false;
   END IF;
+  IF p_below[3] = 'season' AND season_at <> '' THEN
+    RETURN p_old IS NULL AND p_new = realtime_value_at(realtime_filled(season_at, p_captures));
+  END IF;
+  IF p_below[3] <> 'count' THEN RETURN false; END IF;
   room := node || '/roomList/' || p_below[2];
   IF p_old IS NULL THEN RETURN after = 0 AND realtime_room_count_holds(p_rule, room); END IF;
   IF NOT realtime_is_integer(p_old) OR after <> p_old::text::numeric + 1 THEN RETURN false; END IF;
@@ -340,6 +429,12 @@ BEGIN
     SELECT value INTO top FROM realtime_nodes WHERE key = realtime_filled(r->'limit'->>'max', g.captures);
     RETURN top IS NOT NULL AND jsonb_typeof(top::jsonb) = 'number' AND marks <= top::numeric;
   WHEN 'rankRoom', 'rankEntry' THEN RETURN realtime_rank_allows(p_uid, r, g.captures, g.below, p_key, p_old, p_new);
+  WHEN 'endedSeason' THEN
+    top := realtime_capture(g.captures, '$season#');
+    flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
+    RETURN p_new IS NOT NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
+           AND top::numeric < flag::numeric;
+  WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'countUp' THEN
     IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
     IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN

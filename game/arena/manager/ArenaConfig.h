@@ -3,6 +3,7 @@
 // that stays ("up-drop"), the season length in minutes, the room sizes and the summary period.
 // `IsOpen` is the database's open switch as last read.
 #include <string_view>
+#include <vector>
 
 namespace ArenaConfig {
 
@@ -12,6 +13,11 @@ inline constexpr int MaxRoomCount = 50;
 inline constexpr int MinRoomCount = 10;
 inline constexpr float SummaryTime = 60;
 
-bool& IsOpen();  // false until a read of the switch finds it above 0
+bool& IsOpen();
+
+// The lists above split per level (double quotes dropped).
+std::vector<int> SeasonMinutes();
+std::vector<int> UpPlaces();    // the last promoted place
+std::vector<int> DropPlaces();  // the last place that is not relegated  // false until a read of the switch finds it above 0
 
 }  // namespace ArenaConfig

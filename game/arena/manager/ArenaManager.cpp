@@ -68,6 +68,30 @@ void ForEachItem(std::string_view list, const Each& each) {
 
 bool& ArenaConfig::IsOpen() { return Statics().isOpen; }
 
+std::vector<int> ArenaConfig::SeasonMinutes() {
+  std::vector<int> minutes;
+  ForEachItem(SeasonTime, [&](std::string_view item) { minutes.push_back(ParseInt(item)); });
+  return minutes;
+}
+
+namespace {
+
+// The first ("up") or second ("drop") number of each item of RankSplit.
+std::vector<int> SplitPlaces(bool drop) {
+  std::vector<int> places;
+  ForEachItem(ArenaConfig::RankSplit, [&](std::string_view item) {
+    const std::size_t dash = item.find('-');
+    const std::string_view number = drop ? (dash == std::string_view::npos ? "" : item.substr(dash + 1)) : item.substr(0, dash);
+    places.push_back(ParseInt(number));
+  });
+  return places;
+}
+
+}  // namespace
+
+std::vector<int> ArenaConfig::UpPlaces() { return SplitPlaces(false); }
+std::vector<int> ArenaConfig::DropPlaces() { return SplitPlaces(true); }
+
 namespace ArenaManager {
 
 int& MaxRoomCount() { return Statics().maxRoomCount; }
@@ -84,15 +108,9 @@ void ApplyConfig() {
   statics.maxRoomCount = ArenaConfig::MaxRoomCount;
   statics.minUserCount = ArenaConfig::MinRoomCount;
   statics.seasonSummaryTime = ArenaConfig::SummaryTime;
-  statics.seasonTimes.clear();
-  ForEachItem(ArenaConfig::SeasonTime, [&](std::string_view item) { statics.seasonTimes.push_back(ParseInt(item)); });
-  statics.rankUpIndexs.clear();
-  statics.rankDropIndexs.clear();
-  ForEachItem(ArenaConfig::RankSplit, [&](std::string_view item) {
-    const std::size_t dash = item.find('-');
-    statics.rankUpIndexs.push_back(ParseInt(item.substr(0, dash)));
-    statics.rankDropIndexs.push_back(dash == std::string_view::npos ? 0 : ParseInt(item.substr(dash + 1)));
-  });
+  statics.seasonTimes = ArenaConfig::SeasonMinutes();
+  statics.rankUpIndexs = ArenaConfig::UpPlaces();
+  statics.rankDropIndexs = ArenaConfig::DropPlaces();
 }
 
 int MyRank() { return PlayerPreferences::GetInt(kMyRankKey, 0); }
