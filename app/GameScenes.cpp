@@ -13,6 +13,7 @@
 #include "game/home/scene/HomeScenes.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
+#include "game/packs/scene/GiftShopTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -40,6 +41,7 @@ void DefineGameScenes() {
   FillShopSteps();
   FillPacksDailySteps();
   RegisterComboTemplates();
+  RegisterGiftShopTemplates();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();

@@ -1,0 +1,75 @@
+#include "game/packs/scene/GiftShopTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/daily/scene/DailyParts.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/packs/premium_offer/Premium_PackView.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr int kOrder = DailyParts::kCoverOrder + 40;  // in front of the boards and their covers
+
+// A small notice inside a popup: its text and a close button, hidden.
+GameObject& InnerNotice(GameObject& root, const char* name, const char* key, engine::Component& owner) {
+  GameObject& notice = SceneParts::Child(name, root, {0, 0, -2});
+  SceneParts::Sprite(notice, "Panel_Notice", {7, 3.6f}, kOrder + 10);
+  DailyParts::Label(notice, "Text", {0, 0.6f}, 4, {6.4f, 1.4f}, kOrder + 10, key);
+  DailyParts::Btn(notice, "Btn_Close", "txt_close", {0, -1}, owner, [&notice] { notice.SetActive(false); }, {2.6f, 0.9f}, kOrder + 12);
+  notice.SetActive(false);
+  return notice;
+}
+
+void BuildPremiumOffer(GameObject& root) {
+  auto& offer = root.AddComponent<Premium_PackView>();
+  offer.bg = SceneParts::Sprite(root, "Panel_Notice", {9.4f, 13.4f}, kOrder);
+  offer.textHeader = DailyParts::Label(root, "Header", {0, 5.8f}, 6, {8.6f, 1}, kOrder);
+  GameObject& content = SceneParts::Child("Content", root, {});
+  offer.parent = content.transform();
+  for (std::size_t i = 0; i < offer.textInfos.size(); ++i)
+    offer.textInfos[i] = DailyParts::Label(content, "Info" + std::to_string(i), {0, 4.5f - 0.9f * static_cast<float>(i)}, 3.6f,
+                                           {8.4f, 0.8f}, kOrder);
+  const char* bonusIcons[] = {"Icon_DroneCard", "Icon_Gems", "Icon_PlayerCard"};
+  for (std::size_t i = 0; i < offer.textBonusValues.size(); ++i) {
+    const float x = -2.8f + 2.8f * static_cast<float>(i);
+    GameObject& bonus = SceneParts::Child("Bonus" + std::to_string(i), content, {x, 0.4f, 0});
+    SceneParts::Sprite(bonus, bonusIcons[i], {1.2f, 1.2f}, kOrder + 2);
+    offer.textBonusValues[i] = DailyParts::Label(bonus, "Value", {0, -0.9f}, 4, {2.6f, 0.7f}, kOrder);
+  }
+
+  GameObject& week = SceneParts::Child("PackWeek", content, {0, -2.6f, 0});
+  offer.packWeek = week;
+  GameObject& buttons = SceneParts::Child("Buttons", week, {});
+  offer.parentButtons = buttons;
+  DailyParts::Btn(buttons, "Btn_Week", "txt_premium_week", {-3, 0}, offer, [&offer] { offer.OnPressedButtonBuyWeek(); }, {2.8f, 1}, kOrder + 4);
+  DailyParts::Btn(buttons, "Btn_Month", "txt_premium_month", {0, 0}, offer, [&offer] { offer.OnPressedButtonBuyMonth(); }, {2.8f, 1}, kOrder + 4);
+  DailyParts::Btn(buttons, "Btn_Forever", "txt_forever", {3, 0}, offer, [&offer] { offer.OnPressedButtonBuyForever(); }, {2.8f, 1}, kOrder + 4);
+  GameObject& badge = SceneParts::Child("FirstTimeWeek", buttons, {-3, 0.9f, 0});
+  SceneParts::Sprite(badge, "Tag_Sale", {1.6f, 0.5f}, kOrder + 8);
+  DailyParts::Label(badge, "Text", {}, 3, {1.6f, 0.5f}, kOrder + 8, "txt_premium_firstweek");
+  offer.firstTimeWeekPack = badge;
+
+  GameObject& video = SceneParts::Child("PackVideo", content, {0, -2.6f, 0});
+  offer.packVideo = video;
+  offer.boxVideo = SceneParts::Sprite(video, "Box_Video", {5.4f, 1.6f}, kOrder + 2);
+  offer.text1Day = DailyParts::Label(video, "OneDay", {-1.6f, 0.2f}, 4, {2.4f, 0.7f}, kOrder + 2);
+  offer.textVideoCount = DailyParts::Label(video, "Count", {1.4f, 0.2f}, 4, {2.6f, 0.7f}, kOrder + 2);
+  DailyParts::Btn(video, "Btn_FreePremium", "txt_watchvideo", {0, -1.4f}, offer, [&offer] { offer.OnPressedButtonFreePremium(); },
+                  {3.4f, 1}, kOrder + 4);
+
+  DailyParts::Btn(root, "Btn_Exit", "txt_close", {0, -5.8f}, offer, [&offer] { offer.OnPressedButtonExit(); }, {2.6f, 0.9f}, kOrder + 4);
+  offer.popupNoNetwork = InnerNotice(root, "PopupNoNetwork", "txt_nointernet", offer);
+  offer.popupVideoNotReady = InnerNotice(root, "PopupVideoNotReady", "txt_videonotready", offer);
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterGiftShopTemplates() {
+  engine::Resources::RegisterTemplate(Premium_PackView::kTemplate, BuildPremiumOffer);
+  PremiumOffer::Install();
+}

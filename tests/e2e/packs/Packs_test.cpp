@@ -1,0 +1,58 @@
+// The packs, headless, on a fresh data folder with a manual clock and touches on the boards'
+// own buttons: the energy shop's premium button opens the premium offer, whose month is bought
+// through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice).
+// Screenshots go into screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/packs/premium/PremiumGrant.h"
+#include "game/packs/premium_offer/Premium_PackView.h"
+#include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/TouchRun_test.h"
+
+namespace packs_e2e {
+namespace {
+
+using namespace std::chrono;
+
+class Packs : public e2e::TouchRun {
+ protected:
+  Packs() : TouchRun("packs", 32, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+};
+
+TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
+  Launch([] { PremiumGrant::SetVideoCount(PremiumGrant::kVideosForAllFreeDays); });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  ASSERT_TRUE(IAP_Manager::IsInitialized());
+  Tap(Find("Menu", "Energy/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
+  Tap(Find("Board_ShopEnergy", "Btn_Premium"));
+  Premium_PackView& offer = Shown<Premium_PackView>();
+  ASSERT_TRUE(offer.gameObject().activeSelf());
+  ASSERT_TRUE(offer.packWeek->activeSelf()) << "both free days taken: the paid durations";
+  EXPECT_FALSE(offer.packVideo->activeSelf());
+  Screenshot("premium_offer");
+
+  Tap(Find(offer.transform(), "Content/PackWeek/Buttons/Btn_Month"));
+  FramesUntil([] { return GameDatas::VipPoints() == 30; });
+  EXPECT_EQ(GameDatas::VipPoints(), 30);
+  EXPECT_DOUBLE_EQ(TotalSeconds(GameDatas::GetProExpiryDateTime()), 2592000);
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
+  EXPECT_TRUE(offer.gameObject().activeSelf()) << "the offer waits for the notice";
+  Screenshot("premium_reach_vip");
+  Tap(Find(notice->transform(), "Btn_Exit"));
+  Frames(60);
+  EXPECT_FALSE(offer.gameObject().activeSelf());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "the energy shop steps back for a member";
+}
+
+}  // namespace
+}  // namespace packs_e2e
