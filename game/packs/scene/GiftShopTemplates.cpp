@@ -6,7 +6,11 @@
 #include "engine/core/Resources.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
+#include "game/packs/scene/PacksHomeCalls.h"
+#include "game/ui/buttons/ClockTimer.h"
 
 using engine::GameObject;
 
@@ -67,9 +71,41 @@ void BuildPremiumOffer(GameObject& root) {
   root.SetActive(false);
 }
 
+void BuildPremiumGift(GameObject& root) { DailyParts::FillPremiumGift(root, false, kOrder); }
+void BuildPremiumTrialGift(GameObject& root) { DailyParts::FillPremiumGift(root, true, kOrder); }
+
+void BuildLowTimeNotice(GameObject& root) {
+  SceneParts::Sprite(root, "Panel_Notice", {7, 2.4f}, kOrder + 30);
+  DailyParts::Label(root, "Text", {}, 4, {6.4f, 1.4f}, kOrder + 30, "txt_premium_lowtime");
+  root.SetActive(false);
+}
+
+void BuildPremiumExpired(GameObject& root) {
+  auto& notice = root.AddComponent<Popup_PremiumExpired>();
+  SceneParts::Sprite(root, "Panel_Notice", {8.4f, 7.4f}, kOrder);
+  notice.textHeader = DailyParts::Label(root, "Header", {0, 2.9f}, 5, {7.6f, 0.8f}, kOrder);
+  notice.textStatus = DailyParts::Label(root, "Status", {0, 1.7f}, 4, {7.6f, 0.8f}, kOrder);
+  GameObject& clock = SceneParts::Child("Clock", root, {0, 0.4f, 0});
+  auto& timer = clock.AddComponent<ClockTimer>();
+  for (int field = 0; field < 4; ++field)
+    timer.textTimers.push_back(&DailyParts::Label(clock, "Field" + std::to_string(field), {-2.4f + 1.6f * static_cast<float>(field), 0}, 5,
+                                                  {1.4f, 0.9f}, kOrder));
+  notice.clockTimer = timer;
+  DailyParts::Btn(root, "Btn_GoToShop", "txt_gotoshop", {0, -1.3f}, notice, [&notice] { notice.OnPressedButtonGoToShop(); }, {3, 1}, kOrder + 4);
+  notice.btnExit = DailyParts::Btn(root, "Btn_Exit", "txt_close", {0, -2.8f}, notice, [&notice] { notice.OnPressedButtonExit(); },
+                                   {2.6f, 0.9f}, kOrder + 4)
+                       .gameObject();
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterGiftShopTemplates() {
   engine::Resources::RegisterTemplate(Premium_PackView::kTemplate, BuildPremiumOffer);
+  engine::Resources::RegisterTemplate(Popup_PremiumDailyRewards::kTemplate, BuildPremiumGift);
+  engine::Resources::RegisterTemplate(Popup_PremiumDailyRewards::kTrialTemplate, BuildPremiumTrialGift);
+  engine::Resources::RegisterTemplate(DailyParts::kPremiumLowTimeTemplate, BuildLowTimeNotice);
+  engine::Resources::RegisterTemplate(Popup_PremiumExpired::kTemplate, BuildPremiumExpired);
   PremiumOffer::Install();
+  PacksHomeCalls::Install();
 }

@@ -1,6 +1,7 @@
 // The packs, headless, on a fresh data folder with a manual clock and touches on the boards'
 // own buttons: the energy shop's premium button opens the premium offer, whose month is bought
-// through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice).
+// through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice); the
+// next day's home board offers the premium daily gift, which is claimed and collected.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/packs/premium/PremiumGrant.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardManager.h"
@@ -52,6 +54,22 @@ TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
   Frames(60);
   EXPECT_FALSE(offer.gameObject().activeSelf());
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "the energy shop steps back for a member";
+
+  clock->Advance(hours(24));
+  Launch();  // the next day's start
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  auto& gift = Shown<Popup_PremiumDailyRewards>();
+  ASSERT_TRUE(gift.gameObject().activeSelf()) << "the home chain offers a member the day's premium gift";
+  Screenshot("premium_daily_gift");
+  const int gems = GameDatas::Gems();
+  Tap(Find(gift.transform(), "Btn_Claim"));
+  EXPECT_TRUE(GameDatas::IsCollectPremiumDailyGift());
+  EXPECT_EQ(GameDatas::Gems(), gems + 300);
+  ASSERT_TRUE(gift.coverRewards->activeSelf());
+  Screenshot("premium_daily_rewards");
+  Tap(Find(gift.transform(), "CoverRewards/Btn_Collect"));
+  Frames(60);
+  EXPECT_FALSE(gift.gameObject().activeSelf());
 }
 
 }  // namespace

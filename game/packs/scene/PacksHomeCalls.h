@@ -1,0 +1,13 @@
+#pragma once
+// The home board's popup chain calls of the packs, installed with their templates: a premium
+// member's uncollected daily gift, or the expiry notice once a membership has ended.
+#include "engine/core/Transform.h"
+
+namespace PacksHomeCalls {
+
+// Shows the popup of `path` made once under `board` by its name (the template's last part).
+engine::GameObject* MadeUnder(engine::Transform& board, const char* path);
+void ShowPremiumGifts(engine::Transform& board);
+void Install();
+
+}  // namespace PacksHomeCalls
