@@ -73,16 +73,8 @@ void Popup_PremiumDailyRewards::OnPressedButtonClaim() {
 void Popup_PremiumDailyRewards::GrantRewards() {
   RewardGrant grant(*this, GrantBoard::Popup_PremiumDailyRewards);
   const std::vector<GrantedCell> cells = grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
-  if (!parentRewards) return;
-  int used = 0;
-  for (const GrantedCell& granted : cells)
-    if (Box_Rewards* cell = DailyCells::CellAt(*parentRewards, used)) {
-      DailyCells::Show(*cell, granted);
-      ++used;
-    }
-  DailyCells::HideFrom(*parentRewards, used);
+  if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
   DailyCells::Show(coverRewards, true);
-  parentRewards->gameObject().SetActive(true);
 }
 
 void Popup_PremiumDailyRewards::OnPressedButtonExitRewardCover() {

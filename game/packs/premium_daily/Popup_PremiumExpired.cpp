@@ -1,7 +1,5 @@
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -12,12 +10,6 @@
 
 using language::LanguageManager;
 using PremiumTexts::Write;
-
-std::array<int, 4> Popup_PremiumExpired::ClockFields(double secondsLeft) {
-  const long long total = static_cast<long long>(std::max(secondsLeft, 0.0));
-  return {static_cast<int>(total / 86400), static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
-          static_cast<int>(total % 60)};
-}
 
 void Popup_PremiumExpired::SetPopup(std::function<void()> exit) {
   exitEvent = std::move(exit);
@@ -35,7 +27,7 @@ void Popup_PremiumExpired::OnEnable() {
     if (!GameDatas::IsProVersionActived()) StartRoutine(IECountDown());
     return;
   }
-  if (clockTimer) clockTimer->SetTime({0, 0, 0, 0});
+  if (clockTimer) clockTimer->SetSeconds(0);
   GameDatas::SetIsPremiumTag(false);
   GameDatas::SetCountThroughAds(kCountThroughAdsAfterEnd);
   Write(textStatus, LanguageManager::GetText("txt_premiumexpired_status2"));
@@ -50,7 +42,7 @@ engine::Routine Popup_PremiumExpired::IEShowExit() {
 
 engine::Routine Popup_PremiumExpired::IECountDown() {
   while (true) {
-    if (clockTimer) clockTimer->SetTime(ClockFields(TotalSeconds(GameDatas::GetProExpiryDateTime())));
+    if (clockTimer) clockTimer->SetSeconds(TotalSeconds(GameDatas::GetProExpiryDateTime()));
     co_await engine::WaitForSecondsRealtime{kStep};
   }
 }

@@ -3,7 +3,6 @@
 // it counts the time left down; opened after the end, it clears the held-premium flag (so it
 // shows once per end), sets the ads' count-through to 3, and hides itself as soon as the player
 // is premium again. Its go-to-shop button opens the premium offer.
-#include <array>
 #include <functional>
 
 #include "engine/core/Routine.h"
@@ -31,9 +30,6 @@ class Popup_PremiumExpired : public Popup {
   void OnPressedButtonGoToShop();
   void Appear() {}
   void OffBoard() override;
-
-  // Days, hours, minutes and seconds of the time left, never below zero.
-  static std::array<int, 4> ClockFields(double secondsLeft);
 
  private:
   engine::Routine IEShowExit();

@@ -144,9 +144,4 @@ TEST(PremiumExpiredNotice, AfterTheEndItShowsOnceAndLeavesWhenPremiumComesBack) 
   EXPECT_FALSE(notice.gameObject().activeSelf()) << "premium again: the notice hides itself";
 }
 
-TEST(PremiumExpiredNotice, ClockFieldsNeverGoBelowZero) {
-  EXPECT_EQ(Popup_PremiumExpired::ClockFields(-5), (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(Popup_PremiumExpired::ClockFields(2 * 86400 + 3 * 3600 + 4 * 60 + 5), (std::array<int, 4>{2, 3, 4, 5}));
-}
-
 }  // namespace

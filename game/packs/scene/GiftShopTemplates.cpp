@@ -6,11 +6,16 @@
 #include "engine/core/Resources.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
 #include "game/packs/scene/PacksHomeCalls.h"
+#include "game/shop/cells/RewardCells.h"
+#include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/buttons/ClockTimer.h"
+#include "game/ui/rewards/Box_Rewards.h"
 
 using engine::GameObject;
 
@@ -80,17 +85,57 @@ void BuildLowTimeNotice(GameObject& root) {
   root.SetActive(false);
 }
 
+// A four-cell clock (days, hours, minutes, seconds) under `parent`.
+ClockTimer& Clock(GameObject& parent, engine::Vector3 at) {
+  GameObject& clock = SceneParts::Child("Clock", parent, at);
+  auto& timer = clock.AddComponent<ClockTimer>();
+  for (int field = 0; field < 4; ++field)
+    timer.textTimers.push_back(&DailyParts::Label(clock, "Field" + std::to_string(field), {-2.4f + 1.6f * static_cast<float>(field), 0}, 5,
+                                                  {1.4f, 0.9f}, kOrder));
+  return timer;
+}
+
+// A special pack's popup; the beginner pack's carries its premium days, a fourth cell with them
+// and the second offer.
+void BuildGiftPack(GameObject& root, int packIndex) {
+  auto& popup = root.AddComponent<Gift_PackView>();
+  popup.packIndex = packIndex;
+  const bool beginner = packIndex == Gift_PackView::kBeginnerPack;
+  SceneParts::Sprite(root, "Panel_Notice", {9, 12}, kOrder);
+  popup.textName = DailyParts::Label(root, "Name", {0, 5.2f}, 6, {8, 1}, kOrder);
+  popup.textInfo = DailyParts::Label(root, "Info", {0, 4.2f}, 4, {8, 0.8f}, kOrder);
+  popup.clockTimer = Clock(root, {0, 3.1f, 0});
+  popup.textTimer = DailyParts::Label(root, "Timer", {0, 2.2f}, 3.6f, {6, 0.6f}, kOrder);
+  popup.parentRewards = DailyParts::Cells(root, "Rewards", {0, 0.4f, 0}, 4, 4, 2.1f, 0.8f, kOrder + 2);
+  if (beginner) {
+    Box_Rewards& days = *popup.parentRewards->GetChild(3)->gameObject().GetComponent<Box_Rewards>();
+    RewardCells::Show(days, Shop_Pack::Premium, popup.premiumAdd1, CellPlace::Offer);
+    popup.textPremiumDays1 = DailyParts::Label(root, "PremiumDays1", {-2.2f, -1.4f}, 3.6f, {4, 0.6f}, kOrder);
+    popup.textPremiumDays2 = DailyParts::Label(root, "PremiumDays2", {2.2f, -1.4f}, 3.6f, {4, 0.6f}, kOrder);
+    DailyParts::Btn(root, "Btn_Buy2", "txt_buy", {2.2f, -2.6f}, popup, [&popup] { popup.OnPressedButtonBuySecond(); }, {3, 1}, kOrder + 4);
+  }
+  DailyParts::Btn(root, "Btn_Buy", "txt_buy", {beginner ? -2.2f : 0, -2.6f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1},
+                  kOrder + 4);
+  ButtonEvents& box = DailyParts::Btn(root, "Btn_DontShow", "txt_dontshowtoday", {0.4f, -3.9f}, popup,
+                                      [&popup] { popup.OnPressedButtonDontShowToday(); }, {4.6f, 0.8f}, kOrder + 4);
+  popup.checkBox = SceneParts::Sprite(SceneParts::Child("Box", box.gameObject(), {-2.9f, 0, -0.01f}), popup.spriteBoxEmpty, {0.6f, 0.6f},
+                                      kOrder + 8);
+  popup.btnExit = DailyParts::Btn(root, "Btn_Exit", "txt_close", {2.8f, -5}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.4f, 0.9f},
+                                  kOrder + 4)
+                      .gameObject();
+  DailyParts::Btn(root, "Btn_Back", "txt_back", {-2.8f, -5}, popup, [&popup] { popup.OnPressedButtonBack(); }, {2.4f, 0.9f}, kOrder + 4);
+  const DailyParts::Cover cover = DailyParts::RewardCover(root, 8, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, kOrder + 10);
+  popup.coverRewards = *cover.cover;
+  popup.listRewards = *cover.list;
+  root.SetActive(false);
+}
+
 void BuildPremiumExpired(GameObject& root) {
   auto& notice = root.AddComponent<Popup_PremiumExpired>();
   SceneParts::Sprite(root, "Panel_Notice", {8.4f, 7.4f}, kOrder);
   notice.textHeader = DailyParts::Label(root, "Header", {0, 2.9f}, 5, {7.6f, 0.8f}, kOrder);
   notice.textStatus = DailyParts::Label(root, "Status", {0, 1.7f}, 4, {7.6f, 0.8f}, kOrder);
-  GameObject& clock = SceneParts::Child("Clock", root, {0, 0.4f, 0});
-  auto& timer = clock.AddComponent<ClockTimer>();
-  for (int field = 0; field < 4; ++field)
-    timer.textTimers.push_back(&DailyParts::Label(clock, "Field" + std::to_string(field), {-2.4f + 1.6f * static_cast<float>(field), 0}, 5,
-                                                  {1.4f, 0.9f}, kOrder));
-  notice.clockTimer = timer;
+  notice.clockTimer = Clock(root, {0, 0.4f, 0});
   DailyParts::Btn(root, "Btn_GoToShop", "txt_gotoshop", {0, -1.3f}, notice, [&notice] { notice.OnPressedButtonGoToShop(); }, {3, 1}, kOrder + 4);
   notice.btnExit = DailyParts::Btn(root, "Btn_Exit", "txt_close", {0, -2.8f}, notice, [&notice] { notice.OnPressedButtonExit(); },
                                    {2.6f, 0.9f}, kOrder + 4)
@@ -106,6 +151,8 @@ void RegisterGiftShopTemplates() {
   engine::Resources::RegisterTemplate(Popup_PremiumDailyRewards::kTrialTemplate, BuildPremiumTrialGift);
   engine::Resources::RegisterTemplate(DailyParts::kPremiumLowTimeTemplate, BuildLowTimeNotice);
   engine::Resources::RegisterTemplate(Popup_PremiumExpired::kTemplate, BuildPremiumExpired);
+  for (int pack = 0; pack < Shop_Gifts::kSpecialPacks; ++pack)
+    engine::Resources::RegisterTemplate(Gift_PackView::TemplateOf(pack), [pack](GameObject& root) { BuildGiftPack(root, pack); });
   PremiumOffer::Install();
   PacksHomeCalls::Install();
 }

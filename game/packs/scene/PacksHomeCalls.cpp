@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/statics/PacksHome.h"
@@ -33,6 +35,28 @@ void ShowPremiumGifts(engine::Transform& board) {
     if (auto* notice = made->GetComponent<Popup_PremiumExpired>()) notice->SetPopup({});
 }
 
-void Install() { PacksHome::showPremiumGifts() = &ShowPremiumGifts; }
+int DueSpecialPack() {
+  for (const int pack : {2, 0, 1})
+    if (Shop_Gifts::GetSpecPackIndex(pack) != -1 && !Shop_Gifts::IsTimeSpecExpired(pack) && !Shop_Gifts::IsDontShowToDay(pack)) return pack;
+  return -1;
+}
+
+void ShowSpecialPacks(engine::Transform& board) {
+  const int pack = DueSpecialPack();
+  if (pack < 0) return;
+  engine::GameObject* made = MadeUnder(board, Gift_PackView::TemplateOf(pack).c_str());
+  auto* popup = made ? made->GetComponent<Gift_PackView>() : nullptr;
+  if (!popup) return;
+  popup->exitEvent = {};
+  popup->hideEvent = [](engine::Transform* shown) {
+    if (shown) shown->gameObject().SetActive(false);
+  };
+  made->SetActive(true);
+}
+
+void Install() {
+  PacksHome::showPremiumGifts() = &ShowPremiumGifts;
+  PacksHome::showSpecialPacks() = &ShowSpecialPacks;
+}
 
 }  // namespace PacksHomeCalls

@@ -1,6 +1,7 @@
 #pragma once
 // The home board's popup chain calls of the packs, installed with their templates: a premium
-// member's uncollected daily gift, or the expiry notice once a membership has ended.
+// member's uncollected daily gift, or the expiry notice once a membership has ended; and the
+// first special pack due (2, 0, 1: on, not expired, not hidden for today).
 #include "engine/core/Transform.h"
 
 namespace PacksHomeCalls {
@@ -8,6 +9,9 @@ namespace PacksHomeCalls {
 // Shows the popup of `path` made once under `board` by its name (the template's last part).
 engine::GameObject* MadeUnder(engine::Transform& board, const char* path);
 void ShowPremiumGifts(engine::Transform& board);
+// The special pack the chain opens now; -1 none.
+int DueSpecialPack();
+void ShowSpecialPacks(engine::Transform& board);
 void Install();
 
 }  // namespace PacksHomeCalls

@@ -1,7 +1,8 @@
 // The packs, headless, on a fresh data folder with a manual clock and touches on the boards'
 // own buttons: the energy shop's premium button opens the premium offer, whose month is bought
 // through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice); the
-// next day's home board offers the premium daily gift, which is claimed and collected.
+// next day's home board offers the premium daily gift, which is claimed and collected. The home
+// chain offers the beginner pack once it is on, and the store sells it with its ship.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium/PremiumGrant.h"
+#include "game/packs/statics/Gift_Pack.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -70,6 +75,25 @@ TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
   Tap(Find(gift.transform(), "CoverRewards/Btn_Collect"));
   Frames(60);
   EXPECT_FALSE(gift.gameObject().activeSelf());
+}
+
+TEST_F(Packs, TheHomeChainOffersTheBeginnerPackWhichTheStoreSells) {
+  Launch([] { Shop_Gifts::ActiveSpecPack(2); });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  auto& popup = Shown<Gift_PackView>();
+  ASSERT_TRUE(popup.gameObject().activeSelf()) << "the home chain opens the special pack that is on";
+  EXPECT_EQ(popup.packIndex, 2);
+  Screenshot("beginner_pack");
+  Tap(Find(popup.transform(), "Btn_Buy"));
+  FramesUntil([] { return Shop_Gifts::GetSpecPackIndex(2) == -1; });
+  EXPECT_TRUE(Shop_Gifts::IsBeginnerReset());
+  EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(Gift_Pack::idShipStarter()));
+  EXPECT_DOUBLE_EQ(TotalSeconds(GameDatas::GetProExpiryDateTime()), 3 * 86400);
+  EXPECT_EQ(GameDatas::VipPoints(), 3);
+  ASSERT_TRUE(popup.coverRewards->activeSelf());
+  Screenshot("beginner_pack_rewards");
+  Tap(Find(popup.transform(), "CoverRewards/Btn_Collect"));
+  EXPECT_FALSE(popup.gameObject().activeSelf());
 }
 
 }  // namespace
