@@ -11,7 +11,9 @@
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
+#include "game/packs/scene/GiftTabTemplate.h"
 #include "game/packs/scene/PacksHomeCalls.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/shop/cells/RewardCells.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/buttons/ClockTimer.h"
@@ -155,4 +157,5 @@ void RegisterGiftShopTemplates() {
     engine::Resources::RegisterTemplate(Gift_PackView::TemplateOf(pack), [pack](GameObject& root) { BuildGiftPack(root, pack); });
   PremiumOffer::Install();
   PacksHomeCalls::Install();
+  Board_Shop::giftTabBuilder() = &BuildGiftTab;
 }

@@ -1,38 +1,24 @@
 #include "game/packs/scene/PacksHomeCalls.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/statics/PacksHome.h"
+#include "game/packs/statics/PopupUnder.h"
 
 namespace PacksHomeCalls {
 
-engine::GameObject* MadeUnder(engine::Transform& board, const char* path) {
-  const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
-  if (engine::Transform* made = board.Find(name)) return &made->gameObject();
-  const engine::Template* source = engine::Resources::TryLoad(path);
-  if (!source) return nullptr;
-  engine::GameObject* popup = engine::Instantiate(*source, &board);
-  popup->SetName(name);
-  return popup;
-}
-
 void ShowPremiumGifts(engine::Transform& board) {
   if (GameDatas::IsProVersion() && !GameDatas::IsCollectPremiumDailyGift()) {
-    if (engine::GameObject* made = MadeUnder(board, Popup_PremiumDailyRewards::kTemplate))
-      if (auto* gift = made->GetComponent<Popup_PremiumDailyRewards>()) gift->SetPopup({});
+    if (auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(board, Popup_PremiumDailyRewards::kTemplate)) gift->SetPopup({});
     return;
   }
   const bool ended = !GameDatas::IsProVersion() && !GameDatas::IsProVersionActived();
   if (!ended || !GameDatas::IsPremiumTag()) return;
-  if (engine::GameObject* made = MadeUnder(board, Popup_PremiumExpired::kTemplate))
-    if (auto* notice = made->GetComponent<Popup_PremiumExpired>()) notice->SetPopup({});
+  if (auto* notice = PopupUnder::Component<Popup_PremiumExpired>(board, Popup_PremiumExpired::kTemplate)) notice->SetPopup({});
 }
 
 int DueSpecialPack() {
@@ -44,14 +30,13 @@ int DueSpecialPack() {
 void ShowSpecialPacks(engine::Transform& board) {
   const int pack = DueSpecialPack();
   if (pack < 0) return;
-  engine::GameObject* made = MadeUnder(board, Gift_PackView::TemplateOf(pack).c_str());
-  auto* popup = made ? made->GetComponent<Gift_PackView>() : nullptr;
+  auto* popup = PopupUnder::Component<Gift_PackView>(board, Gift_PackView::TemplateOf(pack).c_str());
   if (!popup) return;
   popup->exitEvent = {};
   popup->hideEvent = [](engine::Transform* shown) {
     if (shown) shown->gameObject().SetActive(false);
   };
-  made->SetActive(true);
+  popup->gameObject().SetActive(true);
 }
 
 void Install() {

@@ -6,8 +6,6 @@
 
 namespace PacksHomeCalls {
 
-// Shows the popup of `path` made once under `board` by its name (the template's last part).
-engine::GameObject* MadeUnder(engine::Transform& board, const char* path);
 void ShowPremiumGifts(engine::Transform& board);
 // The special pack the chain opens now; -1 none.
 int DueSpecialPack();
