@@ -14,6 +14,7 @@
 #include "game/home/scene/HomeScenes.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
+#include "game/packs/scene/GiftShopTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/rankings/board/RankTemplates.h"
@@ -42,6 +43,7 @@ void DefineGameScenes() {
   FillShopSteps();
   FillPacksDailySteps();
   RegisterComboTemplates();
+  RegisterGiftShopTemplates();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();

@@ -59,6 +59,17 @@ void HideFrom(engine::Transform& list, int used) {
   for (int i = used; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
 }
 
+void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells) {
+  int used = 0;
+  for (const GrantedCell& granted : cells)
+    if (Box_Rewards* cell = CellAt(list, used)) {
+      Show(*cell, granted);
+      ++used;
+    }
+  HideFrom(list, used);
+  list.gameObject().SetActive(true);
+}
+
 void FloatingText(const std::string& text, engine::Vector3 at) {
   PooledMarks::ShowFloatingText(text, at);
 }

@@ -38,23 +38,43 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
 }
 
 Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root) {
-  engine::GameObject& object = SceneParts::Child("PopupPremiumGift", root, {0, 0, -4});
+  return FillPremiumGift(SceneParts::Child("PopupPremiumGift", root, {0, 0, -4}), true, kCoverOrder + 20);
+}
+
+Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool trial, int order) {
   auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
-  popup.trial = true;
-  SceneParts::Sprite(object, "Panel_Notice", {8, 5}, kCoverOrder + 20);
-  Label(object, "Title", {0, 1.6f}, 5, {7, 0.8f}, kCoverOrder + 20, "txt_premium_gift");
-  popup.textTrial = Label(object, "Trial", {0, 0.5f}, 4, {7, 0.8f}, kCoverOrder + 20);
-  Btn(object, "Btn_Claim", "txt_claim", {-1.6f, -1.4f}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f}, kCoverOrder + 24);
-  Btn(object, "Btn_Exit", "txt_close", {1.6f, -1.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f}, kCoverOrder + 24);
+  popup.trial = trial;
+  popup.popupPrefabs = kPremiumLowTimeTemplate;
+  SceneParts::Sprite(object, "Panel_Notice", {8.6f, 10}, order);
+  popup.textHeader = Label(object, "Header", {0, 4.2f}, 5, {7.6f, 0.8f}, order);
+  popup.textPremiumTimer = Label(object, "Timer", {0, 3.3f}, 4, {7.6f, 0.8f}, order);
+  for (std::size_t i = 0; i < popup.textInfos.size(); ++i)
+    popup.textInfos[i] = Label(object, "Info" + std::to_string(i), {0, 2.3f - 0.8f * static_cast<float>(i)}, 3.4f, {7.8f, 0.7f}, order);
+  const char* bonusIcons[] = {"Icon_DroneCard", "Icon_Gems", "Icon_PlayerCard"};
+  for (std::size_t i = 0; i < popup.textBonusValues.size(); ++i) {
+    engine::GameObject& bonus = SceneParts::Child("Bonus" + std::to_string(i), object, {-2.6f + 2.6f * static_cast<float>(i), -1.6f, 0});
+    SceneParts::Sprite(bonus, bonusIcons[i], {1.1f, 1.1f}, order + 2);
+    popup.textBonusValues[i] = Label(bonus, "Value", {0, -0.85f}, 4, {2.4f, 0.7f}, order);
+  }
+  Btn(object, "Btn_Claim", "txt_claim", {-1.6f, -4}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f}, order + 4);
+  Btn(object, "Btn_Exit", "txt_close", {1.6f, -4}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f}, order + 4);
+  engine::GameObject& loading = SceneParts::Child("Loading", object, {0, 0, -0.5f});
+  SceneParts::Sprite(loading, "Cover_Loading", {8.6f, 10}, order + 6).SetColor({0, 0, 0, 0.4f});
+  loading.SetActive(false);
+  popup.loadingObject = loading;
+  // The gems, up to four drones and up to six ships.
+  const Cover cover = RewardCover(object, 11, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, order + 10);
+  popup.coverRewards = *cover.cover;
+  popup.parentRewards = *cover.list;
   object.SetActive(false);
   return popup;
 }
 
-Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose) {
+Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose, int order) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, kCoverOrder).SetColor({0, 0, 0, 0.75f});
-  engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, kCoverOrder + 2);
-  ButtonEvents& close = Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, kCoverOrder + 8);
+  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, order).SetColor({0, 0, 0, 0.75f});
+  engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, order + 2);
+  ButtonEvents& close = Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);
   cover.SetActive(false);
   return {&cover, &list, &close.gameObject()};
 }

@@ -27,8 +27,14 @@ struct Cover {
   engine::Transform* list = nullptr;
   engine::GameObject* close = nullptr;
 };
-// The premium daily gift popup as a trial popup, hidden, with its claim and close buttons.
+// The low-time notice the premium daily gift shows after its claim.
+inline constexpr const char* kPremiumLowTimeTemplate = "Boards/Popup_Common/Popup_PremiumLowTime";
+// The premium daily gift popup on `object` (a trial popup when `trial`), hidden: its texts,
+// claim and close buttons, loading object and reward cover, drawn from `order` on.
+Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool trial, int order);
+// The trial copy a daily board holds, as a hidden child of `root`.
 Popup_PremiumDailyRewards& PremiumGift(engine::GameObject& root);
-Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose);
+Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose,
+                  int order = kCoverOrder);
 
 }  // namespace DailyParts

@@ -18,6 +18,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/Menu_Manager.h"
 #include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/statics/PacksHome.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -32,9 +33,12 @@ constexpr const char* kVideoPopupName = "Popup_WatchVideos";
 
 // The offers of the automatic popup chain, in the order they come: each owner fills its call
 // site once it is built.
-void ShowPremiumGifts() {}       // the premium membership's daily gifts
 void ShowArenaUnlock() {}        // the arena's unlock notice
-void ShowSpecialPacks() {}       // the special packs
+
+// What the packs install for the chain: the premium gifts and the special packs.
+void ShowPacks(const PacksHome::Show& show, engine::Transform& board) {
+  if (show) show(board);
+}
 
 // The gift shop's daily video pack as the older supply-gift popup, once a run and day, made once
 // under the board: the popup's exit leaves its hiding to the board.
@@ -105,13 +109,13 @@ void Board_HomeView::RunPopupChain() {
     ShowNotice(transform(), Popup_Notices::kCheatForceQuitTemplate);
     return;
   }
-  ShowPremiumGifts();
+  ShowPacks(PacksHome::showPremiumGifts(), transform());
   ShowArenaUnlock();
   const bool calendar = ShowLogInGift();
   ShowFirstPurchase(transform());
   // The video offer would mix with the calendar drawn over the board: it waits for the next visit.
   if (!calendar) ShowVideoOffers(transform());
-  ShowSpecialPacks();
+  ShowPacks(PacksHome::showSpecialPacks(), transform());
   // Holiday gifts come once the player has launched the game on a week of days and gone past stage 24.
   if (Menu_Manager::FirstOpenGameCount() > kHolidayLaunchDays && Stage_Datas::StageTarget() > kHolidayStage)
     StartRoutine(ShowHolidayGift());

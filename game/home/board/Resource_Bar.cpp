@@ -7,13 +7,14 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/packs/statics/Premium_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/entry/Board_ShopEnergy.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {
-void OpenPremiumOffer() {}        // the premium membership's offer: its owner fills this in
+void OpenPremiumOffer() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
 // Board_ShopGems.IsHasVideo, IsVisitShopGems and the special packs' start checks: the shop
 // fills this in.
 bool HasGemShopOffer() { return false; }

@@ -1,5 +1,6 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
@@ -29,6 +30,10 @@ int Shop_Gifts::GetSpecPackIndex(int i) { return PlayerPreferences::GetInt(Index
 bool Shop_Gifts::IsTimeSpecExpired(int i) {
   const double passed = MyLibrary::GetTotalSecondsTravelTime(Indexed("TIME_OFF_SPEC", i));
   return passed >= 0 && allTimeSpecs.at(i) <= passed;
+}
+
+double Shop_Gifts::SpecSecondsLeft(int i) {
+  return std::max(0.0, allTimeSpecs.at(i) - MyLibrary::GetTotalSecondsTravelTime(Indexed("TIME_OFF_SPEC", i)));
 }
 
 void Shop_Gifts::ActiveSpecPack(int i) {

@@ -45,6 +45,8 @@ class Shop_Gifts {
   static int GetSpecPackIndex(int i);  // i while on, -1 while off
   // Whether pack i's lifetime has run out since it was switched on; never for an unstamped pack.
   static bool IsTimeSpecExpired(int i);
+  // Pack i's lifetime less the seconds since its stamp, not below 0.
+  static double SpecSecondsLeft(int i);
   // Switches pack i on: restarts its lifetime and draws its product's random-slot flags.
   static void ActiveSpecPack(int i);
   // Switches pack i off; the beginner pack (2) stays off for good.

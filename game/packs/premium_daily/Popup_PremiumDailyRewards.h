@@ -1,25 +1,58 @@
 #pragma once
-// The premium daily gift popup, as far as the login calendar and the holiday gift show it:
-// activating it shows it; its claim marks the day's premium gift collected, starts `dayTrial`
-// days of premium membership when the template makes it a trial popup, and grants the premium
-// daily bundle. The premium offers themselves come with the packs.
+// The premium daily gift: a member claims the premium daily bundle (300 gems, 20 drone cards,
+// 10 ship cards) once a local day; a trial popup (the template's `trial`) first grants
+// `dayTrial` days of premium. The claim lays the granted rewards out under a cover; closing it
+// shows `popupPrefabs` (a notice that closes itself) when less than 12 hours of a dated
+// membership remain, then hides the popup and calls `exitEvent`. The home board, the login
+// calendar, the holiday gift and the gift tab show it.
+#include <array>
 #include <functional>
+#include <string>
 
+#include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
 #include "game/ui/boards/Popup.h"
 
 class Popup_PremiumDailyRewards : public Popup {
  public:
+  static constexpr const char* kTemplate = "Boards/Popup_Common/Popup_PremiumDailyCollect";
+  static constexpr const char* kTrialTemplate = "Boards/Popup_Common/Popup_PremiumDailyCollect(ENGLISH)";
   static constexpr double kSecondsPerDay = 86400;
+  static constexpr double kLowTimeSeconds = 43200;
+  static constexpr double kTimerStep = 0.2;
+  static constexpr int kFixedTrialDays = 3;
+  static constexpr float kNoticeSeconds = 2.5f;  // the low-time notice closes by itself
 
   // ---- scene data ----
-  int dayTrial = 1;
   bool trial = false;  // claiming starts a premium trial
-  std::function<void()> exitEvent;
-  engine::Ref<engine::TextLabel> textTrial;
+  std::string popupPrefabs;  // the low-time notice's template, shown for kNoticeSeconds
+  engine::Ref<engine::TextLabel> textHeader, textPremiumTimer;
+  std::array<engine::Ref<engine::TextLabel>, 3> textBonusValues;
+  std::array<engine::Ref<engine::TextLabel>, 4> textInfos;
+  engine::Ref<engine::GameObject> loadingObject, coverRewards;
+  engine::Ref<engine::Transform> parentRewards;
 
-  // The trial label: the text "txt_trial_premium" with the days.
+  // ---- state ----
+  int dayTrial = 1;
+  bool claimed = false;
+  bool appear = false;
+  std::function<void()> exitEvent;
+
+  void SetPopup(std::function<void()> exit);
+  // The timer text: "txt_trial_premium" with the days.
   void SetTextTrial(int days);
+  // Always three days, whatever is asked, with the trial text.
+  void SetDayTrial(int days);
+  void OnEnable() override;
   void OnPressedButtonClaim();
+  void OnPressedButtonExitRewardCover();
+  void Appear() { appear = true; }
   void OffBoard() override;
+
+ private:
+  void SetFirstTexts();
+  void GrantRewards();
+  engine::Routine IETimer();
+  engine::Routine IECloseCover();
+  bool textsSet_ = false;
 };

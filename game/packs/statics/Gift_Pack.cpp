@@ -1,6 +1,9 @@
 #include "game/packs/statics/Gift_Pack.h"
 
+#include <string>
+
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/store/PlayerPreferences.h"
 
 namespace {
 
@@ -11,3 +14,8 @@ struct GiftPackStatics {
 }  // namespace
 
 int& Gift_Pack::idShipStarter() { return foundation::RunState<GiftPackStatics>().idShipStarter; }
+
+bool Gift_Pack::FirstShowBeginnerEndgame() { return PlayerPreferences::GetInt("FirstShowBeginnerEndgame", 0) == 1; }
+void Gift_Pack::SetFirstShowBeginnerEndgame(int value) { PlayerPreferences::SetInt("FirstShowBeginnerEndgame", value); }
+bool Gift_Pack::IsPopPack(int i) { return PlayerPreferences::GetInt("PopPack" + std::to_string(i), 0) == 1; }
+void Gift_Pack::SetIsPopPack(int i, int value) { PlayerPreferences::SetInt("PopPack" + std::to_string(i), value); }

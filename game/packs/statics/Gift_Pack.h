@@ -1,11 +1,18 @@
 #pragma once
 // The special pack popups. Here what the UI and the shop read of them: the beginner pack's
 // ship, whose rating the star widgets show unless their scene names another ship, and the
-// first store product of the sold packs. The popups come with the packs.
+// first store product of the sold packs, and the results scene's records of the packs it has
+// offered. The popups are Gift_PackView (packs/gift_pack).
 class Gift_Pack {
  public:
   // Special packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
   static constexpr int startIdProduct = 11;
   // The beginner pack's ship, 10003 by default.
   static int& idShipStarter();
+  // The results scene has offered the beginner pack ("FirstShowBeginnerEndgame" 1).
+  static bool FirstShowBeginnerEndgame();
+  static void SetFirstShowBeginnerEndgame(int value);
+  // Special pack popup i (0 to 2) was offered at the end of a stage ("PopPack" + i, 1).
+  static bool IsPopPack(int i);
+  static void SetIsPopPack(int i, int value);
 };

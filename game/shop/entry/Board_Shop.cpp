@@ -14,12 +14,14 @@ struct ShopStatics {
   ShopTab tab = ShopTab::Coins;
   engine::Ref<IShopBoard> instance;
   BoardID energyBackBoard = BoardID::BoardHome;
+  Board_Shop::TabBuilder giftTab;
 };
 ShopStatics& Statics() { return foundation::RunState<ShopStatics>(); }
 
 }  // namespace
 
 BoardID& Board_Shop::backBoard() { return Statics().backBoard; }
+Board_Shop::TabBuilder& Board_Shop::giftTabBuilder() { return Statics().giftTab; }
 ShopTab& Board_Shop::tab() { return Statics().tab; }
 engine::Ref<IShopBoard>& Board_Shop::instance() { return Statics().instance; }
 BoardID& Board_ShopEnergy::backBoard() { return Statics().energyBackBoard; }

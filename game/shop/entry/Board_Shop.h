@@ -4,11 +4,18 @@
 //
 //   Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardDevices);  // from the device board
 //   Board_Shop::OpenTabStatic(ShopTab::Gems);                        // while the shop is shown
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/shop/entry/IShopBoard.h"
 #include "game/shop/entry/ShopTab.h"
 #include "game/ui/boards/BoardID.h"
+
+namespace engine {
+class BoxCollider2D;
+class GameObject;
+}  // namespace engine
 
 class Board_Shop {
  public:
@@ -18,6 +25,10 @@ class Board_Shop {
   static ShopTab& tab();
   // The shop board made last; none before, or once it is gone.
   static engine::Ref<IShopBoard>& instance();
+  // Builds the gift tab's content on its object and gives its list's bound box, which the board
+  // fits to the list area; installed by the packs with their templates (none: the tab is empty).
+  using TabBuilder = std::function<engine::BoxCollider2D*(engine::GameObject& tab)>;
+  static TabBuilder& giftTabBuilder();
 
   // The tab bar position of a tab and back: 0, 1 and 2 stay, anything else is the market (3).
   static int TabToIndex(ShopTab tab);

@@ -135,8 +135,9 @@ void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Rando
     give(id, amount);
     return;
   }
-  const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, 4, form != CardForm::SpreadAnyDrone)
-                             : Player_Get_Datas::GetListCards(amount, 4, true);
+  const int holders = form == CardForm::SpreadSixAnyDrone ? 6 : 4;
+  const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, holders, form == CardForm::Spread)
+                             : Player_Get_Datas::GetListCards(amount, holders, true);
   for (const Cards& entry : spread)
     if (entry.number > 0) give(entry.id, entry.number);
 }

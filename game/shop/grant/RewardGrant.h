@@ -25,6 +25,7 @@
 enum class CardForm {
   Spread,  // up to four unlocked drones or ships, the cards dealt one at a time among them
   SpreadAnyDrone,  // as Spread, but over all four drones, unlocked or not
+  SpreadSixAnyDrone,  // as SpreadAnyDrone, up to six drones or ships
   Single,  // all to one drone or ship drawn at random
 };
 

@@ -23,6 +23,8 @@
 #include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
 #include "game/shop/energy/Board_ShopEnergyView.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/shop/first_purchase/Popup_FirstPurchase.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/gems_tab/Board_ShopGemsView.h"
@@ -187,6 +189,8 @@ void BuildShopBoard(GameObject& root) {
   for (const ShopScroll* scroll : {&BuildCoinTab(*board.allShopParents[0]), &BuildGemTab(*board.allShopParents[1]),
                                     &BuildMarketTab(*board.allShopParents[3])})
     board.allScrollViewBounds.push_back(scroll->boxBound);
+  if (const Board_Shop::TabBuilder& buildGifts = Board_Shop::giftTabBuilder())
+    board.allScrollViewBounds.push_back(buildGifts(*board.allShopParents[2]));
   GameObject& saleTag = SceneParts::Child("SaleTagOfCoins", menu.bar.allTabs[0]->gameObject(), {0.9f, 0.4f, 0});
   SceneParts::Sprite(saleTag, "Tag_Sale", {0.8f, 0.4f}, BoardParts::kPanelOrder + 4);
   saleTag.SetActive(false);

@@ -16,4 +16,7 @@ class ClockTimer : public engine::Component {
 
   // Days, hours, minutes, seconds.
   void SetTime(const std::array<int, 4>& _fields);
+  // The fields of a time left in seconds, never below zero.
+  void SetSeconds(double secondsLeft) { SetTime(FieldsOf(secondsLeft)); }
+  static std::array<int, 4> FieldsOf(double secondsLeft);
 };

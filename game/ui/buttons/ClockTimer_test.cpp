@@ -26,4 +26,9 @@ TEST(ClockTimer, ThreeLabelsShowHoursMinutesSecondsAndOtherCountsStartFromDays) 
   }
 }
 
+TEST(ClockTimer, FieldsOfATimeLeftNeverGoBelowZero) {
+  EXPECT_EQ(ClockTimer::FieldsOf(-5), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(ClockTimer::FieldsOf(2 * 86400 + 3 * 3600 + 4 * 60 + 5.7), (std::array<int, 4>{2, 3, 4, 5}));
+}
+
 }  // namespace

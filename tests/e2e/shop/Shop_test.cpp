@@ -46,79 +46,16 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/ui/boards/BoardManager.h"
-#include "tests/e2e/common/ScriptedRun_test.h"
+#include "tests/e2e/common/TouchRun_test.h"
 
 namespace shop_e2e {
 namespace {
 
 using namespace std::chrono;
 
-class Shop : public ::testing::Test {
+class Shop : public e2e::TouchRun {
  protected:
-  // `stored` writes what the run starts from, before the first scene.
-  void Launch(const std::function<void()>& stored = {}) {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
-    Start();
-    if (stored) stored();
-    app::DefineGameScenes();
-    e2e::KeepCalendarShut();  // the new day's calendar would cover the home board
-    e2e::KeepVideoOfferShut();
-    PlayerPreferences::SetInt("TUTORIAL", 6);
-    engine->world().scenes().LoadScene(0);
-    Frames(320);
-  }
-  void Start() {
-    std::ofstream(data.path() / "shop.input").close();
-    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "shop.input", 31));
-    auto manual = std::make_unique<engine::ManualDeviceClock>(engine::WallTime(sys_days(2026y / 3 / 4) + 10h));
-    clock = manual.get();
-    engine->world().SetDeviceClock(std::move(manual));
-  }
-  void Restart() {
-    engine.reset();
-    Start();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine->Frame();
-  }
-  // Frames until done, for at most two seconds: the store answers from its own thread.
-  void FramesUntil(const std::function<bool()>& done) {
-    const auto until = steady_clock::now() + seconds(2);
-    while (!done() && steady_clock::now() < until) {
-      engine->Frame();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
-  }
-  void Tap(const engine::GameObject& target) {
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
-    Frames(3);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
-    Frames(20);
-  }
-  engine::GameObject& Find(const char* root, const char* path) {
-    engine::GameObject* object = engine->world().Find(root);
-    EXPECT_NE(object, nullptr) << root;
-    engine::Transform* found = object->transform().Find(path);
-    EXPECT_NE(found, nullptr) << root << "/" << path;
-    return found->gameObject();
-  }
-  void Screenshot(const std::string& name) {
-    Frames(30);
-    e2e::Screenshot(*engine, "shop_" + name);
-  }
-
-  template <class T>
-  T& Shown() {
-    T* found = engine->world().FindObjectOfType<T>();
-    EXPECT_NE(found, nullptr);
-    return *found;
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
-
-  engine::TempDirectory data{"e2e-shop"};
-  std::optional<engine::Engine> engine;
-  engine::ManualDeviceClock* clock = nullptr;
+  Shop() : TouchRun("shop", 31, engine::WallTime(sys_days(2026y / 3 / 4) + 10h)) {}
 };
 
 TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {

@@ -1,0 +1,122 @@
+// The gift tab from its template on a tab object of its own: where the sections sit for what
+// shows, what each grant pays and when its VIP points come, the beginner product's popup, and
+// the free pack's wait, which showing the tab does not restart.
+#include "game/packs/gift_tab/Shop_GiftsView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/TimeTestClock_test.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/scene/GiftShopTemplates.h"
+#include "game/packs/scene/GiftTabTemplate.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+
+namespace {
+
+using V = Shop_GiftsView;
+
+struct TabRun {
+  // A permanent member's tab opens no offer by itself.
+  explicit TabRun(bool permanentMember = true) {
+    run.SetLocal(7, 2026, 4, 1, 9);
+    RegisterGiftShopTemplates();
+    if (permanentMember) GameDatas::SetProExpiryDateTime(-1);
+    engine::GameObject& object = engine::GameObject::Create("Shop_Gifts");
+    object.SetActive(false);
+    BuildGiftTab(object);
+    tab = object.GetComponent<Shop_GiftsView>();
+    object.SetActive(true);
+  }
+  foundation::testing::ManualClockRun run;
+  Shop_GiftsView* tab = nullptr;
+};
+
+TEST(GiftTab, SectionsMoveUpForWhatIsHiddenAboveThem) {
+  const struct {
+    int spec, weekly, daily;
+    float weeklyRaise, dailyRaise, height;
+  } cases[] = {
+      {3, 3, 3, 0, 0, V::kListTop + 3 * V::kSectionHeader + 3 * V::kSpecPitch + 6 * V::kRowPitch},
+      {0, 0, 3, 3 * V::kSpecPitch + V::kSectionHeader, 3 * V::kSpecPitch + V::kSectionHeader + 3 * V::kRowPitch + V::kSectionHeader,
+       V::kListTop + V::kSectionHeader + 3 * V::kRowPitch},
+      {1, 2, 0, 2 * V::kSpecPitch, 2 * V::kSpecPitch + V::kRowPitch, V::kListTop + 2 * V::kSectionHeader + V::kSpecPitch + 2 * V::kRowPitch},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.spec) + std::to_string(c.weekly) + std::to_string(c.daily));
+    const V::Layout layout = V::LayoutFor(c.spec, c.weekly, c.daily);
+    EXPECT_FLOAT_EQ(layout.weeklyRaise, c.weeklyRaise);
+    EXPECT_FLOAT_EQ(layout.dailyRaise, c.dailyRaise);
+    EXPECT_FLOAT_EQ(layout.contentHeight, c.height);
+  }
+}
+
+TEST(GiftTab, AGrantPaysAtOnceAndItsVipPointsWhenTheListCloses) {
+  const struct {
+    int idPack, product;
+    int gems, vipPoints;
+  } cases[] = {
+      {100, 11, 3000, 15},   // special pack 0
+      {0, 22, 300, 0},       // the premium card: the daily bundle, no product points
+      {302, 20, 0, 15},  // daily pack 2
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    TabRun run;
+    Shop_Gifts::ActiveSpecPack(0);
+    const int gems = GameDatas::Gems(), points = GameDatas::VipPoints();
+    run.tab->OnPurchased(c.idPack, c.product, false);
+    EXPECT_FALSE(run.tab->coverRewards->activeSelf()) << "no success: nothing granted";
+    run.tab->OnPurchased(c.idPack, c.product, true);
+    EXPECT_GE(GameDatas::Gems(), gems + c.gems);
+    ASSERT_TRUE(run.tab->coverRewards->activeSelf());
+    EXPECT_EQ(GameDatas::VipPoints(), points);
+    run.tab->OnPressedButtonExitRewardCover();
+    EXPECT_EQ(GameDatas::VipPoints(), points + c.vipPoints);
+    EXPECT_FALSE(run.tab->coverRewards->activeSelf());
+  }
+}
+
+TEST(GiftTab, AWeeklyBundleWithItsFirstSlotSetGivesDroneCardsForTheDevice) {
+  TabRun run;
+  Drone_Saved_Datas::SetDroneUnlocked(20001, 0);
+  Drone_Saved_Datas::SetDroneUnlocked(20002, 0);
+  Shop_Gifts::SetIsWeeklyReset(false);
+  PlayerPreferences::SetInt("SlotRandom1_17", 1);
+  const int cards = Drone_Saved_Datas::GetDroneCards(20001) + Drone_Saved_Datas::GetDroneCards(20002);
+  run.tab->OnPurchased(Shop_Gifts::WeeklyPackId(3), Shop_Gifts::WeeklyProduct(3), true);
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001) + Drone_Saved_Datas::GetDroneCards(20002), cards + 60);
+}
+
+TEST(GiftTab, TheBeginnerProductOpensItsPopupAndGrantsNothing) {
+  TabRun run;
+  Shop_Gifts::ActiveSpecPack(2);
+  const int gems = GameDatas::Gems();
+  run.tab->OnPurchased(Shop_Gifts::SpecPackId(2), 13, true);
+  EXPECT_EQ(GameDatas::Gems(), gems);
+  EXPECT_FALSE(run.tab->coverRewards->activeSelf());
+  auto* popup = run.tab->transform().Find("Pack_Spec (2)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeSelf());
+  EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(2), 2) << "still on until the popup sells it";
+}
+
+TEST(GiftTab, ShowingTheTabKeepsTheFreePacksWaitRunningFromWhenItWasTaken) {
+  TabRun run(false);
+  Stage_Datas::SetStageTarget(20);
+  Shop_Gifts::ResetDailyPack(0);
+  ASSERT_EQ(Shop_Gifts::VideoPackWait(), 28800);
+  run.run.clock->Advance(std::chrono::seconds(Shop_Gifts::VideoPackWait() - 60));
+  run.tab->gameObject().SetActive(false);
+  run.tab->gameObject().SetActive(true);
+  run.run.run.Frames(40);
+  run.run.clock->Advance(std::chrono::seconds(120));
+  Shop_Gifts::GetDailyPackIndex(0);  // the first read after the wait reopens the pack
+  EXPECT_NE(Shop_Gifts::GetDailyPackIndex(0), -1) << "the wait ran out on time";
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "game/packs/scene/GiftTabTemplate.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/daily/scene/DailyParts.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/packs/gift_tab/Shop_GiftsView.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/cells/Pack_Button.h"
+#include "game/shop/cells/ShopCellParts.h"
+#include "game/ui/templates/BoardParts.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kTop = 4.0f, kBottom = -7.6f;
+constexpr int kOrder = ShopCellParts::kCellOrder;
+constexpr int kCellsAPack = 4;
+constexpr const char* kFocusController = "Anim/Packs/PackFocus";
+
+// A pack cell: panel, name, a row of reward cells, the buy button with the price, the bonus and
+// VIP labels, and the "Focus" animator. `clock` (may be none) gets the cell's time label.
+Pack_Button& PackCell(GameObject& section, const std::string& name, float height, Shop_GiftsView& tab,
+                      engine::Ref<engine::anim::Animator>* focus, engine::Ref<engine::TextLabel>* clock) {
+  GameObject& holder = SceneParts::Child(name, section, {});
+  SceneParts::Sprite(holder, "Panel_Pack", {9.4f, height - 0.2f}, kOrder);
+  auto& pack = holder.AddComponent<Pack_Button>();
+  pack.isSetPosition = false;
+  const float top = height / 2 - 0.5f;
+  pack.textName = DailyParts::Label(holder, "Name", {-1.2f, top}, 4.2f, {6.4f, 0.7f}, kOrder);
+  GameObject& bonus = SceneParts::Child("BonusTag", holder, {3.4f, top, 0});  // hidden without a bonus
+  pack.textStatus = DailyParts::Label(bonus, "Bonus", {}, 3.6f, {2.4f, 0.6f}, kOrder);
+  GameObject& row = SceneParts::Child("Rewards", holder, {-3.6f, -0.1f, -0.05f});
+  row.transform().SetLocalScale({0.75f, 0.75f, 1});
+  for (int i = 0; i < kCellsAPack; ++i)
+    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
+  pack.parentRewards = row.transform();
+  ButtonEvents& buy = DailyParts::Btn(holder, "Btn_Buy", "", {3.3f, -0.2f}, tab, [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.1f},
+                                      kOrder + 2);
+  pack.textPrice = DailyParts::Label(buy.gameObject(), "Price", {0, 0}, 4, {2.4f, 1}, kOrder + 6);
+  pack.textVipPoint = DailyParts::Label(holder, "Vip", {3.3f, -1.1f}, 3.2f, {2.6f, 0.5f}, kOrder);
+  if (clock) *clock = DailyParts::Label(holder, "Time", {-1.2f, -height / 2 + 0.45f}, 3.4f, {6, 0.5f}, kOrder);
+  if (focus) {
+    auto& animator = holder.AddComponent<engine::anim::Animator>();
+    animator.SetController(kFocusController);
+    *focus = animator;
+  }
+  return pack;
+}
+
+// A section: its title (and clock) and three cells from `cardTop`, `pitch` apart.
+GameObject& Section(GameObject& list, const char* name, const char* title, float y, Shop_GiftsView& tab, float pitch,
+                    std::array<engine::Ref<Pack_Button>, 3>& cells, engine::Ref<engine::TextLabel>* clock,
+                    std::array<engine::Ref<engine::anim::Animator>, 3>* focus, std::array<engine::Ref<engine::TextLabel>, 3>* cellClocks) {
+  GameObject& section = SceneParts::Child(name, list, {0, y, 0});
+  DailyParts::Label(section, "Title", {-2, -0.6f}, 4.6f, {5, 0.8f}, kOrder, title);
+  if (clock) *clock = DailyParts::Label(section, "Time", {2.6f, -0.6f}, 3.6f, {4, 0.6f}, kOrder);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i] = PackCell(section, "Pack" + std::to_string(i), pitch, tab, focus ? &(*focus)[i] : nullptr,
+                        cellClocks ? &(*cellClocks)[i] : nullptr);
+  }
+  return section;
+}
+
+}  // namespace
+
+engine::BoxCollider2D* BuildGiftTab(GameObject& tab) {
+  auto& view = tab.AddComponent<Shop_GiftsView>();
+  view.scroll = ShopScroll::Build(tab, kTop, kBottom);
+  GameObject& list = view.scroll.parentView->gameObject();
+  using V = Shop_GiftsView;
+
+  constexpr float kPremiumY = -1;  // below the tab bar
+  GameObject& premium = SceneParts::Child("Premium", list, {0, kPremiumY, 0});
+  DailyParts::Label(premium, "Title", {-2, -0.6f}, 4.6f, {5, 0.8f}, kOrder, "txt_premium");
+  view.textPremiumTimer = DailyParts::Label(premium, "Time", {2.6f, -0.6f}, 3.6f, {4, 0.6f}, kOrder);
+  view.premiumPack = PackCell(premium, "PackPremium", V::kSpecPitch, view, &view.preAnim, nullptr);
+  view.parentPremium = premium;
+
+  view.startYEvent = -V::kListTop;
+  view.startYWeekly = view.startYEvent - (V::kSectionHeader + 3 * V::kSpecPitch);
+  view.startYDaily = view.startYWeekly - (V::kSectionHeader + 3 * V::kRowPitch);
+  view.parentEvents = Section(list, "Events", "txt_giftshop_events", view.startYEvent, view, V::kSpecPitch, view.allSpecPacks, nullptr,
+                              &view.allSpecAnim, &view.textTimeSpecs);
+  view.parentWeekly = Section(list, "Weekly", "txt_giftshop_weekly", view.startYWeekly, view, V::kRowPitch, view.allWeeklyPacks,
+                              &view.textTimeWeekly, nullptr, nullptr);
+  std::array<engine::Ref<engine::anim::Animator>, 3> dailyFocus;
+  view.parentDaily = Section(list, "Daily", "txt_giftshop_daily", view.startYDaily, view, V::kRowPitch, view.allDailyPacks, &view.textTimeDaily,
+                             &dailyFocus, nullptr);
+  view.adsAnim = dailyFocus[0];
+  view.itemRndSprite = DataShopPack::ItemRandom();
+
+  GameObject& free = view.allDailyPacks[0]->gameObject();
+  GameObject& boxReward = SceneParts::Child("BoxReward", free, {-1.2f, -1.25f, -0.05f});
+  view.textBoxReward = DailyParts::Label(boxReward, "Text", {}, 3.2f, {6, 0.5f}, kOrder + 4);
+  boxReward.SetActive(false);
+  view.parentBoxReward = boxReward;
+  GameObject& boxVideo = SceneParts::Child("BoxVideo", free, {-1.2f, -1.25f, -0.05f});
+  DailyParts::Label(boxVideo, "Text", {}, 3.2f, {6, 0.5f}, kOrder + 4, "txt_watchvideo");
+  view.parentBoxVideo = boxVideo;
+  GameObject& mark = SceneParts::Child("FocusVideo", free.transform().Find("Btn_Buy")->gameObject(), {1.1f, 0.5f, -0.05f});
+  SceneParts::Sprite(mark, "Mark_SkipVideo", {0.4f, 0.4f}, kOrder + 8);
+  mark.SetActive(false);
+  view.btnFocusVideo = mark;
+
+  const DailyParts::Cover cover =
+      DailyParts::RewardCover(tab, 12, view, [&view] { view.OnPressedButtonExitRewardCover(); }, DailyParts::kCoverOrder + 40);
+  view.coverRewards = *cover.cover;
+  view.parentRewards = *cover.list;
+  return view.scroll.boxBound.get();
+}

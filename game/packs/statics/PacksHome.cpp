@@ -1,0 +1,15 @@
+#include "game/packs/statics/PacksHome.h"
+
+#include "game/foundation/debug/RunState.h"
+
+namespace {
+
+struct PacksHomeStatics {
+  PacksHome::Show premiumGifts;
+  PacksHome::Show specialPacks;
+};
+
+}  // namespace
+
+PacksHome::Show& PacksHome::showPremiumGifts() { return foundation::RunState<PacksHomeStatics>().premiumGifts; }
+PacksHome::Show& PacksHome::showSpecialPacks() { return foundation::RunState<PacksHomeStatics>().specialPacks; }

@@ -1,0 +1,112 @@
+#pragma once
+// A headless run of the game's scenes on a fresh data folder, a manual clock and a store that
+// answers at once, driven by touches pushed on the boards' own objects: the start-up scene to
+// the home board (no calendar or video offer over it), frames, taps and lookups.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempDirectory.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/services/standins/StandInSettings.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace e2e {
+
+class TouchRun : public ::testing::Test {
+ protected:
+  // `name` names the data folder and the input script; `startsAt` is the device clock's start.
+  TouchRun(const std::string& name, unsigned seed, engine::WallTime startsAt)
+      : data("e2e-" + name), name_(name), seed_(seed), startsAt_(startsAt) {}
+
+  // The game's scenes up to the home board; `stored` writes what the run starts from, before
+  // the first scene.
+  void Launch(const std::function<void()>& stored = {}) {
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    Start();
+    if (stored) stored();
+    app::DefineGameScenes();
+    KeepCalendarShut();  // the new day's calendar would cover the home board
+    KeepVideoOfferShut();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    engine->world().scenes().LoadScene(0);
+    Frames(320);
+  }
+  // A fresh engine on the same data folder, the clock where it started.
+  void Start() {
+    const std::filesystem::path script = data.path() / (name_ + ".input");
+    std::ofstream(script).close();
+    engine.emplace(ScriptedOptions(data.path(), script, seed_));
+    auto manual = std::make_unique<engine::ManualDeviceClock>(startsAt_);
+    clock = manual.get();
+    engine->world().SetDeviceClock(std::move(manual));
+  }
+  void Restart() {
+    engine.reset();
+    Start();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine->Frame();
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+  // Frames until done, for at most two seconds: the store answers from its own thread.
+  void FramesUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      engine->Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  void Tap(const engine::GameObject& target) {
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
+    Frames(3);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
+    Frames(20);
+  }
+  engine::GameObject& Find(engine::Transform& root, const char* path) {
+    engine::Transform* found = root.Find(path);
+    EXPECT_NE(found, nullptr) << root.gameObject().name() << "/" << path;
+    return found->gameObject();
+  }
+  engine::GameObject& Find(const char* root, const char* path) {
+    engine::GameObject* object = engine->world().Find(root);
+    EXPECT_NE(object, nullptr) << root;
+    return Find(object->transform(), path);
+  }
+  template <class T>
+  T& Shown() {
+    T* found = engine->world().FindObjectOfType<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  // Saves the frame, half a second on, as screenshots/<run name>_<name>.png.
+  void Screenshot(const std::string& name) {
+    Frames(30);
+    e2e::Screenshot(*engine, name_ + "_" + name);
+  }
+
+  engine::TempDirectory data;
+  std::optional<engine::Engine> engine;
+  engine::ManualDeviceClock* clock = nullptr;
+
+ private:
+  std::string name_;
+  unsigned seed_;
+  engine::WallTime startsAt_;
+};
+
+}  // namespace e2e

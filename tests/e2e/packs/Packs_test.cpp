@@ -1,0 +1,149 @@
+// The packs, headless, on a fresh data folder with a manual clock and touches on the boards'
+// own buttons: the energy shop's premium button opens the premium offer, whose month is bought
+// through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice); the
+// next day's home board offers the premium daily gift, which is claimed and collected. The home
+// chain offers the beginner pack once it is on, and the store sells it with its ship. The shop
+// board's gift tab sells weekly bundle 3 with its first random slot set: drone cards in place of
+// the device, and the bundle's 60 VIP points once the reward list closes.
+// Screenshots go into screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/packs/gift_tab/Shop_GiftsView.h"
+#include "game/shop/cells/Pack_Button.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/premium/PremiumGrant.h"
+#include "game/packs/statics/Gift_Pack.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/packs/premium_offer/Premium_PackView.h"
+#include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/TouchRun_test.h"
+
+namespace packs_e2e {
+namespace {
+
+using namespace std::chrono;
+
+class Packs : public e2e::TouchRun {
+ protected:
+  Packs() : TouchRun("packs", 32, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+};
+
+TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
+  Launch([] { PremiumGrant::SetVideoCount(PremiumGrant::kVideosForAllFreeDays); });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  ASSERT_TRUE(IAP_Manager::IsInitialized());
+  Tap(Find("Menu", "Energy/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
+  Tap(Find("Board_ShopEnergy", "Btn_Premium"));
+  Premium_PackView& offer = Shown<Premium_PackView>();
+  ASSERT_TRUE(offer.gameObject().activeSelf());
+  ASSERT_TRUE(offer.packWeek->activeSelf()) << "both free days taken: the paid durations";
+  EXPECT_FALSE(offer.packVideo->activeSelf());
+  Screenshot("premium_offer");
+
+  Tap(Find(offer.transform(), "Content/PackWeek/Buttons/Btn_Month"));
+  FramesUntil([] { return GameDatas::VipPoints() == 30; });
+  EXPECT_EQ(GameDatas::VipPoints(), 30);
+  EXPECT_DOUBLE_EQ(TotalSeconds(GameDatas::GetProExpiryDateTime()), 2592000);
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
+  EXPECT_TRUE(offer.gameObject().activeSelf()) << "the offer waits for the notice";
+  Screenshot("premium_reach_vip");
+  Tap(Find(notice->transform(), "Btn_Exit"));
+  Frames(60);
+  EXPECT_FALSE(offer.gameObject().activeSelf());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "the energy shop steps back for a member";
+
+  clock->Advance(hours(24));
+  Launch();  // the next day's start
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  auto& gift = Shown<Popup_PremiumDailyRewards>();
+  ASSERT_TRUE(gift.gameObject().activeSelf()) << "the home chain offers a member the day's premium gift";
+  Screenshot("premium_daily_gift");
+  const int gems = GameDatas::Gems();
+  Tap(Find(gift.transform(), "Btn_Claim"));
+  EXPECT_TRUE(GameDatas::IsCollectPremiumDailyGift());
+  EXPECT_EQ(GameDatas::Gems(), gems + 300);
+  ASSERT_TRUE(gift.coverRewards->activeSelf());
+  Screenshot("premium_daily_rewards");
+  Tap(Find(gift.transform(), "CoverRewards/Btn_Collect"));
+  Frames(60);
+  EXPECT_FALSE(gift.gameObject().activeSelf());
+}
+
+TEST_F(Packs, TheHomeChainOffersTheBeginnerPackWhichTheStoreSells) {
+  Launch([] { Shop_Gifts::ActiveSpecPack(2); });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  auto& popup = Shown<Gift_PackView>();
+  ASSERT_TRUE(popup.gameObject().activeSelf()) << "the home chain opens the special pack that is on";
+  EXPECT_EQ(popup.packIndex, 2);
+  Screenshot("beginner_pack");
+  Tap(Find(popup.transform(), "Btn_Buy"));
+  FramesUntil([] { return Shop_Gifts::GetSpecPackIndex(2) == -1; });
+  EXPECT_TRUE(Shop_Gifts::IsBeginnerReset());
+  EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(Gift_Pack::idShipStarter()));
+  EXPECT_DOUBLE_EQ(TotalSeconds(GameDatas::GetProExpiryDateTime()), 3 * 86400);
+  EXPECT_EQ(GameDatas::VipPoints(), 3);
+  ASSERT_TRUE(popup.coverRewards->activeSelf());
+  Screenshot("beginner_pack_rewards");
+  Tap(Find(popup.transform(), "CoverRewards/Btn_Collect"));
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+}
+
+TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
+  Launch([] {
+    PlayerPreferences::SetInt("WeeklyPackIndex0", 3);  // this week's sale holds bundle 3
+    Shop_Gifts::SetIsWeekTime(true);
+    MyLibrary::SetTimeToDay(Shop_Gifts::kWeeklyKey);
+    PlayerPreferences::SetInt("SlotRandom1_17", 1);  // its device becomes drone cards
+    Drone_Saved_Datas::SetDroneUnlocked(20001, 0);
+  });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  Tap(Find("Menu", "Bar/Btn_Shop"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
+  Tap(Find("Board_Shop", "TabBar/Tab2"));
+  auto& tab = Shown<Shop_GiftsView>();
+  ASSERT_TRUE(tab.gameObject().activeSelf());
+  Premium_PackView& offer = Shown<Premium_PackView>();
+  ASSERT_TRUE(offer.gameObject().activeSelf()) << "the tab's first showing brings up the premium offer once";
+  Tap(Find(offer.transform(), "Btn_Exit"));
+  EXPECT_FALSE(offer.gameObject().activeSelf());
+  ASSERT_TRUE(tab.allWeeklyPacks[0]->gameObject().activeSelf());
+  EXPECT_EQ(tab.allWeeklyPacks[0]->idProduct, 17);
+  Screenshot("gift_tab");
+
+  const int gems = GameDatas::Gems(), cards = Drone_Saved_Datas::GetDroneCards(20001);
+  const std::size_t devices = Device_Saved_Data::GetListSortDefault().size();
+  Tap(tab.allWeeklyPacks[0]->transform().Find("Btn_Buy")->gameObject());
+  FramesUntil([&] { return GameDatas::Gems() == gems + 9999; });
+  EXPECT_EQ(GameDatas::Gems(), gems + 9999);
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001), cards + 60) << "the one unlocked drone gets the 60 cards in place of the device";
+  EXPECT_EQ(Device_Saved_Data::GetListSortDefault().size(), devices);
+  EXPECT_EQ(Shop_Gifts::GetWeeklyPackIndex(0), -1) << "the slot is taken";
+  ASSERT_TRUE(tab.coverRewards->activeSelf());
+  EXPECT_EQ(GameDatas::VipPoints(), 0) << "the VIP points wait for the list to close";
+  Screenshot("gift_tab_rewards");
+  Tap(Find(tab.transform(), "CoverRewards/Btn_Collect"));
+  EXPECT_EQ(GameDatas::VipPoints(), 60);
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
+  Screenshot("gift_tab_reach_vip");
+}
+
+}  // namespace
+}  // namespace packs_e2e
