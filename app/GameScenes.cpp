@@ -14,6 +14,7 @@
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
+#include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
@@ -40,6 +41,7 @@ void DefineGameScenes() {
   FillShopSteps();
   FillPacksDailySteps();
   RegisterComboTemplates();
+  RegisterWeekSalesTemplate();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();
