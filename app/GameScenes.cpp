@@ -16,6 +16,7 @@
 #include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/GiftShopTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
+#include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -44,6 +45,7 @@ void DefineGameScenes() {
   FillPacksDailySteps();
   RegisterComboTemplates();
   RegisterGiftShopTemplates();
+  RegisterWeekSalesTemplate();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();
