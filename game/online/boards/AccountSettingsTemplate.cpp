@@ -19,8 +19,7 @@ namespace {
 void BuildLinkAccount(GameObject& panel, Board_AccountSettings& owner) {
   GameObject& object = SceneParts::Child("Board_LinkAccount", panel, {0, 0, -10});
   auto& popup = object.AddComponent<Board_LinkAccount>();
-  BoardParts::Panel(object, {8, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  BoardParts::Text(object, "Title", "txt_link_account", {0, 2.6f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
+  OnlineTemplateParts::TitledPanel(object, {8, 7}, "Panel_Notice", "txt_link_account", 2.6f, kPopupOrder);
   const auto button = [&](const char* name, const char* key, float y, std::function<void()> press) -> GameObject& {
     return FrontButton(object, name, key, {0, y}, popup, std::move(press), kPopupOrder).gameObject();
   };
@@ -65,10 +64,7 @@ void BuildAccountSettings(GameObject& root) {
   FrontButton(backUp, "Btn_Copy", "txt_copy", {0, -2.2f}, panel, [&panel] { panel.CopyToClipboard(); }, kPanelOrder);
 
   FrontButton(root, "Btn_Exit", "txt_close", {0, -6.2f}, panel, [&panel] { panel.OnPressedButtonExit(); }, kPanelOrder);
-  panel.loadingObject = OnlineTemplateParts::Loading(root, -20);
-  panel.popupNoInternet = OnlineTemplateParts::Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  panel.popupBan = OnlineTemplateParts::BanNotice(root);
-  panel.popupAttention = OnlineTemplateParts::Notice(root, "Popup_Attention", "", "");
+  OnlineTemplateParts::ProfileNotices(root, panel);
   BuildLinkAccount(root, panel);
   root.SetActive(false);
 }

@@ -19,6 +19,11 @@ ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const ch
   return button;
 }
 
+void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY, int order) {
+  BoardParts::Panel(root, size, sprite).SetSortingOrder(order);
+  BoardParts::Text(root, "Title", key, {0, titleY}, BoardParts::kTitleSize).SetSortingOrder(order + 2);
+}
+
 engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Vector2 at, int order) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize);
   label.SetSortingOrder(order);
@@ -35,6 +40,13 @@ engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, 
   if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
   made->SetActive(false);
   return popup;
+}
+
+void ProfileNotices(engine::GameObject& root, Board_Profile& panel) {
+  panel.loadingObject = Loading(root, -20);
+  panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
+  panel.popupBan = BanNotice(root);
+  panel.popupAttention = Notice(root, "Popup_Attention", "", "");
 }
 
 void Raise(engine::GameObject& object, int by) {

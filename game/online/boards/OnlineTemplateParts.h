@@ -7,6 +7,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Profile_Tab.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
@@ -20,6 +21,8 @@ inline constexpr int kPopupOrder = kPanelOrder + 30;              // a popup ove
 // A button drawn in front of a panel at `order`.
 ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 at,
                           engine::Component& owner, std::function<void()> press, int order);
+// A panel of `size` drawn at `order`, its title `key` at height `titleY` in front of it.
+void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY, int order);
 // An empty text line drawn at `order`.
 engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Vector2 at, int order);
 // A hidden copy of the shared notice with the given header and info keys (empty: none);
@@ -27,6 +30,8 @@ engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Ve
 engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, const char* header, const char* info);
 // The ban notice: the shared notice's look with the page and mail buttons, hidden.
 engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent);
+// A cloud save panel's loading indicator and notices: no internet, the ban and the attention.
+void ProfileNotices(engine::GameObject& root, Board_Profile& panel);
 // Draws every renderer of the object and its children `by` orders further in front (cells
 // copied at run time into a panel drawn over its board).
 void Raise(engine::GameObject& object, int by);

@@ -84,8 +84,7 @@ namespace {
 void BuildCloudSavePanel(GameObject& board) {
   GameObject& root = SceneParts::Child("Board_Profile", board, {0, 0, -5});
   auto& panel = root.AddComponent<Board_Profile>();
-  BoardParts::Panel(root, {9, 11}).SetSortingOrder(kPanelOrder);
-  BoardParts::Text(root, "Title", "txt_cloud_save", {0, 4.6f}, BoardParts::kTitleSize).SetSortingOrder(kPanelOrder + 2);
+  OnlineTemplateParts::TitledPanel(root, {9, 11}, "Panel_Board", "txt_cloud_save", 4.6f, kPanelOrder);
   GameObject& caption = SceneParts::Child("SignIn", root, {0, 2.6f, 0});
   caption.AddComponent<engine::TextLabel>().SetSortingOrder(kPanelOrder + 2);
   panel.textSignIn = caption;
@@ -107,10 +106,7 @@ void BuildCloudSavePanel(GameObject& board) {
   panel.restoreRenderer = restore.gameObject().GetComponent<engine::SpriteRenderer>();
   button("Btn_Copy", "txt_copy", -3.2f, [&panel] { panel.CopyToClipboard(); });
   button("Btn_Exit", "txt_close", -5.4f, [&panel] { panel.OnPressedButtonExit(); });
-  panel.loadingObject = OnlineTemplateParts::Loading(root, -20);
-  panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
-  panel.popupBan = OnlineTemplateParts::BanNotice(root);
-  panel.popupAttention = Notice(root, "Popup_Attention", "", "");
+  OnlineTemplateParts::ProfileNotices(root, panel);
   panel.popupChooseVersionDatas = AddChooseVersionPopup(root);
   root.SetActive(false);
 }
@@ -183,8 +179,7 @@ void BuildSkipTutorial(GameObject& root) {
 void BuildGiftCode(GameObject& root) {
   auto& popup = root.AddComponent<BoardGiftCode>();
   root.transform().SetLocalPosition({0, 0, -20});
-  BoardParts::Panel(root, {9, 10}).SetSortingOrder(kPanelOrder);
-  BoardParts::Text(root, "Title", "txt_giftcode", {0, 4}, BoardParts::kTitleSize).SetSortingOrder(kPanelOrder + 2);
+  OnlineTemplateParts::TitledPanel(root, {9, 10}, "Panel_Board", "txt_giftcode", 4, kPanelOrder);
   GameObject& input = SceneParts::Child("Input", root, {0, 2.2f, 0});
   SceneParts::Sprite(input, "Box_Input", {6, 1.1f}, kPanelOrder + 1);
   popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 2);

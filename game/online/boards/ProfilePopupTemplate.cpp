@@ -14,7 +14,6 @@
 using engine::GameObject;
 using OnlineTemplateParts::FrontButton;
 using OnlineTemplateParts::kPanelOrder;
-using OnlineTemplateParts::kPopupOrder;
 using OnlineTemplateParts::Line;
 
 namespace {
