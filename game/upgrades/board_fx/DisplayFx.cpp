@@ -49,4 +49,12 @@ void GiveBack(engine::Ref<engine::GameObject>& mark) {
   mark = {};
 }
 
+void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace DisplayFx

@@ -23,22 +23,12 @@
 using language::LanguageManager;
 using D = Droid_Data_Balance;
 using Outcome = DroidActions::Outcome;
+using DisplayFx::SetText;
+using DisplayFx::Show;
 
 namespace {
 
 constexpr engine::Vector3 kCellRing{0.845f, 0.875f, -0.1f}, kUnlockRing{1.85f, 0.65f, -0.1f};
-
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Refused(Outcome outcome) {
-  if (outcome == Outcome::NoCoins) Popup_Notices::NoCoins({});
-  if (outcome == Outcome::NoGems) Popup_Notices::NoGems({});
-}
 
 }  // namespace
 
@@ -120,16 +110,12 @@ void Board_Droids::SetPrices() {
   SetText(textDispLevel, "Lvl. " + std::to_string(D::GetDroidLevel(selectedId)) + "/" + std::to_string(maxLevel));
 }
 
-void Board_Droids::OnPressedButtonUpByCoins() {
-  const Outcome outcome = DroidActions::LevelUpByCoins(selectedId);
-  Refused(outcome);
-  if (outcome == Outcome::Done) RestartFade();
-  SetPrices();
-}
+void Board_Droids::OnPressedButtonUpByCoins() { AfterLevelUp(DroidActions::LevelUpByCoins(selectedId)); }
 
-void Board_Droids::OnPressedButtonUpByGems() {
-  const Outcome outcome = DroidActions::LevelUpByGems(selectedId);
-  Refused(outcome);
+void Board_Droids::OnPressedButtonUpByGems() { AfterLevelUp(DroidActions::LevelUpByGems(selectedId)); }
+
+void Board_Droids::AfterLevelUp(DroidActions::Outcome outcome) {
+  DisplayFx::Refused(outcome);
   if (outcome == Outcome::Done) RestartFade();
   SetPrices();
 }

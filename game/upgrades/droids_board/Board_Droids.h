@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/templates/PooledMarks.h"
+#include "game/upgrades/droids/DroidActions.h"
 
 namespace engine {
 class GameObject;
@@ -65,6 +66,8 @@ class Board_Droids : public Board {
   void Select(int gridIndex);
   void SetButtons();
   void SetPrices();
+  // A level-up's answer: the refusal's notice, or the display's refresh; the prices again.
+  void AfterLevelUp(DroidActions::Outcome outcome);
   void RefreshContent();
   void RestartFade();
   void Finish();

@@ -24,15 +24,11 @@
 using language::LanguageManager;
 using Morvix::Utility::FormatText;
 using S = Drone_Saved_Datas;
+using DisplayFx::SetText;
+using DisplayFx::Show;
 
 namespace {
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void ShowLabel(const engine::Ref<engine::TextLabel>& label, bool shown) {
   if (label) label->gameObject().SetActive(shown);
 }

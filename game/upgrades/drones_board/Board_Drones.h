@@ -145,6 +145,8 @@ class Board_Drones : public Board {
   void CheckVip(int points);
   void NoStar(int price);
   void NoExp();
+  // A level-up's answer: the refusal's notice, or the display's refresh; the prices again.
+  void AfterLevelUp(DroneActions::Outcome outcome);
   void Redraw(int id);
   // Board_DronesGuidance.cpp
   void PlaceArrow(engine::GameObject& target, int sortingOrder = 1);

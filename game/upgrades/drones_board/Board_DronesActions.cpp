@@ -22,6 +22,7 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 
 using language::LanguageManager;
@@ -29,12 +30,10 @@ using Morvix::Utility::FormatText;
 using S = Drone_Saved_Datas;
 using Outcome = DroneActions::Outcome;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;
+using DisplayFx::Refused;
+using DisplayFx::Show;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void Open(const engine::Component& from, BoardID board) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(board, LoadBoardMode::Single));
@@ -51,28 +50,19 @@ void Pulse(const engine::Ref<engine::anim::Animator>& animator, const char* trig
   if (animator && animator->gameObject().activeInHierarchy()) animator->SetTrigger(trigger);
 }
 
-void Refused(Outcome outcome) {
-  if (outcome == Outcome::NoCoins) Popup_Notices::NoCoins({});
-  if (outcome == Outcome::NoGems) Popup_Notices::NoGems({});
-}
-
 }  // namespace
 
 // ---- level-up ----
 
 void Board_Drones::NoExp() { Pulse(textExpAnim, "Pop"); }
 
-void Board_Drones::OnPressedButtonUpByCoins() {
-  const Outcome outcome = DroneActions::LevelUpByCoins(selectedId);
+void Board_Drones::OnPressedButtonUpByCoins() { AfterLevelUp(DroneActions::LevelUpByCoins(selectedId)); }
+
+void Board_Drones::OnPressedButtonUpByGems() { AfterLevelUp(DroneActions::LevelUpByGems(selectedId)); }
+
+void Board_Drones::AfterLevelUp(Outcome outcome) {
   Refused(outcome);
   if (outcome == Outcome::NoExp) NoExp();
-  if (outcome == Outcome::Done) UpdateInfomations();
-  SetUpgradeCost();
-}
-
-void Board_Drones::OnPressedButtonUpByGems() {
-  const Outcome outcome = DroneActions::LevelUpByGems(selectedId);
-  Refused(outcome);
   if (outcome == Outcome::Done) UpdateInfomations();
   SetUpgradeCost();
 }
