@@ -41,10 +41,10 @@ class OneAxisScrollView : public engine::Component {
   // Switching off also ends a drag in progress (without a glide); a running glide goes on.
   void SetEnableScrollView(bool enable);
 
-  virtual float GetLeft() const = 0;
-  virtual float GetRight() const = 0;
-  virtual float GetTop() const = 0;
-  virtual float GetBottom() const = 0;
+  float GetLeft() const { return AxisLimit(0, true); }
+  float GetRight() const { return AxisLimit(0, false); }
+  float GetTop() const { return AxisLimit(1, false); }
+  float GetBottom() const { return AxisLimit(1, true); }
 
   // (1, 0, 0) for horizoltal, (0, 1, 0) for vertical.
   engine::Vector3 GetDirection() const;
@@ -55,6 +55,14 @@ class OneAxisScrollView : public engine::Component {
  protected:
   // A drag is farther than this from the press; closer, the press stays a tap.
   static constexpr float kDragThreshold = 0.15f;
+
+  // A box as the view measures it: its centre and half sizes.
+  struct Extent {
+    engine::Vector3 center, extents;
+  };
+  // Along x (axis 0) or y (1): the largest view port coordinate, or the smallest; measured
+  // by each view from its own boxes.
+  virtual float AxisLimit(int axis, bool upper) const = 0;
 
   bool horizontal() const { return type == TypeScroll::horizoltal; }
   // The scroll-axis coordinate of a vector.

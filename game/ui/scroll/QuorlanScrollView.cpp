@@ -40,11 +40,6 @@ float ScrollView::AxisLimit(int axis, bool upper) const {
          along(content.localPosition()) * along(content.parent()->lossyScale());
 }
 
-float ScrollView::GetLeft() const { return AxisLimit(0, true); }
-float ScrollView::GetRight() const { return AxisLimit(0, false); }
-float ScrollView::GetTop() const { return AxisLimit(1, false); }
-float ScrollView::GetBottom() const { return AxisLimit(1, true); }
-
 bool ScrollView::InsideBound(Vector3 point) const {
   const Extent b = GetContent(*boxBound);
   return point.x >= b.center.x - b.extents.x && point.x <= b.center.x + b.extents.x &&

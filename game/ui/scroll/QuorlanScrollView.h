@@ -51,11 +51,6 @@ class ScrollView : public OneAxisScrollView {
   // closing min(speed x real frame time, 1) of the way each frame; other glides go on.
   void MoveToPosition(engine::Vector3 end, float speed, float delay);
 
-  float GetLeft() const override;
-  float GetRight() const override;
-  float GetTop() const override;
-  float GetBottom() const override;
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -66,12 +61,8 @@ class ScrollView : public OneAxisScrollView {
   engine::Routine MoveTo(engine::Vector3 end, float speed, float delay) override;
 
  private:
-  struct Extent {
-    engine::Vector3 center, extents;
-  };
   static Extent GetContent(const engine::BoxCollider2D& box);
-  // Along x (axis 0) or y (1): the largest view port coordinate, or the smallest.
-  float AxisLimit(int axis, bool upper) const;
+  float AxisLimit(int axis, bool upper) const override;
   bool ConditionHolds() const { return !condition || condition(); }
   bool InsideBound(engine::Vector3 point) const;
   // The view port's target for a world position: in the parent's frame, held in the limits.

@@ -44,11 +44,6 @@ float ScrollView::AxisLimit(int axis, bool upper) const {
          along(content->transform().localPosition());
 }
 
-float ScrollView::GetLeft() const { return AxisLimit(0, true); }
-float ScrollView::GetRight() const { return AxisLimit(0, false); }
-float ScrollView::GetTop() const { return AxisLimit(1, false); }
-float ScrollView::GetBottom() const { return AxisLimit(1, true); }
-
 bool ScrollView::InsideBound(Vector3 point) const {
   const Extent b = GetContent(*boundImage);
   return std::fabs(point.x - b.center.x) <= b.extents.x && std::fabs(point.y - b.center.y) <= b.extents.y;

@@ -39,11 +39,6 @@ class ScrollView : public OneAxisScrollView {
   // Stops every glide, then glides the view port home to (0, 0, 0).
   void MoveToHome();
 
-  float GetLeft() const override;
-  float GetRight() const override;
-  float GetTop() const override;
-  float GetBottom() const override;
-
   void OnEnable() override { MoveToHome(); }
   void OnDisable() override { startAction = false; }
   void Update() override;
@@ -53,11 +48,8 @@ class ScrollView : public OneAxisScrollView {
   engine::Routine MoveTo(engine::Vector3 end, float speed, float delay) override;
 
  private:
-  struct Extent {
-    engine::Vector3 center, extents;
-  };
   static Extent GetContent(const engine::SpriteRenderer& sprite);
-  float AxisLimit(int axis, bool upper) const;
+  float AxisLimit(int axis, bool upper) const override;
   bool InsideBound(engine::Vector3 point) const;
   engine::Vector3 Pointer() const;
 
