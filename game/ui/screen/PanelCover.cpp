@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/ui/screen/ScreenFit.h"
 #include "game/ui/screen/UIObjectAnchors.h"
 
@@ -12,7 +10,7 @@ void PanelCover::Start() {
   const float top = screen_fit::AnchoredY(*pointTopAnchors);
   const float bottom = screen_fit::AnchoredY(*pointBotAnchors);
   const float h = std::fabs(top - bottom);
-  screen_fit::FitHeight(objectScale.get(), boxScale.get(), h);
+  FitHeight(h);
   const engine::Vector3 at = transform().position();
   transform().SetPosition({at.x, bottom + h / 2, at.z});
 }
