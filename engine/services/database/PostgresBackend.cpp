@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/services/database/DatabaseError.h"
-#include "engine/services/database/PostgresSchema.h"
 
 namespace engine::database {
 namespace {
@@ -20,35 +19,29 @@ constexpr std::size_t kMaxAnnouncedKey = 7900;
 
 }  // namespace
 
-PostgresBackend::PostgresBackend(std::string connection) : connection_(std::move(connection)) {}
+PostgresBackend::PostgresBackend(std::string connection) : db_(std::move(connection)) {}
 
-PostgresBackend::~PostgresBackend() {
-  if (db_) PQfinish(db_);
-}
+PostgresBackend::~PostgresBackend() = default;
 
 pg_conn* PostgresBackend::Connection() {
-  if (db_ && PQstatus(db_) == CONNECTION_OK) return db_;
-  if (db_) {
-    // Notifications sent while the connection was down are lost.
-    missedChanges_ = true;
-    PQfinish(db_);
-  }
-  db_ = ConnectToSharedServer(connection_);
+  if (db_.Up()) return db_.get();
+  // Notifications sent while the connection was down are lost.
+  if (db_.get()) missedChanges_ = true;
+  db_.Open();
   // A new connection has proven nobody yet.
   boundToken_.clear();
   try {
     Run("LISTEN realtime_nodes_changed");
   } catch (...) {
-    PQfinish(db_);
-    db_ = nullptr;
+    db_.Close();
     throw;
   }
-  return db_;
+  return db_.get();
 }
 
 PostgresRows PostgresBackend::Run(const char* sql, std::initializer_list<const std::string*> parameters) {
   // Never reconnects here: a statement of a transaction must not run on a new connection.
-  return RunStatement(db_, sql, parameters);
+  return RunStatement(db_.get(), sql, parameters);
 }
 
 // The server, not this client, decides who the connection is: the token is checked by
@@ -119,13 +112,13 @@ void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
       Run("COMMIT");
       return;
     } catch (const PostgresError& error) {
-      PQclear(PQexec(db_, "ROLLBACK"));
+      PQclear(PQexec(db_.get(), "ROLLBACK"));
       if (!error.IsConflict()) throw;
       if (attempt == kMaxAttempts) throw DatabaseError("database write kept conflicting with other writers");
       // Back off a little, more each time, so the competing writers spread out.
       std::this_thread::sleep_for(std::chrono::microseconds(random() % (500u * static_cast<unsigned>(attempt))));
     } catch (...) {
-      if (db_) PQclear(PQexec(db_, "ROLLBACK"));
+      if (db_.get()) PQclear(PQexec(db_.get(), "ROLLBACK"));
       throw;
     }
   }
@@ -141,10 +134,11 @@ std::vector<std::string> PostgresBackend::TakeRemoteChanges() {
   std::vector<std::string> keys;
   if (missedChanges_) keys.emplace_back();
   missedChanges_ = false;
-  if (!db_ || PQstatus(db_) != CONNECTION_OK) return keys;
-  PQconsumeInput(db_);
-  const int self = PQbackendPID(db_);
-  while (PGnotify* notice = PQnotifies(db_)) {
+  if (!db_.Up()) return keys;
+  pg_conn* db = db_.get();
+  PQconsumeInput(db);
+  const int self = PQbackendPID(db);
+  while (PGnotify* notice = PQnotifies(db)) {
     if (notice->be_pid != self) keys.emplace_back(notice->extra);
     PQfreemem(notice);
   }

@@ -9,6 +9,7 @@
 
 #include "engine/services/database/Backend.h"
 #include "engine/services/database/PostgresStatement.h"
+#include "engine/services/database/SharedServerConnection.h"
 
 struct pg_conn;
 struct pg_result;
@@ -36,8 +37,7 @@ class PostgresBackend final : public Backend {
   pg_conn* Connection();
   PostgresRows Run(const char* sql, std::initializer_list<const std::string*> parameters = {});
 
-  std::string connection_;
-  pg_conn* db_ = nullptr;
+  SharedServerConnection db_;
   bool missedChanges_ = false;
   std::string boundToken_;  // the session this connection has proven, empty for none
   std::string boundUser_;

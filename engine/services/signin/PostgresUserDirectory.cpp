@@ -1,9 +1,8 @@
 #include "engine/services/signin/PostgresUserDirectory.h"
 
-#include <libpq-fe.h>
+#include <utility>
 
 #include "engine/services/database/Json.h"
-#include "engine/services/database/PostgresSchema.h"
 #include "engine/services/database/PostgresStatement.h"
 #include "engine/services/signin/PasswordKey.h"
 
@@ -37,24 +36,14 @@ Json Parsed(const std::string& text) {
 
 }  // namespace
 
-PostgresUserDirectory::PostgresUserDirectory(std::string connection) : connection_(std::move(connection)) {}
+PostgresUserDirectory::PostgresUserDirectory(std::string connection) : db_(std::move(connection)) {}
 
-PostgresUserDirectory::~PostgresUserDirectory() {
-  if (db_) PQfinish(db_);
-}
-
-pg_conn* PostgresUserDirectory::Connection() {
-  if (db_ && PQstatus(db_) == CONNECTION_OK) return db_;
-  if (db_) PQfinish(db_);
-  db_ = nullptr;
-  db_ = database::ConnectToSharedServer(connection_);  // Call turns a failure into a SignInError
-  return db_;
-}
+PostgresUserDirectory::~PostgresUserDirectory() = default;
 
 database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initializer_list<const std::string*> parameters) {
   std::lock_guard lock(mutex_);
   try {
-    return database::RunStatement(Connection(), sql, parameters);
+    return database::RunStatement(db_.Open(), sql, parameters);
   } catch (const database::DatabaseError& error) {
     throw SignInError(Reason(error.what()));
   }

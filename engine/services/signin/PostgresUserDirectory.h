@@ -5,9 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/services/database/SharedServerConnection.h"
 #include "engine/services/signin/UserDirectory.h"
-
-struct pg_conn;
 
 namespace engine::database {
 class PostgresRows;
@@ -36,11 +35,9 @@ class PostgresUserDirectory final : public UserDirectory {
   database::PostgresRows Call(const char* sql, std::initializer_list<const std::string*> parameters);
   DirectorySession SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters);
   SignInUser UserFrom(const char* sql, std::initializer_list<const std::string*> parameters);
-  pg_conn* Connection();
 
-  std::string connection_;
   std::mutex mutex_;
-  pg_conn* db_ = nullptr;
+  database::SharedServerConnection db_;
 };
 
 }  // namespace engine::signin

@@ -1,0 +1,29 @@
+#include "engine/services/database/SharedServerConnection.h"
+
+#include <libpq-fe.h>
+
+#include <utility>
+
+#include "engine/services/database/PostgresSchema.h"
+
+namespace engine::database {
+
+SharedServerConnection::SharedServerConnection(std::string connection) : connection_(std::move(connection)) {}
+
+SharedServerConnection::~SharedServerConnection() { Close(); }
+
+bool SharedServerConnection::Up() const { return db_ && PQstatus(db_) == CONNECTION_OK; }
+
+pg_conn* SharedServerConnection::Open() {
+  if (Up()) return db_;
+  Close();
+  db_ = ConnectToSharedServer(connection_);
+  return db_;
+}
+
+void SharedServerConnection::Close() {
+  if (db_) PQfinish(db_);
+  db_ = nullptr;
+}
+
+}  // namespace engine::database

@@ -1,0 +1,32 @@
+#pragma once
+// A client's connection to the shared server, held between requests: opened on first use and
+// opened anew once it is lost. Shared by the database backend and the sign-in directory.
+#include <string>
+
+struct pg_conn;
+
+namespace engine::database {
+
+class SharedServerConnection {
+ public:
+  // connection: a libpq connection string ("host=... dbname=..." or "postgresql://...").
+  explicit SharedServerConnection(std::string connection);
+  ~SharedServerConnection();
+  SharedServerConnection(const SharedServerConnection&) = delete;
+  SharedServerConnection& operator=(const SharedServerConnection&) = delete;
+
+  // The connection held, none before the first Open and after a failed one; it may be down.
+  pg_conn* get() const { return db_; }
+  // A connection is held and up.
+  bool Up() const;
+  // The connection held while it is up; otherwise the held one is closed and a new one
+  // opened (ConnectToSharedServer). Throws DatabaseError, holding none, when that fails.
+  pg_conn* Open();
+  void Close();
+
+ private:
+  std::string connection_;
+  pg_conn* db_ = nullptr;
+};
+
+}  // namespace engine::database
