@@ -1,39 +1,22 @@
 #pragma once
-// Boss 18's clip events: each method, called by name from a clip, invokes its callback when
-// the director has filled it.
-#include <functional>
-
-#include "engine/core/Component.h"
+// Boss 18's clip events: the hand bosses' shared ones, the children's spawn, the big bullet,
+// the target mark, the reflex bullet, the bomb and attack 7. Each method, called by name from
+// a clip, invokes its callback when the director has filled it.
 #include "game/bosses_late/frame/BridgeEvents.h"
+#include "game/bosses_late/frame/HandClipEvents.h"
 
-class Boss18_AnimationEvents : public engine::Component {
+class Boss18_AnimationEvents : public HandClipEvents {
  public:
-  using Callback = std::function<void()>;
-
-  Callback onAnimationEndedEvent, die, onSpawnChilds, onCallAttack1Event, onCallAttack2Event, onCallAttack3Event,
-      onCallAttackBigBulletEvent, onTargetPlayer, onAttackReflexBullet, onAttackBomb, onCallAttack1CheckEvent,
-      onCallAttack2CheckEvent, onCallAttack12ShootEvent, onAttack4Event, onAttack6Event, onAttack7StartEvent,
-      onAttack7EndEvent, onAttack9StartEvent, onAttack9EndEvent;
+  Callback onSpawnChilds, onCallAttackBigBulletEvent, onTargetPlayer, onAttackReflexBullet, onAttackBomb,
+      onAttack7StartEvent, onAttack7EndEvent;
 
   Boss18_AnimationEvents();
 
-  void OnAnimationEndedEvent() { bridge_events::Raise(onAnimationEndedEvent); }
-  void OnDie() { bridge_events::Raise(die); }
   void OnSpawnChilds() { bridge_events::Raise(onSpawnChilds); }
-  void Attack1HandLeft() { bridge_events::Raise(onCallAttack1Event); }
-  void Attack2HandRight() { bridge_events::Raise(onCallAttack2Event); }
-  void Attack3TwoHands() { bridge_events::Raise(onCallAttack3Event); }
   void AttackBigBullet() { bridge_events::Raise(onCallAttackBigBulletEvent); }
   void OnTargetPlayer() { bridge_events::Raise(onTargetPlayer); }
   void OnAttackReflexBullet() { bridge_events::Raise(onAttackReflexBullet); }
   void OnAttackBomb() { bridge_events::Raise(onAttackBomb); }
-  void Attack1StartCheckShoot() { bridge_events::Raise(onCallAttack1CheckEvent); }
-  void Attack2StartCheckShoot() { bridge_events::Raise(onCallAttack2CheckEvent); }
-  void Attack12Shoot() { bridge_events::Raise(onCallAttack12ShootEvent); }
-  void OnCallAttack4Event() { bridge_events::Raise(onAttack4Event); }
-  void OnCallAttack6Event() { bridge_events::Raise(onAttack6Event); }
   void OnCallAttack7StartEvent() { bridge_events::Raise(onAttack7StartEvent); }
   void OnCallAttack7EndEvent() { bridge_events::Raise(onAttack7EndEvent); }
-  void OnCallAttack9StartEvent() { bridge_events::Raise(onAttack9StartEvent); }
-  void OnCallAttack9EndEvent() { bridge_events::Raise(onAttack9EndEvent); }
 };
