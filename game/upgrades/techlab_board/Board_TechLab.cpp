@@ -6,9 +6,12 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
+
+using DisplayFx::Show;
 
 namespace {
 
@@ -18,10 +21,6 @@ struct TechLabStatics {
   bool isOpenTabTalent = false;
 };
 TechLabStatics& Statics() { return foundation::RunState<TechLabStatics>(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 
 using language::LanguageManager;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;
+using DisplayFx::SetText;
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr int kFirstPointStep = 3, kBackStep = 4, kBackPointerStage = 4, kGlowPo
 struct BasicStatics {
   bool isOpenUpgrade = false;
 };
-
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 

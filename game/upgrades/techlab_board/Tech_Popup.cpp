@@ -10,22 +10,13 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 
 using language::LanguageManager;
-
-namespace {
-
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using DisplayFx::SetText;
+using DisplayFx::Show;
 
 void Tech_Popup::Awake() {
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) { OnGems(payload); });

@@ -6,6 +6,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/talents/Board_Talents.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
@@ -14,14 +15,11 @@
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 
 using language::LanguageManager;
+using DisplayFx::SetText;
 
 namespace {
 
 int TalentOf(int stat) { return stat - Tech_Talent::startIndex; }
-
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 
