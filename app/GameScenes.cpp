@@ -15,6 +15,7 @@
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/packs/combo_templates/ComboTemplates.h"
 #include "game/packs/scene/PacksSteps.h"
+#include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -42,6 +43,7 @@ void DefineGameScenes() {
   FillShopSteps();
   FillPacksDailySteps();
   RegisterComboTemplates();
+  RegisterWeekSalesTemplate();
   RegisterOnlineTemplates();
   RegisterRankTemplates();
   FillRankSteps();

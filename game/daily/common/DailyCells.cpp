@@ -59,6 +59,14 @@ void HideFrom(engine::Transform& list, int used) {
   for (int i = used; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
 }
 
+void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells) {
+  int used = 0;
+  for (const GrantedCell& cell : cells)
+    if (Box_Rewards* box = CellAt(list, used++)) Show(*box, cell);
+  HideFrom(list, used);
+  list.gameObject().SetActive(true);
+}
+
 void FloatingText(const std::string& text, engine::Vector3 at) {
   PooledMarks::ShowFloatingText(text, at);
 }

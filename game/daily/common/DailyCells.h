@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -36,6 +37,8 @@ void Show(Box_Rewards& cell, const GrantedCell& granted, std::string_view bonus 
 Box_Rewards* CellAt(engine::Transform& list, int i);
 // Hides every child of the list from position `used` on.
 void HideFrom(engine::Transform& list, int used);
+// Fills the list's first cells with the granted cells, hides the rest and shows the list.
+void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells);
 
 // A short message floating up from the object pool (90037), at `at`.
 void FloatingText(const std::string& text, engine::Vector3 at);

@@ -5,7 +5,9 @@
 namespace {
 struct HomeLoaderStatics {
   BoardID defaultBoard = BoardID::BoardHome;
+  bool isFromStage = false;
 };
 }  // namespace
 
 BoardID& Home_Loader::defaultBoard() { return foundation::RunState<HomeLoaderStatics>().defaultBoard; }
+bool& Home_Loader::isFromStage() { return foundation::RunState<HomeLoaderStatics>().isFromStage; }

@@ -10,4 +10,6 @@ class Home_Loader {
   static constexpr int kStraightTutorialStages = 2;
 
   static BoardID& defaultBoard();
+  // Set by the results board when it leaves for the home scene; the loader reads it once.
+  static bool& isFromStage();
 };

@@ -1,5 +1,7 @@
 #include "game/home/scene/Home_LoaderView.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/audio/AudioManager.h"
@@ -10,6 +12,7 @@
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
+#include "game/packs/statics/Popup_WeekSales.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -59,7 +62,10 @@ void Home_LoaderView::OpenDefaultBoard() {
     EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
 }
 
-void Home_LoaderView::CheckSpecPopup() {}
+void Home_LoaderView::CheckSpecPopup() {
+  if (!std::exchange(Home_Loader::isFromStage(), false)) return;
+  if (const Popup_WeekSales::Opener& show = Popup_WeekSales::showAfterStage()) show(transform());
+}
 
 engine::Routine Home_LoaderView::CheckDaily() {
   while (true) {

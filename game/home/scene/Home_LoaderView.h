@@ -23,6 +23,6 @@ class Home_LoaderView : public engine::Component {
   void RouteTutorial();
   void MakeMenuAndShopData();
   void OpenDefaultBoard();
-  // After a stage: the special-pack and weekly-sale popups that are due, once the packs exist.
+  // After a stage: the weekly sales popup, when its opener is installed and it is due.
   void CheckSpecPopup();
 };

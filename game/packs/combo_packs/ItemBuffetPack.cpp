@@ -134,15 +134,9 @@ void ItemBuffetPack::GetRewards(RewardGrant& grant) {
     grant.SaveDataReward(kind, amount, nullptr, 0);
     cells.push_back({kind, amount, nullptr, 0});
   }
-  if (listRewards) {
-    int used = 0;
-    for (const GrantedCell& cell : cells)
-      if (Box_Rewards* box = DailyCells::CellAt(*listRewards, used++)) DailyCells::Show(*box, cell);
-    DailyCells::HideFrom(*listRewards, used);
-  }
+  if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
   if (!cells.empty()) {
     DailyCells::Show(coverRewards, true);
-    if (listRewards) listRewards->gameObject().SetActive(true);
     Drag(false);
   } else if (!listDroneUnlocked.empty()) {
     UnlockDrone();

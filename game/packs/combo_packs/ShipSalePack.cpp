@@ -148,13 +148,7 @@ void ShipSalePack::OnPurchased(int product, bool success) {
   engine::Random random;
   const std::vector<GrantedCell> cells = grant.Grant(Bundle(level), CardForm::Spread, random);
   grant.CloseCover();  // the product's points went with the grant
-  if (listRewards) {
-    int used = 0;
-    for (const GrantedCell& cell : cells)
-      if (Box_Rewards* box = DailyCells::CellAt(*listRewards, used++)) DailyCells::Show(*box, cell);
-    DailyCells::HideFrom(*listRewards, used);
-    listRewards->gameObject().SetActive(true);
-  }
+  if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
   DailyCells::Show(coverRewards, true);
   Drag(false);
 }

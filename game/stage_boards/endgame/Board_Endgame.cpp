@@ -346,5 +346,6 @@ void Board_Endgame::Leave(bool isContinue) {
     return;
   }
   Home_Loader::defaultBoard() = LandingBoard(isContinue);
+  Home_Loader::isFromStage() = true;
   ScenesManager::LoadScene(ScenesManager::Scene::Home);
 }
