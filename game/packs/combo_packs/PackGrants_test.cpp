@@ -1,0 +1,106 @@
+// The combo packs' grants on small set-ups: the supply buffet's slots (a device, drones, bundle
+// kinds, a kind the bundle lacks), the ship sale page's ship at its rank with the level's coins
+// and gems, and the free supplies' four cards; each with the VIP points of its product.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/time/TimeTestClock_test.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/packs/combo_packs/ItemBuffetPack.h"
+#include "game/packs/combo_packs/ShipSalePack.h"
+#include "game/packs/combo_packs/TimeFreeRewardPackView.h"
+#include "game/packs/combo_tabs/BuffetSlots.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/catalogue/Shop_Pack.h"
+
+namespace {
+
+using BuffetSlots::Kind;
+
+class PackGrants : public ::testing::Test {
+ protected:
+  PackGrants() { run.SetLocal(7, 2026, 4, 1, 9); }
+  template <class T>
+  T& Make() {
+    return engine::GameObject::Create("Pack").AddComponent<T>();
+  }
+  foundation::testing::ManualClockRun run;
+};
+
+TEST_F(PackGrants, TheSupplyBuffetGrantsItsSlotsAndEmptiesThemOnceAnnounced) {
+  auto& pack = Make<ItemBuffetPack>();
+  int bought = 0;
+  pack.onBuy = [&] { ++bought; };
+  const std::vector<int> slots{Shop_Pack::Gcoins, 3015, 20003, Shop_Pack::Energy};  // energy: not in the bundle
+  for (int s = 0; s < 4; ++s) BuffetSlots::Set(Kind::Supply, 0, s, slots[static_cast<std::size_t>(s)]);
+  const int coins = GameDatas::Coins(), energy = GameDatas::Energy(), vip = GameDatas::VipPoints();
+  const std::size_t devices = Device_Saved_Data::GetAllDevices().size();
+
+  pack.OnPurchased(48, false);
+  EXPECT_EQ(GameDatas::Coins(), coins) << "a failed purchase grants nothing";
+
+  pack.OnPurchased(48, true);
+  EXPECT_EQ(GameDatas::Coins(), coins + 1500000);
+  EXPECT_EQ(GameDatas::Energy(), energy) << "a kind the bundle lacks is ignored";
+  ASSERT_EQ(Device_Saved_Data::GetAllDevices().size(), devices + 1);
+  bool found = false;
+  for (const auto& [instance, device] : Device_Saved_Data::GetAllDevices())
+    if (device->id == 3015) found = device->lv == 1 && device->rank == 4;
+  EXPECT_TRUE(found) << "the chosen device at level 1 and the buffet's device rank";
+  EXPECT_TRUE(Drone_Saved_Datas::IsDroneUnlocked(20003));
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneRank(20003), 4);
+  EXPECT_EQ(GameDatas::VipPoints(), vip + 150) << "product 48's points right after the grant";
+  EXPECT_EQ(bought, 0) << "the won cells wait on their cover";
+  EXPECT_EQ(BuffetSlots::Get(Kind::Supply, 0, 2), 20003) << "the slots stay until the sequence ends";
+  pack.OnPressedButtonExitRewardCover();
+  EXPECT_EQ(bought, 1) << "without an announcement popup the sequence ends with the cover";
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(BuffetSlots::Get(Kind::Supply, 0, s), -1);
+}
+
+TEST_F(PackGrants, TheShipSalePackGrantsTheShipOfThePageShown) {
+  auto& pack = Make<ShipSalePack>();
+  int bought = 0;
+  pack.onBuy = [&] { ++bought; };
+  pack.SetPack("", 1, {{10004, {}, 4, true}, {10016, {}, 5, true}, {10007, {}, 4.5f, true}});
+  ASSERT_EQ(pack.indexIndicator, 2) << "the first layout opens on the last ship";
+  pack.OnClickNext();
+  EXPECT_EQ(pack.indexIndicator, 2) << "no page after the last";
+  pack.OnClickPrev();
+  const int coins = GameDatas::Coins(), gems = GameDatas::Gems(), vip = GameDatas::VipPoints();
+  pack.OnPurchased(43, true);
+  EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(10016));
+  EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10007));
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(10016), 3) << "a legendary ship at level 1";
+  EXPECT_EQ(GameDatas::Coins(), coins + 2000000);
+  EXPECT_EQ(GameDatas::Gems(), gems + 10000);
+  EXPECT_EQ(GameDatas::VipPoints(), vip + 150) << "product 43's points";
+  pack.OnPressedButtonExitRewardCover();
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(PackGrants, FreeSuppliesGrantTheCardsShownThenDrawNewOnes) {
+  auto& pack = Make<TimeFreeRewardPackView>();
+  TimeFreeRewardPack::SetCard(0, 10003);
+  TimeFreeRewardPack::SetCard(1, 20002);
+  TimeFreeRewardPack::SetCard(2, 20002);
+  TimeFreeRewardPack::SetCard(3, 10005);
+  const int ship3 = Player_Saved_Datas::GetPlayerCards(10003), ship5 = Player_Saved_Datas::GetPlayerCards(10005);
+  const int drone2 = Drone_Saved_Datas::GetDroneCards(20002), vip = GameDatas::VipPoints();
+  pack.OnCollect();
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerCards(10003), ship3 + 1);
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerCards(10005), ship5 + 1);
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20002), drone2 + 2);
+  EXPECT_EQ(GameDatas::VipPoints(), vip) << "free: no VIP points";
+  for (int s = 0; s < 4; ++s) EXPECT_NE(TimeFreeRewardPack::Card(s), -1) << "four new cards drawn";
+  EXPECT_FALSE(TimeFreeRewardPack::IsTimeAdsReady()) << "the 12 hours run again";
+  pack.OnCollect();
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerCards(10003) + Player_Saved_Datas::GetPlayerCards(10005), ship3 + ship5 + 2)
+      << "not ready: nothing more";
+}
+
+}  // namespace
