@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -12,9 +11,14 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/hangar/trials/TrialManager.h"
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
+#include "game/packs/combo_packs/MadeOnce.h"
+#include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
+#include "game/packs/combo_packs/ShipTrialPack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
 #include "game/packs/combo_tabs/ComboTabs.h"
 #include "game/packs/statics/Board_MiniCombo.h"
@@ -68,17 +72,7 @@ void Board_ComboView::OnPressedButtonBack() {
     EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(backBoard(kind), LoadBoardMode::Single));
 }
 
-Popup_NewPlayer* Board_ComboView::popup(engine::Ref<Popup_NewPlayer>& made, const char* path) {
-  if (!made) {
-    const engine::Template* source = engine::Resources::TryLoad(path);
-    engine::GameObject* object = source ? engine::Instantiate(*source, &transform()) : nullptr;
-    if (Popup_NewPlayer* found = object ? object->GetComponent<Popup_NewPlayer>() : nullptr) {
-      made = *found;
-      object->SetActive(false);
-    }
-  }
-  return made.get();
-}
+Popup_NewPlayer* Board_ComboView::popup(engine::Ref<Popup_NewPlayer>& made, const char* path) { return MadeOnce(made, path, &transform()); }
 
 void Board_ComboView::ShowSection(Section section, bool shown) {
   const auto at = static_cast<std::size_t>(section);
@@ -90,7 +84,7 @@ void Board_ComboView::SetPacks() {
   const ComboOffers::TabOffer sale = ComboOffers::OfferOfTab(kSaleTab, candidates, random);
   ComboOffers::OfferOfTab(kFighterTab, candidates, random);  // its clock and draw run; the fighter buffet is never shown
 
-  ShowSection(TrialSale, false);  // the trial-sale carousel has no offers to show here
+  SetTrialSale();
   bool saleShown = false;
   for (std::size_t i = 0; i < shipSalePacks.size(); ++i) {
     if (!shipSalePacks[i]) continue;
@@ -137,6 +131,36 @@ void Board_ComboView::SetPacks() {
   SetBounds();
   if (updateTimer) StopRoutine(updateTimer);
   updateTimer = StartRoutine(IEUpdateComboPackTime());
+}
+
+void Board_ComboView::SetTrialSale() {
+  std::vector<int> ids, ranks;
+  const auto slotIds = TrialManager::GetAllIDShipSalePacks();
+  const auto slotRanks = TrialManager::GetAllRankShipSalePacks();
+  for (std::size_t s = 0; s < slotIds.size(); ++s)
+    if (slotIds[s] > 0) {
+      ids.push_back(slotIds[s]);
+      ranks.push_back(slotRanks[s]);
+    }
+  ShowSection(TrialSale, !ids.empty() && shipTrialPack);
+  if (ids.empty() || !shipTrialPack) return;
+  shipTrialPack->gameObject().SetActive(true);
+  shipTrialPack->SetPack(ids, ranks, listPlayerAvatars);
+  shipTrialPack->onBuy = [self = engine::Ref<Board_ComboView>(*this), ids, ranks](int i) {
+    if (self && i >= 0 && i < static_cast<int>(ids.size())) self->OpenUnlockShip(ids[static_cast<std::size_t>(i)], ranks[static_cast<std::size_t>(i)]);
+  };
+}
+
+void Board_ComboView::OpenUnlockShip(int shipId, int rank) {
+  if (!MadeOnce(popup_UnlockShip, Popup_ShipSalePack::kTemplate, &transform())) return;
+  if (scrollView) scrollView->SetEnableScrollView(false);
+  popup_UnlockShip->listPlayerAvatars = listPlayerAvatars;
+  const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
+  popup_UnlockShip->SetPopup(shipId, rank, level, [self = engine::Ref<Board_ComboView>(*this)](bool bought) {
+    if (!self) return;
+    if (self->scrollView) self->scrollView->SetEnableScrollView(true);
+    if (bought) self->SetPacks();
+  }, true);
 }
 
 void Board_ComboView::SetBounds() {

@@ -17,7 +17,9 @@
 
 class ItemBuffetPack;
 class Popup_NewPlayer;
+class Popup_ShipSalePack;
 class ShipSalePack;
+class ShipTrialPack;
 class TimeFreeRewardPackView;
 namespace engine {
 class BoxCollider2D;
@@ -46,6 +48,7 @@ class Board_ComboView : public Board {
   // supplies), each with the height it takes when shown.
   std::vector<engine::Ref<engine::GameObject>> sections;
   std::vector<float> sectionHeights;
+  engine::Ref<ShipTrialPack> shipTrialPack;
   std::vector<engine::Ref<ShipSalePack>> shipSalePacks;      // slot i for combo level i
   std::vector<engine::Ref<ItemBuffetPack>> itemBuffetPacks;  // the supply buffets (one)
   engine::Ref<TimeFreeRewardPackView> freeSupplies;
@@ -75,10 +78,14 @@ class Board_ComboView : public Board {
   enum Section { TrialSale, ShipFixed, ShipFreeSelect, ItemFreeSelect, FreeCards, kSections };
   Popup_NewPlayer* popup(engine::Ref<Popup_NewPlayer>& made, const char* path);
   void ShowSection(Section section, bool shown);
+  void SetTrialSale();
+  // Sells offer `index` of the trial-sale slots in the unlock-ship popup.
+  void OpenUnlockShip(int shipId, int rank);
   void SetBounds();
   engine::Routine IEUpdateComboPackTime();
   void OnNewDay();
 
   engine::Ref<Popup_NewPlayer> popup_NewPlayer, popup_NewDrone;
+  engine::Ref<Popup_ShipSalePack> popup_UnlockShip;
   engine::RoutineHandle updateTimer;
 };

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "game/daily/common/DailyCells.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/RewardCells.h"
@@ -44,6 +47,17 @@ void DrawCard(Box_Rewards& cell, int id) {
   cell.id = id;
   cell.SetInfo(DataShopPack::GetBoxSpriteGeneral(drone ? Shop_Pack::DroneCards : Shop_Pack::PlayerCards),
                drone ? DataShopPack::SpriteDrone(id) : DataShopPack::SpritePlayer(id), 1, true, 1, {});
+}
+
+void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level) {
+  using language::LanguageManager;
+  constexpr float kSale = 600;
+  constexpr int kFirstBadgeRank = 2;
+  DailyCells::SetText(texts.sale, SaleText(kSale));
+  for (const auto& text : texts.levels) DailyCells::SetText(text, std::to_string(level));
+  for (std::size_t i = 0; i < texts.badges.size(); ++i) DailyCells::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  DailyCells::SetText(texts.name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_unlock")) + " " +
+                                      Morvix::Utility::UpperCase(LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId))));
 }
 
 std::string SaleText(float value) {

@@ -3,6 +3,9 @@
 // bundle by the reward-cell look, a device in the frame of its rank, a drone or a ship in the
 // frame of its rank, an empty slot as the bare rank-0 frame.
 #include <string>
+#include <vector>
+
+#include "engine/render/TextLabel.h"
 
 #include "game/shop/catalogue/Shop_Pack.h"
 
@@ -17,6 +20,14 @@ bool DrawSlot(Box_Rewards& cell, int slotValue, const Shop_Pack& bundle, int ran
 void DrawShip(Box_Rewards& cell, int shipId, int rank);
 // A card of a ship (below 20000) or a drone, one each, cards badge on.
 void DrawCard(Box_Rewards& cell, int id);
+// The texts of an unlock offer (the unlock popup, a trial-sale page): "UNLOCK <SHIP>", the
+// fixed 600 % sale, the level, and the badge of the rank (badge i for rank i + 2).
+struct UnlockTexts {
+  engine::Ref<engine::TextLabel> name, sale;
+  const std::vector<engine::Ref<engine::TextLabel>>& levels;
+  const std::vector<engine::Ref<engine::GameObject>>& badges;
+};
+void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level);
 // A sale label: the value in the default number format and a small "%" ("500<size=4>%</size>").
 std::string SaleText(float value);
 

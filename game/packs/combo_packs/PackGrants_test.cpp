@@ -67,9 +67,9 @@ TEST_F(PackGrants, TheShipSalePackGrantsTheShipOfThePageShown) {
   int bought = 0;
   pack.onBuy = [&] { ++bought; };
   pack.SetPack("", 1, {{10004, {}, 4, true}, {10016, {}, 5, true}, {10007, {}, 4.5f, true}});
-  ASSERT_EQ(pack.indexIndicator, 2) << "the first layout opens on the last ship";
+  ASSERT_EQ(pack.indexIndicator(), 2) << "the first layout opens on the last ship";
   pack.OnClickNext();
-  EXPECT_EQ(pack.indexIndicator, 2) << "no page after the last";
+  EXPECT_EQ(pack.indexIndicator(), 2) << "no page after the last";
   pack.OnClickPrev();
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems(), vip = GameDatas::VipPoints();
   pack.OnPurchased(43, true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
@@ -20,7 +19,6 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
-#include "game/ui/scroll/ScrollViewFixed.h"
 
 using language::LanguageManager;
 
@@ -71,60 +69,14 @@ void ShipSalePack::SetPack(const std::string&, int lvl, const std::vector<Player
   allShipPacks = ships;
   level = lvl;
   const int n = Pages();
-  DailyCells::Show(btnPrev, false);
-  DailyCells::Show(btnNext, n > 1);
-  // The template holds a dot and a page for each of the (at most three) offers.
-  if (parentIndicators) {
-    for (int i = 0; i < parentIndicators->childCount(); ++i) {
-      engine::GameObject& dot = parentIndicators->GetChild(i)->gameObject();
-      dot.transform().SetLocalPosition({static_cast<float>(1 - n) * 0.25f + kDotStep * static_cast<float>(i), 0, 0});
-      dot.SetActive(i < n);
-    }
-  }
-  if (parentPacks) {
-    const engine::Camera* camera = engine::Camera::main();
-    const float distance = camera ? 2 * camera->orthographicSize() * camera->aspect() : 14.4f;
-    for (int i = 0; i < parentPacks->childCount(); ++i) {
-      engine::GameObject& page = parentPacks->GetChild(i)->gameObject();
-      page.SetActive(i < n);
-      page.transform().SetLocalPosition({distance * static_cast<float>(i), 0, 0});
-      if (i >= n) continue;
-      const Player_Info& ship = allShipPacks[static_cast<std::size_t>(i)];
-      if (auto* item = page.GetComponent<ShipSalePackItem>()) item->SetDisplay(ship.id, ComboOffers::ShipRank(ship.id, level), level);
-    }
-    if (scrollViewHorizontal) {
-      scrollViewHorizontal->indexMaxScreens = std::max(n - 1, 0);
-      scrollViewHorizontal->twoObjectsDistance = distance;
-    }
-  }
-  if (indexIndicator < 0 || indexIndicator >= n) indexIndicator = n - 1;
-  if (scrollViewHorizontal) {
-    scrollViewHorizontal->onChangedScreen = [self = engine::Ref<ShipSalePack>(*this)](int page) {
-      if (self) self->OnChangeScreen(page);
-    };
-    scrollViewHorizontal->SetToScreen(std::max(indexIndicator, 0), false);
-  }
-  OnChangeScreen(std::max(indexIndicator, 0));
+  carousel.Layout(n, [this](engine::GameObject& page, int i) {
+    const int id = allShipPacks[static_cast<std::size_t>(i)].id;
+    if (auto* item = page.GetComponent<ShipSalePackItem>()) item->SetDisplay(id, ComboOffers::ShipRank(id, level), level);
+  });
+  // Before the first layout, and when the pages grew fewer, the last ship shows.
+  if (carousel.indexIndicator < 0 || carousel.indexIndicator >= n) carousel.indexIndicator = n - 1;
+  carousel.JumpTo(carousel.indexIndicator);
 }
-
-void ShipSalePack::OnChangeScreen(int index) {
-  indexIndicator = index;
-  if (indicatorSelected && parentIndicators && index < parentIndicators->childCount()) {
-    const engine::Vector3 at = parentIndicators->GetChild(index)->localPosition();
-    indicatorSelected->transform().SetLocalPosition({at.x, at.y, at.z - 0.1f});
-  }
-  DailyCells::Show(btnNext, index < Pages() - 1);
-  DailyCells::Show(btnPrev, index > 0);
-}
-
-void ShipSalePack::StepTo(int index) {
-  if (index < 0 || index >= Pages()) return;
-  if (scrollViewHorizontal) scrollViewHorizontal->SetToScreen(index, false);
-  OnChangeScreen(index);
-}
-
-void ShipSalePack::OnClickNext() { StepTo(indexIndicator + 1); }
-void ShipSalePack::OnClickPrev() { StepTo(indexIndicator - 1); }
 
 void ShipSalePack::Drag(bool on) {
   if (scrollView) scrollView->SetEnableScrollView(on);
@@ -139,8 +91,8 @@ void ShipSalePack::OnPressedButtonBuy() {
 
 void ShipSalePack::OnPurchased(int product, bool success) {
   Drag(true);
-  if (!success || indexIndicator < 0 || indexIndicator >= Pages()) return;
-  const int id = allShipPacks[static_cast<std::size_t>(indexIndicator)].id;
+  if (!success || carousel.indexIndicator < 0 || carousel.indexIndicator >= Pages()) return;
+  const int id = allShipPacks[static_cast<std::size_t>(carousel.indexIndicator)].id;
   Player_Saved_Datas::SetPlayerUnlocked(id, static_cast<int>(PurchaseType::IAP));
   Player_Saved_Datas::SetPlayerRank(id, ComboOffers::ShipRank(id, level));
   RewardGrant grant(*this, GrantBoard::ShipSalePack);
@@ -161,7 +113,8 @@ void ShipSalePack::OnPressedButtonExitRewardCover() {
 }
 
 void ShipSalePack::UnlockPlayer() {
-  const int id = indexIndicator >= 0 && indexIndicator < Pages() ? allShipPacks[static_cast<std::size_t>(indexIndicator)].id : 0;
+  const int page = carousel.indexIndicator;
+  const int id = page >= 0 && page < Pages() ? allShipPacks[static_cast<std::size_t>(page)].id : 0;
   if (!popup_NewPlayer || id < kFirstShip) {
     if (onBuy) onBuy();
     return;

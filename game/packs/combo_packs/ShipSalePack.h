@@ -9,11 +9,11 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/hangar/ships/Data_Players.h"
+#include "game/packs/combo_packs/PackCarousel.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 
 class Box_Rewards;
 class Popup_NewPlayer;
-class ScrollViewFixed;
 namespace Quorlan {
 class ScrollView;
 }
@@ -32,13 +32,8 @@ class ShipSalePackItem : public engine::Component {
 
 class ShipSalePack : public engine::Component {
  public:
-  static constexpr float kDotStep = 0.5f;
-
   // ---- scene data ----
-  engine::Ref<engine::GameObject> btnNext, btnPrev;
-  engine::Ref<ScrollViewFixed> scrollViewHorizontal;
-  engine::Ref<engine::Transform> parentPacks, parentIndicators;
-  engine::Ref<engine::GameObject> indicatorSelected;
+  PackCarousel carousel;
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<engine::GameObject> coverRewards;
 
@@ -51,22 +46,21 @@ class ShipSalePack : public engine::Component {
 
   std::vector<Player_Info> allShipPacks;
   int level = 0;
-  int indexIndicator = -1;  // the page shown; -1 before the first layout
 
   // The bundle of a level: its coins and gems.
   static Shop_Pack Bundle(int level);
 
   void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& ships);
-  void OnClickNext();
-  void OnClickPrev();
-  void OnChangeScreen(int index);
+  void OnClickNext() { carousel.Step(1); }
+  void OnClickPrev() { carousel.Step(-1); }
+  // The page shown.
+  int indexIndicator() const { return carousel.indexIndicator; }
   void OnPressedButtonBuy();
   void OnPurchased(int product, bool success);
   void OnPressedButtonExitRewardCover();
 
  private:
   int Pages() const { return static_cast<int>(allShipPacks.size()); }
-  void StepTo(int index);
   void UnlockPlayer();
   void Drag(bool on);
 };

@@ -1,5 +1,6 @@
 #include "game/packs/combo_templates/ComboTemplates.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "game/packs/combo_board/Board_ComboView.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/combo_packs/Popup_SelectItemCombo.h"
+#include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
+#include "game/packs/combo_packs/ShipTrialPack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
 #include "game/shop/cells/ShopScroll.h"
 #include "game/ui/rewards/Box_Rewards.h"
@@ -25,7 +28,7 @@ constexpr float kTop = 7.2f, kBottom = -7.4f;
 constexpr int kSalePages = 3;  // a tab offers at most three ships
 constexpr int kPopupOrder = kCoverOrder + 30;
 // Section heights in layout order: trial sale, ship sale, fighter buffet, supply buffet, free supplies.
-constexpr float kSectionHeights[] = {0, 7.4f, 0, 6.2f, 5};
+constexpr float kSectionHeights[] = {6.6f, 7.4f, 0, 6.2f, 5};
 
 std::string Numbered(const char* name, int i) { return name + std::to_string(i); }
 
@@ -53,39 +56,83 @@ GameObject& Section(Board_ComboView& board, GameObject& list, const char* name, 
   return section;
 }
 
+// The row of pages, their pager, dots with their marker and the page buttons of a carousel.
+void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component& owner, const std::function<void(GameObject&)>& page,
+                   std::function<void()> prev, std::function<void()> next) {
+  GameObject& pages = SceneParts::Child("Pages", object, {});
+  for (int p = 0; p < kSalePages; ++p) page(SceneParts::Child(Numbered("Page", p), pages, {}));
+  carousel.parentPacks = pages.transform();
+  auto& pager = object.AddComponent<ScrollViewFixed>();
+  pager.moveParent = pages.transform();
+  pager.minDistanceToScroll = 0.5f;
+  pager.workField = {5, 2.5f};
+  carousel.scrollViewHorizontal = pager;
+  GameObject& dots = SceneParts::Child("Indicators", object, {0, -2.2f, -0.1f});
+  for (int p = 0; p < kSalePages; ++p) SceneParts::Sprite(SceneParts::Child(Numbered("Dot", p), dots, {}), "Dot", {0.25f, 0.25f}, kOrder + 2);
+  carousel.parentIndicators = dots.transform();
+  GameObject& marker = SceneParts::Child("Selected", dots, {});
+  SceneParts::Sprite(marker, "Dot_Selected", {0.3f, 0.3f}, kOrder + 3);
+  carousel.indicatorSelected = marker;
+  carousel.btnPrev = Btn(object, "Btn_Prev", "", {-4.6f, -0.6f}, owner, std::move(prev), {0.8f, 1.2f}).gameObject();
+  carousel.btnNext = Btn(object, "Btn_Next", "", {4.6f, -0.6f}, owner, std::move(next), {0.8f, 1.2f}).gameObject();
+}
+
+// Rank badges for ranks `first` to 5 under a new holder at `at`.
+std::vector<engine::Ref<GameObject>> Badges(GameObject& parent, int first, engine::Vector3 at, int order = kOrder + 4) {
+  std::vector<engine::Ref<GameObject>> badges;
+  GameObject& holder = SceneParts::Child("Ranks", parent, at);
+  for (int rank = first; rank <= 5; ++rank) badges.emplace_back(Mark(holder, Numbered("Rank", rank), Numbered("Badge_Rank", rank), {0.9f, 0.9f}, order));
+  return badges;
+}
+
+void BuildTrialPage(GameObject& page) {
+  auto& item = page.AddComponent<ShipTrialSalePack>();
+  item.textName = Label(page, "Name", {0, 1.6f}, 4, {9, 0.7f});
+  item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
+  item.allTextLevels.emplace_back(Label(page, "Level", {2.4f, 0.4f}, 3.5f, {2, 0.6f}));
+  item.avatar = SceneParts::Sprite(SceneParts::Child("Avatar", page, {2.4f, -0.6f, 0}), "Avatar_Empty", {1.4f, 1.4f}, kOrder + 2);
+  item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
+  item.rankObjects = Badges(page, ShipTrialSalePack::kFirstBadgeRank, {-2.4f, 0.6f, -0.1f});
+  Btn(page, "Btn_Open", "txt_buy", {2.8f, -2.9f}, item, [&item] { item.OnClickOpen(); });
+}
+
+void BuildTrialSale(Board_ComboView& board, GameObject& section) {
+  GameObject& object = SceneParts::Child("Pack0", section, {0, -3.4f, 0});
+  auto& pack = object.AddComponent<ShipTrialPack>();
+  BuildCarousel(pack.carousel, object, pack, BuildTrialPage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
+  board.shipTrialPack = pack;
+}
+
+void BuildUnlockShip(GameObject& root) {
+  auto& popup = root.AddComponent<Popup_ShipSalePack>();
+  root.transform().SetLocalPosition({0, 0, -6});
+  SceneParts::Sprite(root, "Panel_Notice", {10, 11}, kPopupOrder);
+  popup.textName = Label(root, "Name", {0, 4.4f}, 5, {9, 0.9f}, kPopupOrder);
+  popup.textSale = Label(root, "Sale", {3.4f, 3.4f}, 4.5f, {2.4f, 0.8f}, kPopupOrder);
+  popup.textTimer = Label(root, "Timer", {-3, 3.4f}, 3.5f, {3, 0.6f}, kPopupOrder);
+  popup.allTextLevels.emplace_back(Label(root, "Level", {0, -2.2f}, 4, {4, 0.7f}, kPopupOrder));
+  popup.parentPlayers = SceneParts::Child("Players", root, {0, 0.6f, -0.1f}).transform();
+  popup.rankObjects = Badges(root, Popup_ShipSalePack::kFirstBadgeRank, {-3.4f, 1.8f, -0.1f}, kPopupOrder + 4);
+  Btn(root, "Btn_Buy", "txt_buy", {1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1}, kPopupOrder);
+  Btn(root, "Btn_Exit", "txt_close", {-1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 1}, kPopupOrder);
+  root.SetActive(false);
+}
+
 void BuildSalePage(GameObject& page) {
   auto& item = page.AddComponent<ShipSalePackItem>();
   item.textName = Label(page, "Name", {0, 1.6f}, 3.6f, {9, 0.7f});
   item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
-  GameObject& model = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f});
-  item.parentPlayers = model.transform();
-  for (int rank = 3; rank <= 5; ++rank) item.rankObjects.emplace_back(Mark(page, Numbered("Rank", rank), Numbered("Badge_Rank", rank), {0.9f, 0.9f}, kOrder + 4));
-  for (int c = 0; c < 3; ++c) {
-    Box_Rewards& cell = BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder);
-    item.allBoxRewards.emplace_back(cell);
-  }
+  item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
+  item.rankObjects = Badges(page, 3, {-2.4f, 0.6f, -0.1f});
+  for (int c = 0; c < 3; ++c)
+    item.allBoxRewards.emplace_back(BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder));
 }
 
 void BuildShipSale(Board_ComboView& board, GameObject& root, GameObject& section) {
   for (int level = 0; level < 3; ++level) {
     GameObject& object = SceneParts::Child(Numbered("Pack", level), section, {0, -3.8f, 0});
     auto& pack = object.AddComponent<ShipSalePack>();
-    GameObject& pages = SceneParts::Child("Pages", object, {});
-    for (int p = 0; p < kSalePages; ++p) BuildSalePage(SceneParts::Child(Numbered("Page", p), pages, {}));
-    pack.parentPacks = pages.transform();
-    auto& pager = object.AddComponent<ScrollViewFixed>();
-    pager.moveParent = pages.transform();
-    pager.minDistanceToScroll = 0.5f;
-    pager.workField = {5, 2.5f};
-    pack.scrollViewHorizontal = pager;
-    GameObject& dots = SceneParts::Child("Indicators", object, {0, -2.2f, -0.1f});
-    for (int p = 0; p < kSalePages; ++p) SceneParts::Sprite(SceneParts::Child(Numbered("Dot", p), dots, {}), "Dot", {0.25f, 0.25f}, kOrder + 2);
-    pack.parentIndicators = dots.transform();
-    GameObject& marker = SceneParts::Child("Selected", dots, {});
-    SceneParts::Sprite(marker, "Dot_Selected", {0.3f, 0.3f}, kOrder + 3);
-    pack.indicatorSelected = marker;
-    pack.btnPrev = Btn(object, "Btn_Prev", "", {-4.6f, -0.6f}, pack, [&pack] { pack.OnClickPrev(); }, {0.8f, 1.2f}).gameObject();
-    pack.btnNext = Btn(object, "Btn_Next", "", {4.6f, -0.6f}, pack, [&pack] { pack.OnClickNext(); }, {0.8f, 1.2f}).gameObject();
+    BuildCarousel(pack.carousel, object, pack, BuildSalePage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
     Btn(object, "Btn_Buy", "txt_buy", {3, -2.9f}, pack, [&pack] { pack.OnPressedButtonBuy(); });
     const Cover cover = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
     cover.cover->SetName(Numbered("CoverShipSale", level));
@@ -197,7 +244,7 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
   board.boxContent = scroll.boxContent;
   board.parentView = scroll.parentView;
   GameObject& list = scroll.parentView->gameObject();
-  Section(board, list, "TrialSale", "", -1).SetActive(false);
+  BuildTrialSale(board, Section(board, list, "TrialSale", "", -1));
   BuildShipSale(board, root, Section(board, list, "ShipFixed", "txt_name_pack", 0));
   Section(board, list, "ShipFreeSelect", "", 1).SetActive(false);
   BuildSupplyBuffet(board, root, Section(board, list, "ItemFreeSelect", "", 2));
@@ -210,6 +257,7 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
 }  // namespace
 
 void RegisterComboTemplates() {
+  engine::Resources::RegisterTemplate(Popup_ShipSalePack::kTemplate, BuildUnlockShip);
   engine::Resources::RegisterTemplate(Board_ComboView::kMainTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Main); });
   engine::Resources::RegisterTemplate(Board_ComboView::kMiniTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Mini); });
 }

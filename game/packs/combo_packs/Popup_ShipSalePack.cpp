@@ -1,0 +1,121 @@
+#include "game/packs/combo_packs/Popup_ShipSalePack.h"
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/services/purchases/InAppStore.h"
+#include "game/ads_analytics/analytics/TestFeature.h"
+#include "game/daily/common/DailyCells.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/TypeResource.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/hangar/models/ShipModel.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/hangar/trials/ShipTrial.h"
+#include "game/packs/combo_offers/ComboOffers.h"
+#include "game/packs/combo_packs/MadeOnce.h"
+#include "game/packs/combo_packs/PackCells.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/grant/RewardGrant.h"
+#include "game/shop/iap/IAP_Manager.h"
+
+using language::LanguageManager;
+
+namespace {
+
+constexpr int kFirstShip = 10001;
+constexpr float kMissingStars = 2;
+constexpr engine::Vector3 kNewPlayerAt{0, 0, -32};
+
+float CatalogueStars(int shipId) {
+  const auto catalogue = Player_Get_Datas::listPlayers();
+  const Player_Info* entry = catalogue ? catalogue->Find(shipId) : nullptr;
+  return entry ? entry->Star : kMissingStars;
+}
+
+}  // namespace
+
+int Popup_ShipSalePack::ProductOf(int shipId, float stars) {
+  if (ComboOffers::IsLegendary(shipId)) return 70;
+  const float r = ShipTrial::GetRealStars(stars);
+  if (r <= 3) return 65;
+  if (r <= 3.5f) return 66;
+  if (r <= 4) return 67;
+  if (r <= 4.5f) return 68;
+  return 69;
+}
+
+void Popup_ShipSalePack::SetPopup(int idPlayer, int rankShip, int levelShip, std::function<void(bool)> callback, bool exitOff) {
+  idShip = idPlayer;
+  rank = rankShip;
+  level = levelShip;
+  onBuy = std::move(callback);
+  isExitOff = exitOff;
+  PackCells::DrawUnlockOffer({textName, textSale, allTextLevels, rankObjects}, idShip, rank, level);
+  idPurchase = ProductOf(idShip, CatalogueStars(idShip));
+  gameObject().SetActive(true);
+  if (parentPlayers) ShipModel::Show(*parentPlayers, idShip);
+  if (timer) StopRoutine(timer);
+  timer = StartRoutine(UpdateTimer());
+}
+
+engine::Routine Popup_ShipSalePack::UpdateTimer() {
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(MyLibrary::GetDailyTimeSpanToReset()).count();
+    DailyCells::SetText(textTimer, MyLibrary::SecondsToStringHHMMSS(static_cast<double>(left)));
+    co_await engine::WaitForSecondsRealtime{kTimerStep};
+  }
+}
+
+void Popup_ShipSalePack::OnPressedButtonBuy() {
+  IAP_Manager::BuyConsumable(idPurchase, [self = engine::Ref<Popup_ShipSalePack>(*this), product = idPurchase](const engine::PurchaseResult* bought) {
+    if (self) self->OnPurchased(product, bought != nullptr);
+  });
+}
+
+Popup_NewPlayer* Popup_ShipSalePack::newPlayer() {
+  return MadeOnce(popupNewPlayer, Popup_NewPlayer::kTemplate, transform().parent(), kNewPlayerAt);
+}
+
+void Popup_ShipSalePack::OnPurchased(int product, bool success) {
+  if (!success) return Answer(false);
+  Player_Saved_Datas::SetPlayerUnlocked(idShip, static_cast<int>(PurchaseType::IAP));
+  Player_Saved_Datas::SetPlayerRank(idShip, rank);
+  Player_Saved_Datas::SetPlayerLevel(idShip, level);
+  if (Popup_NewPlayer* popup = newPlayer()) {
+    const auto avatar = static_cast<std::size_t>(idShip - kFirstShip);
+    popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
+                    DataShopPack::SpritePlayer(idShip), DataShopPack::RankFrame(rank),
+                    LanguageManager::GetText("txt_plane_name_" + std::to_string(idShip)),
+                    avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{}, idShip);
+  }
+  const int vipLevel = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(product));
+  if (vipLevel < 0) return Answer(true);
+  ShowReachVipNotice(vipLevel, [self = engine::Ref<Popup_ShipSalePack>(*this)] {
+    if (!self) return;
+    if (GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
+    self->Answer(true);
+  });
+}
+
+void Popup_ShipSalePack::Answer(bool bought) {
+  std::function<void(bool)> callback = std::move(onBuy);
+  onBuy = nullptr;
+  if (callback) callback(bought);
+  Popup::OnPressedButtonExit();
+}
+
+void Popup_ShipSalePack::OnPressedButtonExit() {
+  if (onBuy) {
+    onBuy(false);
+    if (!isExitOff) return;  // the opener takes the popup away
+  }
+  Popup::OnPressedButtonExit();
+}
