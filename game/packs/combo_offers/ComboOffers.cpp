@@ -113,9 +113,8 @@ bool IsLegendary(int shipId) {
   return std::find(legendary.begin(), legendary.end(), shipId) != legendary.end();
 }
 
-int ShipRank(int shipId, int level) {
-  if (!IsLegendary(shipId)) return 5;
-  return level == 1 ? 3 : 4;
-}
+int ShipRank(int shipId, int level) { return IsLegendary(shipId) ? LegendaryRank(level) : 5; }
+
+int LegendaryRank(int level) { return level == 1 ? 3 : 4; }
 
 }  // namespace ComboOffers

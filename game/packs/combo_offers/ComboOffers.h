@@ -50,7 +50,9 @@ TabOffer OfferOfTab(int t, const Candidates& candidates, engine::Random& random)
 std::vector<Player_Info> SupplyDrones(const Candidates& candidates, engine::Random& random);
 
 bool IsLegendary(int shipId);
-// The rank a pack grants a ship at: 5, or for a legendary ship 3 at level 1 and 4 otherwise.
+// The rank a pack grants a ship at: 5, or for a legendary ship its level's rank.
 int ShipRank(int shipId, int level);
+// A legendary ship's rank: 3 at level 1, 4 at levels 0 and 2.
+int LegendaryRank(int level);
 
 }  // namespace ComboOffers

@@ -5,6 +5,7 @@
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/RewardCells.h"
@@ -58,6 +59,15 @@ void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level) 
   for (std::size_t i = 0; i < texts.badges.size(); ++i) DailyCells::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   DailyCells::SetText(texts.name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_unlock")) + " " +
                                       Morvix::Utility::UpperCase(LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId))));
+}
+
+void AnnounceShip(Popup_NewPlayer& popup, int shipId, int rank, const std::vector<engine::Sprite>& avatars) {
+  using language::LanguageManager;
+  constexpr int kFirstShip = 10001;
+  const auto avatar = static_cast<std::size_t>(shipId - kFirstShip);
+  popup.SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
+                 DataShopPack::SpritePlayer(shipId), DataShopPack::RankFrame(rank), LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId)),
+                 avatar < avatars.size() ? avatars[avatar] : engine::Sprite{}, shipId);
 }
 
 std::string SaleText(float value) {

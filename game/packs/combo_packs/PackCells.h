@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 
 #include "game/shop/catalogue/Shop_Pack.h"
 
 class Box_Rewards;
+class Popup_NewPlayer;
 
 namespace PackCells {
 
@@ -28,6 +30,9 @@ struct UnlockTexts {
   const std::vector<engine::Ref<engine::GameObject>>& badges;
 };
 void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level);
+// Shows the new-ship popup for a ship obtained at `rank`, with its avatar (by ship index) when
+// the list holds one.
+void AnnounceShip(Popup_NewPlayer& popup, int shipId, int rank, const std::vector<engine::Sprite>& avatars);
 // A sale label: the value in the default number format and a small "%" ("500<size=4>%</size>").
 std::string SaleText(float value);
 

@@ -1,5 +1,5 @@
 // The combo packs' grants on small set-ups: the supply buffet's slots (a device, drones, bundle
-// kinds, a kind the bundle lacks), the ship sale page's ship at its rank with the level's coins
+// kinds, a kind the bundle lacks), the fighter buffet's ship at its rank, the ship sale page's ship at its rank with the level's coins
 // and gems, and the free supplies' four cards; each with the VIP points of its product.
 #include <gtest/gtest.h>
 
@@ -11,12 +11,16 @@
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
+#include "game/packs/combo_packs/ShipBuffetPack.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
 #include "game/packs/combo_tabs/BuffetSlots.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/Shop_Pack.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
 
@@ -60,6 +64,35 @@ TEST_F(PackGrants, TheSupplyBuffetGrantsItsSlotsAndEmptiesThemOnceAnnounced) {
   pack.OnPressedButtonExitRewardCover();
   EXPECT_EQ(bought, 1) << "without an announcement popup the sequence ends with the cover";
   for (int s = 0; s < 4; ++s) EXPECT_EQ(BuffetSlots::Get(Kind::Supply, 0, s), -1);
+}
+
+TEST_F(PackGrants, TheFighterBuffetGrantsItsShipAtItsRankTheDeviceFirstThenTheAmounts) {
+  struct Case {
+    int level, ship, rank;
+  };
+  for (const Case& c : {Case{1, 10016, 3}, Case{2, 10019, 4}, Case{2, 10007, 5}}) {
+    SCOPED_TRACE(c.ship);
+    auto& pack = Make<ShipBuffetPack>();
+    engine::GameObject& list = engine::GameObject::Create("List");
+    for (int cell = 0; cell < 3; ++cell) BoardParts::RewardCell(list, "Cell", {}, 0);
+    pack.listRewards = list.transform();
+    int bought = 0;
+    pack.onBuy = [&] { ++bought; };
+    pack.SetPack("", c.level, {{c.ship, {}, 4, true}}, {});
+    BuffetSlots::Set(Kind::Fighter, c.level, 0, c.ship);
+    BuffetSlots::Set(Kind::Fighter, c.level, 1, Shop_Pack::Gcoins);
+    BuffetSlots::Set(Kind::Fighter, c.level, 2, 2014);  // a device of rank 3
+    const int coins = GameDatas::Coins();
+    pack.OnPurchased(42 + c.level, true);
+    EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(c.ship));
+    EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(c.ship), c.rank);
+    EXPECT_EQ(GameDatas::Coins(), coins + BuffetBundles::Fighter(c.level).amounts[Shop_Pack::Gcoins]);
+    EXPECT_EQ(list.transform().GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::DeviceC + 4) << "the device's cell first";
+    EXPECT_EQ(list.transform().GetChild(1)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::Gcoins);
+    pack.OnPressedButtonExitRewardCover();
+    EXPECT_EQ(bought, 1);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(BuffetSlots::Get(Kind::Fighter, c.level, s), -1);
+  }
 }
 
 TEST_F(PackGrants, TheShipSalePackGrantsTheShipOfThePageShown) {

@@ -42,11 +42,15 @@ void Popup_SelectItemCombo::SetPopupItems(std::vector<int> oldSlotIndexs, int sl
 
 void Popup_SelectItemCombo::OnEnable() { UpdateSlots(); }
 
+Box_Rewards* Popup_SelectItemCombo::SlotCell(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
 void Popup_SelectItemCombo::OnClickSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(allSlotIndexs.size())) return;
   currentSlot = slot;
-  if (slotSelected && allSlots[static_cast<std::size_t>(slot)]) {
-    slotSelected->transform().SetParent(&allSlots[static_cast<std::size_t>(slot)]->transform(), false);
+  if (Box_Rewards* cell = SlotCell(slot); cell && slotSelected) {
+    slotSelected->transform().SetParent(&cell->transform(), false);
     slotSelected->transform().SetLocalPosition(kMarkAt);
     slotSelected->SetActive(true);
   }
@@ -128,7 +132,7 @@ void Popup_SelectItemCombo::OnPressedButtonCell(BuffetItem& item) {
   if (allSlotIndexs.empty()) return;
   MarkChosen(&item.transform());
   allSlotIndexs[static_cast<std::size_t>(currentSlot)] = item.index;
-  if (Box_Rewards* slot = allSlots[static_cast<std::size_t>(currentSlot)].get())
+  if (Box_Rewards* slot = SlotCell(currentSlot))
     if (auto* animator = slot->gameObject().GetComponent<engine::anim::Animator>()) animator->SetTrigger("Change");
   UpdateSlots();
 }

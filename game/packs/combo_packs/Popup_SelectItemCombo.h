@@ -54,6 +54,8 @@ class Popup_SelectItemCombo : public Popup {
   void OnPressedButtonCancel();
 
  private:
+  // The template's cell of a slot; none where it has fewer cells.
+  Box_Rewards* SlotCell(int slot) const;
   void Refresh();
   void UpdateSlots();
   void FillList(std::vector<engine::Ref<BuffetItem>>& cells, const std::vector<int>& values);

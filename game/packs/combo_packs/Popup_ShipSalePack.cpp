@@ -30,7 +30,6 @@ using language::LanguageManager;
 
 namespace {
 
-constexpr int kFirstShip = 10001;
 constexpr float kMissingStars = 2;
 constexpr engine::Vector3 kNewPlayerAt{0, 0, -32};
 
@@ -89,13 +88,7 @@ void Popup_ShipSalePack::OnPurchased(int product, bool success) {
   Player_Saved_Datas::SetPlayerUnlocked(idShip, static_cast<int>(PurchaseType::IAP));
   Player_Saved_Datas::SetPlayerRank(idShip, rank);
   Player_Saved_Datas::SetPlayerLevel(idShip, level);
-  if (Popup_NewPlayer* popup = newPlayer()) {
-    const auto avatar = static_cast<std::size_t>(idShip - kFirstShip);
-    popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
-                    DataShopPack::SpritePlayer(idShip), DataShopPack::RankFrame(rank),
-                    LanguageManager::GetText("txt_plane_name_" + std::to_string(idShip)),
-                    avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{}, idShip);
-  }
+  if (Popup_NewPlayer* popup = newPlayer()) PackCells::AnnounceShip(*popup, idShip, rank, listPlayerAvatars);
   const int vipLevel = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(product));
   if (vipLevel < 0) return Answer(true);
   ShowReachVipNotice(vipLevel, [self = engine::Ref<Popup_ShipSalePack>(*this)] {

@@ -120,13 +120,10 @@ void ShipSalePack::UnlockPlayer() {
     return;
   }
   Drag(false);
-  const auto avatar = static_cast<std::size_t>(id - kFirstShip);
   popup_NewPlayer->animEventCallback = [self = engine::Ref<ShipSalePack>(*this)] {
     if (!self) return;
     self->Drag(true);
     if (self->onBuy) self->onBuy();
   };
-  popup_NewPlayer->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
-                            DataShopPack::SpritePlayer(id), DataShopPack::RankFrame(ComboOffers::ShipRank(id, level)), ShipName(id),
-                            avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{}, id);
+  PackCells::AnnounceShip(*popup_NewPlayer, id, ComboOffers::ShipRank(id, level), listPlayerAvatars);
 }
