@@ -323,6 +323,9 @@ void BuildMapBoard(GameObject& root) {
   ButtonEvents& watchMovie = BoardParts::Button(root, "Btn_WatchMovie", "txt_watchmovie", {-4.1f, -6.1f}, kTouch, board,
                                                 [&board] { board.OnPressedButtonWatchMovie(); }, {2, 0.8f});
   BoardParts::InFrontOf(watchMovie, kMapOrder + 30);
+  ButtonEvents& combo = BoardParts::Button(root, "Btn_Combo", "txt_cards", {4.1f, -6.1f}, kTouch, board,
+                                           [&board] { board.OnPressedButtonOpenCombo(); }, {2, 0.8f});
+  BoardParts::InFrontOf(combo, kMapOrder + 30);
   GameObject& movie = BuildIntroMovie(&root.transform());
   movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
   movie.SetActive(false);

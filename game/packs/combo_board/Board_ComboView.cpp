@@ -43,6 +43,11 @@ BoardID& Board_ComboView::backBoard(ComboBoardKind kind) {
   return foundation::RunState<ComboStatics>().backBoards[kind == ComboBoardKind::Main ? 0 : 1];
 }
 
+bool Board_ComboView::IsHasTrialPack() {
+  const auto ids = TrialManager::GetAllIDShipSalePacks();
+  return std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 1; });
+}
+
 void Board_ComboView::Start() {
   EventDispatcherExtension::RegisterListener(*this, EventID::NewDay, [this](const std::any&) { OnNewDay(); });
 }

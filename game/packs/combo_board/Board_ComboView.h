@@ -63,6 +63,8 @@ class Board_ComboView : public Board {
   engine::Random random;
 
   static BoardID Id(ComboBoardKind kind);
+  // Whether a trial-sale slot holds a ship (nothing asks yet).
+  static bool IsHasTrialPack();
   // The board the main board's back button opens (always the home board).
   static BoardID& backBoard(ComboBoardKind kind);
 

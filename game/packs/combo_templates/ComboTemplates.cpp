@@ -250,7 +250,7 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
   BuildSupplyBuffet(board, root, Section(board, list, "ItemFreeSelect", "", 2));
   BuildFreeSupplies(board, root, Section(board, list, "FreeCards", "txt_free_supplies", -1));
   board.sectionHeights.assign(std::begin(kSectionHeights), std::end(kSectionHeights));
-  Btn(root, "Btn_Back", "txt_back", {0, -8.4f}, board, [&board] { board.OnPressedButtonBack(); }, {3, 1});
+  Btn(root, "Btn_Back", "txt_back", {-3.6f, 7.7f}, board, [&board] { board.OnPressedButtonBack(); }, {2.4f, 0.8f});
   root.SetActive(false);
 }
 

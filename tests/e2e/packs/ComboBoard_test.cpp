@@ -21,7 +21,9 @@
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "engine/services/standins/StandInSettings.h"
+#include "game/campaign/map_board/Board_MapsView.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
@@ -148,6 +150,22 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1) << "stored, for both boards";
   EXPECT_FALSE(Find(kBoard, kBuffet).activeInHierarchy()) << "the bought buffet stays hidden until its tab restarts";
   Screenshot("after_buffet");
+}
+
+TEST_F(ComboBoard, TheMapsComboButtonOpensTheMiniBoardWhoseBackOnlyClosesIt) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_Map"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  auto* map = engine->world().FindObjectOfType<Board_MapsView>();
+  ASSERT_NE(map, nullptr);
+  Tap(Find("Board_Maps", "Btn_Combo"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMiniCombo) << "over the map";
+  EXPECT_FALSE(map->scrollView->EnableScrollView()) << "the map holds still under it";
+  EXPECT_TRUE(Find("Board_MiniCombo", "Scroll/View Port/List/FreeCards").activeInHierarchy()) << "the same tabs as the main board";
+  Screenshot("mini_combo");
+  Tap(Find("Board_MiniCombo", "Btn_Back"));
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "back on the map, nothing else opened";
+  EXPECT_TRUE(map->scrollView->EnableScrollView()) << "its opener's onExit lets the map drag again";
 }
 
 }  // namespace
