@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
+#include "game/online/signin/FirebaseAuthManager.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
@@ -44,6 +45,8 @@ bool HasEnergy() { return Board_PVPView::IsFree() || GameDatas::Energy() >= Boar
 bool Board_PVPView::IsFree() { return GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff); }
 
 // ---- showing ----
+
+void Board_PVPView::Awake() { FirebaseAuthManager::Instance()->InitializeFirebase(); }
 
 void Board_PVPView::OnEnable() {
   GameMode::pvpMode() = PVPMode::Tournament;

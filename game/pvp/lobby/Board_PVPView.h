@@ -44,6 +44,7 @@ class Board_PVPView : public RankOpeningBoard {
   // ---- run time ----
   bool isReadyToPlay = false, isQuiting = false, noPopup = false;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Escape() override;
