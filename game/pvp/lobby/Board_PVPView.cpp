@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
@@ -53,6 +55,7 @@ void Board_PVPView::OnEnable() {
   ShowPanel(PVPMode::Tournament);
   OnSelectMode(PVPMode::Tournament);
   isReadyToPlay = false;
+  ShowMedals();
   StartRoutine(PlayButtonRefresher());
   Refresh();
 }
@@ -70,6 +73,7 @@ void Board_PVPView::Refresh() {
     if (notice) notice->gameObject().SetActive(false);
   if (popupProfile) popupProfile->gameObject().SetActive(false);
   if (popupChooseVersionDatas) popupChooseVersionDatas->gameObject().SetActive(false);
+  if (popupShop) popupShop->gameObject().SetActive(false);
   timeToOut = world().time().time() + kLoadingSeconds;
   SetLoading(true);
   CheckInternet();
@@ -122,6 +126,16 @@ void Board_PVPView::OnPressedButtonBack() {
     return;
   }
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_PVP::backBoard(), LoadBoardMode::Single));
+}
+
+void Board_PVPView::ShowMedals() {
+  if (textMedal) textMedal->SetText(NumberText::Format(GameDatas::ArenaMedal(), "###,###,##0"));
+}
+
+void Board_PVPView::OnPressedButtonShop() {
+  if (!popupShop) return;
+  popupShop->onExit = [this] { ShowMedals(); };
+  popupShop->gameObject().SetActive(true);
 }
 
 void Board_PVPView::OnPressedButtonPVPRewards() {

@@ -25,6 +25,7 @@
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 #include "game/online/signin/SignInWorld_test.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/pvp/match/PVP_Manager.h"
@@ -251,6 +252,21 @@ TEST(PvpLobbyBoard, BackFromAModePanelReturnsToTheTournamentAndStarsShowTheLevel
     EXPECT_EQ(groupsShown, 1);
     EXPECT_EQ(lit, c.stars);
   }
+}
+
+TEST(PvpLobbyBoard, TheMedalShopOpensFromTheLobbyAndItsCloseShowsTheBalance) {
+  LobbyRun run;
+  PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+  run.Open();
+  ASSERT_NE(run.board->popupShop, nullptr);
+  GameDatas::SetArenaMedal(1234567);
+  run.board->OnPressedButtonShop();
+  EXPECT_TRUE(run.board->popupShop->gameObject().activeSelf());
+  run.Frames(30);
+  run.board->popupShop->OnPressedButtonEsc();
+  run.RunUntil([&] { return !run.board->popupShop->gameObject().activeSelf(); });
+  EXPECT_FALSE(run.board->popupShop->gameObject().activeSelf());
+  EXPECT_EQ(run.board->textMedal->text(), "1,234,567");
 }
 
 }  // namespace
