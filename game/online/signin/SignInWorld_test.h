@@ -1,12 +1,14 @@
 #pragma once
 // Test support: a headless run with the platform stand-ins on the given settings (answering
-// without delay unless asked), the network reachable, the games-service wrapper made and
-// started, and frames run until a wait ends.
+// without delay unless asked) and any other files of the data folder the run starts with, the
+// network reachable, the games-service wrapper made and started, and frames run until a wait ends.
 #include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/TempDirectory.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -15,8 +17,10 @@
 #include "game/online/signin/ServiceManager.h"
 
 struct SignInWorld {
-  explicit SignInWorld(const std::string& settings = R"({"signin": {"latencySeconds": 0}})", bool testBuild = false) {
+  explicit SignInWorld(const std::string& settings = R"({"signin": {"latencySeconds": 0}})", bool testBuild = false,
+                       const std::vector<std::pair<std::string, std::string>>& files = {}) {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << settings;
+    for (const auto& [name, text] : files) std::ofstream(data.path() / name) << text;
     engine.emplace(engine::testing::HeadlessOptions(data.path()));
     if (testBuild) world().app().companyName = "Test";
     Reachable(true);

@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
+#include "game/online/signin/FirebaseAuthManager.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
@@ -45,11 +48,14 @@ bool Board_PVPView::IsFree() { return GameDatas::IsProVersion() || Board_Maps::I
 
 // ---- showing ----
 
+void Board_PVPView::Awake() { FirebaseAuthManager::Instance()->InitializeFirebase(); }
+
 void Board_PVPView::OnEnable() {
   GameMode::pvpMode() = PVPMode::Tournament;
   ShowPanel(PVPMode::Tournament);
   OnSelectMode(PVPMode::Tournament);
   isReadyToPlay = false;
+  ShowMedals();
   StartRoutine(PlayButtonRefresher());
   Refresh();
 }
@@ -67,6 +73,7 @@ void Board_PVPView::Refresh() {
     if (notice) notice->gameObject().SetActive(false);
   if (popupProfile) popupProfile->gameObject().SetActive(false);
   if (popupChooseVersionDatas) popupChooseVersionDatas->gameObject().SetActive(false);
+  if (popupShop) popupShop->gameObject().SetActive(false);
   timeToOut = world().time().time() + kLoadingSeconds;
   SetLoading(true);
   CheckInternet();
@@ -119,6 +126,16 @@ void Board_PVPView::OnPressedButtonBack() {
     return;
   }
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_PVP::backBoard(), LoadBoardMode::Single));
+}
+
+void Board_PVPView::ShowMedals() {
+  if (textMedal) textMedal->SetText(NumberText::Format(GameDatas::ArenaMedal(), "###,###,##0"));
+}
+
+void Board_PVPView::OnPressedButtonShop() {
+  if (!popupShop) return;
+  popupShop->onExit = [this] { ShowMedals(); };
+  popupShop->gameObject().SetActive(true);
 }
 
 void Board_PVPView::OnPressedButtonPVPRewards() {

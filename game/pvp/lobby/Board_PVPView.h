@@ -16,6 +16,7 @@
 #include "game/rankings/board/RankOpeningBoard.h"
 #include "game/stage/state/PlayMode.h"
 
+class Arena_Shop;
 class PVP_Manager;
 class PVPMode_Hunter;
 class Popup_PVPRewards;
@@ -40,10 +41,13 @@ class Board_PVPView : public RankOpeningBoard {
   engine::Ref<engine::Transform> parentRankIcons;  // one emblem per rank, in rank order
   engine::Ref<engine::Transform> parentStars;      // one group per star count of the ladder
   engine::Ref<UISlider> sliderProgress;
+  engine::Ref<Arena_Shop> popupShop;    // the medal shop the arena board opens too
+  engine::Ref<engine::TextLabel> textMedal;
 
   // ---- run time ----
   bool isReadyToPlay = false, isQuiting = false, noPopup = false;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Escape() override;
@@ -54,6 +58,8 @@ class Board_PVPView : public RankOpeningBoard {
   void OnPressedButtonPVPModeSolos();
   void OnPressedButtonPVPModeHunters();
   void OnPressedButtonPVPRewards();
+  // The medal shop; once it has closed the board's medal text shows the balance.
+  void OnPressedButtonShop();
   void OnPressedButtonPVPRankings() {}
 
   void Refresh() override;
@@ -73,6 +79,7 @@ class Board_PVPView : public RankOpeningBoard {
   void CheckToPlay();
   void ThrowGetStrongest();
   void LoadSceneGame();
+  void ShowMedals();
   void ShowPanel(PVPMode mode);
   engine::Routine PlayButtonRefresher();
 

@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
-#include "engine/core/TempDirectory.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
-#include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "engine/services/remoteconfig/RemoteConfig.h"
-#include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
@@ -31,6 +24,8 @@
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
+#include "game/online/signin/SignInWorld_test.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/pvp/match/PVP_Manager.h"
@@ -51,45 +46,34 @@ struct Settings {
   int latestVersion = 0;
 };
 
+engine::JsonValue Switches(const Settings& settings) {
+  return {{"ios_pvp_is_open", true}, {"android_pvp_is_open", settings.androidOpen}};
+}
+
+// The stand-ins' settings: sign-in at once, the remote switches as set.
+std::string StandIns(const Settings& settings) {
+  return engine::JsonValue{{"signin", {{"latencySeconds", 0}}},
+                           {"remoteConfig", {{"latencySeconds", 0}, {"failFetch", settings.failFetch}, {"values", Switches(settings)}}}}
+      .dump();
+}
+
 // A home-like scene with the lobby on the embedded database (no rules, as an operator's), the
-// platform stand-ins answering at once, a games service and the remote switches as set.
-struct LobbyRun {
-  explicit LobbyRun(const Settings& settings = {}) {
-    const engine::JsonValue values = {{"ios_pvp_is_open", true}, {"android_pvp_is_open", settings.androidOpen}};
-    std::ofstream(data.path() / engine::StandInSettings::kFileName)
-        << engine::JsonValue{{"signin", {{"latencySeconds", 0}}},
-                             {"remoteConfig", {{"latencySeconds", 0}, {"failFetch", settings.failFetch}, {"values", values}}}}
-               .dump();
-    // Values an earlier run fetched and activated.
-    std::ofstream(data.path() / engine::RemoteConfig::kActiveFile) << values.dump();
-    engine.emplace(engine::testing::HeadlessOptions(data.path()));
-    engine::World& world = engine->world();
-    auto* platform = world.services().Find<engine::PlatformServices>();
-    client = &world.services().Set(std::make_unique<engine::database::Client>(
-        engine::database::OpenBackend({.dataDirectory = data.path(), .verifySession = platform->SessionVerifier()}), world.mainThread(),
-        engine::database::ClientOptions{}));
-    platform->ConnectDatabase(*client);
-    world.services().Find<engine::NetworkReachability>()->SetForced(settings.online ? engine::Reachability::ViaLocalArea
-                                                                                     : engine::Reachability::NotReachable);
+// platform stand-ins answering at once, a games service and the remote switches as set (also
+// activated by an earlier run).
+struct LobbyRun : SignInWorld {
+  explicit LobbyRun(const Settings& settings = {})
+      : SignInWorld(StandIns(settings), false, {{engine::RemoteConfig::kActiveFile, Switches(settings).dump()}}) {
+    client = &world().services().Set(std::make_unique<engine::database::Client>(
+        engine::database::OpenBackend({.dataDirectory = data.path(), .verifySession = platform().SessionVerifier()}),
+        world().mainThread(), engine::database::ClientOptions{}));
+    platform().ConnectDatabase(*client);
+    Reachable(settings.online);
     RegisterHomeTemplates();
     RegisterOnlineTemplates();
     RegisterPvPTemplates();
-    ServiceManager::Create();
     Put("GameConfig", R"({"LastestVersionCode":)" + std::to_string(settings.latestVersion) + "}");
     board = engine::Instantiate(*engine::Resources::Load(Board_PVPView::kTemplate))->GetComponent<Board_PVPView>();
     Frames(2);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine->Frame();
-  }
-  template <class Condition>
-  void RunUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    Frames(5);
   }
   std::string Stored(const std::string& path) {
     const auto read = client->Ref(path).Get();
@@ -121,8 +105,6 @@ struct LobbyRun {
   }
   void Accept(Notice notice) { (board->*notice)->OnPressedButtonConfirm(); }
 
-  engine::TempDirectory data{"pvp-lobby"};
-  std::optional<engine::Engine> engine;
   engine::database::Client* client = nullptr;
   Board_PVPView* board = nullptr;
 };
@@ -270,6 +252,21 @@ TEST(PvpLobbyBoard, BackFromAModePanelReturnsToTheTournamentAndStarsShowTheLevel
     EXPECT_EQ(groupsShown, 1);
     EXPECT_EQ(lit, c.stars);
   }
+}
+
+TEST(PvpLobbyBoard, TheMedalShopOpensFromTheLobbyAndItsCloseShowsTheBalance) {
+  LobbyRun run;
+  PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
+  run.Open();
+  ASSERT_NE(run.board->popupShop, nullptr);
+  GameDatas::SetArenaMedal(1234567);
+  run.board->OnPressedButtonShop();
+  EXPECT_TRUE(run.board->popupShop->gameObject().activeSelf());
+  run.Frames(30);
+  run.board->popupShop->OnPressedButtonEsc();
+  run.RunUntil([&] { return !run.board->popupShop->gameObject().activeSelf(); });
+  EXPECT_FALSE(run.board->popupShop->gameObject().activeSelf());
+  EXPECT_EQ(run.board->textMedal->text(), "1,234,567");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
+#include "game/arena/shop/ArenaShopParts.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/online/boards/OnlineTemplates.h"
@@ -86,6 +88,7 @@ void BuildButtons(GameObject& root, Board_PVPView& view) {
   small("Btn_ModeSolo", "txt_pvp_mode_1", -2.9f, -5.9f, [&view] { view.OnPressedButtonPVPModeSolos(); });
   small("Btn_ModeHunter", "txt_pvp_mode_2", 0, -5.9f, [&view] { view.OnPressedButtonPVPModeHunters(); });
   small("Btn_Rewards", "txt_pvp_rewards", 2.9f, -5.9f, [&view] { view.OnPressedButtonPVPRewards(); });
+  small("Btn_Shop", "txt_arena_shop", -2.9f, -7.1f, [&view] { view.OnPressedButtonShop(); });
   small("Btn_Back", "txt_back", 0, -7.1f, [&view] { view.OnPressedButtonBack(); });
 }
 
@@ -104,6 +107,9 @@ void BuildBoard(GameObject& root) {
   BuildButtons(root, view);
   view.popupPVPRewards = AddRewardsPopup(root);
   view.popupChooseVersionDatas = AddChooseVersionPopup(root);
+  HangarParts::Picture(root, "MedalIcon", "Icon_Medal", {2.6f, 7.3f, 0}, {0.6f, 0.6f}, kOrder + 3);
+  view.textMedal = HangarParts::Label(root, "Medal", {3.7f, 7.3f}, {1.8f, 0.6f}, 4);
+  view.popupShop = ArenaShopParts::Build(root, HangarParts::kPopupOrder + 30);
   RankOpeningParts::Opening(root, view);
   SetTexts(view.popupErrorForceExit, "txt_rankings_error", "txt_pvp_error_desc");
   SetTexts(view.popupMaintanance, "txt_pvp_closed", "txt_pvp_closed_desc");
