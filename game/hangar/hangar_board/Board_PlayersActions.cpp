@@ -31,6 +31,8 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/statics/Gift_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -47,9 +49,7 @@ constexpr std::array<int, 8> kNoGemUnlock = {10005, 10007, 10010, 10012, 10015, 
 constexpr engine::Vector3 kBuyNowAt{3.5f, -1.8f, 0};
 constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
-// What the later subsystems answer, each filled by its owner once built.
-bool IsBeginnerPackOffered() { return false; }    // the beginner pack of Shop_Gifts
-void ShowBeginnerPack() {}                        // the beginner pack's Gift_Pack popup
+bool IsBeginnerPackOffered() { return Shop_Gifts::GetSpecPackIndex(Shop_Gifts::kSpecialPacks - 1) != -1; }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -220,8 +220,13 @@ void Board_PlayersView::PointToSwitch(bool shown) {
   Show(fcSelect, true);
 }
 
+// The beginner pack's popup; its close shows the selected ship again (the pack may have brought it).
 void Board_PlayersView::OnPressedButtonBeginnerOffer() {
-  if (IsBeginnerPackOffered()) ShowBeginnerPack();
+  const auto& show = Gift_Pack::showBeginner();
+  if (!IsBeginnerPackOffered() || !show) return;
+  show(transform(), [self = engine::Ref<Board_PlayersView>(*this)](bool) {
+    if (self && self->selectedId() != 0) self->UnlockRefresh(self->selectedId(), S::GetPlayerLevel(self->selectedId()), false);
+  });
 }
 
 void Board_PlayersView::OnPressedButtonGoBattlePass() {

@@ -6,6 +6,7 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
+#include "game/packs/statics/Gift_Pack.h"
 #include "game/packs/statics/PacksHome.h"
 #include "game/packs/statics/PopupUnder.h"
 
@@ -39,7 +40,19 @@ void ShowSpecialPacks(engine::Transform& board) {
   popup->gameObject().SetActive(true);
 }
 
+void ShowBeginner(engine::Transform& parent, Gift_Pack::Exit exit) {
+  auto* popup = PopupUnder::Component<Gift_PackView>(parent, Gift_PackView::TemplateOf(Gift_PackView::kBeginnerPack).c_str());
+  if (!popup) return;
+  popup->exitEvent = exit;
+  popup->hideEvent = [exit](engine::Transform* shown) {
+    if (shown) shown->gameObject().SetActive(false);
+    if (exit) exit(false);
+  };
+  popup->gameObject().SetActive(true);
+}
+
 void Install() {
+  Gift_Pack::showBeginner() = &ShowBeginner;
   PacksHome::showPremiumGifts() = &ShowPremiumGifts;
   PacksHome::showSpecialPacks() = &ShowSpecialPacks;
 }

@@ -9,6 +9,7 @@ namespace {
 
 struct GiftPackStatics {
   int idShipStarter = 10003;
+  std::function<void(engine::Transform&, Gift_Pack::Exit)> showBeginner;
 };
 
 }  // namespace
@@ -19,3 +20,6 @@ bool Gift_Pack::FirstShowBeginnerEndgame() { return PlayerPreferences::GetInt("F
 void Gift_Pack::SetFirstShowBeginnerEndgame(int value) { PlayerPreferences::SetInt("FirstShowBeginnerEndgame", value); }
 bool Gift_Pack::IsPopPack(int i) { return PlayerPreferences::GetInt("PopPack" + std::to_string(i), 0) == 1; }
 void Gift_Pack::SetIsPopPack(int i, int value) { PlayerPreferences::SetInt("PopPack" + std::to_string(i), value); }
+std::function<void(engine::Transform&, Gift_Pack::Exit)>& Gift_Pack::showBeginner() {
+  return foundation::RunState<GiftPackStatics>().showBeginner;
+}

@@ -3,8 +3,16 @@
 // ship, whose rating the star widgets show unless their scene names another ship, and the
 // first store product of the sold packs, and the results scene's records of the packs it has
 // offered. The popups are Gift_PackView (packs/gift_pack).
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+
 class Gift_Pack {
  public:
+  using Exit = std::function<void(bool)>;
+
   // Special packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
   static constexpr int startIdProduct = 11;
   // The beginner pack's ship, 10003 by default.
@@ -15,4 +23,7 @@ class Gift_Pack {
   // Special pack popup i (0 to 2) was offered at the end of a stage ("PopPack" + i, 1).
   static bool IsPopPack(int i);
   static void SetIsPopPack(int i, int value);
+  // Shows the beginner pack's popup made once under `parent`; `exitEvent` runs when it closes
+  // (true after a grant). Installed with the packs' templates; none: nothing shows.
+  static std::function<void(engine::Transform& parent, Exit exitEvent)>& showBeginner();
 };
