@@ -1,7 +1,7 @@
 #pragma once
 // What the arena board asks of the league, each answered on the main thread by a routine the
-// board hosts. A test may answer them itself; a call left empty is never answered (the
-// loading cover's guard then ends the wait).
+// board hosts. Live() runs the league's own routines (ArenaManager, game/arena/league); a test
+// may answer them itself.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,5 +27,7 @@ struct ArenaBoardLeague {
   std::function<void(engine::Component& host, ArenaUserProfile profile, int count, ResetAnswer)> resetUserStatus;
   // The level's season setup; none without one.
   std::function<void(engine::Component& host, int level, std::function<void(std::optional<ArenaRankSetup>)>)> loadRankSetups;
+
+  static ArenaBoardLeague Live();
 
 };

@@ -39,8 +39,8 @@ void Retext(const engine::Ref<Popup_Notices>& notice, const char* header, const 
 }
 
 // A text line with its coloured mark at its left end (the label's first child).
-engine::TextLabel& MarkedLine(GameObject& parent, const char* name, Vector2 at) {
-  engine::TextLabel& line = HangarParts::Label(parent, name, at, {8, 0.6f}, 4);
+engine::TextLabel& MarkedLine(GameObject& parent, const char* name, Vector2 at, float height) {
+  engine::TextLabel& line = HangarParts::Label(parent, name, at, {8, height}, 3.4f);
   HangarParts::Picture(line.gameObject(), "Mark", "Mark_Line", {-4.1f, 0, 0}, {0.25f, 0.5f}, kOrder + 3);
   return line;
 }
@@ -62,8 +62,8 @@ void Header(GameObject& root, Board_Arena& board) {
   }
   for (int level = 0; level < kLevels; ++level) board.allIconSprites.push_back(engine::Sprite::Named(LevelIcon(level)));
   board.textName = HangarParts::Label(root, "LevelName", {0, 5.05f}, {8, 0.7f}, 5);
-  board.textDesc = &MarkedLine(root, "Desc", {0, 4.35f});
-  board.textRoom = &MarkedLine(root, "Room", {0, 3.75f});
+  board.textDesc = &MarkedLine(root, "Desc", {0, 4.4f}, 0.8f);
+  board.textRoom = &MarkedLine(root, "Room", {0, 3.7f}, 0.5f);
   board.textTime = HangarParts::Label(root, "Time", {0, 3.15f}, {8, 0.6f}, 4);
 }
 

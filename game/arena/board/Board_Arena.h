@@ -68,7 +68,7 @@ class Board_Arena : public RankOpeningBoard {
   engine::Ref<engine::GameObject> parentRankRewards, parentIconUpRank, parentIconDropRank, fxDefeat;
   engine::Ref<engine::Transform> parentAllRanks, parentInfoRewards;
   engine::Ref<engine::SpriteRenderer> iconRankUpRewards1, iconRankUpRewards2, iconRankDropRewards1, iconRankDropRewards2;
-  ArenaBoardLeague league;
+  ArenaBoardLeague league = ArenaBoardLeague::Live();
 
   // ---- run time ----
   int currentLevel = 0;

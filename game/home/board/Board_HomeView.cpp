@@ -212,6 +212,10 @@ void Board_HomeView::OnPressedButtonPvP() {
   Popup_Notices::ComingSoon();
 }
 
+void Board_HomeView::OnPressedButtonArena() {
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardArena, LoadBoardMode::Single));
+}
+
 void Board_HomeView::OnPressedButtonHangar() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
 }

@@ -35,6 +35,8 @@ class Board_HomeView : public Board {
   // The VIP board, returning here.
   void OnPressedButtonVip();
   void OnPressedButtonPvP();
+  // Opens the arena board; its Back leads home.
+  void OnPressedButtonArena();
   void OnPressedButtonSettings();
   // Opens the tech lab, which comes back here.
   void OnPressedButtonTechLab();

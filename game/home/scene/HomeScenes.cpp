@@ -100,7 +100,8 @@ void BuildHomeScene() {
                             {BoardID::BoardObstacle, "Board_Obstacle"},
                             {BoardID::BoardCombo, "Board_Combo"},
                             {BoardID::BoardMiniCombo, "Board_MiniCombo"},
-                            {BoardID::BoardPvP, "Board_PVP"}});
+                            {BoardID::BoardPvP, "Board_PVP"},
+                            {BoardID::BoardArena, "Board_Arena"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

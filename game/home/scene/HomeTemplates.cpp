@@ -47,6 +47,8 @@ void BuildHomeBoard(GameObject& root) {
   badge.SetActive(false);
   board.markLogIn = badge;
   BoardParts::Button(root, "Btn_Vip", "txt_vip", {3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonVip(); }, {1.8f, 0.9f});
+  BoardParts::Button(root, "Btn_Arena", "txt_arena", {-3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonArena(); },
+                     {1.8f, 0.9f});
   BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
                      [&board] { board.OnPressedButtonProfile(); });
   BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });

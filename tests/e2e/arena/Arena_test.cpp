@@ -1,0 +1,167 @@
+// The arena, headless, on the embedded database with its rules, seeded by the operators' tool,
+// the network clock a loopback server on the machine's time: the home board's arena button
+// opens the arena board on its unranked view; Play starts a run of level 0 for 15 energy; the
+// run ends, and back from its results the board places the player in the season's first room;
+// with the room filled by made-up players and the season moved to an hour past its end, the
+// board shows the season's result, pays the prize and moves the player up. Screenshots go into
+// screenshots/ under the working folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/GameScenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/services/http/HttpTestServer_test.h"
+#include "engine/services/http/NetworkReachability.h"
+#include "engine/services/platform/PlatformServices.h"
+#include "game/arena/board/Board_Arena.h"
+#include "game/arena/manager/ArenaManager.h"
+#include "game/arena/records/ArenaPaths.h"
+#include "game/arena/records/ArenaRecords.h"
+#include "game/combat/core/Damager.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/TimeOnline.h"
+#include "game/online/signin/FirebaseAuthManager.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/OnlineRun_test.h"
+#include "tests/e2e/common/ScriptedRun_test.h"
+
+namespace arena_e2e {
+namespace {
+
+using language::LanguageManager;
+
+constexpr int kRunPoints = 1234;  // above every made-up player's score
+
+// An HTTP answer dated now, as the network clock reads it.
+std::optional<std::string> DatedNow(std::string_view) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[64];
+  std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return std::string("HTTP/1.1 200 OK\r\nDate: ") + date + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+class Arena : public e2e::OnlineRun {
+ protected:
+  Arena() : OnlineRun("e2e-arena") {}
+  void SetUp() override {
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
+    Admin({"open", "arena", "1"});
+    Admin({"arena", "seed"});
+    Admin({"config", "set", "LastestVersionCode", "0"});
+    TimeOnline::endpoint = clock.Url("/");
+    std::ofstream(data.path() / "arena.input").close();
+    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "arena.input", 31));
+    engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
+    app::DefineGameScenes();
+    e2e::KeepCalendarShut();
+    e2e::KeepVideoOfferShut();
+    PlayerPreferences::SetInt("TUTORIAL", 6);
+    GameDatas::SetEnergy(40);
+    engine->world().scenes().LoadScene(0);
+    RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  }
+  void TearDown() override { TimeOnline::endpoint = kEndpoint; }
+  void Screenshot(const std::string& name) {
+    Frames(20);
+    e2e::Screenshot(*engine, "arena_" + name);
+  }
+  Board_Arena* Board() { return engine::World::Current().FindObjectOfType<Board_Arena>(); }
+  // Level 0's season moved to one that ended an hour and a minute ago, as the operators could.
+  void EndTheSeason() {
+    const ArenaRankSetup ended = ArenaRankSetup::Starting(DateTime::UtcNow() - std::chrono::minutes(1440 + 61), 1440, 0, 0);
+    std::ofstream(data.path() / "ended.json") << "{\"" << ArenaPaths::RankConfig(0) << "\": " << ToDatabaseJson(ended).dump() << "}";
+    Admin({"seed", (data.path() / "ended.json").string()});
+  }
+
+  static inline const std::string kEndpoint = TimeOnline::endpoint;
+  engine::test::HttpTestServer clock{DatedNow};
+};
+
+TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Arena")->gameObject());
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardArena) << "the home board's arena button opens the arena";
+  Board_Arena* board = Board();
+  ASSERT_NE(board, nullptr);
+  RunUntil([&] { return board->parentOffline->activeSelf(); });
+  ASSERT_TRUE(board->parentOffline->activeSelf()) << "no arena points yet: the unranked view";
+  EXPECT_EQ(ArenaManager::MinUserCount(), 10) << "the arena's settings applied once it was found open";
+  Screenshot("unranked");
+
+  // Play: the level's season read, the pre-fight notice, then the run for 15 energy.
+  Tap(board->transform().Find("Btn_Play")->gameObject());
+  RunUntil([&] { return board->popupGetPower->gameObject().activeSelf(); });
+  ASSERT_TRUE(board->popupGetPower->gameObject().activeSelf());
+  Tap(board->popupGetPower->transform().Find("Btn_Confirm")->gameObject());
+  RunUntil([] { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; });
+  ASSERT_NE(engine::World::Current().FindObjectOfType<Sub_Player>(), nullptr) << "the arena run began";
+  EXPECT_EQ(GameDatas::Energy(), 25);
+  EXPECT_EQ(GameMode::playMode(), PlayMode::Arena);
+  EXPECT_EQ(GameMode::arenaRank(), 0);
+  Frames(150);
+  Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);
+  Frames(300);
+  Screenshot("run");
+
+  // The run ends with its points; its results lead back to the arena board.
+  GP_Datas::arenaPoints() = kRunPoints;
+  Damager hit(1e9f);
+  engine::World::Current().FindObjectOfType<Sub_Player>()->TakeDamage(hit, true);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardReborn; });
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnExitReborn);
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardEndgame; });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
+  const int points = Board_Endgame::arenaPoints();  // the points set and any kill after them
+  EXPECT_GE(points, kRunPoints);
+  EXPECT_EQ(GameDatas::ArenaPoints(), points) << "the run's points are the season's best";
+  engine::GameObject* results = engine->world().Find("Board_Endgame");
+  ASSERT_NE(results, nullptr);
+  Tap(results->transform().Find("Btn_Continue")->gameObject());
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardArena; });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardArena) << "the results land on the arena board";
+  board = Board();
+  RunUntil([&] { return board->parentOnline->activeSelf() && !board->rankLoading->activeSelf(); });
+  ASSERT_TRUE(board->parentOnline->activeSelf()) << "placed in a room with the run's points";
+  const auto* mine = board->parentRanks->GetChild(0)->gameObject().GetComponent<ArenaRankItem>();
+  EXPECT_EQ(mine->id, FirebaseAuthManager::Instance()->user->uid);
+  EXPECT_EQ(mine->textPoints->text(), std::to_string(points));
+  EXPECT_NE(board->textRoom->text().find(": 1 ("), std::string::npos) << board->textRoom->text();
+  EXPECT_EQ(GameDatas::LastArenaPoints(), -1) << "the best is uploaded";
+  RunUntil([&] { return board->textTime->text().rfind(LanguageManager::GetText("txt_end_in"), 0) == 0; });
+  EXPECT_EQ(board->textTime->text().rfind(LanguageManager::GetText("txt_end_in") + ": 23:", 0), 0u) << board->textTime->text();
+  Screenshot("room");
+
+  // Ten more pilots in the room, the season an hour past its end: the result and its prize.
+  Admin({"arena", "users"});
+  EndTheSeason();
+  const int medals = GameDatas::ArenaMedal(), gems = GameDatas::Gems();
+  board->Refresh();
+  RunUntil([&] { return board->parentRewards->gameObject().activeSelf(); });
+  ASSERT_TRUE(board->parentRewards->gameObject().activeSelf()) << "the season's result";
+  EXPECT_EQ(GameDatas::ArenaMedal(), medals + 680) << "first place of level 0";
+  EXPECT_EQ(GameDatas::Gems(), gems + 250);
+  EXPECT_EQ(ArenaManager::MyRank(), 1) << "promoted to level 1";
+  EXPECT_EQ(GameDatas::ArenaPoints(), 0);
+  Frames(120);
+  Screenshot("result");
+}
+
+}  // namespace
+}  // namespace arena_e2e
