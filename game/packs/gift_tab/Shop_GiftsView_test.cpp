@@ -38,7 +38,7 @@ struct TabRun {
 
 TEST(GiftTab, SectionsMoveUpForWhatIsHiddenAboveThem) {
   const struct {
-    int spec, weekly, daily;
+    int special, weekly, daily;
     float weeklyRaise, dailyRaise, height;
   } cases[] = {
       {3, 3, 3, 0, 0, V::kListTop + 3 * V::kSectionHeader + 3 * V::kSpecPitch + 6 * V::kRowPitch},
@@ -47,8 +47,8 @@ TEST(GiftTab, SectionsMoveUpForWhatIsHiddenAboveThem) {
       {1, 2, 0, 2 * V::kSpecPitch, 2 * V::kSpecPitch + V::kRowPitch, V::kListTop + 2 * V::kSectionHeader + V::kSpecPitch + 2 * V::kRowPitch},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.spec) + std::to_string(c.weekly) + std::to_string(c.daily));
-    const V::Layout layout = V::LayoutFor(c.spec, c.weekly, c.daily);
+    SCOPED_TRACE(std::to_string(c.special) + std::to_string(c.weekly) + std::to_string(c.daily));
+    const V::Layout layout = V::LayoutFor(c.special, c.weekly, c.daily);
     EXPECT_FLOAT_EQ(layout.weeklyRaise, c.weeklyRaise);
     EXPECT_FLOAT_EQ(layout.dailyRaise, c.dailyRaise);
     EXPECT_FLOAT_EQ(layout.contentHeight, c.height);
