@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/FaultInjector.h"
+#include "game/arena/manager/ArenaConfig.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/GameDatas.h"
@@ -192,6 +193,61 @@ TEST_F(ArenaLeagueTest, APlayerMissingFromTheSummaryGetsNoPlace) {
   EXPECT_EQ(status.result, -1);
   ASSERT_TRUE(status.profile);
   EXPECT_EQ(status.profile->status, -1);
+}
+
+TEST_F(ArenaLeagueTest, TheOpenSwitchIsReadAsAboveZero) {
+  struct Case {
+    const char* stored;  // nullptr: absent
+    bool read, open;
+  };
+  const Case cases[] = {{"1", true, true}, {"0", true, false}, {"-3", true, false}, {nullptr, false, false}};
+  for (const Case& c : cases) {
+    if (c.stored) {
+      Put(ArenaPaths::IsOpen(), c.stored);
+    } else {
+      Put(ArenaPaths::IsOpen(), "null");
+    }
+    ArenaConfig::IsOpen() = true;
+    auto answer = std::make_shared<std::optional<bool>>();
+    Run([&] { return ArenaManager::LoadRemoteConfigs([answer](bool read) { *answer = read; }); });
+    RunUntil([answer] { return answer->has_value(); });
+    EXPECT_EQ(*answer, std::optional<bool>(c.read)) << (c.stored ? c.stored : "absent");
+    EXPECT_EQ(ArenaConfig::IsOpen(), c.open) << (c.stored ? c.stored : "absent");
+  }
+}
+
+TEST_F(ArenaLeagueTest, ANewPlayerWhoseEveryAdditionFailsGetsNoRoom) {
+  PutSeason(0, 600, 0);
+  faults->Set(ArenaPaths::Room(0, 1), {engine::database::FaultKind::Fail});
+  auto room = std::make_shared<std::optional<int>>();
+  Run([&] {
+    return ArenaManager::SetUserRank(ArenaUserProfile("late", 100, 0, -1, 0, 0), ArenaUserStruct("late", "L", 0, 0, 0, 9),
+                                     [room](int found) { *room = found; });
+  });
+  RunUntil([room] { return room->has_value(); });
+  EXPECT_EQ(*room, std::optional<int>(-1));
+  EXPECT_EQ(StoredJson(ArenaPaths::Rooms(0))["count"], 1);  // the one room it opened, tried again and again
+}
+
+TEST_F(ArenaLeagueTest, TheSeedingWritesTenSeasonsAndPlacesTenPlayers) {
+  auto written = std::make_shared<std::optional<bool>>();
+  Run([&] { return ArenaManager::SetRankSetups([written](bool done) { *written = done; }); });
+  RunUntil([written] { return written->has_value(); });
+  EXPECT_EQ(*written, std::optional<bool>(true));
+  for (int level = 0; level < 10; ++level) {
+    const Json setup = StoredJson(ArenaPaths::RankConfig(level));
+    EXPECT_EQ(setup["seasonStart"], ToDateText(kNow)) << level;
+    EXPECT_EQ(setup["seasonEnd"], ToDateText(kNow.AddSeconds(ArenaManager::SeasonTimes()[level] * 60.0))) << level;
+    EXPECT_EQ(setup["seasonCount"], 0) << level;
+  }
+  auto placed = std::make_shared<std::optional<int>>();
+  Run([&] { return ArenaManager::SetUserRandom([placed](int count) { *placed = count; }); });
+  RunUntil([placed] { return placed->has_value(); });
+  EXPECT_EQ(*placed, std::optional<int>(10));
+  const Json room = StoredJson(ArenaPaths::Room(0, 1));
+  EXPECT_EQ(room["count"], 10);
+  EXPECT_TRUE(room["userList"].contains("user-009"));
+  EXPECT_EQ(StoredJson(ArenaPaths::UserProfile("user-003"))["roomIndex"], 1);
 }
 
 // The league's own writes under the game's rules, by the player "ace", on the real clock (the
