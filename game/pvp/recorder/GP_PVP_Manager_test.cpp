@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "engine/services/database/Snapshot.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
@@ -170,6 +171,34 @@ TEST_F(RecorderTest, TheRankingShowsTheOpponentsAtTheMatchTimeAndHidesUnusedRows
   const PVP::PlayerItemPVP& last = *rows.GetChild(2)->gameObject().GetComponent<PVP::PlayerItemPVP>();
   EXPECT_FALSE(last.playerNameText->richText());
   EXPECT_EQ(last.playerNameText->text(), "<b>Bea</b>");
+}
+
+TEST(MatchListeners, HandTheRoomsChangesToTheirRelaysParsed) {
+  engine::testing::HeadlessEngine headless;
+  std::vector<std::optional<PVP::Room>> rooms;
+  std::vector<engine::OrderedTable<PVP::PlayerScore>> scores;
+  std::vector<PVP::PlayerChat> chats;
+  GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot());  // no subscriber: nothing
+  const int room = GP_PVP_Manager::onRoomChanged().Add([&](const std::optional<PVP::Room>& r) { rooms.push_back(r); });
+  GP_PVP_Manager::onScoreChanged().Add([&](const auto& s) { scores.push_back(s); });
+  GP_PVP_Manager::onMessageChanged().Add([&](const PVP::PlayerChat& c) { chats.push_back(c); });
+  using engine::database::Json;
+  GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot("01234567", Json{{"roomId", "01234567"}, {"max", 2}}));
+  GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot());  // the room was removed
+  GP_PVP_Manager::QueryScore_ValueChanged(
+      engine::database::Snapshot("playerScores", Json{{"a", {{"playerId", "a"}, {"scores", 700}, {"life", 2}}}}));
+  GP_PVP_Manager::QueryScore_ValueChanged(engine::database::Snapshot());  // no scores: nothing changes
+  GP_PVP_Manager::QueryMessage_ValueChanged(engine::database::Snapshot("a", Json{{"playerId", "a"}, {"message", "gg"}}));
+  ASSERT_EQ(rooms.size(), 2u);
+  EXPECT_EQ(rooms[0]->max, 2);
+  EXPECT_FALSE(rooms[1].has_value());
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].Find("a")->scores, 700);
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0].message, "gg");
+  GP_PVP_Manager::onRoomChanged().Remove(room);
+  GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot());
+  EXPECT_EQ(rooms.size(), 2u);
 }
 
 }  // namespace
