@@ -15,9 +15,9 @@
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
 #include "game/pvp/match/PVP_Manager.h"
+#include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
-#include "game/pvp/rules/HunterSeason.h"
 #include "game/pvp/rules/MatchRanking.h"
 #include "game/pvp/rules/SoloRoom.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
@@ -71,7 +71,12 @@ engine::Routine PVP_Endgame::IESortRanks() {
       StartRoutine(SetRankPoints(rankMine));
       break;
     case PVPMode::Hunter:
-      HunterSeason::CountMatch(rankMine);
+      // Only the first place is a hunter's win.
+      if (rankMine > 0) {
+        Board_PVP::SetSeasonDies(Board_PVP::SeasonDies() + 1);
+      } else {
+        Board_PVP::SetSeasonProgress(Board_PVP::SeasonProgress() + 1);
+      }
       StartRoutine(UploadDatas());
       break;
     case PVPMode::Solo:

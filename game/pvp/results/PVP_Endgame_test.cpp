@@ -9,7 +9,7 @@
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
-#include "game/pvp/rules/HunterSeason.h"
+#include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 
@@ -86,8 +86,8 @@ TEST_F(ResultsTest, HunterMatchesCountWinsAndLosses) {
   Settle(Results(100, 3));  // second
   Settle(Results(5000, 3));  // first
   Settle(Results(6000, 3));
-  EXPECT_EQ(HunterSeason::SeasonDies(), 1);
-  EXPECT_EQ(HunterSeason::SeasonProgress(), 2);
+  EXPECT_EQ(Board_PVP::SeasonDies(), 1);
+  EXPECT_EQ(Board_PVP::SeasonProgress(), 2);
   EXPECT_EQ(*PVP_Manager::pvpDatas(), PVP::PlayerPvPDatas{});
 }
 
