@@ -18,6 +18,8 @@
 #include "game/packs/scene/PacksSteps.h"
 #include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
+#include "game/pvp/recorder/RecorderTemplate.h"
+#include "game/pvp/results/PvpResultsTemplate.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/stage/scene/GameScene.h"
@@ -51,6 +53,8 @@ void DefineGameScenes() {
   FillRankSteps();
   RegisterArenaTemplates();
   RegisterPvPTemplates();
+  RegisterMatchDisplayTemplate();
+  RegisterPvpResultsTemplate();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards
   RegisterCrossAdPanel();

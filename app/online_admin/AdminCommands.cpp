@@ -18,6 +18,8 @@
 #include "engine/services/database/ConnectionString.h"
 #include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/PostgresSchema.h"
+#include "engine/runtime/Engine.h"
+#include "game/pvp/bots/MatchBots.h"
 
 namespace online_admin {
 namespace {
@@ -38,7 +40,8 @@ constexpr const char* kUsage =
     "                                   (default root \"arena-datas-test\")\n"
     "  seed FILE.json                   writes each member of the file at its path\n"
     "  rank-users [--stage A-B] [--techlab A-B]\n"
-    "                                   the campaign members whose public profile lies in the bands\n";
+    "                                   the campaign members whose public profile lies in the bands\n"
+    "  pvp-bots [--seed N]              the match bots of every rank's maps: snapshot, progress, record\n";
 
 const std::set<std::string> kConfigKeys{"BackupAvailable", "RestoreAvailable", "LastestVersionCode",
                                         "AllVersionsAreRequiredToUpdate", "AllVersionsAreRemindedToUpdate"};
@@ -202,6 +205,36 @@ int RankUsers(Session& session, const Options& options, std::ostream& out) {
   return 0;
 }
 
+// The match bots, each snapshot made in a scratch device store of a headless run (never a
+// player's), then written with the bot's progress and record.
+int PvpBots(Session& session, const Options& options, std::ostream& out) {
+  const auto& a = options.command;
+  unsigned seed = std::random_device{}();
+  if (a.size() == 3 && a[1] == "--seed" && std::regex_match(a[2], std::regex("[0-9]{1,9}"))) {
+    seed = static_cast<unsigned>(std::stoul(a[2]));
+  } else if (a.size() != 1) {
+    throw UsageFault("pvp-bots takes --seed N");
+  }
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("online_admin-bots-" + std::to_string(std::random_device{}()));
+  std::size_t bots = 0;
+  {
+    engine::EngineOptions headless;
+    headless.headless = true;
+    headless.dataDir = scratch;
+    engine::Engine run(headless);
+    if (options.testBuild) run.world().app().companyName = "Test";
+    std::mt19937 random(seed);
+    for (const MatchBots::Bot& bot : MatchBots::All(random)) {
+      for (const auto& [path, json] : MatchBots::Nodes(bot)) session.Set(path, Json::parse(json));
+      ++bots;
+    }
+  }
+  std::filesystem::remove_all(scratch);
+  out << bots << " bots\n";
+  return 0;
+}
+
 int Run(const Options& options, std::ostream& out) {
   const auto& a = options.command;
   const auto is = [&a](std::initializer_list<const char*> words, std::size_t count) {
@@ -244,6 +277,8 @@ int Run(const Options& options, std::ostream& out) {
     return ArenaAdmin::Run(session, options.testBuild, {a.begin() + 1, a.end()}, out);
   } else if (!a.empty() && a[0] == "rank-users") {
     return RankUsers(session, options, out);
+  } else if (!a.empty() && a[0] == "pvp-bots") {
+    return PvpBots(session, options, out);
   } else if (is({"seed"}, 2)) {
     const Json nodes = ParseJson(ReadFile(a[1]), "\"" + a[1] + "\"");
     if (!nodes.is_object()) throw UsageFault("a seed file holds one object of paths");

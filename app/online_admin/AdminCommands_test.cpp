@@ -6,7 +6,11 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/services/database/Client.h"
+#include "engine/services/database/OpenBackend.h"
+#include "game/pvp/rules/MatchRecord.h"
 
 namespace online_admin {
 namespace {
@@ -24,6 +28,16 @@ class OnlineAdmin : public ::testing::Test {
     std::ostringstream out, err;
     const int code = RunAdminCommand(command, out, err);
     return {code, out.str(), err.str()};
+  }
+
+  // The node as the embedded database holds it, read as an operator.
+  engine::database::Json Stored(const std::string& path) {
+    engine::MainThreadQueue mainThread;
+    engine::database::Client client(engine::database::OpenBackend({folder_.path(), std::nullopt, {}}), mainThread);
+    const auto read = client.Ref(path).Get();
+    while (!read.IsCompleted()) mainThread.Drain();
+    mainThread.Drain();
+    return read.Result().Value();
   }
 
   engine::TempDirectory folder_{"online-admin"};
@@ -75,6 +89,21 @@ TEST_F(OnlineAdmin, RankUsersListsTheCampaignMembersWithinTheBands) {
     EXPECT_EQ(listed.out, c.listed);
   }
   EXPECT_EQ(Run({"rank-users", "--stage", "ten"}).code, 2);
+}
+
+TEST_F(OnlineAdmin, PvpBotsStoreEveryBotsSnapshotProgressAndRecordUnderItsId) {
+  const Answer uploaded = Run({"--test", "pvp-bots", "--seed", "11"});
+  ASSERT_EQ(uploaded.code, 0) << uploaded.err;
+  EXPECT_EQ(uploaded.out, "250 bots\n");
+  const engine::database::Json machines = Stored("pvp-test-datas/data-tournament/rank-9/map-4/data-of-machine");
+  ASSERT_EQ(machines.size(), 5u);
+  const engine::database::Json& bot = machines.at("PVP_Machine_9_4_0");
+  EXPECT_EQ(bot.at("playerId"), "PVP_Machine_9_4_0");
+  EXPECT_TRUE(MatchRecord::IsWellFormed(bot.at("datas").get<std::string>()));
+  EXPECT_EQ(Stored("Data-Users/PVP_Machine_9_4_0/profile/pvpDatas").at("pvpRank"), 9);
+  EXPECT_NE(Stored("Data-Users/PVP_Machine_9_4_0").dump().find("user#940"), std::string::npos);
+  EXPECT_TRUE(Stored("pvp-datas/data-tournament").is_null());  // the test build's root only
+  EXPECT_EQ(Run({"pvp-bots", "--seed", "ten"}).code, 2);
 }
 
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {

@@ -218,6 +218,43 @@ struct PathAccess {
   std::optional<std::string> value;  // none reads
   bool allowed;
 };
+TYPED_TEST(DatabaseRulesContract, MatchProgressAndRecordsGoOnlyUnderTheCallersIdWithWellFormedRecords) {
+  const std::string users = "pvp-datas/data-tournament/rank-0/map-1/data-of-users";
+  const std::string progress = R"({"pvpRank":2,"pvpLevel":1,"pvpPoints":40,"pvpStars":3,"countWin":7,"countLose":5,)"
+                               R"("chainWin":2,"chainLose":0})";
+  const auto record = [](const char* id, const char* datas) {
+    return std::string(R"({"playerId":")") + id + R"(","datas":")" + datas + R"("})";
+  };
+  const struct {
+    const char* caller;
+    std::string path;
+    std::optional<std::string> value;
+    bool allowed;
+  } cases[] = {
+      {"alice", "pvp-datas/data-users/datas/alice", progress, true},
+      {"alice", "pvp-test-datas/data-users/datas/alice", progress, true},
+      {"bob", "pvp-datas/data-users/datas/alice/pvpRank", "9", false},
+      {"alice", "pvp-datas/data-users/datas/alice/pvpRank", "-1", false},
+      {"bob", "pvp-datas/data-users/datas/alice", std::nullopt, true},
+      {"", "pvp-datas/data-users/datas/alice", std::nullopt, false},
+      {"alice", "pvp-datas/data-users/cache/alice", std::nullopt, true},
+      {"bob", "pvp-datas/data-users/cache/alice", std::nullopt, false},
+      {"alice", users + "/alice", record("alice", "0:3,1800:3,4200:3,2900:2,5100:2,5600:0"), true},
+      {"alice", users + "/alice", record("alice", "0:3"), true},
+      {"alice", users + "/alice", record("bob", "0:3,100:3"), false},
+      {"bob", users + "/alice", record("alice", "0:3,100:3"), false},
+      {"alice", users + "/alice", record("alice", "0:3,100:0,200:3"), false},
+      {"alice", users + "/alice", record("alice", "0:3,1e5:3"), false},
+      {"alice", users + "/alice", record("alice", "0:3,100:3,"), false},
+      {"alice", users + "/alice", record("alice", "<b>0:3</b>"), false},
+      {"bob", users, std::nullopt, true},
+      {"alice", users, R"({"bob":{"playerId":"bob","datas":"0:3"}})", false},
+      {"alice", "pvp-datas/data-tournament/rank-0/map-1/data-of-machine/PVP_Machine_0_1_0", record("PVP_Machine_0_1_0", "0:3"),
+       false},
+      {"alice", "Data-Users/PVP_Machine_0_1_0/profile/pvpDatas", progress, false},
+  };
+  for (const auto& c : cases) this->Check(c.caller, c.path, c.value, c.allowed);
+}
 
 TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsSeatAndAFairScore) {
   const std::string root = "rank-datas/rank-campaign-public";

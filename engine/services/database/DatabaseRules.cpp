@@ -139,6 +139,13 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
           if (check.contains("max")) field.max = check.at("max").get<double>();
           if (check.contains("maxLength")) field.maxLength = check.at("maxLength").get<std::size_t>();
           field.equals = TextMember(check, "equals");
+          if (const std::string pattern = TextMember(check, "pattern"); !pattern.empty()) {
+            try {
+              field.pattern.emplace(pattern, std::regex::ECMAScript);
+            } catch (const std::regex_error&) {
+              throw DatabaseError("the rules document's pattern \"" + pattern + "\" is no regular expression");
+            }
+          }
           rule.fields[Path(relative).Text()] = field;
         }
       }
@@ -375,6 +382,7 @@ bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json&
   if (value.is_number() && check.min && value.get<double>() < *check.min) return false;
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;
   if (value.is_string() && check.maxLength && value.get<std::string>().size() > *check.maxLength) return false;
+  if (check.pattern && !(value.is_string() && std::regex_match(value.get<std::string>(), *check.pattern))) return false;
   if (!check.equals.empty() && !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
     return false;
   return true;

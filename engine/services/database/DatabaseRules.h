@@ -17,7 +17,9 @@
 //   limit:    createOnce: {"count": path, "max": path}: the children at count stay at most
 //             the value at max
 //   fields:   {relative path ("" the node itself): {"type": "integer"|"number"|"text"|
-//             "boolean", "min", "max", "maxLength", "equals": "$capture"}}
+//             "boolean", "min", "max", "maxLength", "equals": "$capture", "pattern"}}, where
+//             pattern is a regular expression the whole text must match (keep to classes,
+//             groups, "?", "*" and "{m,n}", which both stores read alike)
 //
 // Ranking rooms. A "rankRoom" rule sits on the node of a week's rooms, whose "count" is the
 // newest room's number and whose "roomList" holds rooms named "room-" and six digits, each a
@@ -49,6 +51,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,7 @@ class DatabaseRules {
     std::optional<double> min, max;
     std::optional<std::size_t> maxLength;
     std::string equals;
+    std::optional<std::regex> pattern;
   };
   struct Rule {
     std::vector<std::string> pattern;

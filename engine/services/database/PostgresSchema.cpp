@@ -7,7 +7,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -259,6 +259,7 @@ BEGIN
   IF t = 'string' AND c ? 'maxLength' AND length(convert_to(p_value #>> '{}', 'UTF8')) > (c->>'maxLength')::integer
     THEN RETURN false; END IF;
   IF c ? 'equals' AND NOT (t = 'string' AND p_value #>> '{}' = p_captures->>(c->>'equals')) THEN RETURN false; END IF;
+  IF c ? 'pattern' AND NOT (t = 'string' AND p_value #>> '{}' ~ ('^(?:' || (c->>'pattern') || ')$')) THEN RETURN false; END IF;
   RETURN true;
 END $$;
 

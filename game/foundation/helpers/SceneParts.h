@@ -4,8 +4,10 @@
 //   GameObject& bar = SceneParts::Child("Bar", root, {0, -8.9f, 0});
 //   SceneParts::Sprite(bar, "Bar_Hp", {3.96f, 0.37f}, 45);
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -26,6 +28,13 @@ inline engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::str
   renderer.SetSize(size);
   renderer.SetSortingOrder(order);
   return renderer;
+}
+
+// The template at `path` built under `parent`, once: nothing when `parent` already holds a
+// child or no template is registered there (a later room's part a build may leave out).
+inline void InstantiateOnce(engine::GameObject& parent, std::string_view path) {
+  if (parent.transform().childCount() > 0) return;
+  if (const engine::Template* source = engine::Resources::TryLoad(path)) engine::Instantiate(*source, &parent.transform());
 }
 
 }  // namespace SceneParts

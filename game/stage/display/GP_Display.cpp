@@ -11,6 +11,7 @@
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyLib.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/rankings/survival/Board_Survival.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -87,6 +88,8 @@ void GP_Display::Start() {
   SetShown(uiBegin, !match);
   SetShown(uiPVP, match);
   SetShown(uiGPPVP, match);
+  // The match's own display (countdown, lives, ranking) comes from its subsystem, by path.
+  if (match && uiGPPVP) SceneParts::InstantiateOnce(*uiGPPVP, "Prefabs/Gameplay/GP_PVP");
   if (textSurvivalTime) textSurvivalTime->SetText("");
   timeSurvival = 0;
   if (match) SetShown(btnPause, false);

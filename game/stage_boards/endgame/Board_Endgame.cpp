@@ -10,6 +10,7 @@
 #include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -199,7 +200,10 @@ int Board_Endgame::StarsEarned() {
 
 void Board_Endgame::OpenBoard() {
   gameObject().SetActive(true);
-  if (parentPvP) parentPvP->SetActive(GameMode::playMode() == PlayMode::PVP);
+  const bool match = GameMode::playMode() == PlayMode::PVP;
+  // The match results come from their subsystem, by path.
+  if (match && parentPvP) SceneParts::InstantiateOnce(*parentPvP, "Boards/Board_Endgame/PVP_Endgame");
+  if (parentPvP) parentPvP->SetActive(match);
   SetRewards();
   ShowResults();
 }

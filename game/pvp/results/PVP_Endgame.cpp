@@ -1,0 +1,214 @@
+#include "game/pvp/results/PVP_Endgame.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/debug/Debug.h"
+#include "engine/services/json/Json.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/helpers/NumberText.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/DataUser.h"
+#include "game/foundation/store/TypeResource.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
+#include "game/pvp/match/PVP_Manager.h"
+#include "game/pvp/lobby_state/Board_PVP.h"
+#include "game/pvp/match/PvpPaths.h"
+#include "game/pvp/recorder/GP_PVP_Manager.h"
+#include "game/pvp/rules/MatchRanking.h"
+#include "game/pvp/rules/SoloRoom.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/ui/sliders/UISlider.h"
+
+using language::LanguageManager;
+using Morvix::Utility::Debug;
+
+namespace {
+
+constexpr float kBeforeSettling = 2;
+constexpr float kPopupStep = 0.5f;
+constexpr float kRoomAnswerSeconds = 30;
+
+std::string MyId() { return DataUser::userID().value_or(""); }
+
+void ShowOnly(const engine::Ref<engine::Transform>& parent, int child) {
+  if (!parent) return;
+  for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject().SetActive(i == child);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool OnlineSolo() { return GameMode::pvpMode() == PVPMode::Solo && GameMode::isPvPOnline(); }
+
+}  // namespace
+
+void PVP_Endgame::OnEnable() {
+  const PVPMode mode = GameMode::pvpMode();
+  SetShown(soloParent, mode == PVPMode::Solo);
+  SetShown(tournamentParent, mode == PVPMode::Tournament);
+  SetShown(hunterParent, mode == PVPMode::Hunter);
+  SetShown(btnBack, false);
+  StartRoutine(IESortRanks());
+}
+
+engine::Routine PVP_Endgame::IESortRanks() {
+  rankFlown_ = PVP_Manager::PvpRank();
+  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife()},
+                                  GP_PVP_Manager::listOpponents(), GP_PVP_Manager::listProfileOpponents(),
+                                  GP_PVP_Manager::index());
+  MatchRanking::Order(ranking);
+  rankMine = MatchRanking::PlaceOf(ranking, MyId());
+  co_await engine::WaitForSeconds{kBeforeSettling};
+  switch (GameMode::pvpMode()) {
+    case PVPMode::Tournament:
+      StartRoutine(SetRankPoints(rankMine));
+      break;
+    case PVPMode::Hunter:
+      // Only the first place is a hunter's win.
+      if (rankMine > 0) {
+        Board_PVP::SetSeasonDies(Board_PVP::SeasonDies() + 1);
+      } else {
+        Board_PVP::SetSeasonProgress(Board_PVP::SeasonProgress() + 1);
+      }
+      StartRoutine(UploadDatas());
+      break;
+    case PVPMode::Solo:
+      StartRoutine(AddBetValues(rankMine));
+      break;
+  }
+}
+
+void PVP_Endgame::ShowRank(const PVP::PlayerPvPDatas& datas) {
+  ShowOnly(parentTournamentRanks, datas.pvpRank);
+  if (textRank) {
+    textRank->SetText(LanguageManager::GetText("txt_pvp_rank_" + std::to_string(datas.pvpRank)) + " " +
+                      MyLibrary::ToRoman(datas.pvpLevel + 1).value_or(""));
+  }
+}
+
+engine::Routine PVP_Endgame::SetRankPoints(int place) {
+  std::optional<PVP::PlayerPvPDatas>& progress = PVP_Manager::pvpDatas();
+  if (!progress) {
+    // Never settle or store a progress that was not loaded: it would replace the stored one.
+    Debug::LogWarning("PVP_Endgame: the match progress is not loaded; nothing is settled");
+    StartRoutine(UploadDatas());
+    co_return;
+  }
+  if (popupReachPoints) popupReachPoints->SetPopup({}, [] {}, true);
+  const auto showStars = [this](const PVP::PlayerPvPDatas& datas) { ShowOnly(parentStars, datas.pvpStars - 1); };
+  const auto showPoints = [this](const PVP::PlayerPvPDatas& datas) {
+    if (slider) slider->SetAmount(static_cast<float>(datas.pvpPoints) / 100);
+  };
+  ShowRank(*progress);
+  showStars(*progress);
+  showPoints(*progress);
+  if (textHeader) textHeader->SetText(MatchProgress::IsTournamentWin(place) ? "You Win" : "You Lose");
+  co_await engine::WaitForSeconds{kPopupStep};
+  const std::vector<MatchProgress::Step> steps = MatchProgress::SettleTournament(*progress, place);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const MatchProgress::Step& step = steps[i];
+    if (step.kind == MatchProgress::Step::Kind::Points) {
+      showPoints(step.datas);
+      if (i + 1 < steps.size()) co_await engine::WaitForSeconds{kPopupStep};
+      continue;
+    }
+    showStars(step.datas);
+    if (step.rankOrLevelChanged) {
+      ShowRank(step.datas);
+      co_await engine::WaitForSeconds{kPopupStep};
+    }
+  }
+  StartRoutine(UploadDatas());
+}
+
+void PVP_Endgame::ShowStakes(const SoloBets::Stakes& stakes) {
+  const auto set = [](const engine::Ref<engine::TextLabel>& label, const char* sprite, const char* sign, int value) {
+    if (label) label->SetText(std::string("<sprite=") + sprite + "> " + sign + NumberText::Format(value, "###,##0"));
+  };
+  set(textWinCoin, "0", "+", stakes.coins);
+  set(textLoseCoin, "0", "-", stakes.coins);
+  set(textWinGem, "1", "+", stakes.gems);
+  set(textLoseGem, "1", "-", stakes.gems);
+  set(textWinMedal, "13", "+", stakes.medals);
+  set(textLoseMedal, "13", "-", stakes.medals);
+}
+
+engine::Routine PVP_Endgame::SettleOnlineRoom() {
+  roomSettled_ = false;
+  roomWinner_.reset();
+  const std::optional<PVP::Room>& room = GP_PVP_Manager::currentRoom();
+  if (!room || !room->roomId || !PvpPaths::IsRoomNumber(*room->roomId)) {
+    roomSettled_ = true;
+    co_return;
+  }
+  auto answer = std::make_shared<std::optional<std::string>>();
+  auto done = std::make_shared<bool>(false);
+  FirebaseDatabaseManager::Instance()->TransactDatabase(
+      PvpPaths::Solo(*room->roomId), [answer](engine::database::Json& node) { return SoloRoom::Settle(node, *answer); },
+      [done](bool) { *done = true; });
+  engine::WaitUntil answered{[done] { return *done; }};
+  co_await answered;
+  roomWinner_ = *answer;
+  roomSettled_ = true;
+}
+
+engine::Routine PVP_Endgame::AddBetValues(int place) {
+  const SoloBets::Stakes stakes = SoloBets::Chosen();
+  ShowStakes(stakes);
+  bool won = place == 0;
+  if (OnlineSolo()) {
+    // The room's own scores decide, settled once for both players.
+    co_await SettleOnlineRoom();
+    won = roomWinner_ && *roomWinner_ == MyId();
+    rankMine = won ? 0 : 1;
+  }
+  if (won) {
+    SoloBets::PayWinner(stakes);
+    if (stakes.coins > 0) EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
+    if (stakes.gems > 0) EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+  }
+  StartRoutine(UploadDatas());
+}
+
+engine::Routine PVP_Endgame::UploadDatas() {
+  SetShown(loading, true);
+  const std::string me = MyId();
+  engine::WaitUntil reachable{[] { return FirebaseDatabaseManager::CanActive(); }};
+  co_await reachable;
+  if (OnlinePaths::IsAccountKey(me)) {
+    // Stored under the rank the match was flown at, where its map's records are drawn from.
+    const std::string recordPath = PvpPaths::TournamentUser(rankFlown_, GameMode::pvpMapIndex(), me);
+    auto written = std::make_shared<bool>(false);
+    FirebaseDatabaseManager::Instance()->UploadDatabase(
+        recordPath, engine::ToJson(PVP::PlayerPlayDatas(me, GP_PVP_Manager::recordDatas())),
+        [written](bool) { *written = true; });
+    engine::WaitUntil recordAnswered{[written] { return *written; }};
+    co_await recordAnswered;
+    while (PVP_Manager::pvpDatas()) {
+      co_await reachable;
+      auto stored = std::make_shared<std::optional<bool>>();
+      const std::string path = PvpPaths::UserDatas(me);
+      FirebaseDatabaseManager::Instance()->UploadDatabase(path, engine::ToJson(*PVP_Manager::pvpDatas()),
+                                                          [stored](bool done) { *stored = done; });
+      engine::WaitUntil progressAnswered{[stored] { return stored->has_value(); }};
+      co_await progressAnswered;
+      Debug::Log("Upload data complete: " + std::string(**stored ? "True" : "False"));
+      Debug::Log("Upload data path: " + path);
+      if (**stored) break;
+    }
+  }
+  uploaded = true;
+  SetShown(loading, false);
+  SetShown(btnBack, true);
+}
+
+void PVP_Endgame::OnPressedButtonBack() {
+  if (auto* board = gameObject().GetComponentInParent<Board_Endgame>(true)) board->OnPressedButtonContinue();
+}

@@ -1,0 +1,66 @@
+#include "game/pvp/results/PvpResultsTemplate.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/foundation/helpers/SceneParts.h"
+#include "game/pvp/results/PVP_Endgame.h"
+#include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kOrder = BoardParts::kPanelOrder + 3;
+constexpr int kRanks = 10;
+constexpr int kMostStars = 5;
+
+// A row of `count` pictures named `sprite` + index, all hidden; the results show one.
+engine::Transform& PictureGroup(GameObject& parent, const char* name, const std::string& sprite, int count,
+                                engine::Vector3 at) {
+  GameObject& group = SceneParts::Child(name, parent, at);
+  for (int i = 0; i < count; ++i) {
+    GameObject& picture = SceneParts::Child(sprite + std::to_string(i), group);
+    SceneParts::Sprite(picture, sprite + std::to_string(i), {1.6f, 1.6f}, kOrder);
+    picture.SetActive(false);
+  }
+  return group.transform();
+}
+
+void BuildResults(GameObject& root) {
+  auto& results = root.AddComponent<PVP_Endgame>();
+  results.tournamentParent = SceneParts::Child("Tournament", root);
+  results.soloParent = SceneParts::Child("Solo", root);
+  results.hunterParent = SceneParts::Child("Hunter", root);
+
+  GameObject& tournament = *results.tournamentParent;
+  results.parentTournamentRanks = PictureGroup(tournament, "Ranks", "Pvp_Rank_", kRanks, {-2.2f, 0.4f, 0});
+  results.parentStars = PictureGroup(tournament, "Stars", "Pvp_Stars_", kMostStars, {1.2f, 0.4f, 0});
+  results.textRank = BoardParts::Text(tournament, "Text_Rank", "", {0, -0.6f});
+  results.textHeader = BoardParts::Text(tournament, "Text_Header", "", {0, 1.4f}, BoardParts::kTitleSize);
+
+  GameObject& solo = *results.soloParent;
+  const struct {
+    engine::Ref<engine::TextLabel>* label;
+    const char* name;
+    engine::Vector2 at;
+  } stakes[] = {{&results.textWinCoin, "Text_WinCoin", {-2, 0.6f}},   {&results.textWinGem, "Text_WinGem", {-2, 0}},
+                {&results.textWinMedal, "Text_WinMedal", {-2, -0.6f}}, {&results.textLoseCoin, "Text_LoseCoin", {2, 0.6f}},
+                {&results.textLoseGem, "Text_LoseGem", {2, 0}},       {&results.textLoseMedal, "Text_LoseMedal", {2, -0.6f}}};
+  for (const auto& stake : stakes) *stake.label = BoardParts::Text(solo, stake.name, "", stake.at, BoardParts::kTextSize, {3.6f, 1});
+
+  GameObject& loading = SceneParts::Child("Loading", root, {0, -2.2f, 0});
+  BoardParts::Text(loading, "Text_Loading", "txt_loading", {0, 0});
+  loading.SetActive(false);
+  results.loading = loading;
+  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", {0, -2.2f}, PhysicsLayers::touchControls,
+                                          results, [&results] { results.OnPressedButtonBack(); });
+  results.btnBack = back.gameObject();
+  results.btnBack->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterPvpResultsTemplate() { engine::Resources::RegisterTemplate(PVP_Endgame::kTemplate, BuildResults); }

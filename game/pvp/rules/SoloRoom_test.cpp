@@ -1,0 +1,96 @@
+#include "game/pvp/rules/SoloRoom.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/services/json/Json.h"
+#include "game/online/access/OnlineTestWorld_test.h"
+#include "game/pvp/match/PvpRecords.h"
+
+namespace {
+
+using engine::database::Json;
+using engine::database::TransactionOutcome;
+
+// A room made by "a", waiting for its second player.
+Json OpenRoom(bool started = false) {
+  PVP::Room room;
+  room.roomId = "01234567";
+  room.master = "a";
+  room.coins = 2000;
+  room.max = 2;
+  room.start = started;
+  room.players["a"] = PVP::Player("a", "Ann", 0, 0, 0, 1, 0, 0, 0);
+  room.playerScores["a"] = PVP::PlayerScore("a", "Ann", 0);
+  room.playerChats["a"] = PVP::PlayerChat("a", "Ann", std::nullopt);
+  return Json::parse(engine::ToJson(room));
+}
+
+TEST(SoloRoom, AJoinAddsTheCallersEntriesOnlyToAnOpenRoom) {
+  Json full = OpenRoom();
+  ASSERT_EQ(SoloRoom::Join(full, "b", "Bo"), TransactionOutcome::Commit);
+  EXPECT_EQ(full["players"]["b"]["playerName"], "Bo");
+  EXPECT_EQ(full["playerScores"]["b"]["life"], 0);
+  EXPECT_TRUE(full["playerChats"]["b"]["message"].is_null());
+  const struct {
+    const char* name;
+    Json room;
+    const char* joiner;
+    TransactionOutcome outcome;
+  } cases[] = {
+      {"full", full, "c", TransactionOutcome::Abort},
+      {"started", OpenRoom(true), "b", TransactionOutcome::Abort},
+      {"the master of a started room", OpenRoom(true), "a", TransactionOutcome::Abort},
+      {"a member again", full, "b", TransactionOutcome::Commit},
+      {"missing", Json(nullptr), "b", TransactionOutcome::Abort},
+      {"not a room", Json{{"players", 3}}, "b", TransactionOutcome::Abort},
+  };
+  for (auto c : cases) {
+    const Json before = c.room;
+    EXPECT_EQ(SoloRoom::Join(c.room, c.joiner, "X"), c.outcome) << c.name;
+    EXPECT_EQ(c.room, before) << c.name;
+  }
+}
+
+TEST(SoloRoom, TheWinnerIsSettledOnceFromTheRoomsScores) {
+  Json room = OpenRoom();
+  SoloRoom::Join(room, "b", "Bo");
+  room["playerScores"]["a"]["scores"] = 9000;
+  room["playerScores"]["a"]["life"] = 0;  // destroyed: behind the player still flying
+  room["playerScores"]["b"]["scores"] = 4000;
+  room["playerScores"]["b"]["life"] = 2;
+  room["playerScores"]["b"]["playerId"] = "a";  // an entry names its player by its key only
+  std::optional<std::string> winner;
+  ASSERT_EQ(SoloRoom::Settle(room, winner), TransactionOutcome::Commit);
+  EXPECT_EQ(winner, "b");
+  EXPECT_EQ(room["winner"], "b");
+  room["playerScores"]["a"]["life"] = 3;
+  EXPECT_EQ(SoloRoom::Settle(room, winner), TransactionOutcome::Abort);  // settled: read only
+  EXPECT_EQ(winner, "b");
+  Json missing;
+  EXPECT_EQ(SoloRoom::Settle(missing, winner), TransactionOutcome::Abort);
+  EXPECT_FALSE(winner);
+}
+
+TEST(SoloRoom, RacingClientsJoinOneAtATimeAndSettleOneWinner) {
+  OnlineTestWorld online;
+  const std::string path = "pvp-datas/data-solos/01234567";
+  online.Put(path, OpenRoom().dump());
+  auto room = online.client->Ref(path);
+  auto joinB = room.RunTransaction([](Json& node) { return SoloRoom::Join(node, "b", "Bo"); });
+  auto joinC = room.RunTransaction([](Json& node) { return SoloRoom::Join(node, "c", "Cy"); });
+  online.RunUntil([&] { return joinB.IsCompleted() && joinC.IsCompleted(); });
+  EXPECT_NE(joinB.Result().committed, joinC.Result().committed);
+  const Json stored = Json::parse(online.Stored(path));
+  EXPECT_EQ(stored["players"].size(), 2u);
+
+  std::optional<std::string> first, second;
+  auto settleA = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, first); });
+  auto settleB = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, second); });
+  online.RunUntil([&] { return settleA.IsCompleted() && settleB.IsCompleted(); });
+  EXPECT_NE(settleA.Result().committed, settleB.Result().committed);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(Json::parse(online.Stored(path))["winner"], *first);
+}
+
+}  // namespace
