@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/GameScenes.h"
 #include "engine/core/DeviceClock.h"
@@ -30,6 +29,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "engine/core/Time.h"
 #include "game/combat/core/Damager.h"
@@ -81,14 +81,8 @@ class Shop : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->Frame();
   }
-  // Frames until done, for at most two seconds: the store answers from its own thread.
-  void FramesUntil(const std::function<bool()>& done) {
-    const auto until = steady_clock::now() + seconds(2);
-    while (!done() && steady_clock::now() < until) {
-      engine->Frame();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
-  }
+  // Frames until done: the store answers from its own thread.
+  void FramesUntil(const std::function<bool()>& done) { engine::testing::FramesUntil(*engine, done); }
   void Tap(const engine::GameObject& target) {
     const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
     engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
