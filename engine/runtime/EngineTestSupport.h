@@ -1,7 +1,11 @@
 #pragma once
-// Test helpers: a headless engine at 60 frames per second and a component that records the
-// lifecycle calls it receives; with them the render helpers' MakeMainCamera.
+// Test helpers: a headless engine at 60 frames per second, frames run until another thread's
+// answer is in, and a component that records the lifecycle calls it receives; with them the
+// render helpers' MakeMainCamera.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/TempDirectory.h"
@@ -27,6 +31,22 @@ struct HeadlessEngine {
     for (int i = 0; i < n; ++i) engine.Frame();
   }
 };
+
+// How long a test waits, in real time, for an answer a service posts from its own thread: long
+// enough for a loaded machine or a sanitizer build, since a passing test stops waiting as soon
+// as the answer is in.
+inline constexpr std::chrono::seconds kThreadAnswerWait{30};
+
+// Frames, a millisecond apart, until done() or kThreadAnswerWait has passed; whether done.
+inline bool FramesUntil(Engine& engine, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + kThreadAnswerWait;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 // Appends "<name>.<call>" to a shared log for each lifecycle call.
 class Recorder : public Component {

@@ -69,7 +69,7 @@ TEST(InAppStore, APurchaseKilledBeforeItWasGrantedComesBackUntilConfirmed) {
     GameRun killed(data, "success");
     killed.store.Purchase("zentrel.gems.reborn2", [](const PurchaseResult&) { FAIL() << "the run was killed first"; });
     // The store records the purchase and posts its answer; the game is killed before it runs.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);  // a loaded machine
     while (killed.mainThread.Empty() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_FALSE(killed.mainThread.Empty());

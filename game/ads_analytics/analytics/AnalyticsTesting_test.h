@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/DeviceClock.h"
@@ -37,16 +36,8 @@ class AnalyticsRun {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_.Frame();
   }
-  // Frames until done() holds, for at most two seconds: the services answer from their threads.
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine_.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  // Frames until done() holds: the services answer from their threads.
+  bool Pump(const std::function<bool()>& done) { return engine::testing::FramesUntil(engine_, done); }
 
   // What the log holds after this frame, each line without its time; `channel` filters.
   std::vector<engine::JsonValue> Events(const std::string& channel = "") {

@@ -27,15 +27,11 @@ class SwitchRun {
   void SetOnline(bool online) {
     reachability_->SetForced(online ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable);
   }
-  // Starts a load and runs frames until it answers (at most two seconds); none when it did not.
+  // Starts a load and runs frames until it answers; none when it did not.
   std::optional<bool> Load() {
     std::optional<bool> answer;
     manager_->LoadRemoteConfigs([&](bool loaded) { answer = loaded; });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!answer && std::chrono::steady_clock::now() < until) {
-      engine_.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    engine::testing::FramesUntil(engine_, [&] { return answer.has_value(); });
     return answer;
   }
   // Lets the activation started by a load finish.

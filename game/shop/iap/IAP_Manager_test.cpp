@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <optional>
 
 #include "engine/core/TempDirectory.h"
@@ -65,14 +63,8 @@ class StoreRun {
     return answer;
   }
 
-  // Frames until done, for at most two seconds: the store answers from its own thread.
-  void Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      engine_.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  // Frames until done: the store answers from its own thread.
+  void Pump(const std::function<bool()>& done) { engine::testing::FramesUntil(engine_, done); }
 
  private:
   static engine::EngineOptions Options(const engine::TempDirectory& data, const char* outcome) {

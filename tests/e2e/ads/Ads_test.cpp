@@ -7,11 +7,9 @@
 // Screenshots named "ads_" + name.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/GameScenes.h"
@@ -19,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/analytics/AnalyticsLog.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "engine/services/standins/JsonLinesLog.h"
@@ -70,15 +69,8 @@ class AdsRun : public ::testing::Test {
   void RunTo(int last) {
     while (engine->framesRun() < last) engine->Frame();
   }
-  // Frames with time for the ad network's thread, until done() or two seconds.
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      engine->Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  // Frames with time for the ad network's thread, until done().
+  bool Pump(const std::function<bool()>& done) { return engine::testing::FramesUntil(*engine, done); }
   std::vector<std::string> Names(const std::string& channel) {
     engine->Frame();
     std::vector<std::string> names;

@@ -4,11 +4,9 @@
 // of the current frame into screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
@@ -16,6 +14,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/DailyReset.h"
@@ -57,14 +56,7 @@ inline void KeepVideoOfferShut() {
   MyLibrary::SetTimeNowLocalTime(Shop_Gifts::kDailyKey);
 }
 
-// Frames until done, for at most two seconds of real time (the store answers from its own thread).
-inline void FramesUntil(engine::Engine& engine, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!done() && std::chrono::steady_clock::now() < until) {
-    engine.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
+using engine::testing::FramesUntil;  // the store answers from its own thread
 
 // A finger pressed on the object's position for 3 frames, then `settle` frames after the release.
 inline void TapObject(engine::Engine& engine, const engine::GameObject& target, int settle = 20) {

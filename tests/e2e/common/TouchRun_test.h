@@ -4,13 +4,11 @@
 // the home board (no calendar or video offer over it), frames, taps and lookups.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/GameScenes.h"
 #include "engine/core/DeviceClock.h"
@@ -20,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -62,14 +61,8 @@ class TouchRun : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine->Frame();
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
-  // Frames until done, for at most two seconds: the store answers from its own thread.
-  void FramesUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      engine->Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  // Frames until done: the store answers from its own thread.
+  void FramesUntil(const std::function<bool()>& done) { engine::testing::FramesUntil(*engine, done); }
   void Tap(const engine::GameObject& target) {
     const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
     engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));

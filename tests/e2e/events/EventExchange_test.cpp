@@ -84,12 +84,8 @@ TEST_F(EventExchange, AWeekIntoTheEventTheBoardOffersMoreCoinsByItselfOnce) {
   RunTo(kPackTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardEvent1);
   Screenshot("exchange_buymore");
-  // The store answers from its own thread: frames run, a little apart, until it has.
   RunTo(kPackTap + 4);
-  while (GameDatas::CoinEvent1() == 100 && engine->framesRun() < kBackAgain - 10) {
-    engine->Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  RunUntilBefore(kBackAgain - 10, [] { return GameDatas::CoinEvent1() != 100; });
   EXPECT_EQ(GameDatas::CoinEvent1(), 100 + 900) << "the first pack's coins";
   RunTo(kBackAgain - 10);
   Screenshot("exchange_pack_bought");
