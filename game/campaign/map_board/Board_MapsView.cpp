@@ -16,6 +16,7 @@
 #include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/GamePlayMovie.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
@@ -25,6 +26,8 @@
 using Astrapod::Gameplay::GP_Tutorials;
 
 namespace {
+
+constexpr int kUnlockZonePack = 1;  // the special pack a newly unlocked zone switches on
 
 void SetScroll(const engine::Ref<Quorlan::ScrollView>& view, bool on) {
   if (view) view->SetEnableScrollView(on);
@@ -224,6 +227,7 @@ void Board_MapsView::CallbackFotification(bool t, bool exit) {
     if (zoneIndex < static_cast<int>(zones.size()) && zones[zoneIndex]) zones[zoneIndex]->Unlock();
     const int zone = Stage_Datas::ZoneUnlocked() + 1;
     Stage_Datas::SetZoneUnlocked(zone);
+    Shop_Gifts::ActiveSpecPack(kUnlockZonePack);
     int target = Stage_Datas::StageTarget();
     if (target < zone * 10) {
       Stage_Datas::SetStageTarget(target + 1);

@@ -9,6 +9,7 @@
 #include "game/campaign/maps/Bonus_Get_Datas.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(FotificationTest, HintsNameTheNextStageToWinAndNeverNegativeStars) {
   EXPECT_EQ(popup->textCondition2->text(), "Collect 6 more <sprite=3>");
 }
 
-TEST_F(FotificationTest, AClaimPaysTheGateOnceAndTheMapOpensTheNextZone) {
+TEST_F(FotificationTest, AClaimPaysTheGateOnceAndTheMapOpensTheNextZoneWithItsPack) {
   auto& map = engine::GameObject::Create("Map").AddComponent<Board_MapsView>();
   Progress(9, true, 12);
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems();
@@ -80,6 +81,8 @@ TEST_F(FotificationTest, AClaimPaysTheGateOnceAndTheMapOpensTheNextZone) {
   popup->OnPressedButtonClaim();
   popup->OnPressedButtonBack();
   EXPECT_EQ(reports, 1);
+  EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(1), 1) << "the new zone brings its pack";
+  EXPECT_FALSE(Shop_Gifts::IsTimeSpecExpired(1));
   EXPECT_EQ(GameDatas::Coins(), coins + 15000);
   EXPECT_EQ(GameDatas::Gems(), gems + 600);
   EXPECT_EQ(Stage_Datas::ZoneUnlocked(), 1);

@@ -12,8 +12,10 @@
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
+#include "game/packs/statics/PacksHome.h"
 #include "game/packs/statics/Popup_WeekSales.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
@@ -64,7 +66,9 @@ void Home_LoaderView::OpenDefaultBoard() {
 
 void Home_LoaderView::CheckSpecPopup() {
   if (!std::exchange(Home_Loader::isFromStage(), false)) return;
-  if (const Popup_WeekSales::Opener& show = Popup_WeekSales::showAfterStage()) show(transform());
+  if (!PacksHome::IsDueAfterStage(Board_Endgame::EndgameCountPerSeason())) return;
+  if (const PacksHome::Show& special = PacksHome::showSpecialPacks(); special && special(transform())) return;
+  if (const Popup_WeekSales::Opener& weekly = Popup_WeekSales::showAfterStage()) weekly(transform());
 }
 
 engine::Routine Home_LoaderView::CheckDaily() {

@@ -23,6 +23,7 @@ class Home_LoaderView : public engine::Component {
   void RouteTutorial();
   void MakeMenuAndShopData();
   void OpenDefaultBoard();
-  // After a stage: the weekly sales popup, when its opener is installed and it is due.
+  // Back from a stage whose season end count is 1, 3 or a multiple of 5: the first special
+  // pack due, else the weekly sales popup (each when its opener is installed).
   void CheckSpecPopup();
 };

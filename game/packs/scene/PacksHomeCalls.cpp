@@ -1,25 +1,32 @@
 #include "game/packs/scene/PacksHomeCalls.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
+#include "game/packs/scene/PacksResultCalls.h"
 #include "game/packs/statics/Gift_Pack.h"
 #include "game/packs/statics/PacksHome.h"
 #include "game/packs/statics/PopupUnder.h"
 
 namespace PacksHomeCalls {
 
-void ShowPremiumGifts(engine::Transform& board) {
+bool ShowPremiumGifts(engine::Transform& board) {
   if (GameDatas::IsProVersion() && !GameDatas::IsCollectPremiumDailyGift()) {
-    if (auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(board, Popup_PremiumDailyRewards::kTemplate)) gift->SetPopup({});
-    return;
+    auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(board, Popup_PremiumDailyRewards::kTemplate);
+    if (gift) gift->SetPopup({});
+    return gift != nullptr;
   }
   const bool ended = !GameDatas::IsProVersion() && !GameDatas::IsProVersionActived();
-  if (!ended || !GameDatas::IsPremiumTag()) return;
-  if (auto* notice = PopupUnder::Component<Popup_PremiumExpired>(board, Popup_PremiumExpired::kTemplate)) notice->SetPopup({});
+  if (!ended || !GameDatas::IsPremiumTag()) return false;
+  auto* notice = PopupUnder::Component<Popup_PremiumExpired>(board, Popup_PremiumExpired::kTemplate);
+  if (notice) notice->SetPopup({});
+  return notice != nullptr;
 }
 
 int DueSpecialPack() {
@@ -28,31 +35,41 @@ int DueSpecialPack() {
   return -1;
 }
 
-void ShowSpecialPacks(engine::Transform& board) {
+bool ShowSpecialPacks(engine::Transform& board) {
   const int pack = DueSpecialPack();
-  if (pack < 0) return;
+  if (pack < 0) return false;
+  // One special pack popup at a time: back from a stage, the home board's chain may have
+  // opened it before the loader asks.
+  if (engine::World::Current().FindObjectOfType<Gift_PackView>()) return true;
   auto* popup = PopupUnder::Component<Gift_PackView>(board, Gift_PackView::TemplateOf(pack).c_str());
-  if (!popup) return;
+  if (!popup) return false;
   popup->exitEvent = {};
   popup->hideEvent = [](engine::Transform* shown) {
     if (shown) shown->gameObject().SetActive(false);
   };
   popup->gameObject().SetActive(true);
+  return true;
 }
 
-void ShowBeginner(engine::Transform& parent, Gift_Pack::Exit exit) {
-  auto* popup = PopupUnder::Component<Gift_PackView>(parent, Gift_PackView::TemplateOf(Gift_PackView::kBeginnerPack).c_str());
-  if (!popup) return;
+bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, Gift_Pack::Exit exit) {
+  auto* popup = PopupUnder::Component<Gift_PackView>(parent, Gift_PackView::TemplateOf(pack).c_str());
+  if (!popup) return false;
   popup->exitEvent = exit;
   popup->hideEvent = [exit](engine::Transform* shown) {
     if (shown) shown->gameObject().SetActive(false);
     if (exit) exit(false);
   };
   popup->gameObject().SetActive(true);
+  return true;
+}
+
+void ShowBeginner(engine::Transform& parent, Gift_Pack::Exit exit) {
+  ShowPackTellingItsCloser(parent, Gift_PackView::kBeginnerPack, std::move(exit));
 }
 
 void Install() {
   Gift_Pack::showBeginner() = &ShowBeginner;
+  Gift_Pack::showAfterResult() = &PacksResultCalls::ShowAfterResult;
   PacksHome::showPremiumGifts() = &ShowPremiumGifts;
   PacksHome::showSpecialPacks() = &ShowSpecialPacks;
 }

@@ -9,10 +9,14 @@
 
 namespace PacksHomeCalls {
 
-void ShowPremiumGifts(engine::Transform& board);
+// Each answers whether it showed a popup.
+bool ShowPremiumGifts(engine::Transform& board);
 // The special pack the chain opens now; -1 none.
 int DueSpecialPack();
-void ShowSpecialPacks(engine::Transform& board);
+bool ShowSpecialPacks(engine::Transform& board);
+// Special pack `pack`'s popup made once under `parent`, shown; `exit` runs however it closes
+// (true after a grant or at the end of the offer). False without its template.
+bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, std::function<void(bool)> exit);
 // The beginner pack's popup under the hangar board, which refreshes its ship when it closes.
 void ShowBeginner(engine::Transform& parent, std::function<void(bool)> exit);
 void Install();

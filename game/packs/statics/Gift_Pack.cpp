@@ -10,6 +10,7 @@ namespace {
 struct GiftPackStatics {
   int idShipStarter = 10003;
   std::function<void(engine::Transform&, Gift_Pack::Exit)> showBeginner;
+  Gift_Pack::AfterResult showAfterResult;
 };
 
 }  // namespace
@@ -23,3 +24,4 @@ void Gift_Pack::SetIsPopPack(int i, int value) { PlayerPreferences::SetInt("PopP
 std::function<void(engine::Transform&, Gift_Pack::Exit)>& Gift_Pack::showBeginner() {
   return foundation::RunState<GiftPackStatics>().showBeginner;
 }
+Gift_Pack::AfterResult& Gift_Pack::showAfterResult() { return foundation::RunState<GiftPackStatics>().showAfterResult; }

@@ -26,4 +26,8 @@ class Gift_Pack {
   // Shows the beginner pack's popup made once under `parent`; `exitEvent` runs when it closes
   // (true after a grant). Installed with the packs' templates; none: nothing shows.
   static std::function<void(engine::Transform& parent, Exit exitEvent)>& showBeginner();
+  // Before the results of a won stage: switches on the special pack the win brings and shows
+  // its popup under `loader`; answers whether it did. `closed` runs when the popup closes.
+  using AfterResult = std::function<bool(engine::Transform& loader, std::function<void()> closed)>;
+  static AfterResult& showAfterResult();
 };

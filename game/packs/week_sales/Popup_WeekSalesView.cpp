@@ -14,7 +14,6 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/catalogue/Shop_Pack.h"
-#include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -41,10 +40,7 @@ Shop_Pack Swapped(const Shop_Pack& bundle, int idPack, int idProduct) {
 
 }  // namespace
 
-bool Popup_WeekSalesView::IsDueAfterStage(int count) { return count == 1 || count == 3 || (count > 0 && count % 5 == 0); }
-
 void Popup_WeekSalesView::ShowOver(engine::Transform& loader) {
-  if (!IsDueAfterStage(Board_Endgame::EndgameCountPerSeason())) return;
   Shop_Gifts::CheckWeeklyReset();
   bool offered = false;
   for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s) offered = offered || Shop_Gifts::GetWeeklyPackIndex(s) != -1;

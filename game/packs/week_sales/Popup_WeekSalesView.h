@@ -42,10 +42,8 @@ class Popup_WeekSalesView : public engine::Component, public Popup_WeekSales {
   int countPacks = 0;
   engine::Random random;
 
-  // Whether the loader shows the popup after a stage whose end count in the season is `count`.
-  static bool IsDueAfterStage(int count);
-  // After a stage that is due: creates the popup once under the loader and shows it when a
-  // weekly pack is on offer and today is not hidden.
+  // After a stage that is due (the loader checks): creates the popup once under the loader and
+  // shows it when a weekly pack is on offer and today is not hidden.
   static void ShowOver(engine::Transform& loader);
 
   void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/statics/PacksHome.h"
 #include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
@@ -24,7 +25,7 @@ TEST(WeekSalesDue, AfterTheFirstThirdAndEveryFifthStageEnd) {
   };
   for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, false}, Case{5, true}, Case{6, false},
                         Case{15, true}}) {
-    EXPECT_EQ(Popup_WeekSalesView::IsDueAfterStage(c.count), c.due) << c.count;
+    EXPECT_EQ(PacksHome::IsDueAfterStage(c.count), c.due) << c.count;
   }
 }
 

@@ -15,10 +15,14 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/rankings/results/RankingResults.h"
 #include "game/home/hub/Home_Loader.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/packs/statics/PopupUnder.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/setup/GP_Setup.h"
@@ -32,6 +36,8 @@
 #include "game/upgrades/talents/Board_Talents.h"
 
 namespace {
+
+constexpr float kSecondsPerDay = 86400;
 
 struct HandOff {
   bool victory = false;
@@ -206,6 +212,19 @@ void Board_Endgame::OpenBoard() {
   if (parentPvP) parentPvP->SetActive(match);
   SetRewards();
   ShowResults();
+  ShowPremiumTrial();
+}
+
+void Board_Endgame::ShowPremiumTrial() {
+  if (!victory() || Shop_Gifts::TimePremiumFreeLanguage() > 0) return;
+  auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(transform(), Popup_PremiumDailyRewards::kTrialTemplate);
+  if (!gift) return;
+  gift->SetDayTrial(gift->dayTrial);
+  gift->SetPopup([gift = engine::Ref<Popup_PremiumDailyRewards>(gift)] {
+    if (!gift || !gift->claimed) return;
+    Shop_Gifts::SetTimePremiumFreeLanguage(static_cast<float>(gift->dayTrial) * kSecondsPerDay);
+    MyLibrary::SetTimeNowLocalTime(Shop_Gifts::kTrialStampKey);
+  });
 }
 
 void Board_Endgame::CloseBoard() { gameObject().SetActive(false); }

@@ -110,6 +110,9 @@ class Board_Endgame : public Board {
 
  private:
   void ShowResults();
+  // After a win while no premium trial was recorded: the trial copy of the premium daily gift;
+  // its claim records the trial's length and start ("TimePremiumFreeLanguage").
+  void ShowPremiumTrial();
   void Leave(bool isContinue);
   // Where the later systems take the run in (battle passes, quests, event coins, ranking).
   void ReportRunToMetaGame();

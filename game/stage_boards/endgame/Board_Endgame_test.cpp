@@ -13,6 +13,9 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/packs/scene/GiftShopTemplates.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -110,6 +113,33 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
   EXPECT_FALSE(Stage_Datas::IsNotStrongest());  // no stronger-ship advice after a win
   EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
+}
+
+TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {
+  RegisterGiftShopTemplates();
+  const auto trialShown = [this] {
+    engine::Transform* made = board->transform().Find("Popup_PremiumDailyCollect(ENGLISH)");
+    return made && made->gameObject().activeSelf() ? made->gameObject().GetComponent<Popup_PremiumDailyRewards>() : nullptr;
+  };
+  Board_Endgame::victory() = false;
+  board->OpenBoard();
+  EXPECT_EQ(trialShown(), nullptr) << "a defeat";
+
+  Board_Endgame::victory() = true;
+  board->OpenBoard();
+  Popup_PremiumDailyRewards* gift = trialShown();
+  ASSERT_NE(gift, nullptr);
+  gift->OffBoard();
+  EXPECT_EQ(Shop_Gifts::TimePremiumFreeLanguage(), 0) << "closed without a claim";
+
+  board->OpenBoard();
+  ASSERT_EQ(trialShown(), gift) << "offered again";
+  gift->OnPressedButtonClaim();
+  gift->OffBoard();
+  EXPECT_EQ(Shop_Gifts::TimePremiumFreeLanguage(), 3 * 86400.f);
+  EXPECT_TRUE(GameDatas::IsProVersion());
+  board->OpenBoard();
+  EXPECT_EQ(trialShown(), nullptr) << "the trial comes once";
 }
 
 TEST_F(ResultsBoard, AWonStageMultipliesItsEventCoinsInADoublePeriodAndWithTheCombo) {

@@ -1,5 +1,6 @@
 // The weekly sales popup, headless, on a fresh data folder: back home from a stage that is the
-// season's first stage end, the home scene shows the week's packs; weekly bundle 3 is bought
+// season's first stage end, the home scene shows the week's packs, unless a special pack is due,
+// whose popup shows instead (once, on the home board or the map); weekly bundle 3 is bought
 // through the store stand-in with its first random slot set (its device becomes drone cards),
 // it leaves the week's offer, its rewards show on a cover (gems first), and closing the cover
 // adds the product's 60 VIP points. Screenshots go into screenshots/ under the working folder.
@@ -21,10 +22,12 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/hub/Home_Loader.h"
+#include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/week_sales/Popup_WeekSalesView.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
+#include "game/ui/boards/BoardID.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
 namespace packs_e2e {
@@ -36,7 +39,8 @@ constexpr int kBundle = 3, kProduct = 17;
 
 class WeekSales : public ::testing::Test {
  protected:
-  void Launch(bool fromStage, int stageEnds) {
+  // `specialPack` (-1 none) is switched on first; the results board sends the player to `landing`.
+  void Launch(bool fromStage, int stageEnds, int specialPack = -1, BoardID landing = BoardID::BoardHome) {
     std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     std::ofstream(data.path() / "week.input").close();
     engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "week.input", 29));
@@ -51,6 +55,8 @@ class WeekSales : public ::testing::Test {
     Shop_Gifts::CheckWeeklyReset();
     PlayerPreferences::SetInt("WeeklyPackIndex0", kBundle);
     PlayerPreferences::SetInt("SlotRandom1_" + std::to_string(kProduct), 1);
+    if (specialPack >= 0) Shop_Gifts::ActiveSpecPack(specialPack);
+    Home_Loader::defaultBoard() = landing;
     engine->world().scenes().LoadScene(0);
     Frames(320);
   }
@@ -84,6 +90,19 @@ TEST_F(WeekSales, OnlyAStageEndOfTheRightCountBringsThePopup) {
     Launch(c.fromStage, c.stageEnds);
     EXPECT_EQ(Shown() != nullptr, c.shown) << (c.fromStage ? "back from stage end " : "not from a stage, ") << c.stageEnds;
   }
+}
+
+TEST_F(WeekSales, ASpecialPackDueAfterAStageShowsInsteadOnceWhereverThePlayerLands) {
+  for (const BoardID landing : {BoardID::BoardHome, BoardID::BoardMaps}) {
+    SCOPED_TRACE(static_cast<int>(landing));
+    engine.reset();
+    Launch(true, 1, 0, landing);
+    const auto shown = engine->world().FindObjectsOfType<Gift_PackView>();
+    ASSERT_EQ(shown.size(), 1u) << "one special pack popup";
+    EXPECT_EQ(shown.front()->packIndex, 0);
+    EXPECT_EQ(Shown(), nullptr) << "the week's packs wait";
+  }
+  e2e::Screenshot(*engine, "packs_special_after_stage");
 }
 
 TEST_F(WeekSales, ABoughtWeeklyPackIsGrantedAndItsPointsComeWithTheCover) {
