@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
+#include "game/arena/manager/ArenaManager.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/online/boards/Popup_Ban.h"
@@ -101,6 +102,13 @@ engine::Ref<Profile_Tab> ProfileSection(engine::GameObject& view, const char* na
   }
   *cells = items;
   return engine::Ref<Profile_Tab>(&tab);
+}
+
+void ArenaIcon(engine::GameObject& parent, ProfileView& view, engine::Vector2 at, int order) {
+  for (int level = 0; level < ArenaManager::kLevelCount; ++level)
+    view.rankArenaSprites.push_back(engine::Sprite::Named(ArenaManager::LevelIcon(level)));
+  view.iconRankArena = SceneParts::Sprite(SceneParts::Child("IconRankArena", parent, {at.x, at.y, 0}), view.rankArenaSprites[0].name,
+                                          {0.8f, 0.8f}, order);
 }
 
 engine::GameObject& Loading(engine::GameObject& parent, float z) {
