@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/arena/board/Board_Arena.h"
+#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/rows/ArenaRankItem.h"
 #include "game/arena/rows/ArenaRowTemplates.h"
 #include "game/arena/rows/Popup_ArenaInfo.h"
@@ -28,7 +29,6 @@ constexpr int kPopupOrder = HangarParts::kPopupOrder;
 constexpr float kListTop = 2.6f, kListBottom = -5.0f;
 constexpr int kLevels = 10;
 
-std::string LevelIcon(int level) { return "Icon_ArenaLevel_" + std::to_string(level); }
 std::string LevelEmblem(int level) { return "Emblem_Arena_" + std::to_string(level); }
 
 // The arena's own words on a notice the rankings' opening made.
@@ -60,7 +60,7 @@ void Header(GameObject& root, Board_Arena& board) {
     board.iconRenderers.emplace_back(
         &HangarParts::Picture(icons, "Icon" + std::to_string(i), "", {1.7f * static_cast<float>(i - 2), 0, 0}, {size, size}, kOrder + 3));
   }
-  for (int level = 0; level < kLevels; ++level) board.allIconSprites.push_back(engine::Sprite::Named(LevelIcon(level)));
+  for (int level = 0; level < kLevels; ++level) board.allIconSprites.push_back(engine::Sprite::Named(ArenaManager::LevelIcon(level)));
   board.textName = HangarParts::Label(root, "LevelName", {0, 5.05f}, {8, 0.7f}, 5);
   board.textDesc = &MarkedLine(root, "Desc", {0, 4.4f}, 0.8f);
   board.textRoom = &MarkedLine(root, "Room", {0, 3.7f}, 0.5f);

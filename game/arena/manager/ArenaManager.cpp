@@ -116,4 +116,6 @@ void ApplyConfig() {
 int MyRank() { return PlayerPreferences::GetInt(kMyRankKey, 0); }
 void SetMyRank(int level) { PlayerPreferences::SetInt(kMyRankKey, level); }
 
+std::string LevelIcon(int level) { return "Icon_ArenaLevel_" + std::to_string(level); }
+
 }  // namespace ArenaManager

@@ -33,4 +33,7 @@ void ApplyConfig();
 int MyRank();
 void SetMyRank(int level);
 
+// The sprite of a level's icon: "Icon_ArenaLevel_" + level.
+std::string LevelIcon(int level);
+
 }  // namespace ArenaManager

@@ -113,7 +113,7 @@ void Board_UserProfile::Show(const std::optional<ProfileStruct>& profile) {
   if (parentSignIn) parentSignIn->SetActive(!signedIn);
   if (btnName) btnName->SetActive(signedIn);
   if (btnId) btnId->SetActive(signedIn);
-  view.ShowCampaign(*profile);
+  view.ShowCampaign(*profile, isMine);
   view.ShowShipsAndDrones(*profile);
   view.Layout(false, true);
 }

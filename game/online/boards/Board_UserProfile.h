@@ -1,10 +1,10 @@
 #pragma once
 // The player's own profile page (board BoardUserProfile): name and account id while signed
-// in, the VIP level with its figure, the campaign stage and star total, and every offered ship
-// and drone as a cell with its level, rank colour and star rating. From it the player
-// renames, picks an avatar, opens the VIP board and the cloud save panel, and copies the
-// account id. Back returns to `backBoard` (the home
-// board unless the caller set another) and resets it.
+// in, the VIP level with its figure, the campaign stage and star total with the arena level
+// icon, and every offered ship and drone as a cell with its level, rank colour and star
+// rating. From it the player renames, picks an avatar, opens the VIP board and the cloud save
+// panel, and copies the account id. Back returns to `backBoard` (the home board unless the
+// caller set another) and resets it.
 #include <functional>
 #include <optional>
 #include <string>

@@ -5,8 +5,10 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Resources.h"
+#include "game/arena/manager/ArenaManager.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
@@ -48,6 +50,15 @@ TEST_F(UserProfileTest, ARenameShowsTheProfileAgainOnlyWhenTheNameChanged) {
   DataUser::SetUserName("Bea");
   board->popupRename->OffBoard();
   EXPECT_EQ(Name(), "Bea");
+}
+
+TEST_F(UserProfileTest, TheArenaIconShowsTheOwnLevelClampedToTheIcons) {
+  for (const auto& [level, icon] : {std::pair{5, 5}, std::pair{-1, 0}, std::pair{12, 9}}) {
+    SCOPED_TRACE(level);
+    ArenaManager::SetMyRank(level);
+    board->GetUserProfile();
+    EXPECT_EQ(board->view.iconRankArena->sprite().name, ArenaManager::LevelIcon(icon));
+  }
 }
 
 TEST_F(UserProfileTest, BackReturnsToTheCallersBoardOnceAndTheVipBoardComesBackHere) {

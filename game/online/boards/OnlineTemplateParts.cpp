@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
+#include "game/arena/manager/ArenaManager.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/online/boards/Popup_Ban.h"
@@ -101,6 +102,17 @@ engine::Ref<Profile_Tab> ProfileSection(engine::GameObject& view, const char* na
   }
   *cells = items;
   return engine::Ref<Profile_Tab>(&tab);
+}
+
+void ArenaIcon(engine::GameObject& parent, ProfileView& view, engine::Vector2 at, int order) {
+  for (int level = 0; level < ArenaManager::kLevelCount; ++level)
+    view.rankArenaSprites.push_back(engine::Sprite::Named(ArenaManager::LevelIcon(level)));
+  const engine::Sprite& first = view.rankArenaSprites[0];
+  engine::GameObject& icon = SceneParts::Child("IconRankArena", parent, {at.x, at.y, 0});
+  // Showing a level draws its icon at the icon's own size: the scale makes it 0.6 units high.
+  const float scale = first.size().y > 0 ? 0.6f / first.size().y : 1;
+  icon.transform().SetLocalScale({scale, scale, 1});
+  view.iconRankArena = SceneParts::Sprite(icon, first.name, first.size(), order);
 }
 
 engine::GameObject& Loading(engine::GameObject& parent, float z) {

@@ -8,6 +8,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/Board_Profile.h"
+#include "game/online/boards/ProfileView.h"
 #include "game/online/boards/Profile_Tab.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
@@ -41,6 +42,8 @@ void Raise(engine::GameObject& object, int by);
 engine::Ref<Profile_Tab> ProfileSection(engine::GameObject& view, const char* name, int prepared,
                                         const std::function<void(engine::GameObject&)>& prepare,
                                         engine::Ref<engine::GameObject>* cells, int order);
+// A profile view's arena level icon at `at` under `parent`, with the icons of every level.
+void ArenaIcon(engine::GameObject& parent, ProfileView& view, engine::Vector2 at, int order);
 // The loading indicator, hidden.
 engine::GameObject& Loading(engine::GameObject& parent, float z);
 

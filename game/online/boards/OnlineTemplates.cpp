@@ -125,6 +125,7 @@ void BuildUserProfile(GameObject& root) {
   board.view.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
   board.view.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
   board.view.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  OnlineTemplateParts::ArenaIcon(root, board.view, {3.9f, 3.9f}, BoardParts::kPanelOrder + 2);
   board.btnName = BoardParts::Button(root, "Btn_Name", "txt_rename", {3, 5.4f}, kTouch, board,
                                      [&board] { board.OnPressedButtonRename(); }, {1.6f, 0.7f}).gameObject();
   BoardParts::Button(root, "Btn_Avatar", "txt_avatar", {3.3f, 6.6f}, kTouch, board, [&board] { board.OnPressedButtonChangeAvatar(); },

@@ -94,7 +94,7 @@ void Popup_Profile::Show(const std::optional<ProfileStruct>& profile) {
   }
   view.ShowVipAndAvatar(*profile);
   view.ShowNameAndId(*profile);
-  view.ShowCampaign(*profile);
+  view.ShowCampaign(*profile, isMine);
   ShowTechLab(*profile);
   view.ShowShipsAndDrones(*profile);
   ShowDropItems(*profile);

@@ -6,6 +6,9 @@
 
 #include "engine/core/Resources.h"
 #include "engine/services/json/Json.h"
+#include "game/arena/manager/ArenaManager.h"
+#include "game/arena/records/ArenaPaths.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
@@ -89,6 +92,51 @@ TEST_F(PopupProfileTest, AnotherPlayersProfileIsReadOrShownAsMissing) {
     EXPECT_FALSE(popup->view.parentView->activeSelf());
     EXPECT_EQ(popup->view.textUserName->text(), "???");
   }
+}
+
+TEST_F(PopupProfileTest, TheArenaIconShowsTheOwnLevelOrTheOtherPlayersRecordElseTheFirstIcon) {
+  const std::string record = ArenaPaths::UserProfile("bob");
+  const struct {
+    const char* name;
+    const char* id;  // whose profile opens
+    const char* stored;  // bob's arena record, nullptr: none
+    bool fails;          // the record's read faults
+    int icon;
+  } cases[] = {
+      {"own level", "alice", nullptr, false, 3},
+      {"other's record", "bob", R"({"id":"bob","arenaRank":4})", false, 4},
+      {"level beyond the icons", "bob", R"({"id":"bob","arenaRank":15})", false, 9},
+      {"no record", "bob", nullptr, false, 0},
+      {"record of no object", "bob", R"("x")", false, 0},
+      {"read faults", "bob", R"({"id":"bob","arenaRank":4})", true, 0},
+  };
+  ArenaManager::SetMyRank(3);
+  ProfileStruct bob;
+  bob.KeyString["UserID"] = "bob";
+  PutProfile("bob", bob);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    online.Put(record, c.stored ? c.stored : "null");
+    if (c.fails) online.faults->Set(record, {engine::database::FaultKind::Fail});
+    popup->view.iconRankArena->SetSprite(engine::Sprite{});
+    Open(c.id);
+    online.RunUntil([&] { return !popup->view.iconRankArena->sprite().empty(); });
+    online.faults->Clear(record);
+    EXPECT_EQ(popup->view.iconRankArena->sprite().name, ArenaManager::LevelIcon(c.icon));
+  }
+}
+
+TEST_F(PopupProfileTest, AnArenaRecordAnsweringAfterTheOwnProfileShowedIsDropped) {
+  ArenaManager::SetMyRank(2);
+  online.Put(ArenaPaths::UserProfile("bob"), R"({"id":"bob","arenaRank":7})");
+  ProfileStruct bob;
+  bob.KeyString["UserID"] = "bob";
+  popup->view.ShowCampaign(bob, false);
+  popup->view.ShowCampaign(ProfileStruct{}, true);
+  bool answered = false;  // a later read of the record: once it answers, the first one has
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(ArenaPaths::UserProfile("bob"), [&](auto) { answered = true; });
+  online.RunUntil([&] { return answered; });
+  EXPECT_EQ(popup->view.iconRankArena->sprite().name, ArenaManager::LevelIcon(2));
 }
 
 TEST_F(PopupProfileTest, OnlyAReportThatReachedTheServerSpendsOneOfTheDaysFive) {

@@ -36,6 +36,7 @@ void BuildProfilePopup(GameObject& root) {
   popup.view.textVipLvl = Line(root, "Vip", {-2.8f, 5.4f}, kPanelOrder + 2);
   popup.view.textStageTarget = Line(root, "StageTarget", {0, 5.4f}, kPanelOrder + 2);
   popup.view.textStars = Line(root, "Stars", {2.8f, 5.4f}, kPanelOrder + 2);
+  OnlineTemplateParts::ArenaIcon(root, popup.view, {3.9f, 5.4f}, kPanelOrder + 2);
   popup.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
                                      {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
   GameObject& missing = SceneParts::Child("NoProfile", root);

@@ -6,10 +6,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/arena/manager/ArenaManager.h"
+#include "game/arena/records/ArenaPaths.h"
+#include "game/arena/records/ArenaRecords.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MiddlePivotSort.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Profile_Display.h"
 #include "game/ui/layout/GridLayoutManager.h"
@@ -28,6 +33,12 @@ struct Entry {
   std::string sprite;
   float star;
 };
+
+// The icon of the level, clamped to the icons there are.
+void ShowArenaLevel(const engine::Ref<engine::SpriteRenderer>& icon, const std::vector<engine::Sprite>& sprites, int level) {
+  if (!icon || sprites.empty()) return;
+  icon->SetSprite(sprites[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(sprites.size()) - 1))]);
+}
 
 // Ascending by rating: equal ratings keep no particular order.
 void Sorted(std::vector<Entry>& items) {
@@ -124,9 +135,20 @@ bool ProfileView::ShowNameAndId(const ProfileStruct& profile) const {
   return true;
 }
 
-void ProfileView::ShowCampaign(const ProfileStruct& profile) const {
+void ProfileView::ShowCampaign(const ProfileStruct& profile, bool mine) const {
   if (textStageTarget) textStageTarget->SetText(std::to_string(IntOf(profile.PlayerDatas, "StageTarget")));
   if (textStars) textStars->SetText(std::to_string(IntOf(profile.ResourceDatas, "StarCount")));
+  const int read = ++*arenaReads_;
+  if (mine) return ShowArenaLevel(iconRankArena, rankArenaSprites, ArenaManager::MyRank());
+  const std::string uid = TextOf(profile.KeyString, "UserID");
+  if (!OnlinePaths::IsAccountKey(uid)) return ShowArenaLevel(iconRankArena, rankArenaSprites, 0);
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(
+      ArenaPaths::UserProfile(uid), [icon = iconRankArena, sprites = rankArenaSprites, reads = arenaReads_,
+                                     read](std::optional<FirebaseDatabaseManager::Snapshot> node) {
+        if (*reads != read) return;
+        const std::optional<ArenaUserProfile> record = node && node->Exists() ? ReadArenaProfile(node->Value()) : std::nullopt;
+        ShowArenaLevel(icon, sprites, record ? record->arenaRank : 0);
+      });
 }
 
 void ProfileView::ShowShipsAndDrones(const ProfileStruct& profile) const {

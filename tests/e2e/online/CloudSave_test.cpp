@@ -28,6 +28,8 @@
 #include "engine/render/Camera.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
+#include "game/arena/manager/ArenaManager.h"
+#include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -182,7 +184,8 @@ TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
   Tap(Child(Panel(), "Btn_Exit"));
   std::ofstream(data.path() / "rival.json")
       << R"({"Data-Users/rival42/profile": {"PlayerDatas": {"StageTarget": 17}, "ResourceDatas": {"StarCount": 40},)"
-         R"( "KeyString": {"PlayerName": "Rival", "UserID": "rival42"}}})";
+         R"( "KeyString": {"PlayerName": "Rival", "UserID": "rival42"}}, ")"
+      << ArenaPaths::UserProfile("rival42") << R"(": {"id": "rival42", "arenaRank": 6}})";
   Admin({"seed", (data.path() / "rival.json").string()});
 
   // What a ranking row does when it is touched.
@@ -191,7 +194,9 @@ TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
   engine::GameObject* made = engine::Instantiate(*engine::Resources::Load(Popup_Profile::kTemplate), &board->transform());
   Popup_Profile& popup = *made->GetComponent<Popup_Profile>();
   popup.SetProfile("rival42");
-  RunUntil([&] { return popup.view.textStageTarget->text() == "17"; });
+  RunUntil([&] { return popup.view.iconRankArena->sprite().name == ArenaManager::LevelIcon(6); });
+  EXPECT_EQ(popup.view.iconRankArena->sprite().name, ArenaManager::LevelIcon(6)) << "the rival's arena level";
+  EXPECT_EQ(popup.view.textStageTarget->text(), "17");
   EXPECT_EQ(popup.view.textUserName->text(), "Rival");
   EXPECT_EQ(popup.textReportCount->text(), "5/5");
   Screenshot("profile_popup");
