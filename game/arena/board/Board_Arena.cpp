@@ -200,19 +200,12 @@ void Board_Arena::OnPressedButtonPlay() {
 }
 
 void Board_Arena::CheckToPlay() {
-  if (!HasEnergy()) {
-    PlayNotices::NoEnergy(*this);
-    return;
-  }
-  if (Board_Stage::IsNotStrongest() && !noPopup) {
-    Board_TechLab::backBoard() = BoardID::BoardArena;
-    PlayNotices::GetStrongest(*this, {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
-    return;
-  }
-  if (popupGetPower)
-    popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
-  else
-    ThrowGetStrongest();
+  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] {
+    if (popupGetPower)
+      popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
+    else
+      ThrowGetStrongest();
+  }, [] { Board_TechLab::backBoard() = BoardID::BoardArena; });
 }
 
 void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {

@@ -76,14 +76,7 @@ void Board_FightBossView::OpenBoard() {
 void Board_FightBossView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_FightBossView::OnPressedButtonPlay() {
-  if (!HasEnergy()) {
-    PlayNotices::NoEnergy(*this);
-    return;
-  }
-  if (!Board_Stage::IsNotStrongest() || noPopup)
-    ThrowGetStrongest();
-  else
-    PlayNotices::GetStrongest(*this, {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
+  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
 }
 
 void Board_FightBossView::OnPressedButtonPlayThrowGetStrongest() {

@@ -235,14 +235,7 @@ void Board_ChallangeView::CheckButton() {
 
 void Board_ChallangeView::OnPressedButtonPlay() {
   if (IsCompleted(currentChallange)) return;
-  if (!HasEnergy()) {
-    PlayNotices::NoEnergy(*this);
-    return;
-  }
-  if (Board_Stage::IsNotStrongest() && !noPopup)
-    PlayNotices::GetStrongest(*this, {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
-  else
-    GetPower();
+  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { GetPower(); });
 }
 
 void Board_ChallangeView::OnPressedButtonPlayThrowGetStrongest() {

@@ -89,14 +89,7 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  if (!HasEnergy()) {
-    PlayNotices::NoEnergy(*this);
-    return;
-  }
-  if (!IsNotStrongest() || noPopup)
-    ThrowGetStrongest();
-  else
-    PlayNotices::GetStrongest(*this, {}, [this] { noPopup = true; });
+  PlayNotices::BeforePlay(*this, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); });
 }
 
 void Board_Stage::ThrowGetStrongest() {

@@ -1,5 +1,6 @@
 #include "game/campaign/stage_board/PlayNotices.h"
 
+#include "game/campaign/stage_board/Board_Stage.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -30,6 +31,20 @@ void PlaceAdviceButtons(const AdviceButtons& buttons, bool first) {
 
 void NoEnergy(engine::Component& board) {
   Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] { Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); });
+}
+
+void BeforePlay(engine::Component& board, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
+                const std::function<void()>& play, const std::function<void()>& advising) {
+  if (!hasEnergy) {
+    NoEnergy(board);
+    return;
+  }
+  if (!Board_Stage::IsNotStrongest() || adviceDismissed) {
+    play();
+    return;
+  }
+  if (advising) advising();
+  GetStrongest(board, buttons, [&adviceDismissed] { adviceDismissed = true; });
 }
 
 void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::function<void()> dismissed) {

@@ -201,19 +201,13 @@ void Board_PVPView::CheckToPlay() {
     if (hunter) hunter->CheckToPlay();
     return;
   }
-  if (!GameDatas::IsProVersion() && GameDatas::Energy() < Board_PVP::costEnergy) {
-    PlayNotices::NoEnergy(*this);
-    return;
-  }
-  if (Board_Stage::IsNotStrongest() && !noPopup) {
-    Board_TechLab::backBoard() = BoardID::BoardPvP;
-    PlayNotices::GetStrongest(*this, {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
-    return;
-  }
-  if (popupGetPower)
-    popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
-  else
-    ThrowGetStrongest();
+  const bool hasEnergy = GameDatas::IsProVersion() || GameDatas::Energy() >= Board_PVP::costEnergy;
+  PlayNotices::BeforePlay(*this, hasEnergy, {btnUpPower, btnThrowPower}, noPopup, [this] {
+    if (popupGetPower)
+      popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
+    else
+      ThrowGetStrongest();
+  }, [] { Board_TechLab::backBoard() = BoardID::BoardPvP; });
 }
 
 void Board_PVPView::OnPressedButtonPlayThrowGetStrongest() {
