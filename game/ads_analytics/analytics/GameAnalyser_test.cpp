@@ -19,7 +19,9 @@ using analytics_testing::AnalyticsRun;
 using engine::JsonValue;
 
 constexpr const char* kService = "analytics";
-const char* kOneFailure = R"({"analytics": {"latencySeconds": 0, "dependencyFailures": 1}})";
+// The service answers a little later, so the first check is surely still under way when the
+// test asks for a second one.
+const char* kOneFailure = R"({"analytics": {"latencySeconds": 0.3, "dependencyFailures": 1}})";
 
 TEST(GameAnalyserQueue, EventsRaisedBeforeTheServiceIsUsableGoOutInOrderAfterIt) {
   AnalyticsRun run(kOneFailure);
