@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
@@ -33,9 +34,6 @@ namespace {
 using State = Popup_WatchVideos;
 
 std::string Text(const std::string& key) { return language::LanguageManager::GetText(key); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void Write(const engine::Ref<engine::TextLabel>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }

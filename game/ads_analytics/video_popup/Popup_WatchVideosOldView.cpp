@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdPos.h"
@@ -22,10 +23,6 @@
 namespace {
 
 std::string Text(const std::string& key) { return language::LanguageManager::GetText(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

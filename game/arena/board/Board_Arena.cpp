@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
@@ -33,10 +34,6 @@ using language::LanguageManager;
 namespace {
 
 constexpr int kFreeEnergyBuff = 1;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 template <class T>
 void Hide(const engine::Ref<T>& part) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
@@ -34,10 +35,6 @@ constexpr double kRedSeconds = 86400;
 constexpr float kEmblemShown = 1.8f, kEmblemRest = 1.4f;
 constexpr int kEmblemFrames = 12;
 constexpr int kMaxMedalIcons = 30;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 std::string LevelName(int level) { return LanguageManager::GetText("txt_arena_level_name" + std::to_string(level)); }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -18,10 +19,6 @@ constexpr const char* kInterestStamp = "TIME_SPEC_INREREST";
 
 std::string Formatted(const std::string& key, std::string amount) {
   return Morvix::Utility::FormatText(language::LanguageManager::GetText(key), {std::move(amount)});
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 // The rewarded video of a take comes with the ad caller: until then none is ever ready.

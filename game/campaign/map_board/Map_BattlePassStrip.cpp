@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Show.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
@@ -23,10 +24,6 @@ constexpr int kBarSteps = 24;
 
 // Kill threshold of level index `level`; 0 before the first.
 int Kills(int level) { return level < 0 ? 0 : Board_BattlePass::allLevelKillsCount[static_cast<std::size_t>(std::min(level, kLastLevel))]; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
@@ -65,10 +66,6 @@ engine::GameObject* RanksBoard() {
 }
 
 bool IsOpen(const char* key) { return PlayerPreferences::GetInt(key, 0) == 1; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // The extra condition of a mode beyond its threshold and key.
 bool ExtraCondition(Mode mode) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -20,10 +21,6 @@ constexpr int kMissionsPerPage = 3;
 constexpr int kSMission = 3, kXMission = 4;
 
 int Stars(int mode) { return Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool IsBossLook() {
   const int stage = Stage_Datas::StageCurrent();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -19,10 +20,6 @@
 
 namespace DailyCells {
 
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);

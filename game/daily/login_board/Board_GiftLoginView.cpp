@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"

@@ -1,6 +1,7 @@
 #include "game/daily/quest_board/Quest_Bar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdPos.h"
@@ -112,14 +113,14 @@ void Board_QuestRewards::OnPressedButtonOpenNow() {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
   engine::Ref<Board_QuestRewards> self(*this);
-  DailyCells::Show(keyBuyGroup, true);
+  engine::Show(keyBuyGroup, true);
   notice->SetPopup(
       LanguageManager::GetText("txt_header_getkeys"), LanguageManager::GetText("txt_info_getkeys"),
       [self, missing, price] {
         if (self) self->BuyKeys(missing, price);
       },
       [self] {
-        if (self) DailyCells::Show(self->keyBuyGroup, false);
+        if (self) engine::Show(self->keyBuyGroup, false);
       },
       true);
 }

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/common/DailyCells.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassCountdown.h"
@@ -32,10 +33,6 @@ using language::LanguageManager;
 using P = Board_BattlePassPro;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool IsShown(const engine::Ref<Popup_Notices>& popup) { return popup && popup->gameObject().activeSelf(); }
 

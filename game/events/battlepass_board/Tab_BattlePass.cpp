@@ -3,16 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/foundation/store/GameDatas.h"
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void Tab_BattlePass::OnEnable() {
   index = transform().GetSiblingIndex();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -26,10 +27,6 @@ Subject SubjectOf(const P::BattlePassMission& mission) {
 }
 
 std::string Coloured(const char* colour, const std::string& text) { return "<color=" + std::string(colour) + ">" + text + "</color>"; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 constexpr float kTalentIconScale = 0.86f;
 constexpr auto Repaint = &PassRewardLook::Repaint;
@@ -94,15 +91,15 @@ void Tab_BattlePassMission::Show(const Mission& mission) {
   if (textNumber) textNumber->SetText("<color=green>" + std::to_string(Reward));
   if (textProcess) textProcess->SetText(std::to_string(mission.Point) + "/" + std::to_string(P::GetValue(mission.Index, mission.Type)));
   if (processBar) processBar->transform().SetLocalScale({kBarWidth * look.fill, 1, 1});
-  ::Show(blackCover, look.claimed);
-  ::Show(doneObject, look.claimed);
-  ::Show(lockObject, look.locked);
+  engine::Show(blackCover, look.claimed);
+  engine::Show(doneObject, look.claimed);
+  engine::Show(lockObject, look.locked);
   if (processBg) processBg->SetColor(colorBgProcess[mission.IsUnlock ? 1 : 0]);
   if (tabBg) Repaint(*tabBg, bgSprites[mission.IsUnlock ? 1 : 0]);
-  ::Show(buttonCollect, look.collect);
-  ::Show(buttonGo, look.go);
-  ::Show(buttonUnlock, look.locked);
-  ::Show(buttonChange, look.change);
+  engine::Show(buttonCollect, look.collect);
+  engine::Show(buttonGo, look.go);
+  engine::Show(buttonUnlock, look.locked);
+  engine::Show(buttonChange, look.change);
 }
 
 void Tab_BattlePassMission::OnPressedButtonClaim() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Show.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/exchange/EventExchange.h"
@@ -22,10 +23,6 @@ using E = Board_EventSeasonPass;
 using language::LanguageManager;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool IsShown(const engine::Ref<Popup_Notices>& popup) { return popup && popup->gameObject().activeSelf(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
@@ -26,10 +27,6 @@ using W = Board_WinnerBenefits;
 using engine::TextLabel;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 std::string StockText(const std::string& prefix, W::Offer offer) {
   return prefix + ": " + std::to_string(W::RemainingStock(offer)) + "/" + std::to_string(W::MaxStocks[static_cast<std::size_t>(offer)]);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,10 +27,6 @@ std::string TwoDigits(long long value) {
   char text[24];
   std::snprintf(text, sizeof text, "%02lld", value);
   return text;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 bool Owned(int id) {

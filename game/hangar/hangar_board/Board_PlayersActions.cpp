@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -50,10 +51,6 @@ constexpr engine::Vector3 kBuyNowAt{3.5f, -1.8f, 0};
 constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
 bool IsBeginnerPackOffered() { return Shop_Gifts::GetSpecPackIndex(Shop_Gifts::kSpecialPacks - 1) != -1; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void Grey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat(engine::Material::kEffectAmount, grey ? 1.f : 0.f);

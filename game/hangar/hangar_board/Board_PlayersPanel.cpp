@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -34,10 +35,6 @@ bool IsLegendary(int id) {
 
 int RankOf(int id) { return std::clamp(S::GetPlayerRank(id), 0, S::MAX_RANK_INDEX); }
 int CapOf(int id) { return S::MaxLevelPerRanks[static_cast<std::size_t>(RankOf(id))]; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

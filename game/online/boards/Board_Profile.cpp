@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/services/platform/PlatformServices.h"
@@ -40,10 +41,6 @@ std::string Text(const char* key) { return language::LanguageManager::GetText(ke
 
 void Grey(const engine::Ref<engine::SpriteRenderer>& renderer, bool usable) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", usable ? 0.0f : 1.0f);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/LogText.h"
@@ -31,10 +32,6 @@ constexpr int kDeviceSlots = 4;
 constexpr int kDropItemStats = 5;
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -72,7 +69,7 @@ void Popup_Profile::GetUserProfile(const std::string& uid) {
     ProfileStruct own;
     own.GetDataFromDisk();
     Show(own);
-    ::Show(btnReport, false);
+    engine::Show(btnReport, false);
     return Debug::Log("MINE");
   }
   Debug::Log("OTHER:" + uid);
@@ -81,13 +78,13 @@ void Popup_Profile::GetUserProfile(const std::string& uid) {
   Board_Profile::GetProfile(uid, [self = engine::Ref<Popup_Profile>(this), uid](std::optional<ProfileStruct> profile) {
     if (Popup_Profile* popup = self.get(); popup && popup->idTest == uid) popup->Show(profile);
   });
-  ::Show(btnReport, CountDailyReport() < kReportsPerDay);
+  engine::Show(btnReport, CountDailyReport() < kReportsPerDay);
 }
 
 void Popup_Profile::Show(const std::optional<ProfileStruct>& profile) {
-  ::Show(noProfile, !profile);
-  ::Show(view.parentView, profile.has_value());
-  ::Show(view.parentVipPlayers, profile.has_value());
+  engine::Show(noProfile, !profile);
+  engine::Show(view.parentView, profile.has_value());
+  engine::Show(view.parentVipPlayers, profile.has_value());
   if (!profile) {
     if (view.textUserName) view.textUserName->SetText("???");
     return;
@@ -161,7 +158,7 @@ void Popup_Profile::ShowDevices(const ProfileStruct& profile) const {
   if (devices.empty()) {
     ProfileView::HideCellsFrom(*parentDevices, 0);
     if (bgDevice) bgDevice->SetSize({bgDevice->size().x, kNoDeviceHeight});
-    ::Show(textObjNoUse, true);
+    engine::Show(textObjNoUse, true);
     return;
   }
   const engine::Ref<DataShopPack>& pack = DataShopPack::instance();
@@ -182,7 +179,7 @@ void Popup_Profile::ShowDevices(const ProfileStruct& profile) const {
     if (pack && cell->boxRenderer && rank < pack->allRankSprites.size()) cell->boxRenderer->SetSprite(pack->allRankSprites[rank]);
   }
   ProfileView::HideCellsFrom(*parentDevices, k);
-  ::Show(textObjNoUse, false);
+  engine::Show(textObjNoUse, false);
 }
 
 void Popup_Profile::CopyToClipboard() { Board_Profile::CopyAccountId(transform().position().z); }

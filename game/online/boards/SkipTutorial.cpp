@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
@@ -42,10 +43,6 @@ struct SkipTutorialStatics {
 };
 
 double RealNow() { return engine::World::Current().time().realtimeSinceStartup(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

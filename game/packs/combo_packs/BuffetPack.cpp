@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
@@ -56,8 +57,8 @@ void BuffetPack::Drag(bool on) {
 
 void BuffetPack::MarkSlot(int slot, bool filled) {
   const auto i = static_cast<std::size_t>(slot);
-  if (i < allDotObjects.size()) DailyCells::Show(allDotObjects[i], !filled);
-  if (i < allChangeObjects.size()) DailyCells::Show(allChangeObjects[i], filled);
+  if (i < allDotObjects.size()) engine::Show(allDotObjects[i], !filled);
+  if (i < allChangeObjects.size()) engine::Show(allChangeObjects[i], filled);
 }
 
 void BuffetPack::RefreshSlots(const std::vector<int>* listIndexs) {
@@ -143,13 +144,13 @@ void BuffetPack::GetRewards(RewardGrant& grant) {
   }
   if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
   if (cells.empty()) return AfterRewards();
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
   Drag(false);
 }
 
 void BuffetPack::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   Drag(true);
   AfterRewards();
 }

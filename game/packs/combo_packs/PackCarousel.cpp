@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/Camera.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/ui/scroll/ScrollViewFixed.h"
@@ -20,8 +21,8 @@ float ScreenWidth() {
 
 void PackCarousel::Layout(int n, const std::function<void(engine::GameObject& page, int index)>& draw) {
   count = n;
-  DailyCells::Show(btnPrev, false);
-  DailyCells::Show(btnNext, n > 1);
+  engine::Show(btnPrev, false);
+  engine::Show(btnNext, n > 1);
   if (parentIndicators)
     for (int i = 0; i < parentIndicators->childCount(); ++i) {
       engine::GameObject& dot = parentIndicators->GetChild(i)->gameObject();
@@ -61,8 +62,8 @@ void PackCarousel::OnChangeScreen(int index) {
     const engine::Vector3 at = parentIndicators->GetChild(index)->localPosition();
     indicatorSelected->transform().SetLocalPosition({at.x, at.y, at.z - 0.1f});
   }
-  DailyCells::Show(btnNext, index < count - 1);
-  DailyCells::Show(btnPrev, index > 0);
+  engine::Show(btnNext, index < count - 1);
+  engine::Show(btnPrev, index > 0);
 }
 
 void PackCarousel::Step(int by) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Show.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -56,7 +57,7 @@ void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level) 
   constexpr int kFirstBadgeRank = 2;
   DailyCells::SetText(texts.sale, SaleText(kSale));
   for (const auto& text : texts.levels) DailyCells::SetText(text, std::to_string(level));
-  for (std::size_t i = 0; i < texts.badges.size(); ++i) DailyCells::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  for (std::size_t i = 0; i < texts.badges.size(); ++i) engine::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   DailyCells::SetText(texts.name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_unlock")) + " " +
                                       Morvix::Utility::UpperCase(LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId))));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -95,8 +96,8 @@ void Popup_SelectItemCombo::UpdateSlots() {
     if (allSlots[s]) PackCells::DrawSlot(*allSlots[s], allSlotIndexs[s], packRewards, rankDevice, rankDrone);
   DescribeCurrent(allSlotIndexs[static_cast<std::size_t>(currentSlot)]);
   const bool complete = BuffetBundles::IsComplete(allSlotIndexs);
-  DailyCells::Show(btnConfirm, complete);
-  DailyCells::Show(btnNext, !complete);
+  engine::Show(btnConfirm, complete);
+  engine::Show(btnNext, !complete);
 }
 
 void Popup_SelectItemCombo::DescribeCurrent(int value) {
@@ -119,7 +120,7 @@ void Popup_SelectItemCombo::DescribeCurrent(int value) {
       detail2 = Morvix::Utility::FormatText(Text("txt_devicesubstat_desc_" + type), {std::to_string(static_cast<int>(second))});
     }
   }
-  DailyCells::Show(parentStats, kind == BuffetBundles::SlotKind::Device);
+  engine::Show(parentStats, kind == BuffetBundles::SlotKind::Device);
   DailyCells::SetText(textName, name);
   DailyCells::SetText(textInfo, info);
   DailyCells::SetText(textStatHeader1, header1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/models/ShipModel.h"
@@ -22,7 +23,7 @@ void Popup_SelectShipCombo::SetPopupShips(const std::vector<Player_Info>& ships,
   changeShipCallback = std::move(callback);
   level = lvl;
   allShipPacks = ships;
-  DailyCells::Show(selectObject, false);
+  engine::Show(selectObject, false);
   shipIndex = -1;
   for (std::size_t c = 0; c < parentCells.size(); ++c) {
     if (!parentCells[c]) continue;
@@ -32,11 +33,11 @@ void Popup_SelectShipCombo::SetPopupShips(const std::vector<Player_Info>& ships,
   }
   if (parentShip)
     for (engine::Transform* model : parentShip->children()) model->gameObject().SetActive(false);
-  DailyCells::Show(blackShip, true);
+  engine::Show(blackShip, true);
   DailyCells::SetText(textName, "");
   DailyCells::SetText(textInfo, "");
   if (textRank) textRank->gameObject().SetActive(false);
-  for (auto& badge : parentRanks) DailyCells::Show(badge, false);
+  for (auto& badge : parentRanks) engine::Show(badge, false);
 }
 
 void Popup_SelectShipCombo::OnPressedButtonCell(int cell) {
@@ -52,8 +53,8 @@ void Popup_SelectShipCombo::OnPressedButtonCell(int cell) {
   DailyCells::SetText(textName, LanguageManager::GetText("txt_plane_name_" + std::to_string(id)));
   DailyCells::SetText(textInfo, LanguageManager::GetText("txt_plane_desc_" + std::to_string(id)));
   const bool model = parentShip && ShipModel::Show(*parentShip, id);
-  DailyCells::Show(blackShip, !model);
-  for (std::size_t i = 0; i < parentRanks.size(); ++i) DailyCells::Show(parentRanks[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  engine::Show(blackShip, !model);
+  for (std::size_t i = 0; i < parentRanks.size(); ++i) engine::Show(parentRanks[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   if (textRank) textRank->gameObject().SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -56,11 +57,11 @@ void ShipBuffetPack::SetPack(const std::string& nameStr, int lvl, const std::vec
 }
 
 void ShipBuffetPack::SetShipDisplay(int idPlayer, int rank) {
-  for (std::size_t i = 0; i < rankObjects.size(); ++i) DailyCells::Show(rankObjects[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  for (std::size_t i = 0; i < rankObjects.size(); ++i) engine::Show(rankObjects[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   if (parentPlayers)
     for (engine::Transform* model : parentPlayers->children()) model->gameObject().SetActive(false);
   const bool ship = idPlayer >= 1;
-  DailyCells::Show(blackShip, !ship);
+  engine::Show(blackShip, !ship);
   MarkSlot(kShipSlot, ship);
   if (ship && parentPlayers) ShipModel::Show(*parentPlayers, idPlayer);
   if (!allBoxRewards.empty() && allBoxRewards[0]) PackCells::DrawShip(*allBoxRewards[0], idPlayer, rank);

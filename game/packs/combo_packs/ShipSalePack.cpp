@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
@@ -30,7 +31,7 @@ constexpr int kFirstBadgeRank = 3;
 std::string ShipName(int id) { return LanguageManager::GetText("txt_plane_name_" + std::to_string(id)); }
 
 void ShowBadges(const std::vector<engine::Ref<engine::GameObject>>& badges, int rank, int firstRank) {
-  for (std::size_t i = 0; i < badges.size(); ++i) DailyCells::Show(badges[i], rank == static_cast<int>(i) + firstRank);
+  for (std::size_t i = 0; i < badges.size(); ++i) engine::Show(badges[i], rank == static_cast<int>(i) + firstRank);
 }
 
 }  // namespace
@@ -101,13 +102,13 @@ void ShipSalePack::OnPurchased(int product, bool success) {
   const std::vector<GrantedCell> cells = grant.Grant(Bundle(level), CardForm::Spread, random);
   grant.CloseCover();  // the product's points went with the grant
   if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
   Drag(false);
 }
 
 void ShipSalePack::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   Drag(true);
   UnlockPlayer();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/time/MyLibrary.h"
@@ -22,8 +23,8 @@ constexpr int kFirstShip = 10001, kFirstDrone = 20001;
 }  // namespace
 
 void TimeFreeRewardPackView::OnEnable() {
-  DailyCells::Show(coverObject, true);
-  DailyCells::Show(tagObject, false);
+  engine::Show(coverObject, true);
+  engine::Show(tagObject, false);
   SetRewards();
   StartRoutine(UpdateTimer());
 }
@@ -37,8 +38,8 @@ engine::Routine TimeFreeRewardPackView::UpdateTimer() {
       const double left = std::max(timeAds - totalSecs(), 0.0);
       DailyCells::SetText(textTimer, LanguageManager::GetText("txt_free_after") + ": " + MyLibrary::SecondsToStringHHMMSS(left));
     }
-    DailyCells::Show(coverObject, !ready);
-    DailyCells::Show(tagObject, ready);
+    engine::Show(coverObject, !ready);
+    engine::Show(tagObject, ready);
     co_await engine::WaitForSeconds{timeUpdate};
   }
 }
@@ -63,8 +64,8 @@ void TimeFreeRewardPackView::RandomCards() {
 void TimeFreeRewardPackView::OnCollect() {
   if (!IsTimeAdsReady()) return;  // the cover hides the button while waiting
   GetRewards();
-  DailyCells::Show(coverObject, true);
-  DailyCells::Show(tagObject, false);
+  engine::Show(coverObject, true);
+  engine::Show(tagObject, false);
   StampCollected();
   RandomCards();
   SetRewards();
@@ -87,12 +88,12 @@ void TimeFreeRewardPackView::GetRewards() {
     DailyCells::HideFrom(*listRewards, kSlots);
     listRewards->gameObject().SetActive(true);
   }
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
   if (scrollView) scrollView->SetEnableScrollView(false);
 }
 
 void TimeFreeRewardPackView::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   if (scrollView) scrollView->SetEnableScrollView(true);
 }

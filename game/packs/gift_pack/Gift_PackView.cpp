@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
@@ -117,7 +118,7 @@ void Gift_PackView::OnPressedButtonBack() { Close(false); }
 
 void Gift_PackView::OnPressedButtonExitRewardCover() {
   if (!actived) return;
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   if (listRewards) listRewards->gameObject().SetActive(false);
   Close(true);
 }
@@ -170,5 +171,5 @@ void Gift_PackView::GrantBundle(int pack) {
   const std::vector<GrantedCell> cells =
       grant.Grant(Shop_Pack::PackSpec()[static_cast<std::size_t>(pack)], CardForm::Single, engine::Random::Global());
   if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
 }

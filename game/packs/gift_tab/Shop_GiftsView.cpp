@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Show.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
@@ -325,13 +326,13 @@ void Shop_GiftsView::GrantBundle(const Shop_Pack& pack, int idProduct, int idPac
   if (lastProductRewards != -1) grant.RememberProduct(lastProductRewards);
   const std::vector<GrantedCell> cells = grant.Grant(granted, CardForm::Spread, engine::Random::Global());
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
   Refresh();
 }
 
 void Shop_GiftsView::OnPressedButtonExitRewardCover() {
   if (parentRewards) parentRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   SetScrolling(true);
   const int level = RewardGrant(*this, GrantBoard::Shop_Gifts).CloseCover().vipLevel;
   lastProductRewards = -1;
@@ -376,19 +377,19 @@ engine::Routine Shop_GiftsView::IEClock() {
 engine::Routine Shop_GiftsView::IEVideoWatch() {
   const bool running = Popup_WatchVideos::IsHasVideo() && Popup_WatchVideos::GetTimeTravel() >= 0 &&
                        Popup_WatchVideos::GetTimeTravel() < Popup_WatchVideos::duration;
-  DailyCells::Show(parentBoxReward, running);
-  DailyCells::Show(parentBoxVideo, !running);
+  engine::Show(parentBoxReward, running);
+  engine::Show(parentBoxVideo, !running);
   if (running) Write(textBoxReward, Popup_WatchVideos::GetRewardString(Popup_WatchVideos::IndexCurrent()));
   // While the free pack is used up its wait runs from when it was taken: nothing here restarts it.
   while (Shop_Gifts::GetDailyPackIndex(0) != -1) {
-    DailyCells::Show(btnFocusVideo, GameDatas::IsProVersion() || AdsCaller::IsRewardedVideoReady());
+    engine::Show(btnFocusVideo, GameDatas::IsProVersion() || AdsCaller::IsRewardedVideoReady());
     if (Popup_WatchVideos::IsHasVideo() && allDailyPacks[0]) {
       const double left = Popup_WatchVideos::duration - Popup_WatchVideos::GetTimeTravel();
       const bool effect = Popup_WatchVideos::GetTimeTravel() >= 0 && left > 0;
       Write(allDailyPacks[0]->textPrice, effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
       if (!effect) {
-        DailyCells::Show(parentBoxReward, false);
-        DailyCells::Show(parentBoxVideo, true);
+        engine::Show(parentBoxReward, false);
+        engine::Show(parentBoxVideo, true);
       }
     }
     co_await engine::WaitForSecondsRealtime{kVideoWatchStep};

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
@@ -66,7 +67,7 @@ void Popup_PremiumDailyRewards::OnPressedButtonClaim() {
     GameDatas::SetProExpiryDateTime(dayTrial * kSecondsPerDay);
     EventDispatcherExtension::PostEvent(*this, EventID::UpdatePremium);
   }
-  DailyCells::Show(loadingObject, false);
+  engine::Show(loadingObject, false);
   GrantRewards();
 }
 
@@ -74,12 +75,12 @@ void Popup_PremiumDailyRewards::GrantRewards() {
   RewardGrant grant(*this, GrantBoard::Popup_PremiumDailyRewards);
   const std::vector<GrantedCell> cells = grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
 }
 
 void Popup_PremiumDailyRewards::OnPressedButtonExitRewardCover() {
   if (parentRewards) parentRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   StartRoutine(IECloseCover());
 }
 

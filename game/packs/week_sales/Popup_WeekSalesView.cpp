@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -67,7 +68,7 @@ void Popup_WeekSalesView::OnEnable() {
     gameObject().SetActive(false);
     return;
   }
-  DailyCells::Show(btnExit, false);
+  engine::Show(btnExit, false);
   StartRoutine(ActiveExitButton());
   ShowCheckBox();
   Refresh();
@@ -75,7 +76,7 @@ void Popup_WeekSalesView::OnEnable() {
 
 engine::Routine Popup_WeekSalesView::ActiveExitButton() {
   co_await engine::WaitForSecondsRealtime{kExitDelay};
-  DailyCells::Show(btnExit, true);
+  engine::Show(btnExit, true);
 }
 
 void Popup_WeekSalesView::ShowCheckBox() {
@@ -158,13 +159,13 @@ void Popup_WeekSalesView::OnPurchased(int idPack, int idProduct, bool successed)
       grant.Grant(Swapped(Shop_Pack::PackWeekly()[static_cast<std::size_t>(w)], idPack, idProduct), CardForm::Spread, random);
   if (cells.size() > 1 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems) std::swap(cells[0], cells[1]);
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
-  DailyCells::Show(coverRewards, true);
+  engine::Show(coverRewards, true);
   Refresh();
 }
 
 void Popup_WeekSalesView::OnPressedButtonExitRewardCover() {
   if (parentRewards) parentRewards->gameObject().SetActive(false);
-  DailyCells::Show(coverRewards, false);
+  engine::Show(coverRewards, false);
   RewardGrant grant(*this, GrantBoard::Popup_WeekSales);
   const CoverSettlement settled = grant.CloseCover();
   ShowReachVipNotice(settled.vipLevel, [self = engine::Ref<Popup_WeekSalesView>(*this)] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/arena/shop/Arena_Shop.h"
 #include "game/campaign/maps/Board_Maps.h"
@@ -35,10 +36,6 @@ using language::LanguageManager;
 namespace {
 
 constexpr int kFreeEnergyBuff = 1;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool HasEnergy() { return Board_PVPView::IsFree() || GameDatas::Energy() >= Board_PVP::costEnergy; }
 

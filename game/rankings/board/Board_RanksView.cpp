@@ -1,5 +1,6 @@
 #include "game/rankings/board/Board_RanksView.h"
 
+#include "engine/core/Show.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
@@ -10,10 +11,6 @@
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 template <class T>
 void Hide(const engine::Ref<T>& part) {

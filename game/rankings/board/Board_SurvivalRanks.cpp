@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Show.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -28,10 +29,6 @@ using Snapshot = FirebaseDatabaseManager::Snapshot;
 using language::LanguageManager;
 using AwaitAnswer::Answer;
 using AwaitAnswer::Filling;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool Ready() { return FirebaseDatabaseManager::CanActive() && FirebaseDatabaseManager::Instance(); }
 

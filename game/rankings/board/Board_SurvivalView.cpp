@@ -1,5 +1,6 @@
 #include "game/rankings/board/Board_SurvivalView.h"
 
+#include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
@@ -23,10 +24,6 @@ using language::LanguageManager;
 namespace {
 
 constexpr int kFreeEnergyBuff = 1;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 template <class T>
 void Hide(const engine::Ref<T>& part) {

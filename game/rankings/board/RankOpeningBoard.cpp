@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/config/GameHyperlinks.h"
@@ -16,14 +17,6 @@
 #include "game/rankings/board/ItemRank.h"
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/ui/templates/PooledMarks.h"
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void RankOpeningBoard::OpenBoard() { gameObject().SetActive(true); }
 void RankOpeningBoard::CloseBoard() { gameObject().SetActive(false); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -90,6 +91,3 @@ Player_Ingame* Player_Ingame::Of(const engine::Transform* shipRoot) {
   return shipRoot ? shipRoot->gameObject().GetComponentInChildren<Player_Ingame>(true) : nullptr;
 }
 
-void Player_Ingame::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}

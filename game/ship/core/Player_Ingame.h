@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 
 class Player_Attack;
 
@@ -57,7 +58,4 @@ class Player_Ingame : public engine::Component {
 
   // The in-stage state under a ship root, or nullptr.
   static Player_Ingame* Of(const engine::Transform* shipRoot);
-
- private:
-  static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 };

@@ -1,6 +1,7 @@
 #include "game/stage/lessons/GP_TutorialLessons.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"

@@ -2,6 +2,7 @@
 // completed once) and the boss lesson (once per device, started by a mini-boss director).
 // Both show a speed panel over a paused game and close it by sliding it into the pause button.
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/store/PlayerPreferences.h"

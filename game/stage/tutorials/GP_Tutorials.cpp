@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/debug/RunState.h"
@@ -62,10 +63,6 @@ bool GP_Tutorials::hasTouchMove() { return engine::Input::GetMouseButton(0) || e
 bool GP_Tutorials::noTouch() {
   return !engine::Input::GetMouseButtonDown(0) && !engine::Input::GetMouseButton(0) &&
          !engine::Input::GetMouseButtonUp(0) && engine::Input::touchCount() == 0;
-}
-
-void GP_Tutorials::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 void GP_Tutorials::Awake() { Statics().instance = this; }

@@ -88,10 +88,6 @@ class GP_Tutorials : public engine::Component {
 
   void Awake() override;
   void Start() override;
-
- protected:
-  // Shows or hides an object of the scene data, when it is set.
-  static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 };
 
 }  // namespace Astrapod::Gameplay

@@ -53,8 +53,4 @@ void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& tex
   if (label) label->SetText(text);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace DisplayFx

@@ -40,7 +40,6 @@ void GiveBack(engine::Ref<engine::GameObject>& mark);
 
 // Nothing when the part is missing.
 void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text);
-void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 
 // The not-enough-coins or not-enough-gems notice for an action's outcome (any outcome enum
 // with NoCoins and NoGems); nothing for another outcome.

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
@@ -24,7 +25,6 @@ using language::LanguageManager;
 using D = Droid_Data_Balance;
 using Outcome = DroidActions::Outcome;
 using DisplayFx::SetText;
-using DisplayFx::Show;
 
 namespace {
 

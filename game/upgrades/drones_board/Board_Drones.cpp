@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,7 +26,6 @@ using language::LanguageManager;
 using Morvix::Utility::FormatText;
 using S = Drone_Saved_Datas;
 using DisplayFx::SetText;
-using DisplayFx::Show;
 
 namespace {
 

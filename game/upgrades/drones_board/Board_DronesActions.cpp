@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "engine/render/Sprite.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/daily/vip/Board_Vip.h"
@@ -31,7 +32,6 @@ using S = Drone_Saved_Datas;
 using Outcome = DroneActions::Outcome;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;
 using DisplayFx::Refused;
-using DisplayFx::Show;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/LogText.h"
@@ -29,9 +30,6 @@ constexpr engine::Color kCompletedColor{146 / 255.f, 214 / 255.f, 47 / 255.f, 1}
 
 void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 std::string Roman(int number) { return MyLibrary::ToRoman(number).value_or(std::to_string(number)); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int kTutorialShowsNone = 3;
 constexpr int kLastTutorialStage = 4;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool Flag(const char* key) { return PlayerPreferences::GetInt(key, 0) == 1; }
 

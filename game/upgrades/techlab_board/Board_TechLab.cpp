@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -11,7 +12,6 @@
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
 
-using DisplayFx::Show;
 
 namespace {
 

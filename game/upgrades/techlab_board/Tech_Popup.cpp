@@ -1,6 +1,7 @@
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -16,7 +17,6 @@
 
 using language::LanguageManager;
 using DisplayFx::SetText;
-using DisplayFx::Show;
 
 void Tech_Popup::Awake() {
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) { OnGems(payload); });
