@@ -18,6 +18,7 @@
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Board_MiniCombo.h"
+#include "game/packs/statics/Gift_Pack.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -26,8 +27,6 @@
 using Astrapod::Gameplay::GP_Tutorials;
 
 namespace {
-
-constexpr int kUnlockZonePack = 1;  // the special pack a newly unlocked zone switches on
 
 void SetScroll(const engine::Ref<Quorlan::ScrollView>& view, bool on) {
   if (view) view->SetEnableScrollView(on);
@@ -227,7 +226,7 @@ void Board_MapsView::CallbackFotification(bool t, bool exit) {
     if (zoneIndex < static_cast<int>(zones.size()) && zones[zoneIndex]) zones[zoneIndex]->Unlock();
     const int zone = Stage_Datas::ZoneUnlocked() + 1;
     Stage_Datas::SetZoneUnlocked(zone);
-    Shop_Gifts::ActiveSpecPack(kUnlockZonePack);
+    Shop_Gifts::ActiveSpecPack(Gift_Pack::kUnlockZonePack);
     int target = Stage_Datas::StageTarget();
     if (target < zone * 10) {
       Stage_Datas::SetStageTarget(target + 1);

@@ -27,6 +27,7 @@
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/rewards/List_Rewards.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -95,19 +96,43 @@ GameObject& Marker(GameObject& parent, const char* name, const char* key) {
 }
 
 // A gift box of the zone-gate popup: its icon and amount.
-Gift_Behaviour& GateGift(GameObject& popup, int index) {
-  GameObject& box = SceneParts::Child("Gift" + std::to_string(index), popup, {-1.6f + 3.2f * static_cast<float>(index), 0.4f, -0.1f});
+Gift_Behaviour& GateGift(GameObject& row, int index) {
+  GameObject& box = SceneParts::Child("Gift" + std::to_string(index), row, {0, 0, 0});
   auto& gift = box.AddComponent<Gift_Behaviour>();
   gift.icon = SceneParts::Sprite(SceneParts::Child("Icon", box, {0, 0.3f, 0}), "Icon_Coins", {1, 1}, kMapOrder + 42);
-  gift.textNumber = BoardParts::Text(box, "Number", "", {0, -0.6f}, BoardParts::kTextSize, {2.6f, 0.8f});
+  gift.textNumber = BoardParts::Text(box, "Number", "", {0, -0.6f}, BoardParts::kTextSize, {1.8f, 0.8f});
   gift.textNumber->SetSortingOrder(kMapOrder + 42);
   return gift;
+}
+
+// The icon of each bonus kind, in the order of BonusType.
+constexpr const char* kBonusSprites[] = {"Icon_Coins", "Icon_Gems", "Icon_Energy", "Icon_Device", "Icon_DroneExp", "Icon_DroneCard", "Icon_Video"};
+constexpr int kAbilitySprites = 36;
+
+// The gate's rewards in a row, beside the block of the two abilities its zone brings.
+void BuildGateRewards(GameObject& popup, Popup_Fotification& gate) {
+  GameObject& rewards = SceneParts::Child("Rewards", popup, {0, 0.4f, -0.1f});
+  GameObject& row = SceneParts::Child("Gifts", rewards, {0, 0, 0});
+  for (int j = 0; j < 2; ++j) gate.gifts.push_back(GateGift(row, j));
+  auto& list = row.AddComponent<List_Rewards>();
+  list.boxSize = 1.6f;
+  list.spacing = 0.3f;
+  list.length = 3.6f;
+  gate.parentGifts = list;
+  gate.parentGiftRewards = rewards.transform();
+  for (const char* sprite : kBonusSprites) gate.listBonusSprites.push_back(engine::Sprite::Named(sprite));
+  GameObject& abilities = SceneParts::Child("AbilityUnlock", popup, {-Popup_Fotification::kRewardsBesideAbilities, 0.4f, -0.1f});
+  for (int j = 0; j < 2; ++j)
+    gate.iconAbilities.emplace_back(SceneParts::Sprite(SceneParts::Child("Icon" + std::to_string(j), abilities, {-0.7f + 1.4f * static_cast<float>(j), 0.1f, 0}),
+                                                       "Icon_Ability_0", {1.1f, 1.1f}, kMapOrder + 42));
+  gate.parentAbiUnlock = abilities;
+  for (int a = 0; a < kAbilitySprites; ++a) gate.allAbilities.push_back(engine::Sprite::Named("Icon_Ability_" + std::to_string(a)));
 }
 
 void BuildFotification(GameObject& root, Board_MapsView& board) {
   GameObject& object = SceneParts::Child("Popup_Fotification", root, {0, 0, -5});
   auto& popup = object.AddComponent<Popup_Fotification>();
-  BoardParts::Panel(object, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kMapOrder + 40);
+  BoardParts::Panel(object, {8.4f, 9.4f}, "Panel_Notice").SetSortingOrder(kMapOrder + 40);
   BoardParts::Text(object, "Title", "txt_fortification", {0, 3.3f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 42);
   auto text = [&object](const char* name, float y) {
     engine::TextLabel& label = BoardParts::Text(object, name, "", {0, y}, BoardParts::kTextSize, {7.6f, 0.9f});
@@ -117,12 +142,16 @@ void BuildFotification(GameObject& root, Board_MapsView& board) {
   popup.textCondition2 = text("Condition2", 2.2f);
   popup.textDesc = text("Desc", -1.2f);
   popup.textCondition = text("Condition", -2);
-  for (int j = 0; j < 2; ++j) popup.gifts.push_back(GateGift(object, j));
+  BuildGateRewards(object, popup);
   popup.btnClaim =
       BoardParts::Button(object, "Btn_Claim", "txt_claim", {0, -3.1f}, kTouch, popup, [&popup] { popup.OnPressedButtonClaim(); }).gameObject();
   popup.btnCollectStars = BoardParts::Button(object, "Btn_CollectStars", "txt_collectstars", {0, -3.1f}, kTouch, popup,
                                              [&popup] { popup.OnPressedButtonCollectStar(); })
                               .gameObject();
+  popup.btnUnlockZone = BoardParts::Button(object, "Btn_UnlockZone", "txt_packname_spec1", {0, -4.1f}, kTouch, popup,
+                                           [&popup] { popup.OnPressedButtonUnlockZone(); }, {3.6f, 0.8f})
+                            .gameObject();
+  popup.parentOffer = root.transform();
   BoardParts::Button(object, "Btn_Back", "txt_close", {3, 3.3f}, kTouch, popup, [&popup] { popup.OnPressedButtonBack(); }, {1.6f, 0.9f});
   // Everything of the popup draws in front of its panel.
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))

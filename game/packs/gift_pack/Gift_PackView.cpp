@@ -139,7 +139,11 @@ void Gift_PackView::Buy(int product) {
 }
 
 void Gift_PackView::OnPurchased(int product, bool success) {
-  if (!success) return;
+  if (success) Grant(product);
+  if (const std::function<void(bool)> told = purchasedEvent) told(success);
+}
+
+void Gift_PackView::Grant(int product) {
   int pack = product - startIdProduct;
   if (product == kBeginnerProduct || product == idBeginer2) {
     pack = product == idBeginer2 ? packIndex : kBeginnerPack;

@@ -41,6 +41,7 @@ class Gift_PackView : public Popup {
   bool actived = false;
   std::function<void(bool)> exitEvent;                // true after a grant or the offer's end
   std::function<void(engine::Transform*)> hideEvent;  // the exit button: the owner closes it
+  std::function<void(bool)> purchasedEvent;           // the store's answer, after its grant
 
   // The timer text: days, hours and minutes each followed by ":" and left out when 0, then the
   // seconds, all without leading zeros.
@@ -54,11 +55,13 @@ class Gift_PackView : public Popup {
   // The buy buttons: the pack's own product, and the beginner pack's second offer.
   void OnPressedButtonBuy();
   void OnPressedButtonBuySecond();
-  // The grant of a product the store sold; nothing without success.
+  // The grant of a product the store sold; nothing without success. Then `purchasedEvent`
+  // hears the answer.
   void OnPurchased(int product, bool success);
 
  private:
   void Buy(int product);
+  void Grant(int product);
   void ShowOffer();
   void ShowCheckBox();
   void GrantBundle(int pack);

@@ -51,10 +51,11 @@ bool ShowSpecialPacks(engine::Transform& board) {
   return true;
 }
 
-bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, Gift_Pack::Exit exit) {
+bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, Gift_Pack::Exit exit, Gift_Pack::Purchased purchased) {
   auto* popup = PopupUnder::Component<Gift_PackView>(parent, Gift_PackView::TemplateOf(pack).c_str());
   if (!popup) return false;
   popup->exitEvent = exit;
+  popup->purchasedEvent = std::move(purchased);
   popup->hideEvent = [exit](engine::Transform* shown) {
     if (shown) shown->gameObject().SetActive(false);
     if (exit) exit(false);
@@ -70,6 +71,7 @@ void ShowBeginner(engine::Transform& parent, Gift_Pack::Exit exit) {
 void Install() {
   Gift_Pack::showBeginner() = &ShowBeginner;
   Gift_Pack::showAfterResult() = &PacksResultCalls::ShowAfterResult;
+  Gift_Pack::showPack() = &ShowPackTellingItsCloser;
   PacksHome::showPremiumGifts() = &ShowPremiumGifts;
   PacksHome::showSpecialPacks() = &ShowSpecialPacks;
 }

@@ -2,7 +2,7 @@
 // The home board's popup chain calls of the packs, installed with their templates: a premium
 // member's uncollected daily gift, or the expiry notice once a membership has ended; and the
 // first special pack due (2, 0, 1: on, not expired, not hidden for today); and the beginner pack
-// the hangar opens.
+// the hangar opens, and the unlock-zone pack the map's zone gate offers.
 #include <functional>
 
 #include "engine/core/Transform.h"
@@ -15,8 +15,10 @@ bool ShowPremiumGifts(engine::Transform& board);
 int DueSpecialPack();
 bool ShowSpecialPacks(engine::Transform& board);
 // Special pack `pack`'s popup made once under `parent`, shown; `exit` runs however it closes
-// (true after a grant or at the end of the offer). False without its template.
-bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, std::function<void(bool)> exit);
+// (true after a grant or at the end of the offer), `purchased` with the store's answer to a
+// purchase from it. False without its template. Also the campaign map's zone gate offer.
+bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, std::function<void(bool)> exit,
+                              std::function<void(bool)> purchased = {});
 // The beginner pack's popup under the hangar board, which refreshes its ship when it closes.
 void ShowBeginner(engine::Transform& parent, std::function<void(bool)> exit);
 void Install();

@@ -11,6 +11,7 @@ struct GiftPackStatics {
   int idShipStarter = 10003;
   std::function<void(engine::Transform&, Gift_Pack::Exit)> showBeginner;
   Gift_Pack::AfterResult showAfterResult;
+  Gift_Pack::ShowPack showPack;
 };
 
 }  // namespace
@@ -25,3 +26,4 @@ std::function<void(engine::Transform&, Gift_Pack::Exit)>& Gift_Pack::showBeginne
   return foundation::RunState<GiftPackStatics>().showBeginner;
 }
 Gift_Pack::AfterResult& Gift_Pack::showAfterResult() { return foundation::RunState<GiftPackStatics>().showAfterResult; }
+Gift_Pack::ShowPack& Gift_Pack::showPack() { return foundation::RunState<GiftPackStatics>().showPack; }

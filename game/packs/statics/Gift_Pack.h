@@ -30,4 +30,14 @@ class Gift_Pack {
   // its popup under `loader`; answers whether it did. `closed` runs when the popup closes.
   using AfterResult = std::function<bool(engine::Transform& loader, std::function<void()> closed)>;
   static AfterResult& showAfterResult();
+  // The pack a newly unlocked zone of the campaign map switches on; bought at the next zone
+  // gate, it opens that gate.
+  static constexpr int kUnlockZonePack = 1;
+  // Shows special pack `pack`'s popup made once under `parent`: `exitEvent` runs however it
+  // closes (true after a grant or at the offer's end), `purchased` with the store's answer to a
+  // purchase made from it, after the grant. Installed with the packs' templates; none: nothing
+  // shows and it answers false.
+  using Purchased = std::function<void(bool success)>;
+  using ShowPack = std::function<bool(engine::Transform& parent, int pack, Exit exitEvent, Purchased purchased)>;
+  static ShowPack& showPack();
 };
