@@ -197,12 +197,12 @@ void Board_Arena::OnPressedButtonPlay() {
 }
 
 void Board_Arena::CheckToPlay() {
-  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] {
+  PlayNotices::BeforePlay(*this, BoardID::BoardArena, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] {
     if (popupGetPower)
       popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
     else
       ThrowGetStrongest();
-  }, [] { Board_TechLab::backBoard() = BoardID::BoardArena; });
+  });
 }
 
 void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {

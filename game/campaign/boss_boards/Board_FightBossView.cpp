@@ -17,6 +17,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/effects/UIShowAnimation.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 
@@ -76,7 +77,7 @@ void Board_FightBossView::OpenBoard() {
 void Board_FightBossView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_FightBossView::OnPressedButtonPlay() {
-  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
+  PlayNotices::BeforePlay(*this, BoardID::BoardFightBoss, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
 }
 
 void Board_FightBossView::OnPressedButtonPlayThrowGetStrongest() {
@@ -84,9 +85,7 @@ void Board_FightBossView::OnPressedButtonPlayThrowGetStrongest() {
   ThrowGetStrongest();
 }
 
-void Board_FightBossView::OnPressedButtonUpgrade() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
-}
+void Board_FightBossView::OnPressedButtonUpgrade() { TechLabRequest::Open(*this, BoardID::BoardFightBoss); }
 
 void Board_FightBossView::ThrowGetStrongest() {
   if (!HasEnergy() || isQuiting) return;

@@ -235,7 +235,7 @@ void Board_ChallangeView::CheckButton() {
 
 void Board_ChallangeView::OnPressedButtonPlay() {
   if (IsCompleted(currentChallange)) return;
-  PlayNotices::BeforePlay(*this, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { GetPower(); });
+  PlayNotices::BeforePlay(*this, BoardID::BoardChallange, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { GetPower(); });
 }
 
 void Board_ChallangeView::OnPressedButtonPlayThrowGetStrongest() {

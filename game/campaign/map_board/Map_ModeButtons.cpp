@@ -28,6 +28,7 @@
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 
@@ -301,7 +302,7 @@ void Map_ModeButtons::OnPressedButtonOpenEvent1() {
 void Map_ModeButtons::OnPressedButtonSpecInrerest() {
   OpenEventBoard(BoardID::BoardWinnerBenefits, Board_WinnerBenefits::backBoard(), Board_WinnerBenefits::exitEvent());
 }
-void Map_ModeButtons::OnPressedButtonUpgrade() { Open(BoardID::BoardUpgrades, LoadBoardMode::Single); }
+void Map_ModeButtons::OnPressedButtonUpgrade() { TechLabRequest::Open(*this, BoardID::BoardMaps); }
 void Map_ModeButtons::OnPressedButtonChapters() { Open(BoardID::BoardChapters, LoadBoardMode::Single); }
 void Map_ModeButtons::OnPressedButtonTimeRewards() {
   Board_GiftLogin::defaultTab() = 1;

@@ -89,7 +89,7 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  PlayNotices::BeforePlay(*this, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); });
+  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); });
 }
 
 void Board_Stage::ThrowGetStrongest() {

@@ -15,8 +15,8 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 
@@ -91,5 +91,5 @@ void Panel_OverDrive::OnPressedButtonBuyPowerUp() {
 
 void Panel_OverDrive::OnPressedButtonUpgrade() {
   PlayerPreferences::SetInt("TECH_STATBASIC_CURRENT", kOverDriveStat);
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+  TechLabRequest::Open(*this, boardParentID);
 }

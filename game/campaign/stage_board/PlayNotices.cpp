@@ -6,6 +6,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 
@@ -33,7 +34,7 @@ void NoEnergy(engine::Component& board) {
   Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] { Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); });
 }
 
-void BeforePlay(engine::Component& board, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
+void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
                 const std::function<void()>& play, const std::function<void()>& advising) {
   if (!hasEnergy) {
     NoEnergy(board);
@@ -44,10 +45,10 @@ void BeforePlay(engine::Component& board, bool hasEnergy, const AdviceButtons& b
     return;
   }
   if (advising) advising();
-  GetStrongest(board, buttons, [&adviceDismissed] { adviceDismissed = true; });
+  GetStrongest(board, from, buttons, [&adviceDismissed] { adviceDismissed = true; });
 }
 
-void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::function<void()> dismissed) {
+void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
@@ -56,8 +57,7 @@ void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::f
     dismissed();
     return;
   }
-  Show("txt_getstrongest", "txt_getstrongest_desc", [&board] { Open(board, BoardID::BoardUpgrades, LoadBoardMode::Single); },
-       std::move(dismissed));
+  Show("txt_getstrongest", "txt_getstrongest_desc", [&board, from] { TechLabRequest::Open(board, from); }, std::move(dismissed));
 }
 
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {

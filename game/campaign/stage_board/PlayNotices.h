@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/ui/boards/BoardID.h"
 
 namespace PlayNotices {
 
@@ -20,14 +21,14 @@ struct AdviceButtons {
 
 // "txt_getstrongest": counts the showing ("CountOpen"); the first time ever ("FirstGetPower"
 // 0) only the upgrade button shows, centred, later it mirrors the play-anyway button and both
-// show. Confirm opens the tech lab (BoardUpgrades); closing it calls `dismissed`, which is also
-// called at once when the scene has no notice.
-void GetStrongest(engine::Component& board, const AdviceButtons& buttons, std::function<void()> dismissed);
+// show. Confirm opens the tech lab (BoardUpgrades), whose Back returns to `from`, the asking
+// board; closing it calls `dismissed`, which is also called at once when the scene has no notice.
+void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed);
 
 // The checks before a run starts: without energy the energy notice; then, for a ship weaker
 // than advised, the advice (after `advising`, when given) until the player dismissed it once
 // (`adviceDismissed`, set by its closing); else `play`.
-void BeforePlay(engine::Component& board, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
+void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
                 const std::function<void()>& play, const std::function<void()>& advising = {});
 
 // A notice of the board's own with its header and info keys; closing it calls `exit`.

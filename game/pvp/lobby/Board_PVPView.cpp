@@ -29,7 +29,6 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/sliders/UISlider.h"
-#include "game/upgrades/techlab_board/Board_TechLab.h"
 
 using language::LanguageManager;
 
@@ -199,12 +198,12 @@ void Board_PVPView::CheckToPlay() {
     return;
   }
   const bool hasEnergy = GameDatas::IsProVersion() || GameDatas::Energy() >= Board_PVP::costEnergy;
-  PlayNotices::BeforePlay(*this, hasEnergy, {btnUpPower, btnThrowPower}, noPopup, [this] {
+  PlayNotices::BeforePlay(*this, BoardID::BoardPvP, hasEnergy, {btnUpPower, btnThrowPower}, noPopup, [this] {
     if (popupGetPower)
       popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
     else
       ThrowGetStrongest();
-  }, [] { Board_TechLab::backBoard() = BoardID::BoardPvP; });
+  });
 }
 
 void Board_PVPView::OnPressedButtonPlayThrowGetStrongest() {

@@ -18,6 +18,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 
@@ -108,9 +109,9 @@ void Board_SurvivalView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
 }
 
-void Board_SurvivalView::OnPressedButtonUpgrade() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
-}
+BoardID Board_SurvivalView::OwnBoard() const { return endlessType == EndlessType::Normal ? BoardID::BoardSurvival : BoardID::BoardObstacle; }
+
+void Board_SurvivalView::OnPressedButtonUpgrade() { TechLabRequest::Open(*this, OwnBoard()); }
 
 void Board_SurvivalView::OnPressedButtonPlay() {
   if (!HasEnergy()) {
@@ -121,7 +122,7 @@ void Board_SurvivalView::OnPressedButtonPlay() {
     if (!Board_Stage::IsNotStrongest() || noPopup)
       ThrowGetStrongest();
     else
-      PlayNotices::GetStrongest(*this, {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
+      PlayNotices::GetStrongest(*this, OwnBoard(), {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
   };
   if (popupGetPower)
     popupGetPower->SetPopup(confirm, {}, true);

@@ -22,6 +22,7 @@
 #include "game/rankings/board/RankOpeningBoard.h"
 #include "game/rankings/board/RewardRank_Behaviour.h"
 #include "game/rankings/rules/SurvivalRanks.h"
+#include "game/ui/boards/BoardID.h"
 #include "game/ui/boards/Popup.h"
 
 namespace engine {
@@ -70,6 +71,8 @@ class Board_SurvivalView : public RankOpeningBoard {
   void OnAccessPassed() override;
 
  private:
+  // This board's id (survival or obstacle), where the tech lab's Back returns.
+  BoardID OwnBoard() const;
   void SetPlayButton();
   void ThrowGetStrongest();
 

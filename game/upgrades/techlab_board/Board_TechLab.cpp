@@ -11,12 +11,12 @@
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 
 namespace {
 
 struct TechLabStatics {
-  BoardID backBoard = BoardID::BoardHome;
   int tab = 0;
   bool isOpenTabTalent = false;
 };
@@ -24,7 +24,7 @@ TechLabStatics& Statics() { return foundation::RunState<TechLabStatics>(); }
 
 }  // namespace
 
-BoardID& Board_TechLab::backBoard() { return Statics().backBoard; }
+BoardID& Board_TechLab::backBoard() { return TechLabRequest::backBoard(); }
 int& Board_TechLab::tab() { return Statics().tab; }
 bool& Board_TechLab::isOpenTabTalent() { return Statics().isOpenTabTalent; }
 

@@ -1,0 +1,62 @@
+// The tech lab's Back leads to the board that opened it, headless, with touches on the boards'
+// own buttons: the map's tech-lab button, then the overdrive panel's shortcut on the stage
+// entry board (which opens the lab on the overdrive stat). Screenshot campaign_lab_techlab.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "game/campaign/map_board/Board_MapsView.h"
+#include "game/campaign/stage_board/Panel_OverDrive.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/TouchRun_test.h"
+
+namespace campaign_e2e {
+namespace {
+
+using namespace std::chrono;
+
+class TechLab : public e2e::TouchRun {
+ protected:
+  TechLab() : TouchRun("campaign_lab", 23, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+
+  // The lab's own Back button.
+  void Back() {
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUpgrades);
+    Tap(Find("Board_Upgrades", "Btn_Back"));
+  }
+};
+
+TEST_F(TechLab, BackReturnsToTheMapOrTheStageEntryBoardThatOpenedIt) {
+  constexpr int kTarget = 12;  // past 9 the map shows its shortcut buttons
+  Launch([] {
+    Stage_Datas::SetZoneUnlocked(1);
+    Stage_Datas::SetStageTarget(kTarget);
+    PlayerPreferences::SetInt("Unlock_BattlePass", 1);  // the pass opened on an earlier map
+    PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);
+    MyLibrary::UpdateSystemTimeSaved("TIME_RESET_BATTLEPASS");
+  });
+  Tap(Find("Board_Home", "Btn_Map"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
+  auto& map = Shown<Board_MapsView>();
+  Seconds(1);
+  Tap(Find(map.modeButtons->parentFocusButtons->transform(), "Btn_Upgrade"));
+  Screenshot("techlab");
+  Back();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "the map's tech-lab button";
+
+  Seconds(1);
+  Tap(Find(map.stages[kTarget]->transform(), "Tap"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+  auto& overDrive = Shown<Panel_OverDrive>();
+  ASSERT_TRUE(overDrive.parentUnlock->activeSelf()) << "no point in the overdrive stat yet";
+  Tap(Find(overDrive.parentUnlock->transform(), "Btn_Upgrade"));
+  EXPECT_EQ(PlayerPreferences::GetInt("TECH_STATBASIC_CURRENT", 2), 4);
+  Back();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the overdrive panel's shortcut";
+}
+
+}  // namespace
+}  // namespace campaign_e2e
