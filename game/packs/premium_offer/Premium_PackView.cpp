@@ -30,6 +30,25 @@ void Show(const engine::Ref<engine::GameObject>& object) {
   if (object) object->SetActive(true);
 }
 
+// A completed purchase of a premium product, whenever the store reports it (at the tap, or later
+// for one pending then or owed by a run that ended first): the offer grants it while it is open,
+// else it is granted here, with the reach-VIP notice on a new level.
+void GrantStorePurchase(int product) {
+  Premium_PackView* offer = foundation::RunState<OfferStatics>().shown.get();
+  if (offer && offer->gameObject().activeInHierarchy()) {
+    offer->productId = product;
+    offer->OnPurchased(true);
+    return;
+  }
+  ShowReachVipNotice(PremiumGrant::GrantProduct(product));
+}
+
+IAP_Manager::Callback GrantOf(int product) {
+  return [product](const engine::PurchaseResult* bought) {
+    if (bought) GrantStorePurchase(product);
+  };
+}
+
 }  // namespace
 
 void Premium_PackView::SetPopup(Premium_Pack::Callback onDone, bool autoExit, Premium_Pack::ExitCallback exit) {
@@ -84,14 +103,7 @@ void Premium_PackView::OnPressedButtonBuyForever() { Buy(PremiumGrant::idForever
 
 void Premium_PackView::Buy(int product) {
   productId = product;
-  const auto answer = [self = engine::Ref<Premium_PackView>(this)](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchased(bought != nullptr);
-  };
-  if (product == PremiumGrant::idForever) {
-    IAP_Manager::BuyProductID(IAP_Manager::proForeverProduct, answer);
-  } else {
-    IAP_Manager::BuyConsumable(product, answer);
-  }
+  IAP_Manager::BuyProductID(PremiumGrant::StoreProductOf(product), GrantOf(product));
 }
 
 void Premium_PackView::OnPurchased(bool hasResult) {
@@ -141,6 +153,8 @@ void Premium_PackView::OnPressedButtonExit() {
 namespace PremiumOffer {
 
 void Install() {
+  for (const int product : {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
+    IAP_Manager::SetProductGrant(PremiumGrant::StoreProductOf(product), GrantOf(product));
   Premium_Pack::opener() = [](Premium_Pack::Callback callback, bool autoExit, Premium_Pack::ExitCallback onExit) {
     engine::Ref<Premium_PackView>& shown = foundation::RunState<OfferStatics>().shown;
     if (!shown) {
