@@ -6,7 +6,9 @@
 // run (after the offer was closed) or at the next start-up. The home
 // chain offers the beginner pack once it is on, and the store sells it with its ship. The shop
 // board's gift tab sells weekly bundle 3 with its first random slot set: drone cards in place of
-// the device, and the bundle's 60 VIP points once the reward list closes.
+// the device, and the bundle's 60 VIP points once the reward list closes. A ship whose trial
+// ended is offered when the home scene's menu comes up (closed, it flies into the menu's first
+// button) and when the hangar opens, once for its rank at each.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "game/packs/gift_tab/Shop_GiftsView.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium/PremiumGrant.h"
@@ -195,6 +198,39 @@ TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
   Screenshot("gift_tab_reach_vip");
+}
+
+TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank) {
+  Launch([] {
+    PlayerPreferences::SetInt("TRIAL_ID_SHIP_SALE_PACKS_0", 10005);  // its rental ended while it was locked
+    PlayerPreferences::SetInt("TRIAL_RANK_SHIP_SALE_PACKS_0", 3);
+  });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  const auto offerUnder = [&](const char* board) { return Find(board, "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>(); };
+  Popup_ShipSalePack* onMenu = offerUnder("Menu");
+  ASSERT_NE(onMenu, nullptr);
+  EXPECT_EQ(onMenu->idShip, 10005);
+  EXPECT_EQ(onMenu->rank, 3);
+  EXPECT_EQ(onMenu->level, Player_Saved_Datas::MaxLevelPerRanks[3]);
+  Screenshot("trial_offer_menu");
+  Tap(Find(onMenu->transform(), "Btn_Exit"));
+  Frames(10);
+  EXPECT_FALSE(onMenu->gameObject().activeSelf()) << "flown into the menu's first button";
+  EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10005));
+
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  Popup_ShipSalePack* inHangar = offerUnder("Board_Players");
+  ASSERT_NE(inHangar, nullptr);
+  EXPECT_EQ(inHangar->idShip, 10005);
+  Screenshot("trial_offer_hangar");
+  Tap(Find(inHangar->transform(), "Btn_Exit"));
+  EXPECT_FALSE(inHangar->gameObject().activeSelf());
+
+  Tap(Find("Board_Players", "Btn_Back"));
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  EXPECT_FALSE(inHangar->gameObject().activeSelf()) << "this rank was offered here already";
 }
 
 }  // namespace
