@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/debug/LogText.h"
@@ -25,10 +26,6 @@ constexpr float kOfferDepth = -40;
 struct OfferStatics {
   engine::Ref<Premium_PackView> shown;
 };
-
-void Show(const engine::Ref<engine::GameObject>& object) {
-  if (object) object->SetActive(true);
-}
 
 // A completed purchase of a premium product, whenever the store reports it (at the tap, or later
 // for one pending then or owed by a run that ended first): the offer grants it while it is open,
@@ -63,15 +60,15 @@ void Premium_PackView::OnEnable() {
   if (GameDatas::IsProVersionActived()) {
     Write(textHeader, PremiumTexts::Header("txt_premium_header"));
     if (parent) parent->SetLocalPosition({parent->localPosition().x, kForeverContentY, parent->localPosition().z});
-    if (parentButtons) parentButtons->SetActive(false);
+    engine::Show(parentButtons, false);
     if (bg) bg->SetSize({bg->size().x, kForeverBackgroundHeight});
   } else {
     Write(textHeader, LanguageManager::GetText("txt_premium_header"));
   }
   const bool video = PremiumGrant::IsVideoOfferShown();
-  if (packWeek) packWeek->SetActive(!video);
-  if (packVideo) packVideo->SetActive(video);
-  if (firstTimeWeekPack) firstTimeWeekPack->SetActive(!PremiumGrant::IsFirstBuyWeekPack());
+  engine::Show(packWeek, !video);
+  engine::Show(packVideo, video);
+  engine::Show(firstTimeWeekPack, !PremiumGrant::IsFirstBuyWeekPack());
   if (video) StartRoutine(IEVideoWatch());
   purchased = false;
   LogEvents::LogOpenPremiumBoardEvent();
@@ -110,7 +107,7 @@ void Premium_PackView::OnPurchased(bool hasResult) {
   if (!hasResult) return;
   purchased = true;
   if (productId == idWeekSale || productId == idWeek)
-    if (firstTimeWeekPack) firstTimeWeekPack->SetActive(false);
+    engine::Show(firstTimeWeekPack, false);
   const int vipLevel = PremiumGrant::GrantProduct(productId);
   if (vipLevel < 0) {
     OnPressedButtonExit();
@@ -123,11 +120,11 @@ void Premium_PackView::OnPurchased(bool hasResult) {
 
 void Premium_PackView::OnPressedButtonFreePremium() {
   if (IAP_Manager::NetworkNotReachable()) {
-    Show(popupNoNetwork);
+    engine::Show(popupNoNetwork, true);
     return;
   }
   if (!AdsCaller::IsRewardedVideoReady()) {
-    Show(popupVideoNotReady);
+    engine::Show(popupVideoNotReady, true);
     return;
   }
   AdsCaller::ShowRewardedVideo(AdPos::ShopEnergy, {}, [self = engine::Ref<Premium_PackView>(this)](bool success) {
