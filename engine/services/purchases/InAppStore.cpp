@@ -1,5 +1,7 @@
 #include "engine/services/purchases/InAppStore.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/services/crypto/HexText.h"
 
@@ -41,6 +43,8 @@ InAppStore::InAppStore(const std::filesystem::path& dataDirectory, const StandIn
       outcome_(settings.Text(kSettings, "outcome", "success")),
       failInit_(settings.Flag(kSettings, "failInit", false)),
       records_(dataDirectory / kRecordFile),
+      approvesInRun_(settings.Number(kSettings, "pendingSeconds", -1) >= 0),
+      approvals_(std::max(0.0, settings.Number(kSettings, "pendingSeconds", -1))),
       thread_(settings.Number(kSettings, "latencySeconds", 0.5)) {}
 
 const Product* InAppStore::FindProduct(const std::string& id) const {
@@ -97,9 +101,18 @@ PurchaseResult InAppStore::PurchaseNow(const std::string& productId) {
 
 void InAppStore::Purchase(const std::string& productId, Answer done) {
   thread_.Run([this, productId, done = std::move(done)] {
-    mainThread_.Post([result = PurchaseNow(productId), done] {
+    const PurchaseResult result = PurchaseNow(productId);
+    mainThread_.Post([result, done] {
       if (done) done(result);
     });
+    if (result.outcome == PurchaseOutcome::Pending && approvesInRun_) approvals_.Run([this, result] { Approve(result); });
+  });
+}
+
+void InAppStore::Approve(const PurchaseResult& pending) {
+  if (!Record("purchased", pending.transactionId, pending.productId)) return;  // still pending: the next start
+  mainThread_.Post([this, approved = Succeeded(pending.productId, pending.transactionId)] {
+    if (unfinished_) unfinished_(approved);
   });
 }
 

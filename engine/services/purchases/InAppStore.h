@@ -11,7 +11,8 @@
 // "purchases.jsonl" in the data directory before success is reported, and stays
 // unfinished until the game confirms that it granted it: a run killed in between gets the
 // purchase again, through the unfinished-purchase listener, when the store starts. A
-// pending purchase completes at the next start.
+// pending purchase completes at the next start, or while the run lasts when the settings
+// give "pendingSeconds": that many seconds after its answer it goes to the same listener.
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -67,7 +68,8 @@ class InAppStore {
   void Confirm(const std::string& transactionId);
   // The non-consumables bought on this device, each as a success.
   void Restore(std::function<void(const std::vector<PurchaseResult>&)> done);
-  // Purchases that succeeded but were never confirmed; set before Initialize.
+  // Purchases that succeeded but were never confirmed, and pending ones completed while the
+  // run lasts; set before Initialize.
   void SetUnfinishedListener(Answer listener) { unfinished_ = std::move(listener); }
 
  private:
@@ -75,6 +77,8 @@ class InAppStore {
   // The last state of every transaction in the records: "pending", "purchased", "confirmed".
   std::map<std::string, JsonValue> Transactions() const;
   bool Record(const std::string& state, const std::string& transaction, const std::string& productId);
+  // The store approves a pending purchase: recorded as purchased, handed to the listener.
+  void Approve(const PurchaseResult& pending);
 
   MainThreadQueue& mainThread_;
   std::vector<Product> products_;
@@ -83,7 +87,9 @@ class InAppStore {
   std::atomic<bool> initialized_ = false;
   Answer unfinished_;
   JsonLinesLog records_;
-  ServiceThread thread_;
+  bool approvesInRun_;
+  ServiceThread approvals_;  // pending purchases wait here for their approval
+  ServiceThread thread_;     // stops first: its jobs hand pending purchases to approvals_
 };
 
 }  // namespace engine

@@ -17,16 +17,19 @@ constexpr const char* kTable = R"({"products": [
   {"id": "zentrel.pro.forever", "type": "nonConsumable", "price": "$9.99", "priceValue": 9.99, "currency": "USD"},
   {"type": "consumable"}]})";
 
-StandInSettings Outcome(const char* outcome) {
+// pendingSeconds: when pending purchases complete in the run (below 0: at the next start).
+StandInSettings Outcome(const char* outcome, double pendingSeconds) {
   StandInSettings settings;
   settings.Set("store", "latencySeconds", 0);
   settings.Set("store", "outcome", outcome);
+  if (pendingSeconds >= 0) settings.Set("store", "pendingSeconds", pendingSeconds);
   return settings;
 }
 
 // One run of the game: a store over the data directory, started.
 struct GameRun {
-  GameRun(const TempDirectory& data, const char* outcome) : store(data.path(), Outcome(outcome), kTable, mainThread) {
+  GameRun(const TempDirectory& data, const char* outcome, double pendingSeconds = -1)
+      : store(data.path(), Outcome(outcome, pendingSeconds), kTable, mainThread) {
     store.SetUnfinishedListener([this](const PurchaseResult& owed) { unfinished.push_back(owed); });
     bool started = false;
     store.Initialize([&](bool) { started = true; });
@@ -101,6 +104,25 @@ TEST(InAppStore, PendingPurchasesCompleteAtTheNextStartAndRestoreGivesNonConsuma
   ASSERT_TRUE(PumpUntil(second.mainThread, [&] { return restored.has_value(); }));
   ASSERT_EQ(restored->size(), 1u);
   EXPECT_EQ((*restored)[0].productId, "zentrel.pro.forever");
+}
+
+TEST(InAppStore, APendingPurchaseCompletesInTheRunWhenTheSettingsSaySo) {
+  TempDirectory data;
+  {
+    GameRun run(data, "pending", 0);
+    const PurchaseResult answer = run.Buy("zentrel.gems.reborn2");
+    EXPECT_EQ(answer.outcome, PurchaseOutcome::Pending);
+    ASSERT_TRUE(PumpUntil(run.mainThread, [&] { return !run.unfinished.empty(); }));
+    EXPECT_EQ(run.unfinished[0].outcome, PurchaseOutcome::Success);
+    EXPECT_EQ(run.unfinished[0].transactionId, answer.transactionId);
+  }
+  {
+    GameRun next(data, "success");
+    ASSERT_EQ(next.unfinished.size(), 1u) << "completed but not confirmed: owed again";
+    next.store.Confirm(next.unfinished[0].transactionId);
+  }
+  GameRun after(data, "pending", 0);
+  EXPECT_TRUE(after.unfinished.empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/packs/statics/PackTrialCheck.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/layout/GridLayoutManager.h"
 #include "game/ui/templates/BoardParts.h"
@@ -284,6 +285,7 @@ void BuildShipBoard(GameObject& root) {
   GameObject& soon = PopupPanel(root, "Popup_CommingSoon", "txt_commingsoon", {7, 3});
   InFront(soon);
   board.popupCommingSoon = soon;
+  PackTrialCheck::Place(root, 1, nullptr);  // each opening offers a ship whose trial has ended
   KeepSizes(root);
   root.SetActive(false);
 }

@@ -16,6 +16,7 @@
 #include "game/home/settings/Board_Setting.h"
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
+#include "game/packs/statics/PackTrialCheck.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -112,6 +113,9 @@ void BuildMenu(GameObject& root) {
     }
     x += kMenuStep;
   }
+  // Each home visit offers a ship whose trial has ended; closed unbought, it flies into the
+  // first button, whose combo board sells it too.
+  PackTrialCheck::Place(root, 0, bar.transform().Find("Btn_Cards"));
 }
 
 // A notice with its header and info (the texts of the keys, or left for SetPopup), confirm and

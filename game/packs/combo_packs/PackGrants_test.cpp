@@ -1,16 +1,21 @@
 // The combo packs' grants on small set-ups: the supply buffet's slots (a device, drones, bundle
 // kinds, a kind the bundle lacks), the fighter buffet's ship at its rank, the ship sale page's ship at its rank with the level's coins
-// and gems, and the free supplies' four cards; each with the VIP points of its product.
+// and gems, and the free supplies' four cards; each with the VIP points of its product, whose
+// reach-VIP notice brings a member's energy bar up to date when it closes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/combo_packs/ShipBuffetPack.h"
@@ -114,6 +119,40 @@ TEST_F(PackGrants, TheShipSalePackGrantsTheShipOfThePageShown) {
   EXPECT_EQ(GameDatas::VipPoints(), vip + 150) << "product 43's points";
   pack.OnPressedButtonExitRewardCover();
   EXPECT_EQ(bought, 1);
+}
+
+TEST_F(PackGrants, TheReachVipNoticeOfABuffetOrShipSaleRefreshesAMembersEnergyWhenItCloses) {
+  engine::GameObject& shared = engine::GameObject::Create("Popup_Notices (shared)");  // the scene's notice, up
+  Popup_Notices& notice = shared.AddComponent<Popup_Notices>();
+  notice.textInfo = shared.AddComponent<engine::TextLabel>();
+  int energyUpdates = 0;
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, Observer::EventCallback([&](const std::any& what) {
+    if (std::any_cast<TypeResource>(what) == TypeResource::Energy) ++energyUpdates;
+  }));
+  const struct {
+    bool buffet, member;
+  } cases[] = {{true, false}, {true, true}, {false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.buffet ? "supply buffet" : "ship sale") + (c.member ? ", member" : ""));
+    GameDatas::SetVipPoints(0);
+    if (c.member) GameDatas::SetProExpiryDateTime(3600);
+    ASSERT_EQ(GameDatas::IsProVersion(), c.member);
+    shared.SetActive(true);
+    notice.textInfo->SetText("");
+    energyUpdates = 0;
+    if (c.buffet) {
+      for (int s = 0; s < 4; ++s) BuffetSlots::Set(Kind::Supply, 0, s, Shop_Pack::Gcoins);
+      Make<ItemBuffetPack>().OnPurchased(48, true);
+    } else {
+      auto& pack = Make<ShipSalePack>();
+      pack.SetPack("", 1, {{10004, {}, 4, true}});
+      pack.OnPurchased(43, true);
+    }
+    EXPECT_NE(notice.textInfo->text().find("VIP"), std::string::npos) << "150 VIP points: a new level";
+    EXPECT_EQ(energyUpdates, 0) << "nothing before the notice closes";
+    notice.OnPressedButtonExit();
+    EXPECT_EQ(energyUpdates, c.member ? 1 : 0);
+  }
 }
 
 TEST_F(PackGrants, FreeSuppliesGrantTheCardsShownThenDrawNewOnes) {

@@ -8,12 +8,14 @@
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/combo_board/Board_ComboView.h"
+#include "game/packs/combo_packs/CheckShowPackTrial.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/combo_packs/Popup_SelectItemCombo.h"
 #include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/combo_packs/ShipTrialPack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
+#include "game/packs/statics/PackTrialCheck.h"
 #include "game/shop/cells/ShopScroll.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/ScrollViewFixed.h"
@@ -254,9 +256,17 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
   root.SetActive(false);
 }
 
+// The trial-sale offer check on a board's template, in a child of its own.
+void PlaceTrialCheck(GameObject& board, int position, engine::Transform* giftButton) {
+  auto& check = SceneParts::Child("CheckShowPackTrial", board).AddComponent<CheckShowPackTrial>();
+  check.position = position;
+  check.btnGift = giftButton;
+}
+
 }  // namespace
 
 void RegisterComboTemplates() {
+  PackTrialCheck::placer() = &PlaceTrialCheck;
   engine::Resources::RegisterTemplate(Popup_ShipSalePack::kTemplate, BuildUnlockShip);
   engine::Resources::RegisterTemplate(Board_ComboView::kMainTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Main); });
   engine::Resources::RegisterTemplate(Board_ComboView::kMiniTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Mini); });

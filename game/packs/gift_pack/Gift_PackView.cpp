@@ -28,7 +28,7 @@ using PremiumTexts::Write;
 
 namespace {
 
-constexpr int kShowAt = 0;  // where the popup shows, for the analytics
+constexpr int kShowAt = 0;  // unused: the show events read where the popup shows when they go out
 
 // A unit and its colon, left out when 0.
 std::string Unit(long long value) { return value == 0 ? "" : std::to_string(value) + ":"; }

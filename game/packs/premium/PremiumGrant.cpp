@@ -36,7 +36,13 @@ void PremiumGrant::AnnounceChange() {
   if (GameDatas::IsProVersion()) events.PostEvent(EventID::GRUpdate, TypeResource::Energy);
 }
 
+std::string PremiumGrant::StoreProductOf(int productId) {
+  if (SecondsOf(productId) <= 0) return IAP_Manager::proForeverProduct;
+  return IAP_Manager::ConsumableProductId(productId);
+}
+
 int PremiumGrant::GrantProduct(int productId) {
+  const auto stored = PlayerPreferences::BatchWrites();
   if (productId == idWeekSale || productId == idWeek) SetIsFirstBuyWeekPack(1);
   GameDatas::SetProExpiryDateTime(SecondsOf(productId));
   AnnounceChange();

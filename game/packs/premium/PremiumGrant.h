@@ -2,10 +2,13 @@
 // What the premium offer grants: three paid durations (a week offer, a month, for ever) and,
 // to a player who is not premium, a free day for every tenth rewarded video, twice in a
 // lifetime. Every grant only adds seconds to the one premium expiry, then tells the game that
-// premium changed and makes today's premium daily gift collectable again.
+// premium changed and makes today's premium daily gift collectable again. A grant's writes are
+// stored together, before the store hears that the purchase was granted.
 //
 //   const int vipLevel = PremiumGrant::GrantProduct(PremiumGrant::WeekProduct());  // -1: no new level
 //   if (PremiumGrant::CountVideo()) ...;  // the tenth video: a free day was granted
+#include <string>
+
 class PremiumGrant {
  public:
   static constexpr int idWeekSale = 22;  // the week offer at its first-purchase price
@@ -32,6 +35,8 @@ class PremiumGrant {
   // Premium seconds a product grants; 0 or less makes the membership permanent.
   static double SecondsOf(int productId);
   static int VipPointsOf(int productId);
+  // The store's product of an offer: the consumable of 22 to 24, else the permanent one's.
+  static std::string StoreProductOf(int productId);
   // Grants a product with its VIP points: the new VIP level when it rose, else -1.
   static int GrantProduct(int productId);
   // One more rewarded video: true when it was a tenth one and granted a free day.

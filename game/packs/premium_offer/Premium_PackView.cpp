@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Show.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/debug/LogText.h"
@@ -26,8 +27,23 @@ struct OfferStatics {
   engine::Ref<Premium_PackView> shown;
 };
 
-void Show(const engine::Ref<engine::GameObject>& object) {
-  if (object) object->SetActive(true);
+// A completed purchase of a premium product, whenever the store reports it (at the tap, or later
+// for one pending then or owed by a run that ended first): the offer grants it while it is open,
+// else it is granted here, with the reach-VIP notice on a new level.
+void GrantStorePurchase(int product) {
+  Premium_PackView* offer = foundation::RunState<OfferStatics>().shown.get();
+  if (offer && offer->gameObject().activeInHierarchy()) {
+    offer->productId = product;
+    offer->OnPurchased(true);
+    return;
+  }
+  ShowReachVipNotice(PremiumGrant::GrantProduct(product));
+}
+
+IAP_Manager::Callback GrantOf(int product) {
+  return [product](const engine::PurchaseResult* bought) {
+    if (bought) GrantStorePurchase(product);
+  };
 }
 
 }  // namespace
@@ -44,15 +60,15 @@ void Premium_PackView::OnEnable() {
   if (GameDatas::IsProVersionActived()) {
     Write(textHeader, PremiumTexts::Header("txt_premium_header"));
     if (parent) parent->SetLocalPosition({parent->localPosition().x, kForeverContentY, parent->localPosition().z});
-    if (parentButtons) parentButtons->SetActive(false);
+    engine::Show(parentButtons, false);
     if (bg) bg->SetSize({bg->size().x, kForeverBackgroundHeight});
   } else {
     Write(textHeader, LanguageManager::GetText("txt_premium_header"));
   }
   const bool video = PremiumGrant::IsVideoOfferShown();
-  if (packWeek) packWeek->SetActive(!video);
-  if (packVideo) packVideo->SetActive(video);
-  if (firstTimeWeekPack) firstTimeWeekPack->SetActive(!PremiumGrant::IsFirstBuyWeekPack());
+  engine::Show(packWeek, !video);
+  engine::Show(packVideo, video);
+  engine::Show(firstTimeWeekPack, !PremiumGrant::IsFirstBuyWeekPack());
   if (video) StartRoutine(IEVideoWatch());
   purchased = false;
   LogEvents::LogOpenPremiumBoardEvent();
@@ -84,21 +100,14 @@ void Premium_PackView::OnPressedButtonBuyForever() { Buy(PremiumGrant::idForever
 
 void Premium_PackView::Buy(int product) {
   productId = product;
-  const auto answer = [self = engine::Ref<Premium_PackView>(this)](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchased(bought != nullptr);
-  };
-  if (product == PremiumGrant::idForever) {
-    IAP_Manager::BuyProductID(IAP_Manager::proForeverProduct, answer);
-  } else {
-    IAP_Manager::BuyConsumable(product, answer);
-  }
+  IAP_Manager::BuyProductID(PremiumGrant::StoreProductOf(product), GrantOf(product));
 }
 
 void Premium_PackView::OnPurchased(bool hasResult) {
   if (!hasResult) return;
   purchased = true;
   if (productId == idWeekSale || productId == idWeek)
-    if (firstTimeWeekPack) firstTimeWeekPack->SetActive(false);
+    engine::Show(firstTimeWeekPack, false);
   const int vipLevel = PremiumGrant::GrantProduct(productId);
   if (vipLevel < 0) {
     OnPressedButtonExit();
@@ -111,11 +120,11 @@ void Premium_PackView::OnPurchased(bool hasResult) {
 
 void Premium_PackView::OnPressedButtonFreePremium() {
   if (IAP_Manager::NetworkNotReachable()) {
-    Show(popupNoNetwork);
+    engine::Show(popupNoNetwork, true);
     return;
   }
   if (!AdsCaller::IsRewardedVideoReady()) {
-    Show(popupVideoNotReady);
+    engine::Show(popupVideoNotReady, true);
     return;
   }
   AdsCaller::ShowRewardedVideo(AdPos::ShopEnergy, {}, [self = engine::Ref<Premium_PackView>(this)](bool success) {
@@ -141,6 +150,8 @@ void Premium_PackView::OnPressedButtonExit() {
 namespace PremiumOffer {
 
 void Install() {
+  for (const int product : {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
+    IAP_Manager::SetProductGrant(PremiumGrant::StoreProductOf(product), GrantOf(product));
   Premium_Pack::opener() = [](Premium_Pack::Callback callback, bool autoExit, Premium_Pack::ExitCallback onExit) {
     engine::Ref<Premium_PackView>& shown = foundation::RunState<OfferStatics>().shown;
     if (!shown) {

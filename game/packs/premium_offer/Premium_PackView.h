@@ -4,7 +4,8 @@
 // who is not premium and has watched fewer than 20 rewarded videos for it, one free day for
 // every tenth video instead. Other boards open it through Premium_Pack::SetPopup, which this
 // room installs (PremiumOffer::Install); its exit tells the opener whether premium was bought
-// or earned during this opening.
+// or earned during this opening. A purchase the store completes later (pending at the tap, or
+// owed by a run that ended first) is granted once, whenever it arrives.
 #include <array>
 #include <functional>
 
@@ -65,7 +66,9 @@ class Premium_PackView : public Popup {
 
 namespace PremiumOffer {
 
-// Installs this run's opener: the offer made once from its template, in front of every board.
+// Installs this run's opener (the offer made once from its template, in front of every board)
+// and the grants of the premium products the store hands over with no tap waiting; before the
+// store starts.
 void Install();
 
 }  // namespace PremiumOffer

@@ -157,7 +157,10 @@ void RewardGrant::HandOnProductPoints() {
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(pending_.product));
   pending_.product = -1;
   StorePending();
-  ShowReachVipNotice(level);
+  // A member's energy bar is brought up to date once the notice closes.
+  ShowReachVipNotice(level, [] {
+    if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+  });
 }
 
 CoverSettlement RewardGrant::CloseCover() {

@@ -68,7 +68,8 @@ class RewardGrant {
 
   int pendingVipPoints() const { return pending_.vipPoints; }
   // Hands the remembered product's VIP points to the VIP levels now (with the reach-VIP notice
-  // on a rise), for a board that grants its bundle cell by cell.
+  // on a rise, whose closing refreshes a member's energy), for a board that grants its bundle
+  // cell by cell.
   void HandOnProductPoints();
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 // A headless run of the game's scenes on a fresh data folder, a manual clock and a store that
-// answers at once, driven by touches pushed on the boards' own objects: the start-up scene to
+// answers at once (unless a test sets other settings), driven by touches pushed on the boards' own objects: the start-up scene to
 // the home board (no calendar or video offer over it), frames, taps and lookups.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class TouchRun : public ::testing::Test {
   // The game's scenes up to the home board; `stored` writes what the run starts from, before
   // the first scene.
   void Launch(const std::function<void()>& stored = {}) {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << storeSettings;
     Start();
     if (stored) stored();
     app::DefineGameScenes();
@@ -93,6 +93,8 @@ class TouchRun : public ::testing::Test {
   }
 
   engine::TempDirectory data;
+  // The stand-in settings the next Launch writes: a store that answers at once with success.
+  std::string storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
   std::optional<engine::Engine> engine;
   engine::ManualDeviceClock* clock = nullptr;
 

@@ -1,10 +1,14 @@
 // The packs, headless, on a fresh data folder with a manual clock and touches on the boards'
 // own buttons: the energy shop's premium button opens the premium offer, whose month is bought
 // through the store stand-in (30 days of premium, 30 VIP points and the reach-VIP notice); the
-// next day's home board offers the premium daily gift, which is claimed and collected. The home
+// next day's home board offers the premium daily gift, which is claimed and collected. A month the
+// store leaves pending at the tap is granted once when the store completes it, later in the same
+// run (after the offer was closed) or at the next start-up. The home
 // chain offers the beginner pack once it is on, and the store sells it with its ship. The shop
 // board's gift tab sells weekly bundle 3 with its first random slot set: drone cards in place of
-// the device, and the bundle's 60 VIP points once the reward list closes.
+// the device, and the bundle's 60 VIP points once the reward list closes. A ship whose trial
+// ended is offered when the home scene's menu comes up (closed, it flies into the menu's first
+// button) and when the hangar opens, once for its rank at each.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -20,6 +24,7 @@
 #include "game/packs/gift_tab/Shop_GiftsView.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium/PremiumGrant.h"
@@ -38,25 +43,33 @@ using namespace std::chrono;
 class Packs : public e2e::TouchRun {
  protected:
   Packs() : TouchRun("packs", 32, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+
+  // From the home board through the energy shop to the premium offer's paid durations.
+  Premium_PackView& OpenPremiumOffer() {
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+    EXPECT_TRUE(IAP_Manager::IsInitialized());
+    Tap(Find("Menu", "Energy/Btn_Add"));
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
+    Tap(Find("Board_ShopEnergy", "Btn_Premium"));
+    Premium_PackView& offer = Shown<Premium_PackView>();
+    EXPECT_TRUE(offer.gameObject().activeSelf());
+    EXPECT_TRUE(offer.packWeek->activeSelf()) << "both free days taken: the paid durations";
+    EXPECT_FALSE(offer.packVideo->activeSelf());
+    return offer;
+  }
+  static void BothFreeDaysTaken() { PremiumGrant::SetVideoCount(PremiumGrant::kVideosForAllFreeDays); }
+  static double PremiumSecondsLeft() { return TotalSeconds(GameDatas::GetProExpiryDateTime()); }
 };
 
 TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
-  Launch([] { PremiumGrant::SetVideoCount(PremiumGrant::kVideosForAllFreeDays); });
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
-  ASSERT_TRUE(IAP_Manager::IsInitialized());
-  Tap(Find("Menu", "Energy/Btn_Add"));
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopEnergy);
-  Tap(Find("Board_ShopEnergy", "Btn_Premium"));
-  Premium_PackView& offer = Shown<Premium_PackView>();
-  ASSERT_TRUE(offer.gameObject().activeSelf());
-  ASSERT_TRUE(offer.packWeek->activeSelf()) << "both free days taken: the paid durations";
-  EXPECT_FALSE(offer.packVideo->activeSelf());
+  Launch(&BothFreeDaysTaken);
+  Premium_PackView& offer = OpenPremiumOffer();
   Screenshot("premium_offer");
 
   Tap(Find(offer.transform(), "Content/PackWeek/Buttons/Btn_Month"));
   FramesUntil([] { return GameDatas::VipPoints() == 30; });
   EXPECT_EQ(GameDatas::VipPoints(), 30);
-  EXPECT_DOUBLE_EQ(TotalSeconds(GameDatas::GetProExpiryDateTime()), 2592000);
+  EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 2592000);
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
   Popup_Notices* notice = Popup_Notices::Shared();
   ASSERT_NE(notice, nullptr);
@@ -83,6 +96,48 @@ TEST_F(Packs, ThePremiumMonthIsBoughtThroughTheStore) {
   Tap(Find(gift.transform(), "CoverRewards/Btn_Collect"));
   Frames(60);
   EXPECT_FALSE(gift.gameObject().activeSelf());
+}
+
+TEST_F(Packs, AMonthLeftPendingIsGrantedOnceWhenTheStoreCompletesItLaterInTheRun) {
+  storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "pending", "pendingSeconds": 3}})";
+  Launch(&BothFreeDaysTaken);
+  Premium_PackView& offer = OpenPremiumOffer();
+  Tap(Find(offer.transform(), "Content/PackWeek/Buttons/Btn_Month"));
+  EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 0) << "pending: nothing granted yet";
+  Tap(Find(offer.transform(), "Btn_Exit"));
+  ASSERT_FALSE(offer.gameObject().activeSelf());
+
+  FramesUntil([] { return GameDatas::VipPoints() == 30; });
+  EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 2592000);
+  EXPECT_EQ(GameDatas::VipPoints(), 30);
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice of the late grant";
+  Screenshot("premium_pending_granted");
+
+  Launch();  // the store confirmed it: the next start owes nothing
+  EXPECT_EQ(GameDatas::VipPoints(), 30);
+  EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 2592000);
+}
+
+TEST_F(Packs, AMonthLeftPendingIsGrantedOnceAtTheNextStartUp) {
+  storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "pending"}})";
+  Launch(&BothFreeDaysTaken);
+  Premium_PackView& offer = OpenPremiumOffer();
+  Tap(Find(offer.transform(), "Content/PackWeek/Buttons/Btn_Month"));
+  Frames(60);
+  EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 0);
+  EXPECT_TRUE(offer.gameObject().activeSelf()) << "the offer heard nothing";
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the start the store completes it at" : "the start after");
+    storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    Launch();
+    EXPECT_DOUBLE_EQ(PremiumSecondsLeft(), 2592000);
+    EXPECT_EQ(GameDatas::VipPoints(), 30);
+  }
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
 }
 
 TEST_F(Packs, TheHomeChainOffersTheBeginnerPackWhichTheStoreSells) {
@@ -143,6 +198,39 @@ TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
   Screenshot("gift_tab_reach_vip");
+}
+
+TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank) {
+  Launch([] {
+    PlayerPreferences::SetInt("TRIAL_ID_SHIP_SALE_PACKS_0", 10005);  // its rental ended while it was locked
+    PlayerPreferences::SetInt("TRIAL_RANK_SHIP_SALE_PACKS_0", 3);
+  });
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  const auto offerUnder = [&](const char* board) { return Find(board, "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>(); };
+  Popup_ShipSalePack* onMenu = offerUnder("Menu");
+  ASSERT_NE(onMenu, nullptr);
+  EXPECT_EQ(onMenu->idShip, 10005);
+  EXPECT_EQ(onMenu->rank, 3);
+  EXPECT_EQ(onMenu->level, Player_Saved_Datas::MaxLevelPerRanks[3]);
+  Screenshot("trial_offer_menu");
+  Tap(Find(onMenu->transform(), "Btn_Exit"));
+  Frames(10);
+  EXPECT_FALSE(onMenu->gameObject().activeSelf()) << "flown into the menu's first button";
+  EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10005));
+
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  Popup_ShipSalePack* inHangar = offerUnder("Board_Players");
+  ASSERT_NE(inHangar, nullptr);
+  EXPECT_EQ(inHangar->idShip, 10005);
+  Screenshot("trial_offer_hangar");
+  Tap(Find(inHangar->transform(), "Btn_Exit"));
+  EXPECT_FALSE(inHangar->gameObject().activeSelf());
+
+  Tap(Find("Board_Players", "Btn_Back"));
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  EXPECT_FALSE(inHangar->gameObject().activeSelf()) << "this rank was offered here already";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The weekly sales popup, headless, on a fresh data folder: back home from a stage that is the
 // season's first stage end, the home scene shows the week's packs, unless a special pack is due,
-// whose popup shows instead (once, on the home board or the map); weekly bundle 3 is bought
+// whose popup shows instead (once, on the home board or the map, and its show event tells which);
+// weekly bundle 3 is bought
 // through the store stand-in with its first random slot set (its device becomes drone cards),
 // it leaves the week's offer, its rewards show on a cover (gems first), and closing the cover
 // adds the product's 60 VIP points. Screenshots go into screenshots/ under the working folder.
@@ -18,6 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
+#include "engine/services/analytics/AnalyticsLog.h"
+#include "engine/services/standins/JsonLinesLog.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -69,6 +72,13 @@ class WeekSales : public ::testing::Test {
     return cards;
   }
   Popup_WeekSalesView* Shown() { return engine->world().FindObjectOfType<Popup_WeekSalesView>(); }
+  // Whether the analytics log holds the event with its "type", where the popup showed.
+  bool Logged(const std::string& name, const std::string& type) {
+    for (const engine::JsonValue& line : engine::JsonLinesLog(data.path() / engine::AnalyticsLog::kFileName).ReadAll())
+      if (line.value("name", std::string()) == name && line.value("parameters", engine::JsonValue::object()).value("type", std::string()) == type)
+        return true;
+    return false;
+  }
   engine::GameObject& Child(const std::string& path) {
     engine::Transform* found = Shown()->transform().Find(path);
     EXPECT_NE(found, nullptr) << path;
@@ -101,6 +111,8 @@ TEST_F(WeekSales, ASpecialPackDueAfterAStageShowsInsteadOnceWhereverThePlayerLan
     ASSERT_EQ(shown.size(), 1u) << "one special pack popup";
     EXPECT_EQ(shown.front()->packIndex, 0);
     EXPECT_EQ(Shown(), nullptr) << "the week's packs wait";
+    const std::string where = landing == BoardID::BoardHome ? "BoardHome" : "BoardMaps";
+    EXPECT_TRUE(e2e::FramesUntil(*engine, [&] { return Logged("show_popup_defeat_boss", where); })) << "shown on " << where;
   }
   e2e::Screenshot(*engine, "packs_special_after_stage");
 }
