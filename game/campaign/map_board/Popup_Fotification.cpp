@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/campaign/maps/Bonus_Get_Datas.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -55,7 +56,7 @@ void Popup_Fotification::SetPopupInformations(int index, Confirm confirm) {
 
 void Popup_Fotification::ShowAbilities(int index) {
   const bool shown = index >= 0 && index != Stage_Datas::MAX_ZONE_INDEX && index < kAbilityPairs;
-  if (parentAbiUnlock) parentAbiUnlock->SetActive(shown);
+  engine::Show(parentAbiUnlock, shown);
   if (parentGiftRewards) SetX(*parentGiftRewards, shown ? kRewardsBesideAbilities : 0);
   if (!shown) return;
   const std::array<int, 2>& pair = listAllAbilityIndexs()[static_cast<std::size_t>(index)];
@@ -89,9 +90,9 @@ void Popup_Fotification::Display(int index) {
   const bool waiting = stars < need || index != zone || index >= Stage_Datas::MAX_ZONE_INDEX;
   // The current gate, until it can be claimed, offers the unlock-zone pack while that is on.
   const bool offer = index == zone && index < Stage_Datas::MAX_ZONE_INDEX && (waiting || !ready) && UnlockZonePackOn();
-  if (btnUnlockZone) btnUnlockZone->SetActive(offer);
+  engine::Show(btnUnlockZone, offer);
   auto show = [this](bool claim) {
-    if (btnClaim) btnClaim->SetActive(claim);
+    engine::Show(btnClaim, claim);
     if (btnCollectStars) {
       btnCollectStars->SetActive(!claim);
       SetX(btnCollectStars->transform(), 0);
@@ -106,7 +107,7 @@ void Popup_Fotification::Display(int index) {
                                       "<sprite=3>");
     Place(textCondition2, 2.2f);
     show(false);
-    if (btnCollectStars) btnCollectStars->SetActive(index <= Stage_Datas::MAX_ZONE_INDEX);
+    engine::Show(btnCollectStars, index <= Stage_Datas::MAX_ZONE_INDEX);
   } else if (ready) {
     textCondition->SetText("");
     textCondition2->SetText(LanguageManager::GetText("txt_fortification_claim"));

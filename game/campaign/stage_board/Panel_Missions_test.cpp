@@ -1,6 +1,7 @@
 // The mission panel: the default tab from the stars (first or last candidate, then the fuller
 // modes), the first jump to a new mode a moment after the mode below it even at time scale 0,
-// the pages a stage's stars open, the reward texts and the Play caption.
+// the pages a stage's stars open, the reward texts and the Play caption, and an English text
+// for every mission and branch name the stage tables can give the panel.
 #include "game/campaign/stage_board/Panel_Missions.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -106,6 +108,20 @@ TEST_F(MissionsTest, PremiumPlayHasNoCostInItsCaption) {
   GameDatas::SetProExpiryDateTime(0);
   panel->CheckStateButtonPlay();
   EXPECT_EQ(panel->textCostForPlay->text().find("<sprite=2>"), std::string::npos);
+}
+
+// The English table, as the game loads it: a missing key would show as itself.
+TEST_F(MissionsTest, EveryMissionAndBranchNameTheTablesGiveHasAnEnglishText) {
+  const auto english = [](const std::string& text) { return text.find("txt_") == std::string::npos; };
+  for (int mission = 0; mission < 5; ++mission)  // the three star missions, then the S and X missions
+    EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(0, 0, mission))) << Stage_Get_Datas::GetStringInfo(0, 0, mission);
+  Stage_Datas::IsBranch() = true;
+  for (int branch = 0; branch < 9; ++branch) {  // the four kinds of branch stage among them
+    Stage_Datas::StageBranchCurrent() = branch;
+    EXPECT_TRUE(english(Stage_Get_Datas::GetStringNameBranch(branch))) << Stage_Get_Datas::GetStringNameBranch(branch);
+    for (int mission = 0; mission < 3; ++mission)
+      EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(branch, 0, mission))) << Stage_Get_Datas::GetStringInfo(branch, 0, mission);
+  }
 }
 
 }  // namespace

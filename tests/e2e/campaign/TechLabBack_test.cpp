@@ -1,6 +1,7 @@
 // The tech lab's Back leads to the board that opened it, headless, with touches on the boards'
 // own buttons: the map's tech-lab button, then the overdrive panel's shortcut on the stage
-// entry board (which opens the lab on the overdrive stat). Screenshot campaign_lab_techlab.
+// entry board (which opens the lab on the overdrive stat), and the stronger-ship advice's
+// confirm on a boss stage. Screenshots campaign_lab_techlab and campaign_lab_advice.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
@@ -56,6 +58,25 @@ TEST_F(TechLab, BackReturnsToTheMapOrTheStageEntryBoardThatOpenedIt) {
   EXPECT_EQ(PlayerPreferences::GetInt("TECH_STATBASIC_CURRENT", 2), 4);
   Back();
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the overdrive panel's shortcut";
+}
+
+TEST_F(TechLab, TheStrongerShipAdvicesConfirmLeadsToTheLabWhoseBackReturnsToTheStageEntryBoard) {
+  constexpr int kBossStage = 4;  // the first boss stage, the furthest reached, with coins to spare
+  Launch([] { Stage_Datas::SetStageTarget(kBossStage); });
+  Tap(Find("Board_Home", "Btn_Map"));
+  auto& map = Shown<Board_MapsView>();
+  Seconds(1);
+  Tap(Find(map.stages[kBossStage]->transform(), "Tap"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+  Tap(Find("Board_Stage", "Btn_Play"));
+  Popup_Notices* advice = Popup_Notices::Shared();
+  ASSERT_NE(advice, nullptr);
+  ASSERT_TRUE(advice->gameObject().activeSelf()) << "the advice before a boss stage";
+  Screenshot("advice");
+  Tap(Find(advice->transform(), "Btn_Confirm"));
+  Frames(40);
+  Back();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the advice's confirm";
 }
 
 }  // namespace
