@@ -47,6 +47,10 @@ void TextLabel::SetText(std::string text) {
   if (awake_) EnsureSubMesh();
 }
 
+void SetText(const Ref<TextLabel>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
 void TextLabel::SetColor(Color color) {
   color_ = color;
   Changed();

@@ -86,6 +86,9 @@ class TextLabel : public Renderer {
   mutable float usedSize_ = 0;
 };
 
+// Writes the label's text; nothing when the label is missing (a template may leave it unset).
+void SetText(const Ref<TextLabel>& label, std::string text);
+
 // The sub-renderer of a label's inline icons, on a child of the label's object.
 class TextSubMesh : public Renderer {
  public:

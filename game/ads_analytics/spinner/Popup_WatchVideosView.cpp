@@ -34,9 +34,7 @@ namespace {
 using State = Popup_WatchVideos;
 
 std::string Text(const std::string& key) { return language::LanguageManager::GetText(key); }
-void Write(const engine::Ref<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
+using engine::SetText;
 void Notice(const std::string& header, const std::string& info) {
   if (Popup_Notices* notice = Popup_Notices::Shared()) notice->SetPopup(header, info, {}, {}, true);
 }
@@ -74,8 +72,8 @@ engine::Routine Popup_WatchVideosView::Reload() {
 void Popup_WatchVideosView::Refresh() {
   const std::string coins = "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%";
   const std::string gems = "+" + std::to_string(State::gemBonus * State::LuckyValue5());
-  for (const auto& label : {textValue4, textValueReward4}) Write(label, coins);
-  for (const auto& label : {textValue5, textValueReward5}) Write(label, gems);
+  for (const auto& label : {textValue4, textValueReward4}) SetText(label, coins);
+  for (const auto& label : {textValue5, textValueReward5}) SetText(label, gems);
   ShowLucky(objLucky4, boxLucky4, State::LuckyValue4() > 1);
   ShowLucky(objLucky5, boxLucky5, State::LuckyValue5() > 1);
   Show(coverButton, false);
@@ -83,18 +81,18 @@ void Popup_WatchVideosView::Refresh() {
   isVideoReady = AdsCaller::IsRewardedVideoReady();
   isSpinning = false;
   isQuiting = false;
-  Write(textTipPremium, Text("txt_tip_premium"));
+  SetText(textTipPremium, Text("txt_tip_premium"));
   if (!statusRunning_) StartRoutine(Status());
-  Write(textPriceCoins, NumberText::Format(priceCoins, "###,###") + " <sprite=0>");
-  Write(textTimeReady, Text("txt_quest_reward") + ":\n--:--:--");
+  SetText(textPriceCoins, NumberText::Format(priceCoins, "###,###") + " <sprite=0>");
+  SetText(textTimeReady, Text("txt_quest_reward") + ":\n--:--:--");
   const bool shipTrial = ShipTrial::GetShipToTry().ID != -1, droneTrial = ShipTrial::GetDroneToTry().ID != -1;
   if (textShipTrial) textShipTrial->gameObject().SetActive(shipTrial);
   if (textDroneTrial) textDroneTrial->gameObject().SetActive(droneTrial);
   if (shipSlot) shipSlot->SetSprite(SlotPicture(2));
   if (droneSlot) droneSlot->SetSprite(SlotPicture(0));
   for (int slot = 0; slot < State::NumberSlots; ++slot) {
-    Write(allTextUnlock[static_cast<std::size_t>(slot)],
-          Text("txt_unlock") + "\n<sprite=1> " + std::to_string(UnlockCost(slot)));
+    SetText(allTextUnlock[static_cast<std::size_t>(slot)],
+            Text("txt_unlock") + "\n<sprite=1> " + std::to_string(UnlockCost(slot)));
     Show(allCheckObjects[static_cast<std::size_t>(slot)], State::IsVideoDone(slot));
     Show(allLockObjects[static_cast<std::size_t>(slot)], !State::IsVideoUnlock(slot));
     if (currentSlot == -1 && !State::IsVideoDone(slot)) currentSlot = slot;
@@ -118,17 +116,17 @@ engine::Routine Popup_WatchVideosView::Status() {
       btnWatchVideo->transform().SetLocalPosition({premium ? 0 : -coin.x, coin.y, coin.z});
     }
     if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat(engine::Material::kEffectAmount, isVideoReady ? 0 : 1);
-    Write(textVideo, isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
+    SetText(textVideo, isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
     if (!State::IsHasVideo()) break;
     if (running()) {
-      Write(textTimeReady, Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
+      SetText(textTimeReady, Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
     } else {
-      Write(textTimeReady, Text("txt_video_ready"));
+      SetText(textTimeReady, Text("txt_video_ready"));
       Show(parentReward, false);
     }
     co_await engine::WaitForSeconds{0.5f};
   }
-  Write(textTimeReady, Text("txt_video_ready"));
+  SetText(textTimeReady, Text("txt_video_ready"));
   Show(parentReward, false);
   statusRunning_ = false;
   Shop_Gifts::ResetDailyPack(0);  // the gift shop's free video pack is taken too
@@ -279,8 +277,8 @@ const engine::Sprite& Popup_WatchVideosView::SlotPicture(int slot) const {
 void Popup_WatchVideosView::FillRewardBox(int slot) {
   const bool noTrial = (slot == 2 && ShipTrial::GetShipToTry().ID == -1) || (slot == 0 && ShipTrial::GetDroneToTry().ID == -1);
   if (iconReward) iconReward->SetSprite(SlotPicture(slot));
-  Write(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
-  Write(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
+  SetText(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
+  SetText(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
   ShowLucky(luckyObject, luckyBox, (slot == 4 && State::LuckyValue4() > 1) || (slot == 5 && State::LuckyValue5() > 1));
   Show(coinBonusObject, slot == 4);
   Show(gemBonusObject, slot == 5);

@@ -21,10 +21,6 @@
 namespace DailyCells {
 
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", amount);
 }

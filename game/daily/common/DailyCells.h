@@ -21,7 +21,7 @@ namespace DailyCells {
 
 // Small steps of the boards' screens, each doing nothing on a missing part: write a label, and
 // dim a button ("_EffectAmount": 1 dimmed, 0 normal). Showing and hiding is engine::Show.
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text);
+using engine::SetText;
 void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount);
 // Changes the picture, keeping the size the template drew it at.
 void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite);

@@ -59,9 +59,7 @@ void SetSprite(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers
   if (renderer && *renderer && sprite) (*renderer)->SetSprite(*sprite);
 }
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 std::string Round(float value) { return std::to_string(engine::Mathf::RoundToInt(value)); }
 

@@ -4,9 +4,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 void SetGrey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);

@@ -26,9 +26,7 @@ void SetGrey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", grey ? 1.f : 0.f);
 }
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 

@@ -30,48 +30,46 @@ constexpr std::array<int, 8> kCellGems{Popup_BuyMoreGems::valGemCombo, 9500, 120
 
 void Announce(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Write(const std::vector<engine::Ref<engine::TextLabel>>& labels, std::size_t at, const std::string& text) {
-  if (at < labels.size()) Write(labels[at], text);
+using engine::SetText;
+void SetTextAt(const std::vector<engine::Ref<engine::TextLabel>>& labels, std::size_t at, const std::string& text) {
+  if (at < labels.size()) SetText(labels[at], text);
 }
 
 }  // namespace
 
 void Popup_BuyMoreGems::OnEnable() {
   GameAnalyser::LogEventShowPackMoreGems(0);
-  Write(textValueGemCombo, "<sprite=1>" + NumberText::Format(valGemCombo, kAmount));
-  Write(textValueCoinCombo, "<sprite=0>" + NumberText::Format(valCoinCombo, kAmount));
+  SetText(textValueGemCombo, "<sprite=1>" + NumberText::Format(valGemCombo, kAmount));
+  SetText(textValueCoinCombo, "<sprite=0>" + NumberText::Format(valCoinCombo, kAmount));
   for (std::size_t p = 0; p < allPackGemValues.size(); ++p)
-    Write(allTextPackGemValues, p, "<sprite=1>" + NumberText::Format(allPackGemValues[p], kAmount));
+    SetTextAt(allTextPackGemValues, p, "<sprite=1>" + NumberText::Format(allPackGemValues[p], kAmount));
   StartRoutine(SetPrices());
   if (GemOfferGroups::ShowStarted(allGroups, header)) StartRoutine(Countdown());
 }
 
 engine::Routine Popup_BuyMoreGems::SetPrices() {
-  Write(textPriceCombo, "Opps!");
-  for (std::size_t p = 0; p < idGemPacks.size(); ++p) Write(allTextPackGemPrices, p, "Opps!");
+  SetText(textPriceCombo, "Opps!");
+  for (std::size_t p = 0; p < idGemPacks.size(); ++p) SetTextAt(allTextPackGemPrices, p, "Opps!");
   CheckFirstPurchaseBonus();
-  Write(textVipPointCombo, Shop_Cell::VipPointText(IAP_Manager::GetVipPoint(idCombo)));
+  SetText(textVipPointCombo, Shop_Cell::VipPointText(IAP_Manager::GetVipPoint(idCombo)));
   for (std::size_t p = 0; p < idGemPacks.size(); ++p)
-    Write(allTextPackGemVipPoints, p, Shop_Cell::VipPointText(IAP_Manager::GetVipPoint(idGemPacks[p])));
+    SetTextAt(allTextPackGemVipPoints, p, Shop_Cell::VipPointText(IAP_Manager::GetVipPoint(idGemPacks[p])));
   co_await engine::WaitUntil{[] { return IAP_Manager::IsInitialized(); }};
   auto price = [](const engine::Ref<engine::TextLabel>& label, int product) {
     const std::string text = IAP_Manager::GetConsumablePriceString(product);
-    if (!text.empty()) Write(label, text);
+    if (!text.empty()) SetText(label, text);
   };
   price(textPriceCombo, idCombo);
   for (std::size_t p = 0; p < idGemPacks.size() && p < allTextPackGemPrices.size(); ++p) price(allTextPackGemPrices[p], idGemPacks[p]);
 }
 
 engine::Routine Popup_BuyMoreGems::Countdown() {
-  Write(textCountOfferQuantity, G::RemainingPurchasesText(G::RemainingOfferPurchases()));
+  SetText(textCountOfferQuantity, G::RemainingPurchasesText(G::RemainingOfferPurchases()));
   while (G::IsHasFirstOfferPacks() || G::IsCheckSaleOfferPacks()) {
-    Write(textTimePurchaseLimit, G::OfferCountdown());
+    SetText(textTimePurchaseLimit, G::OfferCountdown());
     co_await engine::WaitForSeconds{kCountdownStep};
   }
-  Write(textTimePurchaseLimit, "");
+  SetText(textTimePurchaseLimit, "");
 }
 
 void Popup_BuyMoreGems::CheckFirstPurchaseBonus() { GemBonusLabels::Show(allCells, kCellGems, tagHotSales, 2); }
@@ -111,7 +109,7 @@ void Popup_BuyMoreGems::OnPurchased(int idProduct, bool successed) {
     Announce(TypeResource::Coins);
   } else if (indexPack > 0) {
     usedUp = G::CountOfferPurchase();
-    Write(textCountOfferQuantity, G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
+    SetText(textCountOfferQuantity, G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
   }
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));

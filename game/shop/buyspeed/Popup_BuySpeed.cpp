@@ -21,9 +21,7 @@ namespace {
 
 using language::LanguageManager;
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 void ShowNotice(const char* header, const char* info) {
   if (Popup_Notices* notice = Popup_Notices::Shared())

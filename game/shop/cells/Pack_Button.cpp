@@ -15,9 +15,7 @@ namespace {
 
 constexpr float kCellStep = 2.4f, kRowEdge = 0.248f, kRowWidth = 9.6f;
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 bool IsItem(int index) { return index >= Shop_Pack::Item0 && index <= Shop_Pack::Item3; }
 
@@ -42,9 +40,9 @@ void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const s
   idPack = pack_;
   multi = multiple;
   callback = std::move(buy);
-  Write(textName, name);
-  Write(textPrice, price);
-  Write(textStatus, status);
+  SetText(textName, name);
+  SetText(textPrice, price);
+  SetText(textStatus, status);
   if (textStatus && textStatus->transform().parent()) textStatus->transform().parent()->gameObject().SetActive(!status.empty());
   if (!parentRewards) return;
   const int slot1 = Shop_Gifts::SlotFlag(1, product);
@@ -78,7 +76,7 @@ void Pack_Button::SetPrice(const std::string& price, const std::string& priceFak
     if (fake) fake->gameObject().SetActive(false);
     return;
   }
-  Write(textPrice, price);
+  SetText(textPrice, price);
   if (!fake) return;
   fake->gameObject().SetActive(!priceFake.empty());
   if (priceFake.empty()) {

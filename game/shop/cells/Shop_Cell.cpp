@@ -11,9 +11,7 @@ namespace {
 constexpr engine::Vector3 kFocusAt{1.37f, 1.77f, -0.3f};
 constexpr engine::Vector3 kVipTextLift{0, 0.2f, -0.1f};
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 // The label's text, or the label hidden (with its frame: the parent) when the text is empty.
 void WriteOrHide(const engine::Ref<engine::TextLabel>& label, const std::string& text, bool frame) {
@@ -30,8 +28,8 @@ std::string Shop_Cell::VipPointText(int point) {
 }
 
 void Shop_Cell::SetInfomations(const std::string& strcost) {
-  Write(textCost, strcost);
-  Write(textPrice, strcost);
+  SetText(textCost, strcost);
+  SetText(textPrice, strcost);
 }
 
 void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues, const std::string& strcost,
@@ -39,7 +37,7 @@ void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const 
   onClick = std::move(click);
   id = cellId;
   if (iconRenderer && !iconSpr.empty()) iconRenderer->SetSprite(iconSpr);
-  Write(textValues, strvalues);
+  SetText(textValues, strvalues);
   SetInfomations(strcost);
 }
 
@@ -57,7 +55,7 @@ void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const 
 
 void Shop_Cell::SetStockCount(const std::string& strstock) { WriteOrHide(textStock, strstock, false); }
 
-void Shop_Cell::SetVipPoint(int point) { Write(textVipPoint, VipPointText(point)); }
+void Shop_Cell::SetVipPoint(int point) { SetText(textVipPoint, VipPointText(point)); }
 
 void Shop_Cell::CollectVip(int point) {
   engine::GameObject* floating = PoolingManager::GetObject(kVipTextPoolId);

@@ -19,9 +19,7 @@ struct OfferStatics {
 };
 OfferStatics& Statics() { return foundation::RunState<OfferStatics>(); }
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 
 }  // namespace
 
@@ -46,20 +44,20 @@ void Popup_UpgradeTechIAP::OnPurchased() {
 
 void Popup_UpgradeTechIAP::OnEnable() {
   const std::string next = std::to_string(Tech_Datas::GetTechLabLevel() + 2);
-  for (const auto& label : allTextStatLevels) Write(label, next);
-  Write(textTechLevel, language::LanguageManager::GetText("txt_upgrade_full_tech_lv") + ": <color=green>" + next);
+  for (const auto& label : allTextStatLevels) SetText(label, next);
+  SetText(textTechLevel, language::LanguageManager::GetText("txt_upgrade_full_tech_lv") + ": <color=green>" + next);
   StartRoutine(IESetPrices());
 }
 
 engine::Routine Popup_UpgradeTechIAP::IESetPrices() {
-  Write(textPrice, "Opps!");
-  Write(textVipPoint, "");
+  SetText(textPrice, "Opps!");
+  SetText(textVipPoint, "");
   co_await engine::WaitUntil{[] { return IAP_Manager::IsInitialized(); }};
   const std::string price = IAP_Manager::GetConsumablePriceString(idProduct);
   if (price.empty()) co_return;
-  Write(textPrice, price);
+  SetText(textPrice, price);
   const int points = IAP_Manager::GetVipPoint(idProduct);
-  Write(textVipPoint, points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
+  SetText(textVipPoint, points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
 }
 
 void Popup_UpgradeTechIAP::OnPressedButtonUpgrade() {

@@ -49,8 +49,4 @@ void GiveBack(engine::Ref<engine::GameObject>& mark) {
   mark = {};
 }
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 }  // namespace DisplayFx

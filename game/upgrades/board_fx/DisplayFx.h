@@ -1,8 +1,8 @@
 #pragma once
 // The drone and droid boards' display effects: the name typed in one character at a time, the
 // light covers' fade (the hangar's, without its hold), and the guidance marks, pooled rings and
-// arrows placed on a control; and what both boards' displays and buttons share: the setters
-// that skip a missing part, and the notice of an action refused for want of coins or gems.
+// arrows placed on a control; and what both boards' displays and buttons share: the notice of
+// an action refused for want of coins or gems.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,9 +37,6 @@ engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, 
                              engine::MaskInteraction mask = engine::MaskInteraction::None);
 // Gives the mark back to its pool and forgets it.
 void GiveBack(engine::Ref<engine::GameObject>& mark);
-
-// Nothing when the part is missing.
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text);
 
 // The not-enough-coins or not-enough-gems notice for an action's outcome (any outcome enum
 // with NoCoins and NoGems); nothing for another outcome.

@@ -24,7 +24,7 @@
 using language::LanguageManager;
 using D = Droid_Data_Balance;
 using Outcome = DroidActions::Outcome;
-using DisplayFx::SetText;
+using engine::SetText;
 
 namespace {
 

@@ -25,7 +25,7 @@
 using language::LanguageManager;
 using Morvix::Utility::FormatText;
 using S = Drone_Saved_Datas;
-using DisplayFx::SetText;
+using engine::SetText;
 
 namespace {
 

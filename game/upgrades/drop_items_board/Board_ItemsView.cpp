@@ -28,9 +28,7 @@ namespace {
 constexpr int kCounterFrames = 88;
 constexpr engine::Color kCompletedColor{146 / 255.f, 214 / 255.f, 47 / 255.f, 1};
 
-void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using engine::SetText;
 std::string Roman(int number) { return MyLibrary::ToRoman(number).value_or(std::to_string(number)); }
 
 }  // namespace

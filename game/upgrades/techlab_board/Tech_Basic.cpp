@@ -28,7 +28,7 @@
 
 using language::LanguageManager;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;
-using DisplayFx::SetText;
+using engine::SetText;
 
 namespace {
 

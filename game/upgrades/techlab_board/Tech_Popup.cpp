@@ -16,7 +16,7 @@
 #include "game/upgrades/techlab/TechLabActions.h"
 
 using language::LanguageManager;
-using DisplayFx::SetText;
+using engine::SetText;
 
 void Tech_Popup::Awake() {
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) { OnGems(payload); });

@@ -15,7 +15,7 @@
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 
 using language::LanguageManager;
-using DisplayFx::SetText;
+using engine::SetText;
 
 namespace {
 

@@ -8,17 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include "app/GameScenes.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/services/http/HttpTestServer_test.h"
-#include "engine/services/http/NetworkReachability.h"
-#include "engine/services/platform/PlatformServices.h"
 #include "game/arena/board/Board_Arena.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
@@ -27,8 +20,6 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/foundation/store/PlayerPreferences.h"
-#include "game/foundation/time/TimeOnline.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -36,6 +27,7 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/NetworkClock_test.h"
 #include "tests/e2e/common/OnlineRun_test.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
@@ -46,40 +38,18 @@ using language::LanguageManager;
 
 constexpr int kRunPoints = 1234;  // above every made-up player's score
 
-// An HTTP answer dated now, as the network clock reads it.
-std::optional<std::string> DatedNow(std::string_view) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char date[64];
-  std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return std::string("HTTP/1.1 200 OK\r\nDate: ") + date + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-}
-
 class Arena : public e2e::OnlineRun {
  protected:
   Arena() : OnlineRun("e2e-arena") {}
   void SetUp() override {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
+    SetStandIns();
     Admin({"open", "arena", "1"});
     Admin({"arena", "seed"});
     Admin({"config", "set", "LastestVersionCode", "0"});
-    TimeOnline::endpoint = clock.Url("/");
-    std::ofstream(data.path() / "arena.input").close();
-    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "arena.input", 31));
-    engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
-    app::DefineGameScenes();
-    e2e::KeepCalendarShut();
+    Start("arena", 31);
     e2e::KeepVideoOfferShut();
-    PlayerPreferences::SetInt("TUTORIAL", 6);
     GameDatas::SetEnergy(40);
-    engine->world().scenes().LoadScene(0);
-    RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
-  }
-  void TearDown() override { TimeOnline::endpoint = kEndpoint; }
-  void Screenshot(const std::string& name) {
-    Frames(20);
-    e2e::Screenshot(*engine, "arena_" + name);
+    Home();
   }
   Board_Arena* Board() { return engine::World::Current().FindObjectOfType<Board_Arena>(); }
   // Level 0's season moved to one that ended an hour and a minute ago, as the operators could.
@@ -89,8 +59,7 @@ class Arena : public e2e::OnlineRun {
     Admin({"seed", (data.path() / "ended.json").string()});
   }
 
-  static inline const std::string kEndpoint = TimeOnline::endpoint;
-  engine::test::HttpTestServer clock{DatedNow};
+  e2e::NetworkClock clock{e2e::NetworkClock::Now};
 };
 
 TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {

@@ -16,8 +16,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
-#include "engine/input/InputState.h"
-#include "engine/render/Camera.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -63,13 +61,7 @@ class TouchRun : public ::testing::Test {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   // Frames until done: the store answers from its own thread.
   void FramesUntil(const std::function<bool()>& done) { engine::testing::FramesUntil(*engine, done); }
-  void Tap(const engine::GameObject& target) {
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
-    Frames(3);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
-    Frames(20);
-  }
+  void Tap(const engine::GameObject& target) { TapObject(*engine, target); }
   engine::GameObject& Find(engine::Transform& root, const char* path) {
     engine::Transform* found = root.Find(path);
     EXPECT_NE(found, nullptr) << root.gameObject().name() << "/" << path;

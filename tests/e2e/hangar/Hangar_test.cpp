@@ -1,23 +1,19 @@
-// The hangar, headless, on a fresh data folder with touches on the boards' own buttons: the
-// hangar from the home board (the ship of slot 0 selected), a coin level-up, a gem unlock and
-// a second tap that puts the new ship into slot 0, its device slot into the device board and a
-// second tap that fits a device, a fourth device from a box, the fusion of all four (the worn
-// one after its question) and the sale of the result, which a restart keeps; then a device list
-// too long for the board, dragged to its end, a ship lent by a reward and its trial ended on the
-// campaign map. Screenshots go into screenshots/ under the working folder.
+// The hangar, headless, on the shared touch run (a fresh data folder, a manual clock) with
+// touches on the boards' own buttons: the hangar from the home board (the ship of slot 0
+// selected), a coin level-up, a gem unlock and a second tap that puts the new ship into slot 0,
+// its device slot into the device board and a second tap that fits a device, a fourth device
+// from a box, the fusion of all four (the worn one after its question) and the sale of the
+// result, which a restart keeps; then a device list too long for the board, dragged to its end,
+// a ship lent by a reward and its trial ended on the campaign map. Screenshots go into
+// screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
@@ -44,41 +40,18 @@
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
-#include "tests/e2e/common/ScriptedRun_test.h"
+#include "tests/e2e/common/TouchRun_test.h"
 
 namespace hangar_e2e {
 namespace {
 
+using namespace std::chrono;
+
 constexpr int kBought = 10004;
 
-class Hangar : public ::testing::Test {
+class Hangar : public e2e::TouchRun {
  protected:
-  void Launch() {
-    const std::filesystem::path script = data.path() / "hangar.input";
-    std::ofstream(script).close();
-    engine.emplace(e2e::ScriptedOptions(data.path(), script, 31));
-    app::DefineGameScenes();
-    e2e::KeepCalendarShut();
-    e2e::KeepVideoOfferShut();
-    PlayerPreferences::SetInt("TUTORIAL", 6);
-    engine->world().scenes().LoadScene(0);
-    Frames(320);
-  }
-  void Restart() {
-    engine.reset();
-    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "hangar.input", 31));
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine->Frame();
-  }
-  // A touch on the object's centre, held for three frames, then time for what it opens.
-  void Tap(const engine::GameObject& target) {
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(target.transform().position());
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
-    Frames(3);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
-    Frames(20);
-  }
+  Hangar() : TouchRun("hangar", 31, engine::WallTime(sys_days(2026y / 3 / 4) + 10h)) {}
   // A finger pressed at world point `from`, slid to `to` over twenty frames, lifted there.
   void Drag(engine::Vector3 from, engine::Vector3 to) {
     const auto screen = [](engine::Vector3 world) {
@@ -95,28 +68,10 @@ class Hangar : public ::testing::Test {
     input.Push(engine::InputEvent::FingerUp(0));
     Frames(60);
   }
-  template <typename B>
-  B& Board() {
-    B* board = engine->world().FindObjectOfType<B>();
-    EXPECT_NE(board, nullptr);
-    return *board;
-  }
-  static engine::GameObject& Child(engine::Component& board, const char* path) {
-    engine::Transform* found = board.transform().Find(path);
-    EXPECT_NE(found, nullptr) << path;
-    return found->gameObject();
-  }
-  static std::string TextOf(engine::Component& board, const char* path) {
+  engine::GameObject& Child(engine::Component& board, const char* path) { return Find(board.transform(), path); }
+  std::string TextOf(engine::Component& board, const char* path) {
     return Child(board, path).GetComponent<engine::TextLabel>()->text();
   }
-  // After the boards' fades have settled.
-  void Screenshot(const std::string& name) {
-    Frames(30);
-    e2e::Screenshot(*engine, "hangar_" + name);
-  }
-
-  engine::TempDirectory data{"e2e-hangar"};
-  std::optional<engine::Engine> engine;
 };
 
 engine::GameObject& CellOf(Board_PlayersView& board, int id) {
@@ -130,7 +85,7 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   ASSERT_NE(home, nullptr);
   Tap(home->transform().Find("Btn_Hangar")->gameObject());
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the home board's hangar button opens the hangar";
-  Board_PlayersView& hangar = Board<Board_PlayersView>();
+  Board_PlayersView& hangar = Shown<Board_PlayersView>();
   EXPECT_EQ(hangar.selectedId(), 10001) << "the ship of slot 0 comes up selected";
   EXPECT_EQ(CellOf(hangar, 10001).GetComponent<Cell>()->textStatus->text(), "S1");
   EXPECT_EQ(TextOf(hangar, "Lv"), "Lv. 0/30");
@@ -157,7 +112,7 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
 
   Tap(Child(hangar, "PanelMain/DeviceSlots/Slot0"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDevices);
-  Board_DevicesView& devices = Board<Board_DevicesView>();
+  Board_DevicesView& devices = Shown<Board_DevicesView>();
   EXPECT_EQ(devices.shownShip(), kBought);
   ASSERT_NE(devices.selectedDevice(), nullptr) << "the first device comes up selected";
   const int fitted = devices.selectedDevice()->instanceId;
@@ -179,7 +134,7 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
 
   Tap(Child(devices, "Btn_Fusion"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardFusion);
-  Board_BlackBox& fusion = Board<Board_BlackBox>();
+  Board_BlackBox& fusion = Shown<Board_BlackBox>();
   for (int cell = 0; cell < 4; ++cell) {
     Tap(fusion.parentCells->GetChild(cell)->gameObject());
     engine::GameObject& question = Child(fusion, "Popup_Attention");
@@ -195,7 +150,7 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
 
   Tap(Child(fusion, "Btn_Sell"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardTradeDevices);
-  Board_SellDevices& trade = Board<Board_SellDevices>();
+  Board_SellDevices& trade = Shown<Board_SellDevices>();
   const int coins = GameDatas::Coins();
   Tap(trade.parentCells->GetChild(0)->gameObject());
   EXPECT_EQ(trade.coinTradeOff, DeviceTrade::Price(*result));
@@ -222,7 +177,7 @@ TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
   engine::GameObject& home = *engine->world().Find("Board_Home");
   Tap(home.transform().Find("Btn_Devices")->gameObject());
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDevices);
-  Board_DevicesView& devices = Board<Board_DevicesView>();
+  Board_DevicesView& devices = Shown<Board_DevicesView>();
   const int listed = static_cast<int>(Device_Saved_Data::GetListDevices(FilterType::All, -1, false).size());
   ASSERT_EQ(listed, 43) << "the three starter devices and forty more";
   engine::GameObject& last = devices.parentCells->GetChild(listed - 1)->gameObject();
@@ -253,7 +208,7 @@ TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
   Screenshot("trial_lent");
   Tap(lent->transform().Find("Btn_Confirm")->gameObject());
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the notice leads to the hangar";
-  Board_PlayersView& hangar = Board<Board_PlayersView>();
+  Board_PlayersView& hangar = Shown<Board_PlayersView>();
   EXPECT_EQ(hangar.selectedId(), trial.ID) << "on the lent ship";
   EXPECT_EQ(Player_Saved_Datas::GetPlayerUsed(0), trial.ID);
   Screenshot("trial_hangar");

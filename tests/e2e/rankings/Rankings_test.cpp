@@ -6,29 +6,15 @@
 // Play button, played until the ship falls, its score stored in the week's room.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "app/GameScenes.h"
-#include "app/online_admin/AdminCommands.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
-#include "engine/input/InputState.h"
-#include "engine/render/Camera.h"
-#include "engine/services/http/HttpTestServer_test.h"
-#include "engine/services/http/NetworkReachability.h"
-#include "engine/services/platform/PlatformServices.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/foundation/time/TimeOnline.h"
 #include "game/combat/core/Damager.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/rankings/board/Board_RanksView.h"
@@ -39,6 +25,7 @@
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/NetworkClock_test.h"
 #include "tests/e2e/common/OnlineRun_test.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
@@ -56,7 +43,7 @@ class CampaignRankings : public e2e::OnlineRun {
  protected:
   CampaignRankings() : OnlineRun("e2e-rankings") {}
   void SetUp() override {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0}})";
+    SetStandIns();
     Admin({"open", "campaign", "1"});
     Admin({"open", "endless", "1"});
     Admin({"config", "set", "LastestVersionCode", "0"});
@@ -67,22 +54,10 @@ class CampaignRankings : public e2e::OnlineRun {
         << R"({"rank-datas/rank-campaign-public/all-seasons/)" << kWeek << R"(/SeedD":{"count":1,"roomList":{"room-000001":)" << room
         << "}}}";
     Admin({"seed", (data.path() / "seed.json").string()});
-    TimeOnline::endpoint = clock.Url("/");
-    std::ofstream(data.path() / "rankings.input").close();
-    engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "rankings.input", 29));
-    engine->world().services().Find<engine::NetworkReachability>()->SetForced(engine::Reachability::ViaLocalArea);
-    app::DefineGameScenes();
-    e2e::KeepCalendarShut();
-    PlayerPreferences::SetInt("TUTORIAL", 6);
+    Start("rankings", 29);
     PlayerPreferences::SetInt("Unlock_Rankings", 1);
     GameDatas::SetCoins(5000);
-    engine->world().scenes().LoadScene(0);
-    RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
-  }
-  void TearDown() override { TimeOnline::endpoint = kEndpoint; }
-  void Screenshot(const std::string& name) {
-    Frames(20);
-    e2e::Screenshot(*engine, "rankings_" + name);
+    Home();
   }
   // The map would open it; the board is opened by its id the same way.
   Board_RanksView& OpenRankings() {
@@ -105,11 +80,7 @@ class CampaignRankings : public e2e::OnlineRun {
     return board;
   }
 
-  static inline const std::string kEndpoint = TimeOnline::endpoint;
-  engine::test::HttpTestServer clock{[](std::string_view) {
-    return std::optional<std::string>(
-        "HTTP/1.1 200 OK\r\nDate: Fri, 18 Dec 2026 10:00:00 GMT\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-  }};
+  e2e::NetworkClock clock{[] { return std::string("Fri, 18 Dec 2026 10:00:00 GMT"); }};
 };
 
 TEST_F(CampaignRankings, JoinTheWeekAndSeeTheRoom) {
