@@ -1,5 +1,6 @@
 #include "game/pvp/results/PVP_Endgame.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +33,10 @@ namespace {
 
 constexpr float kBeforeSettling = 2;
 constexpr float kPopupStep = 0.5f;
-constexpr float kRoomAnswerSeconds = 30;
+// The rival's last sample, its end delay and its way to the results, after its match time.
+constexpr float kRivalEndSeconds = 15;
+constexpr float kSettleRetrySeconds = 2;
+constexpr float kGiveUpSeconds = 60;  // the room never answers: nobody is paid
 
 std::string MyId() { return DataUser::userID().value_or(""); }
 
@@ -65,6 +69,7 @@ engine::Routine PVP_Endgame::IESortRanks() {
                                   GP_PVP_Manager::index());
   MatchRanking::Order(ranking);
   rankMine = MatchRanking::PlaceOf(ranking, MyId());
+  if (!OnlineSolo()) FillRows();  // an online duel's rows come from its room, once settled
   co_await engine::WaitForSeconds{kBeforeSettling};
   switch (GameMode::pvpMode()) {
     case PVPMode::Tournament:
@@ -82,6 +87,29 @@ engine::Routine PVP_Endgame::IESortRanks() {
     case PVPMode::Solo:
       StartRoutine(AddBetValues(rankMine));
       break;
+  }
+}
+
+void PVP_Endgame::FillRows() {
+  const PVPMode mode = GameMode::pvpMode();
+  const std::vector<engine::Ref<ArenaRankItem>>& rows = mode == PVPMode::Solo         ? soloRankItems
+                                                        : mode == PVPMode::Tournament ? tournamentRankItems
+                                                                                      : hunterRankItems;
+  const std::string me = MyId();
+  const std::vector<PVP::Player>& profiles = GP_PVP_Manager::listProfileOpponents();
+  for (std::size_t i = 0; i < ranking.size() && i < rows.size(); ++i) {
+    if (!rows[i]) continue;
+    const PVP::PlayerScore& entry = ranking[i];
+    const bool isMine = entry.playerId == me;
+    const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                    [&](const PVP::Player& p) { return p.playerId == entry.playerId; });
+    const PVP::Player* profile = isMine ? &GP_PVP_Manager::mineProfile() : found != profiles.end() ? &*found : nullptr;
+    // The name and avatar the profile shows; no ship icons in the match results.
+    const ArenaUserStruct row(entry.playerId.value_or(""),
+                              (profile && profile->playerName ? profile->playerName : entry.playerName).value_or(""),
+                              profile ? profile->avatar : 0, -1, -1, entry.scores);
+    rows[i]->gameObject().SetActive(true);
+    rows[i]->Setup(row, static_cast<int>(i), isMine);
   }
 }
 
@@ -141,22 +169,35 @@ void PVP_Endgame::ShowStakes(const SoloBets::Stakes& stakes) {
 }
 
 engine::Routine PVP_Endgame::SettleOnlineRoom() {
-  roomSettled_ = false;
   roomWinner_.reset();
   const std::optional<PVP::Room>& room = GP_PVP_Manager::currentRoom();
-  if (!room || !room->roomId || !PvpPaths::IsRoomNumber(*room->roomId)) {
-    roomSettled_ = true;
-    co_return;
+  if (!room || !room->roomId || !PvpPaths::IsRoomNumber(*room->roomId)) co_return;
+  const std::string path = PvpPaths::Solo(*room->roomId);
+  // The other member may fly on for the rest of the match time after this record ended.
+  const int stepsLeft = std::max(PVP_Manager::timePlay / PVP_Manager::timeStep - GP_PVP_Manager::index(), 0);
+  const float matchOverAfter = static_cast<float>(stepsLeft * PVP_Manager::timeStep) + kRivalEndSeconds;
+  float waited = 0;
+  while (true) {
+    auto settled = std::make_shared<SoloRoom::Settlement>();
+    auto stored = std::make_shared<std::optional<bool>>();
+    const bool matchOver = waited >= matchOverAfter;
+    FirebaseDatabaseManager::Instance()->TransactDatabase(
+        path, [settled, matchOver](engine::database::Json& node) { return SoloRoom::Settle(node, matchOver, *settled); },
+        [stored](bool done) { *stored = done; });
+    engine::WaitUntil answered{[stored] { return stored->has_value(); }};
+    co_await answered;
+    const bool decided = !settled->waiting && (!settled->storing || **stored);
+    if (decided || waited >= matchOverAfter + kGiveUpSeconds) {
+      // Without an answer nobody is paid and no rows are shown.
+      ranking = decided ? settled->ranking : std::vector<PVP::PlayerScore>{};
+      if (decided) roomWinner_ = settled->winner;
+      break;
+    }
+    SetShown(waitingRival, true);
+    co_await engine::WaitForSecondsRealtime{kSettleRetrySeconds};
+    waited += kSettleRetrySeconds;
   }
-  auto answer = std::make_shared<std::optional<std::string>>();
-  auto done = std::make_shared<bool>(false);
-  FirebaseDatabaseManager::Instance()->TransactDatabase(
-      PvpPaths::Solo(*room->roomId), [answer](engine::database::Json& node) { return SoloRoom::Settle(node, *answer); },
-      [done](bool) { *done = true; });
-  engine::WaitUntil answered{[done] { return *done; }};
-  co_await answered;
-  roomWinner_ = *answer;
-  roomSettled_ = true;
+  SetShown(waitingRival, false);
 }
 
 engine::Routine PVP_Endgame::AddBetValues(int place) {
@@ -167,7 +208,8 @@ engine::Routine PVP_Endgame::AddBetValues(int place) {
     // The room's own scores decide, settled once for both players.
     co_await SettleOnlineRoom();
     won = roomWinner_ && *roomWinner_ == MyId();
-    rankMine = won ? 0 : 1;
+    rankMine = MatchRanking::PlaceOf(ranking, MyId());
+    FillRows();
   }
   if (won) {
     SoloBets::PayWinner(stakes);
