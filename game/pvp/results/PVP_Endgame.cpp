@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/foundation/debug/Debug.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -45,20 +46,16 @@ void ShowOnly(const engine::Ref<engine::Transform>& parent, int child) {
   for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject().SetActive(i == child);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool OnlineSolo() { return GameMode::pvpMode() == PVPMode::Solo && GameMode::isPvPOnline(); }
 
 }  // namespace
 
 void PVP_Endgame::OnEnable() {
   const PVPMode mode = GameMode::pvpMode();
-  SetShown(soloParent, mode == PVPMode::Solo);
-  SetShown(tournamentParent, mode == PVPMode::Tournament);
-  SetShown(hunterParent, mode == PVPMode::Hunter);
-  SetShown(btnBack, false);
+  engine::Show(soloParent, mode == PVPMode::Solo);
+  engine::Show(tournamentParent, mode == PVPMode::Tournament);
+  engine::Show(hunterParent, mode == PVPMode::Hunter);
+  engine::Show(btnBack, false);
   StartRoutine(IESortRanks());
 }
 
@@ -193,11 +190,11 @@ engine::Routine PVP_Endgame::SettleOnlineRoom() {
       if (decided) roomWinner_ = settled->winner;
       break;
     }
-    SetShown(waitingRival, true);
+    engine::Show(waitingRival, true);
     co_await engine::WaitForSecondsRealtime{kSettleRetrySeconds};
     waited += kSettleRetrySeconds;
   }
-  SetShown(waitingRival, false);
+  engine::Show(waitingRival, false);
 }
 
 engine::Routine PVP_Endgame::AddBetValues(int place) {
@@ -220,7 +217,7 @@ engine::Routine PVP_Endgame::AddBetValues(int place) {
 }
 
 engine::Routine PVP_Endgame::UploadDatas() {
-  SetShown(loading, true);
+  engine::Show(loading, true);
   const std::string me = MyId();
   engine::WaitUntil reachable{[] { return FirebaseDatabaseManager::CanActive(); }};
   co_await reachable;
@@ -247,8 +244,8 @@ engine::Routine PVP_Endgame::UploadDatas() {
     }
   }
   uploaded = true;
-  SetShown(loading, false);
-  SetShown(btnBack, true);
+  engine::Show(loading, false);
+  engine::Show(btnBack, true);
 }
 
 void PVP_Endgame::OnPressedButtonBack() {

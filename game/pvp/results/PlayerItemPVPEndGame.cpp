@@ -1,6 +1,6 @@
 #include "game/pvp/results/PlayerItemPVPEndGame.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/pvp/live_rooms/PVPManager.h"
 #include "game/pvp/rules/MatchRanking.h"
 
@@ -16,8 +16,8 @@ void PlayerItemPVPEndGame::Setup(const PVP::PlayerScore& score, int place) {
                                                                             : MatchRanking::PlaceText(place - 1));
   }
   if (scoreText) scoreText->SetText(std::to_string(score.scores));
-  if (mineObj) mineObj->SetActive(score.playerId == PVP::PVPManager::idMine());
-  if (deadObj) deadObj->SetActive(score.life == 0);
+  engine::Show(mineObj, score.playerId == PVP::PVPManager::idMine());
+  engine::Show(deadObj, score.life == 0);
 }
 
 }  // namespace GamePVP
