@@ -8,56 +8,11 @@
 #include <vector>
 
 #include "engine/services/database/ContractFixture.h"
+#include "engine/services/database/ContractPlayers.h"
 #include "engine/services/database/PostgresStatement.h"
 
 namespace engine::database::testing {
 namespace {
-
-// The players' own ids at the sign-in providers linked to their accounts.
-const std::map<std::string, std::map<std::string, std::string>> kLinkedProviders{
-    {"alice", {{"gamesservice", "g-alice"}, {"socialnetwork", "s-alice"}}},
-    {"bob", {{"gamesservice", "g-bob"}}},
-};
-
-std::map<std::string, std::string> LinkedProviders(const std::string& uid) {
-  const auto found = kLinkedProviders.find(uid);
-  return found == kLinkedProviders.end() ? std::map<std::string, std::string>() : found->second;
-}
-
-// How each backend lets players in: their settings, a session of a chosen uid with its linked
-// providers, the rules.
-template <class Storage>
-struct Players;
-
-template <>
-struct Players<EmbeddedStorage> {
-  static DatabaseSettings Settings(const EmbeddedStorage& storage) {
-    DatabaseSettings settings = storage.Settings();
-    settings.rules = std::make_shared<const DatabaseRules>(DatabaseRules::Parse(GameDatabaseRules()));
-    settings.verifySession = [](const std::string& token) -> std::optional<CallerIdentity> {
-      if (token.rfind("session-", 0) != 0) return std::nullopt;
-      const std::string uid = token.substr(8);
-      return CallerIdentity{uid, LinkedProviders(uid)};
-    };
-    return settings;
-  }
-  static Caller SignIn(const EmbeddedStorage&, const std::string& uid) { return {uid, "session-" + uid}; }
-};
-
-template <>
-struct Players<PostgresStorage> {
-  static DatabaseSettings Settings(const PostgresStorage& storage) { return storage.PlayerSettings(); }
-  // Opens a session of uid as the operator; installs the schema and the rules on first use.
-  static Caller SignIn(const PostgresStorage& storage, const std::string& uid) {
-    const auto admin = storage.Operator();
-    InstallDatabaseRules(admin.get(), GameDatabaseRules().dump());
-    RunStatement(admin.get(), "INSERT INTO signin_users (uid) VALUES ($1) ON CONFLICT DO NOTHING", {&uid});
-    for (const auto& [provider, subject] : LinkedProviders(uid))
-      RunStatement(admin.get(), "INSERT INTO signin_providers VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-                   {&provider, &subject, &uid});
-    return {uid, RunStatement(admin.get(), "SELECT signin_open_session($1)->>'token'", {&uid}).Text(0, 0)};
-  }
-};
 
 constexpr const char* kSeed = R"({
   "GameConfig": {"BackupAvailable": true},
@@ -472,6 +427,106 @@ TYPED_TEST(DatabaseRulesContract, TwoPlayersRacingForAnArenaRoomsLastPlaceAndFor
   this->Settle(again);
   EXPECT_TRUE(again.IsFaulted());
   EXPECT_EQ(this->AdminValue(setup + "/seasonCount"), 4);
+}
+
+// A match room's entries of one member, as the game writes them.
+Json RoomMember(const std::string& id) {
+  return {{"players", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"rank", 0}, {"level", 0}, {"shipIdL", 1},
+                             {"shipIdR", 0}, {"droneIdL", 0}, {"droneIdR", 0}, {"avatar", 0}, {"isReady", true}}}}},
+          {"playerScores", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"scores", 0}, {"life", 0},
+                                  {"disconected", false}, {"dataLength", 0}}}}},
+          {"playerChats", {{id, {{"playerId", id}, {"playerName", "P" + id}}}}}};
+}
+// A room of `master` with these members; stakes 2000 coins, 10 gems, 30 medals.
+Json MatchRoom(const std::string& number, const std::string& master, const std::vector<std::string>& members,
+               bool started = false) {
+  Json room = {{"roomId", number}, {"master", master}, {"coins", 2000}, {"gems", 10}, {"medals", 30}, {"max", 2},
+               {"start", started}};
+  for (const auto& id : members) room.merge_patch(RoomMember(id));
+  return room;
+}
+
+TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWritesOnlyItsOwnEntries) {
+  const std::string solos = "pvp-datas/data-solos";
+  const std::string open = solos + "/11111111", started = solos + "/22222222", full = solos + "/33333333";
+  const std::string settled = solos + "/44444444";
+  const std::string live = "Rank/PVP/Rooms", liveOpen = live + "/55555555", liveLeft = live + "/66666666";
+  Json seed = {{"11111111", MatchRoom("11111111", "alice", {"alice"})},
+               {"22222222", MatchRoom("22222222", "alice", {"alice", "bob"}, true)},
+               {"33333333", MatchRoom("33333333", "alice", {"alice", "bob"})},
+               {"44444444", MatchRoom("44444444", "alice", {"alice", "bob"}, true)}};
+  seed["44444444"]["winner"] = "alice";
+  Json liveSeed = {{"55555555", MatchRoom("55555555", "alice", {"alice"})}, {"66666666", MatchRoom("66666666", "gone", {})}};
+  for (const char* room : {"55555555", "66666666"})
+    for (const char* stake : {"coins", "gems", "medals"}) liveSeed[room][stake] = 0;
+  const auto with = [](Json room, const std::string& id) {
+    room.merge_patch(RoomMember(id));
+    return room.dump();
+  };
+  const auto score = [](const char* id, const char* owner, int dataLength) {
+    return Json{{"playerId", owner}, {"playerName", std::string("P") + id}, {"scores", 4100}, {"life", 2},
+                {"disconected", false}, {"dataLength", dataLength}}.dump();
+  };
+  Json joinedLive = Json::parse(with(liveSeed["55555555"], "bob"));
+  joinedLive["start"] = false;
+  Json takenOver = Json::parse(with(liveSeed["66666666"], "carol"));
+  takenOver["master"] = "carol";
+  const PathAccess cases[] = {
+      {"bob", open, std::nullopt, true},
+      {"", open, std::nullopt, false},
+      {"bob", solos, std::nullopt, true},
+      {"bob", solos, "{}", false},
+      // Joining: one's own entries, while the room is neither started nor full.
+      {"bob", open, with(seed["11111111"], "bob"), true},
+      {"carol", started, with(seed["22222222"], "carol"), false},
+      {"carol", full, with(seed["33333333"], "carol"), false},
+      {"bob", open, with(seed["11111111"], "carol"), false},
+      // Members write their own entries only, as members.
+      {"bob", started + "/playerScores/bob", score("bob", "bob", 7), true},
+      {"bob", started + "/playerScores/bob", score("bob", "alice", 7), false},
+      {"bob", started + "/playerScores/alice", score("alice", "alice", 7), false},
+      {"carol", open + "/playerScores/carol", score("carol", "carol", 7), false},
+      {"bob", open + "/players/alice/isReady", "false", false},
+      {"bob", started + "/playerChats/bob/message", R"("gg")", true},
+      {"bob", started + "/playerChats/alice/message", R"("gg")", false},
+      {"bob", started + "/playerChats/bob", "null", true},
+      // The master starts the duel; the stakes are set once, when the room is made.
+      {"alice", full + "/start", "true", true},
+      {"bob", full + "/start", "true", false},
+      {"alice", open + "/coins", "50000", false},
+      {"alice", open + "/max", "3", false},
+      {"alice", open, "null", false},
+      {"carol", solos + "/77777777", MatchRoom("77777777", "carol", {"carol"}).dump(), true},
+      {"carol", solos + "/77777777", MatchRoom("77777777", "alice", {"carol"}).dump(), false},
+      {"carol", solos + "/77777777", MatchRoom("77777777", "carol", {"carol", "bob"}).dump(), false},
+      {"carol", solos + "/77777777", MatchRoom("12345678", "carol", {"carol"}).dump(), false},
+      {"carol", solos + "/7777", MatchRoom("7777", "carol", {"carol"}).dump(), false},
+      {"carol", solos + "/77777777", [] {
+         Json room = MatchRoom("77777777", "carol", {"carol"});
+         room["coins"] = 60000;  // above the largest bet
+         return room.dump();
+       }(), false},
+      {"carol", "pvp-test-datas/data-solos/77777777", MatchRoom("77777777", "carol", {"carol"}).dump(), true},
+      // A member names the winner, once, and only a member.
+      {"bob", started + "/winner", R"("bob")", true},
+      {"bob", started + "/winner", R"("carol")", false},
+      {"carol", started + "/winner", R"("carol")", false},
+      {"bob", settled + "/winner", R"("bob")", false},
+      {"bob", settled + "/winner", "null", false},
+      // Live rooms: any member starts; the one member left in a room takes it over.
+      {"bob", liveOpen, joinedLive.dump(), true},
+      {"carol", liveLeft, takenOver.dump(), true},
+      {"bob", liveOpen + "/master", R"("bob")", false},
+      {"alice", liveOpen + "/start", "true", true},
+      {"bob", liveOpen + "/start", "true", false},
+      {"bob", live, "{}", false},
+  };
+  for (const auto& c : cases) {
+    this->Seed();
+    this->Await(this->admin_->Ref(solos).SetRawJson(seed.dump()));
+    this->Await(this->admin_->Ref(live).SetRawJson(liveSeed.dump()));
+    this->Check(c.caller, c.path, c.value, c.allowed);
+  }
 }
 
 TYPED_TEST(DatabaseRulesContract, TwoRedemptionsRacingForTheLastMarkGiveOne) {

@@ -112,7 +112,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
                                                        {"rankRoom", WriteKind::RankRoom},
                                                        {"rankEntry", WriteKind::RankEntry},
                                                        {"endedSeason", WriteKind::EndedSeason},
-                                                       {"seasonAdvance", WriteKind::SeasonAdvance}};
+                                                       {"seasonAdvance", WriteKind::SeasonAdvance},
+                                                       {"matchRoom", WriteKind::MatchRoom},
+                                                       {"roomMember", WriteKind::RoomMember}};
   DatabaseRules parsed;
   try {
     for (const Json& entry : document.at("rules")) {
@@ -126,6 +128,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.counter = TextMember(entry, "counter");
       if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
+      rule.startBy = TextMember(entry, "startBy");
+      if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
       if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
       if (entry.contains("limit")) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
@@ -262,6 +266,11 @@ bool DatabaseRules::Allows(const CallerIdentity& who, const LeafChange& change, 
     case WriteKind::EndedSeason: return !removes && EndedSeasonAllows(rule, change, match, readAfter);
     case WriteKind::SeasonAdvance:
       return !removes && SeasonAdvanceAllows(rule, change, match, NodeOf(change.path, match.below.size()), readAfter);
+    case WriteKind::MatchRoom:
+      return MatchRoomAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
+    case WriteKind::RoomMember:
+      return IsCaller(who, rule, match.captures) &&
+             RoomMemberAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::CountUp: {
       if (CaptureValue(match.captures, rule.notBy) == who.userId || removes) return false;
       if (Path().Child(rule.counter).Names() != match.below || !change.after.is_number_integer()) return false;
@@ -370,6 +379,45 @@ bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& cha
     if (rule.scoreStep && static_cast<double>(after - before) > *rule.scoreStep) return false;
   }
   return RoomCountHolds(rule, node.Parent().Parent(), readAfter);
+}
+
+bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                                    const Path& room, const NodeReader& readAfter) {
+  const Rule& rule = *match.rule;
+  if (match.below.size() != 1 || change.after.is_null()) return false;
+  const std::string& field = match.below[0];
+  const auto isMember = [&](const Json& id) {
+    if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().find('/') != std::string::npos) return false;
+    return readAfter(room.Child("players").Child(id.get<std::string>())).is_object();
+  };
+  const Json me = who.userId;
+  if (!isMember(me)) return false;
+  const bool isMaster = readAfter(room.Child("master")) == me;
+  if (field == "start") return rule.startBy == "member" || isMaster;
+  if (field == "winner") return change.before.is_null() && isMember(change.after);
+  if (field == "master" && rule.masterWhenAlone && change.after == me) {
+    std::size_t members = 0;
+    ForEachChild(readAfter(room.Child("players")), [&members](const std::string&, const Json&) { ++members; });
+    if (members == 1) return true;
+  }
+  static const char* const kMadeOnce[] = {"roomId", "master", "max", "coins", "gems", "medals"};
+  const bool madeOnce = std::any_of(std::begin(kMadeOnce), std::end(kMadeOnce), [&](const char* name) { return field == name; });
+  return madeOnce && change.before.is_null() && isMaster;
+}
+
+bool DatabaseRules::RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match&,
+                                     const Path& entry, const NodeReader& readAfter) {
+  if (change.after.is_null()) return true;  // the owner's own entry goes
+  const Path room = entry.Parent().Parent();
+  const Path players = room.Child("players");
+  if (!readAfter(players.Child(who.userId)).is_object()) return false;
+  if (entry.Parent().Key() != "players" || !change.before.is_null()) return true;
+  // A new player entry: the room takes members until it starts or is full.
+  const Json max = readAfter(room.Child("max"));
+  std::size_t members = 0;
+  ForEachChild(readAfter(players), [&members](const std::string&, const Json&) { ++members; });
+  return readAfter(room.Child("start")) != true && max.is_number_integer() &&
+         static_cast<long long>(members) <= max.get<long long>();
 }
 
 bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json& value) {

@@ -38,6 +38,18 @@
 //              room's "season" is only created, as that number; a whole room (entries, season
 //              and all) goes once its season is below it, and nothing else below is removed.
 //
+// Match rooms. A "matchRoom" rule sits on a room ("…/$room"): its members' entries lie under
+// "players", "playerScores" and "playerChats", keyed by account id, each governed by a
+// "roomMember" rule ("…/$room/players/$uid", with "owner"). Nothing of a room is removed
+// but its members' own entries:
+//   matchRoom:  "roomId", "master", "max" and the stakes "coins", "gems", "medals" are only
+//               created, by the member the room names its master (a new room); "start" is
+//               written by the master ("startBy": "master") or by any member ("member");
+//               "winner" is created once, by a member, naming a member. With "masterWhenAlone"
+//               the one member left in a room takes it over as its master.
+//   roomMember: only the owner writes its entries, and only as a member; a new player entry
+//               joins a room that has not started, up to its "max" members.
+//
 // Arena seasons ("$name#" in a path fills in the capture's trailing number without its leading
 // zeros: "rank-$level#" of "rank-003" gives "rank-3"):
 //   endedSeason:   a node under the capture "$season" ("season-S") is written, never removed,
@@ -93,7 +105,9 @@ class DatabaseRules {
     RankRoom,
     RankEntry,
     EndedSeason,
-    SeasonAdvance
+    SeasonAdvance,
+    MatchRoom,
+    RoomMember
   };
   struct FieldCheck {
     std::string type;
@@ -106,7 +120,8 @@ class DatabaseRules {
     std::vector<std::string> pattern;
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
-    std::string owner, lockedBy, notBy, counter, limitCount, limitMax, seasonAt;
+    std::string owner, lockedBy, notBy, counter, limitCount, limitMax, seasonAt, startBy;
+    bool masterWhenAlone = false;
     std::vector<std::string> ownerProviders;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
@@ -138,6 +153,11 @@ class DatabaseRules {
                                 const NodeReader& readAfter);
   static bool SeasonAdvanceAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
                                   const NodeReader& readAfter);
+  // The match rooms' checks of a leaf that changes; `room` is the room's node.
+  static bool MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& room,
+                              const NodeReader& readAfter);
+  static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& entry,
+                               const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 

@@ -7,7 +7,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 5;
+constexpr int kSchemaVersion = 6;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -404,6 +404,48 @@ BEGIN
   RETURN realtime_has_children(room || '/userList/' || p_uid) AND realtime_room_count_holds(p_rule, room);
 END $$;
 
+-- The match rooms (DatabaseRules.h, "matchRoom" and "roomMember").
+CREATE OR REPLACE FUNCTION @S@.realtime_children_count(p_key text) RETURNS bigint LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT count(DISTINCT split_part(substr(n.key, length(p_key) + 2), '/', 1))
+  FROM realtime_nodes n WHERE n.key >= p_key || '/' AND n.key < p_key || '0' $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_is_member(p_room text, p_id jsonb) RETURNS boolean LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(jsonb_typeof(p_id) = 'string' AND (p_id #>> '{}') ~ '^[^/]+$'
+                  AND realtime_has_children(p_room || '/players/' || (p_id #>> '{}')), false) $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_match_room_allows(p_uid text, p_rule jsonb, p_below text[], p_key text,
+                                                          p_old jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
+  node text := '/' || array_to_string(names[1:depth], '/');
+  room text; top jsonb; is_master boolean;
+BEGIN
+  IF p_rule->>'write' = 'roomMember' THEN
+    IF p_new IS NULL THEN RETURN true; END IF;  -- the owner's own entry goes
+    room := '/' || array_to_string(names[1:depth - 2], '/');
+    IF NOT realtime_is_member(room, to_jsonb(p_uid)) THEN RETURN false; END IF;
+    IF names[depth - 1] <> 'players' OR p_old IS NOT NULL THEN RETURN true; END IF;
+    top := realtime_value_at(room || '/max');
+    RETURN coalesce(realtime_value_at(room || '/start') IS DISTINCT FROM 'true'::jsonb AND realtime_is_integer(top)
+                    AND realtime_children_count(room || '/players') <= top::text::numeric, false);
+  END IF;
+  IF p_new IS NULL OR coalesce(array_length(p_below, 1), 0) <> 1 OR NOT realtime_is_member(node, to_jsonb(p_uid)) THEN
+    RETURN false;
+  END IF;
+  is_master := coalesce(realtime_value_at(node || '/master') = to_jsonb(p_uid), false);
+  IF p_below[1] = 'start' THEN RETURN coalesce(p_rule->>'startBy', '') = 'member' OR is_master; END IF;
+  IF p_below[1] = 'winner' THEN RETURN p_old IS NULL AND realtime_is_member(node, p_new); END IF;
+  IF p_below[1] = 'master' AND coalesce((p_rule->>'masterWhenAlone')::boolean, false) AND p_new = to_jsonb(p_uid)
+     AND realtime_children_count(node || '/players') = 1 THEN
+    RETURN true;
+  END IF;
+  RETURN p_below[1] = ANY (ARRAY['roomId', 'master', 'max', 'coins', 'gems', 'medals']) AND p_old IS NULL AND is_master;
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
@@ -436,6 +478,9 @@ BEGIN
     RETURN p_new IS NOT NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
            AND top::numeric < flag::numeric;
   WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
+  WHEN 'matchRoom' THEN RETURN realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
+  WHEN 'roomMember' THEN
+    RETURN realtime_is_caller(p_uid, r, g.captures) AND realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
   WHEN 'countUp' THEN
     IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
     IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN

@@ -140,6 +140,7 @@ void GP_PVP_Manager::OnPlayerDie(const std::any&) {
   StopRoutine(timer_);
   StopRoutine(showing_);
   MatchRecord::AppendDeath(recordDatas(), GP_Datas::arenaPoints());
+  UpdateDatas();
   RestartDisplay();
 }
 
@@ -161,8 +162,8 @@ engine::Routine GP_PVP_Manager::IEUpdateScores() {
       co_return;
     }
     if (index() > 0) {
-      UpdateDatas();
       MatchRecord::AppendSample(recordDatas(), GP_Datas::arenaPoints(), GP_Datas::pvpLife());
+      UpdateDatas();
     }
     RestartDisplay();
     co_await engine::WaitForSeconds{static_cast<float>(PVP_Manager::timeStep)};
@@ -226,9 +227,13 @@ void GP_PVP_Manager::UpdateDatas() {
   std::optional<PVP::Room>& room = currentRoom();
   if (!IsOnlineSolo() || !room || !room->roomId) return;
   const std::string me = MyId();
+  // The room's entry mirrors the record's last entry and length, so the room can tell when the
+  // record is finished.
+  const MatchRecord::Entry last = MatchRecord::ReadAt(recordDatas(), MatchRecord::kCompleteEntries);
   PVP::PlayerScore& mine = room->playerScores[me];
-  mine.scores = GP_Datas::arenaPoints();
-  mine.life = GP_Datas::pvpLife();
+  mine.scores = last.score;
+  mine.life = last.life;
+  mine.dataLength = last.dataLength;
   FirebaseDatabaseManager::Instance()->UploadDatabase(PvpPaths::SoloScore(*room->roomId, me), engine::ToJson(mine));
 }
 

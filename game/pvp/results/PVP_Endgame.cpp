@@ -1,8 +1,10 @@
 #include "game/pvp/results/PVP_Endgame.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/foundation/debug/Debug.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -32,7 +34,10 @@ namespace {
 
 constexpr float kBeforeSettling = 2;
 constexpr float kPopupStep = 0.5f;
-constexpr float kRoomAnswerSeconds = 30;
+// The rival's last sample, its end delay and its way to the results, after its match time.
+constexpr float kRivalEndSeconds = 15;
+constexpr float kSettleRetrySeconds = 2;
+constexpr float kGiveUpSeconds = 60;  // the room never answers: nobody is paid
 
 std::string MyId() { return DataUser::userID().value_or(""); }
 
@@ -41,20 +46,16 @@ void ShowOnly(const engine::Ref<engine::Transform>& parent, int child) {
   for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject().SetActive(i == child);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool OnlineSolo() { return GameMode::pvpMode() == PVPMode::Solo && GameMode::isPvPOnline(); }
 
 }  // namespace
 
 void PVP_Endgame::OnEnable() {
   const PVPMode mode = GameMode::pvpMode();
-  SetShown(soloParent, mode == PVPMode::Solo);
-  SetShown(tournamentParent, mode == PVPMode::Tournament);
-  SetShown(hunterParent, mode == PVPMode::Hunter);
-  SetShown(btnBack, false);
+  engine::Show(soloParent, mode == PVPMode::Solo);
+  engine::Show(tournamentParent, mode == PVPMode::Tournament);
+  engine::Show(hunterParent, mode == PVPMode::Hunter);
+  engine::Show(btnBack, false);
   StartRoutine(IESortRanks());
 }
 
@@ -65,6 +66,7 @@ engine::Routine PVP_Endgame::IESortRanks() {
                                   GP_PVP_Manager::index());
   MatchRanking::Order(ranking);
   rankMine = MatchRanking::PlaceOf(ranking, MyId());
+  if (!OnlineSolo()) FillRows();  // an online duel's rows come from its room, once settled
   co_await engine::WaitForSeconds{kBeforeSettling};
   switch (GameMode::pvpMode()) {
     case PVPMode::Tournament:
@@ -82,6 +84,29 @@ engine::Routine PVP_Endgame::IESortRanks() {
     case PVPMode::Solo:
       StartRoutine(AddBetValues(rankMine));
       break;
+  }
+}
+
+void PVP_Endgame::FillRows() {
+  const PVPMode mode = GameMode::pvpMode();
+  const std::vector<engine::Ref<ArenaRankItem>>& rows = mode == PVPMode::Solo         ? soloRankItems
+                                                        : mode == PVPMode::Tournament ? tournamentRankItems
+                                                                                      : hunterRankItems;
+  const std::string me = MyId();
+  const std::vector<PVP::Player>& profiles = GP_PVP_Manager::listProfileOpponents();
+  for (std::size_t i = 0; i < ranking.size() && i < rows.size(); ++i) {
+    if (!rows[i]) continue;
+    const PVP::PlayerScore& entry = ranking[i];
+    const bool isMine = entry.playerId == me;
+    const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                    [&](const PVP::Player& p) { return p.playerId == entry.playerId; });
+    const PVP::Player* profile = isMine ? &GP_PVP_Manager::mineProfile() : found != profiles.end() ? &*found : nullptr;
+    // The name and avatar the profile shows; no ship icons in the match results.
+    const ArenaUserStruct row(entry.playerId.value_or(""),
+                              (profile && profile->playerName ? profile->playerName : entry.playerName).value_or(""),
+                              profile ? profile->avatar : 0, -1, -1, entry.scores);
+    rows[i]->gameObject().SetActive(true);
+    rows[i]->Setup(row, static_cast<int>(i), isMine);
   }
 }
 
@@ -141,22 +166,35 @@ void PVP_Endgame::ShowStakes(const SoloBets::Stakes& stakes) {
 }
 
 engine::Routine PVP_Endgame::SettleOnlineRoom() {
-  roomSettled_ = false;
   roomWinner_.reset();
   const std::optional<PVP::Room>& room = GP_PVP_Manager::currentRoom();
-  if (!room || !room->roomId || !PvpPaths::IsRoomNumber(*room->roomId)) {
-    roomSettled_ = true;
-    co_return;
+  if (!room || !room->roomId || !PvpPaths::IsRoomNumber(*room->roomId)) co_return;
+  const std::string path = PvpPaths::Solo(*room->roomId);
+  // The other member may fly on for the rest of the match time after this record ended.
+  const int stepsLeft = std::max(PVP_Manager::timePlay / PVP_Manager::timeStep - GP_PVP_Manager::index(), 0);
+  const float matchOverAfter = static_cast<float>(stepsLeft * PVP_Manager::timeStep) + kRivalEndSeconds;
+  float waited = 0;
+  while (true) {
+    auto settled = std::make_shared<SoloRoom::Settlement>();
+    auto stored = std::make_shared<std::optional<bool>>();
+    const bool matchOver = waited >= matchOverAfter;
+    FirebaseDatabaseManager::Instance()->TransactDatabase(
+        path, [settled, matchOver](engine::database::Json& node) { return SoloRoom::Settle(node, matchOver, *settled); },
+        [stored](bool done) { *stored = done; });
+    engine::WaitUntil answered{[stored] { return stored->has_value(); }};
+    co_await answered;
+    const bool decided = !settled->waiting && (!settled->storing || **stored);
+    if (decided || waited >= matchOverAfter + kGiveUpSeconds) {
+      // Without an answer nobody is paid and no rows are shown.
+      ranking = decided ? settled->ranking : std::vector<PVP::PlayerScore>{};
+      if (decided) roomWinner_ = settled->winner;
+      break;
+    }
+    engine::Show(waitingRival, true);
+    co_await engine::WaitForSecondsRealtime{kSettleRetrySeconds};
+    waited += kSettleRetrySeconds;
   }
-  auto answer = std::make_shared<std::optional<std::string>>();
-  auto done = std::make_shared<bool>(false);
-  FirebaseDatabaseManager::Instance()->TransactDatabase(
-      PvpPaths::Solo(*room->roomId), [answer](engine::database::Json& node) { return SoloRoom::Settle(node, *answer); },
-      [done](bool) { *done = true; });
-  engine::WaitUntil answered{[done] { return *done; }};
-  co_await answered;
-  roomWinner_ = *answer;
-  roomSettled_ = true;
+  engine::Show(waitingRival, false);
 }
 
 engine::Routine PVP_Endgame::AddBetValues(int place) {
@@ -167,7 +205,8 @@ engine::Routine PVP_Endgame::AddBetValues(int place) {
     // The room's own scores decide, settled once for both players.
     co_await SettleOnlineRoom();
     won = roomWinner_ && *roomWinner_ == MyId();
-    rankMine = won ? 0 : 1;
+    rankMine = MatchRanking::PlaceOf(ranking, MyId());
+    FillRows();
   }
   if (won) {
     SoloBets::PayWinner(stakes);
@@ -178,7 +217,7 @@ engine::Routine PVP_Endgame::AddBetValues(int place) {
 }
 
 engine::Routine PVP_Endgame::UploadDatas() {
-  SetShown(loading, true);
+  engine::Show(loading, true);
   const std::string me = MyId();
   engine::WaitUntil reachable{[] { return FirebaseDatabaseManager::CanActive(); }};
   co_await reachable;
@@ -205,8 +244,8 @@ engine::Routine PVP_Endgame::UploadDatas() {
     }
   }
   uploaded = true;
-  SetShown(loading, false);
-  SetShown(btnBack, true);
+  engine::Show(loading, false);
+  engine::Show(btnBack, true);
 }
 
 void PVP_Endgame::OnPressedButtonBack() {

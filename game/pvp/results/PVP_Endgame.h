@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
+#include "game/arena/rows/ArenaRankItem.h"
 #include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/MatchProgress.h"
 #include "game/pvp/rules/SoloBets.h"
@@ -22,8 +23,11 @@ class PVP_Endgame : public engine::Component {
  public:
   static constexpr const char* kTemplate = "Boards/Board_Endgame/PVP_Endgame";
 
+  // One row per place of each kind; rows beyond the ranking stay as laid out.
+  std::vector<engine::Ref<ArenaRankItem>> tournamentRankItems, soloRankItems, hunterRankItems;
   engine::Ref<engine::GameObject> tournamentParent, soloParent, hunterParent;
   engine::Ref<engine::GameObject> btnBack, loading;
+  engine::Ref<engine::GameObject> waitingRival;  // shown while an online duel waits for the rival's end
   engine::Ref<Popup_Notices> popupReachPoints;
   engine::Ref<engine::Transform> parentTournamentRanks;  // child r: the emblem of rank r
   engine::Ref<engine::Transform> parentStars;            // child k: k + 1 stars
@@ -46,10 +50,10 @@ class PVP_Endgame : public engine::Component {
   engine::Routine AddBetValues(int place);
   engine::Routine UploadDatas();
   engine::Routine SettleOnlineRoom();
+  void FillRows();
   void ShowRank(const PVP::PlayerPvPDatas& datas);
   void ShowStakes(const SoloBets::Stakes& stakes);
 
   int rankFlown_ = 0;
   std::optional<std::string> roomWinner_;
-  bool roomSettled_ = false;
 };

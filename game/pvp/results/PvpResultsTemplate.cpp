@@ -16,6 +16,10 @@ using engine::GameObject;
 constexpr int kOrder = BoardParts::kPanelOrder + 3;
 constexpr int kRanks = 10;
 constexpr int kMostStars = 5;
+constexpr int kTournamentPlaces = 6;  // the player and five opponents
+constexpr int kDuelPlaces = 2;
+constexpr float kRowsTop = 3.5f;
+constexpr float kRowStep = 0.75f;
 
 // A row of `count` pictures named `sprite` + index, all hidden; the results show one.
 engine::Transform& PictureGroup(GameObject& parent, const char* name, const std::string& sprite, int count,
@@ -29,33 +33,55 @@ engine::Transform& PictureGroup(GameObject& parent, const char* name, const std:
   return group.transform();
 }
 
+// `count` ranking rows in a column under the kind's group, hidden until the results fill them.
+std::vector<engine::Ref<ArenaRankItem>> Rows(GameObject& parent, int count) {
+  std::vector<engine::Ref<ArenaRankItem>> rows;
+  const engine::Template* model = engine::Resources::TryLoad(ArenaRankItem::kTemplate);
+  if (!model) return rows;
+  GameObject& group = SceneParts::Child("Rows", parent, {0, kRowsTop, 0});
+  for (int i = 0; i < count; ++i) {
+    GameObject* row = engine::Instantiate(*model, &group.transform());
+    row->transform().SetLocalPosition({0, -kRowStep * static_cast<float>(i), 0});
+    rows.push_back(row->GetComponent<ArenaRankItem>());
+  }
+  return rows;
+}
+
 void BuildResults(GameObject& root) {
   auto& results = root.AddComponent<PVP_Endgame>();
   results.tournamentParent = SceneParts::Child("Tournament", root);
   results.soloParent = SceneParts::Child("Solo", root);
   results.hunterParent = SceneParts::Child("Hunter", root);
 
+  results.tournamentRankItems = Rows(*results.tournamentParent, kTournamentPlaces);
+  results.soloRankItems = Rows(*results.soloParent, kDuelPlaces);
+  results.hunterRankItems = Rows(*results.hunterParent, kDuelPlaces);
+
   GameObject& tournament = *results.tournamentParent;
-  results.parentTournamentRanks = PictureGroup(tournament, "Ranks", "Pvp_Rank_", kRanks, {-2.2f, 0.4f, 0});
-  results.parentStars = PictureGroup(tournament, "Stars", "Pvp_Stars_", kMostStars, {1.2f, 0.4f, 0});
-  results.textRank = BoardParts::Text(tournament, "Text_Rank", "", {0, -0.6f});
-  results.textHeader = BoardParts::Text(tournament, "Text_Header", "", {0, 1.4f}, BoardParts::kTitleSize);
+  results.parentTournamentRanks = PictureGroup(tournament, "Ranks", "Pvp_Rank_", kRanks, {-2.2f, -1.3f, 0});
+  results.parentStars = PictureGroup(tournament, "Stars", "Pvp_Stars_", kMostStars, {1.2f, -1.3f, 0});
+  results.textRank = BoardParts::Text(tournament, "Text_Rank", "", {0, -2.3f});
+  results.textHeader = BoardParts::Text(tournament, "Text_Header", "", {0, 4.4f}, BoardParts::kTitleSize);
 
   GameObject& solo = *results.soloParent;
   const struct {
     engine::Ref<engine::TextLabel>* label;
     const char* name;
     engine::Vector2 at;
-  } stakes[] = {{&results.textWinCoin, "Text_WinCoin", {-2, 0.6f}},   {&results.textWinGem, "Text_WinGem", {-2, 0}},
-                {&results.textWinMedal, "Text_WinMedal", {-2, -0.6f}}, {&results.textLoseCoin, "Text_LoseCoin", {2, 0.6f}},
-                {&results.textLoseGem, "Text_LoseGem", {2, 0}},       {&results.textLoseMedal, "Text_LoseMedal", {2, -0.6f}}};
+  } stakes[] = {{&results.textWinCoin, "Text_WinCoin", {-2, 1.2f}},   {&results.textWinGem, "Text_WinGem", {-2, 0.6f}},
+                {&results.textWinMedal, "Text_WinMedal", {-2, 0}}, {&results.textLoseCoin, "Text_LoseCoin", {2, 1.2f}},
+                {&results.textLoseGem, "Text_LoseGem", {2, 0.6f}},       {&results.textLoseMedal, "Text_LoseMedal", {2, 0}}};
   for (const auto& stake : stakes) *stake.label = BoardParts::Text(solo, stake.name, "", stake.at, BoardParts::kTextSize, {3.6f, 1});
+  GameObject& waiting = SceneParts::Child("Waiting", solo, {0, -1.2f, 0});
+  BoardParts::Text(waiting, "Text_Waiting", "txt_pvp_waiting_rival", {0, 0}, BoardParts::kTextSize, {7, 1});
+  waiting.SetActive(false);
+  results.waitingRival = waiting;
 
-  GameObject& loading = SceneParts::Child("Loading", root, {0, -2.2f, 0});
+  GameObject& loading = SceneParts::Child("Loading", root, {0, -3.2f, 0});
   BoardParts::Text(loading, "Text_Loading", "txt_loading", {0, 0});
   loading.SetActive(false);
   results.loading = loading;
-  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", {0, -2.2f}, PhysicsLayers::touchControls,
+  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", {0, -3.2f}, PhysicsLayers::touchControls,
                                           results, [&results] { results.OnPressedButtonBack(); });
   results.btnBack = back.gameObject();
   results.btnBack->SetActive(false);

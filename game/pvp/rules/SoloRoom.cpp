@@ -1,10 +1,12 @@
 #include "game/pvp/rules/SoloRoom.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/services/json/Json.h"
 #include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/MatchRanking.h"
+#include "game/pvp/rules/MatchRecord.h"
 
 namespace SoloRoom {
 
@@ -41,25 +43,36 @@ TransactionOutcome MarkStarted(Json& node) {
   return TransactionOutcome::Commit;
 }
 
-TransactionOutcome Settle(Json& node, std::optional<std::string>& winner) {
-  winner.reset();
+bool IsFinished(const PVP::PlayerScore& score) {
+  return score.dataLength >= MatchRecord::kCompleteEntries || (score.dataLength > 1 && score.life == 0);
+}
+
+TransactionOutcome Settle(Json& node, bool matchOver, Settlement& settled) {
+  settled = Settlement{.waiting = false};
   const std::optional<PVP::Room> room = Read(node);
   if (!room) return TransactionOutcome::Abort;
-  if (room->winner) {
-    winner = room->winner;
-    return TransactionOutcome::Abort;  // settled already: nothing to write
-  }
-  std::vector<PVP::PlayerScore> entries;
+  std::vector<PVP::PlayerScore>& entries = settled.ranking;
   for (const auto& [id, score] : room->playerScores) {
     if (!room->players.Contains(id)) continue;
     entries.push_back(score);
     entries.back().playerId = id;  // the entry's key is whose it is
   }
-  if (entries.empty()) return TransactionOutcome::Abort;
   MatchRanking::Order(entries);
-  winner = entries.front().playerId;
-  if (!winner) return TransactionOutcome::Abort;
-  node["winner"] = *winner;
+  if (room->winner) {
+    // Settled already: nothing to write; the stored winner stays first.
+    settled.winner = room->winner;
+    std::stable_partition(entries.begin(), entries.end(),
+                          [&](const PVP::PlayerScore& entry) { return entry.playerId == room->winner; });
+    return TransactionOutcome::Abort;
+  }
+  if (entries.empty()) return TransactionOutcome::Abort;
+  if (!matchOver && !std::all_of(entries.begin(), entries.end(), IsFinished)) {
+    settled = Settlement{};
+    return TransactionOutcome::Abort;
+  }
+  settled.winner = entries.front().playerId;
+  settled.storing = true;
+  node["winner"] = *settled.winner;
   return TransactionOutcome::Commit;
 }
 

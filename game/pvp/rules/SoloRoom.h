@@ -3,9 +3,11 @@
 // may run several times, first on the client's synced copy, and change nothing but the room.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Reference.h"
+#include "game/pvp/match/PvpRecords.h"
 
 namespace SoloRoom {
 
@@ -18,9 +20,21 @@ engine::database::TransactionOutcome Join(engine::database::Json& room, const st
 // Marks the room started; aborts unless it exists and is full.
 engine::database::TransactionOutcome MarkStarted(engine::database::Json& room);
 
-// Settles the duel once: the first caller stores the winner, the best of the room's scores
-// (the destroyed behind the others); later callers read it. `winner` is the stored winner,
-// none when the room is missing or has no scores.
-engine::database::TransactionOutcome Settle(engine::database::Json& room, std::optional<std::string>& winner);
+// Whether a member's live score tells that its record is finished: all its entries, or a
+// death entry (0 lives after the start entry).
+bool IsFinished(const PVP::PlayerScore& score);
+
+struct Settlement {
+  std::optional<std::string> winner;  // the stored winner; none when there is nobody to settle
+  bool waiting = true;                // undecided: a member still flies (or no answer came)
+  bool storing = false;               // this run stores the winner
+  std::vector<PVP::PlayerScore> ranking;  // the members' scores once settled, the winner first
+};
+
+// Settles the duel once, when every member's record is finished, or, once `matchOver`, as the
+// records stand (a member who left never finishes): the first caller stores the winner, the
+// best of the room's scores (the destroyed behind the others); later callers read it. A
+// missing room, or one without scores, settles nobody.
+engine::database::TransactionOutcome Settle(engine::database::Json& room, bool matchOver, Settlement& settled);
 
 }  // namespace SoloRoom

@@ -51,24 +51,60 @@ TEST(SoloRoom, AJoinAddsTheCallersEntriesOnlyToAnOpenRoom) {
   }
 }
 
-TEST(SoloRoom, TheWinnerIsSettledOnceFromTheRoomsScores) {
+TEST(SoloRoom, AMemberIsFinishedWithAllItsEntriesOrADeathEntry) {
+  const struct {
+    int dataLength, life;
+    bool finished;
+  } cases[] = {{18, 2, true}, {6, 0, true}, {10, 2, false}, {1, 0, false} /* joined, not flown yet */, {0, 0, false}};
+  for (const auto& c : cases) {
+    PVP::PlayerScore score("a", "Ann", 100);
+    score.dataLength = c.dataLength;
+    score.life = c.life;
+    EXPECT_EQ(SoloRoom::IsFinished(score), c.finished) << c.dataLength << ":" << c.life;
+  }
+}
+
+// a is destroyed at 45 s with the best score while b still flies.
+Json DuelUnderWay() {
   Json room = OpenRoom();
   SoloRoom::Join(room, "b", "Bo");
-  room["playerScores"]["a"]["scores"] = 9000;
-  room["playerScores"]["a"]["life"] = 0;  // destroyed: behind the player still flying
-  room["playerScores"]["b"]["scores"] = 4000;
-  room["playerScores"]["b"]["life"] = 2;
+  room["playerScores"]["a"].update({{"scores", 9000}, {"life", 0}, {"dataLength", 6}});
+  room["playerScores"]["b"].update({{"scores", 4000}, {"life", 2}, {"dataLength", 10}});
   room["playerScores"]["b"]["playerId"] = "a";  // an entry names its player by its key only
-  std::optional<std::string> winner;
-  ASSERT_EQ(SoloRoom::Settle(room, winner), TransactionOutcome::Commit);
-  EXPECT_EQ(winner, "b");
+  return room;
+}
+
+TEST(SoloRoom, TheDuelIsSettledOnceWhenEveryRecordIsFinished) {
+  Json room = DuelUnderWay();
+  SoloRoom::Settlement settled;
+  EXPECT_EQ(SoloRoom::Settle(room, false, settled), TransactionOutcome::Abort);
+  EXPECT_TRUE(settled.waiting);
+  EXPECT_FALSE(settled.winner);
+  EXPECT_TRUE(room["winner"].is_null());
+
+  room["playerScores"]["b"]["dataLength"] = 18;
+  ASSERT_EQ(SoloRoom::Settle(room, false, settled), TransactionOutcome::Commit);
+  EXPECT_EQ(settled.winner, "b");  // destroyed: behind the player still flying
+  EXPECT_TRUE(settled.storing);
   EXPECT_EQ(room["winner"], "b");
+
   room["playerScores"]["a"]["life"] = 3;
-  EXPECT_EQ(SoloRoom::Settle(room, winner), TransactionOutcome::Abort);  // settled: read only
-  EXPECT_EQ(winner, "b");
-  Json missing;
-  EXPECT_EQ(SoloRoom::Settle(missing, winner), TransactionOutcome::Abort);
-  EXPECT_FALSE(winner);
+  EXPECT_EQ(SoloRoom::Settle(room, false, settled), TransactionOutcome::Abort);  // settled: read only
+  EXPECT_EQ(settled.winner, "b");
+  EXPECT_FALSE(settled.waiting || settled.storing);
+}
+
+TEST(SoloRoom, OnceTheMatchTimeIsOverARecordThatNeverFinishesCountsAsItStands) {
+  Json room = DuelUnderWay();  // b left at 100 s
+  SoloRoom::Settlement settled;
+  ASSERT_EQ(SoloRoom::Settle(room, true, settled), TransactionOutcome::Commit);
+  EXPECT_EQ(settled.winner, "b");
+  Json noScores = OpenRoom();
+  noScores.erase("playerScores");
+  for (Json nobody : {Json(nullptr), noScores}) {
+    EXPECT_EQ(SoloRoom::Settle(nobody, true, settled), TransactionOutcome::Abort);
+    EXPECT_FALSE(settled.winner || settled.waiting);
+  }
 }
 
 TEST(SoloRoom, RacingClientsJoinOneAtATimeAndSettleOneWinner) {
@@ -83,14 +119,14 @@ TEST(SoloRoom, RacingClientsJoinOneAtATimeAndSettleOneWinner) {
   const Json stored = Json::parse(online.Stored(path));
   EXPECT_EQ(stored["players"].size(), 2u);
 
-  std::optional<std::string> first, second;
-  auto settleA = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, first); });
-  auto settleB = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, second); });
+  SoloRoom::Settlement first, second;
+  auto settleA = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, true, first); });
+  auto settleB = room.RunTransaction([&](Json& node) { return SoloRoom::Settle(node, true, second); });
   online.RunUntil([&] { return settleA.IsCompleted() && settleB.IsCompleted(); });
   EXPECT_NE(settleA.Result().committed, settleB.Result().committed);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(Json::parse(online.Stored(path))["winner"], *first);
+  ASSERT_TRUE(first.winner);
+  EXPECT_EQ(first.winner, second.winner);
+  EXPECT_EQ(Json::parse(online.Stored(path))["winner"], *first.winner);
 }
 
 }  // namespace
