@@ -23,6 +23,15 @@ std::optional<PVP::Room> Read(const Json& node) {
 
 Json Written(const auto& record) { return Json::parse(engine::ToJson(record)); }
 
+// The member's player (ready to fly), score and chat entries, each under the member's id.
+void AddEntries(Json& node, const std::string& playerId, const std::string& playerName) {
+  PVP::Player player(playerId, playerName, 0, 0, 0, 1, 0, 0, 0);
+  player.isReady = true;
+  node["players"][playerId] = Written(player);
+  node["playerScores"][playerId] = Written(PVP::PlayerScore(playerId, playerName, 0));
+  node["playerChats"][playerId] = Written(PVP::PlayerChat(playerId, playerName, std::nullopt));
+}
+
 }  // namespace
 
 TransactionOutcome Join(Json& node, const std::string& playerId, const std::string& playerName) {
@@ -30,9 +39,35 @@ TransactionOutcome Join(Json& node, const std::string& playerId, const std::stri
   if (!room || room->start || playerId.empty()) return TransactionOutcome::Abort;
   if (room->players.Contains(playerId)) return TransactionOutcome::Commit;
   if (room->IsFull()) return TransactionOutcome::Abort;
-  node["players"][playerId] = Written(PVP::Player(playerId, playerName, 0, 0, 0, 1, 0, 0, 0));
-  node["playerScores"][playerId] = Written(PVP::PlayerScore(playerId, playerName, 0));
-  node["playerChats"][playerId] = Written(PVP::PlayerChat(playerId, playerName, std::nullopt));
+  AddEntries(node, playerId, playerName);
+  return TransactionOutcome::Commit;
+}
+
+TransactionOutcome Open(Json& node, const std::string& number, const std::string& playerId,
+                        const std::string& playerName, const SoloBets::Stakes& stakes) {
+  if (playerId.empty()) return TransactionOutcome::Abort;
+  if (node.is_null()) {
+    PVP::Room room;
+    room.roomId = number;
+    room.max = kPlaces;
+    node = Written(room);
+  } else {
+    const std::optional<PVP::Room> room = Read(node);
+    if (!room || room->start) return TransactionOutcome::Abort;
+    if (room->IsEmpty()) {
+      for (const char* table : {"players", "playerScores", "playerChats"}) node[table] = Json::object();
+    } else if (room->master != playerId) {
+      return TransactionOutcome::Abort;
+    }
+  }
+  node["master"] = playerId;
+  if (node["players"].contains(playerId))
+    node["players"][playerId]["isReady"] = true;
+  else
+    AddEntries(node, playerId, playerName);
+  node["coins"] = stakes.coins;
+  node["gems"] = stakes.gems;
+  node["medals"] = stakes.medals;
   return TransactionOutcome::Commit;
 }
 

@@ -8,14 +8,26 @@
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Reference.h"
 #include "game/pvp/match/PvpRecords.h"
+#include "game/pvp/rules/SoloBets.h"
 
 namespace SoloRoom {
 
-// Adds the caller's player, score (0 lives) and chat entries while the room is neither full
+inline constexpr int kPlaces = 2;  // a duel
+
+// Adds the caller's player (ready), score (0 lives) and chat entries while the room is neither full
 // nor started; a member already in a room that has not started commits it unchanged. A
 // missing room, a full or started one, or a node that is no room aborts.
 engine::database::TransactionOutcome Join(engine::database::Json& room, const std::string& playerId,
                                           const std::string& playerName);
+
+// Opens the caller's room at `number` as its master with the stakes: a new duel room where the
+// node is empty, or, not yet started, the caller's own room or one left without players (its
+// tables emptied); the caller's entries are added when missing, and the caller is ready. A started room, another
+// master's room with players, or a node that is no room aborts: a master never takes a
+// started room again.
+engine::database::TransactionOutcome Open(engine::database::Json& room, const std::string& number,
+                                          const std::string& playerId, const std::string& playerName,
+                                          const SoloBets::Stakes& stakes);
 
 // Marks the room started; aborts unless it exists and is full.
 engine::database::TransactionOutcome MarkStarted(engine::database::Json& room);

@@ -31,6 +31,7 @@ TEST(SoloRoom, AJoinAddsTheCallersEntriesOnlyToAnOpenRoom) {
   EXPECT_EQ(full["players"]["b"]["playerName"], "Bo");
   EXPECT_EQ(full["playerScores"]["b"]["life"], 0);
   EXPECT_TRUE(full["playerChats"]["b"]["message"].is_null());
+  EXPECT_EQ(full["players"]["b"]["isReady"], true);
   const struct {
     const char* name;
     Json room;
@@ -49,6 +50,44 @@ TEST(SoloRoom, AJoinAddsTheCallersEntriesOnlyToAnOpenRoom) {
     EXPECT_EQ(SoloRoom::Join(c.room, c.joiner, "X"), c.outcome) << c.name;
     EXPECT_EQ(c.room, before) << c.name;
   }
+}
+
+TEST(SoloRoom, AMasterOpensAnEmptyNumberItsOwnRoomOrAnAbandonedOneButNoStartedRoom) {
+  const SoloBets::Stakes stakes{5000, 10, 30};
+  Json abandoned = OpenRoom();
+  abandoned["master"] = "z";
+  abandoned.erase("players");
+  abandoned["playerChats"]["z"] = Json::object();
+  const struct {
+    const char* name;
+    Json room;
+    TransactionOutcome outcome;
+  } cases[] = {
+      {"an empty number", Json(nullptr), TransactionOutcome::Commit},
+      {"the master's own room", OpenRoom(), TransactionOutcome::Commit},
+      {"a room left without players", abandoned, TransactionOutcome::Commit},
+      {"the master's started room", OpenRoom(true), TransactionOutcome::Abort},
+      {"not a room", Json{{"players", 3}}, TransactionOutcome::Abort},
+  };
+  for (auto c : cases) {
+    const Json before = c.room;
+    ASSERT_EQ(SoloRoom::Open(c.room, "01234567", "a", "Ann", stakes), c.outcome) << c.name;
+    if (c.outcome == TransactionOutcome::Abort) {
+      EXPECT_EQ(c.room, before) << c.name;
+      continue;
+    }
+    EXPECT_EQ(c.room["roomId"], "01234567") << c.name;
+    EXPECT_EQ(c.room["master"], "a") << c.name;
+    EXPECT_EQ(c.room["max"], 2) << c.name;
+    EXPECT_EQ(c.room["start"], false) << c.name;
+    EXPECT_EQ(c.room["coins"], 5000) << c.name;
+    EXPECT_EQ(c.room["medals"], 30) << c.name;
+    EXPECT_EQ(c.room["players"].size(), 1u) << c.name;
+    EXPECT_EQ(c.room["players"]["a"]["isReady"], true) << c.name;
+    EXPECT_EQ(c.room["playerChats"].size(), 1u) << c.name;
+  }
+  Json others = OpenRoom();
+  EXPECT_EQ(SoloRoom::Open(others, "01234567", "b", "Bo", stakes), TransactionOutcome::Abort) << "another master's room";
 }
 
 TEST(SoloRoom, AMemberIsFinishedWithAllItsEntriesOrADeathEntry) {
