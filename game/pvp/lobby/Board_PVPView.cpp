@@ -18,10 +18,10 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PVP_Manager.h"
+#include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/rewards/Popup_PVPRewards.h"
 #include "game/pvp/rules/MatchProgress.h"
 #include "game/stage/state/GameMode.h"
@@ -147,8 +147,7 @@ void Board_PVPView::DisplayRanks() {
   const std::vector<int>& levels = MatchProgress::MaxRankStars[static_cast<std::size_t>(std::clamp(datas.pvpRank, 0, 9))];
   SetStars(datas.pvpStars, levels[static_cast<std::size_t>(std::clamp(datas.pvpLevel, 0, static_cast<int>(levels.size()) - 1))]);
   if (textRank)
-    textRank->SetText(LanguageManager::GetText("txt_pvp_rank_" + std::to_string(datas.pvpRank)) + " " +
-                      MyLibrary::ToRoman(datas.pvpLevel + 1).value_or(""));
+    textRank->SetText(PVP::PVP_Player::GetRankString(datas.pvpRank, datas.pvpLevel));
   if (sliderProgress) {
     sliderProgress->amount = static_cast<float>(datas.pvpPoints) / 100.f;
     sliderProgress->SetAmount(sliderProgress->amount);

@@ -9,16 +9,15 @@
 #include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
-#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PvpPaths.h"
+#include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
 #include "game/pvp/rules/MatchRanking.h"
 #include "game/pvp/rules/SoloRoom.h"
@@ -27,7 +26,6 @@
 #include "game/stage/state/GameMode.h"
 #include "game/ui/sliders/UISlider.h"
 
-using language::LanguageManager;
 using Morvix::Utility::Debug;
 
 namespace {
@@ -113,8 +111,7 @@ void PVP_Endgame::FillRows() {
 void PVP_Endgame::ShowRank(const PVP::PlayerPvPDatas& datas) {
   ShowOnly(parentTournamentRanks, datas.pvpRank);
   if (textRank) {
-    textRank->SetText(LanguageManager::GetText("txt_pvp_rank_" + std::to_string(datas.pvpRank)) + " " +
-                      MyLibrary::ToRoman(datas.pvpLevel + 1).value_or(""));
+    textRank->SetText(PVP::PVP_Player::GetRankString(datas.pvpRank, datas.pvpLevel));
   }
 }
 

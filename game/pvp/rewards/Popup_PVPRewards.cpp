@@ -8,12 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/pvp/match/PVP_Manager.h"
+#include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/rewards/PVP_TabReward.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/ui/rewards/Box_Rewards.h"
@@ -65,8 +64,7 @@ const std::vector<Popup_PVPRewards::PVPReward>& Popup_PVPRewards::allRewards() {
 }
 
 std::string Popup_PVPRewards::GetTextRank(int rank, int lvl) {
-  return language::LanguageManager::GetText("txt_pvp_rank_" + std::to_string(rank)) + " " +
-         MyLibrary::ToRoman(lvl + 1).value_or("");
+  return PVP::PVP_Player::GetRankString(rank, lvl);
 }
 
 bool Popup_PVPRewards::IsCollected(int index) {
