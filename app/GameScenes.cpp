@@ -19,6 +19,7 @@
 #include "game/packs/week_sales/WeekSalesTemplate.h"
 #include "game/pvp/lobby/LobbyTemplates.h"
 #include "game/pvp/recorder/RecorderTemplate.h"
+#include "game/pvp/room_board/RoomBoardTemplate.h"
 #include "game/pvp/results/PvpResultsTemplate.h"
 #include "game/rankings/board/RankTemplates.h"
 #include "game/shop/scene/ShopTemplates.h"
@@ -54,6 +55,7 @@ void DefineGameScenes() {
   RegisterArenaTemplates();
   RegisterPvPTemplates();
   RegisterMatchDisplayTemplate();
+  RegisterRoomBoardTemplate();
   RegisterPvpResultsTemplate();
   DefineGameScene();
   DefineEndgameScene();  // also the templates of the in-stage boards

@@ -10,6 +10,7 @@ namespace {
 
 struct LobbyStatics {
   BoardID backBoard = BoardID::BoardHome;
+  std::string roomId;
 };
 
 constexpr int kTuesday = 2;
@@ -20,6 +21,7 @@ int DayOfWeek(DateTime at) { return static_cast<int>((at.DayNumber() + 1) % 7); 
 }  // namespace
 
 BoardID& Board_PVP::backBoard() { return foundation::RunState<LobbyStatics>().backBoard; }
+std::string& Board_PVP::roomId() { return foundation::RunState<LobbyStatics>().roomId; }
 
 int Board_PVP::SeasonProgress() { return PlayerPreferences::GetInt(kSeasonProgressKey, 0); }
 void Board_PVP::SetSeasonProgress(int value) { PlayerPreferences::SetInt(kSeasonProgressKey, value); }

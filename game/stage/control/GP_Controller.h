@@ -13,7 +13,7 @@
 #include "engine/core/Math.h"
 #include "game/stage/control/GP_ChangePlayerTypes.h"
 #include "game/stage/control/GP_PlayerSkills.h"
-#include "game/stage/control/GP_StateAnimPlayer.h"
+#include "game/stage/datas/GP_StateAnimPlayer.h"
 #include "game/stage/state/Boundary.h"
 
 namespace Astrapod::Gameplay {

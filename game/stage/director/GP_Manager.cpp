@@ -78,9 +78,11 @@ void GP_Manager::SetUp() {
 
   WireButtons();
   RegisterListeners();
-  // The player looks at the begin-play board while the ship flies in; it starts play.
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
-                                      BoardEvent(BoardID::BoardBeginPlay, LoadBoardMode::Single));
+  // The player looks at the begin-play board while the ship flies in; it starts play. A match
+  // shows its room board instead, which the display brings and which starts the match.
+  if (GameMode::playMode() != PlayMode::PVP)
+    EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                        BoardEvent(BoardID::BoardBeginPlay, LoadBoardMode::Single));
 }
 
 void GP_Manager::WireButtons() {

@@ -8,21 +8,20 @@
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/datas/RunShip.h"
+#include "game/stage/datas/ShipIntro.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
-#include "game/stage/state/StageCamera.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 using Astrapod::Gameplay::GP_StateAnimPlayer;
 
 namespace RunShip = Astrapod::Gameplay::RunShip;
+namespace ShipIntro = Astrapod::Gameplay::ShipIntro;
 
 namespace {
 
-constexpr float kRestingHeight = 4.6f;  // above the bottom of the visible play field
 constexpr float kFlyInSpeed = 3;
 constexpr float kFlyInAcceleration = 0.2f;  // per frame
-constexpr float kSwayPause = 0.3f;
 constexpr float kFxFadeTime = 0.5f;
 constexpr float kFireDelayAfterPowerUps = 1.8f;
 constexpr float kItemsDelay = 1.5f;
@@ -46,11 +45,10 @@ void GP_Starter::Awake() {
     if (parentEffects[i]) parentEffects[i]->SetActive(i == chosen);
 }
 
-float GP_Starter::RestingY() const { return kRestingHeight - StageCamSize(); }
-
 // ---- intro ----
 
 void GP_Starter::ShowPlayer() {
+  if (GameMode::playMode() == PlayMode::PVP) return;  // the match's room board flies the ship in
   player->SetPosition({0, kIntroY, GameLayer::layerPlayer});
   player->SetLocalScale(engine::Vector3::one() * kIntroScale);
   gpStateAnimPlayer = std::make_unique<GP_StateAnimPlayer>();
@@ -59,7 +57,7 @@ void GP_Starter::ShowPlayer() {
 }
 
 engine::Routine GP_Starter::FlyIn() {
-  const engine::Vector3 target{0, RestingY(), GameLayer::layerPlayer};
+  const engine::Vector3 target = ShipIntro::RestingPlace();
   float speed = kFlyInSpeed;  // the ship accelerates
   for (engine::Vector3 at = player->position(); at != target;) {
     at = engine::Vector3::MoveTowards(at, target, speed * engine::Time::deltaTime());
@@ -67,28 +65,7 @@ engine::Routine GP_Starter::FlyIn() {
     speed += kFlyInAcceleration;
     co_await engine::NextFrame{};
   }
-  movePlayer = StartRoutine(RotatePlayer());
-}
-
-engine::Routine GP_Starter::RotatePlayer() {
-  // Left, right, back to the middle, each leg at its own constant speed.
-  struct Leg {
-    StateAnimationPlayer state;
-    float animationSpeed, x, speed;
-  };
-  constexpr Leg kLegs[] = {{StateAnimationPlayer::Left, 0.75f, -0.3f, 0.75f},
-                           {StateAnimationPlayer::Right, 0.75f, 0.3f, 1},
-                           {StateAnimationPlayer::Idle, 1, 0, 0.5f}};
-  for (const Leg& leg : kLegs) {
-    gpStateAnimPlayer->SetStateAnimationPlayer(leg.state, leg.animationSpeed);
-    const engine::Vector3 target{leg.x, RestingY(), GameLayer::layerPlayer};
-    for (engine::Vector3 at = player->position(); at != target;) {
-      at = engine::Vector3::MoveTowards(at, target, leg.speed * engine::Time::deltaTime());
-      player->SetPosition(at);
-      co_await engine::NextFrame{};
-    }
-    if (leg.state != StateAnimationPlayer::Idle) co_await engine::WaitForSeconds{kSwayPause};
-  }
+  movePlayer = StartRoutine(ShipIntro::Sway(player, gpStateAnimPlayer.get()));
 }
 
 // ---- start ----

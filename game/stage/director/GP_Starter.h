@@ -15,12 +15,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/stage/control/GP_StateAnimPlayer.h"
+#include "game/stage/datas/GP_StateAnimPlayer.h"
+#include "game/stage/datas/ShipIntro.h"
 
 class GP_Starter : public engine::Component {
  public:
-  static constexpr float kIntroScale = 1.5f;
-  static constexpr float kIntroY = -18;
+  static constexpr float kIntroScale = Astrapod::Gameplay::ShipIntro::kScale;
+  static constexpr float kIntroY = Astrapod::Gameplay::ShipIntro::kStartY;
   static constexpr int kPoolItemShown = 90020;  // + item: the start item shown on the ship
 
   // ---- scene data ----
@@ -39,9 +40,7 @@ class GP_Starter : public engine::Component {
   void Awake() override;
 
  private:
-  float RestingY() const;
   engine::Routine FlyIn();
-  engine::Routine RotatePlayer();
   engine::Routine StartScale(std::function<void()> _gameStarted);
   engine::Routine StopLoopFxStart();
   engine::Routine ShowItems();

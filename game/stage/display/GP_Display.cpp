@@ -88,7 +88,9 @@ void GP_Display::Start() {
   SetShown(uiBegin, !match);
   SetShown(uiPVP, match);
   SetShown(uiGPPVP, match);
-  // The match's own display (countdown, lives, ranking) comes from its subsystem, by path.
+  // The match's own boards come from its subsystem, by path: the room board that starts the
+  // match, and the display of the countdown, the lives and the ranking.
+  if (match && uiPVP) SceneParts::InstantiateOnce(*uiPVP, "Prefabs/Gameplay/Board_RoomPVP");
   if (match && uiGPPVP) SceneParts::InstantiateOnce(*uiGPPVP, "Prefabs/Gameplay/GP_PVP");
   if (textSurvivalTime) textSurvivalTime->SetText("");
   timeSurvival = 0;

@@ -61,6 +61,8 @@ TEST_P(StageStartByMode, TheShipShrinksInHalfASecondThenPlayStartsInSlowMotionEx
   PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first stage's lessons
   LoadStage(GetParam().mode);
   Seconds(2.5f);
+  // A match's room board (not part of this stage) flies the ship in at one and a half times its size.
+  if (GetParam().mode == PlayMode::PVP) ship().SetLocalScale(engine::Vector3::one() * 1.5f);
   Post(EventID::GameStartedEvent);
   Frames(29);
   EXPECT_GT(ship().localScale().x, 1);

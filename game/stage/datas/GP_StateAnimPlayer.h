@@ -13,7 +13,7 @@ class GP_StateAnimPlayer {
 
   // Looks the ship's interface up on `_player` and its parents.
   void Init(engine::Transform& _player);
-  void SetStateAnimationPlayer(StateAnimationPlayer _animationState, float _timescale);
+  void SetStateAnimationPlayer(StateAnimationPlayer _animationState, float _timescale) const;
 };
 
 }  // namespace Astrapod::Gameplay
