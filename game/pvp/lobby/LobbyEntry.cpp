@@ -6,12 +6,12 @@
 
 #include "engine/core/World.h"
 #include "game/foundation/store/DataUser.h"
-#include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/pvp/lobby/Board_PVPView.h"
 #include "game/pvp/lobby/LobbySignIn.h"
+#include "game/pvp/lobby_state/MatchReads.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/match/PvpPaths.h"
 #include "game/rankings/access/RankAccess.h"
@@ -23,21 +23,9 @@ namespace {
 
 using AwaitAnswer::Answer;
 using AwaitAnswer::Filling;
-using Snapshot = FirebaseDatabaseManager::Snapshot;
+using MatchReads::ReadRecord;
 
 constexpr const char* kOpenSwitch = "android_pvp_is_open";
-
-// Reads `path` as a record; none when nothing is stored there or it is no such record.
-template <class Record>
-engine::Routine ReadRecord(std::string path, std::shared_ptr<Answer<std::optional<Record>>> out) {
-  auto read = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabase(path, Filling(read));
-  engine::WaitUntil answered{[read] { return read->done; }};
-  co_await answered;
-  if (read->value && read->value->Exists())
-    if (engine::JsonResult<Record> parsed = JsonParse::FromJson<Record>(read->value->RawJson())) out->value = std::move(*parsed.value);
-  out->done = true;
-}
 
 }  // namespace
 

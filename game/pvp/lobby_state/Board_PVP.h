@@ -36,7 +36,7 @@ class Board_PVP {
 
   // Where Back goes (the home board unless a caller set another).
   static BoardID& backBoard();
-  // The solo room number the player typed to join (checked before it becomes a path).
+  // The room number typed for joining a solo room, as typed (checked before it becomes a path).
   static std::string& roomId();
 
   // Duel wins on the track, and duels lost (chances used); never reset.

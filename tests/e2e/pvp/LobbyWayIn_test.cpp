@@ -1,6 +1,8 @@
-// The match lobby's way in (LobbyRun_test.h): the lobby is opened by its id, its first-open
-// notice accepted, the rank and the rank rewards popup shown, then a tournament started for 15
-// energy into the Game scene.
+// The match lobby's way in, headless, on the embedded database with its rules, signed in
+// through the stand-ins with the remote switch on: the lobby is opened by its id (no board of
+// the game leads there), its first-open notice accepted, the rank and the rank rewards popup
+// shown, then a tournament started for 15 energy into the Game scene. Screenshots go into
+// screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -11,20 +13,20 @@
 #include "game/pvp/rewards/Popup_PVPRewards.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/stage/state/GameMode.h"
-#include "tests/e2e/pvp/LobbyRun_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "tests/e2e/pvp/PvpLobbyRun_test.h"
 
 namespace pvp_lobby_e2e {
 namespace {
 
-class LobbyWayIn : public e2e::LobbyRun {
+class LobbyWayIn : public pvp_e2e::PvpLobbyRun {
  protected:
-  LobbyWayIn() : LobbyRun("e2e-pvp-lobby") {}
-  void SetUp() override { Launch(); }
+  LobbyWayIn() : PvpLobbyRun("e2e-pvp-lobby") {}
 };
 
 TEST_F(LobbyWayIn, TheLobbyOpensByItsIdAsksOnceShowsTheRankAndStartsATournament) {
-  Board_PVPView* lobby = &OpenLobby();
-  ASSERT_TRUE(lobby->popupFirstOpen->gameObject().activeSelf());
+  Board_PVPView* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr) << "the lobby opens and asks once";
   Screenshot("lobby_first_open");
 
   AcceptFirstOpen(*lobby);
@@ -41,7 +43,13 @@ TEST_F(LobbyWayIn, TheLobbyOpensByItsIdAsksOnceShowsTheRankAndStartsATournament)
   Tap(lobby->popupPVPRewards->transform().Find("Btn_Exit")->gameObject());
   EXPECT_FALSE(lobby->popupPVPRewards->gameObject().activeSelf());
 
-  PlayTournament(*lobby);
+  Stage_Datas::SetIsNotStrongest(false);
+  PlayerPreferences::SetInt("CountOpen", 2);
+  Stage_Datas::SetIsIgroneStrongest(true);
+  Tap(*lobby->btnPlay);
+  ASSERT_TRUE(lobby->popupGetPower->gameObject().activeSelf());
+  Tap(lobby->popupGetPower->transform().Find("Btn_Confirm")->gameObject());
+  RunUntil([] { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; });
   EXPECT_EQ(GameDatas::Energy(), 25);
   EXPECT_EQ(GameMode::playMode(), PlayMode::PVP);
   EXPECT_EQ(GameMode::pvpMode(), PVPMode::Tournament);

@@ -1,0 +1,44 @@
+#pragma once
+// The reads of the match data that the lobby and the room board share: a stored record by its
+// path, and a match participant from the public profile and the match progress.
+//
+//   auto master = std::make_shared<AwaitAnswer::Answer<std::optional<PVP::Player>>>();
+//   co_await MatchReads::ReadPlayer(room.master.value_or(""), master);
+//   if (master->value) card.Setup(master->value);
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Routine.h"
+#include "game/foundation/store/JsonParse.h"
+#include "game/foundation/store/ProfileStruct.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/boards/AwaitAnswer.h"
+#include "game/pvp/match/PvpRecords.h"
+
+namespace MatchReads {
+
+// Reads `path` as a record; none when the read fails, nothing is stored there or it is no such
+// record. `out` is done once the database answered.
+template <class Record>
+engine::Routine ReadRecord(std::string path, std::shared_ptr<AwaitAnswer::Answer<std::optional<Record>>> out) {
+  auto read = std::make_shared<AwaitAnswer::Answer<std::optional<FirebaseDatabaseManager::Snapshot>>>();
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(path, AwaitAnswer::Filling(read));
+  engine::WaitUntil answered{[read] { return read->done; }};
+  co_await answered;
+  if (read->value && read->value->Exists())
+    if (engine::JsonResult<Record> parsed = JsonParse::FromJson<Record>(read->value->RawJson())) out->value = std::move(*parsed.value);
+  out->done = true;
+}
+
+// The participant a public profile shows (name, avatar, the two ships and drones in use); rank
+// and level 0. None without a profile.
+std::optional<PVP::Player> FromProfile(const std::string& playerId, const std::optional<ProfileStruct>& profile);
+
+// Reads the public profile of `playerId`, then its match progress for the rank and level (0
+// without one). None when the profile is missing or the id cannot be an account key (then
+// nothing is read); `out` is done once the reads answered.
+engine::Routine ReadPlayer(std::string playerId, std::shared_ptr<AwaitAnswer::Answer<std::optional<PVP::Player>>> out);
+
+}  // namespace MatchReads
