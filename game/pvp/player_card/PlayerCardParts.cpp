@@ -23,12 +23,14 @@ PVP::PVP_Player& Card(engine::GameObject& parent, const std::string& name, engin
   SceneParts::Sprite(SceneParts::Child("Avatar", active, {0, 0.45f, 0}), "Pvp_Avatar", {1.1f, 1.1f}, order + 1);
   card.playerNameText = BoardParts::Text(active, "Text_Name", "", {0, -0.55f}, kSmallText, {1.9f, 0.45f});
   card.rankText = BoardParts::Text(active, "Text_Rank", "", {0, -0.95f}, kSmallText, {1.9f, 0.4f});
+  for (engine::TextLabel* label : {card.playerNameText.get(), card.rankText.get()}) label->SetSortingOrder(order + 2);
   active.SetActive(false);
   card.activeObj = active;
 
   engine::GameObject& bubble = SceneParts::Child("Message", root, {0, 1.7f, 0});
   card.bgMessage = SceneParts::Sprite(bubble, "Pvp_Bubble", {1, 0.73f}, order + 2);
   card.messageText = BoardParts::Text(bubble, "Text_Message", "", {0, 0}, kSmallText, {2.36f, 0.6f});
+  card.messageText->SetSortingOrder(order + 3);
   bubble.SetActive(false);
   return card;
 }

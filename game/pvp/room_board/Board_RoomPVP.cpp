@@ -14,11 +14,12 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/ProfileStruct.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/boards/AwaitAnswer.h"
 #include "game/online/boards/Board_Profile.h"
-#include "game/online/boards/ProfileView.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
+#include "game/pvp/lobby_state/MatchReads.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
@@ -46,13 +47,6 @@ constexpr int kRoomNumberDigits = 8;
 
 std::string MyId() { return DataUser::userID().value_or(""); }
 std::string MyName() { return DataUser::userName().value_or(""); }
-
-// A public profile's player: name and ids from the snapshot's texts and integers.
-Player FromProfile(const std::string& playerId, const std::string& playerName, const ProfileStruct& profile) {
-  const auto number = [&](const char* key) { return ProfileView::IntOf(profile.KeyInt, key); };
-  return Player(playerId, playerName, number("AvatarId"), 0, 0, number("PlayerUsed0"), number("PlayerUsed1"),
-                number("DroneUsed0"), number("DroneUsed1"));
-}
 
 std::string RandomRoomNumber() {
   std::string number;
@@ -142,7 +136,8 @@ engine::Routine Board_RoomPVP::LocalProfile() {
   ShowOpponentCards(GameMode::pvpMode() != PVPMode::Tournament);
   ProfileStruct snapshot;
   snapshot.GetDataFromDisk();
-  Player me = FromProfile(MyId(), MyName(), snapshot);
+  Player me = MatchReads::FromProfile(MyId(), snapshot).value_or(Player{});
+  me.playerName = MyName();
   const PlayerPvPDatas progress = PVP_Manager::pvpDatas().value_or(PlayerPvPDatas{});
   me.rank = progress.pvpRank;
   me.level = progress.pvpLevel;
@@ -178,24 +173,6 @@ engine::Routine Board_RoomPVP::ReadRecords(std::string path, bool isBot) {
   }
 }
 
-engine::Routine Board_RoomPVP::ReadProfile(std::string playerId, std::shared_ptr<std::optional<Player>> profile) {
-  auto done = std::make_shared<bool>(false);
-  Board_Profile::GetProfile(playerId, [playerId, profile, done](std::optional<ProfileStruct> found) {
-    if (found) *profile = FromProfile(playerId, ProfileView::TextOf(found->KeyString, "PlayerName"), *found);
-    *done = true;
-  });
-  engine::WaitUntil profileAnswered{[done] { return *done; }};
-  co_await profileAnswered;
-  if (!*profile) co_return;
-  const Download progress(PvpPaths::UserDatas(playerId));
-  engine::WaitUntil progressRead{[&progress] { return progress.Done(); }};
-  co_await progressRead;
-  if (const std::optional<PlayerPvPDatas> datas = Parsed<PlayerPvPDatas>(*progress.answer)) {
-    (*profile)->rank = datas->pvpRank;
-    (*profile)->level = datas->pvpLevel;
-  }
-}
-
 engine::Routine Board_RoomPVP::DrawOpponents(int count) {
   listOpponentDatas.clear();
   int map = GameMode::pvpMapIndex();
@@ -221,10 +198,10 @@ engine::Routine Board_RoomPVP::DrawOpponents(int count) {
   if (chosen.empty()) co_return;  // the shared lists keep what they held; the countdown starts
   std::vector<std::optional<Player>> profiles;
   for (const PVPPlayDatas& record : chosen) {
-    auto profile = std::make_shared<std::optional<Player>>();
-    engine::Routine read = ReadProfile(record.playerId, profile);
+    auto profile = std::make_shared<AwaitAnswer::Answer<std::optional<Player>>>();
+    engine::Routine read = MatchReads::ReadPlayer(record.playerId, profile);
     co_await std::move(read);
-    profiles.push_back(std::move(*profile));
+    profiles.push_back(std::move(profile->value));
   }
   GP_PVP_Manager::SetOpponents(std::move(chosen), std::move(profiles));
   StartRoutine(FillCards());

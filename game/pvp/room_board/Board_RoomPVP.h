@@ -67,7 +67,6 @@ class Board_RoomPVP : public engine::Component {
   engine::Routine LocalProfile();
   engine::Routine DrawOpponents(int count);
   engine::Routine ReadRecords(std::string path, bool isBot);
-  engine::Routine ReadProfile(std::string playerId, std::shared_ptr<std::optional<Player>> profile);
   engine::Routine FillCards();
   engine::Routine HunterStart();
   engine::Routine CreateRoom();

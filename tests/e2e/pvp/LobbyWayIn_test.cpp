@@ -13,7 +13,6 @@
 #include "game/pvp/rewards/Popup_PVPRewards.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/stage/state/GameMode.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/pvp/PvpLobbyRun_test.h"
 
 namespace pvp_lobby_e2e {
@@ -43,13 +42,7 @@ TEST_F(LobbyWayIn, TheLobbyOpensByItsIdAsksOnceShowsTheRankAndStartsATournament)
   Tap(lobby->popupPVPRewards->transform().Find("Btn_Exit")->gameObject());
   EXPECT_FALSE(lobby->popupPVPRewards->gameObject().activeSelf());
 
-  Stage_Datas::SetIsNotStrongest(false);
-  PlayerPreferences::SetInt("CountOpen", 2);
-  Stage_Datas::SetIsIgroneStrongest(true);
-  Tap(*lobby->btnPlay);
-  ASSERT_TRUE(lobby->popupGetPower->gameObject().activeSelf());
-  Tap(lobby->popupGetPower->transform().Find("Btn_Confirm")->gameObject());
-  RunUntil([] { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; });
+  PlayTournament(*lobby);
   EXPECT_EQ(GameDatas::Energy(), 25);
   EXPECT_EQ(GameMode::playMode(), PlayMode::PVP);
   EXPECT_EQ(GameMode::pvpMode(), PVPMode::Tournament);

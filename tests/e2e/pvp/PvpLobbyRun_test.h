@@ -1,7 +1,8 @@
 #pragma once
 // What the match end-to-end runs share: the embedded database with its rules, the stand-ins
-// signing in at once with the remote switch on, the home scene reached past the tutorial, and
-// the one way into the lobby: posting OpenBoard(BoardPvP) (no board of the game leads there).
+// signing in at once with the remote switch on, the home scene reached past the tutorial, the
+// one way into the lobby: posting OpenBoard(BoardPvP) (no board of the game leads there), and a
+// tournament started from it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/pvp/lobby/Board_PVPView.h"
+#include "game/ship/controller/Sub_Player.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/OnlineRun_test.h"
@@ -61,6 +64,17 @@ class PvpLobbyRun : public e2e::OnlineRun {
   void AcceptFirstOpen(Board_PVPView& lobby) {
     Tap(lobby.popupFirstOpen->transform().Find("Btn_Confirm")->gameObject());
     RunUntil([&] { return lobby.isReadyToPlay; });
+  }
+
+  // Plays a tournament past the get-power advice, into the Game scene's set-up.
+  void PlayTournament(Board_PVPView& lobby) {
+    Stage_Datas::SetIsNotStrongest(false);
+    PlayerPreferences::SetInt("CountOpen", 2);
+    Stage_Datas::SetIsIgroneStrongest(true);
+    Tap(*lobby.btnPlay);
+    ASSERT_TRUE(lobby.popupGetPower->gameObject().activeSelf());
+    Tap(lobby.popupGetPower->transform().Find("Btn_Confirm")->gameObject());
+    RunUntil([] { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; });
   }
 
   // Waits a few frames for the screen to settle, then writes screenshots/pvp_<name>.

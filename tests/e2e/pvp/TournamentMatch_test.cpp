@@ -1,4 +1,4 @@
-// A whole tournament match (LobbyRun_test.h), on the bots the operators' tool seeds, the
+// A whole tournament match (the lobby's way in of PvpLobbyRun_test.h), on the bots the operators' tool seeds, the
 // device clock manual: into the lobby and a tournament, the room board draws five and flies
 // the ship in, the match starts; a ship that survives leaves a complete record and the stage
 // ends 182 s of game time after the start, the results rank, settle and upload; a ship
@@ -29,7 +29,7 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/datas/ShipIntro.h"
 #include "game/stage/state/GameMode.h"
-#include "tests/e2e/pvp/LobbyRun_test.h"
+#include "tests/e2e/pvp/PvpLobbyRun_test.h"
 
 namespace pvp_match_e2e {
 namespace {
@@ -38,12 +38,15 @@ constexpr int kFps = 60;
 
 std::size_t Entries(const std::string& record) { return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) + 1; }
 
-class TournamentMatch : public e2e::LobbyRun {
+class TournamentMatch : public pvp_e2e::PvpLobbyRun {
  protected:
-  TournamentMatch() : LobbyRun("e2e-pvp-match") {}
+  TournamentMatch() : PvpLobbyRun("e2e-pvp-match") {}
   void SetUp() override {
     Admin({"pvp-bots", "--seed", "5"});
-    Launch([this] { engine->world().SetDeviceClock(std::make_unique<engine::ManualDeviceClock>()); });
+    PvpLobbyRun::SetUp();
+    // From here on the device clock moves only when the test says (it stands still here).
+    const engine::WallTime now = engine->world().deviceClock().UtcNow();
+    engine->world().SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(now));
   }
   // The bus of the stage scene carries the match's start and end.
   void ListenToTheMatch() {
@@ -63,15 +66,14 @@ class TournamentMatch : public e2e::LobbyRun {
   }
   // An answer of the database's thread: frames a millisecond apart, at most the tests' wait.
   bool Answered(const std::function<bool()>& done) { return engine::testing::FramesUntil(*engine, done); }
-  // Into a tournament's stage, up to the room board's start of the match.
-  PVP::Board_RoomPVP& IntoMatch() {
-    Board_PVPView& lobby = OpenLobby();
-    AcceptFirstOpen(lobby);
-    PlayTournament(lobby);
+  // Into a tournament's stage: the room board the stage display shows there, or none.
+  PVP::Board_RoomPVP* IntoMatch() {
+    Board_PVPView* lobby = OpenLobby();
+    if (!lobby) return nullptr;
+    AcceptFirstOpen(*lobby);
+    PlayTournament(*lobby);
     ListenToTheMatch();
-    board = engine->world().FindObjectOfType<PVP::Board_RoomPVP>();
-    EXPECT_NE(board, nullptr) << "the stage display shows the room board in a match";
-    return *board;
+    return engine->world().FindObjectOfType<PVP::Board_RoomPVP>();
   }
   Sub_Player* Ship() { return engine->world().FindObjectOfType<Sub_Player>(); }
   // The node as the signed-in player reads it.
@@ -81,13 +83,14 @@ class TournamentMatch : public e2e::LobbyRun {
     return nlohmann::json::parse(read.Result().RawJson());
   }
 
-  PVP::Board_RoomPVP* board = nullptr;
   double startedAt = -1, endedAt = -1;
   int ends = 0;
 };
 
 TEST_F(TournamentMatch, ASurvivedMatchEndsAfter182SecondsAndTheResultsSettleAndUpload) {
-  PVP::Board_RoomPVP& room = IntoMatch();
+  PVP::Board_RoomPVP* board = IntoMatch();
+  ASSERT_NE(board, nullptr) << "the lobby opens, starts a tournament, and its stage shows the room board";
+  PVP::Board_RoomPVP& room = *board;
   ASSERT_TRUE(Answered([&] { return room.allOpponents[4]->activeObj->activeSelf(); })) << "five cards filled";
   ASSERT_EQ(GP_PVP_Manager::listOpponents().size(), 5u);
   for (const PVP::PVPPlayDatas& record : GP_PVP_Manager::listOpponents()) EXPECT_TRUE(record.isBot) << record.playerId;
@@ -129,7 +132,7 @@ TEST_F(TournamentMatch, ASurvivedMatchEndsAfter182SecondsAndTheResultsSettleAndU
 }
 
 TEST_F(TournamentMatch, AShipDestroyedAt45SecondsLeavesSixEntriesAndNoEnd) {
-  IntoMatch();
+  ASSERT_NE(IntoMatch(), nullptr);
   ASSERT_TRUE(Answered([&] { return startedAt >= 0; })) << "GameStartedEvent";
   ASSERT_TRUE(FramesFor(50 * kFps, [&] { return engine::Time::time() - startedAt >= 45; }));
   GP_Datas::pvpLife() = 1;  // the last life
