@@ -1,6 +1,7 @@
 #pragma once
 // The reads of the match data that the lobby and the room board share: a stored record by its
-// path, and a match participant from the public profile and the match progress.
+// path, a match participant from the public profile and the match progress, and the draw of a
+// match's opponents from the records stored for a rank and map.
 //
 //   auto master = std::make_shared<AwaitAnswer::Answer<std::optional<PVP::Player>>>();
 //   co_await MatchReads::ReadPlayer(room.master.value_or(""), master);
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "game/foundation/store/JsonParse.h"
@@ -40,5 +42,12 @@ std::optional<PVP::Player> FromProfile(const std::string& playerId, const std::o
 // without one). None when the profile is missing or the id cannot be an account key (then
 // nothing is read); `out` is done once the reads answered.
 engine::Routine ReadPlayer(std::string playerId, std::shared_ptr<AwaitAnswer::Answer<std::optional<PVP::Player>>> out);
+
+// Draws up to `count` opponents, uniformly, from the records of `rank` on `map`: the players'
+// (never the own, none with an empty id or record), and the bots' too when the players' are
+// fewer than `count`. Reads each drawn one's participant and hands both to
+// GP_PVP_Manager::SetOpponents (a record whose profile is missing is dropped with it); with
+// nothing drawn the match's opponents stay as they were.
+engine::Routine DrawOpponents(int rank, int map, std::size_t count);
 
 }  // namespace MatchReads
