@@ -19,6 +19,7 @@
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
+#include "game/pvp/lobby/PVPMode_Solo.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/player_card/PVP_Player.h"
@@ -51,6 +52,7 @@ void Board_PVPView::OnEnable() {
   ShowPanel(PVPMode::Tournament);
   OnSelectMode(PVPMode::Tournament);
   isReadyToPlay = false;
+  if (solo) solo->ResetBets();
   ShowMedals();
   StartRoutine(PlayButtonRefresher());
   Refresh();
@@ -84,7 +86,7 @@ engine::Routine Board_PVPView::PlayButtonRefresher() {
 
 void Board_PVPView::ShowPanel(PVPMode mode) {
   Show(panelTournament, mode == PVPMode::Tournament);
-  Show(panelSolo, mode == PVPMode::Solo);
+  if (solo) solo->gameObject().SetActive(mode == PVPMode::Solo);
   if (hunter) hunter->gameObject().SetActive(mode == PVPMode::Hunter);
 }
 
@@ -114,7 +116,7 @@ void Board_PVPView::OnPressedButtonPVPModeHunters() {
 }
 
 void Board_PVPView::OnPressedButtonBack() {
-  const bool inPanel = (panelSolo && panelSolo->activeSelf()) || (hunter && hunter->gameObject().activeSelf());
+  const bool inPanel = (solo && solo->gameObject().activeSelf()) || (hunter && hunter->gameObject().activeSelf());
   if (inPanel) {
     GameMode::pvpMode() = PVPMode::Tournament;
     ShowPanel(PVPMode::Tournament);
@@ -214,9 +216,12 @@ void Board_PVPView::ThrowGetStrongest() {
   const bool stageReady = Stage_Datas::ModeCurrent() == 0 ||
                           Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent() - 1) > 0;
   if (!HasEnergy() || !stageReady || isQuiting) return;
-  isQuiting = true;
   if (!IsFree()) RunStart::PayEnergy(*this, Board_PVP::costEnergy);
   LoadSceneGame();
 }
 
-void Board_PVPView::LoadSceneGame() { RunStart::LoadGameScene(); }
+void Board_PVPView::LoadSceneGame() {
+  if (isQuiting) return;
+  isQuiting = true;
+  RunStart::LoadGameScene();
+}

@@ -19,6 +19,7 @@
 class Arena_Shop;
 class PVP_Manager;
 class PVPMode_Hunter;
+class PVPMode_Solo;
 class Popup_PVPRewards;
 class Popup_ChooseVersionDatas;
 class UISlider;
@@ -30,7 +31,8 @@ class Board_PVPView : public RankOpeningBoard {
 
   // ---- scene data ----
   engine::Ref<PVP_Manager> pvpManager;  // on the board's own object
-  engine::Ref<engine::GameObject> panelTournament, panelSolo;
+  engine::Ref<engine::GameObject> panelTournament;
+  engine::Ref<PVPMode_Solo> solo;
   engine::Ref<PVPMode_Hunter> hunter;
   engine::Ref<Popup_Notices> popupFirstOpen, popupGetPower;
   engine::Ref<Popup_ChooseVersionDatas> popupChooseVersionDatas;
@@ -70,6 +72,8 @@ class Board_PVPView : public RankOpeningBoard {
 
   // Free for premium members and under the free-play buff.
   static bool IsFree();
+  // Loads the match stage, once: later calls while it loads do nothing.
+  void LoadSceneGame();
 
  protected:
   // The version gate passed: the first-open notice, then the sign-in.
@@ -78,7 +82,6 @@ class Board_PVPView : public RankOpeningBoard {
  private:
   void CheckToPlay();
   void ThrowGetStrongest();
-  void LoadSceneGame();
   void ShowMedals();
   void ShowPanel(PVPMode mode);
   engine::Routine PlayButtonRefresher();

@@ -16,6 +16,8 @@
 #include "game/pvp/hunter/HunterPanelTemplate.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/Board_PVPView.h"
+#include "game/pvp/lobby/PVPMode_Solo.h"
+#include "game/pvp/lobby/SoloPanelTemplate.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/rewards/Popup_PVPRewards.h"
 #include "game/pvp/rewards/RewardsPopupTemplate.h"
@@ -100,9 +102,7 @@ void BuildBoard(GameObject& root) {
   GameObject& tournament = SceneParts::Child("Panel_Tournament", root);
   BuildRankDisplay(tournament, view);
   view.panelTournament = tournament;
-  GameObject& solo = SceneParts::Child("Panel_Solo", root);
-  solo.SetActive(false);
-  view.panelSolo = solo;
+  view.solo = AddSoloPanel(root, view);
   view.hunter = AddHunterPanel(root);
   BuildButtons(root, view);
   view.popupPVPRewards = AddRewardsPopup(root);
