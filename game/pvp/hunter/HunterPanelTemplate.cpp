@@ -10,6 +10,7 @@
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
+#include "game/pvp/player_card/PlayerCardParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/buttons/WinPoint.h"
 #include "game/ui/rewards/Box_Rewards.h"
@@ -50,6 +51,24 @@ GameObject& ResultPopup(GameObject& board, engine::Component& owner, const char*
                                            [&popup] { popup.SetActive(false); }),
                         HangarParts::kPopupOrder + 2);
   return popup;
+}
+
+// The rival popup of the panel: four cards, each a button, and the close button.
+void RivalsPopup(GameObject& panel, PVPMode_Hunter& hunter) {
+  GameObject& popup = HangarParts::PopupPanel(panel, "Popup_Rivals", "txt_pvp_hunter_rivals", {9, 6});
+  for (std::size_t i = 0; i < PVPMode_Hunter::kRivals; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 2.15f;
+    PVP::PVP_Player& card = PlayerCardParts::Card(popup, "PVP_Player (" + std::to_string(i) + ")", {x, 0.3f, 0},
+                                                  HangarParts::kPopupOrder + 2);
+    card.gameObject().SetLayer(HangarParts::kTouch);
+    card.gameObject().AddComponent<engine::BoxCollider2D>().SetSize(PlayerCardParts::kCardSize);
+    card.gameObject().AddComponent<ButtonEvents>().eventClick.AddListener(hunter, [&hunter, &card] { hunter.OnPressedButtonRivals(card); });
+    hunter.rivalCards.push_back(card);
+  }
+  BoardParts::InFrontOf(BoardParts::Button(popup, "Btn_Close", "txt_close", {0, -2.2f}, HangarParts::kTouch, hunter,
+                                           [&hunter] { hunter.OnPressedButtonClosePopupRivals(); }),
+                        HangarParts::kPopupOrder + 2);
+  hunter.popupRivals = popup;
 }
 
 }  // namespace
@@ -93,6 +112,7 @@ PVPMode_Hunter& AddHunterPanel(GameObject& board) {
   hunter.scrollView = scroll;
   hunter.popupNoChance = ResultPopup(board, hunter, "Popup_NoChance", "txt_pvp_hunter_nochance", "txt_pvp_hunter_nochance_desc");
   hunter.popupCompleted = ResultPopup(board, hunter, "Popup_Completed", "txt_completed", "txt_pvp_hunter_completed_desc");
+  RivalsPopup(panel, hunter);
   panel.SetActive(false);
   return hunter;
 }

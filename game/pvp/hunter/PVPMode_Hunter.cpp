@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Show.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
@@ -47,6 +48,7 @@ void ShowCollected(WinPoint& point, bool collected) {
 }  // namespace
 
 void PVPMode_Hunter::OnEnable() {
+  engine::Show(popupRivals, false);  // a search left with the panel does not come back
   if (!scrollView) return;
   const engine::Vector3 at = scrollView->viewPort ? scrollView->viewPort->transform().localPosition() : engine::Vector3{};
   scrollView->SetPosition({scrollView->GetLeft(), at.y, at.z});
@@ -119,7 +121,10 @@ bool PVPMode_Hunter::CheckToPlay() {
     case Board_PVP::HunterPlay::Completed:
       if (popupCompleted) popupCompleted->SetActive(true);
       return false;
-    case Board_PVP::HunterPlay::Search: return true;
+    case Board_PVP::HunterPlay::Search:
+      if (rivalSearch) StopRoutine(rivalSearch);
+      rivalSearch = StartRoutine(IELoadDataPlay());
+      return true;
     case Board_PVP::HunterPlay::Closed: return false;
   }
   return false;

@@ -45,7 +45,10 @@ bool Board_PVPView::IsFree() { return GameDatas::IsProVersion() || Board_Maps::I
 
 // ---- showing ----
 
-void Board_PVPView::Awake() { FirebaseAuthManager::Instance()->InitializeFirebase(); }
+void Board_PVPView::Awake() {
+  FirebaseAuthManager::Instance()->InitializeFirebase();
+  if (hunter) hunter->loadSceneGame = [this] { LoadSceneGame(); };
+}
 
 void Board_PVPView::OnEnable() {
   GameMode::pvpMode() = PVPMode::Tournament;
