@@ -114,13 +114,12 @@ void Board_RoomPVP::OnDestroy() {
 // ---- the local player and the countdown ----
 
 engine::Routine Board_RoomPVP::Countdown() {
-  if (!textTimer) co_return;
-  textTimer->gameObject().SetActive(true);
+  if (textTimer) textTimer->gameObject().SetActive(true);
   for (int left = kCountdownSeconds; left >= 0; --left) {
-    textTimer->SetText(std::to_string(left));
+    if (textTimer) textTimer->SetText(std::to_string(left));
     co_await engine::WaitForSeconds{1};
   }
-  textTimer->gameObject().SetActive(false);
+  if (textTimer) textTimer->gameObject().SetActive(false);
   HideAndShowPlayer();
 }
 

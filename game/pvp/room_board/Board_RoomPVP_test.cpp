@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcher.h"
@@ -140,6 +141,38 @@ TEST_F(RoomBoardTest, TheFilledCardsStartTheMatchOnceAndFlyTheShipIn) {
   board.ShowPlayer();
   RunFor(kFrameCap, [] { return false; });  // past the countdown's end
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(RoomBoardTest, WithNothingToDrawTheCountdownStartsAndAHunterDuelStarts2SecondsAfterOpening) {
+  // What an earlier draw or the lobby's rival search left in the shared lists.
+  GP_PVP_Manager::SetOpponents({{"rival", "0:3,100:3", false}}, {PVP::Player("rival", "Rival", 0, 3, 1, 1, 0, 0, 0)});
+  const struct {
+    const char* name;
+    PVPMode mode;
+    double from, to;  // when the match starts, in game time after the board opened
+  } cases[] = {{"an offline duel without records", PVPMode::Solo, 31, 33}, {"a hunter duel", PVPMode::Hunter, 2, 4}};
+  for (const auto& c : cases) {
+    GameMode::pvpMode() = c.mode;
+    SoloBets::Chosen() = {0, 0, 0};
+    starts = 0;
+    const double opened = engine::Time::time();
+    double startedAt = 0;
+    PVP::Board_RoomPVP& board = Board();
+    ASSERT_TRUE(Until([&] {
+      if (starts == 0) startedAt = engine::Time::time();
+      return starts > 0;
+    })) << c.name;
+    EXPECT_GE(startedAt - opened, c.from) << c.name;
+    EXPECT_LT(startedAt - opened, c.to) << c.name;
+    ASSERT_EQ(GP_PVP_Manager::listOpponents().size(), 1u) << c.name;
+    EXPECT_EQ(GP_PVP_Manager::listOpponents()[0].playerId, "rival") << c.name;
+    if (c.mode == PVPMode::Hunter) {
+      EXPECT_EQ(board.allOpponents[2]->id, "rival");
+      EXPECT_EQ(board.allOpponents[2]->rankText->text(), "Wingman II");
+    }
+    EXPECT_FALSE(board.allOpponents[0]->gameObject().activeSelf()) << c.name << ": one opponent card";
+    Close(board);
+  }
 }
 
 TEST_F(RoomBoardTest, ADuelTakesItsStakesOnceOrGoesHomeTakingNothing) {
