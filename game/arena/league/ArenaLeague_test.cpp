@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Component.h"
-#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/FaultInjector.h"
 #include "game/arena/manager/ArenaConfig.h"
 #include "game/arena/manager/ArenaManager.h"
@@ -268,16 +266,8 @@ class ArenaLeagueRulesTest : public ArenaLeagueTest {
     namespace database = engine::database;
     admin = std::make_unique<database::Client>(database::OpenBackend({.dataDirectory = engine.data.path()}),
                                                world.mainThread());
-    const char* assets = std::getenv("GAME_ASSET_DIR");
-    database::DatabaseSettings settings{.dataDirectory = engine.data.path()};
-    settings.rules = std::make_shared<const database::DatabaseRules>(database::DatabaseRules::Parse(
-        database::DatabaseRules::ReadDocument(std::filesystem::path(assets ? assets : GAME_DEFAULT_ASSET_DIR) /
-                                              "Online/DatabaseRules.json")));
-    settings.verifySession = [](const std::string& token) -> std::optional<database::CallerIdentity> {
-      if (token.rfind("session-", 0) != 0) return std::nullopt;
-      return database::CallerIdentity{token.substr(8), {}};
-    };
-    auto& judged = world.services().Set(std::make_unique<database::Client>(database::OpenBackend(settings), world.mainThread()));
+    auto& judged = world.services().Set(
+        std::make_unique<database::Client>(database::OpenBackend(JudgedByTheGameRules(engine.data.path())), world.mainThread()));
     judged.SetCaller({"ace", "session-ace"});
     client = admin.get();
   }

@@ -4,15 +4,34 @@
 // A judged world keeps the game's own client instead, whose rules judge the player as in the
 // game; the test's Put and Stored then go through an operator's client of the same file.
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/database/DatabaseRules.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
+
+// Settings of a store in `dataDirectory` that judges every caller by the game's rules document;
+// a caller's session is "session-" + its account id.
+inline engine::database::DatabaseSettings JudgedByTheGameRules(const std::filesystem::path& dataDirectory) {
+  namespace database = engine::database;
+  database::DatabaseSettings settings{.dataDirectory = dataDirectory};
+  const char* assets = std::getenv("GAME_ASSET_DIR");
+  settings.rules = std::make_shared<const database::DatabaseRules>(database::DatabaseRules::Parse(
+      database::DatabaseRules::ReadDocument(std::filesystem::path(assets ? assets : GAME_DEFAULT_ASSET_DIR) /
+                                            "Online/DatabaseRules.json")));
+  settings.verifySession = [](const std::string& token) -> std::optional<database::CallerIdentity> {
+    if (token.rfind("session-", 0) != 0) return std::nullopt;
+    return database::CallerIdentity{token.substr(8), {}};
+  };
+  return settings;
+}
 
 struct OnlineTestWorld {
   explicit OnlineTestWorld(bool judged = false) {

@@ -272,4 +272,38 @@ TEST_F(RoomBoardTest, AJoiningPlayerEntersAnOpenRoomAndGoesHomeFromAnyOther) {
   EXPECT_EQ(Stored(PvpPaths::Solo("33333333"))["players"].size(), 2u);
 }
 
+// The same duel on a store that judges each player by the game's rules document: the master's
+// board and a second device, each signed in as itself.
+TEST_F(RoomBoardTest, UnderTheRulesTheMastersRoomTheJoinAndTheStartAreEachPlayersOwnWrites) {
+  namespace database = engine::database;
+  const database::DatabaseSettings settings = JudgedByTheGameRules(online.engine.data.path());
+  auto admin = std::make_unique<database::Client>(database::OpenBackend({.dataDirectory = online.engine.data.path()}),
+                                                  online.world.mainThread());
+  online.client = admin.get();  // the test's own reads
+  online.world.services().Set(std::make_unique<database::Client>(database::OpenBackend(settings), online.world.mainThread()))
+      .SetCaller({"me", "session-me"});
+  database::Client other(database::OpenBackend(settings), online.world.mainThread());
+  other.SetCaller({"b", "session-b"});
+  GameMode::pvpMode() = PVPMode::Solo;
+  GameMode::isPvPOnline() = true;
+  GameMode::isMaster() = true;
+  GameDatas::SetCoins(5000);
+  SoloBets::Chosen() = {2000, 0, 0};
+
+  PVP::Board_RoomPVP& board = Board();
+  ASSERT_TRUE(Until([] { return GP_PVP_Manager::currentRoom().has_value(); })) << "the master's new room";
+  const std::string number = GP_PVP_Manager::currentRoom()->roomId.value_or("");
+  auto join = other.Ref(PvpPaths::Solo(number)).RunTransaction([](Json& node) { return SoloRoom::Join(node, "b", "Bo"); });
+  ASSERT_TRUE(Until([&] { return join.IsCompleted() && starts > 0; }));
+  EXPECT_TRUE(join.Result().committed);
+  EXPECT_EQ(Stored(PvpPaths::SoloStart(number)), true);
+  EXPECT_EQ(board.allOpponents[2]->id, "b");
+  EXPECT_EQ(GameDatas::Coins(), 3000);
+  // The stakes are the master's, made once: the other member cannot change them.
+  auto stakes = other.Ref(PvpPaths::Solo(number) + "/coins").SetRawJson("0");
+  ASSERT_TRUE(Until([&] { return stakes.IsCompleted(); }));
+  EXPECT_TRUE(stakes.IsFaulted());
+  EXPECT_EQ(Stored(PvpPaths::Solo(number) + "/coins"), 2000);
+}
+
 }  // namespace
