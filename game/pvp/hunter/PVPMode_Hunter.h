@@ -10,13 +10,11 @@
 //   hunter.StartHunter();   // the lobby selects the hunter panel
 //   hunter.StopHunter();    // another panel is selected
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/foundation/time/DateTime.h"
-#include "game/pvp/match/PvpRecords.h"
 
 namespace engine {
 class GameObject;
