@@ -29,6 +29,13 @@ std::string WithLineBreaks(const std::string& text) {
   return broken;
 }
 
+// The shared copy is a root of its own; found hidden as well as shown.
+engine::GameObject* FindShared(const engine::World& world, const std::string& name) {
+  for (engine::GameObject* root : world.AllRoots())
+    if (root->name() == name) return root;
+  return nullptr;
+}
+
 }  // namespace
 
 void Popup_Notices::SetPopup(Action confirm, Action exit, bool exitAfterConfirm) {
@@ -78,7 +85,7 @@ Popup_Notices* Popup_Notices::Shared() { return Shared(kTemplate); }
 Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   engine::World& world = engine::World::Current();
   const std::string name = templatePath == std::string_view(kTemplate) ? kSharedName : std::string(templatePath) + " (shared)";
-  if (engine::GameObject* made = world.Find(name)) return made->GetComponent<Popup_Notices>();
+  if (engine::GameObject* made = FindShared(world, name)) return made->GetComponent<Popup_Notices>();
   const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);

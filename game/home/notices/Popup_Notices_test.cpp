@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 
@@ -60,6 +61,19 @@ TEST(NoticeTexts, AWrittenBackslashNBecomesALineBreak) {
   notice.textInfo = info;
   notice.SetPopup("Header", "one\\ntwo\\nthree", {}, {}, true);
   EXPECT_EQ(info.text(), "one\ntwo\nthree");
+}
+
+TEST(SharedNotice, IsOneCopyWhetherItIsShownOrHidden) {
+  engine::testing::HeadlessEngine run;
+  const char* path = "Boards/Test/Notice";
+  engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) { root.AddComponent<Popup_Notices>(); });
+  Popup_Notices* first = Popup_Notices::Shared(path);
+  ASSERT_NE(first, nullptr);
+  for (const bool shown : {false, true, false}) {
+    first->gameObject().SetActive(shown);
+    EXPECT_EQ(Popup_Notices::Shared(path), first) << (shown ? "shown" : "hidden");
+  }
+  EXPECT_EQ(run.world.FindObjectsOfType<Popup_Notices>(true).size(), 1u) << "no copy piled up";
 }
 
 }  // namespace

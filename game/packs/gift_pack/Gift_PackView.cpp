@@ -17,6 +17,7 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/PremiumTexts.h"
 #include "game/packs/statics/Gift_Pack.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -133,7 +134,11 @@ void Gift_PackView::OnPressedButtonBuy() { Buy(startIdProduct + packIndex); }
 void Gift_PackView::OnPressedButtonBuySecond() { Buy(idBeginer2); }
 
 void Gift_PackView::Buy(int product) {
-  IAP_Manager::BuyConsumable(product, [self = engine::Ref<Gift_PackView>(this), product](const engine::PurchaseResult* bought) {
+  const engine::Ref<Gift_PackView> self(this);
+  PackPurchases::Await(product, *this, [self, product] {
+    if (self) self->OnPurchased(product, true);
+  });
+  IAP_Manager::BuyConsumable(product, [self, product](const engine::PurchaseResult* bought) {
     if (self) self->OnPurchased(product, bought != nullptr);
   });
 }
@@ -144,22 +149,36 @@ void Gift_PackView::OnPurchased(int product, bool success) {
 }
 
 void Gift_PackView::Grant(int product) {
-  int pack = product - startIdProduct;
+  int pack = product - startIdProduct, premiumDays = 0;
   if (product == kBeginnerProduct || product == idBeginer2) {
     pack = product == idBeginer2 ? packIndex : kBeginnerPack;
-    GameDatas::SetProExpiryDateTime((product == idBeginer2 ? premiumAdd2 : premiumAdd1) * kSecondsPerDay);
-    GameDatas::SetIsCollectPremiumDailyGift(false);
+    premiumDays = product == idBeginer2 ? premiumAdd2 : premiumAdd1;
   }
   if (pack < 0 || pack >= Shop_Gifts::kSpecialPacks) return;
-  Shop_Gifts::ResetSpecPack(pack);
+  TakeSold(product, pack, premiumDays);
   if (pack == kBeginnerPack) ShowNewShip();
-  GameDatas::SetVipPoints(GameDatas::VipPoints() + IAP_Manager::GetVipPoint(product));
   GrantBundle(pack);
+}
+
+void Gift_PackView::TakeSold(int product, int pack, int premiumDays) {
+  if (premiumDays > 0) {
+    GameDatas::SetProExpiryDateTime(premiumDays * kSecondsPerDay);
+    GameDatas::SetIsCollectPremiumDailyGift(false);
+  }
+  Shop_Gifts::ResetSpecPack(pack);
+  if (pack == kBeginnerPack) Player_Saved_Datas::SetPlayerUnlocked(Gift_Pack::idShipStarter(), static_cast<int>(PurchaseType::IAPBeginner));
+  GameDatas::SetVipPoints(GameDatas::VipPoints() + IAP_Manager::GetVipPoint(product));
+}
+
+void Gift_PackView::GrantClosed(int product) {
+  TakeSold(product, kBeginnerPack, product == kBeginnerSecondProduct ? kPremiumDays2 : kPremiumDays1);
+  RewardGrant grant(GrantBoard::Gift_Pack);
+  grant.Grant(Shop_Pack::PackSpec()[static_cast<std::size_t>(kBeginnerPack)], CardForm::Single, engine::Random::Global());
+  ShowReachVipNotice(grant.CloseCover().vipLevel);
 }
 
 void Gift_PackView::ShowNewShip() {
   const int ship = Gift_Pack::idShipStarter();
-  Player_Saved_Datas::SetPlayerUnlocked(ship, static_cast<int>(PurchaseType::IAPBeginner));
   if (!popupNewPlayer_)
     if (const engine::Template* source = engine::Resources::TryLoad(Popup_NewPlayer::kTemplate))
       popupNewPlayer_ = engine::Instantiate(*source, &transform())->GetComponent<Popup_NewPlayer>();

@@ -23,13 +23,15 @@ class Gift_PackView : public Popup {
   static constexpr int kRankTwoFrame = 2;
   static constexpr double kExitDelay = 2;
   static constexpr double kSecondsPerDay = 86400;
+  static constexpr int kBeginnerSecondProduct = 27;
+  static constexpr int kPremiumDays1 = 3, kPremiumDays2 = 7;
 
   // ---- scene data ----
   int packIndex = 0;
   int startIdProduct = 11;
-  int idBeginer2 = 27;
-  int premiumAdd1 = 3;
-  int premiumAdd2 = 7;
+  int idBeginer2 = kBeginnerSecondProduct;
+  int premiumAdd1 = kPremiumDays1;
+  int premiumAdd2 = kPremiumDays2;
   engine::Ref<engine::TextLabel> textName, textInfo, textPremiumDays1, textPremiumDays2, textTimer;
   engine::Ref<engine::Transform> parentRewards, listRewards;
   engine::Ref<engine::GameObject> coverRewards, btnExit;
@@ -58,10 +60,16 @@ class Gift_PackView : public Popup {
   // The grant of a product the store sold; nothing without success. Then `purchasedEvent`
   // hears the answer.
   void OnPurchased(int product, bool success);
+  // A beginner product (13, or the second offer's 27) the store completed with no popup open:
+  // its premium days, starter ship, VIP points and bundle, granted at once.
+  static void GrantClosed(int product);
 
  private:
   void Buy(int product);
   void Grant(int product);
+  // What a sold special pack grants besides its bundle: premium days (0 none), the pack off,
+  // the beginner pack's starter ship, the product's VIP points.
+  static void TakeSold(int product, int pack, int premiumDays);
   void ShowOffer();
   void ShowCheckBox();
   void GrantBundle(int pack);

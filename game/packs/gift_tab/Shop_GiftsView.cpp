@@ -22,6 +22,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/PremiumTexts.h"
 #include "game/packs/statics/PopupUnder.h"
@@ -257,7 +258,11 @@ void Shop_GiftsView::OnBuy(int idPack, int idProduct) {
 }
 
 void Shop_GiftsView::Buy(int idPack, int idProduct) {
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<Shop_GiftsView>(*this), idPack, idProduct](const engine::PurchaseResult* bought) {
+  const engine::Ref<Shop_GiftsView> self(*this);
+  PackPurchases::Await(idProduct, *this, [self, idPack, idProduct] {
+    if (self) self->OnPurchased(idPack, idProduct, true);
+  });
+  IAP_Manager::BuyConsumable(idProduct, [self, idPack, idProduct](const engine::PurchaseResult* bought) {
     if (self) self->OnPurchased(idPack, idProduct, bought != nullptr);
   });
 }
@@ -286,42 +291,28 @@ void Shop_GiftsView::OnPurchased(int idPack, int idProduct, bool success) {
   }
   if (idPack < Shop_Gifts::SpecPackId(0)) {
     lastProductRewards = -1;
-    GrantBundle(Shop_Pack::PremiumDailyRewards(), kFreePackProduct, idPack);
+    GrantBundle(Shop_Pack::PremiumDailyRewards());
     return;
   }
   lastProductRewards = idProduct;
-  const int first = Shop_Gifts::startIdProduct;
   if (idProduct == kFreePackProduct) {
     Shop_Gifts::ResetDailyPack(0);
-    GrantBundle(Shop_Pack::PackDaily()[0], idProduct, idPack);
-  } else if (idProduct < first + Shop_Gifts::kSpecialPacks) {
-    const int i = idProduct - first;
-    if (i == Gift_PackView::kBeginnerPack) {
-      OpenSpecial(i);
-      return;
-    }
-    Shop_Gifts::ResetSpecPack(i);
-    GrantBundle(Shop_Pack::PackSpec()[static_cast<std::size_t>(i)], idProduct, idPack);
-  } else if (idProduct < Shop_Gifts::WeeklyProduct(Shop_Gifts::kWeeklyBundles)) {
-    const int w = idProduct - Shop_Gifts::WeeklyProduct(0);
-    for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s)
-      if (Shop_Gifts::GetWeeklyPackIndex(s) == w) Shop_Gifts::ResetWeekPack(s);
-    GrantBundle(Shop_Pack::PackWeekly()[static_cast<std::size_t>(w)], idProduct, idPack);
+    GrantBundle(Shop_Pack::PackDaily()[0]);  // the free pack has no random slots
+  } else if (idProduct == kBeginnerProduct) {
+    OpenSpecial(Gift_PackView::kBeginnerPack);
   } else {
-    const int d = idProduct - Shop_Gifts::DailyProduct(1) + 1;
-    Shop_Gifts::ResetDailyPack(d);
-    GrantBundle(Shop_Pack::PackDaily()[static_cast<std::size_t>(d)], idProduct, idPack);
+    GrantBundle(Shop_Gifts::TakeSoldPack(idProduct));
   }
 }
 
-void Shop_GiftsView::GrantBundle(const Shop_Pack& pack, int idProduct, int idPack) {
-  Shop_Pack granted;
-  const int flag1 = Shop_Gifts::SlotFlag(1, idProduct), flag2 = Shop_Gifts::SlotFlag(2, idProduct);
-  for (const int index : Pack_Button::CellIndexes(pack)) {
-    int at = index, value = Shop_Pack::GetValueByIndex(pack, index);
-    if (idProduct != kFreePackProduct) Shop_Gifts::ChangeRewards(at, value, flag1, flag2, idPack);
-    if (at >= 0 && at < Shop_Pack::kRewardIndices) granted.amounts[static_cast<std::size_t>(at)] += value;
-  }
+void Shop_GiftsView::GrantClosed(int idProduct) {
+  RewardGrant grant(GrantBoard::Shop_Gifts);
+  grant.RememberProduct(idProduct);
+  grant.Grant(Shop_Gifts::TakeSoldPack(idProduct), CardForm::Spread, engine::Random::Global());
+  ShowReachVipNotice(grant.CloseCover().vipLevel);
+}
+
+void Shop_GiftsView::GrantBundle(const Shop_Pack& granted) {
   RewardGrant grant(*this, GrantBoard::Shop_Gifts);
   if (lastProductRewards != -1) grant.RememberProduct(lastProductRewards);
   const std::vector<GrantedCell> cells = grant.Grant(granted, CardForm::Spread, engine::Random::Global());

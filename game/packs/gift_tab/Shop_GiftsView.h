@@ -67,6 +67,9 @@ class Shop_GiftsView : public engine::Component {
   void OpenPopupVideos(std::function<void()> done);
   // The grant of a pack the store sold (or the free pack's claim).
   void OnPurchased(int idPack, int idProduct, bool success);
+  // A special (not the beginner), weekly or daily product the store completed with no tab open:
+  // its offer taken and its bundle granted at once, with the product's VIP points.
+  static void GrantClosed(int idProduct);
   void OnPressedButtonExitRewardCover();
 
  private:
@@ -77,7 +80,7 @@ class Shop_GiftsView : public engine::Component {
   void OnSpecialClosed(int pack);
   void OpenPremium(bool focusAfter);
   void Buy(int idPack, int idProduct);
-  void GrantBundle(const Shop_Pack& pack, int idProduct, int idPack);
+  void GrantBundle(const Shop_Pack& granted);
   engine::Routine IEClock();
   engine::Routine IEVideoWatch();
 };

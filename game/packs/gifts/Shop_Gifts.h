@@ -11,6 +11,8 @@
 #include <array>
 #include <string>
 
+class Shop_Pack;
+
 class Shop_Gifts {
  public:
   // Special packs are products 11 to 13, weekly packs 14 to 18, daily packs 1 and 2 19 and 20.
@@ -106,4 +108,11 @@ class Shop_Gifts {
   // A pack's reward after the random-slot swap: with flag1 a device becomes drone cards, with
   // flag2 wing coins become ship cards, in amounts set by the pack id.
   static void ChangeRewards(int& index, int& value, int val1, int val2, int idPack);
+  // A sold pack's bundle as granted: each kind after the random-slot swaps of its product (none
+  // for the free pack, product -1).
+  static Shop_Pack AsGranted(const Shop_Pack& bundle, int idPack, int idProduct);
+  // Takes the offer of a sold product (special packs 11 to 13, weekly 14 to 18, daily 19 and 20):
+  // the special pack off, the weekly bundle's slots emptied, the daily pack marked taken. Answers
+  // its bundle as granted; an empty one for any other product.
+  static Shop_Pack TakeSoldPack(int idProduct);
 };

@@ -1,6 +1,8 @@
 // The random slots: two flags per product, drawn each time its pack is put on offer, that
-// turn a pack's devices into drone cards and its wing coins into ship cards.
+// turn a pack's devices into drone cards and its wing coins into ship cards; and what a sold
+// pack grants after them.
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -47,4 +49,38 @@ void Shop_Gifts::ChangeRewards(int& index, int& value, int val1, int val2, int i
     index = Shop_Pack::PlayerCards;
     value = SwapAmountsOf(idPack).shipCards;
   }
+}
+
+Shop_Pack Shop_Gifts::AsGranted(const Shop_Pack& bundle, int idPack, int idProduct) {
+  const int flag1 = SlotFlag(1, idProduct), flag2 = SlotFlag(2, idProduct);
+  Shop_Pack granted;
+  for (const int kind : Shop_Pack::GetListIndexRewards(bundle)) {
+    int index = kind, value = Shop_Pack::GetValueByIndex(bundle, kind);
+    if (idProduct != -1) ChangeRewards(index, value, flag1, flag2, idPack);
+    if (index >= 0 && index < Shop_Pack::kRewardIndices) granted.amounts[static_cast<std::size_t>(index)] += value;
+  }
+  return granted;
+}
+
+Shop_Pack Shop_Gifts::TakeSoldPack(int idProduct) {
+  const auto row = [](const std::vector<Shop_Pack>& table, int i) {
+    return i >= 0 && i < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(i)] : Shop_Pack{};
+  };
+  if (idProduct >= SpecProduct(0) && idProduct < WeeklyProduct(0)) {
+    const int i = idProduct - SpecProduct(0);
+    ResetSpecPack(i);
+    return AsGranted(row(Shop_Pack::PackSpec(), i), SpecPackId(i), idProduct);
+  }
+  if (idProduct >= WeeklyProduct(0) && idProduct < WeeklyProduct(kWeeklyBundles)) {
+    const int w = idProduct - WeeklyProduct(0);
+    for (int s = 0; s < kWeeklySlots; ++s)
+      if (GetWeeklyPackIndex(s) == w) ResetWeekPack(s);
+    return AsGranted(row(Shop_Pack::PackWeekly(), w), WeeklyPackId(w), idProduct);
+  }
+  if (idProduct >= DailyProduct(1) && idProduct < DailyProduct(kDailyPacks)) {
+    const int d = idProduct - DailyProduct(1) + 1;
+    ResetDailyPack(d);
+    return AsGranted(row(Shop_Pack::PackDaily(), d), DailyPackId(d), idProduct);
+  }
+  return {};
 }

@@ -12,6 +12,7 @@
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
 #include "game/packs/scene/GiftTabTemplate.h"
+#include "game/packs/scene/PackStoreGrants.h"
 #include "game/packs/scene/PacksHomeCalls.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/cells/RewardCells.h"
@@ -156,6 +157,7 @@ void RegisterGiftShopTemplates() {
   for (int pack = 0; pack < Shop_Gifts::kSpecialPacks; ++pack)
     engine::Resources::RegisterTemplate(Gift_PackView::TemplateOf(pack), [pack](GameObject& root) { BuildGiftPack(root, pack); });
   PremiumOffer::Install();
+  PackStoreGrants::Install();
   PacksHomeCalls::Install();
   Board_Shop::giftTabBuilder() = &BuildGiftTab;
 }

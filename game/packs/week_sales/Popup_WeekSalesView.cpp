@@ -14,6 +14,7 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/packs/gifts/Shop_Gifts.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -26,18 +27,6 @@ using language::LanguageManager;
 namespace {
 
 constexpr float kLoaderDepth = -30;
-
-// The bundle as granted: each kind after the random slot swaps of its product.
-Shop_Pack Swapped(const Shop_Pack& bundle, int idPack, int idProduct) {
-  const int flag1 = Shop_Gifts::SlotFlag(1, idProduct), flag2 = Shop_Gifts::SlotFlag(2, idProduct);
-  Shop_Pack granted;
-  for (const int kind : Shop_Pack::GetListIndexRewards(bundle)) {
-    int index = kind, value = Shop_Pack::GetValueByIndex(bundle, kind);
-    Shop_Gifts::ChangeRewards(index, value, flag1, flag2, idPack);
-    if (index >= 0 && index < Shop_Pack::kRewardIndices) granted.amounts[static_cast<std::size_t>(index)] += value;
-  }
-  return granted;
-}
 
 }  // namespace
 
@@ -118,9 +107,13 @@ void Popup_WeekSalesView::Refresh() {
     const std::string bonus = bundle.multipleBonus >= 1 ? "+" + std::to_string(bundle.multipleBonus * 100) + "%" : "";
     cell.SetInfo(Shop_Gifts::WeeklyPackId(w), product, bundle, LanguageManager::GetText("txt_packname_weekly" + std::to_string(w)),
                  IAP_Manager::GetConsumablePriceString(product), bonus,
-                 [self = engine::Ref<Popup_WeekSalesView>(*this)](int idPack, int idProduct) {
-                   IAP_Manager::BuyConsumable(idProduct, [self, idPack, idProduct](const engine::PurchaseResult* bought) {
-                     if (self) self->OnPurchased(idPack, idProduct, bought != nullptr);
+                 [self = engine::Ref<Popup_WeekSalesView>(*this)](int, int idProduct) {
+                   if (!self) return;
+                   PackPurchases::Await(idProduct, *self, [self, idProduct] {
+                     if (self) self->OnPurchased(idProduct, true);
+                   });
+                   IAP_Manager::BuyConsumable(idProduct, [self, idProduct](const engine::PurchaseResult* bought) {
+                     if (self) self->OnPurchased(idProduct, bought != nullptr);
                    });
                  },
                  {}, static_cast<float>(bundle.multipleBonus));
@@ -147,16 +140,14 @@ engine::Routine Popup_WeekSalesView::UpdateTimers() {
   }
 }
 
-void Popup_WeekSalesView::OnPurchased(int idPack, int idProduct, bool successed) {
+void Popup_WeekSalesView::OnPurchased(int idProduct, bool successed) {
   if (!successed) return;
   const int w = idProduct - startIdProduct - Shop_Gifts::kSpecialPacks;
   if (w < 0 || w >= Shop_Gifts::kWeeklyBundles) return;
-  for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s)
-    if (Shop_Gifts::GetWeeklyPackIndex(s) == w) Shop_Gifts::ResetWeekPack(s);
+  const Shop_Pack granted = Shop_Gifts::TakeSoldPack(idProduct);
   RewardGrant grant(*this, GrantBoard::Popup_WeekSales);
   grant.RememberProduct(idProduct);
-  std::vector<GrantedCell> cells =
-      grant.Grant(Swapped(Shop_Pack::PackWeekly()[static_cast<std::size_t>(w)], idPack, idProduct), CardForm::Spread, random);
+  std::vector<GrantedCell> cells = grant.Grant(granted, CardForm::Spread, random);
   if (cells.size() > 1 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems) std::swap(cells[0], cells[1]);
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
   engine::Show(coverRewards, true);

@@ -50,7 +50,7 @@ class Popup_WeekSalesView : public engine::Component, public Popup_WeekSales {
   void OnPressedButtonExit();
   void OnPressedButtonBack();
   void OnPressedButtonDontShowToday();
-  void OnPurchased(int idPack, int idProduct, bool successed);
+  void OnPurchased(int idProduct, bool successed);
   void OnPressedButtonExitRewardCover();
   void Refresh();
 

@@ -42,7 +42,7 @@ TEST(WeekSalesGrant, TheLastPackStaysOnItsCoverAndThePointsComeWhenItCloses) {
   engine::Transform& list = *popup.parentRewards;
   ASSERT_TRUE(root.activeSelf()) << "shown with a pack on offer";
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems(), vip = GameDatas::VipPoints();
-  popup.OnPurchased(Shop_Gifts::WeeklyPackId(0), Shop_Gifts::WeeklyProduct(0), true);
+  popup.OnPurchased(Shop_Gifts::WeeklyProduct(0), true);
   EXPECT_EQ(GameDatas::Coins(), coins + 25000);
   EXPECT_EQ(GameDatas::Gems(), gems + 300);
   EXPECT_EQ(list.GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::Gems) << "gems' cell first";

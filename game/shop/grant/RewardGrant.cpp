@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "game/daily/vip/Board_Vip.h"
-#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/events/EventID.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -28,13 +29,10 @@ bool IsCards(int index) { return index == Shop_Pack::DroneCards || index == Shop
 
 }  // namespace
 
-RewardGrant::RewardGrant(const engine::Component& sender, GrantBoard board)
-    : sender_(sender), board_(board), mode_(GrantModeOf(board)) {
-  LoadPending();
-}
+RewardGrant::RewardGrant(GrantBoard board) : board_(board), mode_(GrantModeOf(board)) { LoadPending(); }
 
 void RewardGrant::SaveDataReward(int index, int value, const DevicePtr& device, int idDrone) {
-  const auto announce = [this](TypeResource resource) { EventDispatcherExtension::PostEvent(sender_, EventID::GRUpdate, resource); };
+  const auto announce = [](TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); };
   switch (index) {
     case Shop_Pack::Gcoins:
       if (!mode_.currencies) return;

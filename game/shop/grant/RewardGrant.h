@@ -49,7 +49,10 @@ class RewardGrant {
  public:
   static constexpr const char* kPendingKeyPrefix = "RewardCoverPending_";
 
-  RewardGrant(const engine::Component& sender, GrantBoard board);
+  // The grant of a board's bundle; a purchase the store completes with its board closed or gone
+  // is granted without one.
+  RewardGrant(const engine::Component& /*board*/, GrantBoard board) : RewardGrant(board) {}
+  explicit RewardGrant(GrantBoard board);
 
   // The effect of one reward index; indexes the board does not grant are ignored.
   void SaveDataReward(int index, int value, const DevicePtr& device, int idDrone);
@@ -84,7 +87,6 @@ class RewardGrant {
   void LoadPending();
   void StorePending() const;
 
-  const engine::Component& sender_;
   GrantBoard board_;
   GrantMode mode_;
   Pending pending_;

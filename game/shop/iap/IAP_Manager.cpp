@@ -142,6 +142,10 @@ void IAP_Manager::SetProductGrant(const std::string& productId, Callback grant) 
   foundation::RunState<ProductGrants>().byProduct[productId] = std::move(grant);
 }
 
+bool IAP_Manager::HasProductGrant(const std::string& productId) {
+  return foundation::RunState<ProductGrants>().byProduct.contains(productId);
+}
+
 void IAP_Manager::Initialize(std::function<void(bool)> done) {
   engine::InAppStore* store = Store();
   if (!store) {

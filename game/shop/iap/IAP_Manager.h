@@ -93,6 +93,7 @@ class IAP_Manager {
   // The grant of a product bought while no offer waits for it (a pending purchase completed, a
   // purchase owed from a killed run).
   static void SetProductGrant(const std::string& productId, Callback grant);
+  static bool HasProductGrant(const std::string& productId);
   // Starts the platform's store, handing its owed purchases to the product grants (so the
   // grants are set first); done(ready) when it has started, false without a store.
   static void Initialize(std::function<void(bool)> done);

@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "engine/core/TempDirectory.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "engine/services/platform/PlatformServices.h"
 #include "engine/services/purchases/InAppStore.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/ProgressHooks.h"
@@ -56,10 +58,16 @@ class StoreRun {
   // Purchases the mission pass's purchase mission has counted.
   static int PurchasesCounted() { return Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).Point; }
 
+  // The offer's answer to a purchase, none for a pending one. The store answers in the order
+  // asked, so once a restore asked after the purchase has answered, the purchase's answer is in
+  // (or, pending, will not come).
   std::optional<bool> Buy(int index) {
     std::optional<bool> answer;
+    bool answeredInOrder = false;
     IAP_Manager::BuyConsumable(index, [&](const engine::PurchaseResult* bought) { answer = bought != nullptr; });
-    Pump([&] { return answer.has_value(); });
+    engine_.world().services().Find<engine::PlatformServices>()->store().Restore(
+        [&](const std::vector<engine::PurchaseResult>&) { answeredInOrder = true; });
+    Pump([&] { return answeredInOrder; });
     return answer;
   }
 

@@ -8,7 +8,8 @@
 // board's gift tab sells weekly bundle 3 with its first random slot set: drone cards in place of
 // the device, and the bundle's 60 VIP points once the reward list closes. A ship whose trial
 // ended is offered when the home scene's menu comes up (closed, it flies into the menu's first
-// button) and when the hangar opens, once for its rank at each.
+// button) and when the hangar opens, once for its rank at each. A weekly bundle the store
+// leaves pending at the gift tab's tap is granted once, at the next start-up.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -58,6 +59,30 @@ class Packs : public e2e::TouchRun {
     return offer;
   }
   static void BothFreeDaysTaken() { PremiumGrant::SetVideoCount(PremiumGrant::kVideosForAllFreeDays); }
+  // This week's sale holds bundle 3 (product 17), whose device becomes drone cards; one drone
+  // is unlocked to receive them.
+  static void WeeklyBundleThreeOnSale() {
+    PlayerPreferences::SetInt("WeeklyPackIndex0", 3);
+    Shop_Gifts::SetIsWeekTime(true);
+    MyLibrary::SetTimeToDay(Shop_Gifts::kWeeklyKey);
+    PlayerPreferences::SetInt("SlotRandom1_17", 1);
+    Drone_Saved_Datas::SetDroneUnlocked(20001, 0);
+  }
+  // From the home board through the shop board to the gift tab, past the premium offer its
+  // first showing brings up.
+  Shop_GiftsView& OpenGiftTab() {
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+    Tap(Find("Menu", "Bar/Btn_Shop"));
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
+    Tap(Find("Board_Shop", "TabBar/Tab2"));
+    auto& tab = Shown<Shop_GiftsView>();
+    EXPECT_TRUE(tab.gameObject().activeSelf());
+    Premium_PackView& offer = Shown<Premium_PackView>();
+    EXPECT_TRUE(offer.gameObject().activeSelf()) << "the tab's first showing brings up the premium offer once";
+    Tap(Find(offer.transform(), "Btn_Exit"));
+    EXPECT_FALSE(offer.gameObject().activeSelf());
+    return tab;
+  }
   static double PremiumSecondsLeft() { return TotalSeconds(GameDatas::GetProExpiryDateTime()); }
 };
 
@@ -160,23 +185,8 @@ TEST_F(Packs, TheHomeChainOffersTheBeginnerPackWhichTheStoreSells) {
 }
 
 TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
-  Launch([] {
-    PlayerPreferences::SetInt("WeeklyPackIndex0", 3);  // this week's sale holds bundle 3
-    Shop_Gifts::SetIsWeekTime(true);
-    MyLibrary::SetTimeToDay(Shop_Gifts::kWeeklyKey);
-    PlayerPreferences::SetInt("SlotRandom1_17", 1);  // its device becomes drone cards
-    Drone_Saved_Datas::SetDroneUnlocked(20001, 0);
-  });
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
-  Tap(Find("Menu", "Bar/Btn_Shop"));
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
-  Tap(Find("Board_Shop", "TabBar/Tab2"));
-  auto& tab = Shown<Shop_GiftsView>();
-  ASSERT_TRUE(tab.gameObject().activeSelf());
-  Premium_PackView& offer = Shown<Premium_PackView>();
-  ASSERT_TRUE(offer.gameObject().activeSelf()) << "the tab's first showing brings up the premium offer once";
-  Tap(Find(offer.transform(), "Btn_Exit"));
-  EXPECT_FALSE(offer.gameObject().activeSelf());
+  Launch(&WeeklyBundleThreeOnSale);
+  Shop_GiftsView& tab = OpenGiftTab();
   ASSERT_TRUE(tab.allWeeklyPacks[0]->gameObject().activeSelf());
   EXPECT_EQ(tab.allWeeklyPacks[0]->idProduct, 17);
   Screenshot("gift_tab");
@@ -198,6 +208,28 @@ TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->gameObject().activeSelf()) << "the reach-VIP notice";
   Screenshot("gift_tab_reach_vip");
+}
+
+TEST_F(Packs, AWeeklyBundleLeftPendingIsGrantedOnceAtTheNextStartUp) {
+  storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "pending"}})";
+  Launch(&WeeklyBundleThreeOnSale);
+  Shop_GiftsView& tab = OpenGiftTab();
+  const int gems = GameDatas::Gems(), cards = Drone_Saved_Datas::GetDroneCards(20001);
+  Tap(tab.allWeeklyPacks[0]->transform().Find("Btn_Buy")->gameObject());
+  Frames(60);
+  EXPECT_EQ(GameDatas::Gems(), gems) << "pending: nothing granted yet";
+  EXPECT_EQ(Shop_Gifts::GetWeeklyPackIndex(0), 3);
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the start the store completes it at" : "the start after");
+    storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    Launch();
+    EXPECT_EQ(GameDatas::Gems(), gems + 9999);
+    EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001), cards + 60) << "the swapped slot as at the tap";
+    EXPECT_EQ(Shop_Gifts::GetWeeklyPackIndex(0), -1) << "the slot is taken";
+    EXPECT_EQ(GameDatas::VipPoints(), 60);
+  }
+  Screenshot("gift_tab_pending_granted");
 }
 
 TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank) {
