@@ -64,7 +64,7 @@ engine::Routine ReadPlayer(std::string playerId, std::shared_ptr<AwaitAnswer::An
   out->done = true;
 }
 
-engine::Routine DrawOpponents(int rank, int map, std::size_t count) {
+engine::Routine DrawOpponents(int rank, int map, std::size_t count, std::shared_ptr<std::size_t> drawnCount) {
   auto pool = std::make_shared<Pool>();
   engine::Routine players = AddRecords(PvpPaths::TournamentUsers(rank, map), false, pool);
   co_await std::move(players);
@@ -78,6 +78,7 @@ engine::Routine DrawOpponents(int rank, int map, std::size_t count) {
     drawn.push_back(std::move(*at));
     pool->erase(at);
   }
+  if (drawnCount) *drawnCount = drawn.size();
   if (drawn.empty()) co_return;
   std::vector<std::optional<PVP::Player>> profiles;
   for (const PVP::PVPPlayDatas& record : drawn) {

@@ -47,7 +47,8 @@ engine::Routine ReadPlayer(std::string playerId, std::shared_ptr<AwaitAnswer::An
 // (never the own, none with an empty id or record), and the bots' too when the players' are
 // fewer than `count`. Reads each drawn one's participant and hands both to
 // GP_PVP_Manager::SetOpponents (a record whose profile is missing is dropped with it); with
-// nothing drawn the match's opponents stay as they were.
-engine::Routine DrawOpponents(int rank, int map, std::size_t count);
+// nothing drawn the match's opponents stay as they were. `drawn`, when given, receives how many
+// were drawn.
+engine::Routine DrawOpponents(int rank, int map, std::size_t count, std::shared_ptr<std::size_t> drawn = nullptr);
 
 }  // namespace MatchReads

@@ -152,58 +152,17 @@ void Board_RoomPVP::ShowOpponentCards(bool onlySingle) {
 
 // ---- drawing the opponents from the stored records ----
 
-engine::Routine Board_RoomPVP::ReadRecords(std::string path, bool isBot) {
-  const Download read(path);
-  engine::WaitUntil answered{[&read] { return read.Done(); }};
-  co_await answered;
-  const std::optional<Snapshot>& node = *read.answer;
-  if (!node || !node->Exists()) co_return;
-  const Json children = Json::parse(node->RawJson(), nullptr, false);
-  if (!children.is_object()) co_return;
-  const std::string me = MyId();
-  for (const auto& [key, child] : children.items()) {
-    if (!child.is_object()) continue;
-    const auto text = [&](const char* field) {
-      const auto found = child.find(field);
-      return found != child.end() && found->is_string() ? found->get<std::string>() : std::string();
-    };
-    const std::string id = text("playerId"), datas = text("datas");
-    if (!id.empty() && !datas.empty() && id != me) listOpponentDatas.push_back({id, datas, isBot});
-  }
-}
-
 engine::Routine Board_RoomPVP::DrawOpponents(int count) {
-  listOpponentDatas.clear();
   int map = GameMode::pvpMapIndex();
   if (!PVP_Manager::pvpDatas()) {
     PVP_Manager::pvpDatas() = PlayerPvPDatas{};
     map = Map_Get_Datas::GetListMapPvPRandom(PVP_Manager::PvpRank());
   }
-  const int rank = PVP_Manager::PvpRank();
-  // Sub-routines are named before they are awaited (see engine/core/Routine.h).
-  engine::Routine players = ReadRecords(PvpPaths::TournamentUsers(rank, map), false);
-  co_await std::move(players);
-  if (static_cast<int>(listOpponentDatas.size()) < count) {
-    engine::Routine bots = ReadRecords(PvpPaths::TournamentMachines(rank, map), true);
-    co_await std::move(bots);
-  }
-
-  std::vector<PVPPlayDatas> chosen;
-  while (!listOpponentDatas.empty() && static_cast<int>(chosen.size()) < count) {
-    const auto pick = listOpponentDatas.begin() + engine::Random::Global().Range(0, static_cast<int>(listOpponentDatas.size()));
-    chosen.push_back(std::move(*pick));
-    listOpponentDatas.erase(pick);
-  }
-  if (chosen.empty()) co_return;  // the shared lists keep what they held; the countdown starts
-  std::vector<std::optional<Player>> profiles;
-  for (const PVPPlayDatas& record : chosen) {
-    auto profile = std::make_shared<AwaitAnswer::Answer<std::optional<Player>>>();
-    engine::Routine read = MatchReads::ReadPlayer(record.playerId, profile);
-    co_await std::move(read);
-    profiles.push_back(std::move(profile->value));
-  }
-  GP_PVP_Manager::SetOpponents(std::move(chosen), std::move(profiles));
-  StartRoutine(FillCards());
+  auto drawn = std::make_shared<std::size_t>(0);
+  engine::Routine draw = MatchReads::DrawOpponents(PVP_Manager::PvpRank(), map, static_cast<std::size_t>(count), drawn);
+  co_await std::move(draw);
+  // With none drawn the shared lists keep what they held and the countdown starts the match.
+  if (*drawn > 0) StartRoutine(FillCards());
 }
 
 engine::Routine Board_RoomPVP::FillCards() {

@@ -42,7 +42,6 @@ class Board_RoomPVP : public engine::Component {
   std::vector<engine::Ref<PVP_Player>> allOpponents;  // at least 5
   engine::Ref<engine::GameObject> btnCancel;           // the room master's
 
-  std::vector<PVPPlayDatas> listOpponentDatas;  // the records found, before the draw
   bool isStarted = false;                       // the room's start was seen
   bool isShowingPlayer = false;                 // the start ran (once per match)
 
@@ -66,7 +65,6 @@ class Board_RoomPVP : public engine::Component {
   engine::Routine Countdown();
   engine::Routine LocalProfile();
   engine::Routine DrawOpponents(int count);
-  engine::Routine ReadRecords(std::string path, bool isBot);
   engine::Routine FillCards();
   engine::Routine HunterStart();
   engine::Routine CreateRoom();

@@ -94,10 +94,10 @@ TEST_F(RoomBoardTest, ATournamentDrawsFivePlayersFirstAndReadsBotsOnlyWhenTooFew
   const struct {
     const char* name;
     int map, players, bots;
-    std::size_t leftInPool;
+    int leastBots, mostBots;  // among the five drawn
   } cases[] = {
-      {"3 players and 10 bots: all 13 in the pool", 1, 3, 10, 8},
-      {"8 players: bots are not read", 2, 8, 10, 3},
+      {"3 players and 10 bots: drawn from all 13", 1, 3, 10, 2, 5},
+      {"8 players: bots are not read", 2, 8, 10, 0, 0},
   };
   for (const auto& c : cases) {
     GameMode::pvpMapIndex() = c.map;
@@ -107,15 +107,18 @@ TEST_F(RoomBoardTest, ATournamentDrawsFivePlayersFirstAndReadsBotsOnlyWhenTooFew
     GP_PVP_Manager::listOpponents().clear();
     PVP::Board_RoomPVP& board = Board();
     ASSERT_TRUE(Until([] { return GP_PVP_Manager::listOpponents().size() == 5; })) << c.name;
-    EXPECT_EQ(board.listOpponentDatas.size(), c.leftInPool) << c.name;
     std::set<std::string> drawn;
-    for (const PVP::PVPPlayDatas& record : GP_PVP_Manager::listOpponents()) drawn.insert(record.playerId);
+    int bots = 0;
+    for (const PVP::PVPPlayDatas& record : GP_PVP_Manager::listOpponents()) {
+      drawn.insert(record.playerId);
+      bots += record.isBot;
+    }
     EXPECT_EQ(drawn.size(), 5u) << c.name;
     EXPECT_FALSE(drawn.contains("me")) << c.name;
-    if (c.players >= 5) {
-      for (const PVP::PVPPlayDatas& record : board.listOpponentDatas) EXPECT_FALSE(record.isBot) << c.name;
-    }
+    EXPECT_GE(bots, c.leastBots) << c.name;
+    EXPECT_LE(bots, c.mostBots) << c.name;
     EXPECT_EQ(GP_PVP_Manager::listProfileOpponents()[0].playerName, "name-" + GP_PVP_Manager::listOpponents()[0].playerId);
+    ASSERT_TRUE(Until([&] { return board.allOpponents[4]->activeObj->activeSelf(); })) << c.name << ": five cards filled";
     Close(board);
   }
 }
