@@ -163,5 +163,6 @@ void BuildStageBoard(GameObject& root) {
   missions.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   missions.textCostForPlay = CampaignParts::ButtonCaption(play.gameObject());
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BoardParts::Button(root, "Btn_TechLab", "txt_techlab", {3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonUpgrade(); });
   root.SetActive(false);
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
@@ -19,6 +21,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 
@@ -33,12 +36,34 @@ void Post(engine::Component& from, BoardID id, LoadBoardMode mode) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(id, mode));
 }
 
+// A new player's first steps on the early campaign stages: stages 0 to 4 in the first mode.
+bool EarlyStageFirstMode() { return !Stage_Datas::IsBranch() && Stage_Datas::StageCurrent() <= 4 && Stage_Datas::ModeCurrent() == 0; }
+
+// The first steps taken before the player passed stage 4, whatever the stage played.
+bool BeforeTargetFive() { return !Stage_Datas::IsBranch() && Stage_Datas::StageTarget() <= 4; }
+
+// Stores `key` + the chosen stage = 1 and sends `log` the first time `when` holds for that stage.
+void FunnelMarker(bool when, const char* key, void (*log)(int)) {
+  if (!when) return;
+  const int stage = Stage_Datas::StageCurrent();
+  const std::string stageKey = key + std::to_string(stage);
+  if (PlayerPreferences::GetInt(stageKey, 0) != 0) return;
+  PlayerPreferences::SetInt(stageKey, 1);
+  log(stage);
+}
+
+// Going to the tech lab: by the board's button or the advice's confirm.
+void MarkGoingToTheLab() {
+  FunnelMarker(BeforeTargetFive(), "First_ClickBtnUpdateFromBoardStage", &LogEvents::LogEventClickBtnUpdateFromBoardStage);
+}
+
 }  // namespace
 
 void Board_Stage::OpenBoard() {
   gameObject().SetActive(true);
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
+  FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
   if (bossFx) bossFx->SetActive(IsBossStage());
   if (interestWatch) {
     interestWatch->onReset = [this] {
@@ -89,7 +114,15 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); });
+  const PlayNotices::AdviceHooks hooks{&MarkGoingToTheLab, [] {
+    FunnelMarker(BeforeTargetFive(), "First_ClickBtnExitPopupNotstrongest", &LogEvents::LogEventClickBtnExitPopupNotstrongest);
+  }};
+  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); }, hooks);
+}
+
+void Board_Stage::OnPressedButtonUpgrade() {
+  MarkGoingToTheLab();
+  TechLabRequest::Open(*this, BoardID::BoardStage);
 }
 
 void Board_Stage::ThrowGetStrongest() {
@@ -98,6 +131,8 @@ void Board_Stage::ThrowGetStrongest() {
   if (!NeedsNoEnergy())
     GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
+  if (!Stage_Datas::IsBranch()) GameAnalyser::LogEventPlayStage(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent());
+  FunnelMarker(EarlyStageFirstMode(), "First_ClickBtnPlayStage", &LogEvents::LogEventClickBtnPlayStage);
   LoadingTipText::isBossTheme = IsBossStage();
   RunStart::LoadGameScene();
 }

@@ -3,7 +3,9 @@
 // Play. Shown, it makes the next run a campaign run. Play checks, in this order, the item
 // tutorial, that the chosen mode is open (else points at the highest open one), the energy
 // (else the not-enough-energy notice) and whether to advise the tech lab first; then it pays
-// the energy once and loads scene Game.
+// the energy once and loads scene Game. The tech-lab button (and the advice's confirm) opens
+// the lab, whose Back returns here. The first steps of a new player on stages 0 to 4 leave
+// one-shot funnel markers ("First_..." + stage) in the device store.
 #include "engine/core/Component.h"
 #include "game/ui/boards/Board.h"
 
@@ -26,6 +28,7 @@ class Board_Stage : public Board {
 
   void OnPressedButtonBack();
   void OnPressedButtonPlay();
+  void OnPressedButtonUpgrade();
   // Pays and starts the stage; once per board, and only while the mode is open and paid for.
   void ThrowGetStrongest();
 

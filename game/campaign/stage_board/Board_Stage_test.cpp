@@ -1,5 +1,5 @@
 // The stage entry board's play decision: its order, paying once, and the advice rule's
-// stages without advice.
+// stages without advice; the tech-lab button and the first-steps markers.
 #include "game/campaign/stage_board/Board_Stage.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
 
@@ -83,6 +85,47 @@ TEST_F(BoardStageTest, NoAdviceOnTheFirstStagesInTheFirstMode) {
     Stage_Datas::StageCurrent() = stage;
     Stage_Datas::ModeCurrent() = 0;
     EXPECT_FALSE(Board_Stage::IsNotStrongest()) << stage;
+  }
+}
+
+TEST_F(BoardStageTest, TheTechLabButtonOpensTheLabAndMarksTheFirstVisitWhileTheTargetIsBelowFive) {
+  struct Case {
+    int stage, target;
+    bool branch, marked;
+  };
+  for (const Case c : {Case{3, 3, false, true}, Case{2, 4, false, true}, Case{4, 5, false, false}, Case{3, 3, true, false}}) {
+    PlayerPreferences::DeleteAll();
+    Stage_Datas::SetStageTarget(c.target);
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::IsBranch() = c.branch;
+    TechLabRequest::backBoard() = BoardID::BoardHome;
+    board->OnPressedButtonUpgrade();
+    board->OnPressedButtonUpgrade();
+    EXPECT_EQ(TechLabRequest::backBoard(), BoardID::BoardStage) << "the lab's Back returns here";
+    const std::string key = "First_ClickBtnUpdateFromBoardStage" + std::to_string(c.stage);
+    EXPECT_EQ(PlayerPreferences::GetInt(key, 0), c.marked ? 1 : 0) << c.stage << " target " << c.target << " branch " << c.branch;
+  }
+}
+
+TEST_F(BoardStageTest, OpeningAndPlayingMarkOnlyTheEarlyStagesInTheFirstMode) {
+  struct Case {
+    int stage, mode;
+    bool branch, marked;
+  };
+  for (const Case c : {Case{3, 0, false, true}, Case{3, 1, false, false}, Case{5, 0, false, false}, Case{3, 0, true, false}}) {
+    PlayerPreferences::DeleteAll();
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::ModeCurrent() = c.mode;
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::SetStarStageMaster(c.stage, 0, 1);
+    GameDatas::SetEnergy(100);
+    board->isQuiting = false;
+    board->OpenBoard();
+    board->OnPressedButtonPlay();
+    ASSERT_TRUE(board->isQuiting) << c.stage;
+    const std::string stage = std::to_string(c.stage);
+    EXPECT_EQ(PlayerPreferences::GetInt("First_OpenBoardStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
+    EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnPlayStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
   }
 }
 

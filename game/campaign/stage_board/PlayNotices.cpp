@@ -35,7 +35,7 @@ void NoEnergy(engine::Component& board) {
 }
 
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
-                const std::function<void()>& play, const std::function<void()>& advising) {
+                const std::function<void()>& play, const AdviceHooks& hooks) {
   if (!hasEnergy) {
     NoEnergy(board);
     return;
@@ -44,11 +44,17 @@ void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const Ad
     play();
     return;
   }
-  if (advising) advising();
-  GetStrongest(board, from, buttons, [&adviceDismissed] { adviceDismissed = true; });
+  GetStrongest(
+      board, from, buttons,
+      [&adviceDismissed, closed = hooks.closed] {
+        adviceDismissed = true;
+        if (closed) closed();
+      },
+      hooks.toLab);
 }
 
-void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed) {
+void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed,
+                  std::function<void()> toLab) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
@@ -57,7 +63,11 @@ void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& b
     dismissed();
     return;
   }
-  Show("txt_getstrongest", "txt_getstrongest_desc", [&board, from] { TechLabRequest::Open(board, from); }, std::move(dismissed));
+  const auto confirm = [&board, from, toLab = std::move(toLab)] {
+    if (toLab) toLab();
+    TechLabRequest::Open(board, from);
+  };
+  Show("txt_getstrongest", "txt_getstrongest_desc", confirm, std::move(dismissed));
 }
 
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {
