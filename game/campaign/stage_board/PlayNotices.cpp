@@ -5,6 +5,8 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
@@ -31,7 +33,10 @@ void PlaceAdviceButtons(const AdviceButtons& buttons, bool first) {
 }  // namespace
 
 void NoEnergy(engine::Component& board) {
-  Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] { Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); });
+  Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] {
+    Board_ShopEnergy::backBoard() = BoardManager::currentBoard();
+    Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp);
+  });
 }
 
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,

@@ -10,7 +10,7 @@
 
 namespace PlayNotices {
 
-// "txt_notenoughenergy": confirm opens BoardShopEnergy over the board.
+// "txt_notenoughenergy": confirm opens BoardShopEnergy over the board, which it goes back to.
 void NoEnergy(engine::Component& board);
 
 // The two buttons of the advice; a board may have neither.
