@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
@@ -64,12 +65,25 @@ void Board_Stage::OpenBoard() {
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
+  GuideTutorial();
+  BoardMarks::SetNoticeRing(focus, btnBack.get());
+  if (bgRend) bgRend->SetSprite(allBgSpr[IsBossStage() ? 0 : 1]);
   if (bossFx) bossFx->SetActive(IsBossStage());
   if (interestWatch) {
     interestWatch->onReset = [this] {
       if (panelMissions) panelMissions->CheckStateButtonPlay();
     };
     interestWatch->StartWatching(false);
+  }
+}
+
+void Board_Stage::GuideTutorial() {
+  const int step = GP_Tutorials::IndexTutorial();
+  const int stage = Stage_Datas::StageCurrent();
+  if (step <= 1 && stage <= 0) {
+    if (btnBack) BoardMarks::PointAt(efxFocusButton, *btnBack);
+  } else if (step == 1 && stage == 1) {
+    if (btnPlay) BoardMarks::PointAt(efxFocusButton, *btnPlay);
   }
 }
 

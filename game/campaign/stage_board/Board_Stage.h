@@ -6,7 +6,10 @@
 // the energy once and loads scene Game. The tech-lab button (and the advice's confirm) opens
 // the lab, whose Back returns here. The first steps of a new player on stages 0 to 4 leave
 // one-shot funnel markers ("First_..." + stage) in the device store.
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ui/boards/Board.h"
 
 class Panel_Missions;
@@ -15,10 +18,13 @@ class InterestBuffWatch;
 class Board_Stage : public Board {
  public:
   // ---- scene data ----
+  engine::Ref<engine::GameObject> btnBack, btnPlay;
   engine::Ref<engine::GameObject> parentModes;  // child m is the tab of mode m
   engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
   engine::Ref<engine::GameObject> popupFollowTut;
   engine::Ref<engine::GameObject> bossFx;
+  engine::Ref<engine::SpriteRenderer> bgRend;
+  std::array<engine::Sprite, 2> allBgSpr;  // a boss stage, any other
   engine::Ref<Panel_Missions> panelMissions;
   engine::Ref<InterestBuffWatch> interestWatch;
 
@@ -45,5 +51,12 @@ class Board_Stage : public Board {
 
   bool isQuiting = false;
   bool noPopup = false;
+
+ private:
+  // The tutorial's first steps point at Back (stage 0) or Play (stage 1).
+  void GuideTutorial();
+
+  engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
+  engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
 
 };
