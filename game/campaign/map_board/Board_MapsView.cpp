@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/maps/Board_Maps.h"
-#include "game/foundation/pool/PoolingManager.h"
-#include "game/home/board/Focus_System.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -30,14 +29,6 @@ namespace {
 
 void SetScroll(const engine::Ref<Quorlan::ScrollView>& view, bool on) {
   if (view) view->SetEnableScrollView(on);
-}
-
-// The mark kept in `mark`, taken from its pool the first time; nothing without a pool.
-engine::GameObject* Pooled(engine::Ref<engine::GameObject>& mark, int pool) {
-  if (!mark && PoolingManager::instance) {
-    if (engine::GameObject* made = PoolingManager::GetObject(pool)) mark = *made;
-  }
-  return mark.get();
 }
 
 }  // namespace
@@ -91,7 +82,7 @@ void Board_MapsView::OpenBoard() {
   for (auto& zone : zones)
     if (zone) zone->Refresh();
   GuideTutorial();
-  SetNoticeRing();
+  BoardMarks::SetNoticeRing(focus, btnBack.get());
   if (modeButtons) modeButtons->CheckPopupUnlock();
   if (interestWatch) interestWatch->StartWatching(true);
 }
@@ -106,26 +97,9 @@ void Board_MapsView::SetBossSprites() {
 void Board_MapsView::GuideTutorial() {
   const int step = GP_Tutorials::IndexTutorial();
   if (step > 1 || static_cast<int>(stages.size()) <= step) return;
-  engine::GameObject* pointer = Pooled(efxFocusButton, kPointerPool);
   if (btnBack) btnBack->SetActive(false);
   if (step == 1) Drone_Saved_Datas::SetDroneUsed(0, 20001);
-  if (!pointer) return;
-  pointer->transform().SetParent(&stages[static_cast<std::size_t>(step)]->transform(), false);
-  pointer->transform().SetLocalPosition(engine::Vector3::zero());
-  pointer->SetActive(true);
-}
-
-void Board_MapsView::SetNoticeRing() {
-  if (!Focus_System::HasHomeFocus()) {
-    if (focus) focus->SetActive(false);
-    return;
-  }
-  engine::GameObject* ring = Pooled(focus, kRingPool);
-  if (!ring || !btnBack) return;
-  ring->transform().SetParent(&btnBack->transform(), false);
-  ring->transform().SetLocalPosition(kRingOnBack);
-  for (engine::Renderer* part : ring->GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(0);
-  ring->SetActive(true);
+  BoardMarks::PointAt(efxFocusButton, stages[static_cast<std::size_t>(step)]->gameObject());
 }
 
 void Board_MapsView::OnPressedButtonWatchMovie() {

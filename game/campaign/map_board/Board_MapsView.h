@@ -19,17 +19,16 @@
 #include "game/campaign/map_board/Zone.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
-#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
-#include "game/ui/templates/PooledMarks.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 
 class Board_MapsView : public Board {
  public:
   static constexpr float kMarkerRise = 2;
   static constexpr float kMarkerMaxX = 1.25f;
-  static constexpr int kPointerPool = Astrapod::Gameplay::GP_Tutorials::kFocusMarkerPoolId;
-  static constexpr int kRingPool = PooledMarks::kFocusRing;
-  static constexpr engine::Vector3 kRingOnBack{0.7f, 0.65f, -0.1f};
+  static constexpr int kPointerPool = BoardMarks::kPointerPool;
+  static constexpr int kRingPool = BoardMarks::kRingPool;
+  static constexpr engine::Vector3 kRingOnBack = BoardMarks::kRingOnBack;
 
   // ---- scene data ----
   std::vector<engine::Ref<Stage_Behaviour>> stages;     // index = stage index
@@ -98,8 +97,6 @@ class Board_MapsView : public Board {
   void Open(BoardID id);
   // The pointer on the node the tutorial waits for, in its first two steps.
   void GuideTutorial();
-  // The ring on the back button while home has news.
-  void SetNoticeRing();
   // Holds the map while the intro shown again plays: showing it starts it afresh, so its
   // ready flag tells of this showing's end, not of the start-up's.
   engine::Routine WatchMovie();

@@ -139,7 +139,8 @@ void BuildSelectItemsPanel(GameObject& root) {
 
 void BuildStageBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Stage>();
-  BoardParts::Panel(root, {9.4f, 17});
+  board.bgRend = BoardParts::Panel(root, {9.4f, 17});
+  board.allBgSpr = {engine::Sprite::Named("Panel_Board_Boss"), engine::Sprite::Named("Panel_Board")};
   Panel_Missions& missions = BuildMissionsPanel(root, board);
   board.panelMissions = missions;
   board.interestWatch = root.AddComponent<InterestBuffWatch>();
@@ -159,9 +160,12 @@ void BuildStageBoard(GameObject& root) {
   Panel_ItemsView& items = BuildItemsPanel(root);
   ButtonEvents& play =
       BoardParts::Button(root, "Btn_Play", "", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  board.btnPlay = play.gameObject();
   items.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   missions.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   missions.textCostForPlay = CampaignParts::ButtonCaption(play.gameObject());
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  board.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); })
+                      .gameObject();
+  BoardParts::Button(root, "Btn_TechLab", "txt_techlab", {3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonUpgrade(); });
   root.SetActive(false);
 }

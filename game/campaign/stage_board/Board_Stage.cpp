@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
+#include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
@@ -19,6 +22,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/tech/Tech_Datas.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 
@@ -33,18 +37,53 @@ void Post(engine::Component& from, BoardID id, LoadBoardMode mode) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(id, mode));
 }
 
+// A new player's first steps on the early campaign stages: stages 0 to 4 in the first mode.
+bool EarlyStageFirstMode() { return !Stage_Datas::IsBranch() && Stage_Datas::StageCurrent() <= 4 && Stage_Datas::ModeCurrent() == 0; }
+
+// The first steps taken before the player passed stage 4, whatever the stage played.
+bool BeforeTargetFive() { return !Stage_Datas::IsBranch() && Stage_Datas::StageTarget() <= 4; }
+
+// Stores `key` + the chosen stage = 1 and sends `log` the first time `when` holds for that stage.
+void FunnelMarker(bool when, const char* key, void (*log)(int)) {
+  if (!when) return;
+  const int stage = Stage_Datas::StageCurrent();
+  const std::string stageKey = key + std::to_string(stage);
+  if (PlayerPreferences::GetInt(stageKey, 0) != 0) return;
+  PlayerPreferences::SetInt(stageKey, 1);
+  log(stage);
+}
+
+// Going to the tech lab: by the board's button or the advice's confirm.
+void MarkGoingToTheLab() {
+  FunnelMarker(BeforeTargetFive(), "First_ClickBtnUpdateFromBoardStage", &LogEvents::LogEventClickBtnUpdateFromBoardStage);
+}
+
 }  // namespace
 
 void Board_Stage::OpenBoard() {
   gameObject().SetActive(true);
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
+  FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
+  GuideTutorial();
+  BoardMarks::SetNoticeRing(focus, btnBack.get());
+  if (bgRend) bgRend->SetSprite(allBgSpr[IsBossStage() ? 0 : 1]);
   if (bossFx) bossFx->SetActive(IsBossStage());
   if (interestWatch) {
     interestWatch->onReset = [this] {
       if (panelMissions) panelMissions->CheckStateButtonPlay();
     };
     interestWatch->StartWatching(false);
+  }
+}
+
+void Board_Stage::GuideTutorial() {
+  const int step = GP_Tutorials::IndexTutorial();
+  const int stage = Stage_Datas::StageCurrent();
+  if (step <= 1 && stage <= 0) {
+    if (btnBack) BoardMarks::PointAt(efxFocusButton, *btnBack);
+  } else if (step == 1 && stage == 1) {
+    if (btnPlay) BoardMarks::PointAt(efxFocusButton, *btnPlay);
   }
 }
 
@@ -89,7 +128,15 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); });
+  const PlayNotices::AdviceHooks hooks{&MarkGoingToTheLab, [] {
+    FunnelMarker(BeforeTargetFive(), "First_ClickBtnExitPopupNotstrongest", &LogEvents::LogEventClickBtnExitPopupNotstrongest);
+  }};
+  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); }, hooks);
+}
+
+void Board_Stage::OnPressedButtonUpgrade() {
+  MarkGoingToTheLab();
+  TechLabRequest::Open(*this, BoardID::BoardStage);
 }
 
 void Board_Stage::ThrowGetStrongest() {
@@ -98,6 +145,8 @@ void Board_Stage::ThrowGetStrongest() {
   if (!NeedsNoEnergy())
     GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
+  if (!Stage_Datas::IsBranch()) GameAnalyser::LogEventPlayStage(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent());
+  FunnelMarker(EarlyStageFirstMode(), "First_ClickBtnPlayStage", &LogEvents::LogEventClickBtnPlayStage);
   LoadingTipText::isBossTheme = IsBossStage();
   RunStart::LoadGameScene();
 }

@@ -3,8 +3,13 @@
 // Play. Shown, it makes the next run a campaign run. Play checks, in this order, the item
 // tutorial, that the chosen mode is open (else points at the highest open one), the energy
 // (else the not-enough-energy notice) and whether to advise the tech lab first; then it pays
-// the energy once and loads scene Game.
+// the energy once and loads scene Game. The tech-lab button (and the advice's confirm) opens
+// the lab, whose Back returns here. The first steps of a new player on stages 0 to 4 leave
+// one-shot funnel markers ("First_..." + stage) in the device store.
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ui/boards/Board.h"
 
 class Panel_Missions;
@@ -13,10 +18,13 @@ class InterestBuffWatch;
 class Board_Stage : public Board {
  public:
   // ---- scene data ----
+  engine::Ref<engine::GameObject> btnBack, btnPlay;
   engine::Ref<engine::GameObject> parentModes;  // child m is the tab of mode m
   engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
   engine::Ref<engine::GameObject> popupFollowTut;
   engine::Ref<engine::GameObject> bossFx;
+  engine::Ref<engine::SpriteRenderer> bgRend;
+  std::array<engine::Sprite, 2> allBgSpr;  // a boss stage, any other
   engine::Ref<Panel_Missions> panelMissions;
   engine::Ref<InterestBuffWatch> interestWatch;
 
@@ -26,6 +34,7 @@ class Board_Stage : public Board {
 
   void OnPressedButtonBack();
   void OnPressedButtonPlay();
+  void OnPressedButtonUpgrade();
   // Pays and starts the stage; once per board, and only while the mode is open and paid for.
   void ThrowGetStrongest();
 
@@ -42,5 +51,12 @@ class Board_Stage : public Board {
 
   bool isQuiting = false;
   bool noPopup = false;
+
+ private:
+  // The tutorial's first steps point at Back (stage 0) or Play (stage 1).
+  void GuideTutorial();
+
+  engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
+  engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
 
 };

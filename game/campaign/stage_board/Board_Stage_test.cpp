@@ -1,5 +1,6 @@
 // The stage entry board's play decision: its order, paying once, and the advice rule's
-// stages without advice.
+// stages without advice; the tech-lab button and the first-steps markers; what its showing
+// points at and its background.
 #include "game/campaign/stage_board/Board_Stage.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,21 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/campaign/board_marks/BoardMarks.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
 
@@ -83,6 +92,92 @@ TEST_F(BoardStageTest, NoAdviceOnTheFirstStagesInTheFirstMode) {
     Stage_Datas::StageCurrent() = stage;
     Stage_Datas::ModeCurrent() = 0;
     EXPECT_FALSE(Board_Stage::IsNotStrongest()) << stage;
+  }
+}
+
+TEST_F(BoardStageTest, TheTechLabButtonOpensTheLabAndMarksTheFirstVisitWhileTheTargetIsBelowFive) {
+  struct Case {
+    int stage, target;
+    bool branch, marked;
+  };
+  for (const Case c : {Case{3, 3, false, true}, Case{2, 4, false, true}, Case{4, 5, false, false}, Case{3, 3, true, false}}) {
+    PlayerPreferences::DeleteAll();
+    Stage_Datas::SetStageTarget(c.target);
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::IsBranch() = c.branch;
+    TechLabRequest::backBoard() = BoardID::BoardHome;
+    board->OnPressedButtonUpgrade();
+    board->OnPressedButtonUpgrade();
+    EXPECT_EQ(TechLabRequest::backBoard(), BoardID::BoardStage) << "the lab's Back returns here";
+    const std::string key = "First_ClickBtnUpdateFromBoardStage" + std::to_string(c.stage);
+    EXPECT_EQ(PlayerPreferences::GetInt(key, 0), c.marked ? 1 : 0) << c.stage << " target " << c.target << " branch " << c.branch;
+  }
+}
+
+TEST_F(BoardStageTest, OpeningAndPlayingMarkOnlyTheEarlyStagesInTheFirstMode) {
+  struct Case {
+    int stage, mode;
+    bool branch, marked;
+  };
+  for (const Case c : {Case{3, 0, false, true}, Case{3, 1, false, false}, Case{5, 0, false, false}, Case{3, 0, true, false}}) {
+    PlayerPreferences::DeleteAll();
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::ModeCurrent() = c.mode;
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::SetStarStageMaster(c.stage, 0, 1);
+    GameDatas::SetEnergy(100);
+    board->isQuiting = false;
+    board->OpenBoard();
+    board->OnPressedButtonPlay();
+    ASSERT_TRUE(board->isQuiting) << c.stage;
+    const std::string stage = std::to_string(c.stage);
+    EXPECT_EQ(PlayerPreferences::GetInt("First_OpenBoardStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
+    EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnPlayStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
+  }
+}
+
+// A board with its two buttons, background and the scene's pool of tutorial pointers.
+struct GuidedBoard {
+  GuidedBoard() {
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](engine::GameObject& root) {
+      root.AddComponent<ObjectPool>().id = BoardMarks::kPointerPool;
+      root.AddComponent<Sub_Object>();
+    });
+    if (!PoolingManager::instance) engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
+    engine::GameObject& root = engine::GameObject::Create("Board_Stage");
+    board = &root.AddComponent<Board_Stage>();
+    board->btnBack = engine::GameObject::Create("Btn_Back");
+    board->btnPlay = engine::GameObject::Create("Btn_Play");
+    board->bgRend = root.AddComponent<engine::SpriteRenderer>();
+    board->allBgSpr = {engine::Sprite::Named("Bg_Boss"), engine::Sprite::Named("Bg_Normal")};
+  }
+  static bool Pointed(const engine::GameObject& button) {
+    const engine::Transform& at = button.transform();
+    for (int i = 0; i < at.childCount(); ++i)
+      if (const ObjectPool* mark = at.GetChild(i)->gameObject().GetComponent<ObjectPool>(); mark && at.GetChild(i)->gameObject().activeSelf())
+        return mark->id == BoardMarks::kPointerPool;
+    return false;
+  }
+  Board_Stage* board = nullptr;
+};
+
+TEST_F(BoardStageTest, ShowingPointsTheTutorialAtBackOrPlayAndShowsTheBossLookOnBossStages) {
+  struct Case {
+    int step, stage;
+    bool branch, back, play;
+    const char* background;
+  };
+  for (const Case c : {Case{0, 0, false, true, false, "Bg_Normal"}, Case{1, 0, false, true, false, "Bg_Normal"},
+                       Case{1, 1, false, false, true, "Bg_Normal"}, Case{2, 1, false, false, false, "Bg_Normal"},
+                       Case{6, 4, false, false, false, "Bg_Boss"}, Case{6, 4, true, false, false, "Bg_Normal"}}) {
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(c.step);
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::IsBranch() = c.branch;
+    GuidedBoard guided;
+    guided.board->OpenBoard();
+    EXPECT_EQ(GuidedBoard::Pointed(*guided.board->btnBack), c.back) << "step " << c.step << " stage " << c.stage;
+    EXPECT_EQ(GuidedBoard::Pointed(*guided.board->btnPlay), c.play) << "step " << c.step << " stage " << c.stage;
+    EXPECT_EQ(guided.board->bgRend->sprite().name, c.background) << "stage " << c.stage << " branch " << c.branch;
   }
 }
 

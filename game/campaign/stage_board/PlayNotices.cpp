@@ -5,6 +5,8 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
@@ -31,11 +33,14 @@ void PlaceAdviceButtons(const AdviceButtons& buttons, bool first) {
 }  // namespace
 
 void NoEnergy(engine::Component& board) {
-  Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] { Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp); });
+  Show("txt_notenoughenergy", "txt_notenoughenergy_desc", [&board] {
+    Board_ShopEnergy::backBoard() = BoardManager::currentBoard();
+    Open(board, BoardID::BoardShopEnergy, LoadBoardMode::PopUp);
+  });
 }
 
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
-                const std::function<void()>& play, const std::function<void()>& advising) {
+                const std::function<void()>& play, const AdviceHooks& hooks) {
   if (!hasEnergy) {
     NoEnergy(board);
     return;
@@ -44,11 +49,17 @@ void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const Ad
     play();
     return;
   }
-  if (advising) advising();
-  GetStrongest(board, from, buttons, [&adviceDismissed] { adviceDismissed = true; });
+  GetStrongest(
+      board, from, buttons,
+      [&adviceDismissed, closed = hooks.closed] {
+        adviceDismissed = true;
+        if (closed) closed();
+      },
+      hooks.toLab);
 }
 
-void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed) {
+void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed,
+                  std::function<void()> toLab) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
@@ -57,7 +68,11 @@ void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& b
     dismissed();
     return;
   }
-  Show("txt_getstrongest", "txt_getstrongest_desc", [&board, from] { TechLabRequest::Open(board, from); }, std::move(dismissed));
+  const auto confirm = [&board, from, toLab = std::move(toLab)] {
+    if (toLab) toLab();
+    TechLabRequest::Open(board, from);
+  };
+  Show("txt_getstrongest", "txt_getstrongest_desc", confirm, std::move(dismissed));
 }
 
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {

@@ -1,10 +1,12 @@
 // The tech lab's Back leads to the board that opened it, headless, with touches on the boards'
 // own buttons: the map's tech-lab button, then the overdrive panel's shortcut on the stage
-// entry board (which opens the lab on the overdrive stat), and the stronger-ship advice's
-// confirm on a boss stage. Screenshots campaign_lab_techlab and campaign_lab_advice.
+// entry board (which opens the lab on the overdrive stat), the stage entry board's own tech-lab
+// button, and the stronger-ship advice's confirm on a boss stage. Screenshots
+// campaign_lab_techlab, campaign_lab_stage and campaign_lab_advice.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
@@ -58,6 +60,25 @@ TEST_F(TechLab, BackReturnsToTheMapOrTheStageEntryBoardThatOpenedIt) {
   EXPECT_EQ(PlayerPreferences::GetInt("TECH_STATBASIC_CURRENT", 2), 4);
   Back();
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the overdrive panel's shortcut";
+}
+
+TEST_F(TechLab, TheStageEntryBoardsOwnButtonOpensTheLabAndMarksTheFirstVisitOnce) {
+  constexpr int kStage = 3;
+  const std::string marker = "First_ClickBtnUpdateFromBoardStage" + std::to_string(kStage);
+  Launch([] { Stage_Datas::SetStageTarget(kStage); });
+  Tap(Find("Board_Home", "Btn_Map"));
+  auto& map = Shown<Board_MapsView>();
+  Seconds(1);
+  Tap(Find(map.stages[kStage]->transform(), "Tap"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+  Screenshot("stage");
+  for (int visit = 0; visit < 2; ++visit) {
+    Tap(Find("Board_Stage", "Btn_TechLab"));
+    EXPECT_EQ(PlayerPreferences::GetInt(marker, 0), 1) << "visit " << visit;
+    Back();
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "visit " << visit;
+  }
+  EXPECT_EQ(PlayerPreferences::GetInt("First_OpenBoardStage" + std::to_string(kStage), 0), 1);
 }
 
 TEST_F(TechLab, TheStrongerShipAdvicesConfirmLeadsToTheLabWhoseBackReturnsToTheStageEntryBoard) {

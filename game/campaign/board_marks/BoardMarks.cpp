@@ -1,0 +1,38 @@
+#include "game/campaign/board_marks/BoardMarks.h"
+
+#include "engine/render/Renderer.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/home/board/Focus_System.h"
+
+namespace BoardMarks {
+
+engine::GameObject* Pooled(engine::Ref<engine::GameObject>& mark, int pool) {
+  if (!mark && PoolingManager::instance) {
+    if (engine::GameObject* made = PoolingManager::GetObject(pool)) mark = *made;
+  }
+  return mark.get();
+}
+
+void PointAt(engine::Ref<engine::GameObject>& pointer, engine::GameObject& target) {
+  engine::GameObject* shown = Pooled(pointer, kPointerPool);
+  if (!shown) return;
+  shown->SetActive(false);
+  shown->transform().SetParent(&target.transform(), false);
+  shown->transform().SetLocalPosition(engine::Vector3::zero());
+  shown->SetActive(true);
+}
+
+void SetNoticeRing(engine::Ref<engine::GameObject>& ring, engine::GameObject* back) {
+  if (!Focus_System::HasHomeFocus()) {
+    if (ring) ring->SetActive(false);
+    return;
+  }
+  engine::GameObject* shown = Pooled(ring, kRingPool);
+  if (!shown || !back) return;
+  shown->transform().SetParent(&back->transform(), false);
+  shown->transform().SetLocalPosition(kRingOnBack);
+  for (engine::Renderer* part : shown->GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(0);
+  shown->SetActive(true);
+}
+
+}  // namespace BoardMarks
