@@ -14,6 +14,7 @@
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_packs/PackCells.h"
 #include "game/packs/combo_packs/Popup_SelectItemCombo.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -97,7 +98,11 @@ void BuffetPack::OnClickChangeItems(int slotIndex) {
 void BuffetPack::OnPressedButtonBuy() {
   for (int s = 0; s < slotCount(); ++s)
     if (BuffetSlots::Get(kind(), level(), s) == -1) return;
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<BuffetPack>(*this), product = idProduct](const engine::PurchaseResult* bought) {
+  const engine::Ref<BuffetPack> self(*this);
+  PackPurchases::Await(idProduct, *this, [self, product = idProduct] {
+    if (self) self->OnPurchased(product, true);
+  });
+  IAP_Manager::BuyConsumable(idProduct, [self, product = idProduct](const engine::PurchaseResult* bought) {
     if (self) self->OnPurchased(product, bought != nullptr);
   });
 }
@@ -113,26 +118,25 @@ void BuffetPack::OnPurchased(int product, bool success) {
   grant.CloseCover();  // nothing of these bundles waits for the cover
 }
 
-void BuffetPack::GetRewards(RewardGrant& grant) {
-  const Shop_Pack pack = bundle();
-  listDroneUnlocked.clear();
-  std::vector<GrantedCell> cells;
+BuffetPack::Granted BuffetPack::GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack, int rankDevice,
+                                             int rankDrone) {
+  Granted granted;
   std::vector<int> kinds;
-  for (const int value : ReadItems()) {
+  for (const int value : items) {
     switch (BuffetBundles::KindOf(value)) {
       case BuffetBundles::SlotKind::Reward:
         if (value < Shop_Pack::kRewardIndices && Shop_Pack::GetValueByIndex(pack, value) > 0) kinds.push_back(value);
         break;
       case BuffetBundles::SlotKind::Device: {
-        auto device = std::make_shared<Device>(value, 1, deviceRank(), -1);
-        grant.SaveDataReward(Shop_Pack::DeviceC + deviceRank(), 1, device, 0);
-        cells.push_back({Shop_Pack::DeviceC + deviceRank(), 1, device, 0});
+        auto device = std::make_shared<Device>(value, 1, rankDevice, -1);
+        grant.SaveDataReward(Shop_Pack::DeviceC + rankDevice, 1, device, 0);
+        granted.cells.push_back({Shop_Pack::DeviceC + rankDevice, 1, device, 0});
         break;
       }
       case BuffetBundles::SlotKind::Drone:
-        listDroneUnlocked.push_back(value);
+        granted.drones.push_back(value);
         Drone_Saved_Datas::SetDroneUnlocked(value, static_cast<int>(PurchaseType::IAP));
-        Drone_Saved_Datas::SetDroneRank(value, droneRank());
+        Drone_Saved_Datas::SetDroneRank(value, rankDrone);
         break;
       case BuffetBundles::SlotKind::Empty: break;
     }
@@ -140,10 +144,16 @@ void BuffetPack::GetRewards(RewardGrant& grant) {
   for (const int kindOfReward : kinds) {
     const int amount = Shop_Pack::GetValueByIndex(pack, kindOfReward);
     grant.SaveDataReward(kindOfReward, amount, nullptr, 0);
-    cells.push_back({kindOfReward, amount, nullptr, 0});
+    granted.cells.push_back({kindOfReward, amount, nullptr, 0});
   }
-  if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
-  if (cells.empty()) return AfterRewards();
+  return granted;
+}
+
+void BuffetPack::GetRewards(RewardGrant& grant) {
+  Granted granted = GrantChoices(grant, ReadItems(), bundle(), deviceRank(), droneRank());
+  listDroneUnlocked = std::move(granted.drones);
+  if (listRewards) DailyCells::ShowGranted(*listRewards, granted.cells);
+  if (granted.cells.empty()) return AfterRewards();
   engine::Show(coverRewards, true);
   Drag(false);
 }

@@ -17,11 +17,11 @@
 #include "game/packs/combo_tabs/BuffetSlots.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/grant/GrantMode.h"
+#include "game/shop/grant/RewardGrant.h"
 
 class Box_Rewards;
 class Popup_NewPlayer;
 class Popup_SelectItemCombo;
-class RewardGrant;
 namespace Quorlan {
 class ScrollView;
 }
@@ -56,6 +56,15 @@ class BuffetPack : public engine::Component {
   void OnPressedButtonBuy();
   void OnPurchased(int product, bool success);
   void OnPressedButtonExitRewardCover();
+
+  // What granting the chosen slots gave: the cells to show, the drones unlocked.
+  struct Granted {
+    std::vector<GrantedCell> cells;
+    std::vector<int> drones;
+  };
+  // Grants the chosen slots: each reward kind once at the bundle's amount, each device at
+  // `rankDevice`, each drone unlocked at `rankDrone`.
+  static Granted GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack, int rankDevice, int rankDrone);
 
  protected:
   virtual BuffetSlots::Kind kind() const = 0;

@@ -1,13 +1,29 @@
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 
+#include <vector>
+
 #include "game/daily/common/DailyCells.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/PackCells.h"
+#include "game/packs/combo_tabs/ComboTabs.h"
 
 void ItemBuffetPack::ResetPacks() { BuffetSlots::ResetSupply(BuffetSlots::SupplyLevel()); }
 
 Shop_Pack ItemBuffetPack::bundle() const { return BuffetBundles::Supply(level()); }
+
+void ItemBuffetPack::GrantClosed(int product) {
+  const int level = BuffetSlots::SupplyLevel();
+  std::vector<int> items;
+  for (int s = 0; s < kSlots; ++s) items.push_back(BuffetSlots::Get(BuffetSlots::Kind::Supply, level, s));
+  RewardGrant grant(GrantBoard::ItemBuffetPack);
+  grant.RememberProduct(product);
+  GrantChoices(grant, items, BuffetBundles::Supply(level), kRankDevice, kRankDrone);
+  grant.HandOnProductPoints();
+  grant.CloseCover();
+  ResetPacks();
+  ComboTabs::SetCountPurchaseComboItems(ComboTabs::CountPurchaseComboItems() + 1);
+}
 
 void ItemBuffetPack::SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& dronePacks) {
   allDronePacks = dronePacks;

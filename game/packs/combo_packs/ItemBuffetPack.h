@@ -11,10 +11,15 @@ class ItemBuffetPack : public BuffetPack {
  public:
   static constexpr int kSlots = BuffetSlots::kSupplySlots;
 
-  int rankDevice = 4, rankDrone = 4;
+  static constexpr int kRankDevice = 4, kRankDrone = 4;
+  int rankDevice = kRankDevice, rankDrone = kRankDrone;
 
   // Empties the four slots of the current level.
   static void ResetPacks();
+  // The supply buffet's product the store completed with no buffet open: the stored slots
+  // granted at once at the buffet's ranks, with the product's VIP points; the slots emptied and
+  // the phase's purchase counted, as after the announcements.
+  static void GrantClosed(int product);
   void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& dronePacks);
 
  protected:

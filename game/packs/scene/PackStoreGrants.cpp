@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/packs/combo_offers/ComboOffers.h"
+#include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gift_tab/Shop_GiftsView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
@@ -18,11 +20,12 @@ struct ProductRun {
   void (*grantClosed)(int product);
 };
 
-const std::array<ProductRun, 4> kProductRuns{{
+const std::array<ProductRun, 5> kProductRuns{{
     {Shop_Gifts::SpecProduct(0), Gift_PackView::kBeginnerProduct - 1, &Shop_GiftsView::GrantClosed},
     {Gift_PackView::kBeginnerProduct, Gift_PackView::kBeginnerProduct, &Gift_PackView::GrantClosed},
     {Shop_Gifts::WeeklyProduct(0), Shop_Gifts::DailyProduct(Shop_Gifts::kDailyPacks - 1), &Shop_GiftsView::GrantClosed},
     {Gift_PackView::kBeginnerSecondProduct, Gift_PackView::kBeginnerSecondProduct, &Gift_PackView::GrantClosed},
+    {ComboOffers::listIdPurchases3, ComboOffers::listIdPurchases3, &ItemBuffetPack::GrantClosed},
 }};
 
 }  // namespace

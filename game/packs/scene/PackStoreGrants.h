@@ -1,6 +1,7 @@
 #pragma once
-// The store grants of the gift shop's real-money packs: the special packs (11 to 13, and the
-// beginner pack's second offer 27), the weekly bundles (14 to 18) and the daily packs (19, 20).
+// The store grants of the packs' real-money products: the special packs (11 to 13, and the
+// beginner pack's second offer 27), the weekly bundles (14 to 18), the daily packs (19, 20) and
+// the combo board's supply buffet (48).
 // A purchase the store completes after its tap goes to the popup that bought it while that is
 // open, else it is granted here at once; either way its writes are stored before the store
 // confirms it. Installed before the store starts.

@@ -1,4 +1,4 @@
-// The store grants of the gift shop's real-money packs.
+// The store grants of the packs' real-money products.
 #include "game/packs/scene/PackStoreGrants.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(PackStoreGrants, EveryRealMoneyGiftPackProductHasAGrant) {
+TEST(PackStoreGrants, EachPackProductHasAGrantAndNoOtherDoes) {
   engine::testing::HeadlessEngine run;
   PackStoreGrants::Install();
   struct Case {
@@ -18,6 +18,7 @@ TEST(PackStoreGrants, EveryRealMoneyGiftPackProductHasAGrant) {
   const Case cases[] = {
       {"defeat-boss pack", 11}, {"unlock-zone pack", 12}, {"beginner pack", 13}, {"beginner second offer", 27},
       {"weekly bundle 0", 14},  {"weekly bundle 4", 18},  {"daily pack 1", 19},  {"daily pack 2", 20},
+      {"supply buffet", 48},
   };
   for (const Case& c : cases) EXPECT_TRUE(IAP_Manager::HasProductGrant(IAP_Manager::ConsumableProductId(c.product))) << c.pack;
   for (const int other : {10, 21, 26, 28})

@@ -3,7 +3,8 @@
 // filled in its choice popup (a reward kind, a device, two drones) with Next and Confirm, stored
 // at once; the buffet is bought through the store stand-in, its cover shows the coins and the
 // device, closing it announces the drones one after the other 0.2 s apart, and the board hides
-// the bought buffet. Screenshots go into screenshots/ under the working folder.
+// the bought buffet. A buffet the store leaves pending at the tap is granted once, at the next
+// start-up. Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "game/packs/combo_tabs/BuffetSlots.h"
 #include "game/packs/combo_tabs/ComboTabs.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
@@ -43,7 +45,8 @@ using namespace std::chrono;
 class ComboBoard : public ::testing::Test {
  protected:
   void Launch() {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    std::ofstream(data.path() / engine::StandInSettings::kFileName)
+        << R"({"store": {"latencySeconds": 0, "outcome": ")" << storeOutcome << R"("}})";
     std::ofstream(data.path() / "packs.input").close();
     engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "packs.input", 23));
     auto manual = std::make_unique<engine::ManualDeviceClock>(engine::WallTime(sys_days(2026y / 5 / 6) + 10h));
@@ -74,6 +77,7 @@ class ComboBoard : public ::testing::Test {
   }
   static int Slot(int s) { return BuffetSlots::Get(BuffetSlots::Kind::Supply, 0, s); }
 
+  const char* storeOutcome = "success";
   engine::TempDirectory data{"e2e-packs"};
   std::optional<engine::Engine> engine;
   engine::ManualDeviceClock* clock = nullptr;
@@ -150,6 +154,32 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1) << "stored, for both boards";
   EXPECT_FALSE(Find(kBoard, kBuffet).activeInHierarchy()) << "the bought buffet stays hidden until its tab restarts";
   Screenshot("after_buffet");
+}
+
+TEST_F(ComboBoard, ASupplyBuffetLeftPendingIsGrantedOnceAtTheNextStartUp) {
+  storeOutcome = "pending";
+  Launch();
+  Tap(Find("Menu", "Bar/Btn_Cards"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardCombo);
+  const int chosen[ItemBuffetPack::kSlots] = {Shop_Pack::Gcoins, Shop_Pack::Gems, 1015, 1016};
+  for (int s = 0; s < ItemBuffetPack::kSlots; ++s) BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, s, chosen[s]);  // as the choice popup stores them
+  const int coins = GameDatas::Coins(), gems = GameDatas::Gems();
+  const std::size_t devices = Device_Saved_Data::GetAllDevices().size();
+  Tap(Find(kBoard, std::string(kBuffet) + "Btn_Buy"));
+  Frames(60);
+  EXPECT_EQ(GameDatas::Coins(), coins) << "pending: nothing granted yet";
+  EXPECT_EQ(Slot(2), 1015);
+
+  storeOutcome = "success";
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the start the store completes it at" : "the start after");
+    Launch();
+    EXPECT_EQ(GameDatas::Coins(), coins + 1500000);
+    EXPECT_EQ(GameDatas::Gems(), gems + 8000);
+    EXPECT_EQ(Device_Saved_Data::GetAllDevices().size(), devices + 2) << "the two chosen devices";
+    for (int s = 0; s < ItemBuffetPack::kSlots; ++s) EXPECT_EQ(Slot(s), -1) << s;
+    EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1);
+  }
 }
 
 TEST_F(ComboBoard, TheMapsComboButtonOpensTheMiniBoardWhoseBackOnlyClosesIt) {
