@@ -25,11 +25,13 @@ struct AdviceButtons {
 // board; closing it calls `dismissed`, which is also called at once when the scene has no notice.
 void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed);
 
-// The checks before a run starts: without energy the energy notice; then, for a ship weaker
-// than advised, the advice (after `advising`, when given) until the player dismissed it once
-// (`adviceDismissed`, set by its closing); else `play`.
+// The checks before a run starts: without energy the energy notice; else AdviseOrPlay.
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
                 const std::function<void()>& play, const std::function<void()>& advising = {});
+// For a ship weaker than advised, the advice (after `advising`, when given) until the player
+// dismissed it once (`adviceDismissed`, set by its closing); else `play`.
+void AdviseOrPlay(engine::Component& board, BoardID from, const AdviceButtons& buttons, bool& adviceDismissed,
+                  const std::function<void()>& play, const std::function<void()>& advising = {});
 
 // A notice of the board's own with its header and info keys; closing it calls `exit`.
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit = {});

@@ -3,7 +3,6 @@
 #include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/maps/Board_Maps.h"
-#include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/debug/LogText.h"
@@ -118,11 +117,9 @@ void Board_SurvivalView::OnPressedButtonPlay() {
     PlayNotices::NoEnergy(*this);
     return;
   }
+  // The pre-fight notice comes before the advice here (BeforePlay advises first).
   const auto confirm = [this] {
-    if (!Board_Stage::IsNotStrongest() || noPopup)
-      ThrowGetStrongest();
-    else
-      PlayNotices::GetStrongest(*this, OwnBoard(), {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
+    PlayNotices::AdviseOrPlay(*this, OwnBoard(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
   };
   if (popupGetPower)
     popupGetPower->SetPopup(confirm, {}, true);
