@@ -144,19 +144,9 @@ engine::Routine Board_RanksView::IECheckSeasonRewards(CampaignRankStruct user) {
 void Board_RanksView::SetRewards(int rank, const std::string& seedName) {
   const int place = rank + 1;
   const int coins = Board_Ranks::GetAllCoinRewards(seedName)[static_cast<std::size_t>(Board_Ranks::GetClassOfPlace(place))];
-  if (textHeaderRewards) textHeaderRewards->SetText(LanguageManager::GetText("txt_endless_header_rewards"));
-  if (textCollectRewards)
-    textCollectRewards->SetText(
-        Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
-  if (textValueRewards) textValueRewards->SetText(NumberText::Grouped(coins));
   GameDatas::SetCoins(GameDatas::Coins() + coins);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
-  if (!popupSummaryRewards) {
-    Refresh();
-    return;
-  }
-  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
-  popupSummaryRewards->gameObject().SetActive(true);
+  ShowSeasonRewards(place, coins);
 }
 
 void Board_RanksView::OpenPopupNoPoints() {

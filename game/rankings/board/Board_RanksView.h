@@ -54,8 +54,6 @@ class Board_RanksView : public RankOpeningBoard {
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards;        // the reward table popup's rows
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allInsertRewards;  // class headers between the rows
   engine::Sprite placeOneIcon;
-  engine::Ref<Popup> popupSummaryRewards;
-  engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
   engine::Ref<Popup_JoinRank> popupJoinRankings;
   engine::Ref<Popup_Notices> popupNoPoints;
   engine::Ref<RankManager> rankManager;  // seats a player without a room this week (on `clock` too)

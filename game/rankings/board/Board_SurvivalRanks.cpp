@@ -7,7 +7,6 @@
 #include "engine/core/Show.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
@@ -199,19 +198,9 @@ engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason,
 
 void Board_SurvivalView::SetRewards(int rank, int indexRewards) {
   const int gems = SurvivalRanks::rewardGems[static_cast<std::size_t>(indexRewards)];
-  if (textHeaderRewards) textHeaderRewards->SetText(LanguageManager::GetText("txt_endless_header_rewards"));
-  if (textCollectRewards)
-    textCollectRewards->SetText(
-        Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(rank + 1)}));
-  if (textValueRewards) textValueRewards->SetText(NumberText::Grouped(gems));
   GameDatas::SetGems(GameDatas::Gems() + gems);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
-  if (!popupSummaryRewards) {
-    Refresh();
-    return;
-  }
-  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
-  popupSummaryRewards->gameObject().SetActive(true);
+  ShowSeasonRewards(rank + 1, gems);
 }
 
 // ---- the week timer ----

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/config/GameHyperlinks.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_CheatTime.h"
@@ -120,6 +122,20 @@ void RankOpeningBoard::OnPressedButtonRewards() {
   listArea.Enable(false);
   popupRewards->animEventCallback = [this] { listArea.Enable(true); };
   popupRewards->gameObject().SetActive(true);
+}
+
+void RankOpeningBoard::ShowSeasonRewards(int place, int amount) {
+  using language::LanguageManager;
+  engine::SetText(textHeaderRewards, LanguageManager::GetText("txt_endless_header_rewards"));
+  engine::SetText(textCollectRewards,
+                  Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
+  engine::SetText(textValueRewards, NumberText::Grouped(amount));
+  if (!popupSummaryRewards) {
+    Refresh();
+    return;
+  }
+  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
+  popupSummaryRewards->gameObject().SetActive(true);
 }
 
 void RankOpeningBoard::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {

@@ -3,7 +3,7 @@
 // button under 90 s left, one error notice once the 100 s are over or the network is lost),
 // the access checks and the notice each failure shows, the clock-cheat notice, the leaving
 // notices, the network clock and the refresh after a pause; and of their room's list: the
-// reward table popup and the profile popup a row opens, each holding the list still while it
+// reward table popup, the last season's prize and the profile popup a row opens, each holding the list still while it
 // shows. Each board says what its back button does, what a passed check leads to, and how it
 // refreshes.
 #include <functional>
@@ -41,6 +41,9 @@ class RankOpeningBoard : public Board {
   GridScroll listArea;
   engine::Ref<Popup> popupRewards;
   engine::Ref<Popup_Profile> popupProfile;
+  // The last season's prize: its popup and texts.
+  engine::Ref<Popup> popupSummaryRewards;
+  engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
 
   // ---- run time ----
   bool isPaused = false;
@@ -66,6 +69,9 @@ class RankOpeningBoard : public Board {
   void StartAccessChecks(std::string isOpenPath);
   // What the board shows once every check has passed.
   virtual void OnAccessPassed() = 0;
+  // The last season's prize for `place` (from 1), `amount` already granted; the board refreshes
+  // once its popup closes (at once without one).
+  void ShowSeasonRewards(int place, int amount);
   // Shows a notice whose confirm leaves the board, after showing the cover when `covered`.
   void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
   // The clock-cheat notice, made under the board at depth `z` on first use.
