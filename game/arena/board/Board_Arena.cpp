@@ -35,11 +35,6 @@ namespace {
 
 constexpr int kFreeEnergyBuff = 1;
 
-template <class T>
-void Hide(const engine::Ref<T>& part) {
-  if (part) part->gameObject().SetActive(false);
-}
-
 bool HasEnergy() { return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Arena::costEnergy; }
 
 }  // namespace
@@ -76,11 +71,11 @@ void Board_Arena::Refresh() {
   StopOpening();
   updateTimeCoroutine_ = {};
   loadingRanks = false;
-  Hide(popupProfile);
-  Hide(popupShop);
+  Show(popupProfile, false);
+  Show(popupShop, false);
   for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupNotEnoughNumber,
                              popupGetPower})
-    Hide(notice);
+    Show(notice, false);
   Show(coverSummary, false);
   listArea.Enable(true);
   if (textTime) textTime->SetText("");

@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kFreeEnergyBuff = 1;
 
-template <class T>
-void Hide(const engine::Ref<T>& part) {
-  if (part) part->gameObject().SetActive(false);
-}
-
 bool HasEnergy() { return Board_SurvivalView::IsFree() || GameDatas::Energy() >= SurvivalRanks::costEnergy; }
 
 }  // namespace
@@ -45,7 +40,7 @@ std::string Board_SurvivalView::PlayText() {
 void Board_SurvivalView::OnEnable() {
   FirebaseAuthManager::Instance()->InitializeFirebase();
   if (textRoom) textRoom->SetText("");
-  Hide(roomMark);
+  Show(roomMark, false);
   Show(noPointObject, false);
   Board_Survival::type() = endlessType;
   isReadyToPlay = false;
@@ -82,8 +77,8 @@ void Board_SurvivalView::Refresh() {
   setRanks_ = updateTime_ = {};
   if (interestWatch) interestWatch->StartWatching(false);
   for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupGetPower})
-    Hide(notice);
-  Hide(popupProfile);
+    Show(notice, false);
+  Show(popupProfile, false);
   listArea.Enable(true);
   Show(cover, false);
   Show(coverSummary, false);
