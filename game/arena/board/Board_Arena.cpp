@@ -10,7 +10,6 @@
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/records/ArenaPrize.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -32,8 +31,6 @@
 using language::LanguageManager;
 
 namespace {
-
-constexpr int kFreeEnergyBuff = 1;
 
 bool HasEnergy() { return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Arena::costEnergy; }
 
@@ -206,7 +203,7 @@ void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {
 }
 
 void Board_Arena::ThrowGetStrongest() {
-  const bool free = GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff);
+  const bool free = Board_Stage::NeedsNoEnergy();
   const int mode = Stage_Datas::ModeCurrent();
   const bool modeOpen = mode == 0 || Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode - 1) > 0;
   if ((!free && GameDatas::Energy() < costEnergy) || !modeOpen || isQuiting) return;

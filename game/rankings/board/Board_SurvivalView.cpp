@@ -2,7 +2,7 @@
 
 #include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/debug/LogText.h"
@@ -23,16 +23,12 @@ using language::LanguageManager;
 
 namespace {
 
-constexpr int kFreeEnergyBuff = 1;
-
-bool HasEnergy() { return Board_SurvivalView::IsFree() || GameDatas::Energy() >= SurvivalRanks::costEnergy; }
+bool HasEnergy() { return Board_Stage::NeedsNoEnergy() || GameDatas::Energy() >= SurvivalRanks::costEnergy; }
 
 }  // namespace
 
-bool Board_SurvivalView::IsFree() { return GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff); }
-
 std::string Board_SurvivalView::PlayText() {
-  if (IsFree()) return LanguageManager::GetText("txt_fight");
+  if (Board_Stage::NeedsNoEnergy()) return LanguageManager::GetText("txt_fight");
   return Morvix::Utility::FormatText("{0} <sprite=2> {1}",
                                      {LanguageManager::GetText("txt_fight"), std::to_string(SurvivalRanks::costEnergy)});
 }
@@ -130,7 +126,7 @@ void Board_SurvivalView::OnPressedButtonPlayThrowGetStrongest() {
 void Board_SurvivalView::ThrowGetStrongest() {
   if (!HasEnergy() || isQuiting) return;
   isQuiting = true;
-  if (!IsFree()) RunStart::PayEnergy(*this, SurvivalRanks::costEnergy);
+  if (!Board_Stage::NeedsNoEnergy()) RunStart::PayEnergy(*this, SurvivalRanks::costEnergy);
   if (endlessType == EndlessType::Normal) LogEvents::LogPlaySurvivalModeEvent();
   RunStart::LoadGameScene();
 }

@@ -60,8 +60,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   void OnPressedButtonUpgrade();
   void Refresh() override;
 
-  // Free for premium members and under the free-play buff.
-  static bool IsFree();
   // "txt_fight", with the energy price when not free.
   static std::string PlayText();
 
