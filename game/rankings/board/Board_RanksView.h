@@ -82,8 +82,6 @@ class Board_RanksView : public RankOpeningBoard {
   engine::Routine IEUpdateStateTimer(std::string userSeason);
   void RestartStateTimer(std::string userSeason);
   void RestartCheckRanks();
-  Rankings::ItemRank* Row(int index);
-  void ShowRow(int index, const Rankings::RankStruct& entry, bool isMine);
 
   engine::RoutineHandle checkRank_, updateStateTimer_;
 };

@@ -57,14 +57,6 @@ void Board_SurvivalView::HideRows() {
   for (int i = 0; i < parentRanks->childCount(); ++i) parentRanks->GetChild(i)->gameObject().SetActive(false);
 }
 
-void Board_SurvivalView::ShowRow(int index, const Rankings::RankStruct& entry, bool isMine) {
-  Rankings::ItemRank* row = RankListLayout::Row(parentRanks.get(), index);
-  if (!row) return;
-  row->Setup(entry, index, isMine, endlessType == EndlessType::Obstacle);
-  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
-  row->gameObject().SetActive(true);
-}
-
 void Board_SurvivalView::StartTimer(std::string userSeason) {
   SetLoading(false);
   if (updateTime_) StopRoutine(updateTime_);
@@ -131,7 +123,7 @@ engine::Routine Board_SurvivalView::SetRanks() {
   }
   const std::vector<Rankings::RankStruct> list = RoomList::Entries(listRead->value->Value());
   for (std::size_t i = 0; i < list.size(); ++i)
-    ShowRow(static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine);
+    ShowRow(parentRanks.get(), static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine, endlessType == EndlessType::Obstacle);
   int indexMine = IndexOf(list, idMine);
   if (indexMine < 0) {
     indexMine = static_cast<int>(list.size());
@@ -144,7 +136,7 @@ engine::Routine Board_SurvivalView::SetRanks() {
     co_await ownDone;
     if (own->value && own->value->Exists())
       if (auto parsed = JsonParse::FromJson<Rankings::RankStruct>(own->value->RawJson())) mine = *parsed.value;
-    ShowRow(indexMine, mine, true);
+    ShowRow(parentRanks.get(), indexMine, mine, true, endlessType == EndlessType::Obstacle);
   }
   RankListLayout::Align({parentRanks.get(), allInsertRewards, listArea, boxContent.get(), parentView.get(), sizeTab},
                         SurvivalRanks::allClassRewards, -0.81f, indexMine);

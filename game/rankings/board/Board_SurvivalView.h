@@ -78,7 +78,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   void SetRewards(int rank, int indexRewards);
   engine::Routine IEUpdateTimer(std::string userSeason);
   void StartTimer(std::string userSeason);
-  void ShowRow(int index, const Rankings::RankStruct& entry, bool isMine);
   void HideRows();
   void SetRoomLine(const std::string& room, int count);
 

@@ -17,6 +17,7 @@
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/rankings/board/ItemRank.h"
+#include "game/rankings/board/RankListLayout.h"
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/ui/templates/PooledMarks.h"
 
@@ -122,6 +123,14 @@ void RankOpeningBoard::OnPressedButtonRewards() {
   listArea.Enable(false);
   popupRewards->animEventCallback = [this] { listArea.Enable(true); };
   popupRewards->gameObject().SetActive(true);
+}
+
+void RankOpeningBoard::ShowRow(engine::Transform* rows, int index, const Rankings::RankStruct& entry, bool isMine, bool obstacle) {
+  Rankings::ItemRank* row = RankListLayout::Row(rows, index);
+  if (!row) return;
+  row->Setup(entry, index, isMine, obstacle);
+  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
+  row->gameObject().SetActive(true);
 }
 
 void RankOpeningBoard::ShowSeasonRewards(int place, int amount) {
