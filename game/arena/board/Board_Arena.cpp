@@ -10,7 +10,6 @@
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/records/ArenaPrize.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -32,13 +31,6 @@
 using language::LanguageManager;
 
 namespace {
-
-constexpr int kFreeEnergyBuff = 1;
-
-template <class T>
-void Hide(const engine::Ref<T>& part) {
-  if (part) part->gameObject().SetActive(false);
-}
 
 bool HasEnergy() { return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Arena::costEnergy; }
 
@@ -76,11 +68,11 @@ void Board_Arena::Refresh() {
   StopOpening();
   updateTimeCoroutine_ = {};
   loadingRanks = false;
-  Hide(popupProfile);
-  Hide(popupShop);
+  Show(popupProfile, false);
+  Show(popupShop, false);
   for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupNotEnoughNumber,
                              popupGetPower})
-    Hide(notice);
+    Show(notice, false);
   Show(coverSummary, false);
   listArea.Enable(true);
   if (textTime) textTime->SetText("");
@@ -211,7 +203,7 @@ void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {
 }
 
 void Board_Arena::ThrowGetStrongest() {
-  const bool free = GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff);
+  const bool free = Board_Stage::NeedsNoEnergy();
   const int mode = Stage_Datas::ModeCurrent();
   const bool modeOpen = mode == 0 || Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode - 1) > 0;
   if ((!free && GameDatas::Energy() < costEnergy) || !modeOpen || isQuiting) return;

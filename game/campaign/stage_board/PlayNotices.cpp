@@ -41,10 +41,14 @@ void NoEnergy(engine::Component& board) {
 
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
                 const std::function<void()>& play, const AdviceHooks& hooks) {
-  if (!hasEnergy) {
+  if (hasEnergy)
+    AdviseOrPlay(board, from, buttons, adviceDismissed, play, hooks);
+  else
     NoEnergy(board);
-    return;
-  }
+}
+
+void AdviseOrPlay(engine::Component& board, BoardID from, const AdviceButtons& buttons, bool& adviceDismissed,
+                  const std::function<void()>& play, const AdviceHooks& hooks) {
   if (!Board_Stage::IsNotStrongest() || adviceDismissed) {
     play();
     return;

@@ -33,11 +33,13 @@ struct AdviceHooks {
 void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed,
                   std::function<void()> toLab = {});
 
-// The checks before a run starts: without energy the energy notice; then, for a ship weaker
-// than advised, the advice until the player dismissed it once (`adviceDismissed`, set by its
-// closing, before `hooks.closed`); else `play`.
+// The checks before a run starts: without energy the energy notice; else AdviseOrPlay.
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
                 const std::function<void()>& play, const AdviceHooks& hooks = {});
+// For a ship weaker than advised, the advice until the player dismissed it once
+// (`adviceDismissed`, set by its closing, before `hooks.closed`); else `play`.
+void AdviseOrPlay(engine::Component& board, BoardID from, const AdviceButtons& buttons, bool& adviceDismissed,
+                  const std::function<void()>& play, const AdviceHooks& hooks = {});
 
 // A notice of the board's own with its header and info keys; closing it calls `exit`.
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit = {});

@@ -144,19 +144,9 @@ engine::Routine Board_RanksView::IECheckSeasonRewards(CampaignRankStruct user) {
 void Board_RanksView::SetRewards(int rank, const std::string& seedName) {
   const int place = rank + 1;
   const int coins = Board_Ranks::GetAllCoinRewards(seedName)[static_cast<std::size_t>(Board_Ranks::GetClassOfPlace(place))];
-  if (textHeaderRewards) textHeaderRewards->SetText(LanguageManager::GetText("txt_endless_header_rewards"));
-  if (textCollectRewards)
-    textCollectRewards->SetText(
-        Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
-  if (textValueRewards) textValueRewards->SetText(NumberText::Grouped(coins));
   GameDatas::SetCoins(GameDatas::Coins() + coins);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
-  if (!popupSummaryRewards) {
-    Refresh();
-    return;
-  }
-  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
-  popupSummaryRewards->gameObject().SetActive(true);
+  ShowSeasonRewards(place, coins);
 }
 
 void Board_RanksView::OpenPopupNoPoints() {
@@ -166,16 +156,6 @@ void Board_RanksView::OpenPopupNoPoints() {
 }
 
 // ---- the room's list ----
-
-Rankings::ItemRank* Board_RanksView::Row(int index) { return RankListLayout::Row(parentRanks.get(), index); }
-
-void Board_RanksView::ShowRow(int index, const Rankings::RankStruct& entry, bool isMine) {
-  Rankings::ItemRank* row = Row(index);
-  if (!row) return;
-  row->Setup(entry, index, isMine, false);
-  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
-  row->gameObject().SetActive(true);
-}
 
 engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime utcTime, CampaignRankStruct userData) {
   if (parentRanks) parentRanks->gameObject().SetActive(true);
@@ -199,7 +179,7 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
     co_return;
   }
   for (std::size_t i = 0; i < list.size(); ++i)
-    ShowRow(static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine);
+    ShowRow(parentRanks.get(), static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine, false);
   int indexMine = IndexOf(list, idMine);
   if (indexMine < 0) {
     // Not in the list yet: a row of the player's own below the others.
@@ -212,7 +192,7 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
     co_await ownDone;
     if (own->value && own->value->Exists())
       if (auto parsed = JsonParse::FromJson<Rankings::RankStruct>(own->value->RawJson())) mine = *parsed.value;
-    ShowRow(indexMine, mine, true);
+    ShowRow(parentRanks.get(), indexMine, mine, true, false);
   }
   Align(indexMine);
   if (textTimer) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-template <class T>
-void Hide(const engine::Ref<T>& part) {
-  if (part) part->gameObject().SetActive(false);
-}
-
 }  // namespace
 
 void Board_RanksView::OnEnable() {
@@ -32,17 +27,17 @@ void Board_RanksView::OnPressedButtonBack() {
 // ---- the opening ----
 
 void Board_RanksView::HideAll() {
-  for (const auto& row : allInsertRewards) Hide(row);
+  for (const auto& row : allInsertRewards) Show(row, false);
   if (parentRanks)
     for (int i = 0; i < parentRanks->childCount(); ++i) parentRanks->GetChild(i)->gameObject().SetActive(false);
   if (textTimer) textTimer->SetText("");
   for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan,
                              popupNoPoints})
-    Hide(notice);
-  Hide(popupJoinRankings);
-  Hide(popupProfile);
-  Hide(popupRewards);
-  Hide(popupSummaryRewards);
+    Show(notice, false);
+  Show(popupJoinRankings, false);
+  Show(popupProfile, false);
+  Show(popupRewards, false);
+  Show(popupSummaryRewards, false);
   listArea.Enable(true);
   Show(cover, false);
 }
@@ -82,7 +77,7 @@ void Board_RanksView::Join() {
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
   Board_Ranks::SetRequestAccess(1);
   StartAccessChecks(Board_Ranks::IsOpenPath());
-  Hide(popupJoinRankings);
+  Show(popupJoinRankings, false);
 }
 
 void Board_RanksView::OnAccessPassed() { RestartCheckRanks(); }

@@ -54,8 +54,6 @@ class Board_RanksView : public RankOpeningBoard {
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards;        // the reward table popup's rows
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allInsertRewards;  // class headers between the rows
   engine::Sprite placeOneIcon;
-  engine::Ref<Popup> popupSummaryRewards;
-  engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
   engine::Ref<Popup_JoinRank> popupJoinRankings;
   engine::Ref<Popup_Notices> popupNoPoints;
   engine::Ref<RankManager> rankManager;  // seats a player without a room this week (on `clock` too)
@@ -84,8 +82,6 @@ class Board_RanksView : public RankOpeningBoard {
   engine::Routine IEUpdateStateTimer(std::string userSeason);
   void RestartStateTimer(std::string userSeason);
   void RestartCheckRanks();
-  Rankings::ItemRank* Row(int index);
-  void ShowRow(int index, const Rankings::RankStruct& entry, bool isMine);
 
   engine::RoutineHandle checkRank_, updateStateTimer_;
 };

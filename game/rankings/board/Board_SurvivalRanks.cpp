@@ -7,7 +7,6 @@
 #include "engine/core/Show.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
@@ -56,14 +55,6 @@ void Board_SurvivalView::HideRows() {
     if (header) header->gameObject().SetActive(false);
   if (!parentRanks) return;
   for (int i = 0; i < parentRanks->childCount(); ++i) parentRanks->GetChild(i)->gameObject().SetActive(false);
-}
-
-void Board_SurvivalView::ShowRow(int index, const Rankings::RankStruct& entry, bool isMine) {
-  Rankings::ItemRank* row = RankListLayout::Row(parentRanks.get(), index);
-  if (!row) return;
-  row->Setup(entry, index, isMine, endlessType == EndlessType::Obstacle);
-  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
-  row->gameObject().SetActive(true);
 }
 
 void Board_SurvivalView::StartTimer(std::string userSeason) {
@@ -132,7 +123,7 @@ engine::Routine Board_SurvivalView::SetRanks() {
   }
   const std::vector<Rankings::RankStruct> list = RoomList::Entries(listRead->value->Value());
   for (std::size_t i = 0; i < list.size(); ++i)
-    ShowRow(static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine);
+    ShowRow(parentRanks.get(), static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine, endlessType == EndlessType::Obstacle);
   int indexMine = IndexOf(list, idMine);
   if (indexMine < 0) {
     indexMine = static_cast<int>(list.size());
@@ -145,7 +136,7 @@ engine::Routine Board_SurvivalView::SetRanks() {
     co_await ownDone;
     if (own->value && own->value->Exists())
       if (auto parsed = JsonParse::FromJson<Rankings::RankStruct>(own->value->RawJson())) mine = *parsed.value;
-    ShowRow(indexMine, mine, true);
+    ShowRow(parentRanks.get(), indexMine, mine, true, endlessType == EndlessType::Obstacle);
   }
   RankListLayout::Align({parentRanks.get(), allInsertRewards, listArea, boxContent.get(), parentView.get(), sizeTab},
                         SurvivalRanks::allClassRewards, -0.81f, indexMine);
@@ -199,19 +190,9 @@ engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason,
 
 void Board_SurvivalView::SetRewards(int rank, int indexRewards) {
   const int gems = SurvivalRanks::rewardGems[static_cast<std::size_t>(indexRewards)];
-  if (textHeaderRewards) textHeaderRewards->SetText(LanguageManager::GetText("txt_endless_header_rewards"));
-  if (textCollectRewards)
-    textCollectRewards->SetText(
-        Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(rank + 1)}));
-  if (textValueRewards) textValueRewards->SetText(NumberText::Grouped(gems));
   GameDatas::SetGems(GameDatas::Gems() + gems);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
-  if (!popupSummaryRewards) {
-    Refresh();
-    return;
-  }
-  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
-  popupSummaryRewards->gameObject().SetActive(true);
+  ShowSeasonRewards(rank + 1, gems);
 }
 
 // ---- the week timer ----

@@ -2,7 +2,6 @@
 
 #include "engine/core/Show.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -24,21 +23,12 @@ using language::LanguageManager;
 
 namespace {
 
-constexpr int kFreeEnergyBuff = 1;
-
-template <class T>
-void Hide(const engine::Ref<T>& part) {
-  if (part) part->gameObject().SetActive(false);
-}
-
-bool HasEnergy() { return Board_SurvivalView::IsFree() || GameDatas::Energy() >= SurvivalRanks::costEnergy; }
+bool HasEnergy() { return Board_Stage::NeedsNoEnergy() || GameDatas::Energy() >= SurvivalRanks::costEnergy; }
 
 }  // namespace
 
-bool Board_SurvivalView::IsFree() { return GameDatas::IsProVersion() || Board_Maps::IsActived(kFreeEnergyBuff); }
-
 std::string Board_SurvivalView::PlayText() {
-  if (IsFree()) return LanguageManager::GetText("txt_fight");
+  if (Board_Stage::NeedsNoEnergy()) return LanguageManager::GetText("txt_fight");
   return Morvix::Utility::FormatText("{0} <sprite=2> {1}",
                                      {LanguageManager::GetText("txt_fight"), std::to_string(SurvivalRanks::costEnergy)});
 }
@@ -46,7 +36,7 @@ std::string Board_SurvivalView::PlayText() {
 void Board_SurvivalView::OnEnable() {
   FirebaseAuthManager::Instance()->InitializeFirebase();
   if (textRoom) textRoom->SetText("");
-  Hide(roomMark);
+  Show(roomMark, false);
   Show(noPointObject, false);
   Board_Survival::type() = endlessType;
   isReadyToPlay = false;
@@ -83,8 +73,8 @@ void Board_SurvivalView::Refresh() {
   setRanks_ = updateTime_ = {};
   if (interestWatch) interestWatch->StartWatching(false);
   for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupGetPower})
-    Hide(notice);
-  Hide(popupProfile);
+    Show(notice, false);
+  Show(popupProfile, false);
   listArea.Enable(true);
   Show(cover, false);
   Show(coverSummary, false);
@@ -118,11 +108,9 @@ void Board_SurvivalView::OnPressedButtonPlay() {
     PlayNotices::NoEnergy(*this);
     return;
   }
+  // The pre-fight notice comes before the advice here (BeforePlay advises first).
   const auto confirm = [this] {
-    if (!Board_Stage::IsNotStrongest() || noPopup)
-      ThrowGetStrongest();
-    else
-      PlayNotices::GetStrongest(*this, OwnBoard(), {btnUpPower, btnThrowPower}, [this] { noPopup = true; });
+    PlayNotices::AdviseOrPlay(*this, OwnBoard(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
   };
   if (popupGetPower)
     popupGetPower->SetPopup(confirm, {}, true);
@@ -138,7 +126,7 @@ void Board_SurvivalView::OnPressedButtonPlayThrowGetStrongest() {
 void Board_SurvivalView::ThrowGetStrongest() {
   if (!HasEnergy() || isQuiting) return;
   isQuiting = true;
-  if (!IsFree()) RunStart::PayEnergy(*this, SurvivalRanks::costEnergy);
+  if (!Board_Stage::NeedsNoEnergy()) RunStart::PayEnergy(*this, SurvivalRanks::costEnergy);
   if (endlessType == EndlessType::Normal) LogEvents::LogPlaySurvivalModeEvent();
   RunStart::LoadGameScene();
 }

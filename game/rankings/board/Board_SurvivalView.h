@@ -45,8 +45,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   engine::Ref<engine::Transform> parentView;
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards, allInsertRewards;
   engine::Sprite placeOneIcon;
-  engine::Ref<Popup> popupSummaryRewards;
-  engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
   engine::Ref<engine::GameObject> btnUpPower, btnThrowPower;
   engine::Ref<Popup_Notices> popupGetPower;
   engine::Ref<InterestBuffWatch> interestWatch;
@@ -62,8 +60,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   void OnPressedButtonUpgrade();
   void Refresh() override;
 
-  // Free for premium members and under the free-play buff.
-  static bool IsFree();
   // "txt_fight", with the energy price when not free.
   static std::string PlayText();
 
@@ -82,7 +78,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   void SetRewards(int rank, int indexRewards);
   engine::Routine IEUpdateTimer(std::string userSeason);
   void StartTimer(std::string userSeason);
-  void ShowRow(int index, const Rankings::RankStruct& entry, bool isMine);
   void HideRows();
   void SetRoomLine(const std::string& room, int count);
 

@@ -7,7 +7,11 @@
 
 #include "engine/core/Resources.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/campaign/stage_board/Board_Stage.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeTemplates.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/boards/OnlineTemplates.h"
@@ -16,6 +20,7 @@
 #include "game/rankings/board/RankTemplates.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/rankings/rules/UtcMoment_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -131,6 +136,37 @@ TEST(BoardSurvivalTest, PlayCostsFifteenEnergyUnlessPremiumAndTooLittleChangesNo
   EXPECT_EQ(GameDatas::Energy(), 14);
   EXPECT_FALSE(run.board->isQuiting);
   EXPECT_FALSE(run.board->popupGetPower->gameObject().activeSelf());
+}
+
+TEST(BoardSurvivalTest, ThePreFightNoticeComesBeforeTheStrongerShipAdviceWhichShowsUntilDismissedOnce) {
+  SurvivalRun run;
+  run.Open();
+  // A boss stage the player is too weak for, with coins to upgrade.
+  Stage_Datas::StageCurrent() = 4;
+  Stage_Datas::SetStageTarget(4);
+  GameDatas::SetCoins(1000000);
+  GameDatas::SetEnergy(40);
+  ASSERT_TRUE(Board_Stage::IsNotStrongest());
+
+  run.board->OnPressedButtonPlay();
+  ASSERT_TRUE(run.board->popupGetPower->gameObject().activeSelf()) << "the pre-fight notice first";
+  EXPECT_EQ(PlayerPreferences::GetInt("CountOpen", 0), 0) << "no advice yet";
+  run.board->popupGetPower->OnPressedButtonConfirm();
+  run.engine.Frames(30);
+  EXPECT_EQ(PlayerPreferences::GetInt("CountOpen", 0), 1) << "then the advice";
+  Popup_Notices* advice = Popup_Notices::Shared();
+  ASSERT_TRUE(advice->gameObject().activeSelf());
+  EXPECT_EQ(advice->textHeader->text(), language::LanguageManager::GetText("txt_getstrongest"));
+  EXPECT_FALSE(run.board->isQuiting);
+  advice->OnPressedButtonExit();
+  run.engine.Frames(30);
+
+  run.board->OnPressedButtonPlay();
+  run.board->popupGetPower->OnPressedButtonConfirm();
+  run.engine.Frames(30);
+  EXPECT_EQ(PlayerPreferences::GetInt("CountOpen", 0), 1) << "dismissed once, not shown again";
+  EXPECT_TRUE(run.board->isQuiting);
+  EXPECT_EQ(GameDatas::Energy(), 25);
 }
 
 }  // namespace

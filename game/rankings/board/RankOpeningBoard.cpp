@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/config/GameHyperlinks.h"
+#include "game/foundation/debug/LogText.h"
+#include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_CheatTime.h"
@@ -15,6 +17,7 @@
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/rankings/board/ItemRank.h"
+#include "game/rankings/board/RankListLayout.h"
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/ui/templates/PooledMarks.h"
 
@@ -120,6 +123,28 @@ void RankOpeningBoard::OnPressedButtonRewards() {
   listArea.Enable(false);
   popupRewards->animEventCallback = [this] { listArea.Enable(true); };
   popupRewards->gameObject().SetActive(true);
+}
+
+void RankOpeningBoard::ShowRow(engine::Transform* rows, int index, const Rankings::RankStruct& entry, bool isMine, bool obstacle) {
+  Rankings::ItemRank* row = RankListLayout::Row(rows, index);
+  if (!row) return;
+  row->Setup(entry, index, isMine, obstacle);
+  row->onClick = [this](Rankings::ItemRank& tapped) { OnPressedButtonShowProfile(tapped); };
+  row->gameObject().SetActive(true);
+}
+
+void RankOpeningBoard::ShowSeasonRewards(int place, int amount) {
+  using language::LanguageManager;
+  engine::SetText(textHeaderRewards, LanguageManager::GetText("txt_endless_header_rewards"));
+  engine::SetText(textCollectRewards,
+                  Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
+  engine::SetText(textValueRewards, NumberText::Grouped(amount));
+  if (!popupSummaryRewards) {
+    Refresh();
+    return;
+  }
+  popupSummaryRewards->animEventCallback = [this] { Refresh(); };
+  popupSummaryRewards->gameObject().SetActive(true);
 }
 
 void RankOpeningBoard::OnPressedButtonShowProfile(Rankings::ItemRank& rankItem) {

@@ -2,10 +2,10 @@
 // What the ranking boards share of their opening: the loading cover with its guard (the back
 // button under 90 s left, one error notice once the 100 s are over or the network is lost),
 // the access checks and the notice each failure shows, the clock-cheat notice, the leaving
-// notices, the network clock and the refresh after a pause; and of their room's list: the
-// reward table popup and the profile popup a row opens, each holding the list still while it
-// shows. Each board says what its back button does, what a passed check leads to, and how it
-// refreshes.
+// notices, the network clock and the refresh after a pause; and of their room's list: its rows,
+// the reward table popup, the last season's prize and the profile popup a row opens, each
+// holding the list still while it shows. Each board says what its back button does, what a
+// passed check leads to, and how it refreshes.
 #include <functional>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/access/RankAccess.h"
+#include "game/rankings/rules/RankStruct.h"
 #include "game/rankings/rules/RoomSeat.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/Popup.h"
@@ -41,6 +42,9 @@ class RankOpeningBoard : public Board {
   GridScroll listArea;
   engine::Ref<Popup> popupRewards;
   engine::Ref<Popup_Profile> popupProfile;
+  // The last season's prize: its popup and texts.
+  engine::Ref<Popup> popupSummaryRewards;
+  engine::Ref<engine::TextLabel> textHeaderRewards, textCollectRewards, textValueRewards;
 
   // ---- run time ----
   bool isPaused = false;
@@ -66,6 +70,12 @@ class RankOpeningBoard : public Board {
   void StartAccessChecks(std::string isOpenPath);
   // What the board shows once every check has passed.
   virtual void OnAccessPassed() = 0;
+  // Fills row `index` of `rows` with `entry` (in the obstacle ranking's look when `obstacle`)
+  // and shows it; a tap on it opens its player's profile.
+  void ShowRow(engine::Transform* rows, int index, const Rankings::RankStruct& entry, bool isMine, bool obstacle);
+  // The last season's prize for `place` (from 1), `amount` already granted; the board refreshes
+  // once its popup closes (at once without one).
+  void ShowSeasonRewards(int place, int amount);
   // Shows a notice whose confirm leaves the board, after showing the cover when `covered`.
   void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
   // The clock-cheat notice, made under the board at depth `z` on first use.
