@@ -59,7 +59,8 @@ void PVP_Endgame::OnEnable() {
 
 engine::Routine PVP_Endgame::IESortRanks() {
   rankFlown_ = PVP_Manager::PvpRank();
-  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife()},
+  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife(),
+                                   GP_PVP_Manager::recordDatas()},
                                   GP_PVP_Manager::listOpponents(), GP_PVP_Manager::listProfileOpponents(),
                                   GP_PVP_Manager::index());
   MatchRanking::Order(ranking);
