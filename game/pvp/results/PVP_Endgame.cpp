@@ -184,6 +184,7 @@ engine::Routine PVP_Endgame::SettleOnlineRoom() {
     const bool decided = !settled->waiting && (!settled->storing || **stored);
     if (decided || waited >= matchOverAfter + kGiveUpSeconds) {
       // Without an answer nobody is paid and no rows are shown.
+      if (!decided) Debug::LogWarning("PVP_Endgame: the duel's room gave no answer; nothing is settled");
       ranking = decided ? settled->ranking : std::vector<PVP::PlayerScore>{};
       if (decided) roomWinner_ = settled->winner;
       break;
