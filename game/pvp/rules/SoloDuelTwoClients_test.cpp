@@ -64,18 +64,12 @@ Json Finished(const std::string& id, int scores, int life) {
 }
 
 TYPED_TEST(SoloDuel, OneOfTwoJoinersTakesTheSeatOneWinnerIsStoredAndOnlyTheWinnerIsPaid) {
-  PVP::Room made;
-  made.roomId = "01234567";
-  made.master = "alice";
-  made.coins = 2000;
-  made.gems = 10;
-  made.max = 2;
-  const auto open = this->Transact("alice", [made](Json& node) {
-    if (!node.is_null()) return TransactionOutcome::Abort;
-    node = Json::parse(engine::ToJson(made));
-    return SoloRoom::Join(node, "alice", "alice");
-  });
-  ASSERT_TRUE(this->Await(open).Result().committed);
+  // alice opens the room, then reopens it with other stakes while still alone in it.
+  const auto open = [](SoloBets::Stakes stakes) {
+    return [stakes](Json& node) { return SoloRoom::Open(node, "01234567", "alice", "alice", stakes); };
+  };
+  ASSERT_TRUE(this->Await(this->Transact("alice", open({500, 0, 0}))).Result().committed);
+  ASSERT_TRUE(this->Await(this->Transact("alice", open({2000, 10, 0}))).Result().committed);
 
   // bob and carol join at the same moment: one seat.
   const auto bob = this->Transact("bob", [](Json& node) { return SoloRoom::Join(node, "bob", "bob"); });
@@ -92,7 +86,9 @@ TYPED_TEST(SoloDuel, OneOfTwoJoinersTakesTheSeatOneWinnerIsStoredAndOnlyTheWinne
   EXPECT_FALSE(this->Writes(outsider, "/players/" + outsider, outsiderEntry));
   EXPECT_FALSE(this->Writes(outsider, "/playerScores/" + outsider, Finished(outsider, 9999, 3).dump()));
   EXPECT_FALSE(this->Writes(rival, "/playerScores/alice", Finished("alice", 0, 0).dump()));
-  EXPECT_FALSE(this->Writes("alice", "/coins", "50"));
+  EXPECT_FALSE(this->Writes("alice", "/coins", "50"));  // a rival is in: the stakes hold
+  this->Settle(this->Transact("alice", open({50000, 500, 1000})));
+  EXPECT_EQ(this->Stored()["coins"], 2000);
   EXPECT_FALSE(this->Writes(rival, "/start", "true"));
 
   // A stake above the balance is never taken; one the balance covers is.
