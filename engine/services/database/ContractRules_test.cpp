@@ -490,10 +490,14 @@ TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWrite
       {"bob", started + "/playerChats/bob/message", R"("gg")", true},
       {"bob", started + "/playerChats/alice/message", R"("gg")", false},
       {"bob", started + "/playerChats/bob", "null", true},
-      // The master starts the duel; the stakes are set once, when the room is made.
+      // The master starts the duel; the stakes are set while it opens the room, alone in it.
       {"alice", full + "/start", "true", true},
       {"bob", full + "/start", "true", false},
-      {"alice", open + "/coins", "50000", false},
+      {"alice", open + "/coins", "50000", true},
+      {"alice", open + "/coins", "60000", false},
+      {"alice", full + "/coins", "50000", false},
+      {"alice", started + "/gems", "500", false},
+      {"bob", open + "/coins", "500", false},
       {"alice", open + "/max", "3", false},
       {"alice", open, "null", false},
       {"carol", solos + "/77777777", MatchRoom("77777777", "carol", {"carol"}).dump(), true},

@@ -395,14 +395,14 @@ bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange&
   const bool isMaster = readAfter(room.Child("master")) == me;
   if (field == "start") return rule.startBy == "member" || isMaster;
   if (field == "winner") return change.before.is_null() && isMember(change.after);
-  if (field == "master" && rule.masterWhenAlone && change.after == me) {
-    std::size_t members = 0;
-    ForEachChild(readAfter(room.Child("players")), [&members](const std::string&, const Json&) { ++members; });
-    if (members == 1) return true;
-  }
-  static const char* const kMadeOnce[] = {"roomId", "master", "max", "coins", "gems", "medals"};
-  const bool madeOnce = std::any_of(std::begin(kMadeOnce), std::end(kMadeOnce), [&](const char* name) { return field == name; });
-  return madeOnce && change.before.is_null() && isMaster;
+  std::size_t members = 0;
+  ForEachChild(readAfter(room.Child("players")), [&members](const std::string&, const Json&) { ++members; });
+  if (field == "master" && rule.masterWhenAlone && change.after == me && members == 1) return true;
+  // Set up by the master while it opens the room: made new, or still alone in it before the start.
+  static const char* const kSetUp[] = {"roomId", "master", "max", "coins", "gems", "medals"};
+  const bool setUp = std::any_of(std::begin(kSetUp), std::end(kSetUp), [&](const char* name) { return field == name; });
+  const bool opening = change.before.is_null() || (members == 1 && readAfter(room.Child("start")) != true);
+  return setUp && isMaster && opening;
 }
 
 bool DatabaseRules::RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match&,

@@ -42,8 +42,9 @@
 // "players", "playerScores" and "playerChats", keyed by account id, each governed by a
 // "roomMember" rule ("…/$room/players/$uid", with "owner"). Nothing of a room is removed
 // but its members' own entries:
-//   matchRoom:  "roomId", "master", "max" and the stakes "coins", "gems", "medals" are only
-//               created, by the member the room names its master (a new room); "start" is
+//   matchRoom:  "roomId", "master", "max" and the stakes "coins", "gems", "medals" are set by
+//               the member the room names its master while it opens the room (a new room, or
+//               one it is still alone in before the start); "start" is
 //               written by the master ("startBy": "master") or by any member ("member");
 //               "winner" is created once, by a member, naming a member. With "masterWhenAlone"
 //               the one member left in a room takes it over as its master.

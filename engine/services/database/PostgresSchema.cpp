@@ -422,7 +422,7 @@ DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
   node text := '/' || array_to_string(names[1:depth], '/');
-  room text; top jsonb; is_master boolean;
+  room text; top jsonb; is_master boolean; alone boolean;
 BEGIN
   IF p_rule->>'write' = 'roomMember' THEN
     IF p_new IS NULL THEN RETURN true; END IF;  -- the owner's own entry goes
@@ -439,11 +439,14 @@ BEGIN
   is_master := coalesce(realtime_value_at(node || '/master') = to_jsonb(p_uid), false);
   IF p_below[1] = 'start' THEN RETURN coalesce(p_rule->>'startBy', '') = 'member' OR is_master; END IF;
   IF p_below[1] = 'winner' THEN RETURN p_old IS NULL AND realtime_is_member(node, p_new); END IF;
+  alone := realtime_children_count(node || '/players') = 1;
   IF p_below[1] = 'master' AND coalesce((p_rule->>'masterWhenAlone')::boolean, false) AND p_new = to_jsonb(p_uid)
-     AND realtime_children_count(node || '/players') = 1 THEN
+     AND alone THEN
     RETURN true;
   END IF;
-  RETURN p_below[1] = ANY (ARRAY['roomId', 'master', 'max', 'coins', 'gems', 'medals']) AND p_old IS NULL AND is_master;
+  -- Set up by the master while it opens the room: made new, or still alone in it before the start.
+  RETURN p_below[1] = ANY (ARRAY['roomId', 'master', 'max', 'coins', 'gems', 'medals']) AND is_master
+         AND (p_old IS NULL OR (alone AND realtime_value_at(node || '/start') IS DISTINCT FROM 'true'::jsonb));
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean

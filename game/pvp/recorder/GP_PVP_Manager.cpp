@@ -199,8 +199,8 @@ engine::Routine GP_PVP_Manager::IEShowScore() {
     }
   } else {
     std::vector<PVP::PlayerScore> entries = MatchRanking::Entries(
-        {MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife()}, listOpponents(),
-        listProfileOpponents(), index());
+        {MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife(), recordDatas()},
+        listOpponents(), listProfileOpponents(), index());
     MatchRanking::Order(entries);
     shown = std::min(entries.size(), listPlayerScores.size());
     for (std::size_t r = 0; r < listPlayerScores.size(); ++r) {

@@ -9,9 +9,13 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Snapshot.h"
+#include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/online/access/OnlineTestWorld_test.h"
+#include "game/pvp/match/PvpPaths.h"
+#include "game/pvp/rules/SoloRoom.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 
@@ -89,7 +93,8 @@ class RecorderTest : public ::testing::Test {
                                           [](const auto& row) { return row->gameObject().activeSelf(); }));
   }
 
-  engine::testing::HeadlessEngine headless;
+  OnlineTestWorld online;
+  engine::testing::HeadlessEngine& headless = online.engine;
   double startedAt = 0;
   double scoreClock = 0;
   std::optional<double> endedAt;
@@ -131,6 +136,40 @@ TEST_F(RecorderTest, ADeathClosesTheRecordAndStopsTheMatch) {
   EXPECT_FALSE(endedAt);
   EXPECT_EQ(Split(GP_PVP_Manager::recordDatas()).size(), 6u);
   EXPECT_EQ(GP_PVP_Manager::index(), 4);
+}
+
+TEST_F(RecorderTest, InAnOnlineDuelTheRoomsScoreEntryFollowsTheRecordUpToItsDeath) {
+  GameMode::pvpMode() = PVPMode::Solo;
+  GameMode::isPvPOnline() = true;
+  PVP::Room room;
+  room.roomId = "01234567";
+  room.players["me"] = PVP::Player("me", "Me", 0, 0, 0, 1, 0, 0, 0);
+  room.playerScores["me"] = PVP::PlayerScore("me", "Me", 0);
+  GP_PVP_Manager::currentRoom() = room;
+  Recorder();
+  GP_Datas::pvpLife() = 3;
+  StartMatch();
+  Fly(25);  // samples at 10 and 20 s
+  // The entry once the upload of the record's `entries`th entry has landed.
+  const auto stored = [this](int entries) {
+    PVP::PlayerScore read;
+    for (int tries = 0; tries < 20 && read.dataLength != entries; ++tries)
+      read = engine::FromJson<PVP::PlayerScore>(online.Stored(PvpPaths::SoloScore("01234567", "me"))).value.value_or(read);
+    return read;
+  };
+  PVP::PlayerScore mine = stored(3);
+  EXPECT_EQ(mine.scores, 2000);
+  EXPECT_EQ(mine.life, 3);
+  EXPECT_EQ(mine.dataLength, 3);
+  EXPECT_FALSE(SoloRoom::IsFinished(mine));
+  GP_Datas::pvpLife() = 0;
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie, {});
+  mine = stored(4);
+  EXPECT_EQ(mine.life, 0);
+  EXPECT_EQ(mine.dataLength, 4);
+  EXPECT_TRUE(SoloRoom::IsFinished(mine));  // the rival's results need not wait for this player
+  GP_PVP_Manager::currentRoom().reset();
+  GameMode::isPvPOnline() = false;
 }
 
 TEST_F(RecorderTest, ALostLifeCostsItsPenaltyNeverBelowZero) {

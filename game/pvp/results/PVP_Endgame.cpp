@@ -59,7 +59,8 @@ void PVP_Endgame::OnEnable() {
 
 engine::Routine PVP_Endgame::IESortRanks() {
   rankFlown_ = PVP_Manager::PvpRank();
-  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife()},
+  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife(),
+                                   GP_PVP_Manager::recordDatas()},
                                   GP_PVP_Manager::listOpponents(), GP_PVP_Manager::listProfileOpponents(),
                                   GP_PVP_Manager::index());
   MatchRanking::Order(ranking);
@@ -183,6 +184,7 @@ engine::Routine PVP_Endgame::SettleOnlineRoom() {
     const bool decided = !settled->waiting && (!settled->storing || **stored);
     if (decided || waited >= matchOverAfter + kGiveUpSeconds) {
       // Without an answer nobody is paid and no rows are shown.
+      if (!decided) Debug::LogWarning("PVP_Endgame: the duel's room gave no answer; nothing is settled");
       ranking = decided ? settled->ranking : std::vector<PVP::PlayerScore>{};
       if (decided) roomWinner_ = settled->winner;
       break;

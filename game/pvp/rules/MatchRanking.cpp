@@ -11,6 +11,7 @@ std::vector<PVP::PlayerScore> Entries(const Local& local, const std::vector<PVP:
   std::vector<PVP::PlayerScore> entries;
   PVP::PlayerScore& mine = entries.emplace_back(local.playerId, local.playerName, local.score);
   mine.life = local.life;
+  if (!local.record.empty()) mine.dataLength = MatchRecord::ReadAt(local.record, 0).dataLength;
   const std::size_t count = std::min(opponents.size(), profiles.size());
   for (std::size_t p = 0; p < count; ++p) {
     const MatchRecord::Entry read = MatchRecord::ReadAt(opponents[p].datas, step);

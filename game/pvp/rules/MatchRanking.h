@@ -14,6 +14,7 @@ struct Local {
   std::string playerName;
   int score = 0;
   int life = 0;
+  std::string record;  // the local record so far: its length places a destroyed player
 };
 
 // opponents[p] was flown by profiles[p]; both lists hold the same players at the same places.

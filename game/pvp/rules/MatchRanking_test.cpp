@@ -21,10 +21,14 @@ TEST(MatchRanking, PutsTheDestroyedBehindTheFlyingLongerRecordsFirst) {
   };
   const std::vector<PVP::Player> profiles = {Profile("b"), Profile("c"), Profile("d"), Profile("e")};
   // The local player is destroyed with the highest score: behind every player still flying,
-  // and with no record length behind every destroyed opponent.
-  std::vector<PVP::PlayerScore> entries = MatchRanking::Entries({"me", "Me", 99999, 0}, opponents, profiles, 4);
+  // and among the destroyed placed by its own record's length.
+  std::vector<PVP::PlayerScore> entries = MatchRanking::Entries({"me", "Me", 99999, 0, "0:3,99999:0"}, opponents, profiles, 4);
   MatchRanking::Order(entries);
   EXPECT_EQ(Ids(entries), (std::vector<std::string>{"b", "e", "d", "c", "me"}));
+  std::vector<PVP::PlayerScore> later =
+      MatchRanking::Entries({"me", "Me", 10, 0, "0:3,5:3,6:3,7:3,10:0"}, opponents, profiles, 4);
+  MatchRanking::Order(later);
+  EXPECT_EQ(Ids(later), (std::vector<std::string>{"b", "e", "me", "d", "c"}));  // destroyed last of all
   EXPECT_TRUE(entries[0].disconected);
   EXPECT_EQ(entries[0].scores, 2000);
   EXPECT_EQ(entries[3].scores, 9000);
