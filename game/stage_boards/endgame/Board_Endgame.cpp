@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/render/TextLabel.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
@@ -209,7 +210,8 @@ void Board_Endgame::OpenBoard() {
   const bool match = GameMode::playMode() == PlayMode::PVP;
   // The match results come from their subsystem, by path.
   if (match && parentPvP) SceneParts::InstantiateOnce(*parentPvP, "Boards/Board_Endgame/PVP_Endgame");
-  if (parentPvP) parentPvP->SetActive(match);
+  engine::Show(parentPvP, match);
+  engine::Show(parentResults, !match);
   SetRewards();
   ShowResults();
   ShowPremiumTrial();

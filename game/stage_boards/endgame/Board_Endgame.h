@@ -38,6 +38,7 @@ class Board_Endgame : public Board {
   engine::Ref<engine::TextLabel> textCoins;   // coins granted
   engine::Ref<engine::TextLabel> textStars;   // stars earned, of three
   engine::Ref<engine::GameObject> parentPvP;  // the match part, shown in match mode only
+  engine::Ref<engine::GameObject> parentResults;  // the lines, gifts and buttons of every other mode
   engine::Ref<engine::GameObject> parentGifts;  // reward cells (Box_Rewards) of a special mode's gifts, a List_Rewards row
 
   // ---- the results hand-off record ----

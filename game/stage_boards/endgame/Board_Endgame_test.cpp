@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
@@ -249,6 +250,32 @@ TEST_F(ResultsBoard, AnArenaRunAboveTheSeasonsBestBecomesTheBestWaitingForUpload
     engine::GameObject::Create(c.name).AddComponent<Board_Endgame>().OpenBoard();
     EXPECT_EQ(GameDatas::ArenaPoints(), c.bestAfter) << c.name;
     EXPECT_EQ(GameDatas::LastArenaPoints(), c.waitingAfter) << c.name;
+  }
+}
+
+// A match shows only its own results under the board's title; every other mode only the run's
+// lines, gifts and buttons.
+TEST_F(ResultsBoard, AMatchShowsOnlyItsOwnPartAndEveryOtherModeOnlyTheOrdinaryOnes) {
+  struct PartsCase {
+    const char* name;
+    PlayMode mode;
+    bool matchShown;
+    const char* title;
+  };
+  for (const PartsCase& c : {PartsCase{"Campaign", PlayMode::Normal, false, "txt_defeat"},
+                             PartsCase{"Arena", PlayMode::Arena, false, "txt_defeat"},
+                             PartsCase{"Match", PlayMode::PVP, true, "txt_finish"}}) {
+    GameMode::playMode() = c.mode;
+    engine::GameObject& root = engine::GameObject::Create(c.name);
+    auto& results = root.AddComponent<Board_Endgame>();
+    results.textTitle = engine::GameObject::Create("Title", &root.transform()).AddComponent<engine::TextLabel>();
+    results.parentPvP = engine::GameObject::Create("PvP", &root.transform());
+    results.parentResults = engine::GameObject::Create("Results", &root.transform());
+    results.parentPvP->SetActive(false);
+    results.OpenBoard();
+    EXPECT_EQ(results.parentPvP->activeSelf(), c.matchShown) << c.name;
+    EXPECT_EQ(results.parentResults->activeSelf(), !c.matchShown) << c.name;
+    EXPECT_EQ(results.textTitle->text(), language::LanguageManager::GetText(c.title)) << c.name;
   }
 }
 

@@ -102,6 +102,10 @@ void BuildEndgameBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Endgame>();
   BoardParts::Panel(root, kPanelSize);
   board.textTitle = BoardParts::Text(root, "Title", "", {0, kTitleY}, BoardParts::kTitleSize);
+  // Every mode but a match shows the run's lines, its gifts and the ways on; a match shows its
+  // own results in their place.
+  GameObject& results = SceneParts::Child("Results", root);
+  board.parentResults = results;
   struct Line {
     const char* name;
     const char* key;
@@ -110,11 +114,11 @@ void BuildEndgameBoard(GameObject& root) {
   };
   for (const Line& line : {Line{"Kills", "txt_kills", 2.6f, board.textKills}, Line{"Stars", "txt_stars", 1.4f, board.textStars},
                            Line{"Coins", "txt_coins", 0.2f, board.textCoins}}) {
-    BoardParts::Text(root, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize, {4, 1});
-    line.value = BoardParts::Text(root, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
+    BoardParts::Text(results, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize, {4, 1});
+    line.value = BoardParts::Text(results, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
   }
   // The gifts of a special mode's run, one cell each, hidden until granted.
-  GameObject& gifts = SceneParts::Child("Gifts", root, {0, -1.4f, -0.1f});
+  GameObject& gifts = SceneParts::Child("Gifts", results, {0, -1.4f, -0.1f});
   for (int cell = 0; cell < kGiftCells; ++cell) {
     const float x = kGiftStep * (static_cast<float>(cell) - (kGiftCells - 1) / 2.f);
     Box_Rewards& gift = BoardParts::RewardCell(gifts, "Gift (" + std::to_string(cell) + ")", {x, 0, 0}, BoardParts::kPanelOrder + 2);
@@ -125,12 +129,13 @@ void BuildEndgameBoard(GameObject& root) {
   row.spacing = kGiftStep - row.boxSize;
   row.length = kPanelSize.x - 1;
   board.parentGifts = gifts;
-  GameObject& pvp = SceneParts::Child("PvP", root, {0, -1.2f, 0});
+  BoardParts::Button(results, "Btn_Replay", "txt_replay", {-2.1f, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonReplay(); });
+  BoardParts::Button(results, "Btn_Continue", "txt_continue", {2.1f, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonContinue(); });
+  // The match results take the panel under the title, laid out in the board's own coordinates.
+  GameObject& pvp = SceneParts::Child("PvP", root);
   pvp.SetActive(false);
   board.parentPvP = pvp;
-  BoardParts::Button(root, "Btn_Replay", "txt_replay", {-2.1f, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonReplay(); });
-  BoardParts::Button(root, "Btn_Continue", "txt_continue", {2.1f, -3.8f}, kTouch, board,
-                     [&board] { board.OnPressedButtonContinue(); });
   root.SetActive(false);
 }
 

@@ -102,7 +102,7 @@ TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {
   EXPECT_EQ(GameDatas::ArenaPoints(), points) << "the run's points are the season's best";
   engine::GameObject* results = engine->world().Find("Board_Endgame");
   ASSERT_NE(results, nullptr);
-  Tap(results->transform().Find("Btn_Continue")->gameObject());
+  Tap(results->transform().Find("Results/Btn_Continue")->gameObject());
   RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardArena; });
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardArena) << "the results land on the arena board";
   board = Board();

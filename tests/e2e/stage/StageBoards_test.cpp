@@ -82,7 +82,7 @@ TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame);
   EXPECT_EQ(GameDatas::Coins(), 540);  // saved as the board showed
 
-  Tap("Board_Endgame", "Btn_Continue");
+  Tap("Board_Endgame", "Results/Btn_Continue");
   Frames(1);
   EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Home)), 1);
   EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardStage);
