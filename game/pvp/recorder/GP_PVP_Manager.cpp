@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -36,10 +37,6 @@ constexpr float kRowDelay = 0.2f;
 constexpr float kEndDelay = 2;
 
 std::string MyId() { return DataUser::userID().value_or(""); }
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // Parses a listened node's value into T and hands it on; nothing for a missing or bad value.
 template <class T>
@@ -189,7 +186,7 @@ engine::Routine GP_PVP_Manager::UpdateTimer() {
 
 engine::Routine GP_PVP_Manager::IEShowScore() {
   for (std::size_t j = 0; j < allMyHealthObj.size(); ++j) {
-    SetShown(allMyHealthObj[j], static_cast<int>(j) >= GP_Datas::pvpLife());
+    engine::Show(allMyHealthObj[j], static_cast<int>(j) >= GP_Datas::pvpLife());
   }
   std::size_t shown = 0;
   if (IsOnlineSolo()) {

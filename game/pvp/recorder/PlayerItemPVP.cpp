@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Show.h"
 #include "game/pvp/rules/MatchRanking.h"
 
 namespace PVP {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void PlayerItemPVP::Awake() {
   if (!anim) anim = gameObject().GetComponent<engine::anim::Animator>();
 }
@@ -28,11 +21,11 @@ void PlayerItemPVP::Setup(const PlayerScore& score, int rank, bool isMine) {
   }
   if (rankText) rankText->SetText(MatchRanking::PlaceText(rank));
   if (scoreText) scoreText->SetText(std::to_string(score.scores));
-  SetShown(mineObj, isMine);
-  SetShown(deadObj, score.life == 0);
-  SetShown(zzzObj, score.disconected);
+  engine::Show(mineObj, isMine);
+  engine::Show(deadObj, score.life == 0);
+  engine::Show(zzzObj, score.disconected);
   for (std::size_t j = 0; j < allMyHealthObj.size(); ++j) {
-    SetShown(allMyHealthObj[j], static_cast<int>(j) >= score.life);
+    engine::Show(allMyHealthObj[j], static_cast<int>(j) >= score.life);
   }
 }
 
