@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/pvp/match/PvpPaths.h"
+#include "game/pvp/recorder/RecorderTemplate.h"
 #include "game/pvp/rules/SoloRoom.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
@@ -241,3 +243,17 @@ TEST(MatchListeners, HandTheRoomsChangesToTheirRelaysParsed) {
 }
 
 }  // namespace
+
+TEST(MatchDisplayTemplate, ARowsChatBubbleStaysHiddenUntilItsPlayerSaysSomething) {
+  engine::testing::HeadlessEngine headless;
+  RegisterMatchDisplayTemplate();
+  engine::GameObject* display = engine::Instantiate(*engine::Resources::Load(kMatchDisplayTemplate));
+  ASSERT_NE(display, nullptr);
+  const GP_PVP_Manager& recorder = *display->GetComponent<GP_PVP_Manager>();
+  ASSERT_FALSE(recorder.listPlayerScores.empty());
+  PVP::PlayerItemPVP& row = *recorder.listPlayerScores[0];
+  EXPECT_FALSE(row.bgMessage->gameObject().activeSelf());
+  row.ShowMessage("gg");
+  EXPECT_TRUE(row.bgMessage->gameObject().activeSelf());
+  EXPECT_EQ(row.messageText->text(), "gg");
+}

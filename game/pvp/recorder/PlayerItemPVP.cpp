@@ -38,6 +38,7 @@ void PlayerItemPVP::ShowMessage(const std::string& text) {
     messageText->SetRichText(false);  // typed by another player
     messageText->SetText(text);
   }
+  engine::Show(bgMessage, true);
   if (bgMessage && messageText) {
     bgMessage->SetSize({std::max(messageText->preferredWidth(), 0.5f) + 0.5f, 0.73f});
   }

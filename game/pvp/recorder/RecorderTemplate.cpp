@@ -58,6 +58,7 @@ PVP::PlayerItemPVP& Row(GameObject& rows, int r) {
   GameObject& bubble = SceneParts::Child("Message", row, {kRowSize.x / 2 + 1, 0, 0});
   item.bgMessage = SceneParts::Sprite(bubble, "Pvp_Bubble", {1, 0.73f}, kOrder + 2);
   item.messageText = BoardParts::Text(bubble, "Text_Message", "", {0, 0}, kSmallText, {3, 0.6f});
+  bubble.SetActive(false);  // until the row's player says something
   return item;
 }
 
