@@ -30,7 +30,7 @@ constexpr std::array<PhaseName, 5> kPhases = {{
     {"Canceled", Kind::FingerCancel, false},
 }};
 
-constexpr std::array<std::string_view, 7> kMembers = {"frame", "finger", "phase", "x", "y", "key", "down"};
+constexpr std::array<std::string_view, 8> kMembers = {"frame", "finger", "phase", "x", "y", "key", "down", "text"};
 
 // A whole number in [minimum, int max], or nullopt.
 std::optional<int> WholeNumber(const json& value, int minimum) {
@@ -50,8 +50,15 @@ std::string ReadLine(const json& object, InputScript::Line& line) {
   if (!frame) return "\"frame\" must be a whole number from 1";
   line.frame = *frame;
 
-  const bool hasFinger = object.contains("finger"), hasKey = object.contains("key");
-  if (hasFinger == hasKey) return hasFinger ? "has both \"finger\" and \"key\"" : "needs \"finger\" or \"key\"";
+  const int kinds = int(object.contains("finger")) + int(object.contains("key")) + int(object.contains("text"));
+  if (kinds != 1) return "needs exactly one of \"finger\", \"key\" or \"text\"";
+  const bool hasKey = object.contains("key");
+
+  if (object.contains("text")) {
+    if (!object["text"].is_string()) return "\"text\" must be a string";
+    line.event = InputEvent::Text(object["text"].get<std::string>());
+    return {};
+  }
 
   if (hasKey) {
     const json& key = object["key"];

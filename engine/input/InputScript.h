@@ -5,10 +5,11 @@
 //   {"frame":20,"finger":0,"phase":"Moved","x":560,"y":420}
 //   {"frame":30,"finger":0,"phase":"Ended"}
 //   {"frame":31,"key":"Escape","down":true}
+//   {"frame":40,"text":"12345678"}
 //
 // Each line is pushed just before its frame (1 is the first frame of the run). Positions are
 // screen pixels, origin at the bottom left; Began and Moved need them, the other phases may
-// give a last position. A finger that is not reported keeps its place and reads Stationary.
+// give a last position. Text is typed as a keyboard would (UTF-8). A finger that is not reported keeps its place and reads Stationary.
 // Lines of one frame apply in file order; blank lines are skipped.
 #include <filesystem>
 #include <memory>

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-// What each frame shows: "finger:phase@x,y" per touch, then the Escape key's edges.
+// What each frame shows: "finger:phase@x,y" per touch, the Escape key's edges, then the text
+// typed (a Backspace press as "<").
 std::vector<std::string> Play(InputScript& script, int frames) {
   InputState input;
   std::vector<AppNotice> notices;
@@ -27,6 +28,7 @@ std::vector<std::string> Play(InputScript& script, int frames) {
     }
     if (input.GetKeyDown(KeyCode::Escape)) line += "Escape-down";
     if (input.GetKeyUp(KeyCode::Escape)) line += "Escape-up";
+    for (char c : input.inputString()) line += c == '\b' ? '<' : c;
     seen.push_back(line);
   }
   EXPECT_TRUE(notices.empty());
@@ -63,10 +65,16 @@ TEST(InputScriptReplay, LinesApplyByFrameAndInFileOrderWithinAFrame) {
   auto loaded = InputScript::Parse(
       "{\"frame\":3,\"finger\":0,\"phase\":\"Ended\"}\r\n"
       "{\"frame\":1,\"finger\":0,\"phase\":\"Began\",\"x\":1,\"y\":1}\r\n"
-      "{\"frame\":1,\"finger\":0,\"phase\":\"Moved\",\"x\":2,\"y\":2}\r\n",
+      "{\"frame\":1,\"finger\":0,\"phase\":\"Moved\",\"x\":2,\"y\":2}\r\n"
+      "{\"frame\":2,\"text\":\"12\"}\n"
+      "{\"frame\":2,\"key\":\"Backspace\",\"down\":true}\n"
+      "{\"frame\":2,\"text\":\"3\\u0007\"}\n"  // a control character is not typed
+      "{\"frame\":2,\"key\":\"Backspace\",\"down\":false}\n"
+      "{\"frame\":2,\"text\":\"4\"}\n",
       "order");
   ASSERT_TRUE(loaded.script) << loaded.error;
-  EXPECT_EQ(Play(*loaded.script, 3), (std::vector<std::string>{"0:Began@2,2 ", "0:Stationary@2,2 ", "0:Ended@2,2 "}));
+  // Backspace's release waits for the next frame, and the text typed after it with it.
+  EXPECT_EQ(Play(*loaded.script, 3), (std::vector<std::string>{"0:Began@2,2 ", "0:Stationary@2,2 12<3", "0:Ended@2,2 4"}));
 }
 
 TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
@@ -80,8 +88,9 @@ TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
       {R"({"finger":0,"phase":"Began","x":1,"y":1})", "\"frame\" must be a whole number from 1"},
       {R"({"frame":0,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
       {R"({"frame":2.5,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
-      {R"({"frame":2})", "needs \"finger\" or \"key\""},
-      {R"({"frame":2,"finger":0,"key":"Escape","phase":"Began","down":true})", "has both \"finger\" and \"key\""},
+      {R"({"frame":2})", "needs exactly one of \"finger\", \"key\" or \"text\""},
+      {R"({"frame":2,"finger":0,"key":"Escape","phase":"Began","down":true})", "needs exactly one of \"finger\", \"key\" or \"text\""},
+      {R"({"frame":2,"text":12})", "\"text\" must be a string"},
       {R"({"frame":2,"finger":-1,"phase":"Ended"})", "\"finger\" must be a whole number from 0"},
       {R"({"frame":2,"finger":0,"phase":"Pressed"})", "\"phase\" must be Began, Moved, Stationary, Ended or Canceled, got \"Pressed\""},
       {R"({"frame":2,"finger":0,"phase":"Began"})", "\"Began\" needs \"x\" and \"y\""},

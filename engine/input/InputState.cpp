@@ -24,13 +24,15 @@ Channel ChannelOf(const InputEvent& e) {
       return {Channel::MouseButton, e.id};
     case Kind::KeyDown: case Kind::KeyUp:
       return {Channel::Key, static_cast<int>(e.key)};
+    case Kind::Text:  // waits with a held-back Backspace, so typing keeps its order
+      return {Channel::Key, static_cast<int>(KeyCode::Backspace)};
     case Kind::MouseMove:
       break;
   }
   return {Channel::MousePosition, 0};
 }
 
-bool IsEdge(Kind kind) { return kind != Kind::FingerMove && kind != Kind::MouseMove; }
+bool IsEdge(Kind kind) { return kind != Kind::FingerMove && kind != Kind::MouseMove && kind != Kind::Text; }
 
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -58,7 +60,7 @@ void InputState::Push(const InputEvent& event) {
     case Kind::MouseMove: case Kind::MouseDown: case Kind::MouseUp:
       PushMouse(event);
       break;
-    case Kind::KeyDown: case Kind::KeyUp:
+    case Kind::KeyDown: case Kind::KeyUp: case Kind::Text:
       pending_.push_back(event);
       break;
   }
@@ -115,6 +117,7 @@ void InputState::BeginFrame() {
   for (TrackedTouch& t : touches_) t.touch.phase = TouchPhase::Stationary;
   for (Edges& e : mouseButtons_) e.down = e.up = false;
   for (Edges& e : keys_) e.down = e.up = false;
+  inputString_.clear();
 
   ApplyPending();
 
@@ -189,10 +192,16 @@ void InputState::Apply(const InputEvent& event) {
       else release(mouseButtons_[event.id]);
       break;
     case Kind::KeyDown:
+      if (event.key == KeyCode::Backspace && !keys_[Index(event.key)].held) inputString_ += '\b';
       press(keys_[Index(event.key)]);
       break;
     case Kind::KeyUp:
       release(keys_[Index(event.key)]);
+      break;
+    case Kind::Text:
+      // Only printable characters: control characters would read as presses.
+      for (char c : event.text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) inputString_ += c;
       break;
   }
 }

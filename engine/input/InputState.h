@@ -6,7 +6,9 @@
 // Stationary follow from whether a finger's position changed since the previous frame.
 // A finger, button or key changes edge at most once per frame: when it goes down and up
 // between two frames, the release waits for the next frame, so both edges are seen.
+// Typed text is kept in the order it came with the Backspace presses: a press reads "\b".
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -51,6 +53,13 @@ class InputState {
   bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
   bool GetKeyDown(KeyCode key) const { return keys_[Index(key)].down; }
   bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].up; }
+  // The characters typed for this frame (UTF-8), with "\b" where Backspace went down.
+  const std::string& inputString() const { return inputString_; }
+  // Takes back this frame's press of `key`, so later readers see it held but not pressed.
+  void ConsumeKeyDown(KeyCode key) { keys_[Index(key)].down = false; }
+
+  // Whether a text field wants typed text; the window's source turns its text entry on and off.
+  bool textInputWanted = false;
 
  private:
   struct TrackedTouch {
@@ -83,6 +92,7 @@ class InputState {
   Vector3 mousePosition_;
   std::array<Edges, kMouseButtons> mouseButtons_{};
   std::array<Edges, kKeyCodeCount> keys_{};
+  std::string inputString_;
 };
 
 }  // namespace engine

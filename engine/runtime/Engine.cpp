@@ -25,6 +25,7 @@
 #include "engine/services/platform/PlatformServices.h"
 #include "engine/services/store/SqliteDeviceStore.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ void Engine::Frame() {
   // Input first: what the window and the input script reported becomes this frame's state.
   PollInput();
   PointerEvents::Of(world_).Dispatch(world_);  // the interface's rectangles hear the pointer
+  TextFocus::Of(world_).Dispatch(world_);      // the focused text field takes the typing
 
   // Answers from worker threads reach game state here, on the main thread.
   world_.mainThread().Drain();

@@ -83,6 +83,11 @@ void SdlInputSource::ForgetFinger(std::int64_t sdlFinger) {
 void SdlInputSource::Poll(int /*frame*/, InputState& state, std::vector<AppNotice>& notices) {
   // Touch devices are known once the window's video system is up.
   state.settings.touchSupported = SDL_GetNumTouchDevices() > 0;
+  // Text entry (and a phone's keyboard) is on only while a field wants it.
+  if (SDL_IsTextInputActive() != (state.textInputWanted ? SDL_TRUE : SDL_FALSE)) {
+    if (state.textInputWanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -136,6 +141,9 @@ void SdlInputSource::Poll(int /*frame*/, InputState& state, std::vector<AppNotic
         state.Push(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
         break;
       }
+      case SDL_TEXTINPUT:
+        state.Push(InputEvent::Text(e.text.text));
+        break;
       default:
         break;
     }

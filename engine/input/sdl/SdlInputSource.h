@@ -1,5 +1,5 @@
 #pragma once
-// The window's event queue as input: mouse, fingers and keys become InputEvents for the
+// The window's event queue as input: mouse, fingers, keys and typed text become InputEvents for the
 // next frame; closing the window, focus changes and minimising become notices.
 #include <cstdint>
 #include <functional>
