@@ -11,6 +11,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/AccountSettingsTemplate.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "engine/ui/TextField.h"
 #include "game/online/boards/BoardGiftCode.h"
 #include "game/online/boards/Board_AccountSettings.h"
 #include "game/online/boards/Board_Profile.h"
@@ -40,6 +41,7 @@ using OnlineTemplateParts::Notice;
 
 constexpr int kCells = 6;
 constexpr int kGiftCells = 4;  // the cover's prepared reward cells
+constexpr int kGiftCodeLength = 32;  // characters the code box takes
 
 void BuildCell(GameObject& root) {
   auto& cell = root.AddComponent<Profile_Display>();
@@ -182,8 +184,15 @@ void BuildGiftCode(GameObject& root) {
   root.transform().SetLocalPosition({0, 0, -20});
   OnlineTemplateParts::TitledPanel(root, {9, 10}, "Panel_Board", "txt_giftcode", 4, kPanelOrder);
   GameObject& input = SceneParts::Child("Input", root, {0, 2.2f, 0});
-  SceneParts::Sprite(input, "Box_Input", {6, 1.1f}, kPanelOrder + 1);
-  popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 2);
+  // The box takes the code as typed: tapped, it focuses the field over it.
+  auto& field = input.AddComponent<engine::TextField>();
+  BoardParts::InFrontOf(BoardParts::Button(input, "Box_Input", "", {0, 0}, kTouch, popup, [&field] { field.Focus(); }, {6, 1.1f}),
+                        kPanelOrder);
+  popup.giftCodeInput = Line(input, "Text", {0, 0}, kPanelOrder + 3);
+  popup.giftCodeInput->SetRichText(false);
+  field.textComponent = popup.giftCodeInput;
+  field.characterLimit = kGiftCodeLength;
+  field.onChangeText = [&popup](const std::string& text) { popup.OnChangeText(text); };
   popup.textNotice = Line(root, "Notice", {0, 1.1f}, kPanelOrder + 2);
   FrontButton(root, "Btn_Fanpage", "txt_fanpage", {-1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFanpage(); }, kPanelOrder);
   FrontButton(root, "Btn_Group", "txt_fbgroup", {1.9f, -1.8f}, popup, [&popup] { popup.OnPressedButtonFBGroup(); }, kPanelOrder);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/TextField.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/pvp/lobby/Board_PVPView.h"
@@ -23,6 +24,7 @@ constexpr int kPopupOrder = HangarParts::kPopupOrder + 2;
 constexpr int kTouch = HangarParts::kTouch;
 constexpr Vector2 kStepButton{0.9f, 0.9f};
 constexpr Vector2 kWideButton{3.4f, 1.1f};
+constexpr int kRoomNumberLength = 8;  // the digits of a room's number
 
 using Bet = PVPMode_Solo::Bet;
 
@@ -46,8 +48,16 @@ void Raised(ButtonEvents& button) { BoardParts::InFrontOf(button, kPopupOrder); 
 
 void JoinPopup(GameObject& panel, PVPMode_Solo& solo) {
   GameObject& popup = HangarParts::PopupPanel(panel, "Popup_JoinRoom", "txt_pvp_room_number", {8, 5});
-  HangarParts::Picture(popup, "Field", "Field_Input", {0, 0.4f, 0}, {5, 1}, kPopupOrder);
-  solo.inputRoomId = HangarParts::Label(popup, "Input", {0, 0.4f}, {4.6f, 0.8f}, 5, kPopupOrder + 1);
+  // The field takes the number as typed: tapped, it focuses the field over it.
+  GameObject& box = SceneParts::Child("Field", popup, {0, 0.4f, 0});
+  auto& field = box.AddComponent<engine::TextField>();
+  BoardParts::InFrontOf(BoardParts::Button(box, "Field_Input", "", {0, 0}, kTouch, solo, [&field] { field.Focus(); }, {5, 1}),
+                        kPopupOrder);
+  solo.inputRoomId = HangarParts::Label(popup, "Input", {0, 0.4f}, {4.6f, 0.8f}, 5, kPopupOrder + 3);
+  solo.inputRoomId->SetRichText(false);
+  field.textComponent = solo.inputRoomId;
+  field.characterLimit = kRoomNumberLength;
+  field.onChangeText = [&solo](const std::string& text) { solo.OnChangeText(text); };
   Raised(BoardParts::Button(popup, "Btn_Load", "txt_join", {-1.8f, -1.5f}, kTouch, solo, [&solo] { solo.OnPressedButtonLoadRoom(); }));
   Raised(BoardParts::Button(popup, "Btn_Close", "txt_close", {1.8f, -1.5f}, kTouch, solo,
                             [&solo] { solo.OnPressedButtonCloseCreateRoom(); }));

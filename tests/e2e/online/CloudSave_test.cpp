@@ -70,6 +70,12 @@ class CloudSave : public e2e::OnlineRun {
     EXPECT_NE(found, nullptr) << path;
     return found->gameObject();
   }
+  // Taps a text field's box and types `text` on the keyboard, as the window reports it.
+  void TypeInto(const engine::GameObject& box, const std::string& text) {
+    Tap(box);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::Text(text));
+    Frames(2);
+  }
   Board_Profile& Panel() { return *engine->world().FindObjectOfType<Board_Profile>(); }
   // Presses a cloud save button and confirms its question.
   void PressAndConfirm(const char* button) {
@@ -158,7 +164,8 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
   Tap(settings->transform().Find("Btn_Redeem")->gameObject());
   BoardGiftCode* popup = engine->world().FindObjectOfType<BoardGiftCode>();
   ASSERT_NE(popup, nullptr) << "the settings board's redeem entry opens the gift-code popup";
-  popup->OnChangeText("  " + code + " ");  // typed with blanks around it
+  TypeInto(Child(*popup, "Input/Box_Input"), "  " + code + " ");  // typed with blanks around it
+  EXPECT_EQ(popup->codeId, "  " + code + " ");
   Tap(Child(*popup, "Btn_Redeem"));
   RunUntil([&] { return popup->coverRewards->activeSelf(); });
   ASSERT_TRUE(popup->coverRewards->activeSelf());
@@ -169,7 +176,7 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
 
   Tap(Child(*popup, "Cover/Btn_ExitCover"));
   popup->gameObject().SetActive(true);
-  popup->OnChangeText(code);
+  TypeInto(Child(*popup, "Input/Box_Input"), code);
   Tap(Child(*popup, "Btn_Redeem"));
   RunUntil([&] { return popup->popupFailed->gameObject().activeSelf(); });
   EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption on this device grants nothing";
