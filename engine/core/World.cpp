@@ -189,33 +189,32 @@ void World::RefreshHierarchy(GameObject& object) {
 }
 
 void World::Activate(GameObject& object) {
-  Ref<GameObject> alive(object);
-  for (std::size_t i = 1; i < object.components_.size(); ++i) {
-    if (!alive || !object.activeInHierarchy_) return;
+  // A component's start may destroy the object (see StartComponent): it is read only while alive.
+  const Ref<GameObject> alive(object);
+  for (std::size_t i = 1; alive && object.activeInHierarchy_ && i < object.components_.size(); ++i)
     StartComponent(*object.components_[i]);
-  }
 }
 
 void World::Deactivate(GameObject& object) {
-  Ref<GameObject> alive(object);
-  for (std::size_t i = 1; i < object.components_.size(); ++i) {
-    if (!alive || object.activeInHierarchy_) return;
-    Component& c = *object.components_[i];
-    StopComponent(c, true);
-  }
+  const Ref<GameObject> alive(object);
+  for (std::size_t i = 1; alive && !object.activeInHierarchy_ && i < object.components_.size(); ++i)
+    StopComponent(*object.components_[i], true);
 }
 
 void World::StartComponent(Component& c) {
   if (c.destroyQueued_) return;
+  // Awake and OnEnable may destroy the component at once (a scene change made from OnEnable
+  // frees the old scene's objects), so it is only read again while it lives.
+  const Ref<Component> alive(c);
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
-    if (!c.IsAlive() || !c.gameObject_->activeInHierarchy_) return;
+    if (!alive || !c.gameObject_->activeInHierarchy_) return;
   }
   if (!c.enabled_ || c.running_) return;
   c.running_ = true;
   c.OnEnable();
-  if (!c.running_) return;
+  if (!alive || !c.running_) return;
   if (c.started_) {
     Enroll(c);
   } else if (!c.startQueued_) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -58,6 +60,23 @@ TEST_F(SceneTest, LoadReplacesTheSceneButKeepsDontDestroyOnLoadObjects) {
   EXPECT_NE(h.world.Find("inSecond"), nullptr);
   EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Second");
   EXPECT_EQ(sceneLog.back(), "first.OnDestroy");
+}
+
+TEST_F(SceneTest, AComponentThatChangesTheSceneWhenEnabledEndsTheActivationOfItsFreedObject) {
+  struct LeavesAtOnce : Component {
+    void OnEnable() override { world().scenes().LoadScene("Second"); }
+  };
+  struct After : Component {
+    void OnEnable() override { sceneLog.push_back("after.OnEnable"); }
+  };
+  h.world.scenes().LoadScene(90);
+  auto& board = GameObject::Create("board");
+  board.SetActive(false);
+  board.AddComponent<LeavesAtOnce>();
+  board.AddComponent<After>();
+  board.SetActive(true);  // the scene change frees the board while it is being activated
+  EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Second");
+  EXPECT_EQ(std::count(sceneLog.begin(), sceneLog.end(), "after.OnEnable"), 0);
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
