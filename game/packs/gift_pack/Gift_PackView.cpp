@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Show.h"
+#include "engine/render/TextLabel.h"
 #include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
@@ -25,7 +26,6 @@
 #include "game/ui/buttons/ClockTimer.h"
 
 using language::LanguageManager;
-using PremiumTexts::Write;
 
 namespace {
 
@@ -50,15 +50,15 @@ void Gift_PackView::OnEnable() {
   }
   ShowCheckBox();
   const std::string index = std::to_string(packIndex);
-  Write(textName, LanguageManager::GetText("txt_packname_spec" + index));
-  Write(textInfo, LanguageManager::GetText("txt_packinfo_spec" + index));
+  engine::SetText(textName, LanguageManager::GetText("txt_packname_spec" + index));
+  engine::SetText(textInfo, LanguageManager::GetText("txt_packinfo_spec" + index));
   if (packIndex == kBeginnerPack) {
     const auto days = [](int add) {
       return Morvix::Utility::FormatText("+{0} {1} {2}", {std::to_string(add), LanguageManager::GetText("txt_loginfordays"),
                                                            LanguageManager::GetText("txt_premium")});
     };
-    Write(textPremiumDays1, days(premiumAdd1));
-    Write(textPremiumDays2, days(premiumAdd2));
+    engine::SetText(textPremiumDays1, days(premiumAdd1));
+    engine::SetText(textPremiumDays2, days(premiumAdd2));
   }
   StartRoutine(IEClock());
   ShowOffer();
@@ -94,7 +94,7 @@ engine::Routine Gift_PackView::IEClock() {
     if (Shop_Gifts::GetSpecPackIndex(packIndex) != -1) {
       const double left = Shop_Gifts::SpecSecondsLeft(packIndex);
       if (clockTimer) clockTimer->SetSeconds(left);
-      Write(textTimer, TimerText(left));
+      engine::SetText(textTimer, TimerText(left));
       if (Shop_Gifts::IsTimeSpecExpired(packIndex)) {
         Shop_Gifts::ResetSpecPack(packIndex);
         Close(true);

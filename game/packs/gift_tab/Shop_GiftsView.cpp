@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Show.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
@@ -35,7 +36,6 @@
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 using language::LanguageManager;
-using PremiumTexts::Write;
 
 namespace {
 
@@ -338,7 +338,7 @@ void Shop_GiftsView::OnPressedButtonExitRewardCover() {
 
 engine::Routine Shop_GiftsView::IEClock() {
   while (true) {
-    Write(textTimeDaily, LanguageManager::GetText("txt_quest_reset") + ": " + MyLibrary::GetStringTimeSpan(MyLibrary::GetDailyTimeSpanToReset(), -1));
+    engine::SetText(textTimeDaily, LanguageManager::GetText("txt_quest_reset") + ": " + MyLibrary::GetStringTimeSpan(MyLibrary::GetDailyTimeSpanToReset(), -1));
     if (MyLibrary::IsNewDayLocalTime(Shop_Gifts::kDailyKey)) {
       Shop_Gifts::SetIsDailyReset(true);
       Refresh();
@@ -348,19 +348,19 @@ engine::Routine Shop_GiftsView::IEClock() {
       Refresh();
       co_return;
     }
-    Write(textTimeWeekly, Shop_Gifts::IsWeekTime() ? LanguageManager::GetText("txt_quest_reset") + ": " +
+    engine::SetText(textTimeWeekly, Shop_Gifts::IsWeekTime() ? LanguageManager::GetText("txt_quest_reset") + ": " +
                                                          MyLibrary::SecondsToFullString(Shop_Gifts::WeekSecondsLeft(), true)
                                                    : "");
     for (int i = 0; i < Shop_Gifts::kSpecialPacks; ++i) {
       if (Shop_Gifts::GetSpecPackIndex(i) == -1) continue;
-      Write(textTimeSpecs[static_cast<std::size_t>(i)], MyLibrary::SecondsToFullString(Shop_Gifts::SpecSecondsLeft(i), true));
+      engine::SetText(textTimeSpecs[static_cast<std::size_t>(i)], MyLibrary::SecondsToFullString(Shop_Gifts::SpecSecondsLeft(i), true));
       if (Shop_Gifts::IsTimeSpecExpired(i)) {
         Shop_Gifts::ResetSpecPack(i);
         Refresh();
         co_return;
       }
     }
-    Write(textPremiumTimer, PremiumTexts::Remaining());
+    engine::SetText(textPremiumTimer, PremiumTexts::Remaining());
     co_await engine::WaitForSeconds{1};
   }
 }
@@ -370,14 +370,14 @@ engine::Routine Shop_GiftsView::IEVideoWatch() {
                        Popup_WatchVideos::GetTimeTravel() < Popup_WatchVideos::duration;
   engine::Show(parentBoxReward, running);
   engine::Show(parentBoxVideo, !running);
-  if (running) Write(textBoxReward, Popup_WatchVideos::GetRewardString(Popup_WatchVideos::IndexCurrent()));
+  if (running) engine::SetText(textBoxReward, Popup_WatchVideos::GetRewardString(Popup_WatchVideos::IndexCurrent()));
   // While the free pack is used up its wait runs from when it was taken: nothing here restarts it.
   while (Shop_Gifts::GetDailyPackIndex(0) != -1) {
     engine::Show(btnFocusVideo, GameDatas::IsProVersion() || AdsCaller::IsRewardedVideoReady());
     if (Popup_WatchVideos::IsHasVideo() && allDailyPacks[0]) {
       const double left = Popup_WatchVideos::duration - Popup_WatchVideos::GetTimeTravel();
       const bool effect = Popup_WatchVideos::GetTimeTravel() >= 0 && left > 0;
-      Write(allDailyPacks[0]->textPrice, effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
+      engine::SetText(allDailyPacks[0]->textPrice, effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
       if (!effect) {
         engine::Show(parentBoxReward, false);
         engine::Show(parentBoxVideo, true);

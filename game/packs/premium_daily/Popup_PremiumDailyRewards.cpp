@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
+#include "engine/render/TextLabel.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -16,7 +17,6 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 
 using language::LanguageManager;
-using PremiumTexts::Write;
 
 void Popup_PremiumDailyRewards::SetPopup(std::function<void()> exit) {
   exitEvent = std::move(exit);
@@ -24,7 +24,7 @@ void Popup_PremiumDailyRewards::SetPopup(std::function<void()> exit) {
 }
 
 void Popup_PremiumDailyRewards::SetTextTrial(int days) {
-  Write(textPremiumTimer, Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
+  engine::SetText(textPremiumTimer, Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
 }
 
 void Popup_PremiumDailyRewards::SetDayTrial(int /*days*/) {
@@ -42,9 +42,9 @@ void Popup_PremiumDailyRewards::OnEnable() {
 void Popup_PremiumDailyRewards::SetFirstTexts() {
   textsSet_ = true;
   if (!trial) {
-    Write(textHeader, LanguageManager::GetText("txt_premiumdailyrewards"));
+    engine::SetText(textHeader, LanguageManager::GetText("txt_premiumdailyrewards"));
   } else if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() != 0) {
-    Write(textHeader, LanguageManager::GetText("txt_trial_premium_header"));
+    engine::SetText(textHeader, LanguageManager::GetText("txt_trial_premium_header"));
   } else {
     SetTextTrial(GameDatas::IsHasGiftLanguages() ? 3 : 2);
   }
@@ -54,7 +54,7 @@ void Popup_PremiumDailyRewards::SetFirstTexts() {
 
 engine::Routine Popup_PremiumDailyRewards::IETimer() {
   while (true) {
-    Write(textPremiumTimer, PremiumTexts::Remaining());
+    engine::SetText(textPremiumTimer, PremiumTexts::Remaining());
     co_await engine::WaitForSecondsRealtime{kTimerStep};
   }
 }

@@ -1,6 +1,7 @@
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/DateTime.h"
@@ -9,7 +10,6 @@
 #include "game/ui/buttons/ClockTimer.h"
 
 using language::LanguageManager;
-using PremiumTexts::Write;
 
 void Popup_PremiumExpired::SetPopup(std::function<void()> exit) {
   exitEvent = std::move(exit);
@@ -19,18 +19,18 @@ void Popup_PremiumExpired::SetPopup(std::function<void()> exit) {
 void Popup_PremiumExpired::OnEnable() {
   if (!textsSet_) {
     textsSet_ = true;
-    Write(textHeader, LanguageManager::GetText("txt_premiumexpired"));
+    engine::SetText(textHeader, LanguageManager::GetText("txt_premiumexpired"));
   }
   StartRoutine(IEShowExit());
   if (GameDatas::IsProVersion()) {
-    Write(textStatus, LanguageManager::GetText("txt_premiumexpired_status"));
+    engine::SetText(textStatus, LanguageManager::GetText("txt_premiumexpired_status"));
     if (!GameDatas::IsProVersionActived()) StartRoutine(IECountDown());
     return;
   }
   if (clockTimer) clockTimer->SetSeconds(0);
   GameDatas::SetIsPremiumTag(false);
   GameDatas::SetCountThroughAds(kCountThroughAdsAfterEnd);
-  Write(textStatus, LanguageManager::GetText("txt_premiumexpired_status2"));
+  engine::SetText(textStatus, LanguageManager::GetText("txt_premiumexpired_status2"));
   StartRoutine(IEWaitForPremium());
 }
 

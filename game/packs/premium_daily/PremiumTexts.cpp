@@ -1,5 +1,6 @@
 #include "game/packs/premium_daily/PremiumTexts.h"
 
+#include "engine/render/TextLabel.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -10,22 +11,18 @@ using language::LanguageManager;
 
 namespace PremiumTexts {
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 void FillInfos(const std::array<engine::Ref<engine::TextLabel>, 4>& infos) {
   const char* keys[] = {"txt_premium_info0", "txt_premium_info2", "txt_premium_info1"};
   for (std::size_t i = 0; i < 3; ++i)
-    Write(infos[i], Morvix::Utility::FormatText(LanguageManager::GetText(keys[i]), {"<color=#FFC800>", "</color>"}));
-  Write(infos[3], Morvix::Utility::FormatText(LanguageManager::GetText("txt_premium_info3"), {"<color=#FFC800>X3</color>"}));
+    engine::SetText(infos[i], Morvix::Utility::FormatText(LanguageManager::GetText(keys[i]), {"<color=#FFC800>", "</color>"}));
+  engine::SetText(infos[3], Morvix::Utility::FormatText(LanguageManager::GetText("txt_premium_info3"), {"<color=#FFC800>X3</color>"}));
 }
 
 void FillBonuses(const std::array<engine::Ref<engine::TextLabel>, 3>& bonuses) {
   const Shop_Pack& gift = Shop_Pack::PremiumDailyRewards();
   const int amounts[] = {Shop_Pack::GetValueByIndex(gift, Shop_Pack::DroneCards), Shop_Pack::GetValueByIndex(gift, Shop_Pack::Gems),
                          Shop_Pack::GetValueByIndex(gift, Shop_Pack::PlayerCards)};
-  for (std::size_t i = 0; i < 3; ++i) Write(bonuses[i], "+ " + std::to_string(amounts[i]));
+  for (std::size_t i = 0; i < 3; ++i) engine::SetText(bonuses[i], "+ " + std::to_string(amounts[i]));
 }
 
 std::string Header(const char* key) {

@@ -21,6 +21,4 @@ std::string Header(const char* key);
 // while the player is not premium.
 std::string Remaining();
 
-void Write(const engine::Ref<engine::TextLabel>& label, const std::string& text);
-
 }  // namespace PremiumTexts

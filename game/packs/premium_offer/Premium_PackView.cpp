@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Show.h"
+#include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/debug/LogText.h"
@@ -17,7 +18,6 @@
 #include "game/shop/iap/IAP_Manager.h"
 
 using language::LanguageManager;
-using PremiumTexts::Write;
 
 namespace {
 
@@ -58,12 +58,12 @@ void Premium_PackView::SetPopup(Premium_Pack::Callback onDone, bool autoExit, Pr
 
 void Premium_PackView::OnEnable() {
   if (GameDatas::IsProVersionActived()) {
-    Write(textHeader, PremiumTexts::Header("txt_premium_header"));
+    engine::SetText(textHeader, PremiumTexts::Header("txt_premium_header"));
     if (parent) parent->SetLocalPosition({parent->localPosition().x, kForeverContentY, parent->localPosition().z});
     engine::Show(parentButtons, false);
     if (bg) bg->SetSize({bg->size().x, kForeverBackgroundHeight});
   } else {
-    Write(textHeader, LanguageManager::GetText("txt_premium_header"));
+    engine::SetText(textHeader, LanguageManager::GetText("txt_premium_header"));
   }
   const bool video = PremiumGrant::IsVideoOfferShown();
   engine::Show(packWeek, !video);
@@ -77,13 +77,13 @@ void Premium_PackView::OnEnable() {
 
 void Premium_PackView::SetFirstTexts() {
   textsSet_ = true;
-  Write(text1Day, "+1 " + LanguageManager::GetText("txt_day"));
+  engine::SetText(text1Day, "+1 " + LanguageManager::GetText("txt_day"));
   PremiumTexts::FillInfos(textInfos);
   PremiumTexts::FillBonuses(textBonusValues);
 }
 
 void Premium_PackView::WriteVideoCount() {
-  Write(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>", {std::to_string(PremiumGrant::VideosTowardNextDay())}));
+  engine::SetText(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>", {std::to_string(PremiumGrant::VideosTowardNextDay())}));
 }
 
 engine::Routine Premium_PackView::IEVideoWatch() {
