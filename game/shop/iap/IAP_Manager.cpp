@@ -26,7 +26,7 @@ void InstallProgressHooks(ProgressHooks& hooks) {
 [[maybe_unused]] const bool kProgressHooks = ProgressHooks::AddOwner(&InstallProgressHooks);
 
 struct ProductGrants {
-  std::map<std::string, IAP_Manager::Callback> byProduct;
+  std::map<std::string, IAP_Manager::OwedGrant> byProduct;
 };
 
 engine::InAppStore* Store() {
@@ -56,6 +56,15 @@ const engine::Product* PricedProduct(const std::string& productId) {
   return store->FindProduct(productId);
 }
 
+// A grant that always grants.
+IAP_Manager::OwedGrant Granting(IAP_Manager::Callback grant) {
+  if (!grant) return {};
+  return [grant = std::move(grant)](const engine::PurchaseResult* result) {
+    grant(result);
+    return true;
+  };
+}
+
 // What every completed purchase does after the offer's own grant.
 void CompletePurchase(const engine::PurchaseResult& bought) {
   if (!IAP_Manager::IsPaidUser()) IAP_Manager::SetIsPaidUser(true);
@@ -64,13 +73,14 @@ void CompletePurchase(const engine::PurchaseResult& bought) {
   LogEvents::LogPurchasedEvent(bought.productId, product ? product->currency : "", product ? product->price : 0);
 }
 
-void Deliver(const engine::PurchaseResult& result, const IAP_Manager::Callback& grant) {
+// A grant that cannot grant the purchase yet leaves it owed.
+void Deliver(const engine::PurchaseResult& result, const IAP_Manager::OwedGrant& grant) {
   if (result.outcome != engine::PurchaseOutcome::Success) {
     // A pending purchase is granted once the store reports it complete; a failure grants nothing.
     if (result.outcome != engine::PurchaseOutcome::Pending && grant) grant(nullptr);
     return;
   }
-  if (grant) grant(&result);
+  if (grant && !grant(&result)) return;
   CompletePurchase(result);
   if (engine::InAppStore* store = Store()) store->Confirm(result.transactionId);
 }
@@ -131,7 +141,7 @@ void IAP_Manager::BuyProductID(const std::string& productId, Callback done) {
     if (done) done(nullptr);
     return;
   }
-  store->Purchase(productId, [done = std::move(done)](const engine::PurchaseResult& result) { Deliver(result, done); });
+  store->Purchase(productId, [done = std::move(done)](const engine::PurchaseResult& result) { Deliver(result, Granting(done)); });
 }
 
 void IAP_Manager::BuyConsumable(int index, Callback done) { BuyProductID(ConsumableProductId(index), std::move(done)); }
@@ -139,6 +149,10 @@ void IAP_Manager::BuyPlayerUnlock(int index, int rank, Callback done) { BuyProdu
 void IAP_Manager::BuyDroneUnlock(int index, int rank, Callback done) { BuyProductID(DroneUnlockProductId(index, rank), std::move(done)); }
 
 void IAP_Manager::SetProductGrant(const std::string& productId, Callback grant) {
+  SetProductGrantOrLeaveOwed(productId, Granting(std::move(grant)));
+}
+
+void IAP_Manager::SetProductGrantOrLeaveOwed(const std::string& productId, OwedGrant grant) {
   foundation::RunState<ProductGrants>().byProduct[productId] = std::move(grant);
 }
 

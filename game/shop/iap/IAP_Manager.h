@@ -11,7 +11,8 @@
 // Every completed purchase runs the chain: the paid-user flag on the first, the mission battle
 // pass's purchase count, then the purchase app event. A pending purchase reaches nobody until
 // the store reports it complete; it then goes to the grant registered for its product
-// (SetProductGrant), and stays owed by the store while none is.
+// (SetProductGrant), and stays owed by the store while none is, or while that grant cannot
+// grant it yet.
 #include <array>
 #include <functional>
 #include <string>
@@ -93,6 +94,11 @@ class IAP_Manager {
   // The grant of a product bought while no offer waits for it (a pending purchase completed, a
   // purchase owed from a killed run).
   static void SetProductGrant(const std::string& productId, Callback grant);
+  // As SetProductGrant, for a grant that may find it cannot grant a completed purchase yet: it
+  // answers false then, and the purchase stays owed (unconfirmed, its chain not run), so the
+  // store hands it over again at the next start.
+  using OwedGrant = std::function<bool(const engine::PurchaseResult*)>;
+  static void SetProductGrantOrLeaveOwed(const std::string& productId, OwedGrant grant);
   static bool HasProductGrant(const std::string& productId);
   // Starts the platform's store, handing its owed purchases to the product grants (so the
   // grants are set first); done(ready) when it has started, false without a store.

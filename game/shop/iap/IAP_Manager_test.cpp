@@ -4,16 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
-#include <vector>
-
 #include "engine/core/TempDirectory.h"
-#include "engine/runtime/EngineTestSupport.h"
-#include "engine/services/platform/PlatformServices.h"
-#include "engine/services/purchases/InAppStore.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/shop/iap/StoreStart_test.h"
 
 namespace {
 
@@ -41,47 +35,19 @@ TEST(IAPManagerTest, UnlockProductIdsByRank) {
   EXPECT_EQ(IAP_Manager::ConsumableProductId(12), "zentrel.consumable12");
 }
 
-// A headless run whose store answers with `outcome` at once, over the game's product table.
-class StoreRun {
+// A start of the store over the game's product table, the mission pass's purchase mission set up.
+class StoreRun : public shop_testing::StoreStart {
  public:
   // grant: what the run grants for product 12 when no offer waits for it.
-  StoreRun(const engine::TempDirectory& data, const char* outcome, IAP_Manager::Callback grant = {})
-      : engine_(Options(data, outcome)) {
-    if (grant) IAP_Manager::SetProductGrant("zentrel.consumable12", std::move(grant));
-    if (Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).ID == -1)
-      Board_BattlePassPro::ResetIAPMissions();
-    bool started = false;
-    IAP_Manager::Initialize([&](bool ready) { started = ready; });
-    Pump([&] { return started; });
-  }
+  StoreRun(const engine::TempDirectory& data, const char* outcome, const IAP_Manager::OwedGrant& grant = {})
+      : StoreStart(data, outcome, [&] {
+          if (grant) IAP_Manager::SetProductGrantOrLeaveOwed("zentrel.consumable12", grant);
+          if (Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).ID == -1)
+            Board_BattlePassPro::ResetIAPMissions();
+        }) {}
 
   // Purchases the mission pass's purchase mission has counted.
   static int PurchasesCounted() { return Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).Point; }
-
-  // The offer's answer to a purchase, none for a pending one. The store answers in the order
-  // asked, so once a restore asked after the purchase has answered, the purchase's answer is in
-  // (or, pending, will not come).
-  std::optional<bool> Buy(int index) {
-    std::optional<bool> answer;
-    bool answeredInOrder = false;
-    IAP_Manager::BuyConsumable(index, [&](const engine::PurchaseResult* bought) { answer = bought != nullptr; });
-    engine_.world().services().Find<engine::PlatformServices>()->store().Restore(
-        [&](const std::vector<engine::PurchaseResult>&) { answeredInOrder = true; });
-    Pump([&] { return answeredInOrder; });
-    return answer;
-  }
-
-  // Frames until done: the store answers from its own thread.
-  void Pump(const std::function<bool()>& done) { engine::testing::FramesUntil(engine_, done); }
-
- private:
-  static engine::EngineOptions Options(const engine::TempDirectory& data, const char* outcome) {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName)
-        << R"({"store": {"latencySeconds": 0, "outcome": ")" << outcome << R"("}})";
-    return engine::testing::HeadlessOptions(data.path());
-  }
-
-  engine::Engine engine_;
 };
 
 TEST(IAPManagerTest, StoreTableHasPricesForEveryConsumable) {
@@ -124,7 +90,10 @@ TEST(IAPManagerTest, APendingPurchaseGrantsOnlyWhenTheStoreReportsItComplete) {
     EXPECT_FALSE(IAP_Manager::IsPaidUser());
   }
   int granted = 0;
-  const auto grant = [&](const engine::PurchaseResult* bought) { granted += bought ? 1 : 0; };
+  const auto grant = [&](const engine::PurchaseResult* bought) {
+    granted += bought ? 1 : 0;
+    return true;
+  };
   {
     StoreRun run(data, "success", grant);  // the next start: the store reports it complete
     EXPECT_EQ(granted, 1);
@@ -135,6 +104,27 @@ TEST(IAPManagerTest, APendingPurchaseGrantsOnlyWhenTheStoreReportsItComplete) {
     StoreRun run(data, "success", grant);
     EXPECT_EQ(granted, 1);  // confirmed: not delivered again
   }
+}
+
+TEST(IAPManagerTest, APurchaseItsGrantCannotGrantYetStaysOwedAndUncountedUntilItCan) {
+  engine::TempDirectory data{"iap-test"};
+  {
+    StoreRun run(data, "pending");
+    EXPECT_FALSE(run.Buy(12).has_value());
+  }
+  int handedOver = 0;
+  bool canGrant = false;
+  const auto grant = [&](const engine::PurchaseResult* bought) {
+    handedOver += bought ? 1 : 0;
+    return canGrant;
+  };
+  for (const bool can : {false, false, true, true}) {
+    canGrant = can;
+    StoreRun run(data, "success", grant);
+    EXPECT_EQ(IAP_Manager::IsPaidUser(), can) << "the chain runs only with the grant";
+    EXPECT_EQ(StoreRun::PurchasesCounted(), can ? 1 : 0);
+  }
+  EXPECT_EQ(handedOver, 3) << "handed over at every start until it was granted, then confirmed";
 }
 
 }  // namespace
