@@ -1,10 +1,11 @@
 // The combo packs' grants on small set-ups: the supply buffet's slots (a device, drones, bundle
 // kinds, a kind the bundle lacks), the fighter buffet's ship at its rank, the ship sale page's ship at its rank with the level's coins
-// and gems, and the free supplies' four cards; each with the VIP points of its product, whose
+// and gems (the ship kept from the tap until the grant), and the free supplies' four cards; each with the VIP points of its product, whose
 // reach-VIP notice brings a member's energy bar up to date when it closes.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/combo_packs/ShipBuffetPack.h"
+#include "game/packs/combo_packs/ShipSaleChoices.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
 #include "game/packs/combo_tabs/BuffetSlots.h"
@@ -109,8 +111,17 @@ TEST_F(PackGrants, TheShipSalePackGrantsTheShipOfThePageShown) {
   pack.OnClickNext();
   EXPECT_EQ(pack.indexIndicator(), 2) << "no page after the last";
   pack.OnClickPrev();
+  pack.idProduct = 43;
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems(), vip = GameDatas::VipPoints();
+  pack.OnPressedButtonBuy();  // no store here: the purchase fails
+  EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10016));
+  const std::optional<ShipSaleChoices::Choice> kept = ShipSaleChoices::Kept(43);
+  ASSERT_TRUE(kept.has_value()) << "the tap keeps the ship for a grant the store may make later";
+  EXPECT_EQ(kept->ship, 10016);
+  EXPECT_EQ(kept->rank, 3);
+  EXPECT_EQ(kept->level, 1);
   pack.OnPurchased(43, true);
+  EXPECT_FALSE(ShipSaleChoices::Kept(43).has_value()) << "granted: the kept ship is cleared";
   EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(10016));
   EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10007));
   EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(10016), 3) << "a legendary ship at level 1";

@@ -9,7 +9,8 @@
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/LogText.h"
-#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/events/EventID.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
@@ -22,6 +23,7 @@
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/MadeOnce.h"
 #include "game/packs/combo_packs/PackCells.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -74,7 +76,12 @@ engine::Routine Popup_ShipSalePack::UpdateTimer() {
 }
 
 void Popup_ShipSalePack::OnPressedButtonBuy() {
-  IAP_Manager::BuyConsumable(idPurchase, [self = engine::Ref<Popup_ShipSalePack>(*this), product = idPurchase](const engine::PurchaseResult* bought) {
+  ShipSaleChoices::Keep(idPurchase, {idShip, rank, level});
+  const engine::Ref<Popup_ShipSalePack> self(*this);
+  PackPurchases::Await(idPurchase, *this, [self, product = idPurchase] {
+    if (self) self->OnPurchased(product, true);
+  });
+  IAP_Manager::BuyConsumable(idPurchase, [self, product = idPurchase](const engine::PurchaseResult* bought) {
     if (self) self->OnPurchased(product, bought != nullptr);
   });
 }
@@ -83,18 +90,35 @@ Popup_NewPlayer* Popup_ShipSalePack::newPlayer() {
   return MadeOnce(popupNewPlayer, Popup_NewPlayer::kTemplate, transform().parent(), kNewPlayerAt);
 }
 
+namespace {
+
+// A member's energy bar is brought up to date once the reach-VIP notice closes.
+void RefreshMembersEnergy() {
+  if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+}
+
+}  // namespace
+
+int Popup_ShipSalePack::GrantShip(int product, const ShipSaleChoices::Choice& sold) {
+  Player_Saved_Datas::SetPlayerUnlocked(sold.ship, static_cast<int>(PurchaseType::IAP));
+  Player_Saved_Datas::SetPlayerRank(sold.ship, sold.rank);
+  Player_Saved_Datas::SetPlayerLevel(sold.ship, sold.level);
+  return Board_Vip::ReachVip(IAP_Manager::GetVipPoint(product));
+}
+
+void Popup_ShipSalePack::GrantClosed(int product, const ShipSaleChoices::Choice& chosen) {
+  ShowReachVipNotice(GrantShip(product, chosen), &RefreshMembersEnergy);
+}
+
 void Popup_ShipSalePack::OnPurchased(int product, bool success) {
   if (!success) return Answer(false);
-  Player_Saved_Datas::SetPlayerUnlocked(idShip, static_cast<int>(PurchaseType::IAP));
-  Player_Saved_Datas::SetPlayerRank(idShip, rank);
-  Player_Saved_Datas::SetPlayerLevel(idShip, level);
+  const int vipLevel = GrantShip(product, {idShip, rank, level});
+  ShipSaleChoices::Forget(product);
   if (Popup_NewPlayer* popup = newPlayer()) PackCells::AnnounceShip(*popup, idShip, rank, listPlayerAvatars);
-  const int vipLevel = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(product));
   if (vipLevel < 0) return Answer(true);
   ShowReachVipNotice(vipLevel, [self = engine::Ref<Popup_ShipSalePack>(*this)] {
-    if (!self) return;
-    if (GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
-    self->Answer(true);
+    RefreshMembersEnergy();
+    if (self) self->Answer(true);
   });
 }
 

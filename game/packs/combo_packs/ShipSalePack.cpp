@@ -14,9 +14,9 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/PackCells.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/RewardCells.h"
-#include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
@@ -66,6 +66,17 @@ Shop_Pack ShipSalePack::Bundle(int level) {
   return Shop_Pack::Of({{Shop_Pack::Gcoins, ComboOffers::coinValues[l]}, {Shop_Pack::Gems, ComboOffers::gemValues[l]}});
 }
 
+std::vector<GrantedCell> ShipSalePack::GrantSale(int product, const ShipSaleChoices::Choice& sold) {
+  Player_Saved_Datas::SetPlayerUnlocked(sold.ship, static_cast<int>(PurchaseType::IAP));
+  Player_Saved_Datas::SetPlayerRank(sold.ship, sold.rank);
+  RewardGrant grant(GrantBoard::ShipSalePack);
+  grant.RememberProduct(product);
+  engine::Random random;
+  const std::vector<GrantedCell> cells = grant.Grant(Bundle(sold.level), CardForm::Spread, random);
+  grant.CloseCover();  // the product's points went with the grant
+  return cells;
+}
+
 void ShipSalePack::SetPack(const std::string&, int lvl, const std::vector<Player_Info>& ships) {
   allShipPacks = ships;
   level = lvl;
@@ -84,8 +95,15 @@ void ShipSalePack::Drag(bool on) {
 }
 
 void ShipSalePack::OnPressedButtonBuy() {
-  if (allShipPacks.empty()) return;
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<ShipSalePack>(*this), product = idProduct](const engine::PurchaseResult* bought) {
+  const int page = carousel.indexIndicator;
+  if (page < 0 || page >= Pages()) return;
+  const int id = allShipPacks[static_cast<std::size_t>(page)].id;
+  ShipSaleChoices::Keep(idProduct, {id, ComboOffers::ShipRank(id, level), level});
+  const engine::Ref<ShipSalePack> self(*this);
+  PackPurchases::Await(idProduct, *this, [self, product = idProduct] {
+    if (self) self->OnPurchased(product, true);
+  });
+  IAP_Manager::BuyConsumable(idProduct, [self, product = idProduct](const engine::PurchaseResult* bought) {
     if (self) self->OnPurchased(product, bought != nullptr);
   });
 }
@@ -94,13 +112,8 @@ void ShipSalePack::OnPurchased(int product, bool success) {
   Drag(true);
   if (!success || carousel.indexIndicator < 0 || carousel.indexIndicator >= Pages()) return;
   const int id = allShipPacks[static_cast<std::size_t>(carousel.indexIndicator)].id;
-  Player_Saved_Datas::SetPlayerUnlocked(id, static_cast<int>(PurchaseType::IAP));
-  Player_Saved_Datas::SetPlayerRank(id, ComboOffers::ShipRank(id, level));
-  RewardGrant grant(*this, GrantBoard::ShipSalePack);
-  grant.RememberProduct(product);
-  engine::Random random;
-  const std::vector<GrantedCell> cells = grant.Grant(Bundle(level), CardForm::Spread, random);
-  grant.CloseCover();  // the product's points went with the grant
+  const std::vector<GrantedCell> cells = GrantSale(product, {id, ComboOffers::ShipRank(id, level), level});
+  ShipSaleChoices::Forget(product);
   if (listRewards) DailyCells::ShowGranted(*listRewards, cells);
   engine::Show(coverRewards, true);
   Drag(false);

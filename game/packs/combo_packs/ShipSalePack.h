@@ -2,7 +2,8 @@
 // The ship sale pack of the combo board's first tab: a carousel with one page per offered ship,
 // each showing the ship at the rank the pack grants and the level's coins and gems. Buying
 // grants the ship of the page shown with the coins and gems, shows them on a cover, announces
-// the ship and calls `onBuy`.
+// the ship and calls `onBuy`. The tap keeps the ship (ShipSaleChoices) for a purchase the store
+// completes after the carousel closed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine/render/TextLabel.h"
 #include "game/hangar/ships/Data_Players.h"
 #include "game/packs/combo_packs/PackCarousel.h"
+#include "game/packs/combo_packs/ShipSaleChoices.h"
 #include "game/shop/catalogue/Shop_Pack.h"
+#include "game/shop/grant/RewardGrant.h"
 
 class Box_Rewards;
 class Popup_NewPlayer;
@@ -49,6 +52,11 @@ class ShipSalePack : public engine::Component {
 
   // The bundle of a level: its coins and gems.
   static Shop_Pack Bundle(int level);
+  // The grant of a sale: the ship unlocked at its rank, the level's coins and gems, the product's
+  // VIP points (with the reach-VIP notice on a rise); answers the cells to show.
+  static std::vector<GrantedCell> GrantSale(int product, const ShipSaleChoices::Choice& sold);
+  // A sale the store completed with no carousel open: the ship chosen at the tap, granted at once.
+  static void GrantClosed(int product, const ShipSaleChoices::Choice& chosen) { GrantSale(product, chosen); }
 
   void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& ships);
   void OnClickNext() { carousel.Step(1); }

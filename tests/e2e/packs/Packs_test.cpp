@@ -8,8 +8,10 @@
 // board's gift tab sells weekly bundle 3 with its first random slot set: drone cards in place of
 // the device, and the bundle's 60 VIP points once the reward list closes. A ship whose trial
 // ended is offered when the home scene's menu comes up (closed, it flies into the menu's first
-// button) and when the hangar opens, once for its rank at each. A weekly bundle the store
-// leaves pending at the gift tab's tap is granted once, at the next start-up.
+// button) and when the hangar opens, once for its rank at each; bought there and left pending,
+// it is granted once when the store completes it later in the run, after the offer flew away. A
+// weekly bundle the store leaves pending at the gift tab's tap is granted once, at the next
+// start-up.
 // Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
@@ -82,6 +84,11 @@ class Packs : public e2e::TouchRun {
     Tap(Find(offer.transform(), "Btn_Exit"));
     EXPECT_FALSE(offer.gameObject().activeSelf());
     return tab;
+  }
+  // Ship 10005's rental ended while it was locked: its trial sale at rank 3 is due.
+  static void EndedTrialOfShipFive() {
+    PlayerPreferences::SetInt("TRIAL_ID_SHIP_SALE_PACKS_0", 10005);
+    PlayerPreferences::SetInt("TRIAL_RANK_SHIP_SALE_PACKS_0", 3);
   }
   static double PremiumSecondsLeft() { return TotalSeconds(GameDatas::GetProExpiryDateTime()); }
 };
@@ -233,10 +240,7 @@ TEST_F(Packs, AWeeklyBundleLeftPendingIsGrantedOnceAtTheNextStartUp) {
 }
 
 TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank) {
-  Launch([] {
-    PlayerPreferences::SetInt("TRIAL_ID_SHIP_SALE_PACKS_0", 10005);  // its rental ended while it was locked
-    PlayerPreferences::SetInt("TRIAL_RANK_SHIP_SALE_PACKS_0", 3);
-  });
+  Launch(&EndedTrialOfShipFive);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
   const auto offerUnder = [&](const char* board) { return Find(board, "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>(); };
   Popup_ShipSalePack* onMenu = offerUnder("Menu");
@@ -263,6 +267,33 @@ TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank
   Tap(Find("Board_Home", "Btn_Hangar"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
   EXPECT_FALSE(inHangar->gameObject().activeSelf()) << "this rank was offered here already";
+}
+
+TEST_F(Packs, AShipOfferLeftPendingIsGrantedOnceWhenTheStoreCompletesItAfterTheOfferFlewAway) {
+  storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "pending", "pendingSeconds": 3}})";
+  Launch(&EndedTrialOfShipFive);
+  Popup_ShipSalePack* offer = Find("Menu", "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>();
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->gameObject().activeSelf());
+  const int product = offer->idPurchase;
+  Tap(Find(offer->transform(), "Btn_Buy"));
+  Frames(10);
+  EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10005)) << "pending: nothing granted yet";
+  EXPECT_TRUE(offer->gameObject().activeSelf()) << "the offer heard nothing";
+  Tap(Find(offer->transform(), "Btn_Exit"));
+  Frames(10);
+  ASSERT_FALSE(offer->gameObject().activeSelf()) << "flown into the menu's first button";
+
+  FramesUntil([] { return Player_Saved_Datas::IsPlayerUnlocked(10005); });
+  ASSERT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(10005));
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(10005), 3) << "the offer's rank";
+  EXPECT_EQ(Player_Saved_Datas::GetPlayerLevel(10005), Player_Saved_Datas::MaxLevelPerRanks[3]);
+  EXPECT_EQ(GameDatas::VipPoints(), IAP_Manager::GetVipPoint(product));
+  EXPECT_TRUE(IAP_Manager::IsPaidUser());
+  Screenshot("trial_offer_pending_granted");
+
+  Launch();  // the store confirmed it: the next start owes nothing
+  EXPECT_EQ(GameDatas::VipPoints(), IAP_Manager::GetVipPoint(product));
 }
 
 }  // namespace
