@@ -189,12 +189,13 @@ void Board_Arena::OnPressedButtonPlay() {
 }
 
 void Board_Arena::CheckToPlay() {
-  PlayNotices::BeforePlay(*this, BoardID::BoardArena, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] {
+  const auto play = [this] {
     if (popupGetPower)
       popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
     else
       ThrowGetStrongest();
-  });
+  };
+  PlayNotices::BeforePlay(*this, BoardID::BoardArena, HasEnergy(), noPopup, play, {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {

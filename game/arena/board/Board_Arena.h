@@ -54,7 +54,6 @@ class Board_Arena : public RankOpeningBoard {
   std::vector<engine::Sprite> allIconSprites;  // by level
   engine::Ref<engine::TextLabel> textName, textDesc, textMedal, textTime, textRoom, textSummary, textSummaryTime, textPlay;
   engine::Ref<engine::SpriteRenderer> btnIconRenderer;
-  engine::Ref<engine::GameObject> btnUpPower, btnThrowPower;
   engine::Ref<Arena_Shop> popupShop;
   engine::Ref<Popup_ArenaInfo> popupInfo;
   engine::Ref<Popup_Notices> popupCheatForceExit, popupNotEnoughNumber, popupGetPower;

@@ -77,7 +77,8 @@ void Board_FightBossView::OpenBoard() {
 void Board_FightBossView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_FightBossView::OnPressedButtonPlay() {
-  PlayNotices::BeforePlay(*this, BoardID::BoardFightBoss, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
+  PlayNotices::BeforePlay(*this, BoardID::BoardFightBoss, HasEnergy(), noPopup, [this] { ThrowGetStrongest(); },
+                          {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_FightBossView::OnPressedButtonPlayThrowGetStrongest() {

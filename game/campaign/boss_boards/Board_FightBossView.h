@@ -19,8 +19,6 @@ class Board_FightBossView : public Board {
   engine::Ref<engine::GameObject> parentBossPictures;  // child b is boss b's picture
   engine::Ref<engine::SpriteRenderer> btnPlayRenderer;
   engine::Ref<engine::TextLabel> textPlay;
-  engine::Ref<engine::GameObject> btnUpPower;
-  engine::Ref<engine::GameObject> btnThrowPower;
   engine::Ref<InterestBuffWatch> interestWatch;
 
   void OpenBoard() override;

@@ -235,11 +235,13 @@ void Board_ChallangeView::CheckButton() {
 
 void Board_ChallangeView::OnPressedButtonPlay() {
   if (IsCompleted(currentChallange)) return;
-  PlayNotices::BeforePlay(*this, BoardID::BoardChallange, HasEnergy(), {btnUpPower, btnThrowPower}, noPopup, [this] { GetPower(); });
+  PlayNotices::BeforePlay(*this, BoardID::BoardChallange, HasEnergy(), noPopup, [this] { GetPower(); },
+                          {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_ChallangeView::OnPressedButtonPlayThrowGetStrongest() {
   Stage_Datas::SetIsIgroneStrongest(true);
+  PlayNotices::HideAdvice();
   GetPower();
 }
 

@@ -32,8 +32,6 @@ class Board_ChallangeView : public Board {
   std::vector<std::string> allChallangeSprites;      // by challenge
   engine::Ref<engine::SpriteRenderer> btnPlayRenderer;
   engine::Ref<engine::TextLabel> textPlay;
-  engine::Ref<engine::GameObject> btnUpPower;
-  engine::Ref<engine::GameObject> btnThrowPower;
   engine::Ref<engine::GameObject> rewardsGroup;
   engine::Ref<engine::GameObject> missionsGroup;
   engine::Ref<engine::GameObject> rewardRow;

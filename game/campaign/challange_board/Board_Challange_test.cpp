@@ -1,16 +1,24 @@
 // The challenge board on a small fixture of its pages, switches and reward cells: the first
 // page a fresh player sees and its locks, the rewards a win would bring as the switches move,
-// the play button's caption, and Play: asks first, pays 6 once, writes the run's settings.
+// the play button's caption, and Play: asks first, pays 6 once, writes the run's settings; the
+// stronger-ship advice's play anyway asks with the start notice too.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/challange_board/Board_ChallangeView.h"
+#include "game/campaign/stage_board/AdviceNotice.h"
+#include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/PlayerPreferences.h"
+#include "game/home/notices/NoticeTemplate.h"
+#include "game/home/notices/Popup_Notices.h"
+#include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -144,6 +152,30 @@ TEST_F(ChallangeBoardTest, ACompletedChallangeOrTooLittleEnergyStartsNothing) {
   board->OnPressedButtonPlay();
   EXPECT_FALSE(Started());
   EXPECT_EQ(GameDatas::Energy(), 50);
+}
+
+TEST_F(ChallangeBoardTest, PlayAnywayHidesTheAdviceAndStartsOnlyAfterTheStartNotice) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  AdviceNotice::Register();
+  Stage_Datas::StageCurrent() = 4;  // a boss stage the ship is too weak for, with coins to upgrade
+  Stage_Datas::SetStageTarget(4);
+  GameDatas::SetCoins(1000000);
+  GameDatas::SetEnergy(13);
+  PlayerPreferences::SetInt("FirstGetPower", 1);
+  board->OpenBoard();
+  board->OnPressedButtonPlay();
+  AdviceNotice& advice = *AdviceNotice::Shared();
+  ASSERT_TRUE(advice.gameObject().activeSelf());
+  advice.btnThrowPower->GetComponent<ButtonEvents>()->eventClick.Invoke();
+  EXPECT_TRUE(Stage_Datas::IsIgroneStrongest());
+  EXPECT_FALSE(advice.gameObject().activeSelf());
+  Popup_Notices& start = *Popup_Notices::Shared();
+  ASSERT_TRUE(start.gameObject().activeSelf());
+  EXPECT_EQ(start.textHeader->text(), language::LanguageManager::GetText("txt_challange_getpower"));
+  EXPECT_FALSE(Started());
+  start.OnPressedButtonConfirm();
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(GameDatas::Energy(), 7);
 }
 
 TEST_F(ChallangeBoardTest, BackReturnsToItsOpenerOnceThenToTheMap) {

@@ -18,6 +18,7 @@
 #include "game/campaign/scene/ChallangeTemplate.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/campaign/scene/StageTemplate.h"
+#include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -426,6 +427,7 @@ void RegisterCampaignTemplates() {
   engine::Resources::RegisterTemplate(kBossObjectTemplate, BuildBossObject);
   RegisterBuyItemTemplate();
   engine::Resources::RegisterTemplate("Boards/Board_Stage", BuildStageBoard);
+  AdviceNotice::Register();
   engine::Resources::RegisterTemplate(Panel_Items::kSelectItemsTemplate, BuildSelectItemsPanel);
   engine::Resources::RegisterTemplate("Boards/Board_Challange", BuildChallangeBoard);
   engine::Resources::RegisterTemplate("Boards/Board_SelectBoss", BuildSelectBossBoard);

@@ -128,15 +128,20 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  const PlayNotices::AdviceHooks hooks{&MarkGoingToTheLab, [] {
+  const PlayNotices::AdviceHooks hooks{[this] { OnPressedButtonPlayThrowGetStrongest(); }, &MarkGoingToTheLab, [] {
     FunnelMarker(BeforeTargetFive(), "First_ClickBtnExitPopupNotstrongest", &LogEvents::LogEventClickBtnExitPopupNotstrongest);
   }};
-  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), {}, noPopup, [this] { ThrowGetStrongest(); }, hooks);
+  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), noPopup, [this] { ThrowGetStrongest(); }, hooks);
 }
 
 void Board_Stage::OnPressedButtonUpgrade() {
   MarkGoingToTheLab();
   TechLabRequest::Open(*this, BoardID::BoardStage);
+}
+
+void Board_Stage::OnPressedButtonPlayThrowGetStrongest() {
+  Stage_Datas::SetIsIgroneStrongest(true);
+  ThrowGetStrongest();
 }
 
 void Board_Stage::ThrowGetStrongest() {

@@ -35,6 +35,8 @@ class Board_Stage : public Board {
   void OnPressedButtonBack();
   void OnPressedButtonPlay();
   void OnPressedButtonUpgrade();
+  // The advice's play anyway: the player chose to play on ("IsIgroneStrongest"), and the stage starts.
+  void OnPressedButtonPlayThrowGetStrongest();
   // Pays and starts the stage; once per board, and only while the mode is open and paid for.
   void ThrowGetStrongest();
 

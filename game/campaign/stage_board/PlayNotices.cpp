@@ -1,5 +1,6 @@
 #include "game/campaign/stage_board/PlayNotices.h"
 
+#include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -20,16 +21,6 @@ void Open(engine::Component& board, BoardID id, LoadBoardMode mode) {
   EventDispatcherExtension::PostEvent(board, EventID::OpenBoard, BoardEvent(id, mode));
 }
 
-void PlaceAdviceButtons(const AdviceButtons& buttons, bool first) {
-  if (!buttons.upgrade) return;
-  engine::Transform& upgrade = buttons.upgrade->transform();
-  engine::Vector3 at = upgrade.localPosition();
-  at.x = first || !buttons.playAnyway ? 0.f : -buttons.playAnyway->transform().localPosition().x;
-  upgrade.SetLocalPosition(at);
-  buttons.upgrade->SetActive(true);
-  if (buttons.playAnyway) buttons.playAnyway->SetActive(!first);
-}
-
 }  // namespace
 
 void NoEnergy(engine::Component& board) {
@@ -39,44 +30,45 @@ void NoEnergy(engine::Component& board) {
   });
 }
 
-void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, const AdviceButtons& buttons, bool& adviceDismissed,
-                const std::function<void()>& play, const AdviceHooks& hooks) {
+void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed, const std::function<void()>& play,
+                const AdviceHooks& hooks) {
   if (hasEnergy)
-    AdviseOrPlay(board, from, buttons, adviceDismissed, play, hooks);
+    AdviseOrPlay(board, from, adviceDismissed, play, hooks);
   else
     NoEnergy(board);
 }
 
-void AdviseOrPlay(engine::Component& board, BoardID from, const AdviceButtons& buttons, bool& adviceDismissed,
-                  const std::function<void()>& play, const AdviceHooks& hooks) {
+void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed, const std::function<void()>& play,
+                  const AdviceHooks& hooks) {
   if (!Board_Stage::IsNotStrongest() || adviceDismissed) {
     play();
     return;
   }
-  GetStrongest(
-      board, from, buttons,
-      [&adviceDismissed, closed = hooks.closed] {
-        adviceDismissed = true;
-        if (closed) closed();
-      },
-      hooks.toLab);
+  const auto dismissed = [&adviceDismissed, closed = hooks.closed] {
+    adviceDismissed = true;
+    if (closed) closed();
+  };
+  GetStrongest(board, from, dismissed, hooks);
 }
 
-void GetStrongest(engine::Component& board, BoardID from, const AdviceButtons& buttons, std::function<void()> dismissed,
-                  std::function<void()> toLab) {
+void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, AdviceHooks hooks) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
-  PlaceAdviceButtons(buttons, first);
-  if (!Popup_Notices::Shared()) {
+  AdviceNotice* advice = AdviceNotice::Shared();
+  if (!advice) {
     dismissed();
     return;
   }
-  const auto confirm = [&board, from, toLab = std::move(toLab)] {
+  const auto toLab = [&board, from, toLab = std::move(hooks.toLab)] {
     if (toLab) toLab();
     TechLabRequest::Open(board, from);
   };
-  Show("txt_getstrongest", "txt_getstrongest_desc", confirm, std::move(dismissed));
+  advice->Show(first, std::move(hooks.playAnyway), toLab, std::move(dismissed));
+}
+
+void HideAdvice() {
+  if (AdviceNotice* advice = AdviceNotice::Shared()) advice->gameObject().SetActive(false);
 }
 
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {

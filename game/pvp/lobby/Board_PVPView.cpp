@@ -202,12 +202,13 @@ void Board_PVPView::CheckToPlay() {
     return;
   }
   const bool hasEnergy = GameDatas::IsProVersion() || GameDatas::Energy() >= Board_PVP::costEnergy;
-  PlayNotices::BeforePlay(*this, BoardID::BoardPvP, hasEnergy, {btnUpPower, btnThrowPower}, noPopup, [this] {
+  const auto play = [this] {
     if (popupGetPower)
       popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
     else
       ThrowGetStrongest();
-  });
+  };
+  PlayNotices::BeforePlay(*this, BoardID::BoardPvP, hasEnergy, noPopup, play, {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_PVPView::OnPressedButtonPlayThrowGetStrongest() {

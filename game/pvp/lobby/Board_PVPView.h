@@ -37,7 +37,7 @@ class Board_PVPView : public RankOpeningBoard {
   engine::Ref<Popup_Notices> popupFirstOpen, popupGetPower;
   engine::Ref<Popup_ChooseVersionDatas> popupChooseVersionDatas;
   engine::Ref<Popup_PVPRewards> popupPVPRewards;
-  engine::Ref<engine::GameObject> btnPlay, btnUpPower, btnThrowPower;
+  engine::Ref<engine::GameObject> btnPlay;
   engine::Ref<engine::SpriteRenderer> btnIconRenderer;
   engine::Ref<engine::TextLabel> textPlay, textHeader, textRank;
   engine::Ref<engine::Transform> parentRankIcons;  // one emblem per rank, in rank order

@@ -110,7 +110,8 @@ void Board_SurvivalView::OnPressedButtonPlay() {
   }
   // The pre-fight notice comes before the advice here (BeforePlay advises first).
   const auto confirm = [this] {
-    PlayNotices::AdviseOrPlay(*this, OwnBoard(), {btnUpPower, btnThrowPower}, noPopup, [this] { ThrowGetStrongest(); });
+    PlayNotices::AdviseOrPlay(*this, OwnBoard(), noPopup, [this] { ThrowGetStrongest(); },
+                              {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
   };
   if (popupGetPower)
     popupGetPower->SetPopup(confirm, {}, true);

@@ -45,7 +45,6 @@ class Board_SurvivalView : public RankOpeningBoard {
   engine::Ref<engine::Transform> parentView;
   std::array<engine::Ref<RewardRank_Behaviour>, 6> allRewards, allInsertRewards;
   engine::Sprite placeOneIcon;
-  engine::Ref<engine::GameObject> btnUpPower, btnThrowPower;
   engine::Ref<Popup_Notices> popupGetPower;
   engine::Ref<InterestBuffWatch> interestWatch;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -35,6 +36,7 @@ struct SurvivalRun : OnlineTestWorld {
     RegisterHomeTemplates();
     RegisterOnlineTemplates();
     RegisterRankTemplates();
+    AdviceNotice::Register();
     ServiceManager::Create();
     DataUser::SetUserName("Ann");
     Put(SurvivalRanks::pathRoot(type) + "/is-open", "1");
@@ -154,7 +156,7 @@ TEST(BoardSurvivalTest, ThePreFightNoticeComesBeforeTheStrongerShipAdviceWhichSh
   run.board->popupGetPower->OnPressedButtonConfirm();
   run.engine.Frames(30);
   EXPECT_EQ(PlayerPreferences::GetInt("CountOpen", 0), 1) << "then the advice";
-  Popup_Notices* advice = Popup_Notices::Shared();
+  Popup_Notices* advice = AdviceNotice::Shared()->notice.get();
   ASSERT_TRUE(advice->gameObject().activeSelf());
   EXPECT_EQ(advice->textHeader->text(), language::LanguageManager::GetText("txt_getstrongest"));
   EXPECT_FALSE(run.board->isQuiting);

@@ -1,17 +1,19 @@
 // The tech lab's Back leads to the board that opened it, headless, with touches on the boards'
 // own buttons: the map's tech-lab button, then the overdrive panel's shortcut on the stage
 // entry board (which opens the lab on the overdrive stat), the stage entry board's own tech-lab
-// button, and the stronger-ship advice's confirm on a boss stage. Screenshots
-// campaign_lab_techlab, campaign_lab_stage and campaign_lab_advice.
+// button, and the stronger-ship advice's confirm on a boss stage; a later advice's play anyway
+// starts the stage instead. Screenshots campaign_lab_techlab, campaign_lab_stage,
+// campaign_lab_advice and campaign_lab_advice_play_anyway.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
 #include "game/campaign/map_board/Board_MapsView.h"
+#include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/home/notices/Popup_Notices.h"
+#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
@@ -31,6 +33,24 @@ class TechLab : public e2e::TouchRun {
     ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUpgrades);
     Tap(Find("Board_Upgrades", "Btn_Back"));
   }
+  // The first boss stage, the furthest reached, with coins to spare: Play there shows the
+  // advice, the first ever unless `shownBefore`. Null when it did not show.
+  AdviceNotice* AdviseOnTheFirstBossStage(bool shownBefore) {
+    Launch([shownBefore] {
+      Stage_Datas::SetStageTarget(kBossStage);
+      if (shownBefore) PlayerPreferences::SetInt("FirstGetPower", 1);
+    });
+    Tap(Find("Board_Home", "Btn_Map"));
+    auto& map = Shown<Board_MapsView>();
+    Seconds(1);
+    Tap(Find(map.stages[kBossStage]->transform(), "Tap"));
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+    Tap(Find("Board_Stage", "Btn_Play"));
+    AdviceNotice* advice = AdviceNotice::Shared();
+    return advice && advice->gameObject().activeSelf() ? advice : nullptr;
+  }
+
+  static constexpr int kBossStage = 4;
 };
 
 TEST_F(TechLab, BackReturnsToTheMapOrTheStageEntryBoardThatOpenedIt) {
@@ -82,22 +102,27 @@ TEST_F(TechLab, TheStageEntryBoardsOwnButtonOpensTheLabAndMarksTheFirstVisitOnce
 }
 
 TEST_F(TechLab, TheStrongerShipAdvicesConfirmLeadsToTheLabWhoseBackReturnsToTheStageEntryBoard) {
-  constexpr int kBossStage = 4;  // the first boss stage, the furthest reached, with coins to spare
-  Launch([] { Stage_Datas::SetStageTarget(kBossStage); });
-  Tap(Find("Board_Home", "Btn_Map"));
-  auto& map = Shown<Board_MapsView>();
-  Seconds(1);
-  Tap(Find(map.stages[kBossStage]->transform(), "Tap"));
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
-  Tap(Find("Board_Stage", "Btn_Play"));
-  Popup_Notices* advice = Popup_Notices::Shared();
+  AdviceNotice* advice = AdviseOnTheFirstBossStage(false);
   ASSERT_NE(advice, nullptr);
-  ASSERT_TRUE(advice->gameObject().activeSelf()) << "the advice before a boss stage";
+  EXPECT_FALSE(advice->btnThrowPower->activeSelf()) << "the first advice only offers the lab";
   Screenshot("advice");
   Tap(Find(advice->transform(), "Btn_Confirm"));
   Frames(40);
   Back();
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the advice's confirm";
+}
+
+TEST_F(TechLab, ALaterAdvicesPlayAnywayStartsTheBossStage) {
+  AdviceNotice* advice = AdviseOnTheFirstBossStage(true);
+  ASSERT_NE(advice, nullptr);
+  ASSERT_TRUE(advice->btnUpPower->activeSelf());
+  ASSERT_TRUE(advice->btnThrowPower->activeSelf()) << "later advices also offer to play anyway";
+  Screenshot("advice_play_anyway");
+  Tap(Find(advice->transform(), "Btn_PlayAnyway"));
+  EXPECT_TRUE(Stage_Datas::IsIgroneStrongest());
+  Seconds(2);
+  EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Game) << "the boss stage starts";
+  EXPECT_EQ(Stage_Datas::StageCurrent(), kBossStage);
 }
 
 }  // namespace
