@@ -48,10 +48,11 @@ void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed,
     adviceDismissed = true;
     if (closed) closed();
   };
-  GetStrongest(board, from, dismissed, hooks);
+  GetStrongest(board, from, dismissed, hooks.playAnyway, hooks.toLab);
 }
 
-void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, AdviceHooks hooks) {
+void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, std::function<void()> playAnyway,
+                  std::function<void()> toLab) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
@@ -60,11 +61,11 @@ void GetStrongest(engine::Component& board, BoardID from, std::function<void()> 
     dismissed();
     return;
   }
-  const auto toLab = [&board, from, toLab = std::move(hooks.toLab)] {
+  const auto confirm = [&board, from, toLab = std::move(toLab)] {
     if (toLab) toLab();
     TechLabRequest::Open(board, from);
   };
-  advice->Show(first, std::move(hooks.playAnyway), toLab, std::move(dismissed));
+  advice->Show(first, std::move(playAnyway), confirm, std::move(dismissed));
 }
 
 void HideAdvice() {

@@ -24,10 +24,11 @@ struct AdviceHooks {
 
 // "txt_getstrongest" on the scene's advice notice (AdviceNotice): counts the showing
 // ("CountOpen"); the first time ever ("FirstGetPower" 0) only the upgrade button shows,
-// centred, later play anyway beside it. Confirm opens the tech lab (BoardUpgrades), whose Back
-// returns to `from`, the asking board; closing it calls `dismissed`, which is also called at
-// once when the scene has no advice notice.
-void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, AdviceHooks hooks);
+// centred, later play anyway beside it, which runs `playAnyway`. Confirm runs `toLab`, then
+// opens the tech lab (BoardUpgrades), whose Back returns to `from`, the asking board; closing it
+// calls `dismissed`, which is also called at once when the scene has no advice notice.
+void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, std::function<void()> playAnyway,
+                  std::function<void()> toLab = {});
 
 // The checks before a run starts: without energy the energy notice; else AdviseOrPlay.
 void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed, const std::function<void()>& play,
