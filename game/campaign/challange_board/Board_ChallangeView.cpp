@@ -14,7 +14,6 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
@@ -266,12 +265,7 @@ void Board_ChallangeView::ThrowGetStrongest() {
 }
 
 void Board_ChallangeView::Escape() {
-  // The board's notices all show on the scene's shared notice.
-  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) {
-    notice->OnPressedButtonExit();
-    return;
-  }
-  OnPressedButtonBack();
+  if (!PlayNotices::CloseShown()) OnPressedButtonBack();
 }
 
 void Board_ChallangeView::OnPressedButtonBack() {

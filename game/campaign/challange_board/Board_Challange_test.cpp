@@ -1,7 +1,7 @@
 // The challenge board on a small fixture of its pages, switches and reward cells: the first
 // page a fresh player sees and its locks, the rewards a win would bring as the switches move,
 // the play button's caption, and Play: asks first, pays 6 once, writes the run's settings; the
-// stronger-ship advice's play anyway asks with the start notice too.
+// stronger-ship advice's play anyway asks with the start notice too, and Escape closes the advice first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -176,6 +176,25 @@ TEST_F(ChallangeBoardTest, PlayAnywayHidesTheAdviceAndStartsOnlyAfterTheStartNot
   start.OnPressedButtonConfirm();
   EXPECT_TRUE(Started());
   EXPECT_EQ(GameDatas::Energy(), 7);
+}
+
+TEST_F(ChallangeBoardTest, EscapeClosesTheAdviceBeforeActingAsBack) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  AdviceNotice::Register();
+  Stage_Datas::StageCurrent() = 4;
+  Stage_Datas::SetStageTarget(4);
+  GameDatas::SetCoins(1000000);
+  GameDatas::SetEnergy(13);
+  Board_Challange::backBoard() = BoardID::BoardQuest;
+  board->OpenBoard();
+  board->OnPressedButtonPlay();
+  AdviceNotice& advice = *AdviceNotice::Shared();
+  ASSERT_TRUE(advice.gameObject().activeSelf());
+  board->Escape();
+  EXPECT_FALSE(advice.gameObject().activeSelf());
+  EXPECT_EQ(Board_Challange::backBoard(), BoardID::BoardQuest);
+  board->Escape();
+  EXPECT_EQ(Board_Challange::backBoard(), BoardID::BoardMaps);
 }
 
 TEST_F(ChallangeBoardTest, BackReturnsToItsOpenerOnceThenToTheMap) {

@@ -72,6 +72,17 @@ void HideAdvice() {
   if (AdviceNotice* advice = AdviceNotice::Shared()) advice->gameObject().SetActive(false);
 }
 
+bool CloseShown() {
+  Popup_Notices* shown = Popup_Notices::Shared();
+  if (!(shown && shown->gameObject().activeSelf())) {
+    const AdviceNotice* advice = AdviceNotice::Shared();
+    shown = advice && advice->gameObject().activeSelf() ? advice->notice.get() : nullptr;
+  }
+  if (!shown) return false;
+  shown->OnPressedButtonExit();
+  return true;
+}
+
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {
   if (Popup_Notices* notice = Popup_Notices::Shared())
     notice->SetPopup(LanguageManager::GetText(header), LanguageManager::GetText(info), std::move(confirm), std::move(exit), true);

@@ -39,6 +39,9 @@ void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed,
                   const AdviceHooks& hooks);
 // Hides the advice without its closing steps (a board whose play anyway shows a notice of its own).
 void HideAdvice();
+// Closes whichever of these notices shows (the shared notice first, then the advice) as its close
+// button would, for a board's Escape; false when none shows.
+bool CloseShown();
 
 // A notice of the board's own with its header and info keys; closing it calls `exit`.
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit = {});
