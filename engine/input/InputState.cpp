@@ -50,6 +50,11 @@ const InputState::Edges& InputState::MouseEdges(int button) const {
   return button >= 0 && button < kMouseButtons ? mouseButtons_[button] : kNone;
 }
 
+const InputState::Edges& InputState::KeyEdges(KeyCode key) const {
+  static const Edges kNone;
+  return textInputWanted && TypesText(key) ? kNone : keys_[Index(key)];
+}
+
 // ---------------------------------------------------------------- feeding
 
 void InputState::Push(const InputEvent& event) {

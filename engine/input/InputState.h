@@ -7,6 +7,8 @@
 // A finger, button or key changes edge at most once per frame: when it goes down and up
 // between two frames, the release waits for the next frame, so both edges are seen.
 // Typed text is kept in the order it came with the Backspace presses: a press reads "\b".
+// While a text field wants typed text, the keys that type (TypesText) read as untouched: what
+// the player types into the field is not also a command for the game.
 #include <array>
 #include <string>
 #include <vector>
@@ -50,9 +52,9 @@ class InputState {
   bool GetMouseButton(int button) const { return MouseEdges(button).held; }
   bool GetMouseButtonDown(int button) const { return MouseEdges(button).down; }
   bool GetMouseButtonUp(int button) const { return MouseEdges(button).up; }
-  bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
-  bool GetKeyDown(KeyCode key) const { return keys_[Index(key)].down; }
-  bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].up; }
+  bool GetKey(KeyCode key) const { return KeyEdges(key).held; }
+  bool GetKeyDown(KeyCode key) const { return KeyEdges(key).down; }
+  bool GetKeyUp(KeyCode key) const { return KeyEdges(key).up; }
   // The characters typed for this frame (UTF-8), with "\b" where Backspace went down.
   const std::string& inputString() const { return inputString_; }
   // Takes back this frame's press of `key`, so later readers see it held but not pressed.
@@ -72,6 +74,7 @@ class InputState {
 
   static int Index(KeyCode key) { return static_cast<int>(key); }
   const Edges& MouseEdges(int button) const;
+  const Edges& KeyEdges(KeyCode key) const;
   void PushFinger(const InputEvent& event);
   void PushMouse(const InputEvent& event);
   void ApplyPending();

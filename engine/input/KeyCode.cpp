@@ -15,6 +15,16 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
 
 }  // namespace
 
+bool TypesText(KeyCode key) {
+  switch (key) {
+    case KeyCode::None: case KeyCode::Escape: case KeyCode::Return: case KeyCode::Tab:
+    case KeyCode::UpArrow: case KeyCode::DownArrow: case KeyCode::LeftArrow: case KeyCode::RightArrow:
+      return false;
+    default:
+      return true;  // letters, digits, Space and Backspace
+  }
+}
+
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
   for (int i = 0; i < kKeyCodeCount; ++i)
     if (kNames[i] == name) return static_cast<KeyCode>(i);

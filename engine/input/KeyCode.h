@@ -34,6 +34,9 @@ enum class KeyCode {
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::W) + 1;
 
+// Whether the key types into a text field: a character, or Backspace erasing one.
+bool TypesText(KeyCode key);
+
 // The key's name as input scripts write it ("Escape", "Alpha1"); nullopt for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 

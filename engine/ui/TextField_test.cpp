@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/runtime/EngineTestSupport.h"
 
@@ -64,6 +65,41 @@ TEST_F(TextFieldTest, EscapeOrATapElsewhereEndsFocusAndEscapeIsNotAlsoBack) {
   field.Focus();
   field.gameObject().SetActive(false);
   EXPECT_FALSE(field.isFocused()) << "a hidden field gives focus up";
+}
+
+TEST_F(TextFieldTest, WhileFocusedTheTypingKeysAreTheFieldsAndTheOthersStillReachTheGame) {
+  struct Case {
+    const char* key;
+    bool types;  // swallowed while the field has focus
+  };
+  const Case cases[] = {
+      {"Q", true},       {"W", true},   {"E", true},       {"Alpha0", true},     {"Alpha9", true},
+      {"Space", true},   {"Backspace", true},
+      {"Return", false}, {"Tab", false}, {"UpArrow", false}, {"RightArrow", false},
+  };
+  for (bool focused : {false, true}) {
+    if (focused) field.Focus();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + (focused ? " while focused" : ""));
+      const KeyCode key = *KeyCodeFromName(c.key);
+      const bool reaches = !focused || !c.types;
+      Frame({InputEvent::KeyDown(key)});
+      EXPECT_EQ(Input::GetKeyDown(key), reaches);
+      EXPECT_EQ(Input::GetKey(key), reaches);
+      Frame({InputEvent::KeyUp(key)});
+      EXPECT_EQ(Input::GetKeyUp(key), reaches);
+    }
+  }
+
+  // A keyboard's "Q1": the field takes the text and its Backspace while the game hears no key.
+  Frame({InputEvent::KeyDown(KeyCode::Q), InputEvent::Text("q"), InputEvent::KeyDown(KeyCode::Alpha1), InputEvent::Text("1")});
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::Alpha1));
+  Frame({InputEvent::KeyDown(KeyCode::Backspace)});
+  EXPECT_EQ(field.text(), "q");
+  EXPECT_TRUE(field.isFocused());
+
+  EXPECT_FALSE(Frame({InputEvent::KeyDown(KeyCode::Escape)})) << "Escape ends typing";
+  EXPECT_TRUE(Input::GetKey(KeyCode::Q)) << "a key still held reads held once focus ends";
 }
 
 }  // namespace
