@@ -2,7 +2,7 @@
 // What the end-to-end runs on the embedded online database share: a base fixture with the data
 // folder, the stand-ins' settings, the operators' tool on its database, the game started online
 // up to the home board, frames run with wall time for the stand-ins' threads, taps on scene
-// objects and screenshots.
+// objects, typing into text fields and screenshots.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/standins/StandInSettings.h"
@@ -78,6 +79,12 @@ class OnlineRun : public ::testing::Test {
   void Tap(const engine::GameObject& target) {
     ASSERT_TRUE(target.activeInHierarchy()) << target.name();
     TapObject(*engine, target);
+  }
+  // Taps a text field's box and types `text` on the keyboard, as the window reports it.
+  void TypeInto(const engine::GameObject& box, const std::string& text) {
+    Tap(box);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::Text(text));
+    Frames(2);
   }
   // Saves the frame, 20 frames on, as screenshots/<name given to Start>_<name>.png.
   void Screenshot(const std::string& name) {

@@ -24,7 +24,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
-#include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
@@ -69,12 +68,6 @@ class CloudSave : public e2e::OnlineRun {
     engine::Transform* found = owner.transform().Find(path);
     EXPECT_NE(found, nullptr) << path;
     return found->gameObject();
-  }
-  // Taps a text field's box and types `text` on the keyboard, as the window reports it.
-  void TypeInto(const engine::GameObject& box, const std::string& text) {
-    Tap(box);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::Text(text));
-    Frames(2);
   }
   Board_Profile& Panel() { return *engine->world().FindObjectOfType<Board_Profile>(); }
   // Presses a cloud save button and confirms its question.

@@ -1,8 +1,8 @@
 // The match lobby's solo panel and hunter rivals (PvpLobbyRun_test.h), on the bots the operators'
 // tool seeds, the device clock held on a Wednesday so the hunter ladder is open: stakes chosen
-// within the balance, the join popup, a room created into the Game scene; the hunter's rival
-// popup filled with four bots, and the tapped one flown against. Screenshots go into
-// screenshots/ under the working folder.
+// within the balance, a room number typed into the join popup, a room created into the Game
+// scene; the hunter's rival popup filled with four bots, and the tapped one flown against.
+// Screenshots go into screenshots/ under the working folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/Board_PVPView.h"
 #include "game/pvp/lobby/PVPMode_Solo.h"
+#include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
@@ -68,7 +69,9 @@ TEST_F(SoloAndHunter, StakesStayWithinTheBalanceAndACreatedRoomStartsTheStage) {
 
   TapChild(solo, "Btn_JoinRoom");
   ASSERT_TRUE(solo.popupJoin->activeSelf());
-  solo.OnChangeText("12345678");
+  TypeInto(solo.popupJoin->transform().Find("Field/Field_Input")->gameObject(), "12345678");
+  EXPECT_EQ(solo.inputRoomId->text(), "12345678");
+  EXPECT_EQ(Board_PVP::roomId(), "12345678") << "the number to join";
   Screenshot("solo_join");
   Tap(solo.popupJoin->transform().Find("Btn_Close")->gameObject());
   EXPECT_FALSE(solo.popupJoin->activeSelf());
