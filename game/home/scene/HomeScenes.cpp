@@ -35,7 +35,8 @@ constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the s
 GameObject& BuildIntroMovie(engine::Transform* parent) {
   GameObject& intro = GameObject::Create("GamePlayMovie", parent);
   intro.SetLayer(kTouch);
-  SceneParts::Sprite(intro, "Intro_Movie", kScreen, kIntroOrder);
+  // A full-screen picture, opaque to the edges: the home's bars along them must not show beside it.
+  SceneParts::Sprite(intro, "Background_IntroMovie", kScreen, kIntroOrder);
   BoardParts::Text(intro, "Title", "txt_gametitle", {0, 1}, BoardParts::kTitleSize).SetSortingOrder(kIntroOrder + 1);
   intro.AddComponent<engine::BoxCollider2D>().SetSize(kScreen);
   auto& movie = intro.AddComponent<GamePlayMovie>();

@@ -4,12 +4,18 @@
 // from the kill total shown last time. Screenshots campaign_map_closeout, campaign_map_dragged
 // and campaign_map_battlepass. The rankings open over the map by their button and their Back
 // shrinks them toward it and returns to the map (campaign_map_rankings,
-// campaign_map_rankings_closing). The movie button shows the intro again over the map
-// (campaign_map_movie).
+// campaign_map_rankings_closing). The movie button shows the intro again over the map, which
+// hides the home's bars too (campaign_map_movie).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/store/GameDatas.h"
@@ -117,7 +123,39 @@ TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
   EXPECT_EQ(ranks->transform().localScale(), engine::Vector3::one()) << "put back whole for the next opening";
 }
 
-TEST_F(Campaign, TheMovieButtonShowsTheIntroAgainOverTheMap) {
+float Difference(engine::Color a, engine::Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}); }
+
+// The home's currency and menu bars lie along the screen's edges, under the map and over it:
+// while the intro shows, not a pixel of them may be seen, so the frame is the same with them
+// hidden; without the intro, hiding them changes every spot probed.
+class MovieOverTheMap : public Campaign {
+ protected:
+  void ExpectTheMovieHidesTheHomeBars() {
+    engine::GameObject& bars = *engine::World::Current().Find("Menu");
+    std::vector<At> spots;
+    for (const engine::SpriteRenderer* part : bars.GetComponentsInChildren<engine::SpriteRenderer>())
+      if (part->isActiveAndEnabled()) spots.push_back({part->transform().position().x, part->transform().position().y});
+    ASSERT_GE(spots.size(), 8u) << "the five menu buttons and the balances' icons and add buttons";
+    const auto movieParts = Map().movieShow->GetComponentsInChildren<engine::Renderer>();
+    for (const bool movie : {true, false}) {
+      for (engine::Renderer* part : movieParts) part->SetEnabled(movie);
+      const engine::Image shown = e2e::Capture(*engine);
+      bars.SetActive(false);
+      const engine::Image hidden = e2e::Capture(*engine);
+      bars.SetActive(true);
+      for (const At spot : spots) {
+        const float change = Difference(e2e::PixelAt(shown, spot), e2e::PixelAt(hidden, spot));
+        if (movie)
+          EXPECT_LT(change, 0.01f) << "a home bar shows through the intro at " << spot.x << ", " << spot.y;
+        else
+          EXPECT_GT(change, 0.1f) << "the spot " << spot.x << ", " << spot.y << " misses the bars";
+      }
+    }
+    for (engine::Renderer* part : movieParts) part->SetEnabled(true);
+  }
+};
+
+TEST_F(MovieOverTheMap, TheMovieButtonShowsTheIntroAgainOverTheMap) {
   constexpr At kMovie{-4.1f, -6.1f};
   constexpr int kMovieTap = 420;
   Start({{kMapTap, kHomeMap}, {kMovieTap, kMovie}}, 12);
@@ -130,6 +168,7 @@ TEST_F(Campaign, TheMovieButtonShowsTheIntroAgainOverTheMap) {
   EXPECT_TRUE(Map().movieShow->activeSelf()) << "the start-up's intro ended long ago; this showing plays";
   EXPECT_FALSE(Map().scrollView->EnableScrollView()) << "the map holds still under it";
   Screenshot("map_movie");
+  ExpectTheMovieHidesTheHomeBars();
 
   RunTo(kMovieTap + 2 + 60 + 10);
   EXPECT_FALSE(Map().movieShow->activeSelf());

@@ -1,7 +1,7 @@
 #pragma once
 // What the scripted end-to-end runs share: screen points in world units turned into the input
-// script's pixels, the script's touch lines, the headless engine's options, and screenshots
-// of the current frame into screenshots/ under the test's working folder.
+// script's pixels, the script's touch lines, the headless engine's options, the current frame
+// drawn offscreen, and screenshots of it into screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -67,16 +68,28 @@ inline void TapObject(engine::Engine& engine, const engine::GameObject& target, 
   for (int i = 0; i < settle; ++i) engine.Frame();
 }
 
+// The current frame, drawn offscreen (rows from the top).
+inline engine::Image Capture(engine::Engine& engine) {
+  engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
+  std::string error;
+  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e", error);
+  EXPECT_NE(renderer, nullptr) << error;
+  if (!renderer) return {};
+  renderer->Render(render);
+  return renderer->Capture();
+}
+
+// The colour at a design-screen point of a captured frame.
+inline engine::Color PixelAt(const engine::Image& shot, At at) { return shot.ColorAt(at.px(), shot.height - 1 - at.py()); }
+
 // Saves the frame as screenshots/<name>.png.
 inline void Screenshot(engine::Engine& engine, const std::string& name) {
   const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
   std::filesystem::create_directories(shots);
-  engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
+  const engine::Image shot = Capture(engine);
+  ASSERT_FALSE(shot.empty());
   std::string error;
-  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e", error);
-  ASSERT_NE(renderer, nullptr) << error;
-  renderer->Render(render);
-  ASSERT_TRUE(renderer->SaveScreenshot(shots / (name + ".png"), error)) << error;
+  ASSERT_TRUE(engine::WritePng(shots / (name + ".png"), shot, error)) << error;
 }
 
 }  // namespace e2e
