@@ -1,6 +1,5 @@
 #include "game/campaign/board_marks/BoardMarks.h"
 
-#include "engine/render/Renderer.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/home/board/Focus_System.h"
 
@@ -29,9 +28,7 @@ void SetNoticeRing(engine::Ref<engine::GameObject>& ring, engine::GameObject* ba
   }
   engine::GameObject* shown = Pooled(ring, kRingPool);
   if (!shown || !back) return;
-  shown->transform().SetParent(&back->transform(), false);
-  shown->transform().SetLocalPosition(kRingOnBack);
-  for (engine::Renderer* part : shown->GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(0);
+  PooledMarks::PlaceOn(*shown, *back, kRingOnBack);
   shown->SetActive(true);
 }
 

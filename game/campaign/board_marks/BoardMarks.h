@@ -20,8 +20,8 @@ engine::GameObject* Pooled(engine::Ref<engine::GameObject>& mark, int pool);
 // The tutorial pointer (`kPointerPool`) hidden, moved onto `target` at its centre and shown.
 void PointAt(engine::Ref<engine::GameObject>& pointer, engine::GameObject& target);
 
-// While home has news, the ring (`kRingPool`) on `back` at `kRingOnBack`, drawn at sorting
-// order 0; otherwise a ring already taken is hidden.
+// While home has news, the ring (`kRingPool`) on `back` at `kRingOnBack`, drawn just in front
+// of the button; otherwise a ring already taken is hidden.
 void SetNoticeRing(engine::Ref<engine::GameObject>& ring, engine::GameObject* back);
 
 }  // namespace BoardMarks

@@ -1,7 +1,7 @@
 // The map board from its template: the tutorial pointer on the node each first step waits for,
-// the ring on the back button while home has news, the drag that a popup over the map stops
-// until it closes, the intro shown again by the movie button, and the draw order under the
-// boards that open over the map.
+// the ring on the back button while home has news (drawn where it can be seen), the drag that
+// a popup over the map stops until it closes, the intro shown again by the movie button, and
+// the draw order under the boards that open over the map.
 #include "game/campaign/map_board/Board_MapsView.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
@@ -26,6 +28,7 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace {
 
@@ -35,12 +38,11 @@ using engine::GameObject;
 struct MapRun : campaign::testing::ClockedRun {
   MapRun() {
     RegisterCampaignTemplates();
-    for (const int pool : {Board_MapsView::kPointerPool, Board_MapsView::kRingPool})
-      engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(pool),
-                                          [pool](GameObject& root) {
-                                            root.AddComponent<ObjectPool>().id = pool;
-                                            root.AddComponent<Sub_Object>();
-                                          });
+    PooledMarks::Register();  // the ring as the game draws it
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(Board_MapsView::kPointerPool), [](GameObject& root) {
+      root.AddComponent<ObjectPool>().id = Board_MapsView::kPointerPool;
+      root.AddComponent<Sub_Object>();
+    });
     engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) {
       root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
     });
@@ -60,6 +62,19 @@ struct MapRun : campaign::testing::ClockedRun {
 
   Board_MapsView* board = nullptr;
 };
+
+// The ring is drawn over the map's background and the back button it sits on, and under the
+// boards that open over the map.
+void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& board) {
+  const engine::RenderWorld& render = engine::RenderWorld::Of(engine::World::Current());
+  const engine::DrawOrder drawn = engine::DrawOrder::Of(render, ring);
+  const engine::Renderer* background = board.GetComponent<engine::Renderer>();
+  const engine::Renderer* button = board.btnBack->GetComponent<engine::Renderer>();
+  const engine::Renderer* caption = board.btnBack->GetComponentInChildren<engine::TextLabel>();
+  for (const engine::Renderer* under : {background, button, caption})
+    EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn)) << under->gameObject().name() << " covers the ring";
+  EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder);
+}
 
 TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome) {
   const struct {
@@ -83,6 +98,7 @@ TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome)
     ASSERT_EQ(ring != nullptr, c.ring) << c.tutorial;
     if (ring) {
       EXPECT_EQ(ring->transform().localPosition(), Board_MapsView::kRingOnBack);
+      ExpectSeenOnTheMap(*ring->GetComponentInChildren<engine::Renderer>(), *run.board);
     }
   }
 }

@@ -1,7 +1,11 @@
 #include "game/ui/templates/PooledMarks.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
@@ -20,7 +24,31 @@ void BuildFocusRing(engine::GameObject& root) {
   root.SetActive(false);
 }
 
+bool InPooledMark(const engine::Renderer& part, const engine::GameObject& target) {
+  for (const engine::Transform* at = &part.transform(); at && at != &target.transform(); at = at->parent())
+    if (at->gameObject().GetComponent<ObjectPool>()) return true;
+  return false;
+}
+
+// The front-most order of the target's own pictures, hidden ones included, so a mark stays in
+// front when they show; nothing when it has none.
+std::optional<int> FrontOrderOf(const engine::GameObject& target) {
+  std::optional<int> front;
+  for (const engine::Renderer* part : target.GetComponentsInChildren<engine::Renderer>(true))
+    if (!InPooledMark(*part, target)) front = std::max(front.value_or(part->sortingOrder()), part->sortingOrder());
+  return front;
+}
+
 }  // namespace
+
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order) {
+  const std::optional<int> front = FrontOrderOf(target);
+  mark.transform().SetParent(&target.transform(), false);
+  mark.transform().SetLocalPosition(at);
+  mark.transform().SetLocalScale(engine::Vector3::one());
+  for (engine::Renderer* part : mark.GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSortingOrder(front ? *front + 1 + order : order);
+}
 
 void BuildFloatingText(engine::GameObject& root, int poolId, float size) {
   root.AddComponent<ObjectPool>().id = poolId;

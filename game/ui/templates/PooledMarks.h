@@ -1,7 +1,8 @@
 #pragma once
 // Small marks that many boards take from the object pool, each registered here once:
 // the focus ring drawn around a button or cell that wants a tap, and a short floating text
-// ("Copied!", "Collect in order") that goes back to its pool by itself after a moment.
+// ("Copied!", "Collect in order") that goes back to its pool by itself after a moment; and the
+// placing of a mark on what it marks.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,13 @@ inline constexpr int kMarkOrder = 255;  // in front of the boards and their cell
 
 // Registers the templates of both marks under "PoolingObjects/...".
 void Register();
+
+// Puts `mark` on `target` at local `at`, unit scale, and draws its pictures `order` steps in
+// front of the target's own (those not in a pooled mark placed on it too). A board gives its
+// marks an order counted from what they mark: boards draw in a band of orders of their own and
+// the map below that band, so one fixed order would hide a mark behind one and lift it over
+// the boards opened over another. A target without pictures leaves the mark at `order`.
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order = 0);
 
 // Builds a floating text of pool `poolId` on `root`: a label child and the timer sending it back.
 void BuildFloatingText(engine::GameObject& root, int poolId, float size);
