@@ -70,13 +70,9 @@ void Shop_Cell::SetFocus(bool focus) {
   if (!fc && focus) {
     engine::GameObject* marker = PoolingManager::GetObject(kFocusPoolId);
     if (!marker) return;
-    if (auto* sprite = marker->GetComponentInChildren<engine::SpriteRenderer>(true)) {
-      sprite->SetSortingOrder(1);
+    PooledMarks::PlaceOn(*marker, gameObject(), kFocusAt, 1);
+    if (auto* sprite = marker->GetComponentInChildren<engine::SpriteRenderer>(true))
       sprite->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-    }
-    marker->transform().SetParent(&transform());
-    marker->transform().SetLocalScale({1, 1, 1});
-    marker->transform().SetLocalPosition(kFocusAt);
     fc = marker;
   }
   if (fc) fc->SetActive(focus);

@@ -7,6 +7,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/device_boards/CoverFade.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace DisplayFx {
 
@@ -23,13 +24,8 @@ engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, f
 }
 
 void PlaceMark(engine::GameObject& mark, engine::GameObject& parent, engine::Vector3 at, int order, engine::MaskInteraction mask) {
-  mark.transform().SetParent(&parent.transform(), false);
-  mark.transform().SetLocalPosition(at);
-  mark.transform().SetLocalScale(engine::Vector3::one());
-  for (engine::SpriteRenderer* sprite : mark.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    sprite->SetSortingOrder(order);
-    sprite->SetMaskInteraction(mask);
-  }
+  PooledMarks::PlaceOn(mark, parent, at, order);
+  for (engine::SpriteRenderer* sprite : mark.GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->SetMaskInteraction(mask);
 }
 
 engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
