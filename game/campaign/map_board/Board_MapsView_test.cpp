@@ -151,7 +151,8 @@ TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
 }
 
 // Boards open over the map nearer the viewer, but sorting orders decide first: every part of
-// the map but its popups must sort below the boards' panels, and its popups in front of it.
+// the map but its popups must sort below the boards' panels, and its popups in front of it; the
+// map's fixed buttons in front of the nodes, gates and markers scrolling past them.
 TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap) {
   MapRun run;
   const std::vector<const GameObject*> popups{&run.board->popupFotificationScript->gameObject(),
@@ -167,8 +168,14 @@ TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap)
   }
   EXPECT_LT(mapFront, BoardParts::kPanelOrder) << "nodes, gates and the map's buttons under a board opened over it";
   EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
-  const int node = run.board->stages[0]->stageRenderer->sortingOrder();
-  EXPECT_GT(run.board->modeButtons->btnRanks->GetComponent<engine::Renderer>()->sortingOrder(), node) << "buttons over the nodes";
+  int scrolledFront = std::numeric_limits<int>::min();
+  for (const engine::Renderer* part : run.board->content->GetComponentsInChildren<engine::Renderer>(true))
+    scrolledFront = std::max(scrolledFront, part->sortingOrder());
+  const engine::Transform& root = run.board->transform();
+  for (const engine::GameObject* button : {run.board->modeButtons->btnRanks.get(), run.board->btnBack.get(),
+                                           &root.Find("Btn_FocusTarget")->gameObject(), &root.Find("Btn_WatchMovie")->gameObject()})
+    for (const engine::Renderer* part : button->GetComponentsInChildren<engine::Renderer>(true))
+      EXPECT_GT(part->sortingOrder(), scrolledFront) << button->name() << ": the nodes scrolling past draw over it";
 }
 
 }  // namespace

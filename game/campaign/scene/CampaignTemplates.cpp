@@ -344,12 +344,15 @@ void BuildMapBoard(GameObject& root) {
   board.modeButtons->battlePassStrip = board.battlePassStrip;
   board.rewardCover = BuildRewardCover(root);
   board.battlePassStrip->rewardCover = board.rewardCover;
+  // The buttons at the foot of the map draw in front of the nodes scrolling past, as the mode buttons.
   ButtonEvents& back =
       BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BoardParts::InFrontOf(back, kMapOrder + 30);
   board.btnBack = back.gameObject();
-  BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
-                     [&board] { board.OnPressedButtonFocusTarget(); });
-  // Beside the nodes' path above the back button, in front of the nodes as the mode buttons.
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
+                                           [&board] { board.OnPressedButtonFocusTarget(); }),
+                        kMapOrder + 30);
+  // Beside the nodes' path above the back button.
   ButtonEvents& watchMovie = BoardParts::Button(root, "Btn_WatchMovie", "txt_watchmovie", {-4.1f, -6.1f}, kTouch, board,
                                                 [&board] { board.OnPressedButtonWatchMovie(); }, {2, 0.8f});
   BoardParts::InFrontOf(watchMovie, kMapOrder + 30);

@@ -32,7 +32,7 @@ At GateOnScreen(int zone, int centred) {
 constexpr int kMapTap = 320, kNextTap = 420, kPlayTap = 520, kDoublePlay = 530;
 
 TEST_F(Campaign, HomeMapNodeAndPlayPayTheEnergyOnceAndLoadTheStage) {
-  constexpr int kTarget = 5, kChosen = 3, kEnergy = 7;
+  constexpr int kTarget = 4, kChosen = 3, kEnergy = 7;  // the chosen node a step below the centre, clear of the map's buttons
   Start({{kMapTap, kHomeMap}, {kNextTap, NodeOnScreen(kChosen, kTarget)}, {kPlayTap, kStagePlay}, {kDoublePlay, kStagePlay}},
         kTarget);
   PlayerPreferences::SetInt("Energy", kEnergy);
