@@ -296,9 +296,7 @@ engine::Routine Board_QuestView::AdsTimer() {
       const double totalSecs = MyLibrary::GetTotalSecondsTravelTime(BQ::BoxTimeKey(box));
       if (!boxFocus[at] && allBtnOpen[at]) {
         if (engine::GameObject* marker = PoolingManager::GetObject(kFocusPool)) {
-          marker->transform().SetParent(allBtnOpen[at].get(), false);
-          marker->transform().SetLocalPosition({1, 0.36f, -0.1f});
-          marker->transform().SetLocalScale({1, 1, 1});
+          PooledMarks::PlaceOn(*marker, allBtnOpen[at]->gameObject(), {1, 0.36f, -0.1f});
           boxFocus[at] = *marker;
         }
       }

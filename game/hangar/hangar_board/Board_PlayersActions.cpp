@@ -209,9 +209,7 @@ void Board_PlayersView::PointToSwitch(bool shown) {
   if (!fcSelect && btnSwitch) {
     engine::GameObject* pointer = PoolingManager::GetObject(kSelectPointerPool, engine::Vector3::zero());
     if (!pointer) return;
-    pointer->transform().SetLocalScale(engine::Vector3::one());
-    pointer->transform().SetParent(&btnSwitch->transform(), false);
-    pointer->transform().SetLocalPosition(kSelectPointerAt);
+    PooledMarks::PlaceOn(*pointer, *btnSwitch, kSelectPointerAt);
     fcSelect = *pointer;
   }
   Show(fcSelect, true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -199,6 +201,12 @@ TEST_F(ShipBoardTest, ThePooledPointerShowsAtTheSlotButtonWhileTheShipIsInNeithe
   ASSERT_FALSE(board.fcSelect == nullptr);
   EXPECT_TRUE(board.fcSelect->activeSelf());
   EXPECT_EQ(board.fcSelect->transform().parent(), &board.btnSwitch->transform());
+  // Drawn just in front of the button, not at the marks' own order over the boards opened above.
+  int buttonFront = 0;
+  for (const engine::Renderer* part : board.btnSwitch->GetComponentsInChildren<engine::Renderer>(true))
+    if (!part->transform().IsChildOf(board.fcSelect->transform())) buttonFront = std::max(buttonFront, part->sortingOrder());
+  for (const engine::Renderer* part : board.fcSelect->GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_EQ(part->sortingOrder(), buttonFront + 1);
   board.OnPressedButtonCell(CellOf(board, 10004));
   EXPECT_EQ(S::GetPlayerUsed(0), 10004);
   board.OnPressedButtonCell(CellOf(board, 10002));
