@@ -70,9 +70,7 @@ void Shop_Cell::SetFocus(bool focus) {
   if (!fc && focus) {
     engine::GameObject* marker = PoolingManager::GetObject(kFocusPoolId);
     if (!marker) return;
-    PooledMarks::PlaceOn(*marker, gameObject(), kFocusAt, 1);
-    if (auto* sprite = marker->GetComponentInChildren<engine::SpriteRenderer>(true))
-      sprite->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+    PooledMarks::PlaceOn(*marker, gameObject(), kFocusAt, 1, engine::MaskInteraction::VisibleInsideMask);
     fc = marker;
   }
   if (fc) fc->SetActive(focus);

@@ -41,13 +41,15 @@ std::optional<int> FrontOrderOf(const engine::GameObject& target) {
 
 }  // namespace
 
-void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order) {
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order, engine::MaskInteraction mask) {
   const std::optional<int> front = FrontOrderOf(target);
   mark.transform().SetParent(&target.transform(), false);
   mark.transform().SetLocalPosition(at);
   mark.transform().SetLocalScale(engine::Vector3::one());
-  for (engine::Renderer* part : mark.GetComponentsInChildren<engine::Renderer>(true))
+  for (engine::Renderer* part : mark.GetComponentsInChildren<engine::Renderer>(true)) {
     part->SetSortingOrder(front ? *front + 1 + order : order);
+    part->SetMaskInteraction(mask);
+  }
 }
 
 void BuildFloatingText(engine::GameObject& root, int poolId, float size) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace PooledMarks {
 
@@ -21,8 +22,10 @@ void Register();
 // front of the target's own (those not in a pooled mark placed on it too). A board gives its
 // marks an order counted from what they mark: boards draw in a band of orders of their own and
 // the map below that band, so one fixed order would hide a mark behind one and lift it over
-// the boards opened over another. A target without pictures leaves the mark at `order`.
-void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order = 0);
+// the boards opened over another. A target without pictures leaves the mark at `order`. The
+// mask is set too, since a pooled mark comes back with what its last user set.
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order = 0,
+             engine::MaskInteraction mask = engine::MaskInteraction::None);
 
 // Builds a floating text of pool `poolId` on `root`: a label child and the timer sending it back.
 void BuildFloatingText(engine::GameObject& root, int poolId, float size);

@@ -1,6 +1,7 @@
 // Placing the pooled focus ring on what it marks: its order counts from the target's own
 // pictures, wherever in the draw order the target's board lies, and the marks already on the
-// target (the ring itself when placed again, a tutorial pointer) do not push it further.
+// target (the ring itself when placed again, a tutorial pointer) do not push it further; a ring
+// a masked cell gave back to the pool is unmasked again by the next user.
 #include "game/ui/templates/PooledMarks.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,17 @@ TEST(PooledMarks, OtherMarksOnTheTargetDoNotCountAndABareTargetKeepsTheOrderGive
   GameObject& bare = GameObject::Create("Cell");
   PooledMarks::PlaceOn(ring, bare, {0, 0, 0}, 1);
   EXPECT_EQ(RingOrder(ring), 1);
+}
+
+TEST(PooledMarks, EachPlacingSetsTheMaskSoAReusedRingKeepsNoneOfItsLastUsers) {
+  engine::testing::HeadlessEngine run;
+  PooledMarks::Register();
+  GameObject& ring = Ring();
+  const auto mask = [&ring] { return ring.GetComponentInChildren<engine::SpriteRenderer>(true)->maskInteraction(); };
+  PooledMarks::PlaceOn(ring, Button(201), {0, 0, 0}, 1, engine::MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(mask(), engine::MaskInteraction::VisibleInsideMask);
+  PooledMarks::PlaceOn(ring, Button(101), {0, 0, 0});
+  EXPECT_EQ(mask(), engine::MaskInteraction::None);
 }
 
 }  // namespace

@@ -23,18 +23,13 @@ engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, f
   }
 }
 
-void PlaceMark(engine::GameObject& mark, engine::GameObject& parent, engine::Vector3 at, int order, engine::MaskInteraction mask) {
-  PooledMarks::PlaceOn(mark, parent, at, order);
-  for (engine::SpriteRenderer* sprite : mark.GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->SetMaskInteraction(mask);
-}
-
 engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
                              engine::MaskInteraction mask) {
   if (!mark) {
     if (!PoolingManager::instance) return nullptr;  // a scene without a pool shows no marks
     engine::GameObject* made = PoolingManager::GetObject(poolId);
     if (!made) return nullptr;
-    PlaceMark(*made, parent, at, order, mask);
+    PooledMarks::PlaceOn(*made, parent, at, order, mask);
     mark = *made;
   }
   return mark.get();

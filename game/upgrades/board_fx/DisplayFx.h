@@ -28,12 +28,8 @@ engine::Routine FadeCovers(std::vector<engine::Ref<engine::SpriteRenderer>> cove
 // Empties `label`, then shows one more character of `text` every `seconds` of game time.
 engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, float seconds = kLetterSeconds);
 
-// Puts `mark` under `parent` at `at`, unit scale, its pictures `order` steps in front of the
-// parent's own (PooledMarks::PlaceOn), masked by `mask`.
-void PlaceMark(engine::GameObject& mark, engine::GameObject& parent, engine::Vector3 at, int order,
-               engine::MaskInteraction mask = engine::MaskInteraction::None);
-// The mark kept in `mark`, taken from pool `poolId` and placed the first time; nothing in a
-// scene without a pool.
+// The mark kept in `mark`, taken from pool `poolId` and placed the first time
+// (PooledMarks::PlaceOn); nothing in a scene without a pool.
 engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
                              engine::MaskInteraction mask = engine::MaskInteraction::None);
 // Gives the mark back to its pool and forgets it.

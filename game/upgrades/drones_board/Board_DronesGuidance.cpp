@@ -9,6 +9,7 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 
@@ -72,7 +73,7 @@ void Board_Drones::PlaceArrow(engine::GameObject& target, int sortingOrder) {
   engine::GameObject* arrow = DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), sortingOrder);
   if (!arrow) return;
   arrow->SetActive(false);
-  DisplayFx::PlaceMark(*arrow, target, engine::Vector3::zero(), sortingOrder);
+  PooledMarks::PlaceOn(*arrow, target, engine::Vector3::zero(), sortingOrder);
   arrow->SetActive(true);
 }
 

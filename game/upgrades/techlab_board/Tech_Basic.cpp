@@ -15,6 +15,7 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/debug/RunState.h"
+#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/tech/TechAbilities.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -66,7 +67,7 @@ void Tech_Basic::PlacePointer(engine::GameObject& target) {
   engine::GameObject* pointer = DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), 0);
   if (!pointer) return;
   pointer->SetActive(false);
-  DisplayFx::PlaceMark(*pointer, target, engine::Vector3::zero(), 0);
+  PooledMarks::PlaceOn(*pointer, target, engine::Vector3::zero(), 0);
   pointer->SetActive(true);
 }
 
