@@ -27,13 +27,13 @@ BASE_TREE = {
 }
 
 
-def run_check(changes):
+def run_check(changes, *options):
     with tempfile.TemporaryDirectory() as root:
         for path, text in {**BASE_TREE, **changes}.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             with open(os.path.join(root, path), "w") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        done = subprocess.run([sys.executable, SCRIPT, *options, root], capture_output=True, text=True)
         return done.returncode, done.stdout
 
 
@@ -91,6 +91,25 @@ class CheckLayeringTest(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIn(fault, out.splitlines())
 
+    def test_the_report_counts_upward_includes_both_way_pairs_reach_and_boards(self):
+        code, out = run_check({
+            "game/CMakeLists.txt": "add_subdirectory(foundation)\nadd_subdirectory(low)\n"
+                                   "add_subdirectory(high)\nadd_subdirectory(late)\n",
+            "game/foundation/CMakeLists.txt": "game_module(game_foundation DEPS engine_core game_late)\n",
+            "game/foundation/Store.h": '#include "game/late/Face.h"\n',
+            "game/foundation/Store_test.cpp": '#include "game/late/Face.h"\n',
+            "game/late/CMakeLists.txt": "game_module(game_late INTERFACE_ROOM DEPS engine_core)\n",
+            "game/late/Popup_Face.cpp": '#include "game/foundation/Store.h"\n',
+        }, "--report")
+        self.assertEqual(code, 0)
+        lines = out.splitlines()
+        self.assertIn("rooms: 4 in game/, 1 of them interface rooms", lines)
+        self.assertIn("upward includes into later subsystems: 1 product (from 1 files in 1 rooms), 1 in tests", lines)
+        self.assertIn("subsystem pairs that include each other both ways: 1", lines)
+        self.assertIn("longest chain of rooms: 3", lines)
+        self.assertIn("widest reach of a first-layer room: game/foundation reaches 2 rooms in 1 subsystems; "
+                      "its test program links 3 libraries", lines)
+        self.assertIn("  game/late, from 1 of their rooms", lines)
 
 if __name__ == "__main__":
     unittest.main()
