@@ -14,6 +14,7 @@
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/debug/LogText.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -34,12 +35,13 @@ namespace {
 
 bool HasEnergy() { return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Arena::costEnergy; }
 
+struct ArenaStatics {
+  BoardID backBoard = BoardID::BoardHome;
+};
+
 }  // namespace
 
-BoardID& Board_Arena::backBoard() {
-  static BoardID board = BoardID::BoardHome;
-  return board;
-}
+BoardID& Board_Arena::backBoard() { return foundation::RunState<ArenaStatics>().backBoard; }
 
 Board_Arena::ArenaRewards Board_Arena::GetRewards(std::string_view prizes, int place) {
   const ArenaPrize prize = ArenaPrizeOf(prizes, place);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "game/arena/board/ArenaTemplates.h"
 #include "game/arena/manager/ArenaManager.h"
@@ -209,6 +210,15 @@ TEST(BoardArenaTest, ThePlayButtonShowsThePriceAndGreysWithoutEnergy) {
   GameDatas::SetEnergy(15);
   run.board->CheckButtonPlayState();
   EXPECT_EQ(run.board->btnIconRenderer->material().GetFloat(engine::Material::kEffectAmount), 0.f);
+}
+
+TEST(ArenaBackBoard, EveryWorldStartsWithHome) {
+  {
+    engine::World first;
+    Board_Arena::backBoard() = BoardID::BoardMaps;
+  }
+  engine::World second;
+  EXPECT_EQ(Board_Arena::backBoard(), BoardID::BoardHome);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/store/GameDatas.h"
@@ -165,6 +166,14 @@ TEST(MapRewardCover, GrantsTheMedalsTrialsAndPremiumAndStopsBalancesAtTheTop) {
   Stage_Datas::SetItemCount(1, kTop - 1);
   cover.SaveDataReward(Shop_Pack::Item1, 5, nullptr, 0);
   EXPECT_EQ(Stage_Datas::GetItemCount(1), kTop);
+}
+
+TEST(MapRewardCover, EveryWorldDrawsFromAFreshSource) {
+  auto firstDraws = [] {
+    engine::World world;
+    return std::vector<int>{Map_RewardCover::drawSource().Range(0, 1000), Map_RewardCover::drawSource().Range(0, 1000)};
+  };
+  EXPECT_EQ(firstDraws(), firstDraws());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -59,12 +60,13 @@ float IconScale(int index) {
   return 1;
 }
 
+struct RewardCoverStatics {
+  engine::Random source;
+};
+
 }  // namespace
 
-engine::Random& Map_RewardCover::drawSource() {
-  static engine::Random source;
-  return source;
-}
+engine::Random& Map_RewardCover::drawSource() { return foundation::RunState<RewardCoverStatics>().source; }
 
 void Map_RewardCover::SaveDataReward(int index, int value, const DevicePtr& device, int idDrone) {
   const int balance = Balance(index);
