@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -81,10 +82,13 @@ std::string ReadLine(const json& object, InputScript::Line& line) {
   const bool hasX = object.contains("x"), hasY = object.contains("y");
   if (hasX != hasY || (phase->needsPosition && !hasX)) return "\"" + std::string(phase->name) + "\" needs \"x\" and \"y\"";
   if (hasX && !(object["x"].is_number() && object["y"].is_number())) return "\"x\" and \"y\" must be numbers";
+  const Vector2 position = hasX ? Vector2{object["x"].get<float>(), object["y"].get<float>()} : Vector2{};
+  if (!std::isfinite(position.x) || !std::isfinite(position.y))
+    return "\"x\" and \"y\" must be finite screen positions, got " + object["x"].dump() + ", " + object["y"].dump();
 
   line.event.kind = phase->kind;
   line.event.id = *finger;
-  if (hasX) line.event.position = Vector2{object["x"].get<float>(), object["y"].get<float>()};
+  if (hasX) line.event.position = position;
   return {};
 }
 
@@ -107,11 +111,21 @@ InputScript::Loaded InputScript::Parse(std::string_view text, std::string_view n
 }
 
 InputScript::Loaded InputScript::Load(const std::filesystem::path& path) {
+  const std::string quoted = "input script \"" + path.string() + "\"";
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return {nullptr, quoted + " is a folder, not a file"};
   std::ifstream file(path, std::ios::binary);
-  if (!file) return {nullptr, "cannot read input script \"" + path.string() + "\""};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path.string());
+  if (!file) return {nullptr, "cannot read " + quoted};
+  // Read at most one byte past the limit, so an endless source (a device, a pipe) is refused
+  // without being held in memory.
+  std::string text;
+  std::array<char, 64 * 1024> chunk;
+  while (text.size() <= kMaxBytes && file.read(chunk.data(), chunk.size()).gcount() > 0)
+    text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) return {nullptr, "cannot read " + quoted};
+  if (text.size() > kMaxBytes)
+    return {nullptr, quoted + " is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB"};
+  return Parse(text, path.string());
 }
 
 InputScript::InputScript(std::vector<Line> lines) : lines_(std::move(lines)) {}

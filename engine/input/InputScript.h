@@ -10,7 +10,7 @@
 // Each line is pushed just before its frame (1 is the first frame of the run). Positions are
 // screen pixels, origin at the bottom left; Began and Moved need them, the other phases may
 // give a last position. Text is typed as a keyboard would (UTF-8). A finger that is not reported keeps its place and reads Stationary.
-// Lines of one frame apply in file order; blank lines are skipped.
+// Lines of one frame apply in file order; blank lines are skipped. Positions must be finite.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,8 +33,12 @@ class InputScript final : public InputSource {
     std::string error;                    // "<name>:<line>: <what is wrong>"
   };
 
+  // A longer file is refused: a script of a whole session is far smaller.
+  static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+
   // `name` stands for the script in error messages.
   static Loaded Parse(std::string_view text, std::string_view name);
+  // Refuses a folder, an unreadable file and one longer than kMaxBytes.
   static Loaded Load(const std::filesystem::path& path);
 
   explicit InputScript(std::vector<Line> lines);

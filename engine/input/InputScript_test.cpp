@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/TempDirectory.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -96,6 +98,8 @@ TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
       {R"({"frame":2,"finger":0,"phase":"Began"})", "\"Began\" needs \"x\" and \"y\""},
       {R"({"frame":2,"finger":0,"phase":"Ended","x":3})", "\"Ended\" needs \"x\" and \"y\""},
       {R"({"frame":2,"finger":0,"phase":"Moved","x":"3","y":4})", "\"x\" and \"y\" must be numbers"},
+      {R"({"frame":2,"finger":0,"phase":"Began","x":1e39,"y":4})", "\"x\" and \"y\" must be finite screen positions, got 1e+39, 4"},
+      {R"({"frame":2,"finger":0,"phase":"Moved","x":5,"y":-1e300})", "\"x\" and \"y\" must be finite screen positions, got 5, -1e+300"},
       {R"({"frame":2,"key":"Back","down":true})", "unknown key \"Back\""},
       {R"({"frame":2,"key":"Escape"})", "\"down\" must be true or false"},
       {R"({"frame":2,"key":"Escape","down":1})", "\"down\" must be true or false"},
@@ -111,10 +115,28 @@ TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
   }
 }
 
-TEST(InputScriptErrors, AMissingFileIsNamed) {
-  auto loaded = InputScript::Load("/nonexistent/taps.jsonl");
-  EXPECT_EQ(loaded.script, nullptr);
-  EXPECT_EQ(loaded.error, "cannot read input script \"/nonexistent/taps.jsonl\"");
+TEST(InputScriptErrors, AFileThatCannotBeAScriptIsRefusedByName) {
+  TempDirectory dir{"input-script-test"};
+  const std::filesystem::path tooLong = dir.path() / "long.jsonl";
+  {
+    const std::string line = "{\"frame\":1,\"key\":\"Escape\",\"down\":true}\n";
+    std::ofstream out(tooLong);
+    for (std::size_t written = 0; written <= InputScript::kMaxBytes; written += line.size()) out << line;
+  }
+  const struct {
+    std::filesystem::path path;
+    std::string error;
+  } cases[] = {
+      {"/nonexistent/taps.jsonl", "cannot read input script \"/nonexistent/taps.jsonl\""},
+      {dir.path(), "input script \"" + dir.path().string() + "\" is a folder, not a file"},
+      {tooLong, "input script \"" + tooLong.string() + "\" is larger than 4 MB"},
+      {"/dev/zero", "input script \"/dev/zero\" is larger than 4 MB"},  // endless: never read whole
+  };
+  for (const auto& c : cases) {
+    auto loaded = InputScript::Load(c.path);
+    EXPECT_EQ(loaded.script, nullptr);
+    EXPECT_EQ(loaded.error, c.error);
+  }
 }
 
 }  // namespace

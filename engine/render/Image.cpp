@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cstring>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -32,8 +31,6 @@ bool WritePng(const std::filesystem::path& path, const Image& image, std::string
     error = "nothing was drawn to write to " + path.string();
     return false;
   }
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
     error = "could not write the PNG " + path.string();
     return false;

@@ -25,7 +25,8 @@ struct Image {
   void SetColor(int x, int y, Color c);
 };
 
-// Writes a PNG; on failure returns false and says why in `error`.
+// Writes a PNG into a folder that exists (none is made); on failure returns false and says
+// why in `error`.
 bool WritePng(const std::filesystem::path& path, const Image& image, std::string& error);
 // Decodes the bytes of a PNG (or another picture format the decoder knows) into RGBA; on
 // failure returns an empty image and says why in `error`.

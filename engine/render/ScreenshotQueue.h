@@ -1,7 +1,7 @@
 #pragma once
 // Screenshots that game code asks for during a frame: the engine draws the frame (offscreen in
 // a headless run) and writes each one after the frame's late updates, at a whole multiple of
-// the screen size. Lives in the world's services.
+// the screen size, into a folder the asker has made. Lives in the world's services.
 #include <filesystem>
 #include <vector>
 

@@ -19,6 +19,7 @@
 #include "engine/runtime/WindowAdScreen.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/DatabaseRules.h"
+#include "engine/services/database/EmbeddedFileCheck.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/http/CurlHttpClient.h"
 #include "engine/services/http/NetworkReachability.h"
@@ -62,6 +63,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   // folder's settings file; the accounts live where the online database does.
   const std::filesystem::path& data = world_.app().persistentDataPath;
   database::DatabaseSettings online{data, options_.databaseConnection, {}};
+  if (!online.connectionString) database::KeepDamagedEmbeddedFileAside(database::EmbeddedDatabaseFile(data));
   platform_ = &world_.services().Set<PlatformServices>(std::make_unique<PlatformServices>(
       PlatformSetup{data, online, world_.resources().LoadText(InAppStore::kProductTable).value_or(""),
                     !options_.headless, options_.seed},

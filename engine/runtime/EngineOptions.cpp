@@ -1,6 +1,8 @@
 #include "engine/runtime/EngineOptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <system_error>
 
 #include "engine/services/database/ConnectionString.h"
 
@@ -12,6 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// The picture is written after the last frame: a folder that is not there is said before the
+// run, and never made.
+std::optional<std::string> ScreenshotPathProblem(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "'" + path.string() + "' is a folder, not a file";
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, error)) return "the folder '" + folder.string() + "' does not exist";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +59,10 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
     } else if (arg == "--seconds") {
       double s = 0;
       if (!value(v)) break;
-      if (!ParseNumber(v, s) || s < 0) { parsed.error = "--seconds needs a number, got '" + v + "'"; break; }
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+        parsed.error = "--seconds needs a finite number from 0, got '" + v + "'";
+        break;
+      }
       o.seconds = s;
     } else if (arg == "--seed") {
       std::uint32_t s = 0;
@@ -66,6 +81,7 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
       o.databaseConnection = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
+      if (const auto problem = ScreenshotPathProblem(v)) { parsed.error = "--screenshot: " + *problem; break; }
       o.screenshot = v;
     } else {
       parsed.error = "unknown option '" + arg + "'";

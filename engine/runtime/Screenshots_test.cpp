@@ -44,6 +44,7 @@ TEST(Screenshots, EachFrameOfAHeadlessRunIsWrittenAtTheAskedSize) {
   h.world.time().SetCaptureFramerate(25);
   testing::MakeMainCamera().SetBackgroundColor(Color::blue());
   GameObject::Create("square").AddComponent<SpriteRenderer>("Solid_Square").SetColor(Color::red());
+  std::filesystem::create_directory(h.data.path() / "out");  // shots go into a folder that is there
   auto& shots = GameObject::Create("shots").AddComponent<ShotEachFrame>(h.data.path() / "out", 2);
   h.Frames(3);
 

@@ -121,14 +121,14 @@ AdNetwork::AdNetwork(std::string section, const StandInSettings& settings, MainT
     : section_(std::move(section)),
       mainThread_(mainThread),
       screen_(screen),
-      fillRate_(settings.Number(section_, "fillRate", 1.0)),
+      fillRate_(settings.Number(section_, "fillRate", 1.0, 0, 1)),
       failInit_(settings.Flag(section_, "failInit", false)),
       failShow_(settings.Flag(section_, "failShow", false)),
       reportTwice_(settings.Flag(section_, "reportTwice", false)),
-      rewardedSeconds_(settings.Number(section_, "rewardedSeconds", 15.0)),
-      interstitialSeconds_(settings.Number(section_, "interstitialSeconds", 5.0)),
+      rewardedSeconds_(settings.Number(section_, "rewardedSeconds", 15.0, 0)),
+      interstitialSeconds_(settings.Number(section_, "interstitialSeconds", 5.0, 0)),
       random_(seed),
-      thread_(settings.Number(section_, "loadSeconds", 1.0)) {}
+      thread_(settings.Number(section_, "loadSeconds", 1.0, 0)) {}
 
 void AdNetwork::Initialize(std::function<void(bool)> done) {
   mainThread_.Post([this, done = std::move(done)] {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/services/database/JsonTree.h"
 
 namespace engine::database {
@@ -88,9 +87,12 @@ Client::Job Client::MakeJob(JobKind kind, const Path& path, const Promise<T>& pr
 Client::Job Client::RefreshJob(const Path& path) {
   return Job{JobKind::Refresh,
              path,
-             [this, path] { Refresh({path}); },
+             [this, path] {
+               Refresh({path});
+               refreshFaults_.Clear();
+             },
              nullptr,
-             [](std::string error) { Log::Warning("realtime database: cannot refresh synced data: " + error); },
+             [this](std::string error) { refreshFaults_.Say("realtime database: cannot refresh synced data: " + error); },
              [] {},
              SteadyClock::now()};
 }

@@ -18,6 +18,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/RepeatedLog.h"
 #include "engine/services/database/Backend.h"
 #include "engine/services/database/Caller.h"
 #include "engine/services/database/FaultInjector.h"
@@ -102,6 +103,7 @@ class Client {
   ClientOptions options_;
   SystemDeviceClock systemClock_;
   PushKeyGenerator pushKeys_;
+  RepeatedLog refreshFaults_{LogLevel::Warning};  // said once while refreshes keep failing
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

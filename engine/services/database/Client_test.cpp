@@ -2,6 +2,7 @@
 // reach the main thread.
 #include <vector>
 
+#include "engine/core/LogLines_test.h"
 #include "engine/services/database/ContractFixture.h"
 
 namespace engine::database::testing {
@@ -92,6 +93,20 @@ TEST_F(DatabaseClient, AnUnopenableFileFaultsEachRequestWithTheReason) {
   const Task<Snapshot> read = Settle(broken.Ref("x").Get());
   EXPECT_TRUE(read.IsFaulted());
   EXPECT_NE(read.Error().find("realtime-database.sqlite"), std::string::npos) << read.Error();
+  std::filesystem::remove_all(directory);
+}
+
+TEST_F(DatabaseClient, RefreshesThatKeepFailingAreSaidOnceWithACount) {
+  const auto directory = std::filesystem::temp_directory_path() / RandomName("game-db-bad-");
+  std::filesystem::create_directories(EmbeddedDatabaseFile(directory));
+  engine::testing::LogLines log;
+  {
+    Client broken(OpenBackend({directory, {}}), mainThread_);
+    for (const char* path : {"a", "b", "c", "d", "e"}) broken.Ref(path).OnValue([](const Snapshot&) {});
+    Settle(broken.Ref("x").Get());  // requests run in order: every refresh has failed by now
+    EXPECT_EQ(log.Count("realtime database: cannot refresh synced data: "), 1);
+  }
+  EXPECT_EQ(log.Count("(came 4 more times)"), 1);
   std::filesystem::remove_all(directory);
 }
 

@@ -619,10 +619,22 @@ void InstallDatabaseRules(pg_conn* db, const std::string& document) {
 
 namespace {
 
+// libpq's message of a failed connection spans lines ("...\n\tIs the server running...\n"):
+// one line for the log.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\t') c = ' ';
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::string joined;
+  for (char c : text)
+    if (c != ' ' || joined.empty() || joined.back() != ' ') joined += c;
+  return joined;
+}
+
 pg_conn* Connect(const std::string& connection) {
   pg_conn* db = PQconnectdb(connection.c_str());
   if (PQstatus(db) != CONNECTION_OK) {
-    const std::string reason = PQerrorMessage(db);
+    const std::string reason = OneLine(PQerrorMessage(db));
     PQfinish(db);
     throw DatabaseError("cannot connect to the database server: " + reason);
   }

@@ -17,7 +17,13 @@ bool SharedServerConnection::Up() const { return db_ && PQstatus(db_) == CONNECT
 pg_conn* SharedServerConnection::Open() {
   if (Up()) return db_;
   Close();
-  db_ = ConnectToSharedServer(connection_);
+  try {
+    db_ = ConnectToSharedServer(connection_);
+  } catch (const std::exception& failed) {
+    unreachable_.Say(std::string("realtime database: ") + failed.what());
+    throw;
+  }
+  unreachable_.Clear();
   return db_;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A client's connection to the shared server, held between requests: opened on first use and
 // opened anew once it is lost. Shared by the database backend and the sign-in directory.
+// A server that cannot be reached is said at the first failure, then counted until it answers.
 #include <string>
+
+#include "engine/core/RepeatedLog.h"
 
 struct pg_conn;
 
@@ -27,6 +30,7 @@ class SharedServerConnection {
  private:
   std::string connection_;
   pg_conn* db_ = nullptr;
+  RepeatedLog unreachable_{LogLevel::Error};
 };
 
 }  // namespace engine::database

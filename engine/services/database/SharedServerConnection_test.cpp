@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/LogLines_test.h"
 #include "engine/services/database/ContractFixture.h"
 #include "engine/services/database/DatabaseError.h"
 
@@ -15,12 +16,20 @@ namespace {
 
 using testing::PostgresStorage;
 
-TEST(SharedServerConnection, AnOpenThatFailsThrowsAndHoldsNone) {
-  SharedServerConnection db("host=127.0.0.1 port=1 connect_timeout=2");
-  EXPECT_THROW(db.Open(), DatabaseError);
-  EXPECT_EQ(db.get(), nullptr);
-  EXPECT_FALSE(db.Up());
-  EXPECT_THROW(db.Open(), DatabaseError) << "a second try fails the same way, on nothing held";
+TEST(SharedServerConnection, AnOpenThatFailsThrowsHoldsNoneAndIsSaidOnceWithACount) {
+  engine::testing::LogLines log;
+  {
+    SharedServerConnection db("host=/nonexistent");
+    EXPECT_THROW(db.Open(), DatabaseError);
+    EXPECT_EQ(db.get(), nullptr);
+    EXPECT_FALSE(db.Up());
+    EXPECT_EQ(log.Count("realtime database: cannot connect to the database server: "), 1) << "said at the first try";
+    for (int retry = 0; retry < 3; ++retry)
+      EXPECT_THROW(db.Open(), DatabaseError) << "a later try fails the same way, on nothing held";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << "one line: " << log.lines()[0];
+  }
+  EXPECT_EQ(log.Count("(came 3 more times)"), 1);
 }
 
 // The server ends the connection's session; the client notices at its next statement.

@@ -19,7 +19,9 @@ PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings s
       fallbackPlacements_(fallbackAds_,
                           settings_.TextList("ads.fallback", "placements", {"rewardedVideo", "rewardedVideo2"})),
       store_(setup.dataDirectory, settings_, setup.productTable, mainThread),
-      os_(setup.dataDirectory, settings_, setup.window) {}
+      os_(setup.dataDirectory, settings_, setup.window) {
+  settings_.WarnUnknownNames();  // every service has read its settings by now
+}
 
 void PlatformServices::ConnectDatabase(database::Client& client) {
   signIn_->SetSessionListener([&client](const database::Caller& caller) { client.SetCaller(caller); });

@@ -40,12 +40,12 @@ InAppStore::InAppStore(const std::filesystem::path& dataDirectory, const StandIn
                        const std::string& productTable, MainThreadQueue& mainThread)
     : mainThread_(mainThread),
       products_(ReadProducts(productTable)),
-      outcome_(settings.Text(kSettings, "outcome", "success")),
+      outcome_(settings.Text(kSettings, "outcome", "success", {"success", "pending", "cancel", "fail"})),
       failInit_(settings.Flag(kSettings, "failInit", false)),
       records_(dataDirectory / kRecordFile),
       approvesInRun_(settings.Number(kSettings, "pendingSeconds", -1) >= 0),
       approvals_(std::max(0.0, settings.Number(kSettings, "pendingSeconds", -1))),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.5)) {}
+      thread_(settings.Number(kSettings, "latencySeconds", 0.5, 0)) {}
 
 const Product* InAppStore::FindProduct(const std::string& id) const {
   for (const Product& product : products_)

@@ -1,25 +1,14 @@
 #include "engine/services/remoteconfig/RemoteConfig.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/services/standins/SettingsFile.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kSettings = "remoteConfig";
-
-JsonValue ReadActive(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return JsonValue::object();
-  std::stringstream text;
-  text << in.rdbuf();
-  JsonResult<JsonValue> parsed = ParseJsonText(text.str());
-  if (parsed && parsed.value->is_object()) return std::move(*parsed.value);
-  Log::Warning("remote configuration: " + file.string() + " is damaged; no value is active");
-  return JsonValue::object();
-}
 
 }  // namespace
 
@@ -35,8 +24,8 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& dataDirectory, const Sta
       failFetch_(settings.Flag(kSettings, "failFetch", false)),
       cancelFetch_(settings.Flag(kSettings, "cancelFetch", false)),
       dependencies_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
-      active_(ReadActive(activeFile_)),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.3)) {
+      active_(ReadSettingsFile(activeFile_, "remote configuration", "no value is active")),
+      thread_(settings.Number(kSettings, "latencySeconds", 0.3, 0)) {
   if (!serverValues_.is_object()) serverValues_ = JsonValue::object();
 }
 

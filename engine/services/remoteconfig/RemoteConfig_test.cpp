@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/LogLines_test.h"
 #include "engine/core/TempDirectory.h"
 
 namespace engine {
@@ -47,6 +48,18 @@ TEST(RemoteConfig, FetchedValuesReadAsRemoteOnlyOnceActivatedAndStayForTheNextRu
   }
   RemoteConfig nextRun(data.path(), Server("failFetch"));
   EXPECT_EQ(nextRun.GetValue("android_pvp_is_open").source, ValueSource::Remote);
+}
+
+TEST(RemoteConfig, ActiveValuesThatCannotBeReadAreSaidByName) {
+  TempDirectory data;
+  const auto file = data.path() / RemoteConfig::kActiveFile;
+  std::filesystem::create_symlink(file, file);  // a loop
+  testing::LogLines log;
+  RemoteConfig config(data.path(), Server());
+  EXPECT_EQ(config.GetValue("android_pvp_is_open").source, ValueSource::Static);
+  EXPECT_EQ(log.Count("remote configuration: \"" + file.string() +
+                      "\" cannot be read (Too many levels of symbolic links); no value is active"),
+            1);
 }
 
 TEST(RemoteConfig, TheDependencyCheckFailsAsOftenAsSet) {

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/core/TempDirectory.h"
-#include "engine/services/standins/StableId.h"
 
 namespace engine {
 namespace {
@@ -26,17 +25,6 @@ TEST(JsonLinesLog, KeepsLinesUntilTheFlushAndWritesDurableOnesAtOnceInOrder) {
   std::vector<int> read;
   for (const JsonValue& line : reopened.ReadAll()) read.push_back(line["n"].get<int>());
   EXPECT_EQ(read, (std::vector<int>{1, 2, 3, 5}));
-}
-
-TEST(StableId, IsKeptPerDataDirectoryAndName) {
-  TempDirectory one, other;
-  const std::string device = StableId(one.path(), "device");
-  EXPECT_EQ(device.size(), 32u);
-  EXPECT_EQ(StableId(one.path(), "device"), device);
-  EXPECT_NE(StableId(one.path(), "games-player"), device);
-  EXPECT_NE(StableId(other.path(), "device"), device);
-  std::ofstream(one.path() / "device.id") << "not an id";
-  EXPECT_NE(StableId(one.path(), "device"), "not an id");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/json/JsonText.h"
 #include "game/foundation/config/ConfigStruct.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/debug/RunState.h"
@@ -41,6 +42,9 @@ void LoadGameConfig::GetGameConfig(std::function<void(bool)> success) {
   if (!Network::InternetAccess()) return Answer(success, false);
   foundation::RunState<ReaderState>().reader("GameConfig", [success](std::optional<std::string> rawJson) {
     if (!rawJson) return Answer(success, false);
+    // An absent node reads as null: nothing is published yet, which is no fault of the record.
+    const engine::JsonResult<engine::JsonValue> node = engine::ParseJsonText(*rawJson);
+    if (node && node.value->is_null()) return Answer(success, false);
     const engine::JsonResult<ConfigStruct> config = JsonParse::FromJson<ConfigStruct>(*rawJson);
     if (!config) {
       engine::Log::Warning("the game configuration node is not a configuration record: " + config.error);
