@@ -8,6 +8,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Damager.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"
@@ -142,6 +143,28 @@ TEST_F(PlayerHealthTest, AtZeroHealthExtraLivesComeBeforeDeath) {
       EXPECT_EQ(deaths, 1);
     }
   }
+}
+
+TEST_F(PlayerHealthTest, AbilitySevenDroppedInPlayRaisesTheFullHealthButNotTheHealth) {
+  headless.Frames(1);  // the health component starts
+  Player_Get_Datas::abilityCount() = [](int ability) { return GP_Datas::GetNumberAbility(ability); };  // as the stage has it
+  // The stage display records a dropped ability in the run; it is made after the ship.
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OnGetDropAbility,
+      Observer::EventCallback([](const std::any& ability) { GP_Datas::allAbilities().push_back(std::any_cast<int>(ability)); }));
+  GameMode::playMode() = PlayMode::Normal;
+  GP_Datas::allAbilities().clear();
+  Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);
+  EXPECT_FLOAT_EQ(Player_Health::StartHealth(), Player_Get_Datas::StartHp);
+  EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), Player_Get_Datas::StartHp);
+
+  Player_Health::CurrentHealth() = 1000;
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnGetDropAbility, 7);
+  // 2500 x (1 + 1 per ability 7).
+  EXPECT_FLOAT_EQ(Player_Health::StartHealth(), 5000);
+  EXPECT_FLOAT_EQ(Player_Health::CurrentHealth(), 1000);
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnGetDropAbility, 3);
+  EXPECT_FLOAT_EQ(Player_Health::StartHealth(), 5000) << "only ability 7 touches the full health";
 }
 
 }  // namespace
