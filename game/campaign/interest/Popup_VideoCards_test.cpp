@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -90,6 +91,31 @@ TEST_F(VideoCardsTest, WithoutAVideoReadyWatchingTakesNothing) {
   root->SetActive(true);
   popup->OnPressedButtonWatch();
   EXPECT_FALSE(Board_Maps::ActivedSpecInrerest());
+}
+
+// The watch button over the ad caller, with the primary network's videos.
+TEST(VideoCardsVideo, AWatchedVideoTakesTheBuffAndAClosedOneNothing) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    ads_testing::AdsRun run("", R"("fillRate": 0)");
+    Board_Maps::SetFreeDaily(0);
+    GameObject& root = GameObject::Create("Popup_Inrerest");
+    root.SetActive(false);
+    auto& popup = root.AddComponent<Popup_VideoCards>();
+    for (auto* field : {&popup.btnWatch, &popup.btnPremium, &popup.btnFree, &popup.btnOkExit})
+      *field = GameObject::Create("Button", &root.transform());
+    root.SetActive(true);
+    ASSERT_TRUE(run.Pump(AdsCaller::IsRewardedVideoReady));
+    ASSERT_TRUE(popup.btnWatch->activeSelf());
+
+    popup.OnPressedButtonWatch();
+    ASSERT_TRUE(run.Pump([&] { return run.screen().IsPlaying(); }));
+    if (!watched) run.screen().CloseEarly();
+    ASSERT_TRUE(run.Pump([&] { return !run.screen().IsPlaying(); }));
+    run.PumpAWhile();
+    EXPECT_EQ(Board_Maps::ActivedSpecInrerest(), watched);
+    EXPECT_EQ(popup.btnOkExit->activeSelf(), watched);
+  }
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ void Board_MapsView::OpenBoard() {
     Board_Maps::first() = true;
   } else {
     if (!Board_Maps::first()) {
-      Stage_Datas::StageCurrent() = target;
+      ChooseStage(target);
       Board_Maps::first() = true;
     }
-    shown = std::min(Stage_Datas::StageCurrent(), target);
+    shown = std::min(Board_Maps::stageChosen(), target);
   }
   if (stageTarget && target < static_cast<int>(stages.size())) {
     stageTarget->transform().SetPosition(stages[target]->transform().position());
@@ -139,6 +139,11 @@ Popup_InrerestExpired* Board_MapsView::popupSpecInrerestExpired() { return inter
 
 void Board_MapsView::CloseBoard() { gameObject().SetActive(false); }
 
+void Board_MapsView::ChooseStage(int stage) {
+  Stage_Datas::StageCurrent() = stage;
+  Board_Maps::stageChosen() = stage;
+}
+
 void Board_MapsView::SetStars() {
   for (auto* list : {&stages, &subStages})
     for (auto& node : *list)
@@ -151,7 +156,7 @@ void Board_MapsView::OnClickStageButton(Stage_Behaviour& stage) {
   if (i <= target) {
     if (requireLevels) requireLevels->SetActive(false);
     if (i == 1 || GP_Tutorials::IndexTutorial() != 1) {
-      Stage_Datas::StageCurrent() = i;
+      ChooseStage(i);
       Stage_Datas::IsBranch() = false;
       Open(BoardID::BoardStage);
     } else {
@@ -176,7 +181,7 @@ void Board_MapsView::OnClickSubStageButton(Stage_Behaviour& stage) {
     if (requireLevels) ShowAbove(*requireLevels, stage.transform());
     return;
   }
-  Stage_Datas::StageCurrent() = stage.rootLine;
+  ChooseStage(stage.rootLine);
   Stage_Datas::IsBranch() = true;
   Stage_Datas::StageBranchCurrent() = stage.index;
   Open(BoardID::BoardStage);

@@ -85,6 +85,8 @@ class Board_MapsView : public Board {
  private:
   void InitStages();
   void SetStars();
+  // Chooses main stage `stage` for the stage entry board, and remembers it as the map's own.
+  void ChooseStage(int stage);
   // The boss pictures of the boss and mini-boss nodes, from "Datas/Maps/BossSprites", once.
   void SetBossSprites();
   // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -176,6 +177,30 @@ TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap)
                                            &root.Find("Btn_FocusTarget")->gameObject(), &root.Find("Btn_WatchMovie")->gameObject()})
     for (const engine::Renderer* part : button->GetComponentsInChildren<engine::Renderer>(true))
       EXPECT_GT(part->sortingOrder(), scrolledFront) << button->name() << ": the nodes scrolling past draw over it";
+}
+
+TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseSince) {
+  MapRun run;
+  GP_Tutorials::SetIndexTutorial(6);
+  Stage_Datas::SetStageTarget(20);
+  Board_MapsView& board = *run.board;
+  // The view port glides so that the node sits where the map's origin was.
+  const auto centredOn = [&](int stage) {
+    const float y = board.stages[static_cast<std::size_t>(stage)]->transform().position().y;
+    return std::abs(y) < 0.05f;
+  };
+  board.OpenBoard();
+  run.Frames(60 * 60);
+  EXPECT_TRUE(centredOn(20)) << "the first showing chooses the target";
+
+  board.OnClickStageButton(*board.stages[12]);
+  EXPECT_EQ(Stage_Datas::StageCurrent(), 12);
+  board.CloseBoard();
+  Stage_Datas::StageCurrent() = 0;  // the boss selection and boss-fight boards choose stage 0
+  board.OpenBoard();
+  run.Frames(60 * 60);
+  EXPECT_TRUE(centredOn(12));
+  EXPECT_FALSE(centredOn(0));
 }
 
 }  // namespace

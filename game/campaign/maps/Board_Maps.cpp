@@ -15,6 +15,7 @@ constexpr const char* kInterestStamp = "TIME_SPEC_INREREST";
 struct MapStatics {
   BoardID backBoard = BoardID::BoardHome;
   bool first = false;
+  int stageChosen = 0;
   engine::Random* drawSource = nullptr;
 };
 
@@ -76,6 +77,7 @@ void Board_Maps::SetFreeDaily(int value) { PlayerPreferences::SetInt("InrerestFr
 
 BoardID& Board_Maps::backBoard() { return Statics().backBoard; }
 bool& Board_Maps::first() { return Statics().first; }
+int& Board_Maps::stageChosen() { return Statics().stageChosen; }
 
 int Board_Maps::GetIndexBranchFromStageIndex(int indexStage) {
   if (indexStage <= 5) return -1;

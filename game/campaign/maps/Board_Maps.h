@@ -31,6 +31,9 @@ class Board_Maps {
   static BoardID& backBoard();
   // False until the map has been shown once in this run of the game.
   static bool& first();
+  // The main stage the map last chose itself (its first showing, a tap on a node or a branch
+  // node); the map scrolls by it, whatever other boards have put in Stage_Datas since.
+  static int& stageChosen();
 
   // The special-interest buff: "ActivedSpecInrerest" 1 while one is active, of kind
   // "IndexSpecInrerest" (-1 none); IsActived(kind) when that kind is the active one (kind 1:

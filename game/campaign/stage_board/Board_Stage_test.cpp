@@ -22,6 +22,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
@@ -92,6 +93,68 @@ TEST_F(BoardStageTest, NoAdviceOnTheFirstStagesInTheFirstMode) {
     Stage_Datas::StageCurrent() = stage;
     Stage_Datas::ModeCurrent() = 0;
     EXPECT_FALSE(Board_Stage::IsNotStrongest()) << stage;
+  }
+}
+
+// The advice on a boss stage (index 9, mode 0, the last result there) by its inputs; the coins
+// are a multiple of the dearest open tech upgrade, one coin more when `above`.
+TEST_F(BoardStageTest, TheAdviceRuleByStarsTechPointsLabLevelAndCoins) {
+  struct Case {
+    const char* name;
+    bool advice;
+    float coins;
+    bool above = true;
+    int count = 0, lab = 0, stage = 9, target = 9, stars = 0, points = 0, lastStage = 9, lastMode = 0;
+    bool flagged = true, ignored = false;
+  };
+  const Case cases[] = {
+      {"a first advice with ten times the price", true, 10},
+      {"not above ten times", false, 10, false},
+      {"ten times up to the second showing", true, 10, true, 2},
+      {"eight times from the third", true, 8, true, 3},
+      {"not above eight times", false, 8, false, 3},
+      {"eight times up to the fifth", false, 6, true, 5},
+      {"six times from the sixth", true, 6, true, 6},
+      {"not above six times", false, 6, false, 6},
+      {"two and a half times on stage 4 while it is the target", true, 2.5f, true, 0, 0, 4, 4, 0, 0, 4},
+      {"not above two and a half times", false, 2.5f, false, 0, 0, 4, 4, 0, 0, 4},
+      {"the first showings set the flag themselves", true, 10, true, 1, 0, 9, 9, 0, 0, 9, 0, false},
+      {"later ones need it", false, 10, true, 3, 0, 9, 9, 0, 0, 9, 0, false},
+      {"playing on anyway stops it from the second showing", false, 100, true, 2, 0, 9, 9, 0, 0, 9, 0, true, true},
+      {"but not before", true, 100, true, 1, 0, 9, 9, 0, 0, 9, 0, true, true},
+      {"three stars in the mode", false, 100, true, 0, 0, 9, 9, 3},
+      {"two stars", true, 100, true, 0, 0, 9, 9, 2},
+      {"a tech stat at the lab's point cap", false, 100, true, 0, 0, 9, 9, 0, 10},
+      {"one point below it", true, 100, true, 0, 0, 9, 9, 0, 9},
+      {"not a boss stage", false, 100, true, 0, 0, 8, 9},
+      {"a last result on a later stage", false, 100, true, 0, 0, 9, 9, 0, 0, 10},
+      {"a last result in a harder mode", false, 100, true, 0, 0, 9, 9, 0, 0, 9, 1},
+      {"lab 1: above five times on the target", true, 5, true, 0, 1},
+      {"lab 1: not above five times", false, 5, false, 0, 1},
+      {"lab 1: a boss stage below the target", false, 100, true, 0, 1, 9, 14},
+      {"lab 1: its point cap is 20", false, 100, true, 0, 1, 9, 9, 0, 20},
+      {"lab 1: 19 points are below it", true, 100, true, 0, 1, 9, 9, 0, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage_Datas::SetZoneUnlocked(0);  // keeps the target where it is set
+    Stage_Datas::SetStageTarget(c.target);
+    ASSERT_EQ(Stage_Datas::StageTarget(), c.target);
+    Stage_Datas::StageCurrent() = c.stage;
+    Stage_Datas::ModeCurrent() = 0;
+    Stage_Datas::SetStarStageMaster(c.stage, 0, c.stars);
+    Tech_Datas::SetTechLabLevel(c.lab);
+    for (int stat = 0; stat < 5; ++stat) Tech_Datas::SetTechStatPoints(stat, stat == 2 ? c.points : 0);
+    PlayerPreferences::SetInt("CountOpen", c.count);
+    Stage_Datas::SetIsNotStrongest(c.flagged);
+    Stage_Datas::SetIsIgroneStrongest(c.ignored);
+    Stage_Datas::SetDefeatStageIndex(c.lastStage);
+    Stage_Datas::SetDefeatStageMode(c.lastMode);
+    const int price = Tech_Datas::GetMaxValueStatUpgrade();
+    ASSERT_GT(price, 0);
+    GameDatas::SetCoins(static_cast<int>(c.coins * static_cast<float>(price)) + (c.above ? 1 : 0));
+    EXPECT_EQ(Board_Stage::IsNotStrongest(), c.advice);
+    if (c.count < 2) EXPECT_TRUE(Stage_Datas::IsNotStrongest()) << "stored by the first showings";
   }
 }
 

@@ -15,6 +15,7 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
@@ -26,6 +27,7 @@
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
+#include "game/ui/templates/PooledMarks.h"
 
 using Morvix::Utility::FormatText;
 
@@ -79,10 +81,22 @@ bool Board_QuestRewards::IsTimeAdsReady() {
   return BQ::IsTimeAdsReady(typeBox());
 }
 
+engine::GameObject* Board_QuestRewards::Marker(engine::Ref<engine::GameObject>& marker, int button) {
+  const engine::Ref<engine::Transform>& parent = allBtnOpen[static_cast<std::size_t>(button)];
+  if (!marker && parent && PoolingManager::instance) {
+    if (engine::GameObject* made = PoolingManager::GetObject(PooledMarks::kFocusRing)) {
+      PooledMarks::PlaceOn(*made, parent->gameObject(), kFocusAt);
+      marker = *made;
+    }
+  }
+  return marker.get();
+}
+
 void Board_QuestRewards::ResfreshRewards() {
   const int t = typeBox();
   const int b = BQ::KeyCount(t), cost = BQ::BoxKeyCost[static_cast<std::size_t>(t)];
   const std::string sprite = std::to_string(t + 5);
+  if (engine::GameObject* marker = Marker(focusOpen, 0)) marker->SetActive(b >= cost);
   if (gemIcon) gemIcon->SetActive(b < cost);
   if (b < cost) {
     SetText(textKeyCount, FormatText("<sprite={0}> {1}<color=#878787>/{2}</color>", {sprite, std::to_string(b), std::to_string(cost)}));
@@ -155,8 +169,11 @@ void Board_QuestRewards::OnPressedButtonOpenFree() {
   if (!isVideoReady) return DailyCells::OpenPremiumOffer();
   if (!IsTimeAdsReady()) return;
   engine::Ref<Board_QuestRewards> self(*this);
+  engine::Show(loadingObject, true);
   AdsCaller::ShowRewardedVideo(AdPos::OpenBox, nullptr, [self, t](bool success) {
-    if (!success || !self) return;
+    if (!self) return;
+    engine::Show(self->loadingObject, false);
+    if (!success) return;
     MyLibrary::UpdateSystemTimeSaved(BQ::BoxTimeKey(t));
     self->UpdateStateButton();
     self->OpenBoxNow();
@@ -279,10 +296,13 @@ engine::Routine Board_QuestRewards::AdsTimer() {
     const bool ready = IsTimeAdsReady();
     if (skipVideo) skipVideo->SetActive(GameDatas::IsProVersion());
     if (skipVideo2) skipVideo2->SetActive(GameDatas::IsProVersion());
+    engine::GameObject* marker = Marker(focusVideo, 1);
     if (ready) {
+      if (marker && !marker->activeSelf() && isVideoReady) marker->SetActive(true);
       UpdateStateButton();
       SetText(textTimeOpenFree, "");
     } else {
+      if (marker) marker->SetActive(false);
       SetText(textTimeOpenFree, MyLibrary::SecondsToFullString(
                                     std::max(BQ::AllTimeAds[static_cast<std::size_t>(typeBox())] - totalSecs, 0.0), false));
     }

@@ -19,6 +19,7 @@ class Board_QuestRewards : public Board {
  public:
   static constexpr float timeUpdate = 1;
   static constexpr float kRevealStep = 0.18f;
+  static constexpr engine::Vector3 kFocusAt{1.5f, 0.625f, -0.1f};  // on either open button
   // The box shown; the quest board's box buttons set it.
   static int& typeBox();
 
@@ -38,6 +39,10 @@ class Board_QuestRewards : public Board {
   engine::Ref<Box_Rewards> boxKeyBuy;
   engine::Ref<engine::TextLabel> textPriceKeys;
   engine::Ref<engine::GameObject> keyBuyGroup;  // the two above, shown over the buy-keys notice
+  engine::Ref<engine::GameObject> loadingObject;  // shown while the free opening's video runs
+  // Attention markers, taken from the pool on first use: on the open button while the keys
+  // suffice, on the free button while the box is off cooldown and a video is ready.
+  engine::Ref<engine::GameObject> focusOpen, focusVideo;
 
   // ---- state ----
   bool isOpening = false;
@@ -72,6 +77,8 @@ class Board_QuestRewards : public Board {
 
  private:
   RewardGrant& Grant();
+  // The marker on open button `button`, taken from the pool the first time.
+  engine::GameObject* Marker(engine::Ref<engine::GameObject>& marker, int button);
   engine::Routine OpenBox();
   engine::Routine AdsTimer();
   std::optional<RewardGrant> grant_;

@@ -1,11 +1,13 @@
 // The quest board, the key boxes, the VIP board, the time tab and the holiday gift on their
-// templates: collect paths and the all-clear, key prices and free openings, VIP points at the
-// cover's close and after a kill, pack prices, the x2 buttons, the speed-up popup's automatic
-// openings and the holiday outcomes.
+// templates: collect paths and the all-clear, key prices and free openings, the key boxes'
+// markers and the wallet after an opening, VIP points at the cover's close and after a kill,
+// pack prices, the x2 buttons, the speed-up popup's automatic openings and the holiday outcomes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/quest_board/Board_QuestView.h"
@@ -21,18 +24,25 @@
 #include "game/daily/vip/Board_Vip.h"
 #include "game/daily/vip_board/Board_VipView.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/cells/GridScroll.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/ship/drones/Drone_Get_Datas.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/RewardTemplates.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace {
 
@@ -268,6 +278,102 @@ TEST_F(DailyBoards, AKeyBoxOpeningFillsItsCellsAndGrantsAtOnce) {
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
   const int cells = board.DrawAndGrant();
   EXPECT_EQ(cells, BQ::NumberRewards[0]) << "box 0 draws no multi-device kinds";
+}
+
+// What the wallet holds of a reward kind: devices by rank, cards over every drone or ship.
+int Held(int kind) {
+  using P = Shop_Pack;
+  int held = 0;
+  switch (kind) {
+    case P::Gcoins: return GameDatas::Coins();
+    case P::Gems: return GameDatas::Gems();
+    case P::Item0: case P::Item1: case P::Item2: case P::Item3: return Stage_Datas::GetItemCount(kind - P::Item0);
+    case P::Overdrive: return GameDatas::OverDrive();
+    case P::Energy: return GameDatas::Energy();
+    case P::DroneExp: return Drone_Saved_Datas::GetDroneExp();
+    case P::DroneCards:
+      for (int drone = 0; drone < Drone_Get_Datas::kDrones; ++drone) held += Drone_Saved_Datas::GetDroneCards(Drone_Get_Datas::kFirstDrone + drone);
+      return held;
+    case P::PlayerCards:
+      for (int ship = 0; ship < Player_Get_Datas::kShips; ++ship) held += Player_Saved_Datas::GetPlayerCards(10001 + ship);
+      return held;
+    case P::WingCoins: return GameDatas::WingCoins();
+    case P::VipPoint: return GameDatas::VipPoints();
+    default:
+      for (const auto& [instance, device] : Device_Saved_Data::GetAllDevices()) held += device->rank == kind - P::DeviceC;
+      return held;
+  }
+}
+
+TEST_F(DailyBoards, AKeyBoxOpeningPutsWhatItsCellsShowInTheWalletAndItsVipPointsAtTheClose) {
+  constexpr int kKinds = Shop_Pack::VipPoint + 1;
+  for (int box = 0; box < 3; ++box) {
+    Board_QuestRewards::typeBox() = box;
+    auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
+    board.random.Seed(static_cast<std::uint32_t>(box + 1));
+    for (int opening = 0; opening < 20; ++opening) {
+      SCOPED_TRACE(box * 100 + opening);
+      std::array<int, kKinds> before{}, shown{};
+      for (int kind = 0; kind < kKinds; ++kind) before[static_cast<std::size_t>(kind)] = Held(kind);
+      const int cells = board.DrawAndGrant();
+      for (int i = 0; i < cells; ++i) {
+        const Box_Rewards& cell = *board.listRewards->GetChild(i)->gameObject().GetComponent<Box_Rewards>();
+        ASSERT_LT(cell.id, kKinds);
+        shown[static_cast<std::size_t>(cell.id)] += cell.number;
+      }
+      for (int kind = 0; kind < kKinds; ++kind) {
+        const auto k = static_cast<std::size_t>(kind);
+        EXPECT_EQ(Held(kind) - before[k], kind == Shop_Pack::VipPoint ? 0 : shown[k]) << "kind " << kind;
+      }
+      board.OnPressedButtonExitRewardCover();
+      EXPECT_EQ(Held(Shop_Pack::VipPoint) - before[Shop_Pack::VipPoint], shown[Shop_Pack::VipPoint]) << "paid at the close";
+    }
+  }
+}
+
+// The key boxes' attention markers and the loading mark, with videos from the primary network.
+TEST(KeyBoxVideo, MarkersPointAtWhatOpensNowAndTheLoadingMarkCoversTheVideo) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    ads_testing::AdsRun run("", R"("fillRate": 0)");
+    RegisterRewardTemplates();
+    RegisterDailyTemplates();
+    PooledMarks::Register();
+    engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
+    ASSERT_TRUE(run.Pump(AdsCaller::IsRewardedVideoReady));
+    Board_QuestRewards::typeBox() = 0;
+    PlayerPreferences::SetInt("FIRST_FREE_BOX0", 1);  // so the free opening takes a video
+    GameDatas::SetKeyCount0(BQ::BoxKeyCost[0] - 1);
+    engine::GameObject* object = engine::Instantiate(*engine::Resources::Load(kQuestRewardsTemplate));
+    object->SetActive(true);
+    auto& board = *object->GetComponent<Board_QuestRewards>();
+    board.OpenBoard();
+
+    const auto placedOn = [](const engine::Ref<engine::GameObject>& marker, const engine::Ref<engine::Transform>& button) {
+      const engine::Vector3 at = marker->transform().localPosition();
+      return marker->transform().parent() == button.get() && at.x == 1.5f && at.y == 0.625f && at.z == -0.1f;
+    };
+    ASSERT_TRUE(board.focusOpen);
+    EXPECT_TRUE(placedOn(board.focusOpen, board.allBtnOpen[0]));
+    EXPECT_FALSE(board.focusOpen->activeSelf()) << "one key short";
+    GameDatas::SetKeyCount0(BQ::BoxKeyCost[0]);
+    board.ResfreshRewards();
+    EXPECT_TRUE(board.focusOpen->activeSelf()) << "the keys suffice";
+
+    ASSERT_TRUE(board.focusVideo);
+    EXPECT_TRUE(placedOn(board.focusVideo, board.allBtnOpen[1]));
+    EXPECT_TRUE(board.focusVideo->activeSelf()) << "off cooldown with a video ready";
+
+    board.OnPressedButtonOpenFree();
+    ASSERT_TRUE(run.Pump([&] { return run.screen().IsPlaying(); }));
+    EXPECT_TRUE(board.loadingObject->activeSelf()) << "while the video runs";
+    if (!watched) run.screen().CloseEarly();
+    ASSERT_TRUE(run.Pump([&] { return !board.loadingObject->activeSelf(); })) << "hidden by either result";
+    EXPECT_EQ(board.isOpening, watched);
+    EXPECT_EQ(MyLibrary::ReadSavedMoment("TIME_OPEN_BOX0").has_value(), watched);
+    run.Frames(70);  // the next tick of the board's timer
+    EXPECT_EQ(board.focusVideo->activeSelf(), !watched) << "hidden while the box cools down";
+  }
 }
 
 TEST_F(DailyBoards, TheOneTimeVipPackCostsItsPriceToTheGem) {

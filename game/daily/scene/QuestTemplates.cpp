@@ -138,6 +138,10 @@ void BuildQuestRewards(GameObject& root) {
   SceneParts::Sprite(busy, "Cover_Clear", {11, 14}, kCoverOrder - 5);
   busy.SetActive(false);
   board.coverUi = busy;
+  GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -2.6f});
+  SceneParts::Sprite(loading, "Cover_Loading", {11, 14}, kCoverOrder - 4).SetColor({0, 0, 0, 0.4f});
+  loading.SetActive(false);
+  board.loadingObject = loading;
   // The missing keys and their price, drawn on the shared notice between its text and buttons.
   GameObject& buy = SceneParts::Child("BoxKeyBuy", root, {0, -0.35f, -31});
   board.boxKeyBuy = BoardParts::RewardCell(buy, "Cell", {-0.9f, 0, 0}, kNoticeOrder + 4);

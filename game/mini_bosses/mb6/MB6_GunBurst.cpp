@@ -19,9 +19,12 @@ void MB6_GunBurst::Burst(engine::Vector3 at) {
     if (gunAction) gunAction->StartSyncAttack(false);
     return;
   }
-  const float start = static_cast<float>(engine::Random::Global().Range(0, 90));
+  Fragments(at, static_cast<float>(engine::Random::Global().Range(0, 90)));
+}
+
+void MB6_GunBurst::Fragments(engine::Vector3 at, float startAngle) {
   for (int i = 0; i < numberFragment; ++i) {
-    const float angle = start + (360.f / static_cast<float>(numberFragment)) * static_cast<float>(i);
+    const float angle = startAngle + (360.f / static_cast<float>(numberFragment)) * static_cast<float>(i);
     EnemyShot shot{.id = idFragment,
                    .position = at,
                    .angle = angle,

@@ -29,4 +29,6 @@ class MB6_GunBurst : public engine::Component {
   void OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vector3 pos);
   // What a bullet of `gunEvent` ending at `at` sets off.
   void Burst(engine::Vector3 at);
+  // The ring of fragments flying out from `at`, the first one at `startAngle` degrees.
+  void Fragments(engine::Vector3 at, float startAngle);
 };

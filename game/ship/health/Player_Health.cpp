@@ -49,8 +49,13 @@ float& Player_Health::StartHealth() { return Statics().startHealth; }
 float& Player_Health::CurrentHealth() { return Statics().currentHealth; }
 
 void Player_Health::Start() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnGetDropAbility, &Player_Health::OnGetDropAbility);
   EventDispatcherExtension::RegisterListener(*this, EventID::GameStartedEvent, &Player_Health::OnGameStarted);
+}
+
+void Player_Health::ListenToDroppedAbilities() {
+  if (listensToAbilities_) return;
+  listensToAbilities_ = true;
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnGetDropAbility, &Player_Health::OnGetDropAbility);
 }
 
 void Player_Health::OnGetDropAbility(const std::any& ability) {
@@ -75,6 +80,7 @@ void Player_Health::OnGameStarted(const std::any&) {
   timeToImmuneOneHit = Now() + Player_Get_Datas::TimeToImmuneOneHit();
   if (engine::Transform* ship = GP_Datas::Instance().player.get())
     if (Player_Ingame* state = Player_Ingame::Of(ship)) player = *state;
+  ListenToDroppedAbilities();
 }
 
 void Player_Health::PostHealth() {

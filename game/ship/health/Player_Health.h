@@ -55,6 +55,11 @@ class Player_Health : public engine::Component {
 
  private:
   void OnGameStarted(const std::any&);
+  // Abilities dropped in play are listened to from the start of play on, after the stage
+  // display that records each one in the run: so the full health of ability 7 is worked out
+  // with the new ability counted. The start abilities of the begin-play board come before
+  // the start of play, which counts them itself.
+  void ListenToDroppedAbilities();
   void OnGetDropAbility(const std::any& ability);
   engine::Routine HealOverTime(float addOverTime, float addTime);
   // Steps 1 to 8 of a hit: true when the hit ends before any damage.
@@ -64,4 +69,5 @@ class Player_Health : public engine::Component {
   engine::Vector3 EffectPosition() const;
 
   engine::RoutineHandle healOverTime;
+  bool listensToAbilities_ = false;
 };

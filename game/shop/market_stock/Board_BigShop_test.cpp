@@ -85,6 +85,41 @@ TEST_F(MarketStockTest, AGroupWithMoreCellsThanRowsLeavesTheRestEmptyInsteadOfLo
   EXPECT_EQ(Board_BigShop::GetCellIndex(1, 3), -1) << "three device packs";
 }
 
+TEST_F(MarketStockTest, ALayoutRedrawsTheResourcesWithoutAFreeCellOnlyForAPremiumMemberShownEnergy) {
+  const struct {
+    const char* name;
+    bool premium;
+    int energyCell;  // the resource cell holding the energy pack, -1 for none
+    bool redrawn;
+  } cases[] = {
+      {"a premium member shown energy", true, 1, true},
+      {"a premium member without it", true, -1, false},
+      {"anyone else", false, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int g = 0; g < Board_BigShop::kGroups; ++g)
+      for (int i = 0; i < 3; ++i) {
+        Board_BigShop::SetCellIndex(g, i, g == 0 && i == c.energyCell ? 0 : i + 1 - (g == 1));
+        Board_BigShop::SetCellSaleOff(g, i, i == 2 ? 0 : 50);  // cell 2 free
+        Board_BigShop::SetCellStockCount(g, i, 1);
+      }
+    EXPECT_EQ((Board_BigShop::Draw{random, c.premium}.Refill(kTemplateCells)), c.redrawn);
+    for (int g = 0; g < Board_BigShop::kGroups; ++g)
+      for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(g * 10 + i);
+        if (g == 0 && c.redrawn) {
+          EXPECT_NE(Board_BigShop::GetCellIndex(g, i), 0) << "no energy pack";
+          EXPECT_NE(Board_BigShop::GetCellSaleOff(g, i), 0) << "no free cell";
+          EXPECT_EQ(Board_BigShop::GetCellStockCount(g, i), 0);
+        } else {
+          EXPECT_EQ(Board_BigShop::GetCellSaleOff(g, i), i == 2 ? 0 : 50) << "kept";
+          EXPECT_EQ(Board_BigShop::GetCellStockCount(g, i), 1);
+        }
+      }
+  }
+}
+
 TEST_F(MarketStockTest, PricesInSinglePrecisionAndStockLimits) {
   Board_BigShop::SetCellSaleOff(1, 0, 35);
   EXPECT_EQ(Board_BigShop::CellPrice(1, 0, Board_BigShop::DevicePacks[1]), 350);

@@ -11,6 +11,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -26,6 +27,8 @@
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/gems_tab/Board_ShopGemsView.h"
+#include "game/shop/market/Board_BigShopView.h"
+#include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/scene/ShopTemplates.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
@@ -160,6 +163,36 @@ TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
   Coins().OnPurchased(true);
   EXPECT_EQ(GameDatas::Coins(), coins + 12000000);
   EXPECT_EQ(GameDatas::VipPoints(), 480);
+}
+
+TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheClock) {
+  Board_Shop::tab() = ShopTab::Sale;
+  board->OpenBoard();
+  auto& market = *Content(3).GetComponent<Board_BigShopView>();
+  ASSERT_EQ(Board_BigShop::resetCount(), 0) << "the first showing";
+  const std::string drawn = PlayerPreferences::GetString(Board_BigShop::kTimerKey, "");
+  const struct {
+    int counter, cost, next;
+  } cases[] = {{0, 0, 30}, {1, 30, 90}, {2, 90, 150}, {3, 150, 150}, {7, 150, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.counter);
+    Board_BigShop::SetResetCount(c.counter);
+    Board_BigShop::SetCellStockCount(0, 0, 1);  // a cell already bought from
+    if (c.cost > 0) {
+      GameDatas::SetGems(c.cost - 1);
+      market.OnPressedButtonResetShop();
+      EXPECT_EQ(GameDatas::Gems(), c.cost - 1) << "short of gems: nothing changes";
+      EXPECT_EQ(Board_BigShop::resetCount(), c.counter);
+      EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 1);
+    }
+    GameDatas::SetGems(c.cost + 5);
+    market.OnPressedButtonResetShop();
+    EXPECT_EQ(GameDatas::Gems(), 5);
+    EXPECT_EQ(Board_BigShop::resetCount(), c.counter + 1);
+    EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 0) << "drawn anew";
+    EXPECT_EQ(market.textCostReset->text(), language::LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(c.next));
+    EXPECT_EQ(PlayerPreferences::GetString(Board_BigShop::kTimerKey, ""), drawn) << "the six-hour clock runs on";
+  }
 }
 
 TEST_F(ShopBoard, CellLabelsHideWhenEmptyAndAPressWithoutHandlerDoesNothing) {

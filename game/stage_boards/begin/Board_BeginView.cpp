@@ -11,6 +11,7 @@
 #include "game/foundation/localization/LoadingTipText.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
+#include "game/stage_boards/abilities/AbilityOffers.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
@@ -22,7 +23,12 @@ void Board_BeginView::OpenBoard() {
   LoadingTipText::isBossTheme = false;
   picked_.clear();
   selected_ = {};
-  for (int slot = 0; slot < kSlots; ++slot) offered_[static_cast<std::size_t>(slot)] = Board_Begin::GetModeAbilityIndex(slot);
+  std::vector<int> onOffer;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int ability = AbilityOffers::GetModeAbilityIndex(slot, onOffer);
+    offered_[static_cast<std::size_t>(slot)] = ability;
+    onOffer.push_back(ability);
+  }
   ShowSlots();
   if (Stage_Datas::StageTarget() >= Board_Begin::stageUnlockTalents) ShowTalentPicker();
 }
@@ -47,7 +53,7 @@ void Board_BeginView::ShowTalentPicker() {
 void Board_BeginView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_BeginView::OnPressedButtonSlot(int slot) {
-  if (slot < 0 || slot >= kSlots || selected_[static_cast<std::size_t>(slot)]) return;
+  if (slot < 0 || slot >= kSlots || selected_[static_cast<std::size_t>(slot)] || offered_[static_cast<std::size_t>(slot)] < 0) return;
   const int chances = Board_Begin::ChanceSelectAbility();
   if (chances <= 0) {
     ShowBuyMoreChanceAbility();
@@ -61,8 +67,8 @@ void Board_BeginView::OnPressedButtonSlot(int slot) {
 
 void Board_BeginView::OnPressedButtonPlay() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardBeginPlay);
-  EventDispatcherExtension::PostEvent(*this, EventID::GameStartedEvent);
   for (int ability : picked_) EventDispatcherExtension::PostEvent(*this, EventID::OnGetDropAbility, ability);
+  EventDispatcherExtension::PostEvent(*this, EventID::GameStartedEvent);
 }
 
 void Board_BeginView::ShowBuyMoreChanceAbility() {
@@ -74,7 +80,8 @@ void Board_BeginView::ShowBuyMoreChanceAbility() {
 void Board_BeginView::ShowSlots() {
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     if (textAbilities[slot])
-      textAbilities[slot]->SetText(language::LanguageManager::GetText("txt_ability_name_" + std::to_string(offered_[slot])));
+      textAbilities[slot]->SetText(
+          offered_[slot] < 0 ? "" : language::LanguageManager::GetText("txt_ability_name_" + std::to_string(offered_[slot])));
     if (markSelected[slot]) markSelected[slot]->SetActive(selected_[slot]);
   }
   if (textChance) textChance->SetText(std::to_string(Board_Begin::ChanceSelectAbility()));

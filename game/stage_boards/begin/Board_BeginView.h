@@ -1,8 +1,9 @@
 #pragma once
 // The begin-play board, shown while the ship flies in. It offers three random start abilities;
 // tapping an offered slot spends one of the stored picks (Board_Begin::ChanceSelectAbility)
-// and takes the ability into the run. The play button closes the board, posts
-// GameStartedEvent and then hands each picked ability to the stage as a gained ability.
+// and takes the ability into the run. The play button closes the board, hands each picked
+// ability to the stage as a gained ability and then posts GameStartedEvent, so the start of
+// play (the ship's full health among it) already counts the picks.
 #include <array>
 #include <vector>
 

@@ -16,6 +16,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -129,7 +130,10 @@ void AddKillsToBattlePasses() {
   const int talent = Board_Talents::GetTalentIndex();
   if (talent >= 0) Board_BattlePassPro::SetTalentLaunchCount(talent, Record().countUseTalent);
 }
-void ReportQuests() {}
+void ReportQuests() {
+  if (!Record().victory || GameMode::playMode() != PlayMode::Normal) return;
+  if (const auto& quest = ProgressHooks::Current().OnUpdateQuestValue) quest(ModeRewards::kStageWonQuest, 1);
+}
 // An arena run that beats the season's best becomes the best, marked for the league's upload on
 // the next visit of the arena board. A run below it leaves a best still waiting marked.
 void KeepArenaBest() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -13,6 +15,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/DateText.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
@@ -212,6 +215,37 @@ TEST_F(ResultsBoard, EveryStageEndReportsItsKillsLaunchesAndTalentUsesToBothPass
   EXPECT_EQ(Pass::GetMissionInfo(1).Point, 40) << "both ship slots take the whole kill count";
   EXPECT_EQ(Pass::GetMissionInfo(2).Point, 3);
   EXPECT_EQ(Pass::GetMissionInfo(3).Point, 4);
+}
+
+TEST_F(ResultsBoard, AWonCampaignStageCountsOnceForTheDailyStageQuest) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    bool branch;
+    bool victory;
+    std::vector<int> reported;  // quest ids, in order
+  } cases[] = {
+      {"a won main stage", PlayMode::Normal, false, true, {5}},
+      {"a won branch stage", PlayMode::Normal, true, true, {5}},
+      {"a lost stage", PlayMode::Normal, false, false, {}},
+      {"a won boss fight reports its own quest only", PlayMode::FightBoss, false, true, {6}},
+      {"a won survival run", PlayMode::Survival, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> reported;
+    ProgressHooks::Current().OnUpdateQuestValue = [&reported](int quest, int value) {
+      EXPECT_EQ(value, 1);
+      reported.push_back(quest);
+    };
+    GameMode::playMode() = c.mode;
+    Stage_Datas::IsBranch() = c.branch;
+    Board_Endgame::victory() = c.victory;
+    auto& fresh = engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
+    fresh.OpenBoard();
+    fresh.OpenBoard();  // shown again: counted once
+    EXPECT_EQ(reported, c.reported);
+  }
 }
 
 TEST_F(ResultsBoard, ADefeatGrantsTheCoinsButNeverTakesStarsAwayAndIsKeptAsTheLastResult) {

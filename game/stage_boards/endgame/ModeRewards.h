@@ -13,6 +13,7 @@
 
 namespace ModeRewards {
 
+inline constexpr int kStageWonQuest = 5;  // a won campaign stage
 inline constexpr int kBossFightWonQuest = 6;
 
 // Grants a bundle on behalf of `board` and returns its cells in grant order.

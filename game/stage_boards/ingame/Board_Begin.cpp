@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Random.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/campaign/maps/Board_Maps.h"
@@ -12,7 +11,6 @@
 
 namespace {
 constexpr const char* kLevelKey = "EVENT_LEVEL";
-constexpr int kInStageAbilities = 36;
 
 struct BeginStatics {
   std::string keyEventTime = "KEY_ABILITY_EVENT_TIME";
@@ -45,6 +43,3 @@ void Board_Begin::SetEventLevelUp(bool victory) {
   Morvix::Utility::Debug::Log(std::string("SetEventLevelUp:") + (victory ? "True" : "False"));
   PlayerPreferences::SetInt(kLevelKey, victory ? std::min(EventLevel() + 1, kMaxEventLevel) : 0);
 }
-
-int Board_Begin::GetModeAbilityIndex(int /*count*/) { return engine::Random::Global().Range(0, kInStageAbilities); }
-int Board_Begin::GetDropAbilityIndex(int count) { return GetModeAbilityIndex(count); }

@@ -35,9 +35,5 @@ class Board_Begin {
   // Logs the flag; a victory raises the level by one up to the highest, a defeat sets it to 0.
   static void SetEventLevelUp(bool victory);
 
-  // The in-stage ability the `count`-th ability pick-up of a survival or arena run brings.
-  // Until the begin-play board's ability rules are in, any of the in-stage abilities.
-  static int GetModeAbilityIndex(int count);
-  // The same for the ability event's drops; until its drop list is in, the same choice.
-  static int GetDropAbilityIndex(int count);
+  // The abilities offered and dropped are AbilityOffers (game/stage_boards/abilities).
 };

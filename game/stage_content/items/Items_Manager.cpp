@@ -32,6 +32,7 @@
 #include "game/stage/datas/RunShip.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_boards/abilities/AbilityOffers.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/drops/IItem.h"
@@ -288,7 +289,7 @@ void Items_Manager::DropAbilities(engine::Vector2 burstPoint, float radius) {
       mode == PlayMode::Arena || (mode == PlayMode::Survival && Board_Survival::type() == EndlessType::Normal);
   if (modeDrops && timeToDropAbility < Now() && countAbilityDrop <= kMaxModeAbilityDrops) {
     timeToDropAbility = Now() + timeNextSuperUp();
-    DropAbility(Board_Begin::GetModeAbilityIndex(countAbilityDrop), burstPoint, radius);
+    DropAbility(AbilityOffers::GetModeAbilityIndex(countAbilityDrop), burstPoint, radius);
   }
   const bool eventDrops = Board_Maps::IsModeOfEvent() && Board_Maps::IsUnlockedEventAbility() &&
                           Board_Begin::AbilityEventType() == 1 && Board_Begin::AbilityEventState() == 1;
@@ -296,12 +297,13 @@ void Items_Manager::DropAbilities(engine::Vector2 burstPoint, float radius) {
   if (eventDrops && countAbilityDrop < Board_Begin::AllLevelNumberSlot[static_cast<std::size_t>(level)] &&
       timeToDropAbility < Now()) {
     timeToDropAbility += static_cast<float>(Rng().Range(16, 29));
-    DropAbility(Board_Begin::GetDropAbilityIndex(countAbilityDrop), burstPoint, radius);
+    DropAbility(AbilityOffers::GetDropAbilityIndex(countAbilityDrop), burstPoint, radius);
   }
 }
 
 void Items_Manager::DropAbility(int abilityIndex, engine::Vector2 burstPoint, float radius) {
   countAbilityDrop += 1;
+  if (abilityIndex < 0) return;  // the run holds every ability it may gain
   engine::GameObject* item = BurstFromPool(kAbility, burstPoint, radius);
   ItemAbility* ability = item ? item->GetComponent<ItemAbility>() : nullptr;
   if (!ability) return;
