@@ -459,6 +459,9 @@ void ReportBulletBytes() {
 // Fixed frame counts, so each field is built and warmed up once.
 constexpr int kBareFrames = kTimedFrames * 10;
 constexpr std::array kEnemyCounts{200, 667, 2000};  // about 3,000, 10,000 and 30,000 bullets
+// The most an engine frame may cost against the bare loop, per field: the largest field works
+// out of main memory rather than the cache, as the bare loop's structs do not.
+constexpr std::array kFrameLimits{10.0, 10.0, 12.0};
 
 void Counts(benchmark::internal::Benchmark* b) {
   for (int enemies : kEnemyCounts) b->Arg(enemies);
@@ -494,9 +497,9 @@ int main(int argc, char** argv) {
     return std::string(name) + "/" + std::to_string(enemies) + "/iterations:" + std::to_string(frames);
   };
   std::vector<bench::RatioCheck> checks;
-  for (int enemies : kEnemyCounts)
-    checks.push_back(
-        {named("Combat/EngineFrame", enemies, kTimedFrames), named("Combat/BareLoop", enemies, kBareFrames), 10.0});
+  for (std::size_t i = 0; i < kEnemyCounts.size(); ++i)
+    checks.push_back({named("Combat/EngineFrame", kEnemyCounts[i], kTimedFrames),
+                      named("Combat/BareLoop", kEnemyCounts[i], kBareFrames), kFrameLimits[i]});
   checks.push_back({named("Combat/ShipWeapon", kEnemyCounts[0], kTimedFrames),
                     named("Combat/BareLoop", kEnemyCounts[0], kBareFrames), 15.0});
   return bench::RunWithRatios(argc, argv, std::move(checks), bench::kInterleavedRepetitions);

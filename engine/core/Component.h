@@ -112,6 +112,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class RoutineScheduler;
 
   template <class C>
   void ScheduleMember(void (C::*method)(), float delay, float rate, bool realtime) {
@@ -138,6 +139,7 @@ class Component : public Object {
   const FrameTable* frameTable_;  // of the class it was made as
   // Index in each of the world's frame lists it is in (while running and started), else -1.
   std::array<int, kFramePhaseCount> frameSlots_{-1, -1, -1};
+  std::uint32_t routineCount_ = 0;  // routines it owns in the world's scheduler
 };
 
 // The frame table of a component made as exactly a T.

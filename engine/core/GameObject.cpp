@@ -18,7 +18,7 @@ void GameObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
-  world_->NoteObjectChanged();
+  if (transform_->watched()) world_->LogChange(*transform_, World::kObjectChanged);
 }
 
 void GameObject::SetActive(bool active) {
@@ -32,7 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.gameObject_ = this;
   c.transform_ = transform_;
   components_.push_back(std::move(component));
-  world_->NoteObjectChanged();
+  if (transform_->watched()) world_->LogChange(*transform_, World::kObjectChanged);
   world_->OnComponentAdded(c);
 }
 

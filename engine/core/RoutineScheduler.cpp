@@ -49,6 +49,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   entry.owner = &owner;
   entry.ownerToken = owner.lifeToken();
   byOwner_[&owner].push_back(id);
+  ++owner.routineCount_;
   Resume(id);
   return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
 }
@@ -104,6 +105,7 @@ void RoutineScheduler::Erase(std::uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   it->second.handle.destroy();
+  if (it->second.ownerToken->alive) --it->second.owner->routineCount_;
   auto owned = byOwner_.find(it->second.owner);
   if (owned != byOwner_.end()) {
     std::erase(owned->second, id);
@@ -130,6 +132,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+  if (owner.routineCount_ == 0) return;  // most components never start one
   auto owned = byOwner_.find(&owner);
   if (owned == byOwner_.end()) return;
   std::vector<std::uint64_t> ids = owned->second;

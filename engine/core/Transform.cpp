@@ -22,9 +22,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   bool wasActive = gameObject().activeInHierarchy();
   Transform* old = parent_;
-  if (old) std::erase(old->children_, this);
+  const auto watchers = static_cast<int>(watchedBelow_);
+  if (old) {
+    std::erase(old->children_, this);
+    if (watchers) old->CountWatchers(-watchers);
+  }
   parent_ = parent;
-  if (parent) parent->children_.push_back(this);
+  if (parent) {
+    parent->children_.push_back(this);
+    if (watchers) parent->CountWatchers(watchers);
+  }
   Moved();
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -85,9 +92,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
+void Transform::CountWatchers(int delta) {
+  for (Transform* t = this; t; t = t->parent_)
+    t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<int>(t->watchedBelow_) + delta);
+}
+
+void Transform::LogMove() { world_->LogChange(*this, World::kMoved); }
+
+bool Transform::IsIdentity(const Pose& pose) {
+  return pose.position.x == 0 && pose.position.y == 0 && pose.position.z == 0 && pose.rotation.x == 0 &&
+         pose.rotation.y == 0 && pose.rotation.z == 0 && pose.rotation.w == 1 && pose.scale.x == 1 &&
+         pose.scale.y == 1 && pose.scale.z == 1;
+}
+
 void Transform::RefreshPose(const Pose* up) const {
   static std::uint64_t nextStamp = 0;
-  if (up) {
+  if (up && !IsIdentity(*up)) {
     pose_.position = up->position + up->rotation * Vector3::Scale(up->scale, localPosition_);
     pose_.rotation = up->rotation * localRotation_;
     pose_.scale = Vector3::Scale(up->scale, localScale_);
@@ -101,12 +121,17 @@ void Transform::RefreshPose(const Pose* up) const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  localPosition_ = parent_ && !IsIdentity(parent_->WorldPose()) ? parent_->InverseTransformPoint(world) : world;
   Moved();
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world;
+  if (!parent_)
+    localRotation_ = world;
+  else if (IsIdentity(parent_->WorldPose()))
+    localRotation_ = world.normalized();
+  else
+    localRotation_ = (Quaternion::Inverse(parent_->rotation()) * world).normalized();
   Moved();
 }
 

@@ -77,6 +77,19 @@ class Transform final : public Component {
   void Rotate(Vector3 axis, float degrees, bool worldSpace = false);
   void RotateAround(Vector3 point, Vector3 axis, float degrees);
 
+  // ---- watchers: what keeps a copy of this transform's world pose or of its object ----
+  // A watcher (a collider of the physics) sets itself first and chains the watchers it displaced
+  // itself, and counts itself (CountWatchers). While any watcher is on this transform or under
+  // it, a move of this transform is logged in the world (World::TakeChanges); so is a change of
+  // the layer or the component list of a watched transform's object.
+  Component* firstWatcher() const { return firstWatcher_; }
+  void SetFirstWatcher(Component* watcher) { firstWatcher_ = watcher; }
+  // Adds `delta` watchers on this transform (and so under each one above it).
+  void CountWatchers(int delta);
+  bool watched() const { return firstWatcher_ != nullptr; }
+  // The watchers on this transform and under it.
+  std::uint32_t watchers() const { return watchedBelow_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -97,8 +110,14 @@ class Transform final : public Component {
     return pose_;
   }
   void RefreshPose(const Pose* up) const;
+  // A parent at the origin, unturned and unscaled (the object pool's), changes nothing.
+  static bool IsIdentity(const Pose& pose);
   // Marks the kept world pose out of date; those under it see the new stamp when it is read.
-  void Moved() { pose_.basis = kStale; }
+  void Moved() {
+    pose_.basis = kStale;
+    if (watchedBelow_ != 0) LogMove();
+  }
+  void LogMove();
 
   // What a world-pose read walks first (the parent and the kept pose with its stamps) lies
   // together at the front, in the cache line after the component's own fields.
@@ -108,6 +127,10 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   std::vector<Transform*> children_;
+  World* world_ = nullptr;  // its object's, so logging a move reads nothing of the object
+  Component* firstWatcher_ = nullptr;
+  std::uint32_t watchedBelow_ = 0;  // watchers on this transform and under it
+  std::int32_t logIndex_ = -1;      // in the world's change log, while logged
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-World* current = nullptr;
 
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
@@ -32,9 +31,9 @@ World::World()
       invokes_(time_),
       scenes_(std::make_unique<SceneManager>(*this)),
       resources_(std::make_unique<Resources>(*this)),
-      previous_(current) {
+      previous_(current_) {
   app_.persistentDataPath = AppInfo::DefaultDataPath(app_.identifier);
-  current = this;
+  current_ = this;
 }
 
 World::~World() {
@@ -45,20 +44,35 @@ World::~World() {
     for (auto& c : object->components_) c->MarkDead();
     object->MarkDead();
   }
+  changeLog_.clear();
   resources_.reset();
   objects_.clear();
-  current = previous_;
+  current_ = previous_;
 }
 
-World& World::Current() {
-  if (!current) {
-    std::fprintf(stderr, "fatal: no engine world exists\n");
-    std::abort();
+void World::NoWorld() {
+  std::fprintf(stderr, "fatal: no engine world exists\n");
+  std::abort();
+}
+
+// ---------------------------------------------------------------- the change log
+
+void World::LogChange(Transform& transform, std::uint8_t change) {
+  if (transform.logIndex_ >= 0) {
+    changeLog_[static_cast<std::size_t>(transform.logIndex_)].changes |= change;
+    return;
   }
-  return *current;
+  transform.logIndex_ = static_cast<std::int32_t>(changeLog_.size());
+  changeLog_.push_back({&transform, change});
 }
 
-World* World::TryCurrent() { return current; }
+void World::ForgetLogged(Transform& transform) { transform.logIndex_ = -1; }
+
+void World::Unlog(Transform& transform) {
+  if (transform.logIndex_ < 0) return;
+  changeLog_[static_cast<std::size_t>(transform.logIndex_)].transform = nullptr;
+  ForgetLogged(transform);
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -71,6 +85,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = &object;
   transform->transform_ = transform.get();
+  transform->world_ = this;
   object.transform_ = transform.get();
   object.components_.push_back(std::move(transform));
 
@@ -165,27 +180,32 @@ void World::FinishConstruction(GameObject& root) {
   RefreshHierarchy(root);
 }
 
+// Set every flag first, then make the calls, so callbacks see a consistent tree. The tree and
+// the changed objects are kept on the world's scratch stacks above what an outer refresh (one
+// whose calls led here) keeps there, so a refresh allocates nothing once they have grown.
 void World::RefreshHierarchy(GameObject& object) {
-  // Set every flag first, then make the calls, so callbacks see a consistent tree.
-  std::vector<GameObject*> tree;
-  CollectTree(object, tree);
-  std::vector<Ref<GameObject>> changed;
-  for (GameObject* o : tree) {
+  const std::size_t treeBase = treeScratch_.size(), changedBase = changedScratch_.size();
+  CollectTree(object, treeScratch_);
+  for (std::size_t i = treeBase; i < treeScratch_.size(); ++i) {
+    GameObject* o = treeScratch_[i];
     Transform* parent = o->transform_->parent_;
     bool should = o->constructed_ && o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (should != o->activeInHierarchy_) {
       o->activeInHierarchy_ = should;
-      changed.emplace_back(o);
+      changedScratch_.emplace_back(o);
     }
   }
-  for (const Ref<GameObject>& ref : changed) {
-    GameObject* o = ref.get();
+  treeScratch_.resize(treeBase);
+  const std::size_t changedEnd = changedScratch_.size();
+  for (std::size_t i = changedBase; i < changedEnd; ++i) {
+    GameObject* o = changedScratch_[i].get();
     if (!o) continue;
     if (o->activeInHierarchy_)
       Activate(*o);
     else
       Deactivate(*o);
   }
+  changedScratch_.resize(changedBase);
 }
 
 void World::Activate(GameObject& object) {
@@ -289,7 +309,7 @@ void World::Enroll(Component& c) {
     if (slot >= 0 || !(c.frameTable_->calls & CallOf(static_cast<FramePhase>(phase)))) continue;
     auto& list = frameLists_[static_cast<std::size_t>(phase)];
     slot = static_cast<int>(list.size());
-    list.push_back({&c, c.frameTable_->run[static_cast<std::size_t>(phase)]});
+    list.push_back({&c, c.frameTable_->run[static_cast<std::size_t>(phase)], c.transform_});
   }
 }
 
@@ -297,23 +317,26 @@ void World::Withdraw(Component& c) {
   for (int phase = 0; phase < kFramePhaseCount; ++phase) {
     int& slot = c.frameSlots_[static_cast<std::size_t>(phase)];
     if (slot < 0) continue;
-    frameLists_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)].component = nullptr;
+    FrameEntry& entry = frameLists_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)];
+    entry.component = nullptr;
+    entry.transform = nullptr;
     slot = -1;
     ++frameListHoles_;
   }
 }
 
 // Components enrolled during a phase wait for the next one; those withdrawn leave a hole.
-// The components a few entries ahead are asked for early, and their transforms once the
-// component has come in, so a long list of bullets waits for memory once, not once per call.
+// The components and their transforms some entries ahead are asked for early, both read off
+// the list itself, so a long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
-  constexpr std::size_t kTransformAhead = 4, kComponentAhead = 2 * kTransformAhead;
+  constexpr std::size_t kAhead = 8;
   constexpr std::size_t kComponentBytes = 192;  // the component's own fields and the first of its class's
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    if (i + kComponentAhead < n) PrefetchLines(list[i + kComponentAhead].component, kComponentBytes);
-    if (i + kTransformAhead < n)
-      if (const Component* ahead = list[i + kTransformAhead].component) PrefetchLines(ahead->transform_, sizeof(Transform));
+    if (i + kAhead < n) {
+      PrefetchLines(list[i + kAhead].component, kComponentBytes);
+      PrefetchLines(list[i + kAhead].transform, sizeof(Transform));
+    }
     if (Component* c = list[i].component) list[i].run(*c);
   }
 }
@@ -323,17 +346,29 @@ void World::RunUpdate() { RunPhase(FramePhase::Update); }
 void World::RunLateUpdate() { RunPhase(FramePhase::LateUpdate); }
 
 void World::EndFrame() {
-  if (frameListHoles_ > 0) {
-    for (int phase = 0; phase < kFramePhaseCount; ++phase) {
-      auto& list = frameLists_[static_cast<std::size_t>(phase)];
-      std::erase_if(list, [](const FrameEntry& entry) { return entry.component == nullptr; });
-      for (std::size_t i = 0; i < list.size(); ++i)
-        list[i].component->frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(i);
-    }
-    frameListHoles_ = 0;
-  }
+  std::size_t entries = 0;
+  for (const auto& list : frameLists_) entries += list.size();
+  if (frameListHoles_ > 0 && frameListHoles_ * 8 >= entries) CloseFrameListHoles();
   inFrame_ = false;
   scenes_->ApplyPendingLoad();
+}
+
+// Keeps the order of the entries; each component moved is told its new slot.
+void World::CloseFrameListHoles() {
+  for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+    auto& list = frameLists_[static_cast<std::size_t>(phase)];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!list[i].component) continue;
+      if (kept != i) {
+        list[kept] = list[i];
+        list[kept].component->frameSlots_[static_cast<std::size_t>(phase)] = static_cast<int>(kept);
+      }
+      ++kept;
+    }
+    list.resize(kept);
+  }
+  frameListHoles_ = 0;
 }
 
 // ---------------------------------------------------------------- destruction
@@ -384,10 +419,11 @@ void World::DestroyComponentNow(Component& c) {
   routines_.StopAll(c);
   invokes_.CancelAll(c);
   c.MarkDead();
-  auto& list = c.gameObject_->components_;
+  GameObject& object = *c.gameObject_;
+  auto& list = object.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
-  NoteObjectChanged();
+  if (object.transform_->watched()) LogChange(*object.transform_, kObjectChanged);
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -402,6 +438,7 @@ void World::DestroyNow(GameObject& root) {
       if (c.awoken_) c.OnDestroy();
     });
   for (GameObject* o : tree) {
+    Unlog(*o->transform_);
     for (auto& c : o->components_) {
       routines_.StopAll(*c);
       invokes_.CancelAll(*c);
@@ -464,18 +501,5 @@ void World::NotifyQuit() {
 
 void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
 void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
-
-namespace Time {
-float deltaTime() { return World::Current().time().deltaTime(); }
-float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime(); }
-float fixedDeltaTime() { return World::Current().time().fixedDeltaTime(); }
-double time() { return World::Current().time().time(); }
-bool Reached(double due) { return TimeState::Reached(time(), due); }
-double unscaledTime() { return World::Current().time().unscaledTime(); }
-double realtimeSinceStartup() { return World::Current().time().realtimeSinceStartup(); }
-float timeScale() { return World::Current().time().timeScale(); }
-void SetTimeScale(float scale) { World::Current().time().SetTimeScale(scale); }
-int frameCount() { return World::Current().time().frameCount(); }
-}  // namespace Time
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -34,8 +35,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World& Current();
-  static World* TryCurrent();
+  static World& Current() {
+    if (!current_) [[unlikely]]
+      NoWorld();
+    return *current_;
+  }
+  static World* TryCurrent() { return current_; }
 
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
@@ -77,11 +82,34 @@ class World {
     return all.empty() ? nullptr : all.front();
   }
   std::size_t ObjectCount() const { return objects_.size(); }
-  // Counts the changes to any object's layer or component list, so that what keeps copies of
-  // them (the physics' collider records) reads them again only after one.
-  std::uint64_t objectChanges() const { return objectChanges_; }
-  void NoteObjectChanged() { ++objectChanges_; }
   void SetRootIndex(GameObject& root, int index);
+
+  // ---- the change log of watched transforms ----
+  // What keeps copies of transforms' world poses or of their objects (the physics' collider
+  // records) watches those transforms (Transform::SetFirstWatcher); a watched transform that
+  // moves, is under one that moves, or whose object's layer or component list changes is logged
+  // here once until the watcher takes the log, so it reads again only what changed.
+  enum Change : std::uint8_t { kMoved = 1, kObjectChanged = 2 };
+  static constexpr std::size_t kWatcherBytes = 192;  // what a watcher reads of itself on taking
+  void LogChange(Transform& transform, std::uint8_t change);
+  // Hands each logged transform with its changes (kMoved, kObjectChanged) to `f`, then empties
+  // the log; a transform destroyed since it was logged is left out. The transforms some entries
+  // ahead are asked for early, then their first watchers.
+  template <class F>
+  void TakeChanges(F&& f) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0, n = changeLog_.size(); i < n; ++i) {
+      if (i + 2 * kAhead < n) PrefetchLines(changeLog_[i + 2 * kAhead].transform, sizeof(Transform));
+      if (i + kAhead < n)
+        if (const Transform* ahead = changeLog_[i + kAhead].transform)
+          PrefetchLines(ahead->firstWatcher(), kWatcherBytes);
+      const LoggedChange entry = changeLog_[i];
+      if (!entry.transform) continue;
+      ForgetLogged(*entry.transform);
+      f(*entry.transform, entry.changes);
+    }
+    changeLog_.clear();
+  }
 
   // ---- frame phases, called in order by the runtime's frame loop ----
   bool inFrame() const { return inFrame_; }
@@ -130,6 +158,11 @@ class World {
   void DestroyComponentNow(Component& c);
   void Free(GameObject& object);
   void Broadcast(void (*notice)(Component&, bool), bool value);
+  [[noreturn]] static void NoWorld();
+  static void ForgetLogged(Transform& transform);
+  void Unlog(Transform& transform);
+
+  static inline World* current_ = nullptr;
 
   TimeState time_;
   AppInfo app_;
@@ -149,12 +182,25 @@ class World {
   std::vector<SceneRoots> roots_;
   // Per frame phase, the started, running components that have that call, in start order, each
   // with its class's call, so a run of one class's components walks their block in order.
+  // The entry keeps the component's transform too, so the phase asks for both ahead without
+  // waiting for the component. A withdrawn component leaves a hole; the holes close at the end
+  // of a frame once they are an eighth of the entries.
   struct FrameEntry {
     Component* component;
     void (*run)(Component&);
+    const Transform* transform;
   };
   std::array<std::vector<FrameEntry>, kFramePhaseCount> frameLists_;
   std::size_t frameListHoles_ = 0;
+  void CloseFrameListHoles();
+  // Scratch of RefreshHierarchy, used as stacks since an activation may refresh again inside.
+  std::vector<GameObject*> treeScratch_;
+  std::vector<Ref<GameObject>> changedScratch_;
+  struct LoggedChange {
+    Transform* transform;
+    std::uint8_t changes;
+  };
+  std::vector<LoggedChange> changeLog_;
   std::vector<Ref<Component>> pendingStarts_;
   struct PendingDestroy {
     Ref<Object> object;
@@ -163,7 +209,6 @@ class World {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<int> buildScenes_;
   int activeScene_ = 0;
-  std::uint64_t objectChanges_ = 0;
   bool inFrame_ = false;
   World* previous_ = nullptr;
 };
@@ -183,18 +228,19 @@ void Destroy(Object* object, float delay = 0);
 inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
 void DontDestroyOnLoad(GameObject& object);
 
+// Inline, so that a component's frame step reads the clock in a few loads.
 namespace Time {
-float deltaTime();
-float unscaledDeltaTime();
-float fixedDeltaTime();
-double time();
+inline float deltaTime() { return World::Current().time().deltaTime(); }
+inline float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime(); }
+inline float fixedDeltaTime() { return World::Current().time().fixedDeltaTime(); }
+inline double time() { return World::Current().time().time(); }
 // Whether game time has reached `due` (within TimeState::kDueTolerance).
-bool Reached(double due);
-double unscaledTime();
-double realtimeSinceStartup();
-float timeScale();
-void SetTimeScale(float scale);
-int frameCount();
+inline bool Reached(double due) { return TimeState::Reached(time(), due); }
+inline double unscaledTime() { return World::Current().time().unscaledTime(); }
+inline double realtimeSinceStartup() { return World::Current().time().realtimeSinceStartup(); }
+inline float timeScale() { return World::Current().time().timeScale(); }
+inline void SetTimeScale(float scale) { World::Current().time().SetTimeScale(scale); }
+inline int frameCount() { return World::Current().time().frameCount(); }
 }  // namespace Time
 
 }  // namespace engine

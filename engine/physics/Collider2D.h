@@ -60,6 +60,7 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> body_;
   PhysicsWorld2D* physics_ = nullptr;  // while registered
   int proxy_ = -1;                     // index among the physics world's colliders
+  Collider2D* nextWatcher_ = nullptr;  // the next collider watching the same transform
   ShapeFrame frame_;
   bool primitivesBuilt_ = false;
   std::vector<ShapePrimitive> primitives_;

@@ -40,6 +40,7 @@ PhysicsWorld2D::PhysicsWorld2D(World& world) : world_(world) {}
 PhysicsWorld2D::~PhysicsWorld2D() {
   for (Collider2D* c : colliders_)
     if (c) {
+      Unwatch(*c);
       c->physics_ = nullptr;
       c->proxy_ = -1;
     }
@@ -72,18 +73,23 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   orders_.push_back(collider.serial_);
   stamps_.push_back(0);
   pendingFlags_.push_back(0);
+  movedFlags_.push_back(0);
   collider.physics_ = this;
   collider.proxy_ = static_cast<int>(slot);
+  Watch(collider);
   MarkPending(slot);
 }
 
 void PhysicsWorld2D::Unregister(Collider2D& collider) {
   if (collider.physics_ != this) return;
   auto slot = static_cast<std::uint32_t>(collider.proxy_);
+  Unwatch(collider);
   Forget(collider);
   EndContactsOf(slot, collider);
 }
 
+// Also when the collider is freed with its world, whose transforms may be gone already: it is
+// not unwatched then.
 void PhysicsWorld2D::Forget(Collider2D& collider) {
   auto slot = static_cast<std::size_t>(collider.proxy_);
   colliders_[slot] = nullptr;
@@ -91,8 +97,30 @@ void PhysicsWorld2D::Forget(Collider2D& collider) {
   placements_[slot] = {};
   framesSeen_[slot] = {};
   ++vacated_;
+  extentStale_ = true;
   collider.physics_ = nullptr;
   collider.proxy_ = -1;
+}
+
+void PhysicsWorld2D::Watch(Collider2D& collider) {
+  Transform& t = collider.transform();
+  collider.nextWatcher_ = static_cast<Collider2D*>(t.firstWatcher());
+  t.SetFirstWatcher(&collider);
+  t.CountWatchers(1);
+}
+
+void PhysicsWorld2D::Unwatch(Collider2D& collider) {
+  Transform& t = collider.transform();
+  if (t.firstWatcher() == &collider) {
+    t.SetFirstWatcher(collider.nextWatcher_);
+  } else {
+    auto* before = static_cast<Collider2D*>(t.firstWatcher());
+    while (before && before->nextWatcher_ != &collider) before = before->nextWatcher_;
+    if (!before) return;
+    before->nextWatcher_ = collider.nextWatcher_;
+  }
+  collider.nextWatcher_ = nullptr;
+  t.CountWatchers(-1);
 }
 
 void PhysicsWorld2D::Reshaped(Collider2D& collider) { MarkPending(static_cast<std::uint32_t>(collider.proxy_)); }
@@ -128,12 +156,14 @@ bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
 
 // A slot whose transform and parents have not moved keeps its pose and box. One whose collider
 // changed nothing but its position is placed without reading the collider: what else it gives
-// (shape, trigger flag, body) only changes through calls that mark the slot pending. The layer
-// and the component list are read again after the world counts a change to some object's.
-void PhysicsWorld2D::SyncSlot(std::uint32_t slot, bool readObject) {
+// (shape, trigger flag, body) only changes through calls that mark the slot pending, and so
+// does a change of its object's layer or components, after which they are read again.
+bool PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   FrameSeen& seen = framesSeen_[slot];
   const bool pending = pendingFlags_[slot] != 0;
+  bool placed = false;
   if (pending || !seen.transform || seen.transform->poseStamp() != seen.poseStamp) {
+    placed = true;
     if (SameFrame(slot)) {
       Vector3 p = seen.transform->position();
       placements_[slot].pose.x = p.x;
@@ -144,14 +174,14 @@ void PhysicsWorld2D::SyncSlot(std::uint32_t slot, bool readObject) {
     seen.poseStamp = seen.transform->poseStamp();
     boxes_[slot] = PlacedBox(slot);
   }
-  if (readObject || pending) {
+  if (pending) {
     const Receivers& to = receivers_[slot];
     layers_[slot] = static_cast<std::uint8_t>(to.object->layer());
     const auto& list = to.object->components();
     if (list.data() != to.objectList || list.size() != to.objectListSize)
       NoteReceivers(slot, *to.object, to.bodyObject);
   }
-  extent_ = Union(extent_, boxes_[slot]);
+  return placed || pending;
 }
 
 void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
@@ -191,30 +221,74 @@ GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
   return placement.count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
 }
 
-// Placing reads each slot's transform, its object after the world counted a change to some
-// object's, and the shape of what has no turned box, all scattered over the heap; they are asked
-// for some slots ahead.
+// Placing a moved slot reads its transform and the shape of what has no turned box, scattered
+// over the heap; they are asked for some slots ahead.
 void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
-  if (slot >= colliders_.size() || !colliders_[slot] || !framesSeen_[slot].transform) return;
+  if (!colliders_[slot] || !framesSeen_[slot].transform) return;
   PrefetchLines(framesSeen_[slot].transform, sizeof(Transform));
-  if (world_.objectChanges() != objectChangesSeen_) PrefetchLines(receivers_[slot].object, sizeof(GameObject));
   if (framesSeen_[slot].turned.kind == TurnedBounds::Kind::None) __builtin_prefetch(placements_[slot].primitives);
 }
 
+void PhysicsWorld2D::TakeChanges() {
+  world_.TakeChanges([this](const Transform& transform, std::uint8_t changes) {
+    if (changes & World::kObjectChanged)
+      for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_)
+        if (c->physics_ == this) MarkPending(static_cast<std::uint32_t>(c->proxy_));
+    if (changes & World::kMoved) MarkMovedUnder(transform);
+  });
+}
+
+// The children are looked at only when some watcher lies under them, as seldom for a bullet.
+void PhysicsWorld2D::MarkMovedUnder(const Transform& transform) {
+  std::uint32_t own = 0;
+  for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_, ++own)
+    if (c->physics_ == this) MarkMoved(static_cast<std::uint32_t>(c->proxy_));
+  if (transform.watchers() == own) return;
+  for (const Transform* child : transform.children())
+    if (child->watchers() != 0) MarkMovedUnder(*child);
+}
+
+void PhysicsWorld2D::MarkMoved(std::uint32_t slot) {
+  if (movedFlags_[slot]) return;
+  movedFlags_[slot] = 1;
+  moved_.push_back(slot);
+}
+
+// Only what the world logged as moved or changed is placed again; the other slots keep their
+// boxes untouched.
 void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
-  extent_ = {};
-  const bool objectsChanged = world_.objectChanges() != objectChangesSeen_;
-  for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
-    PrefetchSlot(slot + 8);
-    if (colliders_[slot]) SyncSlot(slot, objectsChanged);
+  TakeChanges();
+  bool changed = !synced_;
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < moved_.size(); ++i) {
+    if (i + kAhead < moved_.size()) PrefetchSlot(moved_[i + kAhead]);
+    const std::uint32_t slot = moved_[i];
+    movedFlags_[slot] = 0;
+    if (colliders_[slot] && !pendingFlags_[slot]) changed |= SyncSlot(slot);
   }
-  objectChangesSeen_ = world_.objectChanges();
-  gridStale_ = true;
-  for (std::uint32_t slot : pending_) pendingFlags_[slot] = 0;
+  moved_.clear();
+  for (std::uint32_t slot : pending_) {
+    if (colliders_[slot]) changed |= SyncSlot(slot);
+    pendingFlags_[slot] = 0;
+  }
   pending_.clear();
+  if (changed) {
+    gridStale_ = true;
+    extentStale_ = true;
+  }
   synced_ = true;
   syncedFrame_ = world_.time().frameCount();
+}
+
+const GridBox& PhysicsWorld2D::Extent() {
+  if (extentStale_) {
+    extent_ = {};
+    for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot)
+      if (colliders_[slot]) extent_ = Union(extent_, boxes_[slot]);
+    extentStale_ = false;
+  }
+  return extent_;
 }
 
 void PhysicsWorld2D::SyncTransforms() { SyncAll(false); }
@@ -240,6 +314,7 @@ void PhysicsWorld2D::Compact() {
     framesSeen_[kept] = framesSeen_[slot];
     triggers_[kept] = triggers_[slot];
     pendingFlags_[kept] = pendingFlags_[slot];
+    movedFlags_[kept] = movedFlags_[slot];
     c->proxy_ = static_cast<int>(kept);
     ++kept;
   }
@@ -254,6 +329,8 @@ void PhysicsWorld2D::Compact() {
   stamps_.assign(kept, 0);
   stamp_ = 0;
   pendingFlags_.resize(kept);
+  movedFlags_.resize(kept);
+  gridStale_ = true;
   std::size_t stillPending = 0;
   for (std::uint32_t slot : pending_)
     if (remap_[slot] != kNoSlot) pending_[stillPending++] = remap_[slot];
@@ -273,7 +350,7 @@ void PhysicsWorld2D::EnsureQueryable() {
     return;
   }
   for (std::uint32_t slot : pending_)
-    if (colliders_[slot]) SyncSlot(slot, true);
+    if (colliders_[slot] && SyncSlot(slot)) extentStale_ = true;
 }
 
 // ---------------------------------------------------------------- stepping

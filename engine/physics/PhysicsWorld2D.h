@@ -123,6 +123,9 @@ class PhysicsWorld2D {
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
   void Forget(Collider2D& collider);  // no notices: the world is going away
+  // The colliders are the watchers of their transforms (Transform::firstWatcher), chained.
+  static void Watch(Collider2D& collider);
+  static void Unwatch(Collider2D& collider);
   void Reshaped(Collider2D& collider);
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
@@ -164,9 +167,16 @@ class PhysicsWorld2D {
   bool SameFrame(std::uint32_t slot) const;
   GridBox PlacedBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
-  void SyncSlot(std::uint32_t slot, bool readObject);
+  // Whether the slot's box changed.
+  bool SyncSlot(std::uint32_t slot);
   void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
+  // Marks what the world logged since the last placing: the slots of the colliders on and under
+  // the transforms that moved, and to be read in full those whose object changed.
+  void TakeChanges();
+  void MarkMovedUnder(const Transform& transform);
+  void MarkMoved(std::uint32_t slot);
+  const GridBox& Extent();
   void PrefetchSlot(std::size_t slot) const;
   void NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject);
   void Compact();
@@ -207,13 +217,15 @@ class PhysicsWorld2D {
   std::vector<std::uint32_t> orders_;
   std::vector<std::uint32_t> stamps_;   // query de-duplication
   std::vector<std::uint8_t> pendingFlags_;
-  std::vector<std::uint32_t> pending_;  // enabled or reshaped since all were placed
+  std::vector<std::uint32_t> pending_;  // enabled, reshaped or their object changed since all were placed
+  std::vector<std::uint8_t> movedFlags_;
+  std::vector<std::uint32_t> moved_;    // scratch of placing: the slots whose transforms moved
   std::size_t vacated_ = 0;              // slots emptied since the last compaction
-  GridBox extent_;                      // around every placed collider
+  GridBox extent_;                      // around every placed collider, worked out when asked for
+  bool extentStale_ = true;
   bool synced_ = false;
-  bool gridStale_ = true;               // the grid was built before the last placing
+  bool gridStale_ = true;               // a box changed since the grid was built
   int syncedFrame_ = -1;
-  std::uint64_t objectChangesSeen_ = 0;  // the world's count when all layers were last read
   std::uint32_t stamp_ = 0;
 
   std::vector<Rigidbody2D*> bodies_;

@@ -35,7 +35,14 @@ auto NoticeFor(Phase phase, void (Component::*enter)(Note&), void (Component::*s
 
 // Least-significant-digit radix sort by key, at most 11 bits a pass, the passes aligned on the
 // two creation orders; a digit that is the same for every pair needs no pass (most high ones).
+// Fewer pairs than a pass has buckets are sorted by comparing (keys are unique, so the order is
+// the same).
 void PhysicsWorld2D::SortTouching() {
+  constexpr std::size_t kFewPairs = 1024;
+  if (touching_.size() < kFewPairs) {
+    std::sort(touching_.begin(), touching_.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
+    return;
+  }
   constexpr int kBits = 11;
   constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kBits) - 1;
   std::uint64_t any = 0, all = ~std::uint64_t{0};

@@ -102,10 +102,11 @@ std::span<const RaycastHit2D> PhysicsWorld2D::CastRay(Vector2 origin, Vector2 di
                                                       LayerMask mask) {
   EnsureQueryable();
   float length = 0;
-  if (direction.sqrMagnitude() > 1e-12f && distance > 0 && !extent_.empty()) {
+  const GridBox& extent = Extent();
+  if (direction.sqrMagnitude() > 1e-12f && distance > 0 && !extent.empty()) {
     // A ray ends at the farthest corner of all colliders, so it stays short enough to be exact.
-    float dx = std::max(std::fabs(extent_.minX - origin.x), std::fabs(extent_.maxX - origin.x));
-    float dy = std::max(std::fabs(extent_.minY - origin.y), std::fabs(extent_.maxY - origin.y));
+    float dx = std::max(std::fabs(extent.minX - origin.x), std::fabs(extent.maxX - origin.x));
+    float dy = std::max(std::fabs(extent.minY - origin.y), std::fabs(extent.maxY - origin.y));
     length = std::min(distance, std::hypot(dx, dy) + 1);
   }
   return Cast(origin, origin + direction.normalized() * length, mask);

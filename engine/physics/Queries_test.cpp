@@ -200,6 +200,40 @@ TEST_F(QueriesTest, QueriesSeeMovedAndReshapedColliders) {
   EXPECT_EQ(NamesOf(physics.OverlapPointAll({-3, 3})), Names{});
 }
 
+// A collider is placed again when a transform above it moves, when it goes under another
+// parent, and its layer is read again when its object's layer changes; a moved object destroyed
+// before anything placed it leaves nothing behind.
+TEST_F(QueriesTest, QueriesFollowMovesAboveTheColliderAndItsObjectsLayer) {
+  GameObject& grand = Placed("grand", {0, -12});
+  GameObject& parent = GameObject::Create("parent", &grand.transform());
+  GameObject& child = GameObject::Create("child", &parent.transform());
+  AddBox(child, {1, 1});
+  child.transform().SetLocalPosition({2, 0, 0});
+  auto at = [&](Vector2 point, LayerMask mask = kDefaultRaycastLayers) {
+    return NamesOf(physics.OverlapPointAll(point, mask));
+  };
+  EXPECT_EQ(at({2, -12}), Names{"child"});
+  grand.transform().SetPosition({4, -12});
+  EXPECT_EQ(at({6, -12}), Names{"child"});
+  parent.transform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_EQ(at({6, -12}), Names{});
+  EXPECT_EQ(at({4, -10}), Names{"child"});
+  GameObject& other = Placed("other", {-5, -13});
+  child.transform().SetParent(&other.transform(), false);
+  EXPECT_EQ(at({-3, -13}), Names{"child"});
+  grand.transform().SetPosition({-3, -12});  // no longer above the collider
+  EXPECT_EQ(at({-3, -13}), Names{"child"});
+  other.transform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(at({-1, -13}), Names{"child"});
+  child.SetLayer(5);
+  EXPECT_EQ(at({-1, -13}, ~(1u << 5)), Names{});
+  EXPECT_EQ(at({-1, -13}, 1u << 5), Names{"child"});
+  other.transform().SetPosition({0, -14});
+  world.DestroyImmediate(&other);
+  EXPECT_EQ(at({-1, -13}), Names{});
+  EXPECT_EQ(at({4, -14}), Names{});
+}
+
 // The collider's shape follows position, rotation, scale and mirroring of its transform.
 TEST(ColliderPlacement, ShapeFollowsTheWholeTransform) {
   struct Case {

@@ -71,15 +71,14 @@ Parts BuildParts(GameObject& root, const PooledBullet& row, int id) {
   return {root, AddLook(root, "Body", row.sprite, row.tint), row};
 }
 
-// Adds the kind's component; straight kinds also get one check point at the centre, the
-// body to hide while they wait for the pool.
+// Adds the kind's component; straight kinds also get their one check point, the bullet's own
+// centre (so no point objects of their own), and the body to hide while they wait for the pool.
 template <class B>
 B& Add(Parts& parts) {
   auto& bullet = parts.root.AddComponent<B>();
   if constexpr (std::is_base_of_v<Bullet_Linearly, B>) {
-    GameObject& points = GameObject::Create("Points", &parts.root.transform());
-    GameObject::Create("Point", &points.transform());
-    bullet.parentPoints = &points.transform();
+    bullet.parentPoints = &parts.root.transform();
+    bullet.checkPoints = {&parts.root.transform()};
     bullet.pointRadius = {parts.row.radius * parts.row.scale};
     bullet.bodyOffNow = &parts.body;
   }
