@@ -16,6 +16,7 @@ class FaultyFiles {
     DiskFull,  // every write, growth of the shared-memory file and sync fails: no space left
     IoError,   // every write and sync fails as a failing disk's do
     ReadOnly,  // the store file opens for reading only
+    ReadOnlyFolder,  // as ReadOnly, and no file can be made beside it: no journal, no index
   };
 
   FaultyFiles() {
@@ -50,9 +51,10 @@ class FaultyFiles {
   static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     File& faulty = Of(file);
     faulty.base.pMethods = nullptr;
-    if (Now() == Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+    if ((Now() == Fault::ReadOnly || Now() == Fault::ReadOnlyFolder) && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
       flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     }
+    if (Now() == Fault::ReadOnlyFolder && (flags & SQLITE_OPEN_MAIN_DB) == 0) return SQLITE_CANTOPEN;
     const int opened = current->real_->xOpen(vfs, name, faulty.real(), flags, outFlags);
     if (faulty.real()->pMethods == nullptr) return opened;
     methods_ = *faulty.real()->pMethods;
@@ -88,6 +90,7 @@ class FaultyFiles {
     };
     methods_.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
       if (extend && Now() == Fault::DiskFull) return SQLITE_IOERR_SHMSIZE;
+      if (Now() == Fault::ReadOnlyFolder) return SQLITE_CANTOPEN;
       return Of(f).real()->pMethods->xShmMap(Of(f).real(), region, size, extend, out);
     };
     methods_.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {

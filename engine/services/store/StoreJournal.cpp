@@ -20,6 +20,8 @@ constexpr std::size_t kFrameHeaderSize = 24;
 constexpr std::size_t kIndexHeaderSize = 48;
 constexpr std::size_t kIndexRead = 100;
 constexpr std::uint32_t kIndexVersion = 3007000;
+// The store folds its journal in at 1000 pages; a journal far beyond that is not read whole.
+constexpr std::uintmax_t kLargestJournal = std::uintmax_t{64} << 20;
 
 std::string ReadUpTo(const fs::path& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
@@ -131,6 +133,7 @@ std::optional<std::string> LostChanges(const fs::path& storePath) {
   const std::optional<Index> index = ReadIndex(storePath.string() + "-shm");
   std::error_code error;
   const auto size = fs::file_size(storePath.string() + "-wal", error);
+  if (!error && size > kLargestJournal) return std::nullopt;  // no journal the store writes, nothing to judge
   const std::string journal = error ? std::string() : ReadUpTo(storePath.string() + "-wal", size);
   const Frames frames = Read(journal);
   if (index && (!frames.headerSound || index->salts == frames.salts) && index->saved > index->folded &&

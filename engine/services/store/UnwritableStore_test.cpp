@@ -54,6 +54,7 @@ TEST_F(UnwritableStoreTest, AHealthyFileThatCannotBeWrittenLoadsAndIsLeftAsItWas
   } cases[] = {
       {"disk full", Fault::DiskFull, "not be saved"},
       {"read-only file", Fault::ReadOnly, "read-only"},
+      {"read-only folder", Fault::ReadOnlyFolder, "not be saved"},
       {"failing disk", Fault::IoError, "I/O error"},
   };
   for (const auto& c : cases) {
