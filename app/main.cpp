@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/store/DataFolderLock.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), engine::EngineUsage());
     return 2;
   }
+
+  // One game process per data folder: two would each save over the other's progress.
+  std::string lockProblem;
+  const auto folderLock = engine::DataFolderLock::Take(engine::Engine::DataFolder(parsed.options), lockProblem);
+  if (!folderLock) {
+    std::fprintf(stderr, "game: %s; close it first, or give this one its own folder with --data-dir\n", lockProblem.c_str());
+    return 1;
+  }
+  if (!lockProblem.empty()) engine::Log::Warning("game: " + lockProblem);
 
   engine::Engine engine(parsed.options);
   app::DefineGameScenes();

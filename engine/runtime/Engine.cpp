@@ -48,13 +48,17 @@ std::shared_ptr<const database::DatabaseRules> EmbeddedDatabaseRules(const Resou
 
 }  // namespace
 
+std::filesystem::path Engine::DataFolder(const EngineOptions& options) {
+  return options.dataDir.empty() ? AppInfo::DefaultDataPath(AppInfo().identifier) : options.dataDir;
+}
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.headless)
     clock_ = std::make_unique<FixedFrameClock>();
   else
     clock_ = std::make_unique<RealFrameClock>();
   Random::Global().Seed(options_.seed);
-  if (!options_.dataDir.empty()) world_.app().persistentDataPath = options_.dataDir;
+  world_.app().persistentDataPath = DataFolder(options_);
   store_ = &world_.services().Set<DeviceStore>(std::make_unique<SqliteDeviceStore>(world_.app().persistentDataPath));
   // HTTP GETs (the network clock), answered through the main-thread queue.
   world_.services().Set<HttpClient>(std::make_unique<CurlHttpClient>(world_.mainThread()));

@@ -1,6 +1,7 @@
 #pragma once
 // The running engine: owns the world and the platform layers and steps frames in order.
 // Engine::Frame in Engine.cpp is the one place that says what happens in a frame.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class SdlRenderer;
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
+  // Where a run on these options keeps its progress: the options' data folder, or the
+  // application's default one.
+  static std::filesystem::path DataFolder(const EngineOptions& options);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

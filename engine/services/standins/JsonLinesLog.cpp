@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,11 +17,25 @@ namespace engine {
 
 JsonLinesLog::JsonLinesLog(std::filesystem::path file) : file_(std::move(file)) {}
 
-JsonLinesLog::~JsonLinesLog() { Flush(); }
+JsonLinesLog::~JsonLinesLog() {
+  Flush();
+  if (failedWrites_ == 0) return;
+  const auto lost = std::count(pending_.begin(), pending_.end(), '\n') + droppedLines_;
+  Log::Warning("platform records: " + file_.string() + " could not be written (" + std::to_string(failedWrites_) +
+               " tries); " + std::to_string(lost) + " lines are lost");
+}
 
 void JsonLinesLog::Append(const JsonValue& record) {
   const std::string line = WriteJsonText(record) + "\n";
   std::lock_guard lock(mutex_);
+  Keep(line);
+}
+
+void JsonLinesLog::Keep(const std::string& line) {
+  if (pending_.size() + line.size() > kMaxKeptBytes) {
+    ++droppedLines_;
+    return;
+  }
   pending_ += line;
 }
 
@@ -47,9 +62,23 @@ bool JsonLinesLog::WriteLocked(const std::string& text, bool sync) {
     if (written) done += static_cast<std::size_t>(wrote);
   }
   if (written && sync) written = ::fsync(fd) == 0;
+  const int failure = errno;
   if (fd >= 0) ::close(fd);
-  if (!written) Log::Warning("platform records: cannot write " + file_.string() + ": " + std::strerror(errno));
-  return written;
+  if (!written) {
+    if (failedWrites_++ == 0) {
+      Log::Warning("platform records: cannot write " + file_.string() + ": " + std::strerror(failure) +
+                   "; keeping its lines and trying again at each frame's end");
+    }
+    return false;
+  }
+  if (failedWrites_ > 0) {
+    Log::Info("platform records: " + file_.string() + " is written again after " + std::to_string(failedWrites_) +
+              " failed tries" +
+              (droppedLines_ > 0 ? "; " + std::to_string(droppedLines_) + " lines were dropped for want of room" : ""));
+  }
+  failedWrites_ = 0;
+  droppedLines_ = 0;
+  return true;
 }
 
 std::vector<JsonValue> JsonLinesLog::ReadAll() const {

@@ -3,8 +3,9 @@
 // file. Append keeps the line until Flush (the frame's end) writes every kept line at once;
 // AppendDurably writes and syncs the line to the disk before it returns, for records that
 // must outlive a kill right after them. Lines keep the order they were given in. Any
-// thread may call; a file that cannot be written is reported, and its lines are kept for
-// the next flush.
+// thread may call. A file that cannot be written is reported once; its lines are kept for
+// the next flush, up to kMaxKeptBytes (later lines are dropped and counted), and the end of
+// the trouble, or the log's own end, says how many tries failed and how many lines were lost.
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -16,6 +17,8 @@ namespace engine {
 
 class JsonLinesLog {
  public:
+  static constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 20;
+
   explicit JsonLinesLog(std::filesystem::path file);
   ~JsonLinesLog();  // flushes
   JsonLinesLog(const JsonLinesLog&) = delete;
@@ -33,10 +36,13 @@ class JsonLinesLog {
 
  private:
   bool WriteLocked(const std::string& text, bool sync);
+  void Keep(const std::string& line);
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::string pending_;
+  int failedWrites_ = 0;    // since the last write that worked
+  int droppedLines_ = 0;    // since then, for want of room
 };
 
 // The current UTC time as ISO-8601 text with milliseconds, the records' "time".

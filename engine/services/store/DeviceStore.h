@@ -35,7 +35,8 @@ class DeviceStore {
   virtual void Flush() = 0;
 
   // The writes between the two calls are saved in one go when the outermost batch ends:
-  // after a crash either all of them are there or none. Batches nest. Use DeviceStoreBatch.
+  // after a crash either all of them are there or none, and, as after Flush, what is saved
+  // by then also survives the device losing power. Batches nest. Use DeviceStoreBatch.
   virtual void BeginBatch() = 0;
   virtual void EndBatch() = 0;
 };

@@ -25,6 +25,28 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// "<path>.damaged-<n>" for the first n that names nothing yet.
+fs::path FreeDamagedName(const fs::path& path) {
+  fs::path name;
+  for (int n = 1; Exists(name = fs::path(path.string() + ".damaged-" + std::to_string(n))); ++n) {
+  }
+  return name;
+}
+
+// Renames or copies the file to the first free "damaged" name.
+std::optional<fs::path> KeepDamaged(const fs::path& path, bool copy) {
+  if (!Exists(path)) return std::nullopt;
+  const fs::path kept = FreeDamagedName(path);
+  std::error_code error;
+  if (copy) {
+    fs::copy_file(path, kept, error);
+  } else {
+    fs::rename(path, kept, error);
+  }
+  if (error) return std::nullopt;
+  return kept;
+}
+
 std::string Failure(const char* what, const fs::path& path) {
   return std::string(what) + " \"" + path.string() + "\": " + std::strerror(errno);
 }
@@ -61,15 +83,8 @@ bool DurableFile::Replace(const fs::path& path, std::string_view bytes, std::str
   return true;
 }
 
-std::optional<fs::path> DurableFile::KeepAside(const fs::path& path) {
-  if (!Exists(path)) return std::nullopt;
-  fs::path aside;
-  for (int n = 1; Exists(aside = fs::path(path.string() + ".damaged-" + std::to_string(n))); ++n) {
-  }
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (error) return std::nullopt;
-  return aside;
-}
+std::optional<fs::path> DurableFile::KeepAside(const fs::path& path) { return KeepDamaged(path, false); }
+
+std::optional<fs::path> DurableFile::KeepCopy(const fs::path& path) { return KeepDamaged(path, true); }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class DurableFile {
   // Renames the file (or folder) to "<path>.damaged-<n>" for the first free n and returns
   // that name; empty when there is nothing there or it cannot be moved.
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+  // As KeepAside, but copies the file and leaves it where it is.
+  static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path);
 };
 
 }  // namespace engine

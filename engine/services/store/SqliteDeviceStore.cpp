@@ -7,7 +7,13 @@ namespace engine {
 SqliteDeviceStore::SqliteDeviceStore(const std::filesystem::path& dataDirectory)
     : values_(database_.Open(dataDirectory / kFileName)) {}
 
-SqliteDeviceStore::~SqliteDeviceStore() { Flush(); }
+SqliteDeviceStore::~SqliteDeviceStore() {
+  Flush();
+  if (pending_.empty()) return;
+  const std::size_t changes = pending_.keys.size() + (pending_.deleteAll ? 1 : 0);
+  Log::Error("Device store: " + std::to_string(changes) + (changes == 1 ? " change" : " changes") +
+             " made in this run could not be saved (" + database_.notSaving().value_or(lastProblem_) + ")");
+}
 
 template <class T>
 T SqliteDeviceStore::Get(std::string_view key, T valueDefault) const {
@@ -60,14 +66,15 @@ void SqliteDeviceStore::BeginBatch() { ++openBatches_; }
 
 void SqliteDeviceStore::EndBatch() {
   if (openBatches_ > 0) --openBatches_;
-  Save();
+  if (openBatches_ == 0) Flush();
 }
 
 void SqliteDeviceStore::EndFrame() { Save(); }
 
 void SqliteDeviceStore::Save() {
-  if (pending_.empty() || openBatches_ > 0) return;
+  if (pending_.empty() || openBatches_ > 0 || database_.notSaving()) return;  // the open said why
   if (const auto problem = database_.Commit(pending_)) {
+    lastProblem_ = *problem;
     if (!commitFailing_) {
       Log::Error("Device store: could not save changes (" + *problem + "); keeping them and retrying");
     }

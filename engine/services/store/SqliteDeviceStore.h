@@ -2,7 +2,9 @@
 // The device store over an SQLite file in the data directory. Every value is also
 // held in memory, so reads never touch the file. Each write is committed before its
 // setter returns (WAL without a sync: it survives the process, a checkpoint makes it
-// survive power loss); the writes of a batch are committed in one transaction.
+// survive power loss); the writes of a batch are committed in one transaction, and the
+// outermost batch's end is a checkpoint. Changes still unsaved when the store closes are
+// counted and reported.
 #include <filesystem>
 
 #include "engine/services/store/DeviceStore.h"
@@ -15,8 +17,9 @@ class SqliteDeviceStore final : public DeviceStore {
  public:
   static constexpr const char* kFileName = "DeviceStore.sqlite";
 
-  // The folder is made when missing. A store file that cannot be opened or is damaged
-  // is reported and kept beside the fresh one.
+  // The folder is made when missing. A damaged store file is reported and kept beside the
+  // fresh one; a healthy one that cannot be written is reported and read, and this run's
+  // changes stay in memory (see StoreDatabase).
   explicit SqliteDeviceStore(const std::filesystem::path& dataDirectory);
   ~SqliteDeviceStore() override;  // flushes
 
@@ -48,6 +51,7 @@ class SqliteDeviceStore final : public DeviceStore {
   StoreChanges pending_;
   int openBatches_ = 0;
   bool commitFailing_ = false;
+  std::string lastProblem_;  // why the last commit failed
 };
 
 }  // namespace engine

@@ -2,22 +2,66 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/services/store/DurableFile.h"
+#include "engine/services/store/StoreJournal.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// How long an open waits for another connection (one replaying a journal left by a crash)
+// and, later, how long a write waits before it is kept for the next try: short, since the
+// frame waits with it.
+constexpr int kOpenWaitMilliseconds = 5000;
+constexpr int kWriteWaitMilliseconds = 50;
+// Less room than this left on the disk: it is full, whatever SQLite's message says.
+constexpr std::uintmax_t kFullDiskBytes = 64 * 1024;
 
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
 
 bool Exists(const fs::path& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
+}
+
+bool JournalHoldsChanges(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(WithSuffix(path, "-wal"), error);
+  return !error && size > 0;
+}
+
+// Something that cannot be a store file sits in its place (a folder, a link that loops).
+bool NotAFile(const fs::path& path) {
+  if (!Exists(path)) return false;
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  return type != fs::file_type::regular && type != fs::file_type::not_found;
+}
+
+// The damage SQLite reports of the file itself, as opposed to what surrounds it (space,
+// rights, locks, the disk).
+bool IsDamage(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The file as an SQLite URI opened as immutable: read as it is, without locks or journal.
+std::string ImmutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 // Keeps the damaged file aside with its journal files, which would otherwise be replayed
@@ -32,6 +76,17 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
   return aside;
 }
 
+// Says what a damaged journal lost, keeping a copy of it for whoever wants to look; SQLite
+// then replays what it can of the journal itself.
+void ReportLostChanges(const fs::path& path) {
+  const std::optional<std::string> damage = StoreJournal::LostChanges(path);
+  if (!damage) return;
+  const fs::path journal = WithSuffix(path, "-wal");
+  const std::optional<fs::path> copy = JournalHoldsChanges(path) ? DurableFile::KeepCopy(journal) : std::nullopt;
+  Log::Error("Device store: its journal \"" + journal.string() + "\" is damaged (" + *damage +
+             "): the changes saved last are lost" + (copy ? "; a copy is kept as \"" + copy->string() + "\"" : ""));
+}
+
 }  // namespace
 
 void StoreDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -43,58 +98,118 @@ StoreDatabase::~StoreDatabase() = default;
 StoreValues StoreDatabase::Open(const fs::path& path) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  std::string problem;
-  if (auto values = TryOpen(path, problem)) return std::move(*values);
+  notSaving_.reset();
+  ReportLostChanges(path);
+  Failure failure;
+  if (auto values = TryOpen(path, failure)) {
+    if (sqlite3_db_readonly(db_.get(), "main") != 1) return std::move(*values);
+    return NotSaving(path, "the file is read-only", std::move(values));
+  }
   Close();
+  if (!failure.damaged) return NotSaving(path, failure.problem, ReadOnly(path, failure));
   if (const auto kept = MoveAside(path)) {
-    Log::Error("Device store \"" + path.string() + "\" cannot be used (" + problem + "); kept it as \"" +
+    Log::Error("Device store \"" + path.string() + "\" cannot be used (" + failure.problem + "); kept it as \"" +
                kept->string() + "\" and started a fresh store");
-    if (auto values = TryOpen(path, problem)) return std::move(*values);
+    if (auto values = TryOpen(path, failure)) return std::move(*values);
     Close();
   }
+  return NotSaving(path, failure.problem, std::nullopt);
+}
+
+StoreValues StoreDatabase::NotSaving(const fs::path& path, std::string problem, std::optional<StoreValues> values) {
+  Close();
+  std::error_code error;
+  if (const auto space = fs::space(path.parent_path(), error); !error && space.available < kFullDiskBytes) {
+    problem += "; the disk holding it is full";  // SQLite often says only "disk I/O error"
+  }
+  notSaving_ = "\"" + path.string() + "\": " + problem;
+  if (values) {
+    Log::Error("Device store \"" + path.string() + "\" cannot be written (" + problem +
+               "): its values are read and left as they are, but this run's changes are kept in memory only and will "
+               "not be saved");
+    return std::move(*values);
+  }
   Log::Error("Device store \"" + path.string() + "\" cannot be opened (" + problem +
-             "); this run's values are kept in memory only");
+             "): any file there is left as it is, and this run starts without stored values; its changes are kept in "
+             "memory only and will not be saved");
   return {};
 }
 
-std::optional<StoreValues> StoreDatabase::TryOpen(const fs::path& path, std::string& problem) {
+bool StoreDatabase::Connect(const std::string& name, int flags, Failure& failure) {
   sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   db_.reset(db);  // a handle comes back even from a failed open
   if (opened != SQLITE_OK) {
-    problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-    return std::nullopt;
+    failure.problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+    failure.damaged = IsDamage(opened);
+    return false;
   }
-  // WAL with normal syncing: a commit survives the process dying; a checkpoint
-  // makes it survive power loss too.
-  if (!Execute("PRAGMA journal_mode=WAL", problem) || !Execute("PRAGMA synchronous=NORMAL", problem)) {
-    return std::nullopt;
-  }
-  const Statement check = Prepare("PRAGMA quick_check", problem);
-  if (!check) return std::nullopt;
-  if (sqlite3_step(check.get()) != SQLITE_ROW) {
-    problem = sqlite3_errmsg(db);
-    return std::nullopt;
-  }
-  const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-  if (verdict != "ok") {
-    problem = "integrity check: " + verdict;
-    return std::nullopt;
-  }
-  if (!Execute(kSchema, problem)) return std::nullopt;
-  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                    problem);
-  erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", problem);
-  eraseAll_ = Prepare("DELETE FROM prefs", problem);
-  begin_ = Prepare("BEGIN IMMEDIATE", problem);
-  commit_ = Prepare("COMMIT", problem);
-  rollback_ = Prepare("ROLLBACK", problem);
-  if (!upsert_ || !erase_ || !eraseAll_ || !begin_ || !commit_ || !rollback_) return std::nullopt;
-  return LoadAll(problem);
+  sqlite3_busy_timeout(db, kOpenWaitMilliseconds);
+  return true;
 }
 
-std::optional<StoreValues> StoreDatabase::LoadAll(std::string& problem) {
-  const Statement select = Prepare("SELECT key, value FROM prefs", problem);
+std::optional<StoreValues> StoreDatabase::TryOpen(const fs::path& path, Failure& failure) {
+  if (NotAFile(path)) {
+    failure = {"it is not a file", true};
+    return std::nullopt;
+  }
+  if (!Connect(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure)) return std::nullopt;
+  // WAL with normal syncing: a commit survives the process dying; a checkpoint
+  // makes it survive power loss too.
+  if (!Execute("PRAGMA journal_mode=WAL", failure) || !Execute("PRAGMA synchronous=NORMAL", failure)) {
+    return std::nullopt;
+  }
+  if (!Check(failure)) return std::nullopt;
+  if (sqlite3_db_readonly(db_.get(), "main") != 1 && !Execute(kSchema, failure)) return std::nullopt;
+  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                    failure);
+  erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", failure);
+  eraseAll_ = Prepare("DELETE FROM prefs", failure);
+  begin_ = Prepare("BEGIN IMMEDIATE", failure);
+  commit_ = Prepare("COMMIT", failure);
+  rollback_ = Prepare("ROLLBACK", failure);
+  if (!upsert_ || !erase_ || !eraseAll_ || !begin_ || !commit_ || !rollback_) return std::nullopt;
+  auto values = LoadAll(failure);
+  if (!values) return std::nullopt;
+  // Taking the write lock once tells a file that reads but cannot be written (its journal's
+  // index read-only) now rather than at the first save.
+  if (sqlite3_db_readonly(db_.get(), "main") != 1) {
+    if (!Run(begin_.get(), failure.problem) || !Run(commit_.get(), failure.problem)) return std::nullopt;
+  }
+  sqlite3_busy_timeout(db_.get(), kWriteWaitMilliseconds);
+  return values;
+}
+
+bool StoreDatabase::Check(Failure& failure) {
+  // The statement ends here, and the read it began with it.
+  const Statement check = Prepare("PRAGMA quick_check", failure);
+  if (!check) return false;
+  if (sqlite3_step(check.get()) != SQLITE_ROW) return Fail(failure);
+  const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  if (verdict == "ok") return true;
+  failure = {"integrity check: " + verdict, true};
+  return false;
+}
+
+std::optional<StoreValues> StoreDatabase::ReadOnly(const fs::path& path, Failure& failure) {
+  if (NotAFile(path) || !Exists(path)) return std::nullopt;
+  // Through SQLite's locks first, so the journal's latest changes are read too; as the file
+  // stands when the folder does not let even a reader make its lock files.
+  Failure ignored;
+  if (Connect(path.string(), SQLITE_OPEN_READONLY, ignored)) {
+    if (auto values = LoadAll(ignored)) return Close(), values;
+  }
+  Close();
+  if (JournalHoldsChanges(path)) failure.problem += "; its journal's latest changes cannot be read";
+  if (Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ignored)) {
+    if (auto values = LoadAll(ignored)) return Close(), values;
+  }
+  Close();
+  return std::nullopt;
+}
+
+std::optional<StoreValues> StoreDatabase::LoadAll(Failure& failure) {
+  const Statement select = Prepare("SELECT key, value FROM prefs", failure);
   if (!select) return std::nullopt;
   StoreValues values;
   int skipped = 0;
@@ -126,10 +241,7 @@ std::optional<StoreValues> StoreDatabase::LoadAll(std::string& problem) {
         ++skipped;
     }
   }
-  if (step != SQLITE_DONE) {
-    problem = sqlite3_errmsg(db_.get());
-    return std::nullopt;
-  }
+  if (step != SQLITE_DONE) return Fail(failure), std::nullopt;
   if (skipped > 0) {
     Log::Warning("Device store: skipped " + std::to_string(skipped) + " stored values that are no int, float or text");
   }
@@ -137,6 +249,7 @@ std::optional<StoreValues> StoreDatabase::LoadAll(std::string& problem) {
 }
 
 std::optional<std::string> StoreDatabase::Commit(const StoreChanges& changes) {
+  if (notSaving_) return *notSaving_;
   if (!db_) return "no store file is open";
   std::string problem;
   // One statement is a transaction of its own; more are applied all together or not at all.
@@ -171,20 +284,24 @@ bool StoreDatabase::Write(const std::string& key, const std::optional<StoreValue
 
 void StoreDatabase::Checkpoint() {
   if (!db_) return;
-  const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (result != SQLITE_OK) Log::Warning(std::string("Device store: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
 }
 
-StoreDatabase::Statement StoreDatabase::Prepare(const char* sql, std::string& problem) {
+bool StoreDatabase::Fail(Failure& failure) {
+  failure.problem = sqlite3_errmsg(db_.get());
+  failure.damaged = IsDamage(sqlite3_extended_errcode(db_.get()));
+  return false;
+}
+
+StoreDatabase::Statement StoreDatabase::Prepare(const char* sql, Failure& failure) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) problem = sqlite3_errmsg(db_.get());
+  if (sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail(failure);
   return Statement(statement);
 }
 
-bool StoreDatabase::Execute(const char* sql, std::string& problem) {
-  if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  problem = sqlite3_errmsg(db_.get());
-  return false;
+bool StoreDatabase::Execute(const char* sql, Failure& failure) {
+  return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK || Fail(failure);
 }
 
 bool StoreDatabase::Run(sqlite3_stmt* statement, std::string& problem) {

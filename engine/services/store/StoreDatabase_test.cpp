@@ -106,7 +106,7 @@ TEST_F(DamagedStoreTest, WithoutAUsableFolderTheStoreLivesInMemory) {
   EXPECT_EQ(store.GetInt("Gems", 0), 5);
   store.EndFrame();
   store.EndFrame();
-  EXPECT_EQ(errors_.size(), 2u);  // the failed save, once
+  EXPECT_EQ(errors_.size(), 1u);  // said at the start, not again at every frame
   EXPECT_EQ(ReadFile(notAFolder), "x");
 }
 

@@ -238,6 +238,9 @@ void Board_Endgame::CloseBoard() { gameObject().SetActive(false); }
 void Board_Endgame::SetRewards() {
   if (rewardsSaved_) return;
   rewardsSaved_ = true;
+  // The whole result is saved in one go: after a crash all of it is there or none, and the
+  // store makes it last when the batch ends.
+  const engine::DeviceStoreBatch result = PlayerPreferences::BatchWrites();
   const std::shared_ptr<UseItems>& items = listUseItems();
   const bool doubleCoins = items && (*items)[1];
   coinsGranted_ = coinRewarded() * (doubleCoins ? 2 : 1);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "engine/services/store/SqliteDeviceStore.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/timed/Board_EventSeasonPass.h"
@@ -20,6 +25,7 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/scene/GiftShopTemplates.h"
+#include "game/rankings/results/RankingResults.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
@@ -117,6 +123,31 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
   EXPECT_FALSE(Stage_Datas::IsNotStrongest());  // no stronger-ship advice after a win
   EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
+}
+
+// What the store's file holds, read through a connection of its own.
+struct SavedResult {
+  int coins, endgames, kills;
+  bool operator==(const SavedResult&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const SavedResult& r) {
+    return out << "coins " << r.coins << ", endgames " << r.endgames << ", kills " << r.kills;
+  }
+};
+SavedResult ReadSavedResult(const std::filesystem::path& data) {
+  const engine::SqliteDeviceStore file(data);
+  return {file.GetInt("GCoins", -1), file.GetInt(Board_Endgame::kEndgameCountKey, 0), file.GetInt("TOTAL_KILLS", 0)};
+}
+
+TEST_F(ResultsBoard, TheWholeResultReachesTheStoreFileInOneGo) {
+  Board_Endgame::victory() = true;
+  std::optional<SavedResult> whileSaving;
+  RankingResults::Hooks().setCampaignRankings = [&](engine::Component&, int, int, const std::function<void(int)>&) {
+    whileSaving = ReadSavedResult(headless.data.path());  // the last step of the save
+  };
+  board->OpenBoard();
+  ASSERT_TRUE(whileSaving);
+  EXPECT_EQ(*whileSaving, (SavedResult{1000, 0, 0}));
+  EXPECT_EQ(ReadSavedResult(headless.data.path()), (SavedResult{1120, 1, 40}));
 }
 
 TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {

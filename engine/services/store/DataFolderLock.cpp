@@ -1,0 +1,65 @@
+#include "engine/services/store/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string HolderOf(int fd) {
+  char text[32] = {};
+  const ssize_t read = ::pread(fd, text, sizeof text - 1, 0);
+  std::string pid(text, read > 0 ? static_cast<std::size_t>(read) : 0);
+  while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+  return pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos ? "unknown" : pid;
+}
+
+}  // namespace
+
+std::unique_ptr<DataFolderLock> DataFolderLock::Take(const fs::path& folder, std::string& problem) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const fs::path file = folder / kFileName;
+  bool writable = true;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    writable = false;
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder's existing lock file
+  }
+  if (fd < 0) {
+    problem = "cannot make the lock file \"" + file.string() + "\" (" + std::strerror(errno) +
+              "): another game process on this data folder would not be noticed";
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
+  }
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int failure = errno;
+    const std::string holder = HolderOf(fd);
+    ::close(fd);
+    if (failure == EWOULDBLOCK) {
+      problem = "the data folder \"" + folder.string() + "\" is in use by another game process (pid " + holder + ")";
+      return nullptr;
+    }
+    problem = "cannot lock \"" + file.string() + "\" (" + std::strerror(failure) +
+              "): another game process on this data folder would not be noticed";
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
+  }
+  if (writable) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+      problem = "cannot write the process id into \"" + file.string() + "\": " + std::strerror(errno);
+    }
+  }
+  return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace engine

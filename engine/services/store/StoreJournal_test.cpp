@@ -1,0 +1,89 @@
+// A damaged journal costs at most the writes made since the last batch ended (each batch ends
+// with the journal folded into the file), and a damage that drops saved writes is said.
+#include <signal.h>
+
+#include <random>
+
+#include "engine/services/store/DeviceStoreBatch.h"
+#include "engine/services/store/ForkedChild_test.h"
+#include "engine/services/store/SqliteDeviceStore.h"
+#include "engine/services/store/StoreTesting_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreJournalTest : public testing::StoreFolderTest {
+ protected:
+  fs::path JournalPath() const { return fs::path(StorePath().string() + "-wal"); }
+
+  // A run saves its results in a batch, goes on writing and crashes: the journal is left.
+  void SaveResultsThenCrash() {
+    testing::ForkedChild child([this](const testing::ForkedChild::Report&) {
+      SqliteDeviceStore store(folder_);
+      for (int i = 0; i < 40; ++i) store.SetInt("Old" + std::to_string(i), i);
+      {
+        DeviceStoreBatch results(store);
+        store.SetInt("Coins", 29890);
+        store.SetInt("Kills", 120);
+      }
+      for (int i = 0; i < 40; ++i) store.SetString("Later" + std::to_string(i), std::string(500, 'l'));
+      raise(SIGKILL);
+    });
+    child.Collect();
+  }
+};
+
+TEST_F(StoreJournalTest, ADamagedJournalLosesOnlyWhatCameAfterTheLastBatchAndIsSaid) {
+  enum class Damage { BitFlipped, CutShort, Emptied, Randomised };
+  const struct {
+    const char* what;
+    Damage damage;
+  } cases[] = {
+      {"one bit flipped", Damage::BitFlipped},
+      {"cut short", Damage::CutShort},
+      {"emptied", Damage::Emptied},
+      {"randomised", Damage::Randomised},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    SaveResultsThenCrash();
+    std::string journal = ReadFile(JournalPath());
+    ASSERT_GT(journal.size(), 20000u);
+    switch (c.damage) {
+      case Damage::BitFlipped: journal[32 + 24 + 1000] ^= 0x10; break;  // inside the first page written
+      case Damage::CutShort: journal.resize(journal.size() / 2); break;
+      case Damage::Emptied: journal.clear(); break;
+      case Damage::Randomised: {
+        std::mt19937 random(3);
+        for (char& byte : journal) byte = static_cast<char>(random());
+        break;
+      }
+    }
+    WriteFile(JournalPath(), journal);
+    errors_.clear();
+
+    SqliteDeviceStore store(folder_);
+    EXPECT_EQ(store.GetInt("Coins", 0), 29890);
+    EXPECT_EQ(store.GetInt("Kills", 0), 120);
+    EXPECT_EQ(store.GetInt("Old39", -1), 39);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("journal"), std::string::npos) << errors_[0];
+    if (journal.empty()) continue;  // nothing to keep
+    const fs::path copy(JournalPath().string() + ".damaged-1");
+    EXPECT_NE(errors_[0].find(copy.string()), std::string::npos) << errors_[0];
+    EXPECT_EQ(ReadFile(copy), journal);
+  }
+}
+
+TEST_F(StoreJournalTest, AJournalLeftWholeByACrashIsReplayedWithoutAWord) {
+  SaveResultsThenCrash();
+  SqliteDeviceStore store(folder_);
+  EXPECT_EQ(store.GetString("Later39", ""), std::string(500, 'l'));
+  EXPECT_TRUE(errors_.empty()) << errors_[0];
+}
+
+}  // namespace
+}  // namespace engine
