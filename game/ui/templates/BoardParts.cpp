@@ -42,7 +42,11 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
   auto& events = button.AddComponent<ButtonEvents>();
   events.type = ButtonType::ScaleIn;
   events.eventClick.AddListener(owner, std::move(onClick));
-  Text(button, "Text", key, {}, kTextSize, size);
+  // A long caption (a language's longer word) shrinks to fit its button rather than spilling.
+  engine::TextLabel& caption = Text(button, "Text", key, {}, kTextSize, size);
+  caption.SetFontSizeMin(kSmallestCaptionSize);
+  caption.SetFontSizeMax(kTextSize);
+  caption.SetEnableAutoSizing(true);
   return events;
 }
 

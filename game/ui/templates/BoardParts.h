@@ -20,6 +20,7 @@ namespace BoardParts {
 
 inline constexpr float kTitleSize = 7;
 inline constexpr float kTextSize = 4.5f;
+inline constexpr float kSmallestCaptionSize = 3.2f;  // a button's caption shrinks to fit down to this
 inline constexpr engine::Vector2 kButtonSize{3.4f, 1.1f};
 // Boards draw in front of the play field and the heads-up display.
 inline constexpr int kPanelOrder = 200;
