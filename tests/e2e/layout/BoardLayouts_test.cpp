@@ -37,36 +37,11 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     // Escape from the VIP board leaves an empty screen: mended with the VIP board's opening.
     {"Board_Home-Btn_Vip", "Escape from BoardVip"},
-    // The log-in calendar: row headers, day counts, counts and captions too small; the last rows
-    // run under the buy button and the back button.
-    {"Board_Home-Btn_LogIn", "drawn at size"},
-    {"Board_Home-Btn_LogIn", "partly under"},
-    {"Board_Home-Btn_LogIn", "spills out of"},
-    {"Board_Home-Btn_LogIn", "overlap"},
-    // The VIP board: "(one time)" and the reward counts too small.
-    {"Board_Home-Btn_Vip", "drawn at size"},
-    // The drone hangar: the unlock price spills out of its cell; the skill line runs over the
-    // experience count; Escape stays on the board.
-    {"Board_Home-Btn_DroneSlot", "spills out of"},
-    {"Board_Home-Btn_DroneSlot", "overlap"},
-    {"Board_Home-Btn_DroneSlot", "Escape from BoardDrones"},
-    // The device board: filter captions wider than their buttons; the ship picture over the
-    // ship arrows.
-    {"Board_Home-Btn_Devices", "spills out of"},
-    {"Board_Home-Btn_Devices", "partly under"},
-    {"Board_Home-Btn_Devices", "overlap"},
-    // The shop's coin, gem and market cells: VIP points and stock lines out of their cells and
-    // over the prices.
-    {"Menu-Coins-Btn_Add", "spills out of"},
-    {"Menu-Coins-Btn_Add", "overlap"},
-    {"Menu-Gems-Btn_Add", "spills out of"},
-    {"Menu-Gems-Btn_Add", "overlap"},
-    {"Menu-Bar-Btn_Shop", "spills out of"},
-    // The combo board's list: its free-supplies row draws unmasked over the menu bar.
-    {"Menu-Bar-Btn_Cards", "is covered by Boards/Board_Combo/Scroll"},
-    // The quest board: row texts too small and over the row's buttons and the collect line.
-    {"Menu-Bar-Btn_Quest", "drawn at size"},
-    {"Menu-Bar-Btn_Quest", "overlap"},
+    // The match button's "Coming soon!" notice ignores Escape.
+    {"Board_Home-Btn_PvP", "Escape leaves the notice"},
+    // The arena ignores Escape while its ranks load, and headless the stand-in's answer waits
+    // in real seconds, so a scripted run may still see it loading.
+    {"Board_Home-Btn_Arena", "Escape from BoardArena"},
 };
 
 bool Known(const std::string& fault) {
@@ -97,14 +72,34 @@ class BoardLayouts : public e2e::TouchRun {
   }
   static std::string Shown() { return ToString(BoardManager::currentBoard()); }
 
-  // What shows on top: a notice over the boards, or else the current board.
-  const engine::GameObject* Top(const SceneDrawing& scene) {
-    const engine::GameObject* top = ObjectOfBoard(BoardManager::currentBoard());
+  // A notice shown over the boards (a popup outside the boards and bars), or nullptr.
+  const engine::GameObject* Notice(const SceneDrawing& scene) {
+    const engine::GameObject* shown = nullptr;
     for (const Popup* popup : engine->world().FindObjectsOfType<Popup>()) {
       const engine::GameObject* owner = scene.OwnerOf(popup->gameObject());
-      if (!owner->transform().parent() && !kBars.contains(owner->name())) top = owner;
+      if (!owner->transform().parent() && !kBars.contains(owner->name())) shown = &popup->gameObject();
     }
-    return top;
+    return shown;
+  }
+  // What shows on top: a notice over the boards, or else the current board.
+  const engine::GameObject* Top(const SceneDrawing& scene) {
+    const engine::GameObject* notice = Notice(scene);
+    return notice ? scene.OwnerOf(*notice) : ObjectOfBoard(BoardManager::currentBoard());
+  }
+
+  // Closes the notice a tap opened: by Escape, or else (a fault) by its own way back.
+  void CloseNotice(const std::string& name) {
+    const engine::GameObject* notice = Notice(SceneDrawing(engine->world(), Manager().parentBoards.get()));
+    if (!notice) return;
+    PressEscape();
+    if (!notice->activeInHierarchy()) return;
+    faults.push_back(name + ": Escape leaves the notice " + notice->name() + " shown");
+    for (const char* back : kBackButtons)
+      if (engine::Transform* found = notice->transform().Find(back); found && found->gameObject().activeInHierarchy()) {
+        Tap(found->gameObject());
+        Seconds(1);
+        return;
+      }
   }
 
   // Checks what shows now under `name`, with a screenshot of it.
@@ -154,7 +149,7 @@ class BoardLayouts : public e2e::TouchRun {
     Seconds(1);
     Check(name);
     const BoardID opened = BoardManager::currentBoard();
-    if (opened == opener) return;  // a notice or a popup of the board
+    if (opened == opener) return CloseNotice(name);  // a notice or a popup of the board
     const engine::GameObject* board = ObjectOfBoard(opened);
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))

@@ -54,9 +54,12 @@ const engine::GameObject* ButtonAbove(const engine::GameObject& object) {
 
 }  // namespace
 
+bool Drawn::Shows(Vector2 point) const {
+  return std::any_of(visible.begin(), visible.end(), [point](const Rect& r) { return r.Contains(point); });
+}
+
 bool Drawn::Covers(Vector2 point) const {
-  if (!bounds.Contains(point)) return false;
-  if (std::none_of(visible.begin(), visible.end(), [point](const Rect& r) { return r.Contains(point); })) return false;
+  if (!bounds.Contains(point) || !Shows(point)) return false;
   for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
     if (InTriangle(point, corners[i], corners[i + 1], corners[i + 2])) return true;
   return false;
@@ -134,11 +137,11 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
   auto name = [](const Drawn& d) { return PathOf(d.renderer->gameObject()) + " " + Describe(d.bounds); };
   auto quoted = [](const Drawn& d) { return "\"" + LabelOf(d)->text() + "\""; };
 
-  // The texts a player sees: drawn, not under another board's parts and not hidden whole
+  // The texts a player sees: drawn, not clipped away by the masks, not under another board's parts and not hidden whole
   // behind a picture of their own board (a list's rows scrolled out under its frame).
   std::vector<const Drawn*> texts;
   for (const Drawn& drawn : scene.drawn()) {
-    if (!drawn.text || Blank(LabelOf(drawn)->text())) continue;
+    if (!drawn.text || Blank(LabelOf(drawn)->text()) || !drawn.Shows(drawn.bounds.center())) continue;
     const Drawn* front = scene.FrontAt(drawn.bounds.center());
     if (!front || front->owner != drawn.owner) continue;
     if (front != &drawn && !front->text && Inside(drawn.bounds, front->bounds, 0)) continue;

@@ -29,6 +29,7 @@ struct Drawn {
   bool text = false;
   bool fullScreen = false;  // a dim layer or a background over the whole view
 
+  bool Shows(engine::Vector2 point) const;  // the masks let it show at `point`
   bool Covers(engine::Vector2 point) const;
   bool DrawnBefore(const Drawn& other) const;
 };
