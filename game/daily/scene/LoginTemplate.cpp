@@ -146,7 +146,8 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
 
 void BuildGiftLogin(GameObject& root) {
   auto& board = root.AddComponent<Board_GiftLoginView>();
-  BoardParts::Panel(root, {10.3f, 14});
+  // The calendar opens over the home board: its panel hides the home board's parts under it.
+  BoardParts::Panel(root, {10.3f, 14}).SetSortingOrder(kOrder - 4);
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);

@@ -207,6 +207,18 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     if (front && front->owner != owner && !front->fullScreen)
       fault("button " + name(*own) + " is covered by " + name(*front));
   }
+
+  // What is under the board on top stays under it: nothing of another board or of the scene
+  // shows in front of the top board's own pictures.
+  if (!top) return faults;
+  for (const Drawn& drawn : scene.drawn()) {
+    if (drawn.owner == top || bars.contains(drawn.owner->name()) || drawn.fullScreen) continue;
+    const Vector2 at = drawn.bounds.center();
+    if (scene.FrontAt(at) != &drawn) continue;
+    const bool overTop = std::any_of(scene.drawn().begin(), scene.drawn().end(),
+                                     [&](const Drawn& d) { return d.owner == top && !d.text && d.Covers(at); });
+    if (overTop) fault(name(drawn) + " shows through " + top->name());
+  }
   return faults;
 }
 
