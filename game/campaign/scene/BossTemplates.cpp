@@ -42,7 +42,7 @@ void Tab(GameObject& list, Board_SelectBossView& board, int position) {
   for (int cell = 0; cell < kRewardCells; ++cell)
     BoardParts::RewardCell(rewards, Numbered("Box_Rewards", cell), {1.7f * static_cast<float>(cell) - 2.55f, 0, 0}, kOrder + 1);
   GameObject& cover = SceneParts::Child("Cover", object, {0, 0, -0.2f});
-  SceneParts::Sprite(cover, "Cover_Lock", {8.6f, 2.1f}, kOrder + 8);
+  SceneParts::Sprite(cover, "Cover_Lock", {8.6f, 2.1f}, kOrder + 8).SetColor(BoardParts::kCoverColor);
   tab.textCover = BoardParts::Text(cover, "Text", "", {0, 0}, BoardParts::kTextSize, {8, 0.8f});
   tab.textCover->SetSortingOrder(kOrder + 9);
   cover.SetActive(false);

@@ -131,7 +131,7 @@ void BuildSelectItemsPanel(GameObject& root) {
   panel.box = box;
   panel.parentItems = ItemSlotRow(root, panel, 1.9f, {1.3f, 1.3f});
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -0.2f});
-  SceneParts::Sprite(cover, "Cover_Items", kRow, BoardParts::kPanelOrder + 8);
+  SceneParts::Sprite(cover, "Cover_Items", kRow, BoardParts::kPanelOrder + 8).SetColor(BoardParts::kCoverColor);
   BoardParts::Text(cover, "Text", "txt_maxpower", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 9);
   cover.SetActive(false);
   panel.cover = cover;

@@ -25,7 +25,7 @@ class Board_GiftLoginView : public Board {
   static constexpr double trialSeconds = 900;
   // The calendar's grid: five days a row, rows this far apart, a margin over the first.
   static constexpr int kDayColumns = 5;
-  static constexpr float kDayColumnStep = 1.8f, kDayRowStep = 2.5f, kDayMargin = 0.25f;
+  static constexpr float kDayColumnStep = 1.95f, kDayRowStep = 2.5f, kDayMargin = 0.25f;
 
   // ---- scene data: the calendar ----
   engine::Ref<engine::Transform> parentTabLogIn;  // the day cells, in rows of kDayColumns

@@ -48,7 +48,8 @@ void Quest_Bar::SetQuest(int index, const Bonus_Quest& bonus, const std::string&
     slot->SetLocalPosition({x, slot->localPosition().y, -0.1f});
     slot->SetLocalScale({0.35f, 0.35f, 1});
   };
-  place(keyReward1, filled == 1 ? -0.36f : -0.6f);
-  if (filled == 2) place(keyReward2, 0.3f);
+  // The keys sit between the quest's lines and its progress.
+  place(keyReward1, filled == 1 ? 1.4f : 1.0f);
+  if (filled == 2) place(keyReward2, 1.9f);
   if (keyReward2) keyReward2->gameObject().SetActive(filled == 2);
 }

@@ -22,6 +22,7 @@ namespace {
 using View = Board_GiftLoginView;
 constexpr float kDaysTop = 4.85f, kDaysBottom = -5.5f;  // under the tip, over the bought-row button
 constexpr float kDayScale = 1.2f;
+constexpr float kDayTextSize = 2.5f;  // readable at the cell's scale
 
 void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   const float x = (static_cast<float>(i % View::kDayColumns) - (View::kDayColumns - 1) / 2.f) * View::kDayColumnStep;
@@ -29,20 +30,21 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   GameObject& root = SceneParts::Child("Tab_LogIn (" + std::to_string(i) + ")", list, {x, y, 0});
   root.transform().SetLocalScale({kDayScale, kDayScale, 1});
   auto& cell = root.AddComponent<Tab_LogIn>();
-  cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.42f, 1.95f}, kOrder);
+  cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.55f, 1.95f}, kOrder);
   cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
-  cell.textHeader = Label(root, "Header", {0, 0.78f}, 2.2f, {1.4f, 0.35f});
-  cell.textCountDays = Label(root, "CountDays", {0, 0.5f}, 2.2f, {1.4f, 0.3f});
-  cell.parentRewards = Cells(root, "Rewards", {0, -0.05f, -0.02f}, 2, 2, 0.7f, 0.28f, kOrder + 2);
+  cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
+  cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
+  cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
   ButtonEvents& collect = Btn(root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
                               {1.3f, 0.42f}, kOrder + 10);
   cell.btnReward = collect.gameObject();
   cell.textBtnLabel = CampaignParts::ButtonCaption(collect.gameObject());
-  cell.textBtnLabel->SetFontSize(2.2f);
+  cell.textBtnLabel->SetFontSizeMax(kDayTextSize);
+  cell.textBtnLabel->SetFontSizeMin(kDayTextSize);
   cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}), "Box_Collect", {0.3f, 0.3f}, kOrder + 14);
   GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
   cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {1.3f, 0.3f}, kOrder + 12);
-  cell.textCollectX = Label(collectX, "Text", {0, 0}, 2, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");
+  cell.textCollectX = Label(collectX, "Text", {0, 0}, kDayTextSize, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");
   collectX.SetActive(false);
   cell.objectCollectX = collectX;
   GameObject& done = SceneParts::Child("Collected", root, {0, -0.72f, -0.05f});
@@ -63,7 +65,7 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   GameObject& list = SceneParts::Child("ListLogIn", root);
   board.calendarList = list;
   GameObject& bg = SceneParts::Child("Bg1", root, {0, 0, 0.05f});
-  SceneParts::Sprite(bg, "Bg_LogIn", {9.2f, 11}, kOrder - 2);
+  SceneParts::Sprite(bg, "Bg_LogIn", {9.9f, 11}, kOrder - 2);
   board.bgObject1 = bg;
   const HangarParts::ScrollParts scroll = HangarParts::ScrollList(list, "Scroll", kDaysTop, kDaysBottom);
   GameObject& days = SceneParts::Child("ParentTabLogIn", *scroll.viewPort, {0, kDaysTop, 0});
@@ -77,7 +79,7 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   board.calendarContent = *scroll.content;
   GameObject& iap = SceneParts::Child("ParentIAP", list, {-2.2f, -6.1f, 0});
   Btn(iap, "Btn_BuyX", "txt_buy_x2", {0, 0}, board, [&board] { board.OnPressedButtonBuyXGiftLogIn(); }, {3.4f, 0.8f});
-  board.textPriceIAP = Label(iap, "Price", {0, -0.62f}, 2.6f, {3.4f, 0.4f});
+  board.textPriceIAP = Label(iap, "Price", {0, -0.62f}, 3, {3.4f, 0.4f});
   board.parentIAP = iap;
   GameObject& noIap = SceneParts::Child("ParentNoIAP", list, {-2.2f, -6.1f, 0});
   Label(noIap, "Bought", {0, 0}, 3, {3.4f, 0.8f}, kOrder, "txt_bought_x2");
@@ -87,7 +89,7 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   SceneParts::Sprite(fx, "Fx_BuyVip", {3.6f, 1}, kOrder + 20);
   fx.SetActive(false);
   board.fxBuyVip = fx;
-  board.textTip2 = Label(list, "Tip", {0, 5.2f}, 2.6f, {9, 0.6f});
+  board.textTip2 = Label(list, "Tip", {0, 5.3f}, 3, {9, 0.7f});
 }
 
 void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
@@ -144,7 +146,8 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
 
 void BuildGiftLogin(GameObject& root) {
   auto& board = root.AddComponent<Board_GiftLoginView>();
-  BoardParts::Panel(root, {9.6f, 14});
+  // The calendar opens over the home board: its panel hides the home board's parts under it.
+  BoardParts::Panel(root, {10.3f, 14}).SetSortingOrder(kOrder - 4);
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);

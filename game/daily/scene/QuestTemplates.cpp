@@ -26,14 +26,22 @@ constexpr float kRowsScale = 0.5f;
 constexpr float kRowsTop = 2.9f, kRowsBottom = -4.7f;
 constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;  // the shared notice's panel
 
+// A row's button keeps its caption readable at the rows' half size.
+ButtonEvents& RowCaption(ButtonEvents& button) {
+  engine::TextLabel& caption = CampaignParts::ButtonCaption(button.gameObject());
+  caption.SetFontSizeMin(BoardParts::kSmallestCaptionSize / kRowsScale);
+  caption.SetFontSizeMax(BoardParts::kTextSize / kRowsScale);
+  return button;
+}
+
 void Row(GameObject& parent, Board_QuestView& board, int position) {
   const float y = -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
   GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, y, 0});
   auto& row = root.AddComponent<Quest_Bar>();
   SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
-  row.textName = Label(root, "Name", {-3.4f, 0.45f}, 7, {9, 0.9f});
-  row.textInfo = Label(root, "Info", {-3.4f, -0.35f}, 5.5f, {9, 0.8f});
-  row.textProgress = Label(root, "Progress", {2.4f, 0.45f}, 6, {3, 0.8f});
+  row.textName = Label(root, "Name", {-4.2f, 0.45f}, 7, {8.4f, 0.9f});
+  row.textInfo = Label(root, "Info", {-4, -0.45f}, 6, {8.8f, 0.8f});
+  row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.2f, 0.8f});
   GameObject& bar = SceneParts::Child("Progress", root, {-0.1f, -0.55f, -0.01f});
   SceneParts::Sprite(bar, "Bar_Fill", {1, 0.25f}, kOrder + 1);
   row.progressBar = bar.transform();
@@ -41,15 +49,16 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
     GameObject& key = SceneParts::Child("KeyReward" + std::to_string(slot + 1), root, {slot == 0 ? -0.6f : 0.3f, 0, -0.1f});
     key.transform().SetLocalScale({0.35f, 0.35f, 1});
     auto& icon = SceneParts::Sprite(SceneParts::Child("Icon", key), "Key_0", {2.2f, 2.2f}, kOrder + 2);
-    engine::TextLabel& count = Label(key, "Count", {0, -1.4f}, 12, {3, 1.4f}, kOrder + 2);
+    engine::TextLabel& count = Label(key, "Count", {0, -1.4f}, 18.5f, {3, 1.4f}, kOrder + 2);
     (slot == 0 ? row.keyReward1 : row.keyReward2) = key.transform();
     (slot == 0 ? row.keyIcon1 : row.keyIcon2) = icon;
     (slot == 0 ? row.textKeyReward1 : row.textKeyReward2) = count;
   }
   row.keyReward1->SetLocalPosition({4.2f, 0, -0.1f});
-  row.btnGo = Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f}).gameObject();
-  row.btnCollect = Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}).gameObject();
-  ButtonEvents& video = Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f});
+  row.btnGo = RowCaption(Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f})).gameObject();
+  row.btnCollect =
+      RowCaption(Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f})).gameObject();
+  ButtonEvents& video = RowCaption(Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}));
   row.btnVideo = video.gameObject();
   row.textVideo = CampaignParts::ButtonCaption(video.gameObject());
   GameObject& premium = SceneParts::Child("Premium", root, {5.2f, 0.6f, -0.2f});
@@ -58,7 +67,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   row.pointCollect = root.transform();
   for (const auto& part : {row.btnGo, row.btnCollect, row.btnVideo, row.objPremium}) part->SetActive(false);
   if (position == 0) {
-    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.2f, 0}, board, [&board] { board.GoWatchVideo(); }, {2.4f, 1.2f});
+    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.5f, -0.45f}, board, [&board] { board.GoWatchVideo(); }, {2.4f, 0.9f});
+    RowCaption(watch);
     board.btnWatchVideoRenderer = CampaignParts::ButtonPicture(watch.gameObject());
   }
 }

@@ -43,12 +43,12 @@ void BuildVip(GameObject& root) {
     board.textInfos[static_cast<std::size_t>(j)] = Label(root, "Info" + std::to_string(j), {0, 1.6f - 0.5f * static_cast<float>(j)}, 3, {8.6f, 0.5f});
   board.textVipOnly = Label(root, "VipOnly", {0, -0.5f}, 3);
   board.cellsPack = Cells(root, "Pack", {0, -1.5f, 0}, 5, 5, 1.4f, 0.55f);
-  board.textOneTime = Label(root, "OneTime", {-3, -2.4f}, 2.6f, {3, 0.5f});
+  board.textOneTime = Label(root, "OneTime", {-3, -2.4f}, 3, {3, 0.5f});
   ButtonEvents& gems = Btn(root, "Btn_BuyGems", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewards(); }, {3.4f, 0.9f});
   board.btnBuyGems = gems.gameObject();
   board.btnBuyGemsRenderer = CampaignParts::ButtonPicture(gems.gameObject());
   board.textPrice = CampaignParts::ButtonCaption(gems.gameObject());
-  board.textFakePrice = Label(gems.gameObject(), "FakePrice", {0, 0.65f}, 2.6f, {3, 0.4f}, kOrder + 14);
+  board.textFakePrice = Label(gems.gameObject(), "FakePrice", {0, 0.65f}, 3, {3, 0.4f}, kOrder + 14);
   ButtonEvents& buy = Btn(root, "Btn_Purchase", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipPurchaseRewards(); }, {3.4f, 0.9f});
   board.btnPurchase = buy.gameObject();
   board.btnPurchaseRenderer = CampaignParts::ButtonPicture(buy.gameObject());
@@ -58,7 +58,7 @@ void BuildVip(GameObject& root) {
   board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());
   board.textFree = CampaignParts::ButtonCaption(free.gameObject());
   GameObject& lock = SceneParts::Child("Lock", root, {0, -3, -0.3f});
-  SceneParts::Sprite(lock, "Cover_Lock", {9, 1.2f}, kOrder + 30);
+  SceneParts::Sprite(lock, "Cover_Lock", {9, 1.2f}, kOrder + 30).SetColor(BoardParts::kCoverColor);
   board.textLock = Label(lock, "Text", {0, 0}, 3.5f, {8, 0.8f}, kOrder + 30);
   board.lockCover = lock;
   Btn(root, "Btn_TopUp", "txt_topup", {-2.3f, -6.1f}, board, [&board] { board.OnPressedButtonVipTopUp(); });

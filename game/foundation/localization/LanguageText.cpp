@@ -3,5 +3,5 @@
 #include "game/foundation/localization/UpperText.h"
 
 std::string LanguageText::Shown(std::string localized) const {
-  return toUpper ? language::ToUpperText(localized) : localized;
+  return (toUpper ? language::ToUpperText(localized) : localized) + suffix;
 }

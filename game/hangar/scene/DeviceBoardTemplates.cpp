@@ -120,7 +120,7 @@ void BuildDevicesBoard(GameObject& root) {
   board.statSprites = StatSprites();
 
   GameObject& ship = SceneParts::Child("Ship", root, {0, -6, 0});
-  board.playerPosition = SceneParts::Child("PlayerPosition", ship, {-3.4f, 0, -0.2f}).transform();
+  board.playerPosition = SceneParts::Child("PlayerPosition", ship, {-3.4f, 0.4f, -0.2f}).transform();  // over its arrows
   BoardParts::Button(ship, "Btn_Prev", "txt_prev", {-4.6f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonPrevPlayer(); }, {0.9f, 0.7f});
   BoardParts::Button(ship, "Btn_Next", "txt_next", {-2.2f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonNextPlayer(); }, {0.9f, 0.7f});
   board.textSelect = Label(ship, "Select", {1.2f, 1.2f}, {6, 0.5f}, 3.8f);

@@ -80,13 +80,6 @@ GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, eng
   return grid;
 }
 
-void MaskedInside(engine::GameObject& root) {
-  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
-    part->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-    if (auto* label = dynamic_cast<engine::TextLabel*>(part)) label->fontMaterial().SetFloat(engine::Material::kStencilComp, 3);
-  }
-}
-
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size) {
   engine::GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
   BoardParts::Panel(popup, size, "Panel_Notice").SetSortingOrder(kPopupOrder);

@@ -11,6 +11,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/devices/DeviceStatLines.h"
+#include "game/ui/templates/BoardParts.h"
 
 class Device_Cell;
 class GridLayoutManager;
@@ -42,8 +43,7 @@ struct ScrollParts {
 ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, float top, float bottom);
 // A scrolling grid of six columns between `top` and `bottom`, its cells `cellSize` large.
 GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize, GridScroll& area);
-// Everything drawn under `root` shows only inside the masks: a cell of a scrolling list.
-void MaskedInside(engine::GameObject& root);
+using BoardParts::MaskedInside;
 // A hidden popup under `board` with its panel and title, drawn in front of the board.
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size);
 // Every picture under `root` keeps its drawn size when the board gives it another sprite.

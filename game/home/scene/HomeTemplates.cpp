@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/localization/LanguageText.h"
 #include "game/home/board/Board_HomeView.h"
 #include "game/home/board/Menu_Bar.h"
 #include "game/home/board/Resource_Bar.h"
@@ -36,7 +37,7 @@ constexpr float kMenuY = -8.6f;   // the menu bar along the bottom edge
 
 void BuildHomeBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_HomeView>();
-  BoardParts::Panel(root, {9.4f, 13});
+  BoardParts::Panel(root, {9.4f, 14.8f});
   BoardParts::Text(root, "Title", "txt_home", {0, 5}, BoardParts::kTitleSize);
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, 1.2f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); },
                      {4.4f, 1.6f});
@@ -56,11 +57,14 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Settings", "txt_settings", {2.3f, -3.2f}, kTouch, board,
                      [&board] { board.OnPressedButtonSettings(); });
   BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board, [&board] { board.OnPressedButtonTechLab(); });
-  for (int slot = 0; slot < 2; ++slot)
-    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones", {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
-                       [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
-  BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.5f}, kTouch, board, [&board] { board.OnPressedButtonHangar(); });
-  BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.5f}, kTouch, board, [&board] { board.OnPressedButtonDevices(); });
+  for (int slot = 0; slot < 2; ++slot) {
+    ButtonEvents& drones = BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones", {1.3f + 2 * static_cast<float>(slot), -5},
+                                              kTouch, board, [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
+    if (auto* caption = drones.transform().Find("Text")->gameObject().GetComponent<LanguageText>())
+      caption->suffix = " " + std::to_string(slot + 1);  // which slot it opens
+  }
+  BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonHangar(); });
+  BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonDevices(); });
   GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
   SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
   effect.SetActive(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteMask.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/combo_board/Board_ComboView.h"
@@ -26,7 +27,8 @@ using namespace DailyParts;
 
 namespace {
 
-constexpr float kTop = 7.2f, kBottom = -7.4f;
+constexpr float kTop = 6.3f, kBottom = -7.4f;  // the list, between the title row and the panel's foot
+constexpr float kListWidth = 10;
 constexpr int kSalePages = 3;  // a tab offers at most three ships
 constexpr int kPopupOrder = kCoverOrder + 30;
 // Section heights in layout order: trial sale, ship sale, fighter buffet, supply buffet, free supplies.
@@ -224,7 +226,7 @@ void BuildFreeSupplies(Board_ComboView& board, GameObject& root, GameObject& sec
   pack.textTimer = Label(object, "Timer", {-1.6f, -1.3f}, 3.5f, {5, 0.6f});
   Btn(object, "Btn_Collect", "txt_collect", {2.8f, -1.3f}, pack, [&pack] { pack.OnCollect(); }, {2.8f, 0.9f});
   GameObject& cover = SceneParts::Child("Cover", object, {2.8f, -1.3f, -0.2f});
-  SceneParts::Sprite(cover, "Cover_Button", {2.9f, 1}, kOrder + 12);
+  SceneParts::Sprite(cover, "Cover_Button", {2.9f, 1}, kOrder + 12).SetColor(BoardParts::kCoverColor);
   pack.coverObject = cover;
   pack.tagObject = Mark(object, "Tag_Free", "Tag_Free", {1.2f, 0.5f}, kOrder + 12);
   const Cover rewards = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
@@ -234,12 +236,20 @@ void BuildFreeSupplies(Board_ComboView& board, GameObject& root, GameObject& sec
   board.freeSupplies = pack;
 }
 
+// The list's sections show only inside the list's area, never over the board's head or the bars.
+void ClipToList(GameObject& root, GameObject& list) {
+  GameObject& area = SceneParts::Child("Mask", root, {0, (kTop + kBottom) / 2, 0});
+  const engine::Vector2 unit = area.AddComponent<engine::SpriteMask>().sprite().size();
+  area.transform().SetLocalScale({kListWidth / unit.x, (kTop - kBottom) / unit.y, 1});
+  BoardParts::MaskedInside(list);
+}
+
 void BuildBoard(GameObject& root, ComboBoardKind kind) {
   auto& board = root.AddComponent<Board_ComboView>();
   board.kind = kind;
-  BoardParts::Panel(root, {10.6f, 18.6f});
-  Label(root, "Title", {0, 8.4f}, 6, {8, 1}, kOrder, "txt_cards");
-  board.textDailyTimer = Label(root, "DailyTimer", {3.4f, 7.7f}, 3, {3, 0.5f});
+  BoardParts::Panel(root, {10.4f, 15.6f});
+  Label(root, "Title", {0, 7}, 6, {4.4f, 1}, kOrder, "txt_cards");
+  board.textDailyTimer = Label(root, "DailyTimer", {3.6f, 7}, 3, {2.6f, 0.5f});
   const ShopScroll scroll = ShopScroll::Build(root, kTop, kBottom);
   board.scrollView = scroll.scrollView;
   board.boxBound = scroll.boxBound;
@@ -251,8 +261,9 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
   Section(board, list, "ShipFreeSelect", "", 1).SetActive(false);
   BuildSupplyBuffet(board, root, Section(board, list, "ItemFreeSelect", "", 2));
   BuildFreeSupplies(board, root, Section(board, list, "FreeCards", "txt_free_supplies", -1));
+  ClipToList(root, list);
   board.sectionHeights.assign(std::begin(kSectionHeights), std::end(kSectionHeights));
-  Btn(root, "Btn_Back", "txt_back", {-3.6f, 7.7f}, board, [&board] { board.OnPressedButtonBack(); }, {2.4f, 0.8f});
+  Btn(root, "Btn_Back", "txt_back", {-3.6f, 7}, board, [&board] { board.OnPressedButtonBack(); }, {2.4f, 0.8f});
   root.SetActive(false);
 }
 

@@ -150,7 +150,7 @@ void BuildRewardPopups(GameObject& board, View& view) {
 
 void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
-  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
+  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor(BoardParts::kCoverColor);
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   view.textTimeExit = HangarParts::Label(loading, "TimeExit", {0, -0.8f}, {3, 0.6f}, 4, kCoverOrder + 1);
@@ -268,7 +268,7 @@ RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   GameObject& root = SceneParts::Child("RankManager", board);
   auto& manager = root.AddComponent<RankManager>();
   GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -9});
-  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder);
+  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor(BoardParts::kCoverColor);
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   loading.SetActive(false);

@@ -29,9 +29,9 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   auto& press = root.AddComponent<ButtonEvents>();
   press.type = ButtonType::ScaleIn;
   press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
-  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.3f, 0}), "Icon_Offer", {1.1f, 1.1f}, cellOrder + 1);
-  cell.textValues = Text(root, "Values", {0, -0.45f}, BoardParts::kTextSize, {3, 0.8f}, cellOrder);
-  cell.textCost = Text(root, "Cost", {0, -0.95f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.25f, 0}), "Icon_Offer", {1, 1}, cellOrder + 1);
+  cell.textValues = Text(root, "Values", {0, -0.22f}, BoardParts::kTextSize, {3, 0.8f}, cellOrder);
+  cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
   GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});
   SceneParts::Sprite(bonus, "Frame_Bonus", {1.4f, 0.45f}, cellOrder + 2);
   cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
@@ -39,8 +39,8 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   GameObject& extra = SceneParts::Child("FirstPurchaseValue", root, {0.9f, -0.1f, 0});
   cell.textFirstPurchaseValue = Text(extra, "Text", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
   extra.SetActive(false);
-  cell.textStock = Text(root, "Stock", {0.8f, 1.0f}, kSmallText, {1.4f, 0.45f}, cellOrder);
-  cell.textVipPoint = Text(root, "VipPoint", {0, 1.45f}, kSmallText, {3, 0.45f}, cellOrder);
+  cell.textStock = Text(root, "Stock", {0.6f, 0.98f}, kSmallText, {1.8f, 0.4f}, cellOrder);
+  cell.textVipPoint = Text(root, "VipPoint", {0, 0.98f}, kSmallText, {3, 0.4f}, cellOrder);
   return cell;
 }
 

@@ -107,7 +107,7 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
-  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0, 0.9f}, kSmallText, {3, 0.45f});
+  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0.95f, 0.45f}, kSmallText, {1.2f, 0.45f});  // beside the icon, under the VIP points
   gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
   GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
   SceneParts::Sprite(loading, "Cover_Loading", {10.8f, 19.2f}, BoardParts::kPanelOrder + 20).SetColor({0, 0, 0, 0.5f});

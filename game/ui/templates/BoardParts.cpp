@@ -1,6 +1,7 @@
 #include "game/ui/templates/BoardParts.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Material.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -42,7 +43,11 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
   auto& events = button.AddComponent<ButtonEvents>();
   events.type = ButtonType::ScaleIn;
   events.eventClick.AddListener(owner, std::move(onClick));
-  Text(button, "Text", key, {}, kTextSize, size);
+  // A long caption (a language's longer word) shrinks to fit its button rather than spilling.
+  engine::TextLabel& caption = Text(button, "Text", key, {}, kTextSize, size);
+  caption.SetFontSizeMin(kSmallestCaptionSize);
+  caption.SetFontSizeMax(kTextSize);
+  caption.SetEnableAutoSizing(true);
   return events;
 }
 
@@ -69,7 +74,17 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
   engine::GameObject& collected = SceneParts::Child("Collected", root, {0, 0, -0.04f});
   SceneParts::Sprite(collected, "Mark_Collected", {1.2f, 1.2f}, order + 5);
   collected.SetActive(false);
+  // The reward shown later swaps the box, icon and frame sprites; the cell keeps its sizes.
+  for (engine::SpriteRenderer* picture : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
+    picture->SetDrawMode(engine::SpriteDrawMode::Sliced);
   return cell;
+}
+
+void MaskedInside(engine::GameObject& root) {
+  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
+    part->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+    if (auto* label = dynamic_cast<engine::TextLabel*>(part)) label->fontMaterial().SetFloat(engine::Material::kStencilComp, 3);
+  }
 }
 
 }  // namespace BoardParts

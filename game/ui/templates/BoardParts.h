@@ -20,7 +20,10 @@ namespace BoardParts {
 
 inline constexpr float kTitleSize = 7;
 inline constexpr float kTextSize = 4.5f;
+inline constexpr float kSmallestCaptionSize = 3.2f;  // a button's caption shrinks to fit down to this
 inline constexpr engine::Vector2 kButtonSize{3.4f, 1.1f};
+// A cover laid over a locked or busy part of a board: dark enough for a white text on it.
+inline constexpr engine::Color kCoverColor{0, 0, 0, 0.7f};
 // Boards draw in front of the play field and the heads-up display.
 inline constexpr int kPanelOrder = 200;
 
@@ -43,5 +46,8 @@ void InFrontOf(ButtonEvents& button, int panelOrder);
 // A reward cell 1.5 units across under `parent`: box, icon, count with its frame, card badge,
 // and as its last child a hidden "Collected" mark.
 Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order);
+
+// Everything drawn under `root` shows only inside the masks: a cell of a scrolling list.
+void MaskedInside(engine::GameObject& root);
 
 }  // namespace BoardParts

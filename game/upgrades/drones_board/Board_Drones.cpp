@@ -102,7 +102,7 @@ void Board_Drones::DrawCell(int gridIndex) {
   cell.SetStars(entry.Actived ? entry.Star : -1, false);
   const int stars = Drone_Get_Datas::GetUnlockStarCost(entry.id);
   const bool offer = !owned && DroneActions::HasStarOffer(entry.id) && stars > 0 && DroneActions::IsStarOfferRunning(entry.id);
-  cell.SetStatusUnlock([this] { Refresh(); }, offer ? FormatText("<size=7.8>{0}</size><sprite=3>", {std::to_string(stars)}) : "");
+  cell.SetStatusUnlock([this] { Refresh(); }, offer ? FormatText("{0}<sprite=3>", {std::to_string(stars)}) : "");
 }
 
 void Board_Drones::Refresh() {

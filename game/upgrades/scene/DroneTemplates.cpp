@@ -26,6 +26,7 @@ constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kStars = 5;
 constexpr int kPopupOrder = kOrder + 40;
 constexpr int kSkillLevels = 5;  // ranks A to XS
+constexpr engine::Vector3 kSkillPanelTop{0, -2.7f, -0.5f};  // the skill line under the experience and card bars
 const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
                                                 {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
 
@@ -61,7 +62,7 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
                                                "Star", {1.28f, 1.28f}, order + 3));
   cell.allStarSprites = {engine::Sprite::Named("Star"), engine::Sprite::Named("StarLegend")};
   cell.parentStars = stars;
-  GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.65f, -0.02f});
+  GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.5f, -0.02f});
   cell.parentStatusUnlock = offer;
   cell.textStatusUnlock = Label(offer, "Text", {0, 0}, order + 3, {1.6f, 0.4f});
   offer.SetActive(false);
@@ -143,7 +144,7 @@ void BuildDisplay(GameObject& root, Board_Drones& board) {
     HangarParts::Picture(star.gameObject(), "Glow", "Star_Glow", {0, 0, -0.01f}, {1.28f, 1.28f}, kOrder + 5);
     board.allStars.push_back(star);
   }
-  GameObject& demos = SceneParts::Child("Demo", root, {-3.9f, -1.1f, -0.05f});
+  GameObject& demos = SceneParts::Child("Demo", root, {-3.9f, -0.6f, -0.05f});
   for (int i = 0; i < Drone_Get_Datas::kDrones; ++i)
     HangarParts::Picture(demos, "Demo_" + std::to_string(Drone_Get_Datas::kFirstDrone + i), "Drone_" + std::to_string(Drone_Get_Datas::kFirstDrone + i),
                          {0, 0, 0}, {1.2f, 1.2f}, kOrder + 4).gameObject().SetActive(false);
@@ -164,9 +165,9 @@ void BuildDisplay(GameObject& root, Board_Drones& board) {
 // The skill row (icon, the current rank's skill, the arrow that folds the panel out) and the
 // cover with one button per skill level.
 void BuildSkillPanel(GameObject& root, Board_Drones& board) {
-  GameObject& panel = SceneParts::Child("PanelMain", root, {0, -2.5f, -0.5f});
+  GameObject& panel = SceneParts::Child("PanelMain", root, kSkillPanelTop);
   board.panelMain = panel.transform();
-  board.panelTopPosition = {0, -2.5f, -0.5f};
+  board.panelTopPosition = kSkillPanelTop;
   board.panelBotPosition = {0, -6.2f, -1.5f};
   board.iconSkillRenderer = HangarParts::Picture(panel, "IconSkill", "", {-4.2f, 0, 0}, {0.6f, 0.6f}, kOrder + 4);
   board.iconDARenderers = {board.iconSkillRenderer, board.iconSkillRenderer};
@@ -253,7 +254,7 @@ void BuildDroneBoard(GameObject& root) {
   board.textUnlock = Label(*board.btnUnlock, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
   board.btnUnlockNow = Action(root, "Btn_UnlockNow", "", DroneLayout::kUnlockNow, board, &Board_Drones::OnPressedButtonUnlockNow);
   board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
-  board.textTimeStars = Label(root, "TimeStars", {0, -5.7f});
+  board.textTimeStars = Label(root, "TimeStars", {1.8f, -6.6f}, kOrder + 4, {5, 0.8f});
   board.btnBack = Action(root, "Btn_Back", "txt_back", DroneLayout::kBack, board, &Board_Drones::OnPressedButtonBack, BoardParts::kButtonSize);
   BuildSlotPopup(root, board);
   BuildCraftPopup(root, board);

@@ -5,8 +5,8 @@
 
 namespace TechLabLayout {
 inline constexpr float kRowSpacing = 1.5f, kFirstRowY = 3.3f;
-inline constexpr float kRowTapX = -1.6f, kShownX = -1, kUpgradeX = 3.4f;
-inline constexpr float kDemoX = -4.85f, kDemoScale = 0.4f;  // the slot demo at the left edge
+inline constexpr float kRowTapX = -1.3f, kShownX = -0.3f, kUpgradeX = 3.4f;
+inline constexpr float kDemoX = -4.2f, kDemoScale = 0.4f;  // the slot demo between the rows and the panel's left edge
 inline constexpr float kUpgradeAway = 2.375f;  // how far right of its place the upgrade button waits
 inline constexpr engine::Vector2 kRowSize{5.4f, 1.2f}, kUpgradeSize{2.2f, 1.1f};
 inline constexpr engine::Vector2 kLabUpgrade{3.4f, 5.3f}, kTabBasic{-1.6f, 6.8f}, kTabTalent{1.6f, 6.8f}, kBack{-3.2f, -6.6f};

@@ -65,9 +65,12 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   auto& row = object.AddComponent<Stat_Upgrade>();
   BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
                      TechLabLayout::kRowSize);
-  row.textName = Label(object, "Name", {-2.2f, 0.25f}, BoardParts::kTextSize, {3, 0.6f});
-  row.textLevel = Label(object, "Level", {-4.1f, 0.25f}, BoardParts::kTextSize, {0.8f, 0.6f});
-  row.textPrice = Label(object, "Price", {0.2f, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
+  row.textName = Label(object, "Name", {-1.95f, 0.25f}, BoardParts::kTextSize, {2.7f, 0.6f});
+  row.textName->SetFontSizeMin(BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
+  row.textName->SetFontSizeMax(BoardParts::kTextSize);
+  row.textName->SetEnableAutoSizing(true);
+  row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
+  row.textPrice = Label(object, "Price", {0.4f, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
   row.parentPoints = Pips(object, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
@@ -147,6 +150,7 @@ void BuildDemo(GameObject& tab, Tech_Basic& basic) {
   auto& renderer = line.AddComponent<engine::LineRenderer>();
   renderer.SetUseWorldSpace(true);
   renderer.SetStartWidth(0.05f);
+  renderer.SetEndWidth(0.05f);
   renderer.SetSortingOrder(kOrder + 2);
   line.SetActive(false);
   basic.lineRenderer = renderer;

@@ -16,7 +16,7 @@ class TextLabel;
 class Stat_Upgrade : public engine::Component {
  public:
   static constexpr int kPips = 10;
-  static constexpr float kShownX = -1, kHiddenX = 0, kAppearX = 6;
+  static constexpr float kShownX = -0.3f, kHiddenX = 0, kAppearX = 6;
   static constexpr float kSlideSpeed = 12, kButtonAwaySpeed = 16;
 
   // ---- scene data ----

@@ -107,8 +107,9 @@ void Tech_Basic::Update() {
   end.z = -0.35f;
   lineRenderer->gameObject().SetActive(true);
   lineRenderer->SetPositionCount(3);
-  lineRenderer->SetPosition(0, {row.x - 2.0f, row.y + 0.2f, -0.1f});
-  lineRenderer->SetPosition(1, {row.x - 2.5f, row.y + 0.2f, -0.2f});
+  // From the row's left edge to its slot beside it.
+  lineRenderer->SetPosition(0, {row.x - 3.9f, row.y, -0.1f});
+  lineRenderer->SetPosition(1, {row.x - 4.05f, row.y, -0.2f});
   lineRenderer->SetPosition(2, end);
 }
 

@@ -1,0 +1,252 @@
+// Every board and popup a player reaches, opened by taps on the game's own buttons from the home
+// board, the currency and menu bars and the stage's boards, left to settle and checked from the
+// scene: texts inside the screen and their button or panel, no text over another, readable sizes,
+// the top board's buttons and the bars' uncovered at their centre, and Escape and the board's
+// own Back taking the player to the board that opened it. One screenshot per board goes into
+// screenshots/ with a contact sheet of them all; each fault names the board, the object paths
+// and their rectangles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputState.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/input/IButton.h"
+#include "game/stage/state/GP_States.h"
+#include "game/ui/boards/BoardManager.h"
+#include "game/ui/boards/Popup.h"
+#include "tests/e2e/common/TouchRun_test.h"
+#include "tests/e2e/layout/ContactSheet_test.h"
+#include "tests/e2e/layout/SceneLayout_test.h"
+#include "tests/e2e/loop/ShipSteps_test.h"
+
+namespace layout_e2e {
+namespace {
+
+// Faults known and not mended yet, by the start of the board's name and a part of the fault's
+// text; each line says what a player sees. The report file lists them too.
+struct KnownFault {
+  const char* board;
+  const char* part;
+};
+const KnownFault kKnownFaults[] = {
+    // Escape from the VIP board leaves an empty screen: mended with the VIP board's opening.
+    {"Board_Home-Btn_Vip", "Escape from BoardVip"},
+    // The match button's "Coming soon!" notice ignores Escape.
+    {"Board_Home-Btn_PvP", "Escape leaves the notice"},
+    // The arena ignores Escape while its ranks load, and headless the stand-in's answer waits
+    // in real seconds, so a scripted run may still see it loading.
+    {"Board_Home-Btn_Arena", "Escape from BoardArena"},
+};
+
+bool Known(const std::string& fault) {
+  return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&fault](const KnownFault& known) {
+    return fault.starts_with(known.board) && fault.find(known.part) != std::string::npos;
+  });
+}
+
+// The bars beside the boards, whose buttons stay in reach over every board but a popup's dim.
+const std::set<std::string> kBars = {"Menu"};
+
+// Buttons of the home board and its bars not opened here: play leaves for the stage (its boards
+// are checked on their own), home is where every visit starts.
+const std::set<std::string> kNotOpened = {"Btn_Play", "Btn_Home"};
+
+// The boards' own ways back.
+constexpr const char* kBackButtons[] = {"Btn_Back", "Btn_Close", "Btn_Exit"};
+
+class BoardLayouts : public e2e::TouchRun {
+ protected:
+  BoardLayouts() : TouchRun("layout", 23, engine::WallTime(std::chrono::sys_days(std::chrono::year{2026} / 5 / 6) + std::chrono::hours{10})) {}
+
+  BoardManager& Manager() { return *engine->world().FindObjectOfType<BoardManager>(); }
+  const engine::GameObject* ObjectOfBoard(BoardID id) {
+    if (id == BoardID::None) return nullptr;
+    auto* board = dynamic_cast<engine::Component*>(Manager().GetBoard(id));
+    return board ? &board->gameObject() : nullptr;
+  }
+  static std::string Shown() { return ToString(BoardManager::currentBoard()); }
+
+  // A notice shown over the boards (a popup outside the boards and bars), or nullptr.
+  const engine::GameObject* Notice(const SceneDrawing& scene) {
+    const engine::GameObject* shown = nullptr;
+    for (const Popup* popup : engine->world().FindObjectsOfType<Popup>()) {
+      const engine::GameObject* owner = scene.OwnerOf(popup->gameObject());
+      if (!owner->transform().parent() && !kBars.contains(owner->name())) shown = &popup->gameObject();
+    }
+    return shown;
+  }
+  // What shows on top: a notice over the boards, or else the current board.
+  const engine::GameObject* Top(const SceneDrawing& scene) {
+    const engine::GameObject* notice = Notice(scene);
+    return notice ? scene.OwnerOf(*notice) : ObjectOfBoard(BoardManager::currentBoard());
+  }
+
+  // Closes the notice a tap opened: by Escape, or else (a fault) by its own way back.
+  void CloseNotice(const std::string& name) {
+    const engine::GameObject* notice = Notice(SceneDrawing(engine->world(), Manager().parentBoards.get()));
+    if (!notice) return;
+    PressEscape();
+    if (!notice->activeInHierarchy()) return;
+    faults.push_back(name + ": Escape leaves the notice " + notice->name() + " shown");
+    for (const char* back : kBackButtons)
+      if (engine::Transform* found = notice->transform().Find(back); found && found->gameObject().activeInHierarchy()) {
+        Tap(found->gameObject());
+        Seconds(1);
+        return;
+      }
+  }
+
+  // Checks what shows now under `name`, with a screenshot of it.
+  void Check(const std::string& name) {
+    Frames(40);
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars))
+      faults.push_back(std::move(fault));
+    const engine::Image shot = e2e::Capture(*engine);
+    std::string error;
+    std::filesystem::create_directories(Shots());
+    EXPECT_TRUE(engine::WritePng(Shots() / ("layout_" + name + ".png"), shot, error)) << error;
+    sheet.Add(shot);
+  }
+
+  // Checks `board` under `name` once it is shown and has settled.
+  void CheckOnceShown(BoardID board, const std::string& name) {
+    FramesUntil([board] { return BoardManager::currentBoard() == board; });
+    Seconds(1);
+    Check(name);
+  }
+
+  void PressEscape() {
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    Frames(2);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    Seconds(1);
+  }
+
+  // Back on the home board, the way the menu bar's Home button goes there.
+  void BackHome() {
+    if (BoardManager::currentBoard() == BoardID::BoardHome && BoardManager::listBoardsOpened().size() == 1) return;
+    EventDispatcherExtension::PostEvent(Manager(), EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
+    Seconds(1);
+  }
+
+  // Taps `button`; when a board opened, checks it, then its way back by Escape and by its own
+  // Back button, each to the board that opened it.
+  void OpenAndCheck(const std::string& name, const std::function<engine::GameObject*()>& button) {
+    const BoardID opener = BoardManager::currentBoard();
+    engine::GameObject* target = button();
+    if (!target) {
+      faults.push_back(name + ": its button is gone");
+      return;
+    }
+    Tap(*target);
+    Seconds(1);
+    Check(name);
+    const BoardID opened = BoardManager::currentBoard();
+    if (opened == opener) return CloseNotice(name);  // a notice or a popup of the board
+    const engine::GameObject* board = ObjectOfBoard(opened);
+    PressEscape();
+    if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
+      faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+    if (BoardManager::currentBoard() != opener) return;
+    if (engine::GameObject* again = button()) Tap(*again);
+    Seconds(1);
+    if (BoardManager::currentBoard() != opened || !board) return;
+    for (const char* back : kBackButtons) {
+      engine::Transform* found = board->transform().Find(back);
+      if (!found || !found->gameObject().activeInHierarchy()) continue;
+      Tap(found->gameObject());
+      Seconds(1);
+      if (BoardManager::currentBoard() != opener)
+        faults.push_back(name + ": " + back + " of " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+      return;
+    }
+  }
+
+  // The buttons shown on `root` now, by their paths under it.
+  std::vector<std::string> ButtonsOn(const char* root) {
+    std::vector<std::string> paths;
+    engine::GameObject* object = engine->world().Find(root);
+    if (!object) return paths;
+    for (IButton* button : object->GetComponentsInChildren<IButton>()) {
+      const auto& component = dynamic_cast<const engine::Component&>(*button);
+      if (kNotOpened.contains(component.gameObject().name())) continue;
+      std::string path = component.gameObject().name();
+      for (const engine::Transform* t = component.transform().parent(); t && t != &object->transform(); t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+      paths.push_back(path);
+    }
+    return paths;
+  }
+  engine::GameObject* Button(const std::string& root, const std::string& path) {
+    engine::GameObject* object = engine->world().Find(root);
+    engine::Transform* found = object ? object->transform().Find(path) : nullptr;
+    return found && found->gameObject().activeInHierarchy() ? &found->gameObject() : nullptr;
+  }
+  // Each button of `root` from home, one at a time.
+  void EveryButtonOf(const char* root) {
+    BackHome();
+    for (const std::string& path : ButtonsOn(root)) {
+      BackHome();
+      std::string name = std::string(root) + "-" + path;
+      std::replace(name.begin(), name.end(), '/', '-');
+      OpenAndCheck(name, [this, root, path] { return Button(root, path); });
+    }
+  }
+
+  static std::filesystem::path Shots() { return std::filesystem::current_path() / "screenshots"; }
+
+  void TearDown() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ofstream report(Shots() / ("layout_" + test + "_faults.txt"));
+    for (const std::string& fault : faults) report << fault << "\n";
+    sheet.Write(Shots() / ("layout_" + test + ".png"));
+    std::string all;
+    int count = 0;
+    for (const std::string& fault : faults)
+      if (!Known(fault)) all += "  " + fault + "\n", ++count;
+    EXPECT_EQ(count, 0) << count << " layout faults:\n" << all;
+  }
+
+  std::vector<std::string> faults;
+  ContactSheet sheet;
+};
+
+TEST_F(BoardLayouts, EveryBoardFromTheHomeHubReadsAndLeadsBack) {
+  Launch();
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  Check("home");
+  EveryButtonOf("Board_Home");
+  EveryButtonOf("Menu");
+}
+
+// The stage's boards as a run meets them: the get-ready board, the play field, the pause board,
+// the revive board after a death, the results after giving up, and the stage entry board back
+// home.
+TEST_F(BoardLayouts, EveryBoardOfAStageRunReads) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_Play"));
+  CheckOnceShown(BoardID::BoardBeginPlay, "stage-get-ready");
+  Tap(Find("Board_Begin", "Btn_Play"));
+  FramesUntil([] { return GP_States::gameState() == GameState::Playing; });
+  Seconds(2);
+  Check("stage-playing");
+  OpenAndCheck("stage-pause", [this] { return engine->world().Find("BtnPause"); });
+  if (BoardManager::currentBoard() == BoardID::BoardPause) Tap(Find("Board_Pause", "Btn_Resume"));
+  Seconds(1);
+  ASSERT_TRUE(loop_e2e::ShipDies());
+  CheckOnceShown(BoardID::BoardReborn, "stage-revive");
+  Tap(Find("Board_Reborn", "Btn_GiveUp"));
+  CheckOnceShown(BoardID::BoardEndgame, "stage-results");
+  Tap(Find("Board_Endgame", "Results/Btn_Continue"));
+  CheckOnceShown(BoardID::BoardStage, "stage-entry");
+}
+
+}  // namespace
+}  // namespace layout_e2e

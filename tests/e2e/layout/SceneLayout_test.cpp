@@ -1,0 +1,225 @@
+#include "tests/e2e/layout/SceneLayout_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MaskRegions.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/input/IButton.h"
+
+namespace layout_e2e {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+constexpr float kFaint = 0.05f;       // an alpha under this shows nothing
+constexpr float kSlack = 0.06f;       // world units a text may pass its frame by (its glyph boxes' margins)
+constexpr float kTouching = 0.08f;    // texts that share less than this in either direction only touch
+constexpr float kWholeView = 0.95f;   // a drawing this much of the view across and high is a layer over it
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+  const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+  const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+  return !(negative && positive);
+}
+
+Rect Bounds(const std::vector<Vector2>& points) {
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (Vector2 p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Inside(Rect inner, Rect outer, float slack = kSlack) {
+  return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack && inner.yMin() >= outer.yMin() - slack &&
+         inner.yMax() <= outer.yMax() + slack;
+}
+
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+const engine::TextLabel* LabelOf(const Drawn& drawn) { return dynamic_cast<const engine::TextLabel*>(drawn.renderer); }
+
+// The nearest object at or above `object` that takes taps, with its component.
+const engine::GameObject* ButtonAbove(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+    if (t->gameObject().GetComponent<IButton>()) return &t->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+bool Drawn::Shows(Vector2 point) const {
+  return std::any_of(visible.begin(), visible.end(), [point](const Rect& r) { return r.Contains(point); });
+}
+
+bool Drawn::Covers(Vector2 point) const {
+  if (!bounds.Contains(point) || !Shows(point)) return false;
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+    if (InTriangle(point, corners[i], corners[i + 1], corners[i + 2])) return true;
+  return false;
+}
+
+bool Drawn::DrawnBefore(const Drawn& other) const {
+  if (camera != other.camera) return camera < other.camera;
+  return order.Before(other.order);
+}
+
+SceneDrawing::SceneDrawing(engine::World& world, const engine::Transform* boards) : boards_(boards) {
+  engine::RenderWorld& render = engine::RenderWorld::Of(world);
+  const std::vector<engine::Camera*> cameras = render.cameras();
+  if (engine::Camera* main = engine::Camera::main()) view_ = main->worldRect();
+  for (int c = 0; c < static_cast<int>(cameras.size()); ++c) {
+    const engine::Camera& camera = *cameras[c];
+    std::vector<Rect> masks;
+    for (const engine::SpriteMask* mask : render.masks())
+      if (camera.Sees(mask->gameObject())) masks.push_back(mask->worldRect());
+    for (const engine::Renderer* renderer : render.renderers()) {
+      if (!camera.Sees(renderer->gameObject())) continue;
+      engine::DrawList list(render);
+      renderer->Draw(list);
+      Drawn drawn;
+      for (const engine::DrawItem& item : list.items) {
+        for (std::uint32_t v = 0; v < item.vertexCount; v += 3) {
+          const engine::DrawVertex* corner = &list.vertices[item.firstVertex + v];
+          if (std::max({corner[0].color.a, corner[1].color.a, corner[2].color.a}) < kFaint) continue;
+          for (int k = 0; k < 3; ++k) drawn.corners.push_back(corner[k].position);
+        }
+        if (drawn.visible.empty()) drawn.visible = engine::VisibleRegions(item.mask, masks, camera.worldRect());
+        drawn.order = item.drawOrder;
+      }
+      if (drawn.corners.empty()) continue;
+      drawn.renderer = renderer;
+      drawn.owner = OwnerOf(renderer->gameObject());
+      drawn.camera = c;
+      drawn.bounds = Bounds(drawn.corners);
+      drawn.text = dynamic_cast<const engine::TextLabel*>(renderer) != nullptr;
+      drawn.fullScreen = drawn.bounds.width >= kWholeView * view_.width && drawn.bounds.height >= kWholeView * view_.height;
+      drawn_.push_back(std::move(drawn));
+    }
+  }
+  std::stable_sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) { return a.DrawnBefore(b); });
+}
+
+const Drawn* SceneDrawing::FrontAt(Vector2 point) const {
+  for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it)
+    if (it->Covers(point)) return &*it;
+  return nullptr;
+}
+
+const engine::GameObject* SceneDrawing::OwnerOf(const engine::GameObject& object) const {
+  const engine::Transform* t = &object.transform();
+  while (t->parent() && t->parent() != boards_) t = t->parent();
+  return &t->gameObject();
+}
+
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name();
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+std::string Describe(Rect rect) {
+  char text[96];
+  std::snprintf(text, sizeof text, "[%.2f,%.2f .. %.2f,%.2f]", rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+  return text;
+}
+
+std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board, const engine::GameObject* top,
+                                      const std::set<std::string>& bars) {
+  std::vector<std::string> faults;
+  auto fault = [&](const std::string& what) { faults.push_back(board + ": " + what); };
+  auto name = [](const Drawn& d) { return PathOf(d.renderer->gameObject()) + " " + Describe(d.bounds); };
+  auto quoted = [](const Drawn& d) { return "\"" + LabelOf(d)->text() + "\""; };
+
+  // The texts a player sees: drawn, not clipped away by the masks, not under another board's parts and not hidden whole
+  // behind a picture of their own board (a list's rows scrolled out under its frame).
+  std::vector<const Drawn*> texts;
+  for (const Drawn& drawn : scene.drawn()) {
+    if (!drawn.text || Blank(LabelOf(drawn)->text()) || !drawn.Shows(drawn.bounds.center())) continue;
+    const Drawn* front = scene.FrontAt(drawn.bounds.center());
+    if (!front || front->owner != drawn.owner) continue;
+    if (front != &drawn && !front->text && Inside(drawn.bounds, front->bounds, 0)) continue;
+    texts.push_back(&drawn);
+  }
+
+  for (const Drawn* text : texts) {
+    const engine::TextLabel& label = *LabelOf(*text);
+    const engine::GameObject& object = label.gameObject();
+    const float size = label.fontSize() * std::abs(object.transform().lossyScale().y);
+    if (size < kSmallestText - 0.01f || size > kLargestText + 0.01f) {
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", size);
+      fault("text " + quoted(*text) + " " + name(*text) + " is drawn at size " + shown);
+    }
+    if (!Inside(text->bounds, scene.view(), 0)) fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
+
+    const Drawn* front = scene.FrontAt(text->bounds.center());
+    if (front && front != text && !front->text && !front->fullScreen)
+      fault("text " + quoted(*text) + " " + name(*text) + " is partly under " + name(*front));
+
+    if (const engine::GameObject* button = ButtonAbove(object)) {
+      const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(),
+                                    [button](const Drawn& d) { return !d.text && &d.renderer->gameObject() == button; });
+      if (own != scene.drawn().end() && !Inside(text->bounds, own->bounds))
+        fault("text " + quoted(*text) + " " + name(*text) + " spills out of its button " + name(*own));
+      continue;
+    }
+    // A text on a panel fits inside some picture of its board behind it.
+    const Drawn* holder = nullptr;
+    bool fits = false;
+    for (const Drawn& back : scene.drawn()) {
+      if (back.text || back.fullScreen || back.owner != text->owner || !back.DrawnBefore(*text)) continue;
+      if (!back.bounds.Contains(text->bounds.center())) continue;
+      if (Inside(text->bounds, back.bounds)) {
+        fits = true;
+        break;
+      }
+      if (!holder || back.bounds.width * back.bounds.height > holder->bounds.width * holder->bounds.height) holder = &back;
+    }
+    if (holder && !fits) fault("text " + quoted(*text) + " " + name(*text) + " spills out of " + name(*holder));
+  }
+
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Rect shared = engine::Intersect(texts[i]->bounds, texts[j]->bounds);
+      if (shared.width > kTouching && shared.height > kTouching)
+        fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " + name(*texts[j]) + " overlap");
+    }
+
+  // Buttons of the board on top and of the bars beside the boards, where they take the tap.
+  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
+    const auto* component = dynamic_cast<const engine::Component*>(button);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    const engine::GameObject& object = component->gameObject();
+    const engine::GameObject* owner = scene.OwnerOf(object);
+    if (owner != top && !bars.contains(owner->name())) continue;
+    const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(),
+                                  [&object](const Drawn& d) { return !d.text && &d.renderer->gameObject() == &object; });
+    if (own == scene.drawn().end()) continue;  // a touch area drawn by others
+    const engine::Vector3 at = object.transform().position();
+    const Drawn* front = scene.FrontAt({at.x, at.y});
+    if (front && front->owner != owner && !front->fullScreen)
+      fault("button " + name(*own) + " is covered by " + name(*front));
+  }
+
+  // What is under the board on top stays under it: nothing of another board or of the scene
+  // shows in front of the top board's own pictures.
+  if (!top) return faults;
+  for (const Drawn& drawn : scene.drawn()) {
+    if (drawn.owner == top || bars.contains(drawn.owner->name()) || drawn.fullScreen) continue;
+    const Vector2 at = drawn.bounds.center();
+    if (scene.FrontAt(at) != &drawn) continue;
+    const bool overTop = std::any_of(scene.drawn().begin(), scene.drawn().end(),
+                                     [&](const Drawn& d) { return d.owner == top && !d.text && d.Covers(at); });
+    if (overTop) fault(name(drawn) + " shows through " + top->name());
+  }
+  return faults;
+}
+
+}  // namespace layout_e2e

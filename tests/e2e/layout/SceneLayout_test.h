@@ -1,0 +1,66 @@
+#pragma once
+// What the player sees on the screen, read from the scene instead of from pixels: every picture
+// and text drawn, with the board it belongs to, the rectangle it covers and where it falls in the
+// back-to-front order; and the faults of a shown board's layout found on it.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace layout_e2e {
+
+// The readable font sizes of the game's texts, as drawn (the label's size times its scale).
+inline constexpr float kSmallestText = 3, kLargestText = 9;
+
+// One renderer's drawing: its triangles (three corners each) and their bounds, in world units.
+struct Drawn {
+  const engine::Renderer* renderer = nullptr;
+  const engine::GameObject* owner = nullptr;  // the board, bar or scene object it belongs to
+  int camera = 0;                             // cameras drawn later draw over earlier ones
+  engine::DrawOrder order;
+  std::vector<engine::Vector2> corners;
+  std::vector<engine::Rect> visible;  // where the sprite masks let it show
+  engine::Rect bounds;
+  bool text = false;
+  bool fullScreen = false;  // a dim layer or a background over the whole view
+
+  bool Shows(engine::Vector2 point) const;  // the masks let it show at `point`
+  bool Covers(engine::Vector2 point) const;
+  bool DrawnBefore(const Drawn& other) const;
+};
+
+// Everything the cameras draw now, back to front. `boards` is the parent of the board manager's
+// boards: a board is the owner of what is under it; objects elsewhere are owned by their root.
+class SceneDrawing {
+ public:
+  SceneDrawing(engine::World& world, const engine::Transform* boards);
+
+  const std::vector<Drawn>& drawn() const { return drawn_; }
+  // The drawing in front at `point`; nullptr on an empty spot.
+  const Drawn* FrontAt(engine::Vector2 point) const;
+  const engine::GameObject* OwnerOf(const engine::GameObject& object) const;
+  engine::Rect view() const { return view_; }
+
+ private:
+  const engine::Transform* boards_;
+  std::vector<Drawn> drawn_;
+  engine::Rect view_;
+};
+
+// The object's path from its owner ("Board_Home/Btn_Hangar/Text").
+std::string PathOf(const engine::GameObject& object);
+std::string Describe(engine::Rect rect);
+
+// The layout faults of what is shown, each naming `board`, the object paths and their
+// rectangles: texts out of the screen, out of their button or panel, over one another or at an
+// unreadable size, and buttons of `top` (the board on top) or of the bars beside the boards
+// (objects named in `bars`) covered at their centre by another board's parts.
+std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board, const engine::GameObject* top,
+                                      const std::set<std::string>& bars);
+
+}  // namespace layout_e2e
