@@ -36,7 +36,7 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& dataDirectory, const Sta
       cancelFetch_(settings.Flag(kSettings, "cancelFetch", false)),
       dependencies_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
       active_(ReadActive(activeFile_)),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.3)) {
+      thread_(settings.Number(kSettings, "latencySeconds", 0.3), settings.answerClock()) {
   if (!serverValues_.is_object()) serverValues_ = JsonValue::object();
 }
 

@@ -9,7 +9,9 @@
 // The game keeps no configuration of its own there; a tester edits the file to play the
 // failure paths. Values that are absent or of the wrong type give the caller's default.
 // Tests build the settings in code. Read-only once the services run, so any thread may read.
+// A headless run also hands the services the clock their answer times count in (AnswerClock.h).
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "engine/services/json/JsonText.h"
 
 namespace engine {
+
+class AnswerClock;
 
 class StandInSettings {
  public:
@@ -38,8 +42,13 @@ class StandInSettings {
 
   void Set(std::string_view service, std::string_view key, JsonValue value);
 
+  // The clock the services' answer times count in; none: real seconds.
+  const std::shared_ptr<AnswerClock>& answerClock() const { return answerClock_; }
+  void SetAnswerClock(std::shared_ptr<AnswerClock> clock) { answerClock_ = std::move(clock); }
+
  private:
   JsonValue root_;
+  std::shared_ptr<AnswerClock> answerClock_;
 };
 
 }  // namespace engine
