@@ -115,6 +115,7 @@ engine::Routine GP_TutorialLessons::ChangeShipLesson(int index, engine::Ref<engi
   co_await engine::WaitUntil{[this] { return hasChangePlayer; }};
 
   if (hint) hint->gameObject().SetActive(false);
+  ShowNote(panel);  // what the change did, and how to play on
   engine::Time::SetTimeScale(kLessonSlowMotion);
   if (IPlayerSkill* skill = player ? player->gameObject().GetComponentInParent<IPlayerSkill>(true) : nullptr)
     skill->UnlockSpecialCannon();
@@ -210,6 +211,11 @@ engine::Transform* GP_TutorialLessons::PlaceHintOverShip(engine::GameObject& pan
   const engine::Vector3 ship = player->position();
   hint->SetPosition({ship.x, ship.y + deltaPosCam, z});
   return hint;
+}
+
+void GP_TutorialLessons::ShowNote(const engine::Ref<engine::GameObject>& panel) {
+  if (!panel) return;
+  if (engine::Transform* note = panel->transform().Find(kNoteName)) note->gameObject().SetActive(true);
 }
 
 void GP_TutorialLessons::FocusOn(const engine::Ref<engine::Transform>& button) {
