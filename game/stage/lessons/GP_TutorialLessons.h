@@ -41,8 +41,10 @@ class GP_TutorialLessons : public GP_Tutorials {
   engine::Routine BossGameSpeedLesson();
   engine::Routine SlideToPause(engine::Ref<engine::GameObject> panel);
 
-  // The hint (the panel's first child) at the ship's x and y + deltaPosCam.
+  // The hint (the panel's first child) at the ship's x and y + deltaPosCam; its bubble moved
+  // sideways as far as it must to stay on the screen.
   engine::Transform* PlaceHintOverShip(engine::GameObject& panel, float z);
+  static void KeepBubbleOnScreen(engine::Transform& hint);
   // Shows the panel's note, when it has one.
   static void ShowNote(const engine::Ref<engine::GameObject>& panel);
   // Puts the focus marker under `button`, at its local origin, and shows it.

@@ -26,8 +26,12 @@ using engine::Vector3;
 namespace {
 
 // ---- values of the layer (the design screen is 10.8 x 19.2 units) ----
-// In front of the play field and the heads-up display: the cover at 60, the panels over it.
+// In front of the play field and the heads-up display: the cover at 60, the panels over it; on
+// a game-speed panel the focus glows behind the slider's track, its marks and its handle.
 constexpr int kCoverOrder = 60, kPanelOrder = 61, kPanelContentOrder = 62;
+constexpr int kFocusOrder = kPanelContentOrder, kTrackOrder = kFocusOrder + 1, kMarkOrder = kTrackOrder + 1,
+              kHandleOrder = kMarkOrder + 1;
+constexpr engine::Color kFocusColor{1, 1, 1, 0.35f};
 constexpr float kLayerZ = -5;                            // in front of the ship and the display
 constexpr Vector2 kCoverSize{10.8f, 24.84f};             // the tallest fitted screen
 constexpr engine::Color kCoverColor{0, 0, 0, 0.6f};      // dark enough to lift the focused button
@@ -44,8 +48,8 @@ constexpr float kTextMargin = 0.4f;                      // kept free inside a b
 constexpr float kHintTextSize = 4.5f, kTitleTextSize = 5, kMultiplierTextSize = 6.5f, kGuideTextSize = 4;
 // The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre.
 constexpr Vector3 kSpeedPanelAt{0, 2, 0};
-constexpr Vector2 kSpeedPanelSize{6.0f, 4.6f};
-constexpr float kTitleY = 1.8f, kSpeedTextY = 1.05f, kSliderY = 0.2f, kGuideY = -0.6f, kButtonsY = -1.6f;
+constexpr Vector2 kSpeedPanelSize{6.0f, 5.0f};
+constexpr float kTitleY = 1.8f, kSpeedTextY = 1.05f, kSliderY = 0.25f, kGuideY = -0.7f, kButtonsY = -1.75f;
 constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f, kMarkSize = 0.25f;
 constexpr int kSpeedMarks = 6;                           // the longer of the two speed tables
 constexpr Vector2 kButtonSize{2.2f, 0.8f};
@@ -71,9 +75,9 @@ engine::TextLabel& Label(GameObject& parent, const char* name, const std::string
   return label;
 }
 
-// A picture with its words on it.
+// A card with its words on it; its frame keeps its width whatever the card's size.
 void Bubble(GameObject& object, const char* sprite, Vector2 size, const char* key) {
-  Sprite(object, sprite, size, kPanelOrder);
+  Sprite(object, sprite, size, kPanelOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
   Label(object, "Text", key, {0, 0, kTextZ}, kHintTextSize, {size.x - kTextMargin, size.y - kTextMargin / 2});
 }
 
@@ -97,7 +101,7 @@ GameObject& HintPanel(const char* name, GameObject& layer, const char* hintSprit
   Bubble(Child("Bubble", hint, {0, kHintAboveShip, 0}), hintSprite, kHintSize, hintKey);
   if (noteKey) {
     GameObject& note = Child(Astrapod::Gameplay::GP_TutorialLessons::kNoteName, panel, {kNoteAt.x, kNoteAt.y, kHintZ});
-    Bubble(note, "Tut_Note", kTextPanelSize, noteKey);
+    Bubble(note, "Tut_NotePanel", kTextPanelSize, noteKey);
     note.SetActive(false);
   }
   panel.SetActive(false);
@@ -113,12 +117,12 @@ GameObject& TextPanel(const char* name, GameObject& layer, const char* sprite, c
 
 void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
   GameObject& track = Child("Slider", panel, {0, kSliderY, kTextZ});
-  Sprite(track, "Tut_SpeedTrack", {kTrackWidth, kTrackHeight}, kPanelContentOrder);
+  Sprite(track, "Tut_SpeedTrack", {kTrackWidth, kTrackHeight}, kTrackOrder);
   auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
   trackBox.SetSize({kTrackWidth, kTrackHeight});
   GameObject& handle = Child("Handle", track);
   handle.SetLayer(PhysicsLayers::touchControls);
-  Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kPanelContentOrder + 1);
+  Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kHandleOrder);
   auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
   handleBox.SetSize({kHandleSize, kHandleSize});
   auto& slider = track.AddComponent<Slider>();
@@ -129,7 +133,7 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
   for (int i = 0; i < kSpeedMarks; ++i) {
     const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / (kSpeedMarks - 1);
     GameObject& mark = Child("Mark" + std::to_string(i), track, {x, 0, -0.05f});
-    content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {kMarkSize, kMarkSize}, kPanelContentOrder));
+    content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {kMarkSize, kMarkSize}, kMarkOrder));
     content.allTimeSliderBlueSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Blue" + std::to_string(i)));
     content.allTimeSliderRedSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Red" + std::to_string(i)));
   }
@@ -138,11 +142,12 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
 GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::GP_TutorialLessons& director) {
   GameObject& panel = Child(name, layer, kSpeedPanelAt);
   auto& focus = Child("Focus", panel, {0, kSliderY, -0.3f});
-  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kPanelContentOrder + 2);
+  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kFocusOrder).SetColor(kFocusColor);
   panel.AddComponent<Tut_Settings>().focusEffect = focus;
 
   auto& content = panel.AddComponent<Tut_Settings1>();
   content.bgRend = Sprite(panel, "Tut_SpeedPanel", kSpeedPanelSize, kPanelOrder);
+  content.bgRend->SetDrawMode(engine::SpriteDrawMode::Sliced);  // its frame keeps its width
   const float inside = kSpeedPanelSize.x - kTextMargin;
   Label(panel, "Title", "txt_gamespeed", {0, kTitleY, kTextZ}, kTitleTextSize, {inside, 0.7f});
   content.textTimeScale = Label(panel, "Multiplier", "", {-inside / 4, kSpeedTextY, kTextZ}, kMultiplierTextSize, {inside / 2, 0.8f});
@@ -190,13 +195,13 @@ Astrapod::Gameplay::GP_TutorialLessons& BuildTutorialLayer(engine::Transform& sh
   director.coverObject = cover;
 
   GameObject& control = Child("Control", layer, kControlHintAt);
-  Bubble(control, "Tut_Control", kControlHintSize, "txt_tut_move");
+  Bubble(control, "Tut_ControlPanel", kControlHintSize, "txt_tut_move");
   control.SetActive(false);
   director.tutobjControl = control;
-  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlane", "txt_tut_changeship", "txt_tut_changeship_done");
-  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2", "txt_tut_changeship2", "txt_tut_changeship_done");
-  director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkill", "txt_tut_talent");
-  director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkill", "txt_tut_droneskill");
+  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlanePanel", "txt_tut_changeship", "txt_tut_changeship_done");
+  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2Panel", "txt_tut_changeship2", "txt_tut_changeship_done");
+  director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkillPanel", "txt_tut_talent");
+  director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkillPanel", "txt_tut_droneskill");
   director.tutSettings = SpeedPanel("Settings", layer, director);
   director.tutSettings2 = SpeedPanel("Settings2", layer, director);
   return director;

@@ -3,6 +3,7 @@
 // and their panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/sliders/Slider.h"
 #include "tests/e2e/stage/StageFixture_test.h"
+#include "tests/e2e/stage/StagePicture_test.h"
 
 namespace stage_e2e {
 namespace {
@@ -51,6 +53,14 @@ std::string ShownText(const engine::GameObject& root, const char* path) {
   if (!found || !found->gameObject().activeInHierarchy()) return "";
   const auto* label = found->gameObject().GetComponent<engine::TextLabel>();
   return label ? label->text() : "";
+}
+
+// The frame as screenshots/<name>.png under the working folder.
+void Screenshot(engine::World& world, const std::string& name) {
+  const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(shots);
+  StagePicture picture;
+  EXPECT_GT(picture.Shoot(world, shots / (name + ".png")).width, 0);
 }
 
 // Every text shown under `root` has words and a readable size.
@@ -146,6 +156,7 @@ TEST_F(StageTutorials, FirstStageHintsSayThatTheGameWaitsForTheLiftAndWhatTheCha
   EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), English("txt_tut_changeship"));
   EXPECT_EQ(ShownText(panel, "Note/Text"), "") << "nothing has changed yet";
   ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_change_ship");
   Seconds(30);  // held: the game waits, and the hint still says for what
   EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), English("txt_tut_changeship"));
 
@@ -155,6 +166,7 @@ TEST_F(StageTutorials, FirstStageHintsSayThatTheGameWaitsForTheLiftAndWhatTheCha
   EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), "");
   EXPECT_EQ(ShownText(panel, "Note/Text"), English("txt_tut_changeship_done"));
   ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_ship_changed");
   Seconds(1);
   EXPECT_EQ(engine::Time::timeScale(), 0) << "stopped until the touch the note asks for";
   Press({0, -5});
@@ -291,6 +303,7 @@ TEST_F(StageTutorials, FourthStageSpeedLessonWithTheFingerHeldSaysToLiftItAndIsP
   }
   Seconds(120);  // minutes with the finger down: the panel still says what to do
   EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_lift"));
+  Screenshot(world(), "lesson_speed_finger_held");
   EXPECT_EQ(GP_States::gameState(), GameState::Paused);
 
   Release();
@@ -309,6 +322,7 @@ TEST_F(StageTutorials, FourthStageSpeedLessonWithTheFingerHeldSaysToLiftItAndIsP
   EXPECT_EQ(ShownText(*content.btnAccept, "Text"), English("txt_accept"));
   EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_drag"));
   ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_speed_changed");
 
   const engine::Vector3 accept = content.btnAccept->transform().position();
   Press({accept.x, accept.y});
