@@ -128,7 +128,7 @@ AdNetwork::AdNetwork(std::string section, const StandInSettings& settings, MainT
       rewardedSeconds_(settings.Number(section_, "rewardedSeconds", 15.0, 0)),
       interstitialSeconds_(settings.Number(section_, "interstitialSeconds", 5.0, 0)),
       random_(seed),
-      thread_(settings.Number(section_, "loadSeconds", 1.0, 0)) {}
+      thread_(settings.Number(section_, "loadSeconds", 1.0, 0), settings.answerClock()) {}
 
 void AdNetwork::Initialize(std::function<void(bool)> done) {
   mainThread_.Post([this, done = std::move(done)] {

@@ -1,12 +1,22 @@
 #include "engine/services/platform/PlatformServices.h"
 
 #include "engine/services/signin/OpenUserDirectory.h"
+#include "engine/services/standins/AnswerClock.h"
 
 namespace engine {
+namespace {
+
+// Without a window the frames are the run's clock: the answer times count in them.
+StandInSettings CountingAnswersIn(StandInSettings settings, bool window) {
+  if (!window) settings.SetAnswerClock(std::make_shared<AnswerClock>());
+  return settings;
+}
+
+}  // namespace
 
 PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings settings, MainThreadQueue& mainThread,
                                    std::unique_ptr<AdScreen> adScreen)
-    : settings_(std::move(settings)),
+    : settings_(CountingAnswersIn(std::move(settings), setup.window)),
       analyticsLog_(setup.dataDirectory),
       adScreen_(adScreen ? std::move(adScreen) : std::make_unique<TimedAdScreen>()),
       signIn_(std::make_unique<signin::SignInService>(signin::OpenUserDirectory(setup.database), mainThread, settings_)),
@@ -28,6 +38,7 @@ void PlatformServices::ConnectDatabase(database::Client& client) {
 }
 
 void PlatformServices::EndFrame(double realDeltaSeconds) {
+  if (settings_.answerClock()) settings_.answerClock()->Advance(realDeltaSeconds);
   frameEnd_.Drain();
   adScreen_->Step(realDeltaSeconds);
   analyticsLog_.Flush();

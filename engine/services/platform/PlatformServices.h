@@ -4,7 +4,9 @@
 // sign-in, the games service, the social network, analytics, remote configuration, the
 // two ad networks, the in-app store and the bridge to the operating system. The engine
 // registers it as a world service, tells it the database client whose requests carry the
-// signed-in user, and calls EndFrame at the end of every frame.
+// signed-in user, and calls EndFrame at the end of every frame. Without a window (a headless
+// run) the stand-ins' answer times count in the frames' seconds, so a scripted run is the same
+// every time (AnswerClock.h); in a window they are real seconds.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,7 +33,7 @@ struct PlatformSetup {
   std::filesystem::path dataDirectory;
   database::DatabaseSettings database;  // where the accounts live, as the online database
   std::string productTable;             // the store's product table (JSON text)
-  bool window = false;                  // links also go to the desktop's browser
+  bool window = false;                  // links also go to the desktop's browser; answers in real time
   unsigned seed = 0;                    // the ad networks' fill draws
 };
 
@@ -46,8 +48,8 @@ class PlatformServices {
   void ConnectDatabase(database::Client& client);
   database::SessionVerifier SessionVerifier() const { return signIn_->Verifier(); }
 
-  // After the frame is drawn: the answers held for the frame's end, the ad on the screen
-  // (real time), and the records written.
+  // After the frame is drawn: a headless run's answers that came due in the frame, the answers
+  // held for the frame's end, the ad on the screen (real time), and the records written.
   void EndFrame(double realDeltaSeconds);
 
   signin::SignInService& signIn() { return *signIn_; }

@@ -44,8 +44,8 @@ InAppStore::InAppStore(const std::filesystem::path& dataDirectory, const StandIn
       failInit_(settings.Flag(kSettings, "failInit", false)),
       records_(dataDirectory / kRecordFile),
       approvesInRun_(settings.Number(kSettings, "pendingSeconds", -1) >= 0),
-      approvals_(std::max(0.0, settings.Number(kSettings, "pendingSeconds", -1))),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.5, 0)) {}
+      approvals_(std::max(0.0, settings.Number(kSettings, "pendingSeconds", -1)), settings.answerClock()),
+      thread_(settings.Number(kSettings, "latencySeconds", 0.5, 0), settings.answerClock()) {}
 
 const Product* InAppStore::FindProduct(const std::string& id) const {
   for (const Product& product : products_)

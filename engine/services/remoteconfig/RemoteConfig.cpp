@@ -25,7 +25,7 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& dataDirectory, const Sta
       cancelFetch_(settings.Flag(kSettings, "cancelFetch", false)),
       dependencies_(static_cast<int>(settings.Number(kSettings, "dependencyFailures", 0))),
       active_(ReadSettingsFile(activeFile_, "remote configuration", "no value is active")),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.3, 0)) {
+      thread_(settings.Number(kSettings, "latencySeconds", 0.3, 0), settings.answerClock()) {
   if (!serverValues_.is_object()) serverValues_ = JsonValue::object();
 }
 

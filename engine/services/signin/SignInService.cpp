@@ -17,7 +17,7 @@ SignInService::SignInService(std::shared_ptr<UserDirectory> directory, MainThrea
       mainThread_(mainThread),
       fail_(settings.Flag(kSettings, "fail", false)),
       cancel_(settings.Flag(kSettings, "cancel", false)),
-      thread_(settings.Number(kSettings, "latencySeconds", 0.25, 0)) {}
+      thread_(settings.Number(kSettings, "latencySeconds", 0.25, 0), settings.answerClock()) {}
 
 SignInService::~SignInService() = default;
 

@@ -1,13 +1,19 @@
 #include "engine/services/standins/ServiceThread.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "engine/services/standins/AnswerClock.h"
 
 namespace engine {
 
-ServiceThread::ServiceThread(double latencySeconds)
-    : latencySeconds_(latencySeconds), worker_([this] { Loop(); }) {}
+ServiceThread::ServiceThread(double latencySeconds, std::shared_ptr<AnswerClock> clock)
+    : latencySeconds_(latencySeconds), clock_(std::move(clock)), worker_([this] { Loop(); }) {
+  if (clock_) clock_->Join(*this);
+}
 
 ServiceThread::~ServiceThread() {
+  if (clock_) clock_->Leave(*this);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -19,15 +25,23 @@ ServiceThread::~ServiceThread() {
 }
 
 void ServiceThread::Run(std::function<void()> job, std::function<void()> cancel) {
+  const double now = clock_ ? clock_->now() : 0;
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({std::move(job), std::move(cancel)});
+    jobs_.push_back({std::move(job), std::move(cancel), now});
   }
   wake_.notify_all();
 }
 
 void ServiceThread::Loop() {
   std::unique_lock lock(mutex_);
+  if (clock_)
+    ClockLoop(lock);
+  else
+    RealTimeLoop(lock);
+}
+
+void ServiceThread::RealTimeLoop(std::unique_lock<std::mutex>& lock) {
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
     // The service's answer time: the job waits, and a stop cuts the wait short.
@@ -39,6 +53,39 @@ void ServiceThread::Loop() {
     job.run();
     lock.lock();
   }
+}
+
+bool ServiceThread::FrontIsDue() const {
+  if (jobs_.empty()) return false;
+  // As in real time, the wait starts when the job is given or when the one before it is done.
+  const double waitFrom = std::max(jobs_.front().queuedAt, lastDoneAt_);
+  return waitFrom + latencySeconds_ <= releasedUpTo_;
+}
+
+void ServiceThread::ClockLoop(std::unique_lock<std::mutex>& lock) {
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || FrontIsDue(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    job.run();
+    lock.lock();
+    busy_ = false;
+    ++jobsRun_;
+    lastDoneAt_ = releasedUpTo_;
+    idle_.notify_all();
+  }
+}
+
+bool ServiceThread::RunDue() {
+  std::unique_lock lock(mutex_);
+  releasedUpTo_ = clock_->now();
+  const int before = jobsRun_;
+  wake_.notify_all();
+  idle_.wait(lock, [&] { return stopping_ || (!busy_ && !FrontIsDue()); });
+  return jobsRun_ != before;
 }
 
 }  // namespace engine

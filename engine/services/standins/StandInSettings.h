@@ -10,7 +10,8 @@
 // failure paths. Values that are absent give the caller's default; one of the wrong type or
 // out of its range gives it too and is said once, by name, as is every name no service asks
 // for (`WarnUnknownNames`, once the services are built). Tests build the settings in code.
-// Read-only once the services run, so any thread may read.
+// Read-only once the services run, so any thread may read. A headless run also hands the
+// services the clock their answer times count in (AnswerClock.h).
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
@@ -22,6 +23,8 @@
 #include "engine/services/json/JsonText.h"
 
 namespace engine {
+
+class AnswerClock;
 
 class StandInSettings {
  public:
@@ -50,6 +53,9 @@ class StandInSettings {
 
   // Says each service and member of the file that nothing has asked for (a typo, mostly).
   void WarnUnknownNames() const;
+  // The clock the services' answer times count in; none: real seconds.
+  const std::shared_ptr<AnswerClock>& answerClock() const { return answerClock_; }
+  void SetAnswerClock(std::shared_ptr<AnswerClock> clock) { answerClock_ = std::move(clock); }
 
  private:
   struct Reads;
@@ -58,6 +64,7 @@ class StandInSettings {
 
   JsonValue root_;
   std::shared_ptr<Reads> reads_;
+  std::shared_ptr<AnswerClock> answerClock_;
 };
 
 }  // namespace engine

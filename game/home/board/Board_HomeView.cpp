@@ -100,6 +100,10 @@ void Board_HomeView::OpenBoard() {
 
 void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
 
+void Board_HomeView::Escape() {
+  if (Popup_Notices* notice = Popup_Notices::SharedShown()) notice->OnPressedButtonExit();
+}
+
 void Board_HomeView::RunPopupChain() {
   if (Popup_CheatTime::IsClockSetBack()) {
     ShowNotice(transform(), Popup_CheatTime::kTemplate);
@@ -201,7 +205,7 @@ void Board_HomeView::OnPressedButtonLogIn() {
 
 void Board_HomeView::OnPressedButtonVip() {
   Board_Vip::backBoard() = BoardID::BoardHome;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardVip, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardVip, LoadBoardMode::PopUp));
 }
 
 void Board_HomeView::OnPressedButtonSettings() {

@@ -24,7 +24,8 @@ class Board_HomeView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override {}
+  // The back key closes the notice shown over the board (the match button's coming-soon).
+  void Escape() override;
 
   // Until the campaign map is built: plays the campaign's next stage (the highest open one).
   void OnPressedButtonPlay();
@@ -32,7 +33,7 @@ class Board_HomeView : public Board {
   void OnPressedButtonMap();
   void OnPressedButtonProfile();
   void OnPressedButtonLogIn();
-  // The VIP board, returning here.
+  // The VIP board as a popup over this board, so that closing it comes back here.
   void OnPressedButtonVip();
   void OnPressedButtonPvP();
   // Opens the arena board; its Back leads home.

@@ -94,6 +94,11 @@ Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   return made->GetComponent<Popup_Notices>();
 }
 
+Popup_Notices* Popup_Notices::SharedShown() {
+  engine::GameObject* made = FindShared(engine::World::Current(), kSharedName);
+  return made && made->activeSelf() ? made->GetComponent<Popup_Notices>() : nullptr;
+}
+
 void Popup_Notices::NoCoins(Action exitCallback) { NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback)); }
 void Popup_Notices::NoGems(Action exitCallback) { NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback)); }
 

@@ -58,6 +58,8 @@ class Popup_Notices : public Popup {
   static Popup_Notices* Shared();
   // The scene's one notice made from `templatePath` on first use; nullptr without the template.
   static Popup_Notices* Shared(const char* templatePath);
+  // The scene's shared notice when it is shown, else nullptr (nothing is made).
+  static Popup_Notices* SharedShown();
 
  private:
   static void NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback);

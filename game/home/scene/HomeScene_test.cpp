@@ -1,6 +1,7 @@
 // The home scene: the board it opens first, the tutorial's route to the stage entry, the
 // clock-cheat and balance-cheat notices, the once-a-second check that posts NewDay after the local midnight,
-// the menu bar over the log-in board's time rewards, and the match button's coming-soon notice.
+// the menu bar over the log-in board's time rewards, and the match button's coming-soon notice,
+// which the back key closes.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -134,6 +135,12 @@ TEST_F(HomeScene, TheMatchButtonShowsTheComingSoonNoticeAndOpensNoBoard) {
   EXPECT_EQ(notice->textInfo->text(), language::LanguageManager::GetText("txt_commingsoon"));
   EXPECT_NE(notice->textInfo->text(), "txt_commingsoon");
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnEscape);  // the back key closes it
+  Frames(60);
+  EXPECT_FALSE(notice->gameObject().activeInHierarchy());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  EXPECT_TRUE(home->activeInHierarchy());
 }
 
 }  // namespace

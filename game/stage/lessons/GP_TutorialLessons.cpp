@@ -1,6 +1,10 @@
 #include "game/stage/lessons/GP_TutorialLessons.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -115,6 +119,7 @@ engine::Routine GP_TutorialLessons::ChangeShipLesson(int index, engine::Ref<engi
   co_await engine::WaitUntil{[this] { return hasChangePlayer; }};
 
   if (hint) hint->gameObject().SetActive(false);
+  ShowNote(panel);  // what the change did, and how to play on
   engine::Time::SetTimeScale(kLessonSlowMotion);
   if (IPlayerSkill* skill = player ? player->gameObject().GetComponentInParent<IPlayerSkill>(true) : nullptr)
     skill->UnlockSpecialCannon();
@@ -209,7 +214,26 @@ engine::Transform* GP_TutorialLessons::PlaceHintOverShip(engine::GameObject& pan
   if (!hint || !player) return hint;
   const engine::Vector3 ship = player->position();
   hint->SetPosition({ship.x, ship.y + deltaPosCam, z});
+  KeepBubbleOnScreen(*hint);
   return hint;
+}
+
+void GP_TutorialLessons::KeepBubbleOnScreen(engine::Transform& hint) {
+  engine::Transform* bubble = hint.childCount() > 0 ? hint.children().front() : nullptr;
+  const auto* card = bubble ? bubble->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!card || !camera) return;
+  const float room = camera->orthographicSize() * camera->aspect() - card->size().x / 2;
+  const float centre = camera->transform().position().x;
+  const float x = hint.position().x;
+  const float shift = room > 0 ? std::clamp(x, centre - room, centre + room) - x : centre - x;
+  const engine::Vector3 local = bubble->localPosition();
+  bubble->SetLocalPosition({shift, local.y, local.z});
+}
+
+void GP_TutorialLessons::ShowNote(const engine::Ref<engine::GameObject>& panel) {
+  if (!panel) return;
+  if (engine::Transform* note = panel->transform().Find(kNoteName)) note->gameObject().SetActive(true);
 }
 
 void GP_TutorialLessons::FocusOn(const engine::Ref<engine::Transform>& button) {

@@ -19,6 +19,8 @@ class GP_TutorialLessons : public GP_Tutorials {
   using Completion = std::function<void()>;
 
   static constexpr const char* kBossGameSpeedShownKey = "TUTTIMESCALE";
+  // The child of a change-ship panel shown once its hint is done: what the change did.
+  static constexpr const char* kNoteName = "Note";
 
   void GameStarted(StepCallback onStep) override { CheckRunTutorialNew(std::move(onStep)); }
   void StartTutChangeGameSpeedBoss() override;
@@ -39,8 +41,12 @@ class GP_TutorialLessons : public GP_Tutorials {
   engine::Routine BossGameSpeedLesson();
   engine::Routine SlideToPause(engine::Ref<engine::GameObject> panel);
 
-  // The hint (the panel's first child) at the ship's x and y + deltaPosCam.
+  // The hint (the panel's first child) at the ship's x and y + deltaPosCam; its bubble moved
+  // sideways as far as it must to stay on the screen.
   engine::Transform* PlaceHintOverShip(engine::GameObject& panel, float z);
+  static void KeepBubbleOnScreen(engine::Transform& hint);
+  // Shows the panel's note, when it has one.
+  static void ShowNote(const engine::Ref<engine::GameObject>& panel);
   // Puts the focus marker under `button`, at its local origin, and shows it.
   void FocusOn(const engine::Ref<engine::Transform>& button);
   void HideFocusMarker(bool backToPool);

@@ -37,8 +37,14 @@ int LevelOf(float multiplier, const std::vector<float>& table) {
 
 void Tut_Settings1::Start() {
   const std::vector<engine::Sprite>& marks = Board_Pause::IsRedTime() ? allTimeSliderRedSprites : allTimeSliderBlueSprites;
-  for (std::size_t i = 0; i < allTimeSliderRends.size() && i < marks.size(); ++i)
-    if (allTimeSliderRends[i]) allTimeSliderRends[i]->SetSprite(marks[i]);
+  // Each mark keeps the size the panel gives it, whatever the picture's own size.
+  for (std::size_t i = 0; i < allTimeSliderRends.size() && i < marks.size(); ++i) {
+    engine::SpriteRenderer* mark = allTimeSliderRends[i].get();
+    if (!mark) continue;
+    const engine::Vector2 size = mark->size();
+    mark->SetSprite(marks[i]);
+    mark->SetSize(size);
+  }
   ShowSaveButton();
   if (sliderTimeScale) sliderTimeScale->onChange = [this](float value) { OnChangeSlider(value); };
 }
@@ -46,6 +52,7 @@ void Tut_Settings1::Start() {
 void Tut_Settings1::OnEnable() {
   const std::vector<float>& table = Board_Pause::listTimeScales();
   if (sliderTimeScale) sliderTimeScale->maxValue = static_cast<float>(table.size()) - 1;
+  PlaceMarks(table.size());
   if (btnAccept) btnAccept->SetActive(false);
   GP_Time::rawTimeScale() = 1;
   GP_Time::timeMulti() = HasSavedSpeed() ? TimeSlider::SaveSpeed() : 1;
@@ -84,6 +91,23 @@ void Tut_Settings1::OnChangeSlider(float value) {
 void Tut_Settings1::OnPressedButtonSave() {
   TimeSlider::SetSaveSpeed(HasSavedSpeed() ? -1 : GP_Time::timeMulti());
   ShowSavedBox();
+}
+
+void Tut_Settings1::PlaceMarks(std::size_t entries) {
+  if (!sliderTimeScale || entries == 0) return;
+  const Slider& slider = *sliderTimeScale;
+  const float first = slider.minX(), last = slider.maxX();
+  for (std::size_t i = 0; i < allTimeSliderRends.size(); ++i) {
+    engine::SpriteRenderer* mark = allTimeSliderRends[i].get();
+    if (!mark) continue;
+    const bool stop = i < entries;
+    mark->gameObject().SetActive(stop);
+    if (!stop) continue;
+    const float along = entries > 1 ? static_cast<float>(i) / static_cast<float>(entries - 1) : 0.f;
+    engine::Transform& at = mark->transform();
+    const engine::Vector3 local = at.localPosition();
+    at.SetLocalPosition({first + (last - first) * along, local.y, local.z});
+  }
 }
 
 void Tut_Settings1::ShowSaveButton() {

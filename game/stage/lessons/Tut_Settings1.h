@@ -3,6 +3,7 @@
 // multiplier and its description, an accept button shown after a change, and a save button
 // (offered once the player has changed the speed five times) that remembers the speed.
 // Opening the panel applies the saved speed, or 1 when none is saved.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,8 @@ class Tut_Settings1 : public engine::Component {
   void OnChangeSlider(float value);
 
  private:
+  // One mark under each stop of the slider for the table in use; the others hidden.
+  void PlaceMarks(std::size_t entries);
   void ShowSaveButton();
   void ShowSavedBox();
   void ShowSpeedTexts(int level);  // the description of `level` and the multiplier

@@ -9,9 +9,11 @@
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/localization/LanguageText.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/stage/effects/Sub_Effect.h"
 #include "game/stage/lessons/GP_TutorialLessons.h"
+#include "game/stage/lessons/SpeedLessonGuide.h"
 #include "game/stage/lessons/Tut_Settings.h"
 #include "game/stage/lessons/Tut_Settings1.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -24,70 +26,103 @@ using engine::Vector3;
 namespace {
 
 // ---- values of the layer (the design screen is 10.8 x 19.2 units) ----
-// In front of the play field and the heads-up display: the cover at 60, the panels over it.
+// In front of the play field and the heads-up display: the cover at 60, the panels over it; on
+// a game-speed panel the focus glows behind the slider's track, its marks and its handle.
 constexpr int kCoverOrder = 60, kPanelOrder = 61, kPanelContentOrder = 62;
+constexpr int kFocusOrder = kPanelContentOrder, kTrackOrder = kFocusOrder + 1, kMarkOrder = kTrackOrder + 1,
+              kHandleOrder = kMarkOrder + 1;
+constexpr engine::Color kFocusColor{1, 1, 1, 0.35f};
 constexpr float kLayerZ = -5;                            // in front of the ship and the display
 constexpr Vector2 kCoverSize{10.8f, 24.84f};             // the tallest fitted screen
 constexpr engine::Color kCoverColor{0, 0, 0, 0.6f};      // dark enough to lift the focused button
-constexpr Vector2 kHintSize{3.2f, 1.2f};                 // a hint bubble over the ship
+constexpr Vector2 kHintSize{5.4f, 1.6f};                 // a hint bubble over the ship
 constexpr float kHintAboveShip = 2.2f;                   // the bubble sits this far above the ship
 constexpr Vector2 kTextPanelSize{8.4f, 2.4f};            // the drone lesson's explanation
 constexpr Vector3 kTextPanelAt{0, 3, 0};
 constexpr Vector3 kControlHintAt{0, -4, 0};
-constexpr Vector2 kControlHintSize{4, 2};
+constexpr Vector2 kControlHintSize{5.4f, 2};
+constexpr Vector3 kNoteAt{0, 3, 0};                      // what a lesson says once its hint is done
 constexpr float kHintZ = -1;                             // hints in front of their panel
+constexpr float kTextZ = -0.1f;                          // texts in front of what they sit on
+constexpr float kTextMargin = 0.4f;                      // kept free inside a bubble's edge
+constexpr float kHintTextSize = 4.5f, kTitleTextSize = 5, kMultiplierTextSize = 6.5f, kGuideTextSize = 4;
 // The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre.
 constexpr Vector3 kSpeedPanelAt{0, 2, 0};
-constexpr Vector2 kSpeedPanelSize{6.0f, 3.6f};
-constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f;
+constexpr Vector2 kSpeedPanelSize{6.0f, 5.0f};
+constexpr float kTitleY = 1.8f, kSpeedTextY = 1.05f, kSliderY = 0.25f, kGuideY = -0.7f, kButtonsY = -1.75f;
+constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f, kMarkSize = 0.25f;
 constexpr int kSpeedMarks = 6;                           // the longer of the two speed tables
 constexpr Vector2 kButtonSize{2.2f, 0.8f};
+constexpr float kSaveButtonX = 2.3f;                     // inside the 7.2-wide card it widens to
 constexpr float kFocusMarkerSize = 1.6f;
 
 using SceneParts::Child;
 using SceneParts::Sprite;
 
-engine::TextLabel& Label(GameObject& parent, const char* name, Vector3 at, float fontSize) {
-  auto& label = Child(name, parent, at).AddComponent<engine::TextLabel>();
+// A text in front of the panel, wrapped in `rect`: the text of `key` in the player's language.
+engine::TextLabel& Label(GameObject& parent, const char* name, const std::string& key, Vector3 at, float fontSize,
+                         Vector2 rect) {
+  GameObject& object = Child(name, parent, at);
+  auto& label = object.AddComponent<engine::TextLabel>();
   label.SetFontSize(fontSize);
+  label.SetRectSize(rect);
   label.SetSortingOrder(kPanelContentOrder);
+  if (!key.empty()) {
+    auto& text = object.AddComponent<LanguageText>();
+    text.text = label;
+    text.key = key;
+  }
   return label;
 }
 
-ButtonEvents& Button(GameObject& parent, const char* name, const char* sprite, Vector3 at) {
+// A card with its words on it; its frame keeps its width whatever the card's size.
+void Bubble(GameObject& object, const char* sprite, Vector2 size, const char* key) {
+  Sprite(object, sprite, size, kPanelOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  Label(object, "Text", key, {0, 0, kTextZ}, kHintTextSize, {size.x - kTextMargin, size.y - kTextMargin / 2});
+}
+
+ButtonEvents& Button(GameObject& parent, const char* name, const char* sprite, const char* caption, Vector3 at) {
   GameObject& object = Child(name, parent, at);
   object.SetLayer(PhysicsLayers::touchControls);
   Sprite(object, sprite, kButtonSize, kPanelContentOrder);
   object.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
   auto& button = object.AddComponent<ButtonEvents>();
   button.type = ButtonType::ScaleIn;
+  Label(object, "Text", caption, {0, 0, kTextZ}, kGuideTextSize, kButtonSize).SetSortingOrder(kPanelContentOrder + 1);
   return button;
 }
 
-// A panel whose first child is its hint.
-GameObject& HintPanel(const char* name, GameObject& layer, const char* hintSprite) {
+// A panel whose first child is its hint, a bubble over the ship, and whose "Note" (shown by the
+// lesson once the hint is done) says what just happened and how to go on.
+GameObject& HintPanel(const char* name, GameObject& layer, const char* hintSprite, const char* hintKey,
+                      const char* noteKey = nullptr) {
   GameObject& panel = Child(name, layer);
   GameObject& hint = Child("Hint", panel, {0, 0, kHintZ});  // moved over the ship by its lesson
-  Sprite(Child("Bubble", hint, {0, kHintAboveShip, 0}), hintSprite, kHintSize, kPanelOrder);
+  Bubble(Child("Bubble", hint, {0, kHintAboveShip, 0}), hintSprite, kHintSize, hintKey);
+  if (noteKey) {
+    GameObject& note = Child(Astrapod::Gameplay::GP_TutorialLessons::kNoteName, panel, {kNoteAt.x, kNoteAt.y, kHintZ});
+    Bubble(note, "Tut_NotePanel", kTextPanelSize, noteKey);
+    note.SetActive(false);
+  }
   panel.SetActive(false);
   return panel;
 }
 
-GameObject& TextPanel(const char* name, GameObject& layer, const char* sprite) {
+GameObject& TextPanel(const char* name, GameObject& layer, const char* sprite, const char* key) {
   GameObject& panel = Child(name, layer);
-  Sprite(Child("Hint", panel, kTextPanelAt), sprite, kTextPanelSize, kPanelOrder);
+  Bubble(Child("Hint", panel, kTextPanelAt), sprite, kTextPanelSize, key);
   panel.SetActive(false);
   return panel;
 }
 
 void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
-  GameObject& track = Child("Slider", panel, {0, -0.2f, -0.1f});
-  Sprite(track, "Tut_SpeedTrack", {kTrackWidth, kTrackHeight}, kPanelContentOrder);
+  GameObject& track = Child("Slider", panel, {0, kSliderY, kTextZ});
+  Sprite(track, "Tut_SpeedTrack", {kTrackWidth, kTrackHeight}, kTrackOrder);
   auto& trackBox = track.AddComponent<engine::BoxCollider2D>();
   trackBox.SetSize({kTrackWidth, kTrackHeight});
   GameObject& handle = Child("Handle", track);
   handle.SetLayer(PhysicsLayers::touchControls);
-  Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kPanelContentOrder + 1);
+  Sprite(handle, "Tut_SpeedHandle", {kHandleSize, kHandleSize}, kHandleOrder);
   auto& handleBox = handle.AddComponent<engine::BoxCollider2D>();
   handleBox.SetSize({kHandleSize, kHandleSize});
   auto& slider = track.AddComponent<Slider>();
@@ -98,7 +133,7 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
   for (int i = 0; i < kSpeedMarks; ++i) {
     const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(i) / (kSpeedMarks - 1);
     GameObject& mark = Child("Mark" + std::to_string(i), track, {x, 0, -0.05f});
-    content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {0.25f, 0.25f}, kPanelContentOrder));
+    content.allTimeSliderRends.emplace_back(Sprite(mark, "Tut_SpeedMark", {kMarkSize, kMarkSize}, kMarkOrder));
     content.allTimeSliderBlueSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Blue" + std::to_string(i)));
     content.allTimeSliderRedSprites.push_back(engine::Sprite::Named("Tut_SpeedMark_Red" + std::to_string(i)));
   }
@@ -106,21 +141,26 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
 
 GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::GP_TutorialLessons& director) {
   GameObject& panel = Child(name, layer, kSpeedPanelAt);
-  auto& focus = Child("Focus", panel, {0, -0.2f, -0.3f});
-  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kPanelContentOrder + 2);
+  auto& focus = Child("Focus", panel, {0, kSliderY, -0.3f});
+  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kFocusOrder).SetColor(kFocusColor);
   panel.AddComponent<Tut_Settings>().focusEffect = focus;
 
   auto& content = panel.AddComponent<Tut_Settings1>();
   content.bgRend = Sprite(panel, "Tut_SpeedPanel", kSpeedPanelSize, kPanelOrder);
-  content.textTimeScale = Label(panel, "Multiplier", {0, 1.1f, -0.1f}, 0.6f);
-  content.textInfo = Label(panel, "Info", {0, 0.5f, -0.1f}, 0.35f);
+  content.bgRend->SetDrawMode(engine::SpriteDrawMode::Sliced);  // its frame keeps its width
+  const float inside = kSpeedPanelSize.x - kTextMargin;
+  Label(panel, "Title", "txt_gamespeed", {0, kTitleY, kTextZ}, kTitleTextSize, {inside, 0.7f});
+  content.textTimeScale = Label(panel, "Multiplier", "", {-inside / 4, kSpeedTextY, kTextZ}, kMultiplierTextSize, {inside / 2, 0.8f});
+  content.textInfo = Label(panel, "Info", "", {inside / 4, kSpeedTextY, kTextZ}, kHintTextSize, {inside / 2, 0.8f});
   SpeedSlider(panel, content);
+  engine::TextLabel& guide = Label(panel, "Guide", SpeedLessonGuide::kDragKey, {0, kGuideY, kTextZ}, kGuideTextSize, {inside, 0.9f});
+  panel.AddComponent<SpeedLessonGuide>().guide = guide.GetComponent<LanguageText>();
 
-  ButtonEvents& accept = Button(panel, "Accept", "Btn_Accept", {0, -1.2f, -0.1f});
+  ButtonEvents& accept = Button(panel, "Accept", "Btn_Accept", "txt_accept", {0, kButtonsY, kTextZ});
   accept.eventClick.AddListener(director, [&director] { director.OnPressedButtonQuitTutSettings(); });
   content.btnAccept = accept.gameObject();
 
-  ButtonEvents& save = Button(panel, "Save", "Btn_SaveSpeed", {3, -1.2f, -0.1f});
+  ButtonEvents& save = Button(panel, "Save", "Btn_SaveSpeed", "txt_save", {kSaveButtonX, kButtonsY, kTextZ});
   save.eventClick.AddListener(content, [&content] { content.OnPressedButtonSave(); });
   content.btnSave = save.gameObject();
   content.boxSave = Sprite(Child("Box", save.gameObject(), {-0.8f, 0, -0.05f}), "Box_Unchecked", {0.4f, 0.4f},
@@ -155,13 +195,13 @@ Astrapod::Gameplay::GP_TutorialLessons& BuildTutorialLayer(engine::Transform& sh
   director.coverObject = cover;
 
   GameObject& control = Child("Control", layer, kControlHintAt);
-  Sprite(control, "Tut_Control", kControlHintSize, kPanelOrder);
+  Bubble(control, "Tut_ControlPanel", kControlHintSize, "txt_tut_move");
   control.SetActive(false);
   director.tutobjControl = control;
-  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlane");
-  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2");
-  director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkill");
-  director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkill");
+  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlanePanel", "txt_tut_changeship", "txt_tut_changeship_done");
+  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2Panel", "txt_tut_changeship2", "txt_tut_changeship_done");
+  director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkillPanel", "txt_tut_talent");
+  director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkillPanel", "txt_tut_droneskill");
   director.tutSettings = SpeedPanel("Settings", layer, director);
   director.tutSettings2 = SpeedPanel("Settings2", layer, director);
   return director;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/store/GameDatas.h"
@@ -46,6 +47,13 @@ using namespace std::chrono;
 class Packs : public e2e::TouchRun {
  protected:
   Packs() : TouchRun("packs", 32, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+
+  // The store answering at once with `outcome`, and no video to show: the gift tab's daily
+  // video pack would take the focus from the premium offer its first showing brings up.
+  static std::string StoreWithoutVideos(const char* outcome) {
+    return std::string(R"({"store": {"latencySeconds": 0, "outcome": ")") + outcome +
+           R"("}, "ads.primary": {"fillRate": 0}, "ads.fallback": {"fillRate": 0}})";
+  }
 
   // From the home board through the energy shop to the premium offer's paid durations.
   Premium_PackView& OpenPremiumOffer() {
@@ -192,6 +200,7 @@ TEST_F(Packs, TheHomeChainOffersTheBeginnerPackWhichTheStoreSells) {
 }
 
 TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
+  storeSettings = StoreWithoutVideos("success");
   Launch(&WeeklyBundleThreeOnSale);
   Shop_GiftsView& tab = OpenGiftTab();
   ASSERT_TRUE(tab.allWeeklyPacks[0]->gameObject().activeSelf());
@@ -218,7 +227,7 @@ TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
 }
 
 TEST_F(Packs, AWeeklyBundleLeftPendingIsGrantedOnceAtTheNextStartUp) {
-  storeSettings = R"({"store": {"latencySeconds": 0, "outcome": "pending"}})";
+  storeSettings = StoreWithoutVideos("pending");
   Launch(&WeeklyBundleThreeOnSale);
   Shop_GiftsView& tab = OpenGiftTab();
   const int gems = GameDatas::Gems(), cards = Drone_Saved_Datas::GetDroneCards(20001);

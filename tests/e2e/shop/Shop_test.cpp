@@ -40,6 +40,7 @@
 #include "game/shop/buyitem/Popup_BuyItemView.h"
 #include "game/shop/buymore/Popup_BuyMoreGems.h"
 #include "game/shop/cells/Shop_Cell.h"
+#include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/reborn/Board_Reborn_IAP.h"
 #include "game/ship/controller/Sub_Player.h"
@@ -132,6 +133,24 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   EXPECT_EQ(GameDatas::Coins(), savedCoins) << "the purchases survive a restart";
   EXPECT_EQ(GameDatas::Gems(), savedGems);
   EXPECT_TRUE(IAP_Manager::IsPaidUser());
+}
+
+TEST_F(Shop, AHeadlessRunCountsTheStoresAnswerTimeInItsFramesAndShowsThePrices) {
+  // Far longer than the start-up takes in real time, far shorter than its frames' seconds.
+  storeSettings = R"({"store": {"latencySeconds": 3}})";
+  Launch();
+  ASSERT_TRUE(IAP_Manager::IsInitialized()) << "the store answered three seconds of frames after it was asked";
+  Tap(Find("Menu", "Coins/Btn_Add"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
+  Frames(2);
+  for (const char* cell : {"CellIAP0", "CellIAP1"}) {
+    SCOPED_TRACE(cell);
+    const std::string path = std::string("Shop_Coins/Scroll/View Port/List/") + cell;
+    const Shop_Cell* shown = Find("Board_Shop", path.c_str()).GetComponent<Shop_Cell>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textCost->text(), IAP_Manager::GetConsumablePriceString(Board_ShopCoins::startIndexIAP + (cell[7] - '0')));
+    EXPECT_NE(shown->textCost->text(), "Opps!");
+  }
 }
 
 TEST_F(Shop, TheNotEnoughGemsNoticeSellsTheComboOnTheSpot) {

@@ -3,11 +3,14 @@
 // and their panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/control/GP_Controller.h"
@@ -22,6 +25,7 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/sliders/Slider.h"
 #include "tests/e2e/stage/StageFixture_test.h"
+#include "tests/e2e/stage/StagePicture_test.h"
 
 namespace stage_e2e {
 namespace {
@@ -32,6 +36,42 @@ using Astrapod::Gameplay::GP_Tutorials;
 using Astrapod::Gameplay::GP_UI;
 
 int Stored(const std::string& key) { return PlayerPreferences::GetInt(key, 0); }
+
+// The smallest and largest text sizes the boards use.
+constexpr float kSmallestReadable = 3.5f, kLargestText = 9;
+
+// The English text of `key`; a key the tables lack would show as itself.
+std::string English(const std::string& key) {
+  const std::string text = language::LanguageManager::GetText(key);
+  EXPECT_NE(text, key) << "no text for " << key;
+  return text;
+}
+
+std::string ShownText(const engine::GameObject& root, const char* path) {
+  const engine::Transform* found = root.transform().Find(path);
+  EXPECT_NE(found, nullptr) << path;
+  if (!found || !found->gameObject().activeInHierarchy()) return "";
+  const auto* label = found->gameObject().GetComponent<engine::TextLabel>();
+  return label ? label->text() : "";
+}
+
+// The frame as screenshots/<name>.png under the working folder.
+void Screenshot(engine::World& world, const std::string& name) {
+  const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(shots);
+  StagePicture picture;
+  EXPECT_GT(picture.Shoot(world, shots / (name + ".png")).width, 0);
+}
+
+// Every text shown under `root` has words and a readable size.
+void ExpectReadableTexts(const engine::GameObject& root) {
+  for (const engine::TextLabel* label : root.GetComponentsInChildren<engine::TextLabel>(false)) {
+    SCOPED_TRACE(label->gameObject().name());
+    EXPECT_GE(label->fontSize(), kSmallestReadable);
+    EXPECT_LE(label->fontSize(), kLargestText);
+    EXPECT_FALSE(label->text().empty());
+  }
+}
 
 class StageTutorials : public StageTest {
  protected:
@@ -98,6 +138,41 @@ TEST_F(StageTutorials, FirstStageFreezesForTheShipChangeThenWaitsForTheFingerAnd
   EXPECT_TRUE(Shown(lessons().tutobjChangePlane2));
   EXPECT_EQ(Stored("First_TutTransformPlayerStart2"), 1);
   EXPECT_TRUE(GP_Tutorials::inTutorial());  // kept until the scene ends
+}
+
+TEST_F(StageTutorials, FirstStageHintsSayThatTheGameWaitsForTheLiftAndWhatTheChangeDid) {
+  PlayStage(0, 0);
+  ASSERT_TRUE(Shown(lessons().tutobjControl));
+  EXPECT_EQ(ShownText(*lessons().tutobjControl, "Text"), English("txt_tut_move"));
+  ExpectReadableTexts(*lessons().tutobjControl);
+  Press({0, -5});  // the player steers and keeps the finger down
+  Frames(2);
+  MoveTo({0.5f, -5});
+  Seconds(9.2f);
+
+  engine::GameObject& panel = *lessons().tutobjChangePlane;
+  ASSERT_TRUE(Shown(lessons().tutobjChangePlane));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), English("txt_tut_changeship"));
+  EXPECT_EQ(ShownText(panel, "Note/Text"), "") << "nothing has changed yet";
+  ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_change_ship");
+  Seconds(30);  // held: the game waits, and the hint still says for what
+  EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), English("txt_tut_changeship"));
+
+  Release();  // lifting the finger changes the ship
+  Frames(2);
+  EXPECT_EQ(shipRoot().changes, 2);
+  EXPECT_EQ(ShownText(panel, "Hint/Bubble/Text"), "");
+  EXPECT_EQ(ShownText(panel, "Note/Text"), English("txt_tut_changeship_done"));
+  ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_ship_changed");
+  Seconds(1);
+  EXPECT_EQ(engine::Time::timeScale(), 0) << "stopped until the touch the note asks for";
+  Press({0, -5});
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutobjChangePlane));
+  EXPECT_GT(engine::Time::timeScale(), 0);
 }
 
 TEST_F(StageTutorials, DroneLessonWaitsForTheDroneAndPointsAtTheSlotThatHoldsIt) {
@@ -204,6 +279,59 @@ TEST_F(StageTutorials, FourthStageSpeedLessonPausesUntilAcceptedAndSlidesIntoThe
   EXPECT_EQ(engine::Time::timeScale(), GP_Time::timeScale());
   EXPECT_EQ(Stored("TutSettings"), 1);
   EXPECT_FALSE(GP_Tutorials::inTutorial());
+}
+
+TEST_F(StageTutorials, FourthStageSpeedLessonWithTheFingerHeldSaysToLiftItAndIsPlayedToTheEndByTouch) {
+  PlayStage(3, 6);
+  engine::Transform& pause = FakeButton("BtnPause", {4, 8, 0});
+  lessons().btnPause = pause.gameObject();
+  Press({0, -5});  // steering when the lesson comes
+  Frames(2);
+  MoveTo({0.5f, -5});
+  Seconds(1.1f);
+  engine::GameObject& panel = *lessons().tutSettings;
+  ASSERT_TRUE(Shown(lessons().tutSettings));
+  ExpectReadableTexts(panel);
+  EXPECT_EQ(ShownText(panel, "Title"), English("txt_gamespeed"));
+  EXPECT_EQ(ShownText(panel, "Info"), English("txt_speed_lv1"));
+  EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_lift"));
+  const auto& content = *panel.GetComponent<Tut_Settings1>();
+  for (const auto& mark : content.allTimeSliderRends) {
+    ASSERT_TRUE(mark);
+    EXPECT_FLOAT_EQ(mark->size().x, 0.25f) << "a mark keeps its size with its table's picture";
+    EXPECT_FLOAT_EQ(mark->size().y, 0.25f);
+  }
+  Seconds(120);  // minutes with the finger down: the panel still says what to do
+  EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_lift"));
+  Screenshot(world(), "lesson_speed_finger_held");
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+
+  Release();
+  Frames(2);
+  EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_drag"));
+  const engine::Vector3 handle = panel.transform().Find("Slider/Handle")->position();
+  const engine::Vector3 fastest = panel.transform().Find("Slider/Mark4")->position();
+  Press({handle.x, handle.y});
+  Frames(2);
+  MoveTo({fastest.x, fastest.y});
+  Frames(2);
+  Release();
+  Frames(2);
+  EXPECT_FLOAT_EQ(GP_Time::timeMulti(), 2);
+  ASSERT_TRUE(content.btnAccept->activeSelf());
+  EXPECT_EQ(ShownText(*content.btnAccept, "Text"), English("txt_accept"));
+  EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_drag"));
+  ExpectReadableTexts(panel);
+  Screenshot(world(), "lesson_speed_changed");
+
+  const engine::Vector3 accept = content.btnAccept->transform().position();
+  Press({accept.x, accept.y});
+  Frames(3);
+  Release();
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutSettings));
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_EQ(Stored("TutSettings"), 1);
 }
 
 TEST_F(StageTutorials, ResumingFromThePauseBoardClosesTheSpeedPanelAndCompletesTheLesson) {
