@@ -27,6 +27,7 @@ void PlatformServices::ConnectDatabase(database::Client& client) {
 
 void PlatformServices::EndFrame(double realDeltaSeconds) {
   frameEnd_.Drain();
+  signIn_->RefreshWhenDue();
   adScreen_->Step(realDeltaSeconds);
   analyticsLog_.Flush();
   games_.Flush();

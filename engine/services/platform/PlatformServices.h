@@ -46,8 +46,8 @@ class PlatformServices {
   void ConnectDatabase(database::Client& client);
   database::SessionVerifier SessionVerifier() const { return signIn_->Verifier(); }
 
-  // After the frame is drawn: the answers held for the frame's end, the ad on the screen
-  // (real time), and the records written.
+  // After the frame is drawn: the answers held for the frame's end, the sign-in session's
+  // refresh when it is due, the ad on the screen (real time), and the records written.
   void EndFrame(double realDeltaSeconds);
 
   signin::SignInService& signIn() { return *signIn_; }
