@@ -35,8 +35,11 @@ CREATE TABLE IF NOT EXISTS @S@.signin_secrets (name text PRIMARY KEY, secret byt
 INSERT INTO @S@.signin_secrets
   VALUES ('salts', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
   ON CONFLICT DO NOTHING;
-REVOKE ALL ON @S@.signin_users, @S@.signin_providers, @S@.signin_sessions, @S@.signin_bindings, @S@.signin_secrets
-  FROM PUBLIC;
+-- How many anonymous accounts each live connection has made, and in which statement last.
+CREATE TABLE IF NOT EXISTS @S@.signin_creations (
+  pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, made integer NOT NULL, last_statement timestamptz NOT NULL);
+REVOKE ALL ON @S@.signin_users, @S@.signin_providers, @S@.signin_sessions, @S@.signin_bindings, @S@.signin_secrets,
+  @S@.signin_creations FROM PUBLIC;
 
 CREATE OR REPLACE FUNCTION @S@.signin_user_json(p_uid text) RETURNS json LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
@@ -123,8 +126,30 @@ BEGIN
   RETURN made;
 END $$;
 
-CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE sql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$ SELECT signin_open_session(signin_new_user('')) $$;
+-- Anonymous accounts come one per statement and at most 20 per connection.
+CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE started timestamptz := (SELECT backend_start FROM pg_stat_activity WHERE pid = pg_backend_pid()); counted record;
+BEGIN
+  SELECT * INTO counted FROM signin_creations WHERE pid = pg_backend_pid() FOR UPDATE;
+  IF FOUND AND counted.backend_start = started THEN
+    IF counted.last_statement = statement_timestamp() OR counted.made >= 20 THEN
+      RAISE EXCEPTION 'too many new accounts from one connection' USING ERRCODE = '53400';
+    END IF;
+    UPDATE signin_creations SET made = made + 1, last_statement = statement_timestamp() WHERE pid = pg_backend_pid();
+  ELSE
+    INSERT INTO signin_creations VALUES (pg_backend_pid(), started, 1, statement_timestamp())
+      ON CONFLICT (pid) DO UPDATE SET backend_start = EXCLUDED.backend_start, made = 1,
+        last_statement = EXCLUDED.last_statement;
+  END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  PERFORM signin_count_creation();
+  RETURN signin_open_session(signin_new_user(''));
+END $$;
 
 DROP FUNCTION IF EXISTS @S@.signin_with_provider(text, text, text);
 CREATE FUNCTION @S@.signin_with_provider(p_provider text, p_assertion text, p_display_name text)

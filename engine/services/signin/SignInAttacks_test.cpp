@@ -112,6 +112,20 @@ TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
             "later@example.org");
 }
 
+TEST_F(SignInAttacksOnTheServer, AnonymousAccountsComeOnePerStatementAndAFewPerConnection) {
+  const auto accounts = [&] {
+    return database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_users").Text(0, 0);
+  };
+  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  EXPECT_EQ(player.Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"), std::nullopt);
+  EXPECT_EQ(accounts(), "0");
+  int made = 0;
+  while (made < 100 && player.Run("SELECT signin_anonymously()")) ++made;
+  EXPECT_EQ(made, 20);
+  EXPECT_EQ(accounts(), "20");
+  EXPECT_TRUE(RawConnection(*this->storage_->PlayerSettings().connectionString).Run("SELECT signin_anonymously()"));
+}
+
 TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAtOnce) {
   database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   for (const bool expire : {false, true}) {
