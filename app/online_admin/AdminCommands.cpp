@@ -17,7 +17,10 @@
 #include "app/online_admin/ArenaAdmin.h"
 #include "engine/services/database/ConnectionString.h"
 #include "engine/services/database/DatabaseRules.h"
+#include "engine/services/crypto/HexText.h"
 #include "engine/services/database/PostgresSchema.h"
+#include "engine/services/database/PostgresSigninSchema.h"
+#include "engine/services/signin/ProviderKey.h"
 #include "engine/runtime/Engine.h"
 #include "game/pvp/bots/MatchBots.h"
 
@@ -27,6 +30,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: online_admin (--database CONNECTION | --data-dir DIR) [--test] COMMAND\n"
     "  rules install [FILE]             the rules document (default: the game's own)\n"
+    "  signin-key install FILE          the key the provider stand-ins sign their assertions with\n"
+    "                                   (the file's 64 hex digits: a data folder's provider-assertion.key)\n"
     "  config set KEY VALUE             a \"GameConfig\" field, VALUE as JSON\n"
     "  giftcode new ACTION MAX          prints a fresh code; never overwrites one\n"
     "  giftcode show CODE\n"
@@ -115,6 +120,21 @@ int InstallRules(const Options& options, const std::vector<std::string>& argumen
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
   database::InstallDatabaseRules(db.get(), document.dump());
   out << "installed the schema and the rules of \"" << file.string() << "\"\n";
+  return 0;
+}
+
+// The shared server checks the provider assertions with the installed key; the embedded
+// file with the data folder's key file, which this replaces.
+int InstallSigninKey(const Options& options, const std::filesystem::path& file, std::ostream& out) {
+  const auto key = engine::signin::ParseProviderKey(ReadFile(file));
+  if (!key) throw UsageFault("\"" + file.string() + "\" does not hold a provider key (64 hex digits)");
+  if (options.database) {
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
+    database::InstallProviderAssertionKey(db.get(), engine::crypto::ToHex(*key));
+  } else {
+    engine::signin::InstallDataFolderProviderKey(options.dataDirectory, *key);
+  }
+  out << "installed the provider key of \"" << file.string() << "\"\n";
   return 0;
 }
 
@@ -245,6 +265,7 @@ int Run(const Options& options, std::ostream& out) {
     return true;
   };
   if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
+  if (is({"signin-key", "install"}, 3)) return InstallSigninKey(options, a[2], out);
   Session session(options.dataDirectory, options.database);
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const std::regex giftCode("[1-9A-Z]{8}");

@@ -10,6 +10,7 @@
 #include "engine/core/TempDirectory.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
+#include "engine/services/signin/ProviderKey.h"
 #include "game/pvp/rules/MatchRecord.h"
 
 namespace online_admin {
@@ -104,6 +105,20 @@ TEST_F(OnlineAdmin, PvpBotsStoreEveryBotsSnapshotProgressAndRecordUnderItsId) {
   EXPECT_NE(Stored("Data-Users/PVP_Machine_9_4_0").dump().find("user#940"), std::string::npos);
   EXPECT_TRUE(Stored("pvp-datas/data-tournament").is_null());  // the test build's root only
   EXPECT_EQ(Run({"pvp-bots", "--seed", "ten"}).code, 2);
+}
+
+// The embedded file checks the stand-ins' assertions with the data folder's key, which the
+// install replaces; a file that holds no key changes nothing.
+TEST_F(OnlineAdmin, TheProviderKeyIsInstalledFromAKeyFile) {
+  const auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(folder_.path() / name) << text;
+    return (folder_.path() / name).string();
+  };
+  const std::string key(64, 'a');
+  EXPECT_EQ(Run({"signin-key", "install", write("key.txt", key + "\n")}).code, 0);
+  EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
+  EXPECT_EQ(Run({"signin-key", "install", write("bad.txt", "not a key")}).code, 2);
+  EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
 }
 
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {

@@ -3,9 +3,11 @@
 //
 // - realtime_nodes: the tree's leaf rows;
 // - signin_users, signin_providers, signin_sessions: the players' accounts, their linked
-//   sign-in providers and their sessions (only the SHA-256 of each session token is kept;
-//   a password only as the SHA-256 of its salted PBKDF2 key);
-// - signin_bindings: which user each live connection has proven to be;
+//   sign-in providers and their sessions (only the SHA-256 of each session token is kept,
+//   with the session's expiry; a password only as the SHA-256 of its salted PBKDF2 key);
+// - signin_bindings: which session each live connection has proven, ended with it;
+// - signin_secrets: the key that signs the provider assertions (an operator installs it)
+//   and the secret the stand-in salts of unknown e-mails are made from;
 // - realtime_rules: the rules document that judges the player role's reads and writes;
 // - realtime_changes: the leaves a player's open transaction touched, judged at its commit.
 //

@@ -25,6 +25,11 @@ SqliteStatement& SqliteStatement::BindBlob(int index, const std::string& bytes) 
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindInteger(int index, long long value) {
+  sqlite3_bind_int64(statement_, index, value);
+  return *this;
+}
+
 SqliteStatement& SqliteStatement::BindNull(int index) {
   sqlite3_bind_null(statement_, index);
   return *this;

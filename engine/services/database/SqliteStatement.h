@@ -23,6 +23,7 @@ class SqliteStatement {
   SqliteStatement& Bind(int index, const std::string& text);
   SqliteStatement& BindBlob(int index, const std::string& bytes);
   SqliteStatement& BindNull(int index);
+  SqliteStatement& BindInteger(int index, long long value);
 
   // Steps to the next row; false when done (the statement is then reset for the next use).
   bool Step();

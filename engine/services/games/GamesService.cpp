@@ -1,6 +1,7 @@
 #include "engine/services/games/GamesService.h"
 
-#include "engine/services/signin/Credential.h"
+#include "engine/services/signin/ProviderKey.h"
+#include "engine/services/signin/SignInUser.h"
 #include "engine/services/standins/StableId.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ constexpr const char* kSettings = "gamesService";
 GamesService::GamesService(const std::filesystem::path& dataDirectory, const StandInSettings& settings,
                            MainThreadQueue& frameEnd)
     : frameEnd_(frameEnd),
+      dataDirectory_(dataDirectory),
       records_(dataDirectory / kRecordFile),
       playerId_("g" + StableId(dataDirectory, "games-player")),
       playerName_(settings.Text(kSettings, "playerName", "Pilot")),
@@ -34,7 +36,7 @@ GamesPlayer GamesService::LocalPlayer() const { return {authenticated_, playerId
 
 std::optional<std::string> GamesService::ServerAuthCode() const {
   if (!authenticated_) return std::nullopt;
-  return signin::Credential::MakeProviderToken(playerId_);
+  return signin::StandInAssertion(dataDirectory_, signin::Providers::GamesService, playerId_);
 }
 
 void GamesService::LoadPlayerStats(std::function<void(bool, double)> done) {

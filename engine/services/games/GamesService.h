@@ -59,6 +59,7 @@ class GamesService {
   void AtFrameEnd(std::function<void()> work) { frameEnd_.Post(std::move(work)); }
 
   MainThreadQueue& frameEnd_;
+  std::filesystem::path dataDirectory_;
   JsonLinesLog records_;
   std::string playerId_;
   std::string playerName_;

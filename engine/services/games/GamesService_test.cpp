@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TempDirectory.h"
-#include "engine/services/signin/Credential.h"
+#include "engine/services/signin/ProviderAssertion.h"
+#include "engine/services/signin/ProviderKey.h"
 #include "engine/services/signin/SignInUser.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ TEST(GamesService, SignInIsAnsweredAtTheEndOfTheFrameAndGivesACodeTheSignInAccep
   EXPECT_EQ(GamesService(data.path(), StandInSettings(), frameEnd).LocalPlayer().id, player.id);  // kept per data folder
   const auto code = games.ServerAuthCode();
   ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(signin::Credential::FromProviderToken(signin::Providers::GamesService, *code, player.name).subject, player.id);
+  EXPECT_EQ(signin::VerifiedSubject(signin::DataFolderProviderKey(data.path()), signin::Providers::GamesService, *code,
+                                    signin::UnixSecondsNow()),
+            player.id);
   EXPECT_NE(games.ServerAuthCode(), code);  // one-time codes
 }
 

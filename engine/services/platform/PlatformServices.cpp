@@ -40,6 +40,7 @@ void PlatformServices::ConnectDatabase(database::Client& client) {
 void PlatformServices::EndFrame(double realDeltaSeconds) {
   if (settings_.answerClock()) settings_.answerClock()->Advance(realDeltaSeconds);
   frameEnd_.Drain();
+  signIn_->RefreshWhenDue();
   adScreen_->Step(realDeltaSeconds);
   analyticsLog_.Flush();
   games_.Flush();

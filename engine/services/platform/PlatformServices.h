@@ -49,7 +49,8 @@ class PlatformServices {
   database::SessionVerifier SessionVerifier() const { return signIn_->Verifier(); }
 
   // After the frame is drawn: a headless run's answers that came due in the frame, the answers
-  // held for the frame's end, the ad on the screen (real time), and the records written.
+  // held for the frame's end, the sign-in session's refresh when it is due, the ad on the
+  // screen (real time), and the records written.
   void EndFrame(double realDeltaSeconds);
 
   signin::SignInService& signIn() { return *signIn_; }

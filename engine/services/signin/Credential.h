@@ -1,7 +1,8 @@
 #pragma once
-// Proof of an identity at a sign-in provider, to sign in with or to link to an account.
-// The provider stand-ins (games service, social network) hand out codes and tokens of the
-// form "<their user id>/<random part>"; the account is found by the provider's user id.
+// Proof of an identity at a sign-in provider, to sign in with or to link to an account: the
+// provider's signed assertion (ProviderAssertion.h: a games-service server auth code, a
+// social-network access token), whose user id the account store finds only once it has
+// checked the signature; or an e-mail with its password.
 #include <string>
 #include <string_view>
 
@@ -9,16 +10,13 @@ namespace engine::signin {
 
 struct Credential {
   std::string provider;
-  std::string subject;      // the provider's user id, or the e-mail for a password
+  std::string assertion;    // provider credentials only
   std::string displayName;  // the name an account made from it starts with
+  std::string email;        // password credentials only
   std::string password;     // password credentials only
 
-  // From a games-service server auth code or a social-network access token; an empty
-  // subject when the text is not of the provider's form.
-  static Credential FromProviderToken(std::string_view provider, std::string_view token, std::string displayName);
+  static Credential FromProviderToken(std::string_view provider, std::string token, std::string displayName);
   static Credential EmailAndPassword(std::string email, std::string password);
-  // The text a provider stand-in hands out for one of its users.
-  static std::string MakeProviderToken(std::string_view providerUserId);
 };
 
 }  // namespace engine::signin

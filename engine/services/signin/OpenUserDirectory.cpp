@@ -7,7 +7,8 @@ namespace engine::signin {
 
 std::shared_ptr<UserDirectory> OpenUserDirectory(const database::DatabaseSettings& settings) {
   if (settings.connectionString) return std::make_shared<PostgresUserDirectory>(*settings.connectionString);
-  return std::make_shared<SqliteUserDirectory>(database::EmbeddedDatabaseFile(settings.dataDirectory));
+  return std::make_shared<SqliteUserDirectory>(database::EmbeddedDatabaseFile(settings.dataDirectory),
+                                               settings.dataDirectory);
 }
 
 }  // namespace engine::signin

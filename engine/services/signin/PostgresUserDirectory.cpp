@@ -51,7 +51,7 @@ database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initial
 
 DirectorySession PostgresUserDirectory::SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
   const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
-  return {UserOf(answer.value("user", Json())), answer.value("token", "")};
+  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0)};
 }
 
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
@@ -60,13 +60,14 @@ SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_lis
 
 DirectorySession PostgresUserDirectory::SignInAnonymously() { return SessionFrom("SELECT signin_anonymously()", {}); }
 
+// The server checks the provider's assertion and finds the user it proves.
 DirectorySession PostgresUserDirectory::SignInWithProvider(const Credential& credential) {
-  if (credential.subject.empty()) throw SignInError("the credential is not valid");
   return SessionFrom("SELECT signin_with_provider($1, $2, $3)",
-                     {&credential.provider, &credential.subject, &credential.displayName});
+                     {&credential.provider, &credential.assertion, &credential.displayName});
 }
 
-// The server keeps the salt; the key is stretched here and the server compares its hash.
+// The server keeps the salt (and makes one up, the same each time, for an unknown e-mail);
+// the key is stretched here and the server compares its hash.
 DirectorySession PostgresUserDirectory::SignInWithPassword(const std::string& email, const std::string& password) {
   const auto salt = Call("SELECT signin_password_salt($1)", {&email});
   if (salt.IsNull(0, 0)) throw SignInError("wrong e-mail or password");
@@ -75,13 +76,13 @@ DirectorySession PostgresUserDirectory::SignInWithPassword(const std::string& em
 }
 
 SignInUser PostgresUserDirectory::Link(const std::string& token, const Credential& credential) {
-  if (credential.subject.empty()) throw SignInError("the credential is not valid");
   if (credential.provider == Providers::Password) {
+    if (credential.email.empty()) throw SignInError("the credential is not valid");
     const PasswordKey key = PasswordKey::WithNewSalt(credential.password);
-    return UserFrom("SELECT signin_link_password($1, $2, $3, $4)", {&token, &credential.subject, &key.saltHex, &key.keyHex});
+    return UserFrom("SELECT signin_link_password($1, $2, $3, $4)", {&token, &credential.email, &key.saltHex, &key.keyHex});
   }
   return UserFrom("SELECT signin_link_provider($1, $2, $3, $4)",
-                  {&token, &credential.provider, &credential.subject, &credential.displayName});
+                  {&token, &credential.provider, &credential.assertion, &credential.displayName});
 }
 
 SignInUser PostgresUserDirectory::Unlink(const std::string& token, const std::string& provider) {
@@ -89,6 +90,10 @@ SignInUser PostgresUserDirectory::Unlink(const std::string& token, const std::st
 }
 
 SignInUser PostgresUserDirectory::Load(const std::string& token) { return UserFrom("SELECT signin_load($1)", {&token}); }
+
+DirectorySession PostgresUserDirectory::Refresh(const std::string& token) {
+  return SessionFrom("SELECT signin_refresh_session($1)", {&token});
+}
 
 void PostgresUserDirectory::EndSession(const std::string& token) { Call("SELECT signin_end_session($1)", {&token}); }
 

@@ -26,6 +26,7 @@ class PostgresUserDirectory final : public UserDirectory {
   SignInUser Link(const std::string& token, const Credential& credential) override;
   SignInUser Unlink(const std::string& token, const std::string& provider) override;
   SignInUser Load(const std::string& token) override;
+  DirectorySession Refresh(const std::string& token) override;
   void EndSession(const std::string& token) override;
   std::optional<database::CallerIdentity> SessionCaller(const std::string& token) override;
 

@@ -79,9 +79,15 @@ void SignInService::UpdateUser(const SignInUser& user) {
   if (session_.user && session_.user->uid == user.uid) session_.user = user;
 }
 
+SignInService::Session SignInService::SessionOf(DirectorySession opened) {
+  const auto halfLife = std::chrono::duration<double>(opened.expiresInSeconds / 2);
+  return {std::move(opened.user), std::move(opened.token),
+          Clock::now() + std::chrono::duration_cast<Clock::duration>(halfLife)};
+}
+
 void SignInService::StartSession(DirectorySession opened) {
   const std::string previous = CurrentSession().token;
-  ChangeSession({std::move(opened.user), std::move(opened.token)});
+  ChangeSession(SessionOf(std::move(opened)));
   if (previous.empty()) return;
   try {
     directory_->EndSession(previous);
@@ -132,6 +138,43 @@ SignInService::Answer SignInService::Reload() {
     const SignInUser user = directory_->Load(RequireToken());
     UpdateUser(user);
     return user;
+  });
+}
+
+SignInUser SignInService::Refresh() {
+  const std::string token = RequireToken();
+  Session renewed = SessionOf(directory_->Refresh(token));
+  // A sign-out or another sign-in while the refresh ran wins over it.
+  if (CurrentSession().token != token) throw SignInError("the session changed while it was refreshed");
+  ChangeSession(renewed);
+  return *renewed.user;
+}
+
+SignInService::Answer SignInService::RefreshSession() {
+  return Request([this] { return Refresh(); });
+}
+
+void SignInService::RefreshWhenDue(Clock::time_point now) {
+  {
+    std::lock_guard lock(mutex_);
+    if (refreshQueued_ || !session_.user || now < session_.refreshAt) return;
+    refreshQueued_ = true;
+  }
+  Request([this] {
+    const auto settled = [this](bool refreshed) {
+      std::lock_guard lock(mutex_);
+      refreshQueued_ = false;
+      // A refused refresh is tried again a little later, while the session may still live.
+      if (!refreshed) session_.refreshAt = Clock::now() + std::chrono::seconds(30);
+    };
+    try {
+      const SignInUser user = Refresh();
+      settled(true);
+      return user;
+    } catch (...) {
+      settled(false);
+      throw;
+    }
   });
 }
 

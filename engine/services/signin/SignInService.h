@@ -8,7 +8,10 @@
 //
 // The current user changes before the request that changed it answers, and the session
 // listener (the database client) learns the new identity first. State-change notices reach
-// the listeners on the main thread, once per change of user.
+// the listeners on the main thread, once per change of user. A session expires; the service
+// refreshes its token halfway through its life (RefreshWhenDue, once a frame), and the
+// session listener learns the new token.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +52,11 @@ class SignInService {
   Answer Unlink(std::string provider);
   // The current user as the accounts hold it now.
   Answer Reload();
+  // A new token for the current session (the same user); faults when the session has ended.
+  Answer RefreshSession();
+  // Queues RefreshSession once the session is halfway through its life by now (at most one at
+  // a time).
+  void RefreshWhenDue(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
   // At once: there is no current user afterwards; the session ends on the service's thread.
   void SignOut();
 
@@ -60,9 +68,11 @@ class SignInService {
   database::SessionVerifier Verifier() const;
 
  private:
+  using Clock = std::chrono::steady_clock;
   struct Session {
     std::optional<SignInUser> user;
     std::string token;
+    Clock::time_point refreshAt = Clock::time_point::max();
   };
   // Queues work for the service's thread: it answers with the user, or throws SignInError.
   Answer Request(std::function<SignInUser()> work);
@@ -72,6 +82,8 @@ class SignInService {
   void ChangeSession(Session session);
   void UpdateUser(const SignInUser& user);
   void StartSession(DirectorySession opened);
+  static Session SessionOf(DirectorySession opened);
+  SignInUser Refresh();
 
   std::shared_ptr<UserDirectory> directory_;
   MainThreadQueue& mainThread_;
@@ -80,6 +92,7 @@ class SignInService {
 
   mutable std::mutex mutex_;
   Session session_;
+  bool refreshQueued_ = false;
   SessionListener sessionListener_;
   std::map<int, StateListener> stateListeners_;
   int nextListener_ = 1;

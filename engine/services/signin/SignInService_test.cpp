@@ -9,59 +9,34 @@
 
 #include <libpq-fe.h>
 
-#include "engine/services/database/ContractFixture.h"
 #include "engine/services/database/PostgresSchema.h"
-#include "engine/services/signin/OpenUserDirectory.h"
+#include "engine/services/signin/SignInTesting_test.h"
 
 namespace engine::signin {
 namespace {
 
-using database::testing::ContractTest;
+using testing::Instant;
+using testing::RawConnection;
+using testing::SignInAccounts;
+
 using database::testing::Storages;
 using database::testing::StorageNames;
 
-StandInSettings Instant() {
-  StandInSettings settings;
-  settings.Set("signin", "latencySeconds", 0);
-  return settings;
-}
-
-template <class Storage>
-class SignInAccounts : public ContractTest<Storage> {
- protected:
-  // A service of its own, as on another device or after a restart of the game.
-  SignInService& NewService(const StandInSettings& settings = Instant()) {
-    services_.push_back(std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_,
-                                                        settings));
-    return *services_.back();
-  }
-  SignInUser Signed(const SignInService::Answer& answer) { return this->Await(answer).Result(); }
-  void TearDown() override {
-    services_.clear();
-    ContractTest<Storage>::TearDown();
-  }
-
-  std::vector<std::unique_ptr<SignInService>> services_;
-};
 TYPED_TEST_SUITE(SignInAccounts, Storages, StorageNames);
-
-Credential GamesPlayer(const std::string& id) {
-  return Credential::FromProviderToken(Providers::GamesService, Credential::MakeProviderToken(id), "Pilot " + id);
-}
 
 TYPED_TEST(SignInAccounts, LinkingKeepsTheAnonymousUidAndTheProviderFindsItAgain) {
   SignInService& phone = this->NewService();
   const SignInUser anonymous = this->Signed(phone.SignInAnonymously());
   EXPECT_TRUE(anonymous.IsAnonymous());
-  const SignInUser linked = this->Signed(phone.LinkWithCredential(GamesPlayer("g-1")));
+  const SignInUser linked = this->Signed(phone.LinkWithCredential(this->GamesPlayer("g-1")));
   EXPECT_EQ(linked.uid, anonymous.uid);
   EXPECT_EQ(linked.providers, std::vector<std::string>{std::string(Providers::GamesService)});
   EXPECT_EQ(linked.displayName, "Pilot g-1");
   EXPECT_EQ(phone.CurrentUser(), linked);
 
   SignInService& restarted = this->NewService();
-  EXPECT_EQ(this->Signed(restarted.SignInWithCredential(GamesPlayer("g-1"))).uid, anonymous.uid);
-  EXPECT_NE(this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-2"))).uid, anonymous.uid);
+  EXPECT_EQ(this->Signed(restarted.SignInWithCredential(this->GamesPlayer("g-1"))).uid, anonymous.uid);
+  EXPECT_NE(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-2"))).uid, anonymous.uid);
 }
 
 // The storage learns from a session its account and the ids it proved at its providers,
@@ -72,7 +47,7 @@ TYPED_TEST(SignInAccounts, TheVerifierGivesTheSessionsAccountWithItsLinkedProvid
   const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
   const std::string token = phone.CurrentCaller().sessionToken;
   EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {}}));
-  this->Signed(phone.LinkWithCredential(GamesPlayer("g-5")));
+  this->Signed(phone.LinkWithCredential(this->GamesPlayer("g-5")));
   EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {{std::string(Providers::GamesService), "g-5"}}}));
   this->Signed(phone.Unlink(std::string(Providers::GamesService)));
   EXPECT_EQ(verify(token), (database::CallerIdentity{uid, {}}));
@@ -80,16 +55,16 @@ TYPED_TEST(SignInAccounts, TheVerifierGivesTheSessionsAccountWithItsLinkedProvid
 }
 
 TYPED_TEST(SignInAccounts, ACredentialOfAnotherUserCannotBeLinked) {
-  const SignInUser owner = this->Signed(this->NewService().SignInWithCredential(GamesPlayer("g-7")));
+  const SignInUser owner = this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-7")));
   SignInService& other = this->NewService();
   const SignInUser anonymous = this->Signed(other.SignInAnonymously());
-  const auto refused = this->Settle(other.LinkWithCredential(GamesPlayer("g-7")));
+  const auto refused = this->Settle(other.LinkWithCredential(this->GamesPlayer("g-7")));
   EXPECT_TRUE(refused.IsFaulted());
   EXPECT_NE(refused.Error().find("another account"), std::string::npos) << refused.Error();
   // No fallback to signing in as the owner.
   EXPECT_EQ(other.CurrentUser()->uid, anonymous.uid);
   EXPECT_NE(owner.uid, anonymous.uid);
-  EXPECT_TRUE(this->Settle(this->NewService().LinkWithCredential(GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
+  EXPECT_TRUE(this->Settle(this->NewService().LinkWithCredential(this->GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
 }
 
 TYPED_TEST(SignInAccounts, EmailAndPasswordSignInFindsTheLinkedAccount) {
@@ -108,6 +83,25 @@ TYPED_TEST(SignInAccounts, EmailAndPasswordSignInFindsTheLinkedAccount) {
   const SignInUser unlinked = this->Signed(phone.Unlink(std::string(Providers::Password)));
   EXPECT_TRUE(unlinked.IsAnonymous());
   EXPECT_TRUE(this->Settle(phone.SignInWithEmailAndPassword("ace@example.org", "s3cret!")).IsFaulted());
+}
+
+// Requests run in order, so a refresh queued before a reload has run when the reload answers.
+TYPED_TEST(SignInAccounts, ALongGameRefreshesItsSessionHalfwayThroughItsLife) {
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string first = phone.CurrentCaller().sessionToken;
+  const auto now = std::chrono::steady_clock::now();
+  phone.RefreshWhenDue(now + std::chrono::minutes(29));
+  this->Signed(phone.Reload());
+  EXPECT_EQ(phone.CurrentCaller().sessionToken, first);
+  phone.RefreshWhenDue(now + std::chrono::minutes(31));
+  this->Signed(phone.Reload());
+  const std::string second = phone.CurrentCaller().sessionToken;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(phone.Verifier()(second)->userId, phone.CurrentUser()->uid);
+  phone.RefreshWhenDue(now + std::chrono::minutes(30));  // the new token's half-life lies ahead
+  this->Signed(phone.Reload());
+  EXPECT_EQ(phone.CurrentCaller().sessionToken, second);
 }
 
 TYPED_TEST(SignInAccounts, AnswersAndNoticesReachTheMainThreadOnceInOrder) {
@@ -174,16 +168,8 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
   const std::string myToken = phone.CurrentCaller().sessionToken;
 
-  const std::string asPlayer = *this->storage_->PlayerSettings().connectionString;
-  std::unique_ptr<PGconn, void (*)(PGconn*)> player(PQconnectdb(asPlayer.c_str()), PQfinish);
-  ASSERT_EQ(PQstatus(player.get()), CONNECTION_OK) << PQerrorMessage(player.get());
-  const auto run = [&](const std::string& sql) {
-    std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(player.get(), sql.c_str()), PQclear);
-    const bool ok = PQresultStatus(result.get()) == PGRES_TUPLES_OK || PQresultStatus(result.get()) == PGRES_COMMAND_OK;
-    return ok && PQntuples(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
-               ? std::optional<std::string>(PQgetvalue(result.get(), 0, 0))
-               : ok ? std::optional<std::string>("") : std::nullopt;
-  };
+  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  const auto run = [&](const std::string& sql) { return player.Run(sql); };
   for (const std::string& refused :
        std::vector<std::string>{"SELECT uid FROM signin_sessions", "SELECT key FROM realtime_nodes",
         "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",

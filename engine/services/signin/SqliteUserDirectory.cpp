@@ -6,6 +6,8 @@
 #include "engine/services/crypto/Sha256.h"
 #include "engine/services/database/SqliteStatement.h"
 #include "engine/services/signin/PasswordKey.h"
+#include "engine/services/signin/ProviderAssertion.h"
+#include "engine/services/signin/ProviderKey.h"
 
 namespace engine::signin {
 namespace {
@@ -17,7 +19,11 @@ constexpr const char* kTables =
     " email TEXT UNIQUE, password_salt TEXT, password_check BLOB);"
     "CREATE TABLE IF NOT EXISTS signin_providers (provider TEXT NOT NULL, subject TEXT NOT NULL, uid TEXT NOT NULL,"
     " PRIMARY KEY (provider, subject), UNIQUE (uid, provider));"
-    "CREATE TABLE IF NOT EXISTS signin_sessions (token_hash BLOB PRIMARY KEY, uid TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS signin_sessions (token_hash BLOB PRIMARY KEY, uid TEXT NOT NULL,"
+    " expires_at INTEGER NOT NULL DEFAULT 0);";
+
+// The salt an unknown e-mail's password is stretched with, so it takes as long as a known one's.
+constexpr const char* kUnknownAccountSalt = "00000000000000000000000000000000";
 
 std::string TokenHash(const std::string& token) {
   const crypto::Bytes digest = crypto::Sha256(token);
@@ -32,7 +38,8 @@ std::string Lowered(std::string text) {
 
 }  // namespace
 
-SqliteUserDirectory::SqliteUserDirectory(std::filesystem::path file) : file_(std::move(file)) {}
+SqliteUserDirectory::SqliteUserDirectory(std::filesystem::path file, std::filesystem::path dataDirectory)
+    : file_(std::move(file)), dataDirectory_(std::move(dataDirectory)) {}
 
 SqliteUserDirectory::~SqliteUserDirectory() {
   if (db_) sqlite3_close(db_);
@@ -58,8 +65,18 @@ auto SqliteUserDirectory::Locked(Work work) {
 }
 
 sqlite3* SqliteUserDirectory::Connection() {
-  if (!db_) db_ = database::OpenSqliteDatabase(file_, kTables);
+  if (db_) return db_;
+  db_ = database::OpenSqliteDatabase(file_, kTables);
+  // Files from before sessions expired: their sessions count as expired.
+  SqliteStatement column(db_, "SELECT 1 FROM pragma_table_info('signin_sessions') WHERE name = 'expires_at'");
+  if (!column.Step())
+    database::ExecuteSql(db_, "ALTER TABLE signin_sessions ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0");
   return db_;
+}
+
+std::string SqliteUserDirectory::ProvenSubject(const Credential& credential) const {
+  return VerifiedSubject(DataFolderProviderKey(dataDirectory_), credential.provider, credential.assertion,
+                         UnixSecondsNow());
 }
 
 std::string SqliteUserDirectory::NewUser(const std::string& displayName) {
@@ -69,17 +86,20 @@ std::string SqliteUserDirectory::NewUser(const std::string& displayName) {
 }
 
 DirectorySession SqliteUserDirectory::OpenSession(const std::string& uid) {
+  const std::int64_t now = UnixSecondsNow();
+  SqliteStatement(db_, "DELETE FROM signin_sessions WHERE expires_at <= ?1").BindInteger(1, now).Run();
   const std::string token = crypto::RandomHex(32);
-  SqliteStatement(db_, "INSERT INTO signin_sessions (token_hash, uid) VALUES (?1, ?2)")
+  SqliteStatement(db_, "INSERT INTO signin_sessions (token_hash, uid, expires_at) VALUES (?1, ?2, ?3)")
       .BindBlob(1, TokenHash(token))
       .Bind(2, uid)
+      .BindInteger(3, now + kSessionLifetimeSeconds)
       .Run();
-  return {ReadUser(uid), token};
+  return {ReadUser(uid), token, kSessionLifetimeSeconds};
 }
 
 std::optional<std::string> SqliteUserDirectory::FindSessionOwner(const std::string& token) {
-  SqliteStatement select(db_, "SELECT uid FROM signin_sessions WHERE token_hash = ?1");
-  select.BindBlob(1, TokenHash(token));
+  SqliteStatement select(db_, "SELECT uid FROM signin_sessions WHERE token_hash = ?1 AND expires_at > ?2");
+  select.BindBlob(1, TokenHash(token)).BindInteger(2, UnixSecondsNow());
   std::optional<std::string> owner;
   while (select.Step()) owner = select.Text(0);
   return owner;
@@ -125,12 +145,12 @@ DirectorySession SqliteUserDirectory::SignInAnonymously() {
 }
 
 DirectorySession SqliteUserDirectory::SignInWithProvider(const Credential& credential) {
-  if (credential.subject.empty()) throw SignInError("the credential is not valid");
+  const std::string subject = ProvenSubject(credential);
   return Locked([&] {
-    std::optional<std::string> uid = ProviderOwner(credential.provider, credential.subject);
+    std::optional<std::string> uid = ProviderOwner(credential.provider, subject);
     if (!uid) {
       uid = NewUser(credential.displayName);
-      AddProvider(*uid, credential.provider, credential.subject);
+      AddProvider(*uid, credential.provider, subject);
     }
     return OpenSession(*uid);
   });
@@ -149,19 +169,20 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
   });
   // The slow stretching runs outside the lock, so other sign-ins and checks go on.
   const auto bytes = [](const std::string& text) { return crypto::Bytes(text.begin(), text.end()); };
-  const bool matches = !account.uid.empty() && !account.saltHex.empty() &&
-                       crypto::EqualInConstantTime(bytes(PasswordKey::WithSalt(password, account.saltHex).Check()),
-                                                   bytes(account.check));
+  const std::string salt = account.saltHex.empty() ? kUnknownAccountSalt : account.saltHex;
+  const bool matches = crypto::EqualInConstantTime(bytes(PasswordKey::WithSalt(password, salt).Check()),
+                                                   bytes(account.check)) &&
+                       !account.uid.empty() && !account.saltHex.empty();
   if (!matches) throw SignInError("wrong e-mail or password");
   return Locked([&] { return OpenSession(account.uid); });
 }
 
 SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential& credential) {
-  if (credential.subject.empty()) throw SignInError("the credential is not valid");
   const bool isPassword = credential.provider == Providers::Password;
+  if (isPassword && credential.email.empty()) throw SignInError("the credential is not valid");
   const std::optional<PasswordKey> key =
       isPassword ? std::optional(PasswordKey::WithNewSalt(credential.password)) : std::nullopt;
-  const std::string subject = isPassword ? Lowered(credential.subject) : credential.subject;
+  const std::string subject = isPassword ? Lowered(credential.email) : ProvenSubject(credential);
   return Locked([&] {
     const std::string uid = SessionUid(token);
     const std::optional<std::string> owner = ProviderOwner(credential.provider, subject);
@@ -201,6 +222,19 @@ SignInUser SqliteUserDirectory::Unlink(const std::string& token, const std::stri
 
 SignInUser SqliteUserDirectory::Load(const std::string& token) {
   return Locked([&] { return ReadUser(SessionUid(token)); });
+}
+
+DirectorySession SqliteUserDirectory::Refresh(const std::string& token) {
+  return Locked([&] {
+    const std::string uid = SessionUid(token);
+    const std::string renewed = crypto::RandomHex(32);
+    SqliteStatement(db_, "UPDATE signin_sessions SET token_hash = ?2, expires_at = ?3 WHERE token_hash = ?1")
+        .BindBlob(1, TokenHash(token))
+        .BindBlob(2, TokenHash(renewed))
+        .BindInteger(3, UnixSecondsNow() + kSessionLifetimeSeconds)
+        .Run();
+    return DirectorySession{ReadUser(uid), renewed, kSessionLifetimeSeconds};
+  });
 }
 
 void SqliteUserDirectory::EndSession(const std::string& token) {

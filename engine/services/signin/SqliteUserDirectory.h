@@ -1,7 +1,8 @@
 #pragma once
 // The embedded accounts: tables beside the embedded database's tree, in the same SQLite
 // file of the data directory. The in-process sign-in service is its only user, and the
-// embedded database asks it (through the service) whose session a token is.
+// embedded database asks it (through the service) whose session a token is. Provider
+// assertions are checked with the data directory's provider key (ProviderKey.h).
 #include <filesystem>
 #include <mutex>
 
@@ -13,7 +14,7 @@ namespace engine::signin {
 
 class SqliteUserDirectory final : public UserDirectory {
  public:
-  explicit SqliteUserDirectory(std::filesystem::path file);
+  SqliteUserDirectory(std::filesystem::path file, std::filesystem::path dataDirectory);
   ~SqliteUserDirectory() override;
 
   DirectorySession SignInAnonymously() override;
@@ -22,6 +23,7 @@ class SqliteUserDirectory final : public UserDirectory {
   SignInUser Link(const std::string& token, const Credential& credential) override;
   SignInUser Unlink(const std::string& token, const std::string& provider) override;
   SignInUser Load(const std::string& token) override;
+  DirectorySession Refresh(const std::string& token) override;
   void EndSession(const std::string& token) override;
   std::optional<database::CallerIdentity> SessionCaller(const std::string& token) override;
 
@@ -32,6 +34,7 @@ class SqliteUserDirectory final : public UserDirectory {
   auto Locked(Work work);
   sqlite3* Connection();
   std::string NewUser(const std::string& displayName);
+  std::string ProvenSubject(const Credential& credential) const;
   DirectorySession OpenSession(const std::string& uid);
   std::optional<std::string> FindSessionOwner(const std::string& token);
   std::string SessionUid(const std::string& token);
@@ -40,6 +43,7 @@ class SqliteUserDirectory final : public UserDirectory {
   SignInUser ReadUser(const std::string& uid);
 
   std::filesystem::path file_;
+  std::filesystem::path dataDirectory_;
   std::mutex mutex_;
   sqlite3* db_ = nullptr;
 };

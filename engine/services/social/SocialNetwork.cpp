@@ -1,6 +1,7 @@
 #include "engine/services/social/SocialNetwork.h"
 
-#include "engine/services/signin/Credential.h"
+#include "engine/services/signin/ProviderKey.h"
+#include "engine/services/signin/SignInUser.h"
 #include "engine/services/standins/StableId.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ SocialNetwork::SocialNetwork(const std::filesystem::path& dataDirectory, const S
                              AnalyticsLog& log, MainThreadQueue& mainThread)
     : log_(log),
       mainThread_(mainThread),
+      dataDirectory_(dataDirectory),
       userId_("s" + StableId(dataDirectory, "social-user")),
       initFailuresLeft_(static_cast<int>(settings.Number(kSettings, "initFailures", 0))),
       cancelLogin_(settings.Flag(kSettings, "cancelLogin", false)),
@@ -38,7 +40,9 @@ void SocialNetwork::LogInWithReadPermissions(std::vector<std::string> permission
     if (!initialized_) result.error = "the social network SDK is not initialized";
     else if (failLogin_) result.error = "the social network refused the login (platform settings)";
     else if (cancelLogin_) result.cancelled = true;
-    else token_ = AccessToken{userId_, permissions, signin::Credential::MakeProviderToken(userId_)};
+    else if (auto assertion = signin::StandInAssertion(dataDirectory_, signin::Providers::SocialNetwork, userId_))
+      token_ = AccessToken{userId_, permissions, std::move(*assertion)};
+    else result.error = "the social network cannot sign its access token";
     if (done) done(result);
   });
 }

@@ -51,6 +51,7 @@ class SocialNetwork {
  private:
   AnalyticsLog& log_;
   MainThreadQueue& mainThread_;
+  std::filesystem::path dataDirectory_;
   std::string userId_;
   int initFailuresLeft_;
   bool cancelLogin_;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TempDirectory.h"
-#include "engine/services/signin/Credential.h"
+#include "engine/services/signin/ProviderAssertion.h"
+#include "engine/services/signin/ProviderKey.h"
 #include "engine/services/signin/SignInUser.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ TEST(SocialNetwork, AFailedInitializationCanBeRetriedAndThenTheLoginGivesAToken)
   const auto& token = social.CurrentAccessToken();
   ASSERT_TRUE(token.has_value());
   EXPECT_EQ(token->permissions, (std::vector<std::string>{"public_profile", "email"}));
-  EXPECT_EQ(signin::Credential::FromProviderToken(signin::Providers::SocialNetwork, token->tokenString, "").subject,
+  EXPECT_EQ(signin::VerifiedSubject(signin::DataFolderProviderKey(data.path()), signin::Providers::SocialNetwork,
+                                    token->tokenString, signin::UnixSecondsNow()),
             token->userId);
 }
 

@@ -1,0 +1,318 @@
+#include "engine/services/database/PostgresSigninSchema.h"
+
+#include <regex>
+
+#include "engine/services/database/PostgresSchema.h"
+#include "engine/services/database/PostgresStatement.h"
+
+namespace engine::database {
+namespace {
+
+// Every function runs with a fixed search path (the schema, then pg_temp last), so nothing a
+// player creates can stand in for a table.
+constexpr const char* kSigninSchema = R"sql(
+CREATE TABLE IF NOT EXISTS @S@.signin_users (
+  uid text PRIMARY KEY, display_name text NOT NULL DEFAULT '', email text UNIQUE,
+  password_salt bytea, password_check bytea);
+CREATE TABLE IF NOT EXISTS @S@.signin_providers (
+  provider text NOT NULL, subject text NOT NULL,
+  uid text NOT NULL REFERENCES @S@.signin_users ON DELETE CASCADE,
+  PRIMARY KEY (provider, subject), UNIQUE (uid, provider));
+CREATE TABLE IF NOT EXISTS @S@.signin_sessions (
+  token_hash bytea PRIMARY KEY, uid text NOT NULL REFERENCES @S@.signin_users ON DELETE CASCADE);
+-- A session keeps its id when its token is refreshed; sessions made before they expired end now.
+ALTER TABLE @S@.signin_sessions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+  ADD COLUMN IF NOT EXISTS expires_at timestamptz NOT NULL DEFAULT '-infinity';
+CREATE INDEX IF NOT EXISTS signin_sessions_expiry ON @S@.signin_sessions (expires_at);
+CREATE TABLE IF NOT EXISTS @S@.signin_bindings (pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, uid text NOT NULL);
+-- A binding lasts as long as its session: ending or expiring the session unbinds at once.
+ALTER TABLE @S@.signin_bindings
+  ADD COLUMN IF NOT EXISTS session_id bigint REFERENCES @S@.signin_sessions (id) ON DELETE CASCADE;
+DELETE FROM @S@.signin_bindings WHERE session_id IS NULL;
+-- The server's own secrets: "providers", the key the provider assertions are signed with (an
+-- operator installs it); "salts", what the stand-in salts of unknown e-mails are made from.
+CREATE TABLE IF NOT EXISTS @S@.signin_secrets (name text PRIMARY KEY, secret bytea NOT NULL);
+INSERT INTO @S@.signin_secrets
+  VALUES ('salts', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
+  ON CONFLICT DO NOTHING;
+-- How many anonymous accounts each live connection has made, and in which statement last.
+CREATE TABLE IF NOT EXISTS @S@.signin_creations (
+  pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, made integer NOT NULL, last_statement timestamptz NOT NULL);
+REVOKE ALL ON @S@.signin_users, @S@.signin_providers, @S@.signin_sessions, @S@.signin_bindings, @S@.signin_secrets,
+  @S@.signin_creations FROM PUBLIC;
+
+CREATE OR REPLACE FUNCTION @S@.signin_user_json(p_uid text) RETURNS json LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT json_build_object('uid', u.uid, 'displayName', u.display_name, 'email', coalesce(u.email, ''),
+    'providers', coalesce((SELECT json_agg(p.provider ORDER BY p.provider) FROM signin_providers p WHERE p.uid = u.uid), '[]'))
+  FROM signin_users u WHERE u.uid = p_uid $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_token_hash(p_token text) RETURNS bytea LANGUAGE sql IMMUTABLE
+AS $$ SELECT sha256(convert_to(p_token, 'UTF8')) $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_new_token() RETURNS text LANGUAGE sql VOLATILE
+AS $$ SELECT replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '') $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_hmac(p_key bytea, p_message bytea) RETURNS bytea LANGUAGE plpgsql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE k bytea := CASE WHEN length(p_key) > 64 THEN sha256(p_key) ELSE p_key END; inner_pad bytea; outer_pad bytea;
+BEGIN
+  k := k || decode(repeat('00', 64 - length(k)), 'hex');
+  inner_pad := k; outer_pad := k;
+  FOR i IN 0..63 LOOP
+    inner_pad := set_byte(inner_pad, i, get_byte(k, i) # 54);
+    outer_pad := set_byte(outer_pad, i, get_byte(k, i) # 92);
+  END LOOP;
+  RETURN sha256(outer_pad || sha256(inner_pad || p_message));
+END $$;
+
+-- The provider's user id a stand-in's assertion proves: "<id>/<expiry>/<nonce>/<signature>".
+CREATE OR REPLACE FUNCTION @S@.signin_asserted_subject(p_provider text, p_assertion text) RETURNS text
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  parts text[] := string_to_array(p_assertion, '/'); k bytea;
+  now_s bigint := floor(extract(epoch FROM clock_timestamp()));
+BEGIN
+  IF p_provider IS NULL OR p_provider NOT IN ('gamesservice', 'socialnetwork') THEN
+    RAISE EXCEPTION 'this provider does not sign in with an assertion';
+  END IF;
+  SELECT secret INTO k FROM signin_secrets WHERE name = 'providers';
+  IF k IS NULL THEN
+    RAISE EXCEPTION 'the server has no provider key (an operator installs it: online_admin signin-key install)';
+  END IF;
+  IF coalesce(array_length(parts, 1), 0) <> 4 OR parts[1] = '' OR parts[2] !~ '^[0-9]{1,12}$'
+     OR parts[3] !~ '^[0-9a-f]{16}$' OR parts[4] !~ '^[0-9a-f]{64}$'
+     OR signin_hmac(k, convert_to(p_provider || E'\n' || parts[1] || E'\n' || parts[2] || E'\n' || parts[3], 'UTF8'))
+        <> decode(parts[4], 'hex') THEN
+    RAISE EXCEPTION 'the provider''s assertion is not valid';
+  END IF;
+  IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 3600 THEN  -- kAssertionLongestLifetimeSeconds
+    RAISE EXCEPTION 'the provider''s assertion has expired';
+  END IF;
+  RETURN parts[1];
+END $$;
+
+-- How long a session holds before it must be refreshed (the client refreshes it halfway).
+CREATE OR REPLACE FUNCTION @S@.signin_session_seconds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3600 $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_session_answer(p_uid text, p_token text) RETURNS json LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT json_build_object('user', signin_user_json(p_uid), 'token', p_token, 'expiresIn', signin_session_seconds()) $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE token text := signin_new_token();
+BEGIN
+  DELETE FROM signin_sessions WHERE expires_at <= now();
+  INSERT INTO signin_sessions (token_hash, uid, expires_at)
+    VALUES (signin_token_hash(token), p_uid, now() + signin_session_seconds() * interval '1 second');
+  RETURN signin_session_answer(p_uid, token);
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_session_uid(p_token text) RETURNS text LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE who text;
+BEGIN
+  SELECT uid INTO who FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) AND expires_at > now();
+  IF who IS NULL THEN RAISE EXCEPTION 'no valid sign-in session' USING ERRCODE = '28000'; END IF;
+  RETURN who;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_new_user(p_display_name text) RETURNS text LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE made text := replace(gen_random_uuid()::text, '-', '');
+BEGIN
+  INSERT INTO signin_users (uid, display_name) VALUES (made, p_display_name);
+  RETURN made;
+END $$;
+
+-- Anonymous accounts come one per statement and at most 20 per connection.
+CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE started timestamptz := (SELECT backend_start FROM pg_stat_activity WHERE pid = pg_backend_pid()); counted record;
+BEGIN
+  SELECT * INTO counted FROM signin_creations WHERE pid = pg_backend_pid() FOR UPDATE;
+  IF FOUND AND counted.backend_start = started THEN
+    IF counted.last_statement = statement_timestamp() OR counted.made >= 20 THEN
+      RAISE EXCEPTION 'too many new accounts from one connection' USING ERRCODE = '53400';
+    END IF;
+    UPDATE signin_creations SET made = made + 1, last_statement = statement_timestamp() WHERE pid = pg_backend_pid();
+  ELSE
+    INSERT INTO signin_creations VALUES (pg_backend_pid(), started, 1, statement_timestamp())
+      ON CONFLICT (pid) DO UPDATE SET backend_start = EXCLUDED.backend_start, made = 1,
+        last_statement = EXCLUDED.last_statement;
+  END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  PERFORM signin_count_creation();
+  RETURN signin_open_session(signin_new_user(''));
+END $$;
+
+DROP FUNCTION IF EXISTS @S@.signin_with_provider(text, text, text);
+CREATE FUNCTION @S@.signin_with_provider(p_provider text, p_assertion text, p_display_name text)
+RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE proven text := signin_asserted_subject(p_provider, p_assertion); who text;
+BEGIN
+  SELECT uid INTO who FROM signin_providers WHERE provider = p_provider AND subject = proven;
+  IF who IS NULL THEN
+    who := signin_new_user(p_display_name);
+    INSERT INTO signin_providers VALUES (p_provider, proven, who);
+  END IF;
+  RETURN signin_open_session(who);
+END $$;
+
+DROP FUNCTION IF EXISTS @S@.signin_link_provider(text, text, text, text);
+CREATE FUNCTION @S@.signin_link_provider(p_token text, p_provider text, p_assertion text, p_display_name text)
+RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE me text := signin_session_uid(p_token); proven text := signin_asserted_subject(p_provider, p_assertion);
+  owner text;
+BEGIN
+  SELECT uid INTO owner FROM signin_providers WHERE provider = p_provider AND subject = proven;
+  IF owner IS NOT NULL AND owner <> me THEN
+    RAISE EXCEPTION 'the credential belongs to another account' USING ERRCODE = 'P0001';
+  END IF;
+  IF owner IS NULL THEN
+    IF EXISTS (SELECT 1 FROM signin_providers WHERE uid = me AND provider = p_provider) THEN
+      RAISE EXCEPTION 'another account of this provider is already linked' USING ERRCODE = 'P0001';
+    END IF;
+    INSERT INTO signin_providers VALUES (p_provider, proven, me);
+    UPDATE signin_users SET display_name = p_display_name WHERE uid = me AND display_name = '';
+  END IF;
+  RETURN json_build_object('user', signin_user_json(me));
+END $$;
+
+-- An unknown e-mail gets a salt made from the server's secret, the same each time, so the
+-- answer does not tell it from a registered one.
+CREATE OR REPLACE FUNCTION @S@.signin_password_salt(p_email text) RETURNS text LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+  SELECT encode(coalesce(
+    (SELECT password_salt FROM signin_users WHERE email = lower(p_email) AND password_salt IS NOT NULL),
+    substring(signin_hmac((SELECT secret FROM signin_secrets WHERE name = 'salts'),
+                          convert_to(lower(coalesce(p_email, '')), 'UTF8')) FROM 1 FOR 16)), 'hex') $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_with_password(p_email text, p_key text) RETURNS json LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE who text; expected bytea;
+BEGIN
+  SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = lower(p_email);
+  IF who IS NULL OR expected IS NULL OR p_key !~ '^([0-9a-fA-F]{2})+$' OR expected <> sha256(decode(p_key, 'hex')) THEN
+    RAISE EXCEPTION 'wrong e-mail or password' USING ERRCODE = '28P01';
+  END IF;
+  RETURN signin_open_session(who);
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_link_password(p_token text, p_email text, p_salt text, p_key text)
+RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE me text := signin_session_uid(p_token);
+BEGIN
+  IF coalesce(p_email, '') = '' THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
+  IF EXISTS (SELECT 1 FROM signin_users WHERE email = lower(p_email) AND uid <> me)
+     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = lower(p_email) AND uid <> me) THEN
+    RAISE EXCEPTION 'the e-mail belongs to another account' USING ERRCODE = 'P0001';
+  END IF;
+  UPDATE signin_users SET email = lower(p_email), password_salt = decode(p_salt, 'hex'),
+    password_check = sha256(decode(p_key, 'hex')) WHERE uid = me;
+  INSERT INTO signin_providers VALUES ('password', lower(p_email), me)
+    ON CONFLICT (uid, provider) DO UPDATE SET subject = EXCLUDED.subject;
+  RETURN json_build_object('user', signin_user_json(me));
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_unlink(p_token text, p_provider text) RETURNS json LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE me text := signin_session_uid(p_token);
+BEGIN
+  DELETE FROM signin_providers WHERE uid = me AND provider = p_provider;
+  IF NOT FOUND THEN RAISE EXCEPTION 'the provider is not linked to this account' USING ERRCODE = 'P0001'; END IF;
+  IF p_provider = 'password' THEN
+    UPDATE signin_users SET email = NULL, password_salt = NULL, password_check = NULL WHERE uid = me;
+  END IF;
+  RETURN json_build_object('user', signin_user_json(me));
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_load(p_token text) RETURNS json LANGUAGE sql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$ SELECT json_build_object('user', signin_user_json(signin_session_uid(p_token))) $$;
+
+-- A new token for a live session, which keeps its id (and so the connections bound to it);
+-- the old token stops working.
+CREATE OR REPLACE FUNCTION @S@.signin_refresh_session(p_token text) RETURNS json LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+DECLARE token text := signin_new_token(); who text;
+BEGIN
+  UPDATE signin_sessions SET token_hash = signin_token_hash(token), expires_at = now() + signin_session_seconds() * interval '1 second'
+    WHERE token_hash = signin_token_hash(p_token) AND expires_at > now() RETURNING uid INTO who;
+  IF who IS NULL THEN RAISE EXCEPTION 'no valid sign-in session' USING ERRCODE = '28000'; END IF;
+  RETURN signin_session_answer(who, token);
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE sql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$ DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) $$;
+
+-- The session's account and its own ids at its linked providers; null for no live session.
+DROP FUNCTION IF EXISTS @S@.signin_session_owner(text);
+CREATE OR REPLACE FUNCTION @S@.signin_session_caller(p_token text) RETURNS json LANGUAGE sql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+  SELECT json_build_object('uid', s.uid, 'providerIds',
+    coalesce((SELECT json_object_agg(p.provider, p.subject) FROM signin_providers p WHERE p.uid = s.uid), '{}'))
+  FROM signin_sessions s WHERE s.token_hash = signin_token_hash(p_token) AND s.expires_at > now() $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_bind(p_token text) RETURNS text LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+DECLARE session_row record;
+BEGIN
+  SELECT id, uid INTO session_row FROM signin_sessions
+    WHERE token_hash = signin_token_hash(p_token) AND expires_at > now();
+  IF NOT FOUND THEN RAISE EXCEPTION 'no valid sign-in session' USING ERRCODE = '28000'; END IF;
+  DELETE FROM signin_bindings WHERE pid = pg_backend_pid();
+  INSERT INTO signin_bindings (pid, backend_start, uid, session_id)
+    SELECT pg_backend_pid(), a.backend_start, session_row.uid, session_row.id
+    FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
+  RETURN session_row.uid;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_unbind() RETURNS void LANGUAGE sql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$ DELETE FROM signin_bindings WHERE pid = pg_backend_pid() $$;
+
+-- The connection's verified uid while its session lives; checked on every judged request.
+CREATE OR REPLACE FUNCTION @S@.signin_bound_uid() RETURNS text LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+  SELECT b.uid FROM signin_bindings b
+    JOIN pg_stat_activity a ON a.pid = b.pid AND a.backend_start = b.backend_start
+    JOIN signin_sessions s ON s.id = b.session_id AND s.expires_at > now()
+  WHERE b.pid = pg_backend_pid() $$;
+)sql";
+
+constexpr const char* kRolesAndGrants = R"sql(
+DO $$ BEGIN CREATE ROLE @R@ LOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM PUBLIC;
+GRANT USAGE ON SCHEMA @S@ TO @R@;
+GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(text, text, text),
+  @S@.signin_link_provider(text, text, text, text), @S@.signin_password_salt(text),
+  @S@.signin_with_password(text, text), @S@.signin_link_password(text, text, text, text),
+  @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_refresh_session(text),
+  @S@.signin_end_session(text), @S@.signin_session_caller(text),
+  @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
+  @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
+  @S@.skyfire_schema_version() TO @R@;
+)sql";
+
+}  // namespace
+
+const char* SigninSchemaSql() { return kSigninSchema; }
+
+const char* RolesAndGrantsSql() { return kRolesAndGrants; }
+
+void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex) {
+  if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}")))
+    throw DatabaseError("a provider key is 64 hex digits");
+  EnsureSharedSchema(db);
+  RunStatement(db,
+               "INSERT INTO signin_secrets VALUES ('providers', decode($1, 'hex')) "
+               "ON CONFLICT (name) DO UPDATE SET secret = EXCLUDED.secret",
+               {&keyHex});
+}
+
+}  // namespace engine::database

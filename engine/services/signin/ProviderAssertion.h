@@ -1,0 +1,32 @@
+#pragma once
+// The proof a sign-in provider's stand-in (games service, social network) hands out for its
+// signed-in user, and the check the account stores make before they accept that identity:
+// "<provider user id>/<expiry>/<nonce>/<signature>", the expiry in Unix seconds, the nonce 16
+// random hex digits (each code differs), the signature the hex HMAC-SHA256 of
+// "<provider>\n<user id>\n<expiry>\n<nonce>" under the provider key (ProviderKey.h).
+// The shared server makes the same check in SQL (PostgresSigninSchema.cpp).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/services/crypto/Bytes.h"
+
+namespace engine::signin {
+
+// How long an issued assertion holds, and how far ahead an accepted expiry may lie.
+inline constexpr std::int64_t kAssertionLifetimeSeconds = 600;
+inline constexpr std::int64_t kAssertionLongestLifetimeSeconds = 3600;
+
+std::int64_t UnixSecondsNow();
+
+// The providers whose identity an assertion proves (the password provider has its own check).
+bool ProvesIdentityByAssertion(std::string_view provider);
+
+std::string IssueProviderAssertion(const crypto::Bytes& key, std::string_view provider, std::string_view subject,
+                                   std::int64_t nowUnixSeconds);
+// The provider's user id the assertion proves; throws SignInError for a provider without
+// assertions, a malformed, forged or expired assertion.
+std::string VerifiedSubject(const crypto::Bytes& key, std::string_view provider, std::string_view assertion,
+                            std::int64_t nowUnixSeconds);
+
+}  // namespace engine::signin

@@ -1,0 +1,155 @@
+// What a modified client tries against the sign-in, refused by the account store itself: on
+// the embedded file through the store's own calls, on the shared server also through raw
+// connections of the sign-in role.
+#include <regex>
+#include <utility>
+
+#include "engine/services/signin/SignInTesting_test.h"
+
+namespace engine::signin {
+namespace {
+
+using database::testing::StorageNames;
+using database::testing::Storages;
+using database::testing::PostgresStorage;
+using testing::RawConnection;
+using testing::SignInAccounts;
+
+template <class Storage>
+using SignInAttacks = SignInAccounts<Storage>;
+TYPED_TEST_SUITE(SignInAttacks, Storages, StorageNames);
+
+TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedAssertion) {
+  const SignInUser victim = this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-victim")));
+  const std::int64_t now = UnixSecondsNow();
+  const auto games = [](std::string token) { return Credential::FromProviderToken(Providers::GamesService, token, "x"); };
+  std::string idPutIn = this->GamesPlayer("g-mallory").assertion;
+  idPutIn.replace(0, std::string_view("g-mallory").size(), "g-victim");
+  Credential otherProviders = this->Asserted(Providers::SocialNetwork, "g-victim");
+  otherProviders.provider = Providers::GamesService;
+  const std::vector<std::pair<std::string, Credential>> forged{
+      {"a bare provider id", games("g-victim")},
+      {"an id with a made-up part", games("g-victim/0123456789abcdef")},
+      {"signed with another key", games(IssueProviderAssertion(crypto::Bytes(32, 7), Providers::GamesService, "g-victim", now))},
+      {"expired", this->Asserted(Providers::GamesService, "g-victim", now - kAssertionLifetimeSeconds - 1)},
+      {"expiring too far ahead", this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
+      {"another provider's", otherProviders},
+      {"another id put in", games(idPutIn)},
+      {"the password provider's, without the password", Credential::FromProviderToken(Providers::Password, "v@example.org", "")},
+  };
+  SignInService& mallory = this->NewService();
+  this->Signed(mallory.SignInAnonymously());
+  for (const auto& [what, credential] : forged) {
+    EXPECT_TRUE(this->Settle(this->NewService().SignInWithCredential(credential)).IsFaulted()) << what;
+    EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(credential)).IsFaulted()) << what;
+  }
+  EXPECT_TRUE(this->Signed(mallory.Reload()).IsAnonymous());
+  EXPECT_EQ(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-victim"))).uid, victim.uid);
+}
+
+// The token of a refresh replaces the one before; ending or expiring the session stops its
+// writes, whoever kept the token.
+TYPED_TEST(SignInAttacks, ASessionWritesUntilItEndsOrExpiresAndARefreshCarriesItOn) {
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  int written = 0;  // each write changes the value: a leaf rewritten unchanged passes anyway
+  const auto writes = [&] { return !this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written))).IsFaulted(); };
+  const std::string first = phone.CurrentCaller().sessionToken;
+  EXPECT_TRUE(writes());
+  EXPECT_EQ(this->Signed(phone.RefreshSession()).uid, uid);
+  const std::string second = phone.CurrentCaller().sessionToken;
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(writes()) << "the refreshed session";
+  EXPECT_EQ(phone.Verifier()(first), std::nullopt) << "the token the refresh replaced";
+
+  OpenUserDirectory(this->storage_->Settings())->EndSession(second);
+  EXPECT_FALSE(writes()) << "an ended session";
+  EXPECT_TRUE(this->Settle(phone.RefreshSession()).IsFaulted());
+
+  uid = this->Signed(phone.SignInAnonymously()).uid;
+  EXPECT_TRUE(writes());
+  this->ExpireSessions();
+  EXPECT_FALSE(writes()) << "an expired session";
+  EXPECT_TRUE(this->Settle(phone.RefreshSession()).IsFaulted());
+  EXPECT_EQ(phone.Verifier()(phone.CurrentCaller().sessionToken), std::nullopt);
+}
+
+using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
+
+TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
+  SignInService& victim = this->NewService();
+  this->Signed(victim.SignInWithCredential(this->GamesPlayer("g-victim")));
+  this->Signed(victim.LinkWithCredential(Credential::EmailAndPassword("victim@example.org", "right")));
+  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  const std::string token = player.Literal(*player.Run("SELECT signin_anonymously()->>'token'"));
+  for (const std::string& refused : {
+           std::string("SELECT signin_with_provider('gamesservice', 'g-victim', 'x')"),
+           std::string("SELECT signin_with_provider('password', 'victim@example.org', '')"),
+           "SELECT signin_link_provider(" + token + ", 'gamesservice', 'g-victim', 'x')",
+           "SELECT signin_link_provider(" + token + ", 'password', 'later@example.org', '')",
+       })
+    EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
+
+  // A made-up salt for an unknown e-mail, the same each time, looks like a registered one's.
+  const auto salt = [&](const char* email) {
+    return player.Run(std::string("SELECT signin_password_salt('") + email + "')").value_or("refused");
+  };
+  const std::regex saltForm("[0-9a-f]{32}");
+  EXPECT_TRUE(std::regex_match(salt("victim@example.org"), saltForm));
+  EXPECT_TRUE(std::regex_match(salt("nobody@example.org"), saltForm)) << salt("nobody@example.org");
+  EXPECT_EQ(salt("nobody@example.org"), salt("Nobody@Example.org"));
+  victim.SignOut();
+  const auto wrong = this->Settle(this->NewService().SignInWithEmailAndPassword("victim@example.org", "wrong"));
+  const auto unknown = this->Settle(this->NewService().SignInWithEmailAndPassword("nobody@example.org", "right"));
+  EXPECT_EQ(wrong.Error(), unknown.Error());
+
+  // The e-mail the made-up link would have squatted stays its owner's to link.
+  SignInService& owner = this->NewService();
+  this->Signed(owner.SignInAnonymously());
+  EXPECT_EQ(this->Signed(owner.LinkWithCredential(Credential::EmailAndPassword("later@example.org", "pw"))).email,
+            "later@example.org");
+}
+
+TEST_F(SignInAttacksOnTheServer, AnonymousAccountsComeOnePerStatementAndAFewPerConnection) {
+  const auto accounts = [&] {
+    return database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_users").Text(0, 0);
+  };
+  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  EXPECT_EQ(player.Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"), std::nullopt);
+  EXPECT_EQ(accounts(), "0");
+  int made = 0;
+  while (made < 100 && player.Run("SELECT signin_anonymously()")) ++made;
+  EXPECT_EQ(made, 20);
+  EXPECT_EQ(accounts(), "20");
+  EXPECT_TRUE(RawConnection(*this->storage_->PlayerSettings().connectionString).Run("SELECT signin_anonymously()"));
+}
+
+TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAtOnce) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  for (const bool expire : {false, true}) {
+    SignInService& phone = this->NewService();
+    const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+    RawConnection player(*this->storage_->PlayerSettings().connectionString);
+    const std::string token = player.Literal(phone.CurrentCaller().sessionToken);
+    const std::string key = player.Literal("/Data-Users/" + uid);
+    const auto writes = [&] {
+      const bool done = player.Run("BEGIN ISOLATION LEVEL SERIALIZABLE") &&
+                        player.Run("SELECT realtime_insert(" + key + ", '1')") && player.Run("COMMIT");
+      player.Run("ROLLBACK");
+      player.Run("BEGIN; SELECT realtime_delete(" + key + ", '0', '0'); COMMIT");
+      return done;
+    };
+    EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), uid);
+    EXPECT_TRUE(writes());
+    if (expire) this->ExpireSessions();
+    else player.Run("SELECT signin_end_session(" + token + ")");
+    EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), "") << (expire ? "expired" : "ended");
+    EXPECT_FALSE(writes()) << (expire ? "expired" : "ended");
+    EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace engine::signin
