@@ -199,7 +199,8 @@ long long IntegerAt(const Json& node, const char* table, const char* key) {
 }
 
 // The campaign ranking's members (its membership records) whose public profile lies in the
-// highest-stage and tech-lab bands; without a band that test is off. Reads only.
+// highest-stage and tech-lab bands; without a band that test is off. A member whose profile
+// cannot be read is listed after them as skipped. Reads only.
 int RankUsers(Session& session, const Options& options, std::ostream& out) {
   std::optional<Band> stage, techlab;
   const auto& a = options.command;
@@ -209,11 +210,17 @@ int RankUsers(Session& session, const Options& options, std::ostream& out) {
   }
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const Json members = session.Get(RankingRoot("campaign", options.testBuild) + "/user-datas");
-  std::vector<std::string> selected;
+  std::vector<std::string> selected, skipped;
   if (members.is_object()) {
     for (const auto& [id, record] : members.items()) {
       if (!std::regex_match(id, accountId)) continue;
-      const Json profile = session.Get("Data-Users/" + id + "/profile");
+      Json profile;
+      try {
+        profile = session.Get("Data-Users/" + id + "/profile");
+      } catch (const std::exception& fault) {
+        skipped.push_back(id + ": " + fault.what());  // one unreadable profile hides no other
+        continue;
+      }
       if (!profile.is_object()) continue;
       if (stage && !stage->Holds(IntegerAt(profile, "PlayerDatas", "StageTarget"))) continue;
       if (techlab && !techlab->Holds(IntegerAt(profile, "KeyInt", "TECHLAB_LV"))) continue;
@@ -222,6 +229,7 @@ int RankUsers(Session& session, const Options& options, std::ostream& out) {
   }
   out << "Resuft Count:" << selected.size() << "\nResuft:\n";
   for (const auto& id : selected) out << id << "\n";
+  for (const auto& line : skipped) out << "Skipped " << line << "\n";
   return 0;
 }
 

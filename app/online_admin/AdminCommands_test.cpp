@@ -1,6 +1,7 @@
 #include "app/online_admin/AdminCommands.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <regex>
@@ -90,6 +91,22 @@ TEST_F(OnlineAdmin, RankUsersListsTheCampaignMembersWithinTheBands) {
     EXPECT_EQ(listed.out, c.listed);
   }
   EXPECT_EQ(Run({"rank-users", "--stage", "ten"}).code, 2);
+}
+
+TEST_F(OnlineAdmin, RankUsersSkipsAMemberWhoseProfileCannotBeReadAndListsTheOthers) {
+  std::ofstream(folder_.path() / "members.json") << R"({
+    "rank-datas/rank-campaign-public/user-datas": {"a": {"season": "W"}, "e": {"season": "W"}},
+    "Data-Users/a/profile": {"PlayerDatas": {"StageTarget": 12}}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "members.json").string()}).code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / "realtime-database.sqlite").string().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO nodes VALUES ('/Data-Users/e/profile/PlayerDatas', '{damaged')", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Answer listed = Run({"rank-users"});
+  EXPECT_EQ(listed.code, 0) << listed.err;
+  EXPECT_EQ(listed.out.rfind("Resuft Count:1\nResuft:\na\nSkipped e: ", 0), 0u) << listed.out;
 }
 
 TEST_F(OnlineAdmin, PvpBotsStoreEveryBotsSnapshotProgressAndRecordUnderItsId) {

@@ -7,107 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/database/ContractFixture.h"
-#include "engine/services/database/ContractPlayers.h"
-#include "engine/services/database/PostgresStatement.h"
+#include "engine/services/database/ContractRulesFixture.h"
 
 namespace engine::database::testing {
 namespace {
 
-constexpr const char* kSeed = R"({
-  "GameConfig": {"BackupAvailable": true},
-  "ban-accounts": {"banned": {"LockArenaMode": 0, "LockBackupAndRestore": 1, "LockRankMode": 0}},
-  "GiftCode": {"ABCD2345": {"action": "0-1-100", "idCode": "ABCD2345", "listReceived": {"1011": "1011"}, "max": 2},
-               "FULL2345": {"action": "0-1-100", "idCode": "FULL2345", "listReceived": {"1011": "1011"}, "max": 1}},
-  "Data-Users": {"alice": {"KeyInt": {"a": 1}, "VersionProfile": "v1", "profile": {"name": "Alice"}},
-                 "banned": {"KeyInt": {"a": 1}}},
-  "BackupDatas": {"alice": {"Version": 3}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
-  "report-accounts": {"bob": {"Count": 3}}
-})";
-
-// The ranking rooms of one week "W": the campaign's seed "SeedD" (rooms of 20, points rising at
-// most 450 a write) with alice in room-000001 and room-000002 full, and survival's (rooms of 100)
-// with alice in room-000001.
-Json RankingEntry(const std::string& id, int score) {
-  return {{"userID", id}, {"userName", "P" + id}, {"avatar", 0}, {"shipUsed1", 10001}, {"shipUsed2", -1}, {"score", score}};
-}
-Json RankingRoom(const std::vector<std::string>& ids) {
-  Json room = {{"count", ids.size()}, {"userList", {{"null", "null"}}}};
-  for (const auto& id : ids) room["userList"][id] = RankingEntry(id, 100);
-  return room;
-}
-Json RankingSeed() {
-  std::vector<std::string> full;
-  for (int i = 0; i < 20; ++i) full.push_back("p" + std::to_string(i));
-  const Json campaign = {{"count", 2}, {"roomList", {{"room-000001", RankingRoom({"alice"})}, {"room-000002", RankingRoom(full)}}}};
-  const Json survival = {{"count", 1}, {"roomList", {{"room-000001", RankingRoom({"alice"})}}}};
-  return {{"rank-campaign-public",
-           {{"is-open", 1},
-            {"user-datas", {{"alice", {{"season", "W"}, {"room", "room-000001"}, {"seed", "SeedD"}}}}},
-            {"all-seasons", {{"W", {{"SeedD", campaign}}}}}}},
-          {"rank-endless-public", {{"all-seasons", {{"W", survival}}}}}};
-}
-
-template <class Storage>
-class DatabaseRulesContract : public ContractTest<Storage> {
- protected:
-  void SetUp() override {
-    ContractTest<Storage>::SetUp();
-    if (this->IsSkipped() || this->HasFailure()) return;
-    for (const char* uid : {"alice", "bob", "carol", "banned"})
-      callers_[uid] = Players<Storage>::SignIn(*this->storage_, uid);
-  }
-  // Puts every seeded root back as the operator (a client without rules) would.
-  void Seed() {
-    if (!admin_) admin_ = &this->NewClient();
-    Json seed = Json::parse(kSeed);
-    seed["rank-datas"] = RankingSeed();
-    for (const auto& [root, value] : seed.items()) this->Await(admin_->Ref(root).SetRawJson(value.dump()));
-  }
-  // From the seed, the caller reads path, or writes value there ("null" removes); the rules
-  // allow it or refuse it, and a refused write changes nothing.
-  void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value, bool allowed) {
-    Seed();
-    Client& player = Player(caller);
-    const std::string label = caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
-    if (!value) {
-      const auto read = player.Ref(path).Get();
-      this->Settle(read);
-      EXPECT_EQ(read.Status() == TaskStatus::Finished, allowed) << label << ": " << read.Error();
-      return;
-    }
-    const Json before = AdminValue(path);
-    const auto write = player.Ref(path).SetRawJson(*value);
-    this->Settle(write);
-    EXPECT_EQ(write.Status() == TaskStatus::Finished, allowed) << label << ": " << write.Error();
-    EXPECT_EQ(AdminValue(path), allowed ? Normalize(Json::parse(*value)) : before) << label;
-  }
-  Client& Player(const std::string& uid) {
-    auto& client = players_[uid];
-    if (!client) {
-      client = std::make_unique<Client>(OpenBackend(Players<Storage>::Settings(*this->storage_)), this->mainThread_);
-      if (!uid.empty()) client->SetCaller(callers_.at(uid));
-    }
-    return *client;
-  }
-  Json AdminValue(const std::string& path) { return this->ValueAt(*admin_, path); }
-  void TearDown() override {
-    players_.clear();
-    ContractTest<Storage>::TearDown();
-  }
-
-  Client* admin_ = nullptr;
-  std::map<std::string, Caller> callers_;
-  std::map<std::string, std::unique_ptr<Client>> players_;
-};
 TYPED_TEST_SUITE(DatabaseRulesContract, Storages, StorageNames);
-
-struct Access {
-  const char* caller;  // "" for nobody signed in
-  const char* path;
-  const char* value;  // JSON written; "null" removes; nullptr reads
-  bool allowed;
-};
 
 TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow) {
   const Access cases[] = {
@@ -118,13 +23,16 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
       {"alice", "ban-accounts/banned/LockBackupAndRestore", "1", true},  // rewritten unchanged
       {"", "GiftCode/ABCD2345", nullptr, true},
       {"alice", "GiftCode/ABCD2345/max", "99", false},
-      {"alice", "GiftCode/ABCD2345/listReceived/2011", R"("2011")", true},
-      {"alice", "GiftCode/ABCD2345/listReceived/2011", R"("9999")", false},
+      // A redemption marks the caller's own account, once.
+      {"alice", "GiftCode/ABCD2345/listReceived/alice", R"("alice")", true},
+      {"alice", "GiftCode/ABCD2345/listReceived/alice", R"("bob")", false},
+      {"alice", "GiftCode/ABCD2345/listReceived/bob", R"("bob")", false},
       {"alice", "GiftCode/ABCD2345/listReceived/1011", R"("1011")", true},  // the same mark again
       {"alice", "GiftCode/ABCD2345/listReceived/1011", "null", false},
-      {"alice", "GiftCode/FULL2345/listReceived/2011", R"("2011")", false},
-      {"alice", "GiftCode/NONE2345/listReceived/2011", R"("2011")", false},
-      {"", "GiftCode/ABCD2345/listReceived/2011", R"("2011")", false},
+      {"alice", "GiftCode/FULL2345/listReceived/alice", R"("alice")", false},
+      {"alice", "GiftCode/NONE2345/listReceived/alice", R"("alice")", false},
+      {"banned", "GiftCode/ABCD2345/listReceived/banned", R"("banned")", false},
+      {"", "GiftCode/ABCD2345/listReceived/alice", R"("alice")", false},
       {"alice", "Data-Users/alice", nullptr, true},
       {"bob", "Data-Users/alice", nullptr, false},
       {"", "Data-Users/alice/profile", nullptr, false},
@@ -152,10 +60,16 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
       {"alice", "BackupDatas/s-alice", nullptr, false},  // no other provider's id counts
       {"alice", "report-accounts/bob", nullptr, true},
       {"", "report-accounts/bob", nullptr, false},
-      {"alice", "report-accounts/bob/Count", "4", true},
-      {"alice", "report-accounts/bob/Count", "5", false},
-      {"alice", "report-accounts/carol/Count", "1", true},
-      {"bob", "report-accounts/bob/Count", "4", false},
+      // A report: the count + 1 with the reporter's own mark, once per reporter.
+      {"alice", "report-accounts/bob", R"({"Count":4,"by":{"alice":true}})", true},
+      {"alice", "report-accounts/bob/Count", "4", false},
+      {"alice", "report-accounts/bob", R"({"Count":5,"by":{"alice":true}})", false},
+      {"alice", "report-accounts/bob", R"({"Count":4,"by":{"carol":true}})", false},
+      {"alice", "report-accounts/bob/by/alice", "true", false},
+      {"alice", "report-accounts/dave", R"({"Count":1,"by":{"alice":true}})", true},
+      {"alice", "report-accounts/carol", R"({"Count":2,"by":{"alice":true}})", false},
+      {"bob", "report-accounts/carol", R"({"Count":2,"by":{"alice":true,"bob":true}})", true},
+      {"bob", "report-accounts/bob", R"({"Count":4,"by":{"bob":true}})", false},
       {"alice", "report-accounts/bob", "null", false},
       {"alice", "report-accounts/bob/Other", "1", false},
       {"alice", "somewhere/else", "1", false},
@@ -166,13 +80,6 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
                 access.allowed);
 }
 
-// The same for paths built by the test.
-struct PathAccess {
-  const char* caller;
-  std::string path;
-  std::optional<std::string> value;  // none reads
-  bool allowed;
-};
 TYPED_TEST(DatabaseRulesContract, MatchProgressAndRecordsGoOnlyUnderTheCallersIdWithWellFormedRecords) {
   const std::string users = "pvp-datas/data-tournament/rank-0/map-1/data-of-users";
   const std::string progress = R"({"pvpRank":2,"pvpLevel":1,"pvpPoints":40,"pvpStars":3,"countWin":7,"countLose":5,)"
@@ -273,38 +180,6 @@ TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsS
   for (const auto& c : cases) this->Check(c.caller, c.path, c.value, c.allowed);
 }
 
-// The arena's league under its live root: level 0's season 3 ended two hours ago (its summary
-// hour is over), level 1's season 5 runs for a day. Level 0 keeps room-000001 of season 2 with
-// alice, room-000002 of season 3 with alice and `others` more.
-constexpr const char* kArena = "arena---datas";
-std::string PackedUtc(std::chrono::system_clock::time_point at) {
-  const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 10 +
-                     621355968000000000LL;
-  return std::to_string(ticks | (1LL << 62));
-}
-Json ArenaSetup(std::chrono::system_clock::time_point start, std::chrono::minutes length, int seasonCount) {
-  return {{"seasonStart", PackedUtc(start)}, {"seasonEnd", PackedUtc(start + length)}, {"seasonCount", seasonCount},
-          {"indexMap", 0}};
-}
-Json ArenaRoom(int season, int others) {
-  Json room = {{"count", others + 1}, {"season", season}, {"userList", {{"null", "null"}, {"alice", RankingEntry("alice", 40)}}}};
-  for (int i = 0; i < others; ++i) room["userList"]["p" + std::to_string(i)] = RankingEntry("p" + std::to_string(i), 10);
-  return room;
-}
-Json ArenaSeed(int others) {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  return {{"is-open", 1},
-          {"rank-configs",
-           {{"rank-0", ArenaSetup(now - hours(26), hours(24), 3)}, {"rank-1", ArenaSetup(now - hours(1), hours(25), 5)}}},
-          {"rank-datas",
-           {{"rank-000",
-             {{"rooms", {{"count", 2}, {"roomList", {{"room-000001", ArenaRoom(2, 0)}, {"room-000002", ArenaRoom(3, others)}}}}}}}}},
-          {"user-datas", {{"count", 0}, {"userList", {{"null", "null"}, {"alice", {{"id", "alice"}, {"creditPoints", 100},
-                                                                                      {"arenaRank", 0}, {"roomIndex", 2},
-                                                                                      {"season", 3}, {"status", 0}}}}}}}};
-}
-
 TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
   using namespace std::chrono;
   const std::string root = kArena;
@@ -336,7 +211,7 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"", root + "/is-open", std::nullopt, true},
       {"alice", root + "/is-open", "0", false},
       // A profile: one's own, a level of 0 to 9, stored only unplaced or placed.
-      {"alice", root + "/user-datas/userList/alice", profile("alice", 1, -1), true},
+      {"alice", root + "/user-datas/userList/alice", profile("alice", 0, -1), true},
       {"bob", root + "/user-datas/userList/alice", profile("alice", 1, -1), false},
       {"bob", root + "/user-datas/userList/bob", profile("alice", 0, 0), false},
       {"alice", root + "/user-datas/userList/alice", profile("alice", 10, 0), false},
@@ -429,23 +304,6 @@ TYPED_TEST(DatabaseRulesContract, TwoPlayersRacingForAnArenaRoomsLastPlaceAndFor
   EXPECT_EQ(this->AdminValue(setup + "/seasonCount"), 4);
 }
 
-// A match room's entries of one member, as the game writes them.
-Json RoomMember(const std::string& id) {
-  return {{"players", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"rank", 0}, {"level", 0}, {"shipIdL", 1},
-                             {"shipIdR", 0}, {"droneIdL", 0}, {"droneIdR", 0}, {"avatar", 0}, {"isReady", true}}}}},
-          {"playerScores", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"scores", 0}, {"life", 0},
-                                  {"disconected", false}, {"dataLength", 0}}}}},
-          {"playerChats", {{id, {{"playerId", id}, {"playerName", "P" + id}}}}}};
-}
-// A room of `master` with these members; stakes 2000 coins, 10 gems, 30 medals.
-Json MatchRoom(const std::string& number, const std::string& master, const std::vector<std::string>& members,
-               bool started = false) {
-  Json room = {{"roomId", number}, {"master", master}, {"coins", 2000}, {"gems", 10}, {"medals", 30}, {"max", 2},
-               {"start", started}};
-  for (const auto& id : members) room.merge_patch(RoomMember(id));
-  return room;
-}
-
 TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWritesOnlyItsOwnEntries) {
   const std::string solos = "pvp-datas/data-solos";
   const std::string open = solos + "/11111111", started = solos + "/22222222", full = solos + "/33333333";
@@ -535,8 +393,8 @@ TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWrite
 
 TYPED_TEST(DatabaseRulesContract, TwoRedemptionsRacingForTheLastMarkGiveOne) {
   this->Seed();
-  const auto first = this->Player("alice").Ref("GiftCode/ABCD2345/listReceived/2011").SetRawJson(R"("2011")");
-  const auto second = this->Player("bob").Ref("GiftCode/ABCD2345/listReceived/3011").SetRawJson(R"("3011")");
+  const auto first = this->Player("alice").Ref("GiftCode/ABCD2345/listReceived/alice").SetRawJson(R"("alice")");
+  const auto second = this->Player("bob").Ref("GiftCode/ABCD2345/listReceived/bob").SetRawJson(R"("bob")");
   this->Settle(first);
   this->Settle(second);
   EXPECT_NE(first.IsFaulted(), second.IsFaulted());
@@ -545,12 +403,15 @@ TYPED_TEST(DatabaseRulesContract, TwoRedemptionsRacingForTheLastMarkGiveOne) {
 
 TYPED_TEST(DatabaseRulesContract, TwoRacingReportsAddTwo) {
   this->Seed();
-  const auto countUp = [](Json& count) {
-    count = count.is_number_integer() ? count.get<long long>() + 1 : 1;
-    return TransactionOutcome::Commit;
+  const auto countUp = [](const std::string& uid) {
+    return [uid](Json& record) {
+      record["Count"] = record["Count"].is_number_integer() ? record["Count"].get<long long>() + 1 : 1;
+      record["by"][uid] = true;
+      return TransactionOutcome::Commit;
+    };
   };
-  const auto first = this->Player("alice").Ref("report-accounts/bob/Count").RunTransaction(countUp);
-  const auto second = this->Player("carol").Ref("report-accounts/bob/Count").RunTransaction(countUp);
+  const auto first = this->Player("alice").Ref("report-accounts/bob").RunTransaction(countUp("alice"));
+  const auto second = this->Player("carol").Ref("report-accounts/bob").RunTransaction(countUp("carol"));
   this->Await(first);
   this->Await(second);
   EXPECT_EQ(this->AdminValue("report-accounts/bob/Count"), 5);
@@ -563,16 +424,8 @@ using RawPlayerSession = DatabaseRulesContract<PostgresStorage>;
 
 TEST_F(RawPlayerSession, ChangesNothingTheRulesRefuse) {
   this->Seed();
-  const std::string asPlayer = *Players<PostgresStorage>::Settings(*this->storage_).connectionString;
-  std::unique_ptr<pg_conn, void (*)(pg_conn*)> player(PQconnectdb(asPlayer.c_str()), PQfinish);
-  ASSERT_EQ(PQstatus(player.get()), CONNECTION_OK) << PQerrorMessage(player.get());
-  PQsetNoticeProcessor(player.get(), [](void*, const char*) {}, nullptr);
-  const auto run = [&](const std::string& sql) {
-    std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(player.get(), sql.c_str()), PQclear);
-    const auto status = PQresultStatus(result.get());
-    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK ? PQntuples(result.get()) : -1;
-  };
-  ASSERT_EQ(run("SELECT signin_bind('" + this->callers_.at("alice").sessionToken + "')"), 1);
+  RawSession player(*this->storage_, this->callers_.at("alice").sessionToken);
+  const auto run = [&](const std::string& sql) { return player.Run(sql); };
   const std::vector<std::string> attempts{
       "INSERT INTO realtime_nodes VALUES ('/GameConfig/x', '1')",
       "DELETE FROM realtime_nodes",
@@ -583,7 +436,7 @@ TEST_F(RawPlayerSession, ChangesNothingTheRulesRefuse) {
       "SET CONSTRAINTS ALL IMMEDIATE; SELECT realtime_delete('/GiftCode/ABCD2345/max', '0', '0')",
   };
   for (const auto& attempt : attempts) {
-    run("BEGIN");
+    run("BEGIN ISOLATION LEVEL SERIALIZABLE");
     run(attempt);
     run("COMMIT");
     run("ROLLBACK");

@@ -1,10 +1,12 @@
 #include "engine/services/database/DatabaseRules.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "engine/services/database/DatabaseError.h"
@@ -66,9 +68,18 @@ std::int64_t ServerTicks() {
 constexpr std::int64_t kTicksPerMinute = 600'000'000;
 constexpr std::int64_t kSeasonStartSlackTicks = 10 * kTicksPerMinute;
 
+// An integer as the game reads it: 32 bits, written without fraction or exponent (which the
+// JSON reader takes for a floating-point number).
+bool IsGameInteger(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+}
+
 bool TypeHolds(const std::string& type, const Json& value) {
   if (type.empty()) return true;
-  if (type == "integer") return value.is_number_integer();
+  if (type == "integer") return IsGameInteger(value);
   if (type == "number") return value.is_number();
   if (type == "text") return value.is_string();
   if (type == "boolean") return value.is_boolean();
@@ -117,20 +128,35 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
                                                        {"roomMember", WriteKind::RoomMember}};
   DatabaseRules parsed;
   try {
+    if (document.contains("limits")) {
+      const Json& limits = document.at("limits");
+      Limits& bounds = parsed.limits_;
+      for (auto [member, value] : {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
+                                   std::pair{"textLength", &bounds.textLength},
+                                   std::pair{"changesPerWrite", &bounds.changesPerWrite}})
+        if (limits.contains(member)) *value = limits.at(member).get<std::size_t>();
+    }
     for (const Json& entry : document.at("rules")) {
       Rule rule;
       rule.pattern = Path(entry.at("path").get<std::string>()).Names();
       rule.read = Named(entry, "read", reads, ReadAccess::Owner);
       rule.write = Named(entry, "write", writes, WriteKind::Admin);
       rule.owner = TextMember(entry, "owner");
-      rule.lockedBy = TextMember(entry, "lockedBy");
+      if (entry.contains("lockedBy"))
+        rule.lockedBy = entry.at("lockedBy").is_array() ? entry.at("lockedBy").get<std::vector<std::string>>()
+                                                        : std::vector<std::string>{entry.at("lockedBy").get<std::string>()};
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
+      rule.reporters = TextMember(entry, "reporters");
       if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
       rule.startBy = TextMember(entry, "startBy");
       if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
       if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
+      if (entry.contains("levelMove")) {
+        const Json& move = entry.at("levelMove");
+        rule.levelMove = {TextMember(move, "level"), TextMember(move, "season"), TextMember(move, "seasonAt")};
+      }
       if (entry.contains("limit")) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
         rule.limitMax = TextMember(entry.at("limit"), "max");
@@ -224,28 +250,53 @@ void DatabaseRules::CheckRead(const CallerIdentity& who, const Path& path) const
 
 void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes,
                                const NodeReader& readAfter) const {
+  std::map<std::string, const Json*> before;
+  for (const auto& change : changes) before.emplace(change.path.StorageKey(), &change.before);
+  const Write write{who, readAfter, [&](const Path& leaf) {
+                      const auto found = before.find(leaf.StorageKey());
+                      return found != before.end() ? *found->second : readAfter(leaf);
+                    }};
+  std::size_t changed = 0;
   for (const auto& change : changes) {
     if (change.before == change.after) continue;
+    if (++changed > limits_.changesPerWrite)
+      throw DatabaseError("the storage refused a write of more than " + std::to_string(limits_.changesPerWrite) +
+                          " leaves");
     const Match match = Governing(change.path);
-    if (!match.rule || !Allows(who, change, match, readAfter))
+    if (!WithinLimits(change) || !match.rule || !Allows(write, change, match))
       throw DatabaseError("the storage refused to write \"" + change.path.Text() + "\"");
   }
 }
 
-bool DatabaseRules::Allows(const CallerIdentity& who, const LeafChange& change, const Match& match,
-                           const NodeReader& readAfter) const {
+bool DatabaseRules::WithinLimits(const LeafChange& change) const {
+  if (change.after.is_null()) return true;
+  if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth) return false;
+  return !change.after.is_string() || change.after.get_ref<const std::string&>().size() <= limits_.textLength;
+}
+
+bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const Match& match) const {
   const Rule& rule = *match.rule;
+  const CallerIdentity& who = write.who;
+  const NodeReader& readAfter = write.readAfter;
   if (who.userId.empty()) return false;
   const bool removes = change.after.is_null();
-  if (!removes && !FieldsHold(rule, match, change.after)) return false;
+  // A ranking room's placeholder entry is a leaf of its own, checked as such below.
+  const bool placeholder = rule.write == WriteKind::RankEntry && !rule.placeholder.empty() &&
+                           CaptureValue(match.captures, rule.owner) == rule.placeholder;
+  if (!removes && !placeholder && !FieldsHold(rule, match, change.after)) return false;
+  // A ban refuses the banned account's own writes (a whole ended room still goes).
+  const bool own = CaptureValue(match.captures, rule.owner) == who.userId;
+  if (own && std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
+                         [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, match.captures))); }))
+    return false;
+  if (rule.levelMove && !removes && !LevelMoveAllows(write, change, match)) return false;
   switch (rule.write) {
     case WriteKind::Admin: return false;
-    case WriteKind::Owner:
-      return IsCaller(who, rule, match.captures) &&
-             (rule.lockedBy.empty() || !IsSet(readAfter(Filled(rule.lockedBy, match.captures))));
+    case WriteKind::Owner: return IsCaller(who, rule, match.captures);
     case WriteKind::DeleteByOwner: return removes && IsCaller(who, rule, match.captures);
     case WriteKind::CreateOnce: {
       if (!change.before.is_null() || removes) return false;
+      if (!rule.owner.empty() && !IsCaller(who, rule, match.captures)) return false;
       if (rule.limitCount.empty()) return true;
       const Json marks = readAfter(Filled(rule.limitCount, match.captures));
       const Json max = readAfter(Filled(rule.limitMax, match.captures));
@@ -263,20 +314,17 @@ bool DatabaseRules::Allows(const CallerIdentity& who, const LeafChange& change, 
       if (removes) return !rule.seasonAt.empty() && readAfter(node.Parent().Parent()).is_null();
       return EntryAllows(who, change, match, node, readAfter);
     }
-    case WriteKind::EndedSeason: return !removes && EndedSeasonAllows(rule, change, match, readAfter);
+    case WriteKind::EndedSeason:
+      return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter);
     case WriteKind::SeasonAdvance:
-      return !removes && SeasonAdvanceAllows(rule, change, match, NodeOf(change.path, match.below.size()), readAfter);
+      return !removes && SeasonAdvanceAllows(write, change, match, NodeOf(change.path, match.below.size()));
     case WriteKind::MatchRoom:
       return MatchRoomAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
     case WriteKind::RoomMember:
       return IsCaller(who, rule, match.captures) &&
              RoomMemberAllows(who, change, match, NodeOf(change.path, match.below.size()), readAfter);
-    case WriteKind::CountUp: {
-      if (CaptureValue(match.captures, rule.notBy) == who.userId || removes) return false;
-      if (Path().Child(rule.counter).Names() != match.below || !change.after.is_number_integer()) return false;
-      const long long expected = change.before.is_number_integer() ? change.before.get<long long>() + 1 : 1;
-      return change.after.get<long long>() == expected;
-    }
+    case WriteKind::CountUp:
+      return CaptureValue(match.captures, rule.notBy) != who.userId && !removes && CountUpAllows(write, change, match);
   }
   return false;
 }
@@ -335,11 +383,18 @@ bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const
   return std::stoll(season) < current.get<long long>();
 }
 
-bool DatabaseRules::SeasonAdvanceAllows(const Rule& rule, const LeafChange& change, const Match& match,
-                                        const Path& node, const NodeReader& readAfter) {
+bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match,
+                                        const Path& node) {
+  const Rule& rule = *match.rule;
+  const NodeReader& readAfter = write.readAfter;
   if (match.below.size() != 1) return false;
   const std::string& field = match.below[0];
   const std::int64_t now = ServerTicks();
+  // The season stored before this write is over, its summary period too: every part of the
+  // record changes only in that write, which then leaves an end ahead.
+  const std::optional<std::int64_t> storedEnd = PackedTicks(write.leafBefore(node.Child("seasonEnd")));
+  const double summary = rule.summaryMinutes.value_or(0);
+  if (!storedEnd || *storedEnd + static_cast<std::int64_t>(summary * kTicksPerMinute) > now) return false;
   const std::optional<std::int64_t> start = PackedTicks(readAfter(node.Child("seasonStart")));
   const std::optional<std::int64_t> end = PackedTicks(readAfter(node.Child("seasonEnd")));
   // Every part of an advance leaves a season that starts now and ends later.
@@ -355,14 +410,7 @@ bool DatabaseRules::SeasonAdvanceAllows(const Rule& rule, const LeafChange& chan
     return change.before.is_number_integer() && change.after.is_number_integer() &&
            change.after.get<long long>() == change.before.get<long long>() + 1;
   }
-  if (field == "seasonEnd") {
-    const std::optional<std::int64_t> storedEnd = PackedTicks(change.before);
-    const double summary = rule.summaryMinutes.value_or(0);
-    return storedEnd && *storedEnd + static_cast<std::int64_t>(summary * kTicksPerMinute) <= now;
-  }
-  if (field == "seasonStart") return true;
-  if (field == "indexMap") return change.after.is_number_integer() && change.after.get<long long>() >= 0;
-  return false;
+  return field == "seasonEnd" || field == "seasonStart" || field == "indexMap";
 }
 
 bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
@@ -393,16 +441,87 @@ bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange&
   const Json me = who.userId;
   if (!isMember(me)) return false;
   const bool isMaster = readAfter(room.Child("master")) == me;
-  if (field == "start") return rule.startBy == "member" || isMaster;
-  if (field == "winner") return change.before.is_null() && isMember(change.after);
+  const bool masterStarts = rule.startBy != "member";
+  const bool started = readAfter(room.Child("start")) == true;
   std::size_t members = 0;
   ForEachChild(readAfter(room.Child("players")), [&members](const std::string&, const Json&) { ++members; });
+  if (field == "start") {
+    if (!masterStarts) return true;
+    // The master starts a full room, once.
+    const Json max = readAfter(room.Child("max"));
+    const bool full = max.is_number_integer() && static_cast<long long>(members) == max.get<long long>();
+    return isMaster && change.before != true && (change.after != true || full);
+  }
+  if (field == "winner") return change.before.is_null() && started && IsRightfulWinner(room, change.after, readAfter);
   if (field == "master" && rule.masterWhenAlone && change.after == me && members == 1) return true;
-  // Set up by the master while it opens the room: made new, or still alone in it before the start.
+  // Set up by the master while it opens the room: made new (before a master's start), or still
+  // alone in it before the start.
   static const char* const kSetUp[] = {"roomId", "master", "max", "coins", "gems", "medals"};
   const bool setUp = std::any_of(std::begin(kSetUp), std::end(kSetUp), [&](const char* name) { return field == name; });
-  const bool opening = change.before.is_null() || (members == 1 && readAfter(room.Child("start")) != true);
+  const bool opening = (change.before.is_null() && !(masterStarts && started)) || (members == 1 && !started);
   return setUp && isMaster && opening;
+}
+
+bool DatabaseRules::LevelMoveAllows(const Write& write, const LeafChange& change, const Match& match) {
+  const LevelMove& move = *match.rule->levelMove;
+  if (match.below.size() != 1) return true;
+  const std::string& field = match.below[0];
+  const auto integer = [](const Json& value) { return value.is_number_integer() ? std::optional(value.get<long long>()) : std::nullopt; };
+  if (field == move.season) {
+    const auto before = integer(change.before), after = integer(change.after);
+    return !(before && after && *after < *before);
+  }
+  if (field != move.level) return true;
+  if (change.before.is_null()) return change.after == 0;
+  const auto before = integer(change.before), after = integer(change.after);
+  if (!before || !after || *after - *before > 1 || *before - *after > 1) return false;
+  // The season the stored level ran has ended since the node's season, which the move brings up to it.
+  Captures at = match.captures;
+  at["$level"] = std::to_string(*before);
+  const Path node = change.path.Parent();
+  const auto current = integer(write.readAfter(Filled(move.seasonAt, at)));
+  const auto seasonBefore = integer(write.leafBefore(node.Child(move.season)));
+  return current && seasonBefore && *seasonBefore < *current && integer(write.readAfter(node.Child(move.season))) == current;
+}
+
+bool DatabaseRules::CountUpAllows(const Write& write, const LeafChange& change, const Match& match) {
+  const Rule& rule = *match.rule;
+  const Path node = NodeOf(change.path, match.below.size());
+  const Path counter = node.Child(rule.counter);
+  const auto risen = [&] {
+    const Json before = write.leafBefore(counter), after = write.readAfter(counter);
+    const long long expected = before.is_number_integer() ? before.get<long long>() + 1 : 1;
+    return after.is_number_integer() && after.get<long long>() == expected;
+  };
+  if (rule.reporters.empty()) return counter == change.path && risen();
+  const Path mine = node.Child(rule.reporters).Child(write.who.userId);
+  const bool newMark = write.leafBefore(mine).is_null() && write.readAfter(mine) == true;
+  return (counter == change.path || mine == change.path) && newMark && risen();
+}
+
+bool DatabaseRules::IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter) {
+  if (!winner.is_string() || winner.get<std::string>().empty() || winner.get<std::string>().find('/') != std::string::npos)
+    return false;
+  // A member's place by its stored score entry: the ones still alive by score, then the
+  // destroyed by the length of their record, then by score.
+  const auto placeKey = [&](const std::string& id) -> std::optional<std::array<long long, 3>> {
+    const Json entry = readAfter(room.Child("playerScores").Child(id));
+    if (!entry.is_object()) return std::nullopt;
+    const auto number = [&](const char* name) {
+      return entry.contains(name) && entry[name].is_number_integer() ? entry[name].get<long long>() : 0;
+    };
+    if (number("life") != 0) return std::array<long long, 3>{1, number("scores"), 0};
+    return std::array<long long, 3>{0, number("dataLength"), number("scores")};
+  };
+  const Json players = readAfter(room.Child("players"));
+  const auto best = placeKey(winner.get<std::string>());
+  if (!players.is_object() || !players.contains(winner.get<std::string>()) || !best) return false;
+  bool rightful = true;
+  ForEachChild(players, [&](const std::string& id, const Json&) {
+    const auto other = placeKey(id);
+    if (other && *other > *best) rightful = false;
+  });
+  return rightful;
 }
 
 bool DatabaseRules::RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match&,
@@ -420,12 +539,26 @@ bool DatabaseRules::RoomMemberAllows(const CallerIdentity& who, const LeafChange
          static_cast<long long>(members) <= max.get<long long>();
 }
 
-bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json& value) {
+const DatabaseRules::FieldCheck* DatabaseRules::FieldOf(const Rule& rule, const std::vector<std::string>& below) {
   std::string relative;
-  for (const auto& name : match.below) relative += (relative.empty() ? "" : "/") + name;
-  const auto found = rule.fields.find(relative);
-  if (found == rule.fields.end()) return true;
-  const FieldCheck& check = found->second;
+  for (const auto& name : below) relative += (relative.empty() ? "" : "/") + name;
+  if (const auto exact = rule.fields.find(relative); exact != rule.fields.end()) return &exact->second;
+  for (const auto& [pattern, check] : rule.fields) {
+    const Path named(pattern);
+    const std::vector<std::string>& names = named.Names();
+    if (names.size() != below.size()) continue;
+    bool matches = true;
+    for (std::size_t i = 0; i < names.size() && matches; ++i) matches = IsCapture(names[i]) || names[i] == below[i];
+    if (matches) return &check;
+  }
+  return nullptr;
+}
+
+bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json& value) {
+  if (rule.fields.empty()) return true;
+  const FieldCheck* found = FieldOf(rule, match.below);
+  if (!found) return false;  // a rule with fields holds those leaves only
+  const FieldCheck& check = *found;
   if (!TypeHolds(check.type, value)) return false;
   if (value.is_number() && check.min && value.get<double>() < *check.min) return false;
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;

@@ -5,21 +5,34 @@
 // and writes of nodes no rule governs are refused. A write is judged by the leaves it changes,
 // as worked out inside the storage's transaction, so rewriting a leaf unchanged always passes.
 //
-// Document: {"rules": [{"path", "read", "write", ...}]}, where
+// Document: {"limits": {...}, "rules": [{"path", "read", "write", ...}]}, where
+//   limits: bounds on every player's write: "keyLength" (bytes of a leaf's key), "depth" (names
+//           in it), "textLength" (bytes of a text leaf) and "changesPerWrite" (leaves one write
+//           changes)
 //   read:  "anyone" | "signedIn" | "owner"
 //   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
 //   owner:    the capture that must equal the caller's id ("owner" read and writes)
+//   levelMove: {"level", "season", "seasonAt"}: the node's level field starts at 0 and moves one
+//             step only as the result of a season: the stored season field is below the number
+//             at seasonAt ("$level" there the stored level), and the move brings it up to that
+//             number; the season field never falls
 //   ownerProviders: [provider names]: the owner capture may also equal the caller's verified
 //             id at one of these sign-in providers (an id the caller's account has linked)
-//   lockedBy: a path (captures filled in) whose non-zero value refuses the owner's writes
+//   lockedBy: a path (captures filled in), or a list of them, whose non-zero value refuses every
+//             write the owner capture's account makes there (its ban)
 //   notBy:    countUp: the capture the caller must not be
 //   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
+//   reporters: countUp: the table below the node of who counted, by account id (true): the
+//             count rises only with the caller's own new entry there, so once per caller
 //   limit:    createOnce: {"count": path, "max": path}: the children at count stay at most
 //             the value at max
-//   fields:   {relative path ("" the node itself): {"type": "integer"|"number"|"text"|
-//             "boolean", "min", "max", "maxLength", "equals": "$capture", "pattern"}}, where
-//             pattern is a regular expression the whole text must match (keep to classes,
-//             groups, "?", "*" and "{m,n}", which both stores read alike)
+//   owner (createOnce): the capture that must equal the caller's id
+//   fields:   {relative path ("" the node itself, "$name" any one name): {"type": "integer"|
+//             "number"|"text"|"boolean", "min", "max", "maxLength", "equals": "$capture",
+//             "pattern"}}, where pattern is a regular expression the whole text must match (keep
+//             to classes, groups, "?", "*" and "{m,n}", which both stores read alike). A rule
+//             with fields holds only those leaves: nothing else, nothing deeper. An "integer"
+//             is written without fraction or exponent and fits 32 bits, as the game reads it.
 //
 // Ranking rooms. A "rankRoom" rule sits on the node of a week's rooms, whose "count" is the
 // newest room's number and whose "roomList" holds rooms named "room-" and six digits, each a
@@ -32,7 +45,10 @@
 //              together with the caller's own new entry.
 //   rankEntry: only the owner writes it; the placeholder key is only created, holding itself;
 //              "score" is an integer from 0 to "scoreMax", never below the stored one and, with
-//              "scoreStep", at most that much above it (a new entry counts from 0).
+//              "scoreStep", at most that much above it (a new entry counts from 0); with
+//              "scoreWindowSeconds" a stored score rises only once that long has passed since it
+//              last changed, by the server's clock (the shared server only: the embedded file
+//              keeps no change times).
 //   placeholder: both: the key and text of a room's placeholder entry ("null")
 //   seasonAt:  both, for the arena's rooms: the path of the level's current season number. A
 //              room's "season" is only created, as that number; a whole room (entries, season
@@ -44,22 +60,26 @@
 // but its members' own entries:
 //   matchRoom:  "roomId", "master", "max" and the stakes "coins", "gems", "medals" are set by
 //               the member the room names its master while it opens the room (a new room, or
-//               one it is still alone in before the start); "start" is
-//               written by the master ("startBy": "master") or by any member ("member");
-//               "winner" is created once, by a member, naming a member. With "masterWhenAlone"
-//               the one member left in a room takes it over as its master.
+//               one it is still alone in before the start); "start" is written by any member
+//               ("startBy": "member"), or by the master ("master"), which starts a full room
+//               once and never resets it, nor sets anything up after the start; "winner" is
+//               created once a room has started, by a member, naming the member whose score
+//               entry places it first (alive by "scores", then destroyed by "dataLength"). With
+//               "masterWhenAlone" the one member left in a room takes it over as its master.
 //   roomMember: only the owner writes its entries, and only as a member; a new player entry
 //               joins a room that has not started, up to its "max" members.
 //
 // Arena seasons ("$name#" in a path fills in the capture's trailing number without its leading
 // zeros: "rank-$level#" of "rank-003" gives "rank-3"):
-//   endedSeason:   a node under the capture "$season" ("season-S") is written, never removed,
-//                  only when S is below the number at "seasonAt".
+//   endedSeason:   a node under the capture "$season" ("season-S") is written once, never
+//                  rewritten or removed, only when S is below the number at "seasonAt".
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
-//                  clock: the count + 1, the stored end plus "summaryMinutes" passed, the new
-//                  start within 10 minutes of the server's time, the new end one season after
-//                  it ("seasonMinutes": the length per level, by the capture "$level#").
+//                  clock, all of it in one write: the end stored before the write plus
+//                  "summaryMinutes" passed, the count + 1, the new start within 10 minutes of
+//                  the server's time, the new end one season after it ("seasonMinutes": the
+//                  length per level, by the capture "$level#"). Once advanced, the stored end
+//                  lies ahead, so the next advance waits for the next season's end.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -91,7 +111,8 @@ class DatabaseRules {
   // Throw DatabaseError ("the storage refused ...") when the rules refuse the request.
   // who: the verified caller, an empty user id when nobody is signed in.
   void CheckRead(const CallerIdentity& who, const Path& path) const;
-  // readAfter gives any node as the transaction leaves it.
+  // readAfter gives any node as the transaction leaves it; changes holds every leaf the write
+  // touched (unchanged ones too), so a leaf's value before the write is known.
   using NodeReader = std::function<Json(const Path&)>;
   void CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
 
@@ -117,17 +138,24 @@ class DatabaseRules {
     std::string equals;
     std::optional<std::regex> pattern;
   };
+  struct Limits {
+    std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 20000;
+  };
+  struct LevelMove {
+    std::string level, season, seasonAt;
+  };
   struct Rule {
     std::vector<std::string> pattern;
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
-    std::string owner, lockedBy, notBy, counter, limitCount, limitMax, seasonAt, startBy;
+    std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, startBy;
     bool masterWhenAlone = false;
-    std::vector<std::string> ownerProviders;
+    std::vector<std::string> ownerProviders, lockedBy;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
     std::vector<double> seasonMinutes;
+    std::optional<LevelMove> levelMove;
   };
   using Captures = std::map<std::string, std::string>;
   struct Match {
@@ -135,11 +163,20 @@ class DatabaseRules {
     Captures captures;
     std::vector<std::string> below;  // the names under the rule's node
   };
+  // What one write is judged on besides its leaf: the caller, the tree as the write leaves it,
+  // and each leaf's value before the write.
+  struct Write {
+    const CallerIdentity& who;
+    const NodeReader& readAfter;
+    std::function<Json(const Path&)> leafBefore;
+  };
 
   Match Governing(const Path& path) const;
   static bool IsCaller(const CallerIdentity& who, const Rule& rule, const Captures& captures);
   static Path Filled(const std::string& pattern, const Captures& captures);
-  bool Allows(const CallerIdentity& who, const LeafChange& change, const Match& match, const NodeReader& readAfter) const;
+  bool Allows(const Write& write, const LeafChange& change, const Match& match) const;
+  bool WithinLimits(const LeafChange& change) const;
+  static const FieldCheck* FieldOf(const Rule& rule, const std::vector<std::string>& below);
   static bool FieldsHold(const Rule& rule, const Match& match, const Json& value);
   // The ranking rooms' checks of a leaf that changes (not a removal); `node` is the rule's node.
   static bool RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
@@ -152,16 +189,22 @@ class DatabaseRules {
                                 const NodeReader& readAfter);
   static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
                                 const NodeReader& readAfter);
-  static bool SeasonAdvanceAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
-                                  const NodeReader& readAfter);
+  static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
   // The match rooms' checks of a leaf that changes; `room` is the room's node.
   static bool MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& room,
                               const NodeReader& readAfter);
+  // A level field's move: one step, once the season of the stored level has ended.
+  static bool LevelMoveAllows(const Write& write, const LeafChange& change, const Match& match);
+  // The winner a member may name: a member whose score entry places it first (ties allowed).
+  static bool IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter);
+  // A count's rise, with the caller's own entry in the table of who counted when the rule keeps one.
+  static bool CountUpAllows(const Write& write, const LeafChange& change, const Match& match);
   static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& entry,
                                const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 
+  Limits limits_;
   std::vector<Rule> rules_;
 };
 

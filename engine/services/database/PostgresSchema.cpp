@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 7;
+constexpr int kSchemaVersion = 8;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -21,10 +21,66 @@ REVOKE ALL ON @S@.realtime_nodes FROM PUBLIC;
 -- The rules document (DatabaseRules.h) that judges the player role's requests; an operator
 -- installs it. Without one, players may read and write nothing.
 CREATE TABLE IF NOT EXISTS @S@.realtime_rules (id integer PRIMARY KEY CHECK (id = 1), document jsonb NOT NULL);
--- The leaves a player's transaction touches, with their value before it: judged at commit.
+-- The leaves a player's transaction touches, with their value before it, and the transaction's
+-- batch of them, which a deferred constraint trigger judges whole at commit (or where the player
+-- asks for immediate checks: then the leaves touched after start a new batch).
 CREATE TABLE IF NOT EXISTS @S@.realtime_changes (
   tx bigint NOT NULL, key text COLLATE "C" NOT NULL, old_value text, PRIMARY KEY (tx, key));
-REVOKE ALL ON @S@.realtime_rules, @S@.realtime_changes FROM PUBLIC;
+CREATE TABLE IF NOT EXISTS @S@.realtime_batches (tx bigint PRIMARY KEY);
+-- When each leaf last took its value, by the server's clock (a leaf rewritten unchanged keeps it).
+ALTER TABLE @S@.realtime_nodes ADD COLUMN IF NOT EXISTS changed_at timestamptz NOT NULL DEFAULT now();
+ALTER TABLE @S@.realtime_changes ADD COLUMN IF NOT EXISTS old_changed_at timestamptz;
+REVOKE ALL ON @S@.realtime_rules, @S@.realtime_changes, @S@.realtime_batches FROM PUBLIC;
+DROP TRIGGER IF EXISTS realtime_judge ON @S@.realtime_changes;
+DROP FUNCTION IF EXISTS @S@.realtime_judge_change();
+
+-- A stored leaf's value; a number written with a fraction or an exponent is no integer ("9e2"
+-- reads as 900.0, as the game's JSON reader takes it).
+CREATE OR REPLACE FUNCTION @S@.realtime_leaf(p_text text) RETURNS jsonb LANGUAGE plpgsql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE v jsonb;
+BEGIN
+  IF p_text IS NULL THEN RETURN NULL; END IF;
+  v := p_text::jsonb;
+  IF jsonb_typeof(v) = 'number' AND p_text !~ '^-?[0-9]+$' AND v::text ~ '^-?[0-9]+$' THEN
+    RETURN (v::text || '.0')::jsonb;
+  END IF;
+  RETURN v;
+EXCEPTION WHEN invalid_text_representation THEN RETURN NULL;
+END $$;
+
+-- A leaf as a player may store it: a normalized key ("/a/b": no empty name) within the
+-- document's bounds, holding a JSON text, number or boolean.
+CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
+LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+DECLARE v jsonb := realtime_leaf(p_value);
+BEGIN
+  RETURN p_key ~ '^(/[^/]+)+$' AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
+    AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
+    AND coalesce(jsonb_typeof(v) IN ('string', 'number', 'boolean'), false)
+    AND (jsonb_typeof(v) <> 'string' OR octet_length(v #>> '{}') <= coalesce((p_limits->>'textLength')::integer, 65536));
+END $$;
+
+-- Counted limits and "written once" are judged on what the transaction read; only serializable
+-- transactions see another's racing write, so players write in no other.
+CREATE OR REPLACE FUNCTION @S@.realtime_require_serializable() RETURNS void LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF current_setting('transaction_isolation') <> 'serializable' THEN
+    RAISE EXCEPTION 'the storage takes a player''s writes only in a serializable transaction' USING ERRCODE = '42501';
+  END IF;
+END $$;
+
+-- Called before a player's row function logs a leaf: the batch to judge, held to commit even if
+-- the player asked for immediate checks, so whole changes are judged.
+CREATE OR REPLACE FUNCTION @S@.realtime_open_batch() RETURNS void LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  PERFORM realtime_require_serializable();
+  -- Deferred first: a batch judged as it opens would judge nothing.
+  SET CONSTRAINTS realtime_judge DEFERRED;
+  INSERT INTO realtime_batches VALUES (txid_current()) ON CONFLICT DO NOTHING;
+END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_judged() RETURNS boolean LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT session_user = '@P@' $$;
@@ -98,14 +154,36 @@ BEGIN
   END IF;
 END $$;
 
+-- The field check of the leaf below a rule's node: by its relative path, else by a pattern of
+-- the same length whose "$name" stands for any one name.
+CREATE OR REPLACE FUNCTION @S@.realtime_field_of(p_rule jsonb, p_below text[]) RETURNS jsonb
+LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+DECLARE f record; names text[]; ok boolean; n integer := coalesce(array_length(p_below, 1), 0);
+BEGIN
+  IF p_rule->'fields' ? array_to_string(p_below, '/') THEN RETURN p_rule->'fields'->array_to_string(p_below, '/'); END IF;
+  FOR f IN SELECT key, value FROM jsonb_each(p_rule->'fields') ORDER BY key LOOP
+    names := array_remove(string_to_array(f.key, '/'), '');
+    CONTINUE WHEN coalesce(array_length(names, 1), 0) <> n;
+    ok := true;
+    FOR i IN 1..n LOOP
+      IF left(names[i], 1) <> '$' AND names[i] <> p_below[i] THEN ok := false; EXIT; END IF;
+    END LOOP;
+    IF ok THEN RETURN f.value; END IF;
+  END LOOP;
+  RETURN NULL;
+END $$;
+
+-- A rule with fields holds only those leaves; an integer is one the game reads (32 bits).
 CREATE OR REPLACE FUNCTION @S@.realtime_fields_hold(p_rule jsonb, p_below text[], p_captures jsonb, p_value jsonb)
 RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
-DECLARE c jsonb := p_rule->'fields'->array_to_string(p_below, '/'); t text := jsonb_typeof(p_value);
+DECLARE c jsonb := realtime_field_of(p_rule, p_below); t text := jsonb_typeof(p_value);
 BEGIN
-  IF c IS NULL THEN RETURN true; END IF;
+  IF p_rule->'fields' IS NULL THEN RETURN true; END IF;
+  IF c IS NULL THEN RETURN false; END IF;
   IF c ? 'type' AND NOT (CASE c->>'type'
-      WHEN 'integer' THEN t = 'number' AND p_value::text ~ '^-?[0-9]+$'
+      WHEN 'integer' THEN t = 'number' AND p_value::text ~ '^-?[0-9]{1,10}$'
+                          AND p_value::text::numeric BETWEEN -2147483648 AND 2147483647
       WHEN 'number' THEN t = 'number' WHEN 'text' THEN t = 'string' WHEN 'boolean' THEN t = 'boolean'
       ELSE false END) THEN RETURN false; END IF;
   IF t = 'number' AND c ? 'min' AND p_value::text::numeric < (c->>'min')::numeric THEN RETURN false; END IF;
@@ -130,7 +208,7 @@ BEGIN
   SELECT count(DISTINCT split_part(substr(n.key, length(prefix) + 2), '/', 1)) INTO entries
     FROM realtime_nodes n WHERE n.key >= prefix || '/' AND n.key < prefix || '0'
       AND split_part(substr(n.key, length(prefix) + 2), '/', 1) <> coalesce(p_rule->>'placeholder', '');
-  RETURN stored IS NOT NULL AND realtime_is_integer(stored::jsonb) AND stored::jsonb::text::numeric = entries;
+  RETURN CASE WHEN realtime_is_integer(realtime_leaf(stored)) THEN stored::numeric = entries ELSE false END;
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_has_children(p_key text) RETURNS boolean LANGUAGE sql STABLE
@@ -138,7 +216,21 @@ SET search_path = @S@, pg_temp AS $$
   SELECT EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_key || '/' AND n.key < p_key || '0') $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_value_at(p_key text) RETURNS jsonb LANGUAGE sql STABLE
-SET search_path = @S@, pg_temp AS $$ SELECT value::jsonb FROM realtime_nodes WHERE key = p_key $$;
+SET search_path = @S@, pg_temp AS $$ SELECT realtime_leaf(value) FROM realtime_nodes WHERE key = p_key $$;
+
+-- When a leaf last took the value it held before the batch being judged.
+CREATE OR REPLACE FUNCTION @S@.realtime_changed_before(p_key text) RETURNS timestamptz LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key)
+              THEN (SELECT c.old_changed_at FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key)
+              ELSE (SELECT n.changed_at FROM realtime_nodes n WHERE n.key = p_key) END $$;
+
+-- A leaf's value before the batch being judged: as logged when the batch touched it, else as stored.
+CREATE OR REPLACE FUNCTION @S@.realtime_leaf_before(p_key text) RETURNS jsonb LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key)
+              THEN (SELECT realtime_leaf(c.old_value) FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key)
+              ELSE realtime_value_at(p_key) END $$;
 
 -- The arena's seasons (DatabaseRules.h): a packed date's instant in 100 ns ticks since 0001-01-01
 -- UTC, and the server's clock in the same ticks.
@@ -167,8 +259,15 @@ DECLARE
   start_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonStart'));
   end_ticks bigint := realtime_packed_ticks(realtime_value_at(node || '/seasonEnd'));
   level text := realtime_capture(p_captures, '$level#');
+  stored_end bigint := realtime_packed_ticks(realtime_leaf_before(node || '/seasonEnd'));
 BEGIN
   IF p_new IS NULL OR coalesce(array_length(p_below, 1), 0) <> 1 THEN RETURN false; END IF;
+  -- The season stored before this write is over, its summary period too: every part of the
+  -- record changes only in that write, which then leaves an end ahead.
+  IF stored_end IS NULL
+     OR stored_end + (coalesce((p_rule->>'summaryMinutes')::numeric, 0) * 600000000)::bigint > now_ticks THEN
+    RETURN false;
+  END IF;
   IF start_ticks IS NULL OR end_ticks IS NULL OR end_ticks <= start_ticks OR start_ticks < now_ticks - slack
      OR start_ticks > now_ticks + slack THEN
     RETURN false;
@@ -180,17 +279,11 @@ BEGIN
       RETURN false;
     END IF;
   END IF;
-  CASE p_below[1]
-  WHEN 'seasonCount' THEN
+  IF p_below[1] = 'seasonCount' THEN
     RETURN realtime_is_integer(p_old) AND realtime_is_integer(p_new)
            AND p_new::text::numeric = p_old::text::numeric + 1;
-  WHEN 'seasonEnd' THEN
-    RETURN realtime_packed_ticks(p_old) IS NOT NULL AND realtime_packed_ticks(p_old)
-           + (coalesce((p_rule->>'summaryMinutes')::numeric, 0) * 600000000)::bigint <= now_ticks;
-  WHEN 'seasonStart' THEN RETURN true;
-  WHEN 'indexMap' THEN RETURN realtime_is_integer(p_new) AND p_new::text::numeric >= 0;
-  ELSE RETURN false;
-  END CASE;
+  END IF;
+  RETURN p_below[1] IN ('seasonEnd', 'seasonStart', 'indexMap');
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_rank_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[],
@@ -232,6 +325,11 @@ BEGIN
          OR (p_rule ? 'scoreStep' AND after - before > (p_rule->>'scoreStep')::numeric) THEN
         RETURN false;
       END IF;
+      -- A stored score rises once a window of the server's clock has passed since it last changed.
+      IF p_rule ? 'scoreWindowSeconds' AND p_old IS NOT NULL AND after > before
+         AND realtime_changed_before(p_key) > now() - make_interval(secs => (p_rule->>'scoreWindowSeconds')::double precision) THEN
+        RETURN false;
+      END IF;
     END IF;
     RETURN realtime_room_count_holds(p_rule, '/' || array_to_string(names[1:depth - 2], '/'));
   END IF;
@@ -269,6 +367,28 @@ SET search_path = @S@, pg_temp AS $$
   SELECT coalesce(jsonb_typeof(p_id) = 'string' AND (p_id #>> '{}') ~ '^[^/]+$'
                   AND realtime_has_children(p_room || '/players/' || (p_id #>> '{}')), false) $$;
 
+-- A member's place by its stored score entry (null without one): the ones still alive by score,
+-- then the destroyed by the length of their record, then by score.
+CREATE OR REPLACE FUNCTION @S@.realtime_int_at(p_key text) RETURNS numeric LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN realtime_is_integer(v) THEN v::text::numeric ELSE 0 END FROM (SELECT realtime_value_at(p_key) AS v) t $$;
+
+CREATE OR REPLACE FUNCTION @S@.realtime_place_key(p_room text, p_id text) RETURNS numeric[] LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN NOT realtime_has_children(e) THEN NULL
+              WHEN realtime_int_at(e || '/life') <> 0 THEN ARRAY[1, realtime_int_at(e || '/scores'), 0]
+              ELSE ARRAY[0, realtime_int_at(e || '/dataLength'), realtime_int_at(e || '/scores')] END
+  FROM (SELECT p_room || '/playerScores/' || p_id AS e) t $$;
+
+-- The winner a member may name: a member whose score entry places it first (ties allowed).
+CREATE OR REPLACE FUNCTION @S@.realtime_is_rightful_winner(p_room text, p_winner jsonb) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(realtime_is_member(p_room, p_winner) AND realtime_place_key(p_room, p_winner #>> '{}') IS NOT NULL
+    AND NOT EXISTS (
+      SELECT 1 FROM (SELECT DISTINCT split_part(substr(n.key, length(p_room) + 10), '/', 1) AS id FROM realtime_nodes n
+                     WHERE n.key >= p_room || '/players/' AND n.key < p_room || '/players0') m
+      WHERE realtime_place_key(p_room, m.id) > realtime_place_key(p_room, p_winner #>> '{}')), false) $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_match_room_allows(p_uid text, p_rule jsonb, p_below text[], p_key text,
                                                           p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
@@ -276,7 +396,9 @@ DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
   node text := '/' || array_to_string(names[1:depth], '/');
-  room text; top jsonb; is_master boolean; alone boolean;
+  room text; top jsonb; is_master boolean; alone boolean; members bigint;
+  master_starts boolean := coalesce(p_rule->>'startBy', '') <> 'member';
+  started boolean := coalesce(realtime_value_at(node || '/start') = 'true'::jsonb, false);
 BEGIN
   IF p_rule->>'write' = 'roomMember' THEN
     IF p_new IS NULL THEN RETURN true; END IF;  -- the owner's own entry goes
@@ -291,16 +413,70 @@ BEGIN
     RETURN false;
   END IF;
   is_master := coalesce(realtime_value_at(node || '/master') = to_jsonb(p_uid), false);
-  IF p_below[1] = 'start' THEN RETURN coalesce(p_rule->>'startBy', '') = 'member' OR is_master; END IF;
-  IF p_below[1] = 'winner' THEN RETURN p_old IS NULL AND realtime_is_member(node, p_new); END IF;
-  alone := realtime_children_count(node || '/players') = 1;
+  members := realtime_children_count(node || '/players');
+  alone := members = 1;
+  IF p_below[1] = 'start' THEN
+    IF NOT master_starts THEN RETURN true; END IF;
+    -- The master starts a full room, once.
+    top := realtime_value_at(node || '/max');
+    RETURN is_master AND p_old IS DISTINCT FROM 'true'::jsonb
+           AND (p_new IS DISTINCT FROM 'true'::jsonb OR coalesce(realtime_is_integer(top) AND members = top::text::numeric, false));
+  END IF;
+  IF p_below[1] = 'winner' THEN RETURN p_old IS NULL AND started AND realtime_is_rightful_winner(node, p_new); END IF;
   IF p_below[1] = 'master' AND coalesce((p_rule->>'masterWhenAlone')::boolean, false) AND p_new = to_jsonb(p_uid)
      AND alone THEN
     RETURN true;
   END IF;
-  -- Set up by the master while it opens the room: made new, or still alone in it before the start.
+  -- Set up by the master while it opens the room: made new (before a master's start), or still
+  -- alone in it before the start.
   RETURN p_below[1] = ANY (ARRAY['roomId', 'master', 'max', 'coins', 'gems', 'medals']) AND is_master
-         AND (p_old IS NULL OR (alone AND realtime_value_at(node || '/start') IS DISTINCT FROM 'true'::jsonb));
+         AND ((p_old IS NULL AND NOT (master_starts AND started)) OR (alone AND NOT started));
+END $$;
+
+-- A level field's move (DatabaseRules.h, "levelMove"): one step, once the season of the stored
+-- level has ended since the node's season, which the move brings up to it; the season never falls.
+CREATE OR REPLACE FUNCTION @S@.realtime_level_move_allows(p_move jsonb, p_captures jsonb, p_below text[], p_key text,
+                                                          p_old jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE node text := left(p_key, length(p_key) - length(p_below[1]) - 1); current jsonb; season_before jsonb;
+BEGIN
+  IF coalesce(array_length(p_below, 1), 0) <> 1 THEN RETURN true; END IF;
+  IF p_below[1] = p_move->>'season' THEN
+    RETURN NOT coalesce(realtime_is_integer(p_old) AND realtime_is_integer(p_new)
+                        AND p_new::text::numeric < p_old::text::numeric, false);
+  END IF;
+  IF p_below[1] <> p_move->>'level' THEN RETURN true; END IF;
+  IF p_old IS NULL THEN RETURN p_new = '0'::jsonb; END IF;
+  IF NOT (realtime_is_integer(p_old) AND realtime_is_integer(p_new))
+     OR abs(p_new::text::numeric - p_old::text::numeric) > 1 THEN
+    RETURN false;
+  END IF;
+  current := realtime_value_at(realtime_filled(p_move->>'seasonAt', p_captures || jsonb_build_object('$level', p_old::text)));
+  season_before := realtime_leaf_before(node || '/' || (p_move->>'season'));
+  RETURN coalesce(realtime_is_integer(current) AND realtime_is_integer(season_before)
+                  AND season_before::text::numeric < current::text::numeric
+                  AND realtime_value_at(node || '/' || (p_move->>'season')) = current, false);
+END $$;
+
+-- A count's rise (DatabaseRules.h, "countUp"), with the caller's own entry in the table of who
+-- counted when the rule keeps one ("reporters").
+CREATE OR REPLACE FUNCTION @S@.realtime_count_up_allows(p_uid text, p_rule jsonb, p_below text[], p_key text)
+RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
+  node text := '/' || array_to_string(names[1:depth], '/');
+  counter text := node || '/' || array_to_string(array_remove(string_to_array(p_rule->>'counter', '/'), ''), '/');
+  before jsonb := realtime_leaf_before(counter);
+  after jsonb := realtime_value_at(counter);
+  risen boolean := coalesce(realtime_is_integer(after) AND after::text::numeric
+                            = CASE WHEN realtime_is_integer(before) THEN before::text::numeric + 1 ELSE 1 END, false);
+  mine text;
+BEGIN
+  IF NOT p_rule ? 'reporters' THEN RETURN p_key = counter AND risen; END IF;
+  mine := node || '/' || (p_rule->>'reporters') || '/' || p_uid;
+  RETURN (p_key = counter OR p_key = mine) AND realtime_leaf_before(mine) IS NULL
+         AND coalesce(realtime_value_at(mine) = 'true'::jsonb, false) AND risen;
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
@@ -308,20 +484,31 @@ LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
 BEGIN
   IF r IS NULL OR coalesce(p_uid, '') = '' THEN RETURN false; END IF;
-  IF p_new IS NOT NULL AND NOT realtime_fields_hold(r, g.below, g.captures, p_new) THEN RETURN false; END IF;
+  -- A ranking room's placeholder entry is a leaf of its own, checked as such by the room's rules.
+  IF p_new IS NOT NULL AND NOT (r->>'write' = 'rankEntry' AND r ? 'placeholder'
+                                AND realtime_capture(g.captures, r->>'owner') = r->>'placeholder')
+     AND NOT realtime_fields_hold(r, g.below, g.captures, p_new) THEN
+    RETURN false;
+  END IF;
+  IF r ? 'levelMove' AND p_new IS NOT NULL
+     AND NOT realtime_level_move_allows(r->'levelMove', g.captures, g.below, p_key, p_old, p_new) THEN
+    RETURN false;
+  END IF;
+  -- A ban refuses the banned account's own writes: any lock path (one or a list) that holds a
+  -- non-zero value.
+  IF r ? 'lockedBy' AND g.captures->>(r->>'owner') = p_uid AND EXISTS (
+       SELECT 1 FROM jsonb_array_elements_text(CASE jsonb_typeof(r->'lockedBy') WHEN 'array' THEN r->'lockedBy'
+                                                ELSE jsonb_build_array(r->'lockedBy') END) AS l(lock)
+       JOIN realtime_nodes n ON n.key = realtime_filled(l.lock, g.captures)
+       WHERE NOT coalesce(jsonb_typeof(realtime_leaf(n.value)) = 'number' AND realtime_leaf(n.value)::text::numeric = 0, false)) THEN
+    RETURN false;
+  END IF;
   CASE coalesce(r->>'write', 'admin')
-  WHEN 'owner' THEN
-    IF NOT realtime_is_caller(p_uid, r, g.captures) THEN RETURN false; END IF;
-    IF r ? 'lockedBy' THEN
-      SELECT value INTO flag FROM realtime_nodes WHERE key = realtime_filled(r->>'lockedBy', g.captures);
-      IF flag IS NOT NULL AND NOT (jsonb_typeof(flag::jsonb) = 'number' AND flag::jsonb::text::numeric = 0) THEN
-        RETURN false;
-      END IF;
-    END IF;
-    RETURN true;
+  WHEN 'owner' THEN RETURN realtime_is_caller(p_uid, r, g.captures);
   WHEN 'deleteByOwner' THEN RETURN p_new IS NULL AND realtime_is_caller(p_uid, r, g.captures);
   WHEN 'createOnce' THEN
     IF p_old IS NOT NULL OR p_new IS NULL THEN RETURN false; END IF;
+    IF r ? 'owner' AND NOT realtime_is_caller(p_uid, r, g.captures) THEN RETURN false; END IF;
     IF NOT r ? 'limit' THEN RETURN true; END IF;
     prefix := realtime_filled(r->'limit'->>'count', g.captures);
     SELECT count(DISTINCT split_part(substr(n.key, length(prefix) + 2), '/', 1)) INTO marks
@@ -332,7 +519,7 @@ BEGIN
   WHEN 'endedSeason' THEN
     top := realtime_capture(g.captures, '$season#');
     flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
-    RETURN p_new IS NOT NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
+    RETURN p_new IS NOT NULL AND p_old IS NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
            AND top::numeric < flag::numeric;
   WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'matchRoom' THEN RETURN realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
@@ -340,30 +527,39 @@ BEGIN
     RETURN realtime_is_caller(p_uid, r, g.captures) AND realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
   WHEN 'countUp' THEN
     IF p_new IS NULL OR g.captures->>(r->>'notBy') = p_uid THEN RETURN false; END IF;
-    IF g.below <> array_remove(string_to_array(r->>'counter', '/'), '') OR NOT realtime_is_integer(p_new) THEN
-      RETURN false;
-    END IF;
-    RETURN p_new::text::numeric = CASE WHEN realtime_is_integer(p_old) THEN p_old::text::numeric + 1 ELSE 1 END;
+    RETURN realtime_count_up_allows(p_uid, r, g.below, p_key);
   ELSE RETURN false;
   END CASE;
 END $$;
 
--- Judges at commit each leaf a player's transaction touched, by its value before and after.
-CREATE OR REPLACE FUNCTION @S@.realtime_judge_change() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+-- Judges a batch whole: each leaf it changed, by its value before and after, the after state
+-- and the values before at hand, so the order of the leaves does not matter.
+CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
-DECLARE now_value text;
+DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint := 0; most bigint; c record;
 BEGIN
-  SELECT value INTO now_value FROM realtime_nodes WHERE key = NEW.key;
-  DELETE FROM realtime_changes WHERE tx = NEW.tx AND key = NEW.key;
-  IF now_value IS DISTINCT FROM NEW.old_value
-     AND NOT realtime_allows(signin_bound_uid(), NEW.key, NEW.old_value::jsonb, now_value::jsonb) THEN
-    RAISE EXCEPTION 'the storage refused to write "%"', ltrim(NEW.key, '/') USING ERRCODE = '42501';
-  END IF;
+  PERFORM realtime_require_serializable();
+  SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
+  most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
+  FOR c IN SELECT ch.key, ch.old_value, n.value AS now_value FROM realtime_changes ch
+           LEFT JOIN realtime_nodes n ON n.key = ch.key WHERE ch.tx = NEW.tx ORDER BY ch.key LOOP
+    CONTINUE WHEN c.now_value IS NOT DISTINCT FROM c.old_value;
+    changed := changed + 1;
+    IF changed > most THEN
+      RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+    END IF;
+    IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
+       OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
+      RAISE EXCEPTION 'the storage refused to write "%"', ltrim(c.key, '/') USING ERRCODE = '42501';
+    END IF;
+  END LOOP;
+  DELETE FROM realtime_changes WHERE tx = NEW.tx;
+  DELETE FROM realtime_batches WHERE tx = NEW.tx;
   RETURN NULL;
 END $$;
-DROP TRIGGER IF EXISTS realtime_judge ON @S@.realtime_changes;
-CREATE CONSTRAINT TRIGGER realtime_judge AFTER INSERT ON @S@.realtime_changes DEFERRABLE INITIALLY DEFERRED
-  FOR EACH ROW EXECUTE FUNCTION @S@.realtime_judge_change();
+DROP TRIGGER IF EXISTS realtime_judge ON @S@.realtime_batches;
+CREATE CONSTRAINT TRIGGER realtime_judge AFTER INSERT ON @S@.realtime_batches DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW EXECUTE FUNCTION @S@.realtime_judge_batch();
 
 -- A player's range is always the key's own subtree, or the key alone ("0", "0").
 CREATE OR REPLACE FUNCTION @S@.realtime_range_allowed(p_key text, p_below text, p_after text) RETURNS boolean
@@ -384,10 +580,9 @@ CREATE OR REPLACE FUNCTION @S@.realtime_delete(p_key text, p_below text, p_after
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF realtime_judged() THEN
-    -- Held to commit even if the player asked for immediate checks, so whole changes are judged.
-    SET CONSTRAINTS realtime_judge DEFERRED;
+    PERFORM realtime_open_batch();
     IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
-    INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value FROM realtime_nodes n
+    INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value, n.changed_at FROM realtime_nodes n
       WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) ON CONFLICT DO NOTHING;
   END IF;
   DELETE FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
@@ -397,10 +592,12 @@ CREATE OR REPLACE FUNCTION @S@.realtime_insert(p_key text, p_value text) RETURNS
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF realtime_judged() THEN
-    SET CONSTRAINTS realtime_judge DEFERRED;
-    INSERT INTO realtime_changes VALUES (txid_current(), p_key, NULL) ON CONFLICT DO NOTHING;
+    PERFORM realtime_open_batch();
+    INSERT INTO realtime_changes VALUES (txid_current(), p_key, NULL, NULL) ON CONFLICT DO NOTHING;
   END IF;
-  INSERT INTO realtime_nodes (key, value) VALUES (p_key, p_value);
+  INSERT INTO realtime_nodes (key, value, changed_at) VALUES (p_key, p_value, coalesce(
+    (SELECT c.old_changed_at FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key AND c.old_value = p_value),
+    now()));
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.skyfire_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT @V@ $$;

@@ -66,13 +66,19 @@ engine::Routine SummaryRank(std::shared_ptr<ArenaUserProfile> profile, std::shar
   }
   summary.listCount = static_cast<int>((*list)->size());
   if (summary.listCount >= 2) {
+    // Written once: a summary another member of the room stored first stays.
     const std::string path = ArenaPaths::Summary(profile->season, profile->arenaRank, profile->roomIndex);
-    const std::string json = JsonParse::ToJson(summary);
+    const Json json = Json::parse(JsonParse::ToJson(summary));
+    const auto writeOnce = [json](Json& node) {
+      if (!node.is_null()) return engine::database::TransactionOutcome::Abort;
+      node = json;
+      return engine::database::TransactionOutcome::Commit;
+    };
     for (;;) {
-      auto write = std::make_shared<LeagueDatabase::Write>();
-      engine::Routine set = LeagueDatabase::Set(path, json, write);
+      auto written = std::make_shared<LeagueDatabase::Transaction>();
+      engine::Routine set = LeagueDatabase::Transact(path, writeOnce, written);
       co_await std::move(set);
-      if (write->done) break;
+      if (written->completed) break;
       co_await engine::WaitForSecondsRealtime{kSummaryRetrySeconds};
     }
   }

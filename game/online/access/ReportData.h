@@ -1,12 +1,13 @@
 #pragma once
 // The reports a player received, at "report-accounts/" + the reported player's id:
 //
-//   SendReport(uid, [](bool sent) { ... });
+//   SendReport(uid, reporter, [](bool sent) { ... });
 //
-// One report adds 1 to "Count" (a player with no record gets 1) in one transaction, so two
-// players reporting at once both count. The answer is false without network, for an id that
-// cannot be a key, for a stored record that is not a count, and when the server refused or
-// did not answer in time.
+// One report adds 1 to "Count" (a player with no record gets 1) and marks the reporter's
+// account under "by" in one transaction, so two players reporting at once both count and a
+// player reports another once. The answer is false without network, for an id that cannot be
+// a key, for a stored record that is not a count, for a reporter already marked, and when the
+// server refused or did not answer in time.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,4 +24,4 @@ struct ReportData {
   static constexpr auto JsonFields() { return std::tuple{engine::JsonField{"Count", &ReportData::Count}}; }
 };
 
-void SendReport(const std::string& uid, std::function<void(bool sent)> answer);
+void SendReport(const std::string& uid, const std::string& reporter, std::function<void(bool sent)> answer);

@@ -15,7 +15,7 @@ class SendReportTest : public ::testing::Test, public OnlineTestWorld {
   // The answers SendReport gave (they must be one).
   std::vector<bool> Send(const std::string& uid) {
     auto answers = std::make_shared<std::vector<bool>>();
-    SendReport(uid, [answers](bool sent) { answers->push_back(sent); });
+    SendReport(uid, "me", [answers](bool sent) { answers->push_back(sent); });
     RunUntil([answers] { return !answers->empty(); });
     return *answers;
   }
@@ -27,8 +27,10 @@ TEST_F(SendReportTest, AddsOneToTheStoredCountOrRefusesWhatIsNoCount) {
     bool sent;
     const char* after;
   } cases[] = {
-      {nullptr, true, R"({"Count":1})"},
-      {R"({"Count":7})", true, R"({"Count":8})"},
+      {nullptr, true, R"({"Count":1,"by":{"me":true}})"},
+      {R"({"Count":7})", true, R"({"Count":8,"by":{"me":true}})"},
+      {R"({"Count":7,"by":{"ann":true}})", true, R"({"Count":8,"by":{"ann":true,"me":true}})"},
+      {R"({"Count":7,"by":{"me":true}})", false, R"({"Count":7,"by":{"me":true}})"},
       {R"("reported")", false, R"("reported")"},
       {R"({"Count":-3})", false, R"({"Count":-3})"},
       {R"({"Count":2147483647})", false, R"({"Count":2147483647})"},

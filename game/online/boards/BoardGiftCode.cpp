@@ -5,8 +5,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/World.h"
-#include "engine/services/platform/PlatformServices.h"
 #include "game/foundation/config/GameHyperlinks.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -35,8 +33,8 @@ constexpr double kDaySeconds = 86400;
 }  // namespace
 
 std::string BoardGiftCode::id() {
-  auto* platform = engine::World::Current().services().Find<engine::PlatformServices>();
-  return platform ? platform->os().DeviceUniqueId() : std::string();
+  const auto& user = FirebaseAuthManager::Instance()->user;
+  return user ? user->uid : std::string();
 }
 
 void BoardGiftCode::OnEnable() {
@@ -71,7 +69,7 @@ void BoardGiftCode::GetGiftCode() {
     if (!popup) return;
     popup->SetLoading(false);
     if (!record) return popup->Message("txt_giftcode_status_not_available");
-    if (record->listReceived.Contains(id())) return popup->Message("txt_giftcode_status_received");
+    if (!id().empty() && record->listReceived.Contains(id())) return popup->Message("txt_giftcode_status_received");
     if (static_cast<int>(record->listReceived.size()) >= record->max) return popup->Message("txt_giftcode_status_expired");
     popup->Redeem(*record);
   });

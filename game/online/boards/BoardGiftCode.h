@@ -48,7 +48,8 @@ class BoardGiftCode : public Popup {
   void OnPressedButtonFanpage();
   void OnPressedButtonFBGroup();
   bool loading() const;
-  // The device's unique identifier.
+  // The signed-in account, which a redemption marks (empty before any sign-in: redeeming signs
+  // in anonymously first).
   static std::string id();
 
  private:

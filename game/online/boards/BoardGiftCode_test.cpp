@@ -74,7 +74,7 @@ TEST_F(BoardGiftCodeTest, RefusedCodesMarkNothingAndGrantNothing) {
     const int gems = GameDatas::Gems();
     EXPECT_EQ(Redeem(c.typed), Text(c.message));
     EXPECT_EQ(GameDatas::Gems(), gems);
-    EXPECT_EQ(Marks("ABCD2345").find(BoardGiftCode::id()), std::string::npos);
+    EXPECT_EQ(Marks("ABCD2345").find("\"" + BoardGiftCode::id() + "\":"), std::string::npos);
   }
 }
 

@@ -199,7 +199,7 @@ void Popup_Profile::Report() {
     return;
   }
   Debug::Log("UploadReport:report-accounts/" + idTest);
-  SendReport(idTest, [self = engine::Ref<Popup_Profile>(this)](bool sent) {
+  SendReport(idTest, DataUser::userID().value_or(""), [self = engine::Ref<Popup_Profile>(this)](bool sent) {
     Popup_Profile* popup = self.get();
     if (!popup) return;
     Debug::Log(sent ? "Set data success!" : "Set data failed!");

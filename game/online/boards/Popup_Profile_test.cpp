@@ -148,7 +148,7 @@ TEST_F(PopupProfileTest, OnlyAReportThatReachedTheServerSpendsOneOfTheDaysFive) 
     const char* stored;
     int sentAfter;
   } cases[] = {
-      {"first report", 3, false, "txt_report_succcessed", R"({"Count":1})", 4},
+      {"first report", 3, false, "txt_report_succcessed", R"({"Count":1,"by":{"alice":true}})", 4},
       {"refused write", 0, true, "txt_report_failed", "null", 0},
       {"five sent today", 5, false, nullptr, "null", 5},
   };

@@ -40,8 +40,7 @@ void GiftCode::Get(const std::string& typed, std::function<void(std::optional<Gi
       });
 }
 
-void GiftCode::InsertId(const std::string& code, const std::string& deviceId, std::function<void(bool)> complete) {
-  if (!OnlinePaths::IsGiftCode(code) || !OnlinePaths::IsAccountKey(deviceId)) return complete(false);
-  FirebaseDatabaseManager::Instance()->UploadDatabaseObj(path + code + "/listReceived/" + deviceId + "/", deviceId,
-                                                         std::move(complete));
+void GiftCode::InsertId(const std::string& code, const std::string& uid, std::function<void(bool)> complete) {
+  if (!OnlinePaths::IsGiftCode(code) || !OnlinePaths::IsAccountKey(uid)) return complete(false);
+  FirebaseDatabaseManager::Instance()->UploadDatabaseObj(path + code + "/listReceived/" + uid, uid, std::move(complete));
 }

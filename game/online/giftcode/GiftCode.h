@@ -2,7 +2,7 @@
 // A gift code's record at "GiftCode/" + code, and its database operations:
 //
 //   GiftCode::Get(typed, [](std::optional<GiftCodeStruct> record) { ... });
-//   GiftCode::InsertId(record.idCode, deviceId, [](bool marked) { ... });
+//   GiftCode::InsertId(record.idCode, uid, [](bool marked) { ... });
 //
 // Codes are made by the operators' tool (app/online_admin), which no player build holds.
 #include <functional>
@@ -17,7 +17,7 @@ struct GiftCodeStruct {
   std::string idCode;
   std::string action;
   int max = 0;
-  engine::OrderedTable<std::string> listReceived;  // device id to device id
+  engine::OrderedTable<std::string> listReceived;  // account id to account id
 
   static constexpr auto JsonFields() {
     return std::tuple{engine::JsonField{"idCode", &GiftCodeStruct::idCode},
@@ -34,8 +34,8 @@ class GiftCode {
   // The record of the code as typed (trimmed, upper-cased), or none: for a code that is not
   // 8 of [1-9A-Z] at once, else when the read failed or nothing (or no record) is stored.
   static void Get(const std::string& code, std::function<void(std::optional<GiftCodeStruct>)> complete);
-  // Marks the device as having redeemed the code; the answer of the write.
-  static void InsertId(const std::string& code, const std::string& deviceId, std::function<void(bool)> complete);
+  // Marks the signed-in account as having redeemed the code; the answer of the write.
+  static void InsertId(const std::string& code, const std::string& uid, std::function<void(bool)> complete);
   // The code's whole text as the player typed it, trimmed and upper-cased.
   static std::string Normalized(const std::string& typed);
 };

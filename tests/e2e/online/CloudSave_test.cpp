@@ -164,7 +164,7 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
   ASSERT_TRUE(popup->coverRewards->activeSelf());
   EXPECT_EQ(GameDatas::Gems(), gems + 250);
   EXPECT_EQ(popup->countBox, 2) << "the ship cards' cell and the gems' cell";
-  EXPECT_NE(Admin({"giftcode", "show", code}).find(BoardGiftCode::id()), std::string::npos) << "this device is marked";
+  EXPECT_NE(Admin({"giftcode", "show", code}).find(BoardGiftCode::id()), std::string::npos) << "this account is marked";
   Screenshot("giftcode");
 
   Tap(Child(*popup, "Cover/Btn_ExitCover"));
@@ -172,7 +172,7 @@ TEST_F(CloudSave, AGiftCodeMadeByTheOperatorsToolIsRedeemedOnce) {
   TypeInto(Child(*popup, "Input/Box_Input"), code);
   Tap(Child(*popup, "Btn_Redeem"));
   RunUntil([&] { return popup->popupFailed->gameObject().activeSelf(); });
-  EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption on this device grants nothing";
+  EXPECT_EQ(GameDatas::Gems(), gems + 250) << "a second redemption by this account grants nothing";
   Screenshot("giftcode_received");
 }
 

@@ -1,0 +1,252 @@
+// Contract: what a modified client tries against the shared records is refused with the data
+// unchanged: through the database client on both backends, and through raw connections of the
+// player role on the shared server, which pick their own isolation level and constraint timing.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/database/ContractRulesFixture.h"
+
+namespace engine::database::testing {
+namespace {
+
+template <class Storage>
+class DatabaseAttacks : public DatabaseRulesContract<Storage> {
+ protected:
+  // The seed with the arena's league and the match rooms below.
+  void SeedAll() {
+    this->Seed();
+    this->Await(this->admin_->Ref(kArena).SetRawJson(ArenaSeedWithFreshSeason().dump()));
+    this->Await(this->admin_->Ref(kSolos).SetRawJson(Solos().dump()));
+  }
+  void CheckAll(const std::vector<PathAccess>& cases) {
+    for (const auto& c : cases) {
+      SeedAll();
+      this->Check(c.caller, c.path, c.value, c.allowed);
+    }
+  }
+  // The league of ArenaSeed, with level 1 running its season 3, level 2's season 0 started a
+  // minute ago, a summary of level 0's season 2 and alice's profile last placed in season 2.
+  static Json ArenaSeedWithFreshSeason() {
+    using namespace std::chrono;
+    Json arena = ArenaSeed(3);
+    arena["rank-configs"]["rank-1"]["seasonCount"] = 3;
+    arena["user-datas"]["userList"]["alice"]["season"] = 2;
+    arena["rank-configs"]["rank-2"] = ArenaSetup(system_clock::now() - minutes(1), minutes(4320), 0);
+    arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {{"listCount", 2},
+                                                                                         {"listRanks", {{"alice", 1}, {"p0", 2}}}};
+    return arena;
+  }
+  // Open duel 11111111 (alice alone), started duel 22222222 (alice the master, bob), not started
+  // 33333333 (alice the master, bob).
+  static Json Solos() {
+    Json solos = {{"11111111", MatchRoom("11111111", "alice", {"alice"})},
+                  {"22222222", MatchRoom("22222222", "alice", {"alice", "bob"}, true)},
+                  {"33333333", MatchRoom("33333333", "alice", {"alice", "bob"})}};
+    solos["22222222"]["playerScores"]["bob"]["scores"] = 900;
+    solos["22222222"]["playerScores"]["bob"]["life"] = 2;
+    solos["22222222"]["playerScores"]["alice"]["scores"] = 400;
+    solos["22222222"]["playerScores"]["alice"]["life"] = 1;
+    return solos;
+  }
+  static constexpr const char* kSolos = "pvp-datas/data-solos";
+};
+TYPED_TEST_SUITE(DatabaseAttacks, Storages, StorageNames);
+
+const std::string kRoom1 = "rank-datas/rank-campaign-public/all-seasons/W/SeedD/roomList/room-000001";
+const std::string kProfile = std::string(kArena) + "/user-datas/userList/alice";
+
+TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStoresBounds) {
+  std::string deep = "Data-Users/alice";
+  for (int i = 0; i < 31; ++i) deep += "/a";
+  Json many = Json::object();
+  for (int i = 0; i < 20001; ++i) many["k" + std::to_string(i)] = i;
+  this->CheckAll({
+      {"alice", "GiftCode/ABCD2345/listReceived/alice/sub", R"("alice")", false},
+      {"alice", "GiftCode/ABCD2345/listReceived/alice", R"({"sub":"alice"})", false},
+      {"alice", kRoom1 + "/userList/alice/avatar", "[1,2,3]", false},
+      {"alice", kRoom1 + "/userList/alice/extra", "1", false},
+      {"alice", kRoom1 + "/userList/alice", "[1,2,3]", false},
+      {"alice", kRoom1 + "/userList/alice/score", "5e2", false},
+      {"alice", kRoom1 + "/userList/alice/score", "500", true},
+      {"alice", kProfile + "/creditPoints", "2147483647000", false},
+      {"alice", kProfile + "/creditPoints", "2147483647", true},
+      {"alice", std::string(kArena) + "/summary-datas/season-2/rank-000/rooms/roomList/room-000002",
+       R"({"listCount":{"n":2},"listRanks":{"alice":1}})", false},
+      {"alice", "Data-Users/alice/KeyString/long", Json(std::string(70000, 'x')).dump(), false},
+      {"alice", "Data-Users/alice/KeyString/long", Json(std::string(60000, 'x')).dump(), true},
+      {"alice", deep, "1", false},
+      {"alice", "Data-Users/alice/" + std::string(600, 'k'), "1", false},
+      {"alice", "Data-Users/alice/Many", many.dump(), false},
+  });
+}
+
+TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningSeason) {
+  using namespace std::chrono;
+  const std::string configs = std::string(kArena) + "/rank-configs";
+  const std::string rooms = std::string(kArena) + "/rank-datas/rank-000/rooms";
+  const std::string summaries = std::string(kArena) + "/summary-datas";
+  const auto now = system_clock::now();
+  Json bigMap = ArenaSetup(now, minutes(1440), 4);
+  bigMap["indexMap"] = 999;
+  this->CheckAll({
+      // A season that started a minute ago: its count, its map, nothing moves.
+      {"bob", configs + "/rank-2/seasonCount", "1", false},
+      {"bob", configs + "/rank-2/indexMap", "3", false},
+      {"bob", configs + "/rank-0", bigMap.dump(), false},
+      // Ended summaries are closed; a new one is written once.
+      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/alice", "2", false},
+      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
+  });
+  // One advance of the ended season; then its count, its rooms and its summaries stay put.
+  this->SeedAll();
+  Client& bob = this->Player("bob");
+  this->Await(bob.Ref(configs + "/rank-0").SetRawJson(ArenaSetup(now, minutes(1440), 4).dump()));
+  for (const auto& [path, value] : std::vector<std::pair<std::string, std::string>>{
+           {configs + "/rank-0/seasonCount", "5"},
+           {configs + "/rank-0", ArenaSetup(now, minutes(1440), 5).dump()},
+           {configs + "/rank-0/indexMap", "2"},
+           {summaries + "/season-4/rank-000/rooms/roomList/room-000003", R"({"listCount":2})"},
+       }) {
+    const auto write = bob.Ref(path).SetRawJson(value);
+    this->Settle(write);
+    EXPECT_TRUE(write.IsFaulted()) << path << " = " << value;
+  }
+  EXPECT_EQ(this->AdminValue(configs + "/rank-0/seasonCount"), 4);
+  EXPECT_EQ(this->AdminValue(configs + "/rank-0/indexMap"), 0);
+  EXPECT_TRUE(this->AdminValue(summaries + "/season-4").is_null());
+}
+
+TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStartAndRightfulWinner) {
+  const std::string progress = R"({"pvpRank":2,"pvpLevel":1,"pvpPoints":40,"pvpStars":3,"countWin":7,"countLose":5,)"
+                               R"("chainWin":2,"chainLose":0})";
+  const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
+  this->CheckAll({
+      {"banned", "pvp-datas/data-users/datas/banned", progress, false},
+      {"banned", "pvp-datas/data-tournament/rank-0/map-1/data-of-users/banned", R"({"playerId":"banned","datas":"0:3"})",
+       false},
+      {"banned", std::string(kArena) + "/user-datas/userList/banned",
+       R"({"id":"banned","creditPoints":100,"arenaRank":0,"roomIndex":-1,"season":3,"status":0})", false},
+      {"banned", "rank-datas/rank-endless-public/user-datas/banned", R"({"season":"W"})", false},
+      {"banned", solos + "/11111111/players/banned", RoomMember("banned")["players"]["banned"].dump(), false},
+      // The duel settles by its stored scores, only once started.
+      {"alice", solos + "/22222222/winner", R"("alice")", false},
+      {"bob", solos + "/22222222/winner", R"("alice")", false},
+      {"alice", solos + "/22222222/winner", R"("bob")", true},
+      {"bob", solos + "/33333333/winner", R"("bob")", false},
+      // After the start the master neither resets it nor sets stakes.
+      {"alice", solos + "/22222222/start", "false", false},
+      {"alice", solos + "/22222222/coins", "null", false},
+      {"alice", solos + "/11111111/start", "true", false},  // alone: not full
+  });
+}
+
+TYPED_TEST(DatabaseAttacks, AnArenaLevelMovesOneStepPerSeasonResult) {
+  const auto profile = [](int level, int season) {
+    return Json{{"id", "alice"}, {"creditPoints", 100}, {"arenaRank", level}, {"roomIndex", -1}, {"season", season},
+                {"status", -1}}.dump();
+  };
+  const std::string bob = std::string(kArena) + "/user-datas/userList/bob";
+  this->CheckAll({
+      // Level 0 runs season 3; alice's profile was last placed in season 2.
+      {"alice", kProfile, profile(1, 3), true},
+      {"alice", kProfile, profile(2, 3), false},
+      {"alice", kProfile, profile(1, 2), false},
+      {"alice", kProfile + "/arenaRank", "9", false},
+      {"alice", kProfile + "/season", "1", false},
+      {"bob", bob, R"({"id":"bob","creditPoints":100,"arenaRank":3,"roomIndex":-1,"season":3,"status":0})", false},
+      {"bob", bob, R"({"id":"bob","creditPoints":100,"arenaRank":0,"roomIndex":-1,"season":3,"status":0})", true},
+  });
+  // Once moved, the profile waits for the next season's end.
+  this->SeedAll();
+  this->Await(this->Player("alice").Ref(kProfile).SetRawJson(profile(1, 3)));
+  const auto again = this->Player("alice").Ref(kProfile).SetRawJson(profile(2, 3));
+  this->Settle(again);
+  EXPECT_TRUE(again.IsFaulted());
+}
+
+// What only the shared server holds: the change times of leaves, and raw connections of the
+// player role. Raw connections racing for the last place: whatever isolation level each picks,
+// and with the checks forced early by SET CONSTRAINTS, at most one gets in.
+using SharedServerAttacks = DatabaseRulesContract<PostgresStorage>;
+
+TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintTimingAClientPicks) {
+  struct Race {
+    const char* what;
+    std::function<std::string(const std::string& uid)> write;
+    std::string counted;
+    std::size_t most;
+  };
+  const std::string room = "/pvp-datas/data-solos/11111111/players/";
+  const Race races[] = {
+      {"the last mark of a gift code",
+       [](const std::string& uid) {
+         return "SELECT realtime_insert('/GiftCode/LAST2345/listReceived/" + uid + "', '\"" + uid + "\"')";
+       },
+       "GiftCode/LAST2345/listReceived", 1},
+      {"the last seat of a duel",
+       [room](const std::string& uid) {
+         return "SELECT realtime_insert('" + room + uid + "/playerId', '\"" + uid + "\"'), realtime_insert('" + room +
+                uid + "/isReady', 'true')";
+       },
+       "pvp-datas/data-solos/11111111/players", 2},
+  };
+  for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}) {
+    for (const Race& race : races) {
+      SCOPED_TRACE(std::string(race.what) + " in " + level);
+      this->Seed();
+      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111").SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
+      RawSession bob(*this->storage_, this->callers_.at("bob").sessionToken);
+      RawSession carol(*this->storage_, this->callers_.at("carol").sessionToken);
+      for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
+        session->Run(std::string("BEGIN ISOLATION LEVEL ") + level);
+        session->Run(race.write(uid));
+        session->Run("SET CONSTRAINTS ALL IMMEDIATE");
+        session->Run("SELECT pg_sleep(0.05)");
+      }
+      const int committed = int{bob.Commit()} + int{carol.Commit()};
+      EXPECT_LE(this->AdminValue(race.counted).size(), race.most);
+      EXPECT_EQ(committed, std::string(level) == "SERIALIZABLE" ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGameReads) {
+  this->Seed();
+  this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222").SetRawJson(
+      MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
+  const Json before = this->AdminValue("");
+  RawSession alice(*this->storage_, this->callers_.at("alice").sessionToken);
+  const std::string score = "/" + kRoom1 + "/userList/alice/score";
+  const std::vector<std::string> attempts{
+      "SELECT realtime_insert('/pvp-datas/data-solos/22222222/winner/', '\"alice\"')",
+      "SELECT realtime_insert('/Data-Users/alice//KeyInt/b', '1')",
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/c', '{\"a\":1}')",
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/d', 'null')",
+      "SELECT realtime_delete('" + score + "', '0', '0'); SELECT realtime_insert('" + score + "', '5e2')",
+  };
+  for (const auto& attempt : attempts) {
+    alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    alice.Run(attempt);
+    EXPECT_FALSE(alice.Commit()) << attempt;
+  }
+  EXPECT_EQ(this->AdminValue(""), before);
+}
+
+TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {
+  this->Seed();
+  Client& alice = this->Player("alice");
+  const std::string score = kRoom1 + "/userList/alice/score";
+  this->Await(alice.Ref(score).SetRawJson("550"));
+  for (const char* quick : {"1000", "551"}) {
+    const auto write = alice.Ref(score).SetRawJson(quick);
+    this->Settle(write);
+    EXPECT_TRUE(write.IsFaulted()) << quick;
+  }
+  EXPECT_EQ(this->AdminValue(score), 550);
+}
+
+}  // namespace
+}  // namespace engine::database::testing
