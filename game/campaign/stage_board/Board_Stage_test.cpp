@@ -154,7 +154,9 @@ TEST_F(BoardStageTest, TheAdviceRuleByStarsTechPointsLabLevelAndCoins) {
     ASSERT_GT(price, 0);
     GameDatas::SetCoins(static_cast<int>(c.coins * static_cast<float>(price)) + (c.above ? 1 : 0));
     EXPECT_EQ(Board_Stage::IsNotStrongest(), c.advice);
-    if (c.count < 2) EXPECT_TRUE(Stage_Datas::IsNotStrongest()) << "stored by the first showings";
+    if (c.count < 2) {
+      EXPECT_TRUE(Stage_Datas::IsNotStrongest()) << "stored by the first showings";
+    }
   }
 }
 
