@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
+#include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -20,9 +21,6 @@ constexpr const char* kInterestStamp = "TIME_SPEC_INREREST";
 std::string Formatted(const std::string& key, std::string amount) {
   return Morvix::Utility::FormatText(language::LanguageManager::GetText(key), {std::move(amount)});
 }
-
-// The rewarded video of a take comes with the ad caller: until then none is ever ready.
-bool IsRewardedVideoReady() { return false; }
 
 }  // namespace
 
@@ -77,9 +75,16 @@ engine::Routine Popup_VideoCards::IERefresh() {
   }
 }
 
+bool Popup_VideoCards::IsCanActiveSpecInrerest() {
+  return Board_Maps::ReadySpecInrerest() && AdsCaller::IsRewardedVideoReady();
+}
+
 void Popup_VideoCards::OnPressedButtonWatch() {
-  // A watched video takes the buff; without one ready nothing changes.
-  if (IsRewardedVideoReady()) Active();
+  // A watched video takes the buff; without one ready, or a video not watched, nothing changes.
+  if (!AdsCaller::IsRewardedVideoReady()) return;
+  AdsCaller::ShowRewardedVideo(AdPos::Inrerest, nullptr, [self = engine::Ref<Popup_VideoCards>(this)](bool watched) {
+    if (watched && self) self->Active();
+  });
 }
 
 void Popup_VideoCards::OnPressedButtonFree() { Active(); }
