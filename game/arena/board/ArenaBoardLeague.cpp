@@ -21,5 +21,11 @@ ArenaBoardLeague ArenaBoardLeague::Live() {
   league.loadRankSetups = [](engine::Component& host, int level, std::function<void(std::optional<ArenaRankSetup>)> answer) {
     host.StartRoutine(ArenaManager::LoadRankSetups(level, std::move(answer)));
   };
+  league.setUserRank = [](engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry, std::function<void(int)> answer) {
+    host.StartRoutine(ArenaManager::SetUserRank(std::move(profile), std::move(entry), std::move(answer)));
+  };
+  league.setUserProfile = [](engine::Component& host, ArenaUserProfile profile) {
+    host.StartRoutine(ArenaManager::SetUserProfile(std::move(profile)));
+  };
   return league;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -21,6 +22,7 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -172,6 +174,22 @@ void Board_Arena::CheckButtonPlayState() {
   const bool greyed = !HasEnergy() || isSummary;
   if (btnIconRenderer) btnIconRenderer->material().SetFloat(engine::Material::kEffectAmount, greyed ? 1.f : 0.f);
   if (textPlay) textPlay->SetText(PlayText());
+}
+
+void Board_Arena::IERankSetup(std::string userId, std::string userName, std::function<void()> done) {
+  engine::Random& random = engine::Random::Global();
+  ArenaUserProfile profile(userId, random.Range(60, 101), 0, -1, 0, 0);
+  ArenaUserStruct entry(std::move(userId), std::move(userName), DataUser::avatarId(), Player_Saved_Datas::GetPlayerUsed(0),
+                        Player_Saved_Datas::GetPlayerUsed(1), random.Range(1, 10));
+  SetLoading(true);
+  if (!league.setUserRank) return;  // the guard ends the wait
+  league.setUserRank(*this, profile, std::move(entry), [this, profile, done = std::move(done)](int room) mutable {
+    SetLoading(false);
+    if (room == -1) return;
+    profile.roomIndex = room;
+    if (league.setUserProfile) league.setUserProfile(*this, profile);
+    if (done) done();
+  });
 }
 
 // ---- play ----

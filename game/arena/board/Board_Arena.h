@@ -8,7 +8,9 @@
 // season's result with its prize. Play starts an arena run for 15 energy (free for premium
 // members); the board also opens the upgrades, the medal shop, the rules and prizes popup and
 // the profiles of the room's players. Back returns to the home board.
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -97,6 +99,12 @@ class Board_Arena : public RankOpeningBoard {
   // The season's result for a profile holding the place reached.
   void SetRewards(const ArenaUserProfile& profile, int count);
   void CheckButtonPlayState();
+  // Places a new player in a room of level 0 under the loading cover: a fresh profile (60 to
+  // 100 credit points) and an entry with the stored avatar, the ships of hangar slots 0 and 1
+  // and a score of 1 to 9. Once a room is answered the profile is stored with it and `done`
+  // runs; without a room nothing is stored and `done` does not run. Nothing in the game calls
+  // it yet.
+  void IERankSetup(std::string userId, std::string userName, std::function<void()> done);
 
   static ArenaRewards GetRewards(std::string_view prizes, int place);
   // "txt_fight", with the energy price unless premium.

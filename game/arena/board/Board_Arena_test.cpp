@@ -18,6 +18,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/scene/HomeTemplates.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
@@ -210,6 +211,57 @@ TEST(BoardArenaTest, ThePlayButtonShowsThePriceAndGreysWithoutEnergy) {
   GameDatas::SetEnergy(15);
   run.board->CheckButtonPlayState();
   EXPECT_EQ(run.board->btnIconRenderer->material().GetFloat(engine::Material::kEffectAmount), 0.f);
+}
+
+TEST(BoardArenaTest, ANewPlayerIsPlacedWithAFreshProfileAndStoredOnlyOnceARoomIsAnswered) {
+  for (const int answeredRoom : {4, -1}) {
+    ArenaRun run;
+    run.Open();
+    DataUser::SetAvatarId(7);
+    Player_Saved_Datas::SetPlayerUsed(0, 10003);
+    Player_Saved_Datas::SetPlayerUsed(1, 10005);
+    std::function<void(int)> answerRoom;
+    ArenaUserProfile searched;
+    ArenaUserStruct entry;
+    std::vector<ArenaUserProfile> storedProfiles;
+    run.board->league.setUserRank = [&](engine::Component&, ArenaUserProfile profile, ArenaUserStruct placed,
+                                        std::function<void(int)> answer) {
+      searched = profile;
+      entry = placed;
+      answerRoom = std::move(answer);
+    };
+    run.board->league.setUserProfile = [&](engine::Component&, ArenaUserProfile profile) { storedProfiles.push_back(profile); };
+    int done = 0;
+    run.board->IERankSetup("u-1", "Ann", [&] { ++done; });
+    ASSERT_TRUE(answerRoom);
+    EXPECT_TRUE(run.board->rankLoading->activeSelf()) << "the cover shows while a room is searched";
+    EXPECT_EQ(searched.id, "u-1");
+    EXPECT_GE(searched.creditPoints, 60);
+    EXPECT_LE(searched.creditPoints, 100);
+    EXPECT_EQ(searched.arenaRank, 0);
+    EXPECT_EQ(searched.roomIndex, -1);
+    EXPECT_EQ(searched.season, 0);
+    EXPECT_EQ(searched.status, 0);
+    EXPECT_EQ(entry.userID, "u-1");
+    EXPECT_EQ(entry.userName, "Ann");
+    EXPECT_EQ(entry.avatar, 7);
+    EXPECT_EQ(entry.shipUsed1, 10003);
+    EXPECT_EQ(entry.shipUsed2, 10005);
+    EXPECT_GE(entry.score, 1);
+    EXPECT_LE(entry.score, 9);
+
+    answerRoom(answeredRoom);
+    EXPECT_FALSE(run.board->rankLoading->activeSelf());
+    if (answeredRoom == -1) {
+      EXPECT_TRUE(storedProfiles.empty()) << "without a room nothing is stored";
+      EXPECT_EQ(done, 0);
+    } else {
+      ASSERT_EQ(storedProfiles.size(), 1u);
+      EXPECT_EQ(storedProfiles[0].roomIndex, answeredRoom);
+      EXPECT_EQ(storedProfiles[0].creditPoints, searched.creditPoints);
+      EXPECT_EQ(done, 1);
+    }
+  }
 }
 
 TEST(ArenaBackBoard, EveryWorldStartsWithHome) {

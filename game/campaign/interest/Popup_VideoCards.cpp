@@ -76,6 +76,10 @@ engine::Routine Popup_VideoCards::IERefresh() {
   }
 }
 
+bool Popup_VideoCards::IsCanActiveSpecInrerest() {
+  return Board_Maps::ReadySpecInrerest() && AdsCaller::IsRewardedVideoReady();
+}
+
 void Popup_VideoCards::OnPressedButtonWatch() {
   // A watched video takes the buff; without one ready, or when it fails, nothing changes.
   if (!AdsCaller::IsRewardedVideoReady()) return;

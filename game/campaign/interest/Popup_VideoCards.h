@@ -28,6 +28,8 @@ class Popup_VideoCards : public Popup {
   // "txt_timeleft" with the time left while the buff runs, else "txt_effective_time" with its
   // full length: label " : " minutes ":" seconds, two digits each.
   static std::string TimeLine();
+  // An offer is ready ("ReadySpecInrerest") and a rewarded video is ready to pay for it.
+  static bool IsCanActiveSpecInrerest();
 
   void OnPressedButtonWatch();
   void OnPressedButtonFree();

@@ -177,12 +177,14 @@ TEST_F(FotificationTest, BuyingTheOfferedPackClaimsTheGateOnceAndClosingItUnboug
   EXPECT_FALSE(popup->gameObject().activeSelf());
 }
 
-TEST(BonusGetDatasTest, GatesPastTheTablePayTheLastEntry) {
+TEST(BonusGetDatasTest, GatesPastTheTablePayTheLastEntryAndStagesPayNone) {
   EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(0)[0].number, 15000);
   EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(3)[0].number, 50000);
   EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(4)[0].number, 50000);
   EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(7)[1].bonusType, BonusType::Gem);
   EXPECT_EQ(Bonus_Get_Datas::GetFortificationBonus(7)[1].number, 600);
+  EXPECT_TRUE(Bonus_Get_Datas::GetStageBonus().empty());
+  for (int stage : {0, 9, 49}) EXPECT_TRUE(Bonus_Get_Datas::GetStageBonus(stage, 3).empty()) << stage;
 }
 
 }  // namespace

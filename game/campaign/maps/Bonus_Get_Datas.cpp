@@ -16,3 +16,7 @@ const std::vector<Bonus>& Bonus_Get_Datas::GetFortificationBonus(int index) {
   const auto& table = listAllFortificationBonus();
   return table[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
 }
+
+std::vector<Bonus> Bonus_Get_Datas::GetStageBonus() { return {}; }
+
+std::vector<Bonus> Bonus_Get_Datas::GetStageBonus(int, int) { return {}; }

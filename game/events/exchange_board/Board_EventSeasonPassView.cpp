@@ -1,11 +1,14 @@
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Show.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/exchange/EventExchange.h"
@@ -17,6 +20,8 @@
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/layout/Align.h"
+#include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
 
 using E = Board_EventSeasonPass;
@@ -45,6 +50,7 @@ void Board_EventSeasonPassView::OpenBoard() {
         tab->onClick = [this](int row) { OnClick(row); };
         tabs_.emplace_back(tab);
       }
+    if (align) align->SetAlign(true, false);
   }
   if (popupExchange) popupExchange->gameObject().SetActive(false);
   for (const engine::Ref<Popup_Notices>& popup : {popupInfo, popupBuyEventCoins})
@@ -52,6 +58,7 @@ void Board_EventSeasonPassView::OpenBoard() {
   Show(buttonBuyCombo, !E::IsBuyCombo());
   ShowBalance();
   ShowRows();
+  SetAlignPanel();
   CancelInvoke(&Board_EventSeasonPassView::UpdateTimes);
   InvokeRepeating(&Board_EventSeasonPassView::UpdateTimes, 0, 0.2f);
   if (!isAutoPop && E::IsBuyMoreDue()) {
@@ -140,6 +147,7 @@ void Board_EventSeasonPassView::OnPurchased(int slot) {
   if (slot == kComboSlot) {
     E::GrantCombo();
     Show(buttonBuyCombo, false);
+    SetAlignPanel();
   } else {
     const int coins = iapValues[static_cast<std::size_t>(slot)];
     GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() + coins);
@@ -151,6 +159,42 @@ void Board_EventSeasonPassView::OnPurchased(int slot) {
   }
   if (const int points = IAP_Manager::GetVipPoint(listIdPurchase[static_cast<std::size_t>(slot)]); points >= 1)
     ShowReachVipNotice(Board_Vip::ReachVip(points));
+}
+
+void Board_EventSeasonPassView::SetAlignPanel() {
+  for (const auto& anchor : {pointTopAnchors, pointBotAnchors})
+    if (anchor) anchor->ObjectAnchor();
+  const bool combo = E::IsBuyCombo();
+  Show(panelIAP, !combo);
+  const engine::Transform* bottomPoint = combo ? pointPanelBot.get() : (pointBotAnchors ? &pointBotAnchors->transform() : nullptr);
+  if (!pointPanelTop || !bottomPoint) return;
+  const float top = pointPanelTop->position().y;
+  const float height = std::fabs(top - bottomPoint->position().y);
+  if (spriteMask) {
+    const engine::Vector3 scale = spriteMask->localScale(), at = spriteMask->position();
+    spriteMask->SetLocalScale({scale.x, (height - kMaskInset) / kMaskUnit, scale.z});
+    spriteMask->SetPosition({at.x, top - (height - kMaskInset) / 2 - kMaskInset / 2, at.z});
+  }
+  if (panel) {
+    panel->SetSize({panel->size().x, height});
+    const engine::Vector3 at = panel->transform().position();
+    panel->transform().SetPosition({at.x, top - height / 2, at.z});
+  }
+  UpdateBounds(top, height);
+}
+
+void Board_EventSeasonPassView::UpdateBounds(float top, float height) {
+  if (!boxBound || !boxContent || !parentView) return;
+  boxBound->SetSize({kBoundWidth, height});
+  boxBound->SetOffset({boxBound->offset().x, top - height / 2 - boxBound->transform().position().y});
+  const float distance = align ? align->GetDistance() : 0;
+  const float extent = std::max(1 + distance * static_cast<float>(tabs_.size()), height);
+  boxContent->SetSize({boxContent->size().x, extent});
+  // The view port sits at the rows' top edge, which starts at the visible box's top edge.
+  const engine::Vector3 port = parentView->position();
+  parentView->SetPosition({port.x, top, port.z});
+  const engine::Vector3 content = boxContent->transform().localPosition();
+  boxContent->transform().SetLocalPosition({content.x, -extent / 2, content.z});
 }
 
 void Board_EventSeasonPassView::UpdateTimes() {

@@ -1,17 +1,23 @@
 // The exchange board's template: the header with the balance, the time left, the double or
-// combo mark and the information button; the 20 exchange rows; the buy-more button and the
-// combo; the exchange popup with its quantity slider, the buy-more popup with the three
+// combo mark and the information button; the 20 exchange rows in a drag view; the buy-more
+// button and the combo's panel; the exchange popup with its quantity slider, the buy-more popup with the three
 // event-coin packs and the information popup; the footer and the reward cover.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteMask.h"
+#include "game/campaign/scene/CampaignParts.h"
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
 #include "game/events/scene/ExchangePopupParts.h"
 #include "game/events/scene/PassTemplateParts.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/layout/Align.h"
+#include "game/ui/screen/UIObjectAnchors.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
@@ -25,9 +31,13 @@ namespace {
 
 constexpr float kRowStep = 0.55f;
 constexpr float kSmallText = 3;
+// The list runs from just below the header down to the combo's panel, or once the combo is
+// bought down to the footer.
+constexpr float kListTop = 5.55f, kListBottom = -5.95f, kListBottomWithoutCombo = -7.0f;
+constexpr float kComboPanelY = -6.45f;
 
 void Row(GameObject& list, Board_EventSeasonPassView& board, int row) {
-  GameObject& object = SceneParts::Child("TabEventPass (" + std::to_string(row) + ")", list, {0, -kRowStep * static_cast<float>(row), 0});
+  GameObject& object = SceneParts::Child("TabEventPass (" + std::to_string(row) + ")", list);
   auto& tab = object.AddComponent<TabEventPass>();
   tab.row = row;
   tab.tabBorder = SceneParts::Sprite(object, row % 2 == 0 ? "Bg_Row_Even" : "Bg_Row_Odd", {9, kRowStep - 0.04f}, kOrder);
@@ -56,13 +66,57 @@ void Header(GameObject& root, Board_EventSeasonPassView& board) {
   mark.SetActive(false);
 }
 
+// The buy-more button beside Back in the footer row, and the combo on its own panel above.
 void Offers(GameObject& root, Board_EventSeasonPassView& board) {
-  GameObject& offers = SceneParts::Child("PanelIAP", root, {0, -6.45f, -0.5f});
-  Button(offers, "Btn_BuyMore", "txt_buy_event_coins", {-1.9f, 0}, board, [&board] { board.OnPressedButtonBuyMoreEventCoins(); },
-         {3.6f, 0.8f}, kHeaderOrder);
-  board.buttonBuyCombo = Button(offers, "Btn_Combo", "txt_combo", {2.4f, 0}, board,
-                                [&board] { board.OnPressedButtonBuy(Board_EventSeasonPassView::kComboSlot); }, {2.4f, 0.8f}, kHeaderOrder)
+  GameObject& buyMore = SceneParts::Child("BuyMore", root, {0, -7.8f, -0.6f});
+  Button(buyMore, "Btn_BuyMore", "txt_buy_event_coins", {1.9f, 0}, board, [&board] { board.OnPressedButtonBuyMoreEventCoins(); },
+         {3.6f, 0.8f}, kHeaderOrder + 2);
+  GameObject& combo = SceneParts::Child("PanelIAP", root, {0, kComboPanelY, -0.5f});
+  SceneParts::Sprite(combo, "Panel_Header", {9.4f, 1}, kHeaderOrder);
+  board.panelIAP = combo;
+  board.buttonBuyCombo = Button(combo, "Btn_Combo", "txt_combo", {0, 0}, board,
+                                [&board] { board.OnPressedButtonBuy(Board_EventSeasonPassView::kComboSlot); }, {2.4f, 0.8f}, kHeaderOrder + 1)
                              .gameObject();
+}
+
+Morvix::UIObjectAnchors& AnchoredPoint(GameObject& root, const char* name, float y, Morvix::Anchor anchor) {
+  auto& point = SceneParts::Child(name, root, {0, y, 0}).AddComponent<Morvix::UIObjectAnchors>();
+  point.anchor = anchor;
+  return point;
+}
+
+// The rows in a drag view on their own panel, drawn only inside the list's mask; the board
+// fits all of it between the list's points when it opens.
+void List(GameObject& root, Board_EventSeasonPassView& board) {
+  GameObject& view = SceneParts::Child("ScrollTabs", root);
+  GameObject* port = nullptr;
+  const float height = kListTop - kListBottom;
+  const CampaignParts::Box extent{{9.4f, height}, {0, 0}}, visible{{Board_EventSeasonPassView::kBoundWidth, height}, {0, 0}};
+  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, extent, visible);
+  board.scrollView = scroll;
+  board.boxBound = scroll.boxBound;
+  board.boxContent = scroll.boxContent;
+  board.parentView = port->transform();
+  board.panel = SceneParts::Sprite(SceneParts::Child("Panel", view, {0, 0, 0.1f}), "Panel_Board", {9.2f, height}, kOrder - 1);
+  board.panel->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  GameObject& mask = SceneParts::Child("SpriteMask", view);
+  mask.AddComponent<engine::SpriteMask>();
+  board.spriteMask = mask.transform();
+  // Rows start half a unit below the list's top edge.
+  GameObject& list = SceneParts::Child("ParentTabs", *port, {0, -0.5f, 0});
+  board.parentTabs = list;
+  auto& align = list.AddComponent<Align>();
+  align.verticle = true;
+  align.direction = -1;
+  align.distance = kRowStep;
+  board.align = align;
+  for (int row = 0; row < Board_EventSeasonPass::kRows; ++row) Row(list, board, row);
+  HangarParts::MaskedInside(list);
+  Morvix::UIObjectAnchors& top = AnchoredPoint(root, "PointTopAnchors", kListTop, Morvix::Anchor::Top);
+  board.pointTopAnchors = top;
+  board.pointPanelTop = top.transform();
+  board.pointBotAnchors = AnchoredPoint(root, "PointBotAnchors", kListBottom, Morvix::Anchor::Bottom);
+  board.pointPanelBot = SceneParts::Child("PointPanelBot", root, {0, kListBottomWithoutCombo, 0}).transform();
 }
 
 // The buy-more popup: the three event-coin packs, each labelled with its coins.
@@ -94,9 +148,7 @@ void BuildEventSeasonPassBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_EventSeasonPassView>();
   BoardParts::Panel(root, {9.4f, 17.4f});
   Header(root, board);
-  GameObject& list = SceneParts::Child("ParentTabs", root, {0, 5.1f, 0});
-  board.parentTabs = list;
-  for (int row = 0; row < Board_EventSeasonPass::kRows; ++row) Row(list, board, row);
+  List(root, board);
   Offers(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
   ExchangePopup(root, board);

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/ship/escort/ShipProtect.h"
+#include "game/ship/escort/Ship_Physics.h"
+#include "game/ship/escort/Ship_Physics1.h"
 #include "game/ship/escort/Sub_ShipProtect.h"
 #include "game/ship/templates/ShipFixture_test.h"
 
@@ -86,6 +90,56 @@ TEST_F(EscortTest, RammingEnemiesCostItsHealthAndABossNothing) {
     engine::Destroy(&enemy.gameObject());
     PoolingManager::PoolObject(&escort.gameObject());
   }
+}
+
+// A contact handler on a hit box of its own: what each enemy costs, whether it stays, and
+// that without `onHit` the variant still destroys what touches it.
+template <class Handler>
+Handler& ContactBox(float x) {
+  engine::GameObject& box = engine::GameObject::Create("Box");
+  box.transform().SetPosition({x, 0, 6});
+  box.SetLayer(PhysicsLayers::shipHitBoxes);
+  auto& circle = box.AddComponent<engine::CircleCollider2D>();
+  circle.SetRadius(0.5f);
+  circle.SetIsTrigger(true);
+  return box.AddComponent<Handler>();
+}
+
+TEST_F(EscortTest, BothContactHandlersDestroyCommonEnemiesAndOnlyTheFirstSparesTheTowers) {
+  struct Case {
+    const char* what;
+    bool variant;
+    int id;
+    bool withOnHit;
+    float cost;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"a common enemy", false, 30001, true, 1000, true},
+      {"a tower, static for the escort's box", false, 30015, true, 100000, false},
+      {"a turret, static for both", false, 30040, true, 100000, false},
+      {"the variant: a common enemy", true, 30001, true, 1000, true},
+      {"the variant: a tower is common", true, 30015, true, 1000, true},
+      {"the variant: a turret stays", true, 30040, true, 100000, false},
+      {"the variant without onHit still destroys", true, 30016, false, 0, true},
+  };
+  float x = -40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x += 8;  // each case on its own spot
+    float cost = 0;
+    EscortContact& handler = c.variant ? static_cast<EscortContact&>(ContactBox<Ship_Physics1>(x))
+                                       : static_cast<EscortContact&>(ContactBox<Ship_Physics>(x));
+    if (c.withOnHit) handler.onHit = [&cost](float damage) { cost += damage; };
+    ship_testing::StandInEnemy& enemy = ship_testing::PlaceEnemy(c.id, {x, 0}, 6000);
+    Frames(2);
+    EXPECT_FLOAT_EQ(cost, c.cost);
+    EXPECT_EQ(enemy.destroyed, c.destroyed);
+    engine::Destroy(&enemy.gameObject());
+    engine::Destroy(&handler.gameObject());
+  }
+  EXPECT_EQ(Ship_Physics().listStaticOneHitEnemies.size(), 27u);
+  EXPECT_EQ(Ship_Physics1().listStaticOneHitEnemies.size(), 24u);
 }
 
 TEST_F(EscortTest, ZeroHealthExplodesItOnceAndFailsTheRun) {

@@ -1,21 +1,16 @@
 #pragma once
-// The escort's hit box contacts: an enemy (tag "Enemy"; bosses are ignored) that rams it
-// costs the escort what RamContact says, through `onHit`.
-#include <functional>
+// The escort's hit box contacts (EscortContact), the towers 30015, 30016 and 30029 static as
+// well, and the colliders the zones switch off while the escort hides.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/physics/Collider2D.h"
+#include "game/ship/escort/EscortContact.h"
 
-class Ship_Physics : public engine::Component {
+class Ship_Physics : public EscortContact {
  public:
-  std::function<void(float damage)> onHit;
-  // The escort's static enemies: turrets and towers as well as the ship's list.
-  std::vector<int> listStaticOneHitEnemies;
   std::vector<engine::Ref<engine::Collider2D>> allHitBoxes;
 
   Ship_Physics();
 
   void ActiveCollider(bool active);
-  void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
