@@ -115,33 +115,6 @@ TEST(VideoCardsVideo, AWatchedVideoTakesTheBuffAndAClosedOneNothing) {
     run.PumpAWhile();
     EXPECT_EQ(Board_Maps::ActivedSpecInrerest(), watched);
     EXPECT_EQ(popup.btnOkExit->activeSelf(), watched);
-// An offer popup, shown, in a run whose ad networks answer locally.
-Popup_VideoCards& ShownOffer() {
-  GameObject& root = GameObject::Create("Popup_Inrerest");
-  auto& popup = root.AddComponent<Popup_VideoCards>();
-  for (auto* field : {&popup.btnWatch, &popup.btnPremium, &popup.btnFree, &popup.btnOkExit})
-    *field = GameObject::Create("Button", &root.transform());
-  return popup;
-}
-
-TEST(VideoCardsVideo, OnlyAVideoWatchedToItsEndTakesTheBuff) {
-  for (const bool closesEarly : {false, true}) {
-    ads_testing::AdsRun run;
-    ASSERT_TRUE(run.Pump(AdsCaller::IsRewardedVideoReady));
-    Popup_VideoCards& popup = ShownOffer();
-    Board_Maps::SetFreeDaily(1);
-    popup.OnPressedButtonWatch();
-    if (closesEarly) {
-      ASSERT_TRUE(run.Pump([&] { return run.screen().IsPlaying(); }));
-      run.screen().CloseEarly();
-      run.PumpAWhile();
-      EXPECT_FALSE(Board_Maps::ActivedSpecInrerest()) << "a video closed early takes nothing";
-      EXPECT_EQ(Board_Maps::FreeDaily(), 1) << "nor spends today's free take";
-    } else {
-      EXPECT_TRUE(run.Pump(Board_Maps::ActivedSpecInrerest));
-      EXPECT_EQ(Board_Maps::FreeDaily(), 0);
-      EXPECT_TRUE(popup.btnOkExit->activeSelf());
-    }
   }
 }
 

@@ -89,7 +89,9 @@ TEST(AuthControllerTest, TheFixedAccountOfTheSettingsIsSignedInAndNobodyWithoutI
     if (!c.signedIn) run.Frames(30);
     const auto user = run.platform().signIn().CurrentUser();
     ASSERT_EQ(user.has_value(), c.signedIn);
-    if (user) EXPECT_TRUE(user->HasProvider(Providers::GamesService));
+    if (user) {
+      EXPECT_TRUE(user->HasProvider(Providers::GamesService));
+    }
     EXPECT_TRUE(run.platform().social().IsLoggedIn()) << "the social login happens either way";
   }
 }
