@@ -1,8 +1,10 @@
 #include "engine/services/signin/ProviderKey.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -19,22 +21,23 @@ constexpr std::size_t kKeyBytes = 32;
 
 // Writes the key's text into a file that must not exist yet, readable by its owner only;
 // false when it exists.
+// Writes the key whole under a name of its own, then links it into place: a reader never sees
+// a key file half written, and when two writers race, the first link wins and both read its key.
 bool WriteNewKeyFile(const std::filesystem::path& file, const crypto::Bytes& key) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (errno == EEXIST) return false;
-    throw SignInError("cannot make the provider key " + file.string());
-  }
+  std::string scratch = file.string() + ".XXXXXX";
+  const int fd = ::mkstemp(scratch.data());
+  if (fd < 0) throw SignInError("cannot make the provider key " + file.string());
   const std::string text = crypto::ToHex(key) + "\n";
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, 0600) == 0 &&
+                       ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   ::close(fd);
-  if (!written) {
-    std::filesystem::remove(file, ignored);
-    throw SignInError("cannot write the provider key " + file.string());
-  }
-  return true;
+  const int linked = written ? ::link(scratch.c_str(), file.c_str()) : -1;
+  const int linkError = errno;
+  std::filesystem::remove(scratch, ignored);
+  if (!written || (linked != 0 && linkError != EEXIST)) throw SignInError("cannot write the provider key " + file.string());
+  return linked == 0;
 }
 
 }  // namespace

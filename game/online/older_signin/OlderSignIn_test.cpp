@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/signin/ProviderKey.h"
 #include "game/online/older_signin/AuthController.h"
 #include "game/online/older_signin/GoogleServices.h"
 #include "game/online/older_signin/OlderSignInSettings.h"
@@ -70,16 +71,23 @@ TEST(AuthControllerTest, TheFixedAccountOfTheSettingsIsSignedInAndNobodyWithoutI
     const char* settings;
     bool signedIn;
   } cases[] = {
-      {"both set", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln", "serverAuthCode": "fixed-player/4f2a"})", true},
+      {"both set", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln", "serverAuthCode": "@CODE@"})", true},
       {"no settings file", nullptr, false},
       {"no code", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln"})", false},
-      {"a token not in three parts", R"({"identityToken": "aGVhZA.c2ln", "serverAuthCode": "fixed-player/4f2a"})", false},
+      {"a token not in three parts", R"({"identityToken": "aGVhZA.c2ln", "serverAuthCode": "@CODE@"})", false},
+      {"a code that proves nobody", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln", "serverAuthCode": "fixed-player/4f2a"})", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::pair<std::string, std::string>> files;
-    if (c.settings) files.emplace_back(OlderSignInSettings::kFileName, c.settings);
-    SignInWorld run(kStandIns, false, files);
+    SignInWorld run(kStandIns, false, {});
+    if (c.settings) {
+      // The fixed account's code is what the games service hands out for it: an assertion it signed.
+      const auto code = engine::signin::StandInAssertion(run.data.path(), Providers::GamesService, "fixed-player");
+      ASSERT_TRUE(code);
+      std::string settings = c.settings;
+      if (const auto at = settings.find("@CODE@"); at != std::string::npos) settings.replace(at, 6, *code);
+      std::ofstream(run.data.path() / OlderSignInSettings::kFileName) << settings;
+    }
     engine::GameObject::Create("AuthController").AddComponent<AuthController>();
     // Without the fixed account, the games service's answer is where the test would sign in.
     run.RunUntil([&] {
