@@ -206,7 +206,9 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
       else
         BackKey();
       Frames(90);
-      if (!notice) EXPECT_NE(BoardManager::currentBoard(), opened) << "back leaves the board";
+      if (!notice) {
+        EXPECT_NE(BoardManager::currentBoard(), opened) << "back leaves the board";
+      }
       EXPECT_EQ(Popup_Notices::SharedShown(), nullptr) << "the notice closed";
       ExpectHome(name + " and back");
     }
