@@ -138,7 +138,8 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
       const bool done = player.Run("BEGIN ISOLATION LEVEL SERIALIZABLE") &&
                         player.Run("SELECT realtime_insert(" + key + ", '1')") && player.Run("COMMIT");
       player.Run("ROLLBACK");
-      player.Run("BEGIN; SELECT realtime_delete(" + key + ", '0', '0'); COMMIT");
+      player.Run("BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT realtime_delete(" + key + ", '0', '0'); COMMIT");
+      player.Run("ROLLBACK");
       return done;
     };
     EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), uid);
