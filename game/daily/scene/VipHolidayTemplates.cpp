@@ -21,7 +21,8 @@ constexpr int kFigures = 7, kPreviews = 6, kHeaders = 6, kBoxes = 3;
 
 void BuildVip(GameObject& root) {
   auto& board = root.AddComponent<Board_VipView>();
-  BoardParts::Panel(root, {9.6f, 14});
+  // VIP opens over the home board: its panel hides the home board's parts under it.
+  BoardParts::Panel(root, {9.6f, 14}).SetSortingOrder(kOrder - 4);
   GameObject& figures = SceneParts::Child("Figures", root, {-3, 5.4f, 0});
   for (int level = 0; level < kFigures; ++level)
     SceneParts::Sprite(SceneParts::Child("Vip" + std::to_string(level), figures), "Vip_" + std::to_string(level), {1.4f, 1.4f}, kOrder);
