@@ -45,7 +45,7 @@ void BuildHomeBoard(GameObject& root) {
   ButtonEvents& logIn =
       BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
   GameObject& badge = SceneParts::Child("Mark", logIn.gameObject(), {1.5f, 0.4f, -0.1f});
-  SceneParts::Sprite(badge, "Mark_Notice", {0.4f, 0.4f}, BoardParts::kPanelOrder + 30);
+  SceneParts::Sprite(badge, "Mark_Notice", {0.4f, 0.4f}, BoardParts::kPanelOrder + 5);  // under boards opened over home
   badge.SetActive(false);
   board.markLogIn = badge;
   BoardParts::Button(root, "Btn_Vip", "txt_vip", {3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonVip(); }, {1.8f, 0.9f});
