@@ -118,9 +118,9 @@ class ContractTest : public ::testing::Test {
 
   // Pumps the main-thread queue, frame by frame, until done() holds (or 15 s pass).
   // Gives up only on a request that hangs: the largest writes the rules refuse take tens of
-  // seconds under a sanitizer on a busy machine.
+  // seconds under a sanitizer (over a minute under the thread sanitizer).
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (!done()) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
       mainThread_.Drain();
