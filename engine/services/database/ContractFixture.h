@@ -116,7 +116,7 @@ class ContractTest : public ::testing::Test {
     return *clients_.back();
   }
 
-  // Pumps the main-thread queue, frame by frame, until done() holds (or 15 s pass).
+  // Pumps the main-thread queue, frame by frame, until done() holds (or four minutes pass).
   // Gives up only on a request that hangs: the largest writes the rules refuse take tens of
   // seconds under a sanitizer (over a minute under the thread sanitizer).
   bool PumpUntil(const std::function<bool()>& done) {
