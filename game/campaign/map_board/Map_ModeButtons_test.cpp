@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/events/EventDispatcher.h"
@@ -17,6 +19,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/foundation/time/ScriptedHttp_test.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -62,9 +65,17 @@ TEST_F(ModeButtonsTest, ByProgressOnlyTheClassicPassOpensAndOnlyOnce) {
   Stage_Datas::SetStageTarget(9);
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt) << "the target must pass 9";
   Stage_Datas::SetStageTarget(10);
+  // Templates are shared by every world: the notice is registered here, whatever ran before.
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) {
+    root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
+  });
   buttons->CheckPopupUnlock();
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_BattlePass", 0), 1);
-  EXPECT_TRUE(battlePass->activeSelf()) << "no notice in the scene: the button shows at once";
+  Popup_Notices* notice = Popup_Notices::SharedShown();
+  ASSERT_NE(notice, nullptr) << "the unlock is told by the shared notice";
+  EXPECT_FALSE(battlePass->activeSelf()) << "the button waits for the notice";
+  notice->OnPressedButtonExit();
+  EXPECT_TRUE(battlePass->activeSelf()) << "the button shows once the notice closes";
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt);
   Stage_Datas::SetStageTarget(49);
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt);
