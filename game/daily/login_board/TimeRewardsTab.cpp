@@ -97,7 +97,7 @@ void Board_GiftLoginView::CollectGifts(int multiple) {
   const int level = GameDatas::PlayerVipLevel();
   if (accrual.coins > 0)
     give(Shop_Pack::Gcoins, accrual.coins * multiple,
-         multiple == 1 ? std::string() : FormatText("X{0} {1}", {std::to_string(multiple), Text("txt_bonus")}));
+         multiple == 1 ? std::string() : FormatText("X{0}{1}", {std::to_string(multiple), Text("txt_bonus")}));
   if (level >= 3 && accrual.droneExp > 0) give(Shop_Pack::DroneExp, accrual.droneExp, {});
   if (level >= 2 && itemSaveCount > 0) {
     std::array<int, kItems> units{};

@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
+#include "game/daily/common/DailyCells.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/quest_board/Board_QuestView.h"
@@ -24,6 +25,7 @@
 #include "game/daily/vip/Board_Vip.h"
 #include "game/daily/vip_board/Board_VipView.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -434,6 +436,7 @@ TEST_F(DailyBoards, ThePremiumCollectDoublesTheCoinsOnly) {
   board.OnPressedButtonCollectGiftsX2Premium();
   EXPECT_EQ(GameDatas::Coins(), coins + 2 * 1440);
   EXPECT_TRUE(board.coverRewards->activeSelf());
+  EXPECT_EQ(DailyCells::CellAt(*board.listRewards, 0)->textBonus->text(), "X2" + language::LanguageManager::GetText("txt_bonus"));
   EXPECT_EQ(board.accrual.coins, 0) << "the clock starts over";
 }
 

@@ -32,9 +32,11 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
     const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
     Box_Rewards& cell = BoardParts::RewardCell(list, "Cell (" + std::to_string(i) + ")", {x, y, 0}, order);
     cell.transform().SetLocalScale({scale, scale, 1});
-    // A small cell keeps its count readable: the count grows back to the smallest caption size.
-    const float shown = cell.textNumber->fontSize() * cell.transform().lossyScale().y;
-    if (shown < BoardParts::kSmallestCaptionSize) cell.textNumber->SetFontSize(BoardParts::kSmallestCaptionSize / cell.transform().lossyScale().y);
+    // A small cell keeps its count and bonus readable: they grow back to the smallest caption size.
+    const float scaleShown = cell.transform().lossyScale().y;
+    for (engine::TextLabel* label : {cell.textNumber.get(), cell.textBonus.get()})
+      if (label && label->fontSize() * scaleShown < BoardParts::kSmallestCaptionSize)
+        label->SetFontSize(BoardParts::kSmallestCaptionSize / scaleShown);
     cell.gameObject().SetActive(false);
   }
   return list.transform();

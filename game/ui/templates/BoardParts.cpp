@@ -74,6 +74,13 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
   engine::GameObject& collected = SceneParts::Child("Collected", root, {0, 0, -0.04f});
   SceneParts::Sprite(collected, "Mark_Collected", {1.2f, 1.2f}, order + 5);
   collected.SetActive(false);
+  // The bonus label ("x2 bonus", "+20%") above the box, shown only with a text.
+  engine::GameObject& bonus = SceneParts::Child("Bonus", root, {0, 0.9f, -0.05f});
+  SceneParts::Sprite(bonus, "Frame_Bonus", {1.6f, 0.45f}, order + 6);
+  engine::TextLabel& bonusText = Text(bonus, "TextBonus", "", {0, 0}, kSmallestCaptionSize, {1.6f, 0.45f});
+  bonusText.SetSortingOrder(order + 7);
+  cell.textBonus = bonusText;
+  bonus.SetActive(false);
   // The reward shown later swaps the box, icon and frame sprites; the cell keeps its sizes.
   for (engine::SpriteRenderer* picture : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
     picture->SetDrawMode(engine::SpriteDrawMode::Sliced);
