@@ -64,16 +64,31 @@ std::string ImmutableUri(const fs::path& path) {
   return uri + "?immutable=1";
 }
 
-// Keeps the damaged file aside with its journal files, which would otherwise be replayed
-// into the fresh file. Empty when there is no file or it cannot be moved.
-std::optional<fs::path> MoveAside(const fs::path& path) {
-  const auto aside = DurableFile::KeepAside(path);
-  if (!aside) return std::nullopt;
+// A store file emptied or missing while its journal still holds saved changes: SQLite would
+// delete such a journal without a word, since it cannot be replayed into no file.
+std::optional<std::string> OrphanedJournal(const fs::path& path) {
+  if (!JournalHoldsChanges(path)) return std::nullopt;
   std::error_code error;
-  for (const std::string suffix : {"-wal", "-shm"}) {
-    if (Exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(*aside, suffix), error);
+  if (!Exists(path)) return "it is missing, but its journal holds saved changes";
+  if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) {
+    return "it is empty, but its journal holds saved changes";
   }
-  return aside;
+  return std::nullopt;
+}
+
+// Keeps the journal of an emptied or missing store aside (with the empty file, or its index),
+// so that a fresh store can start; false when it cannot be moved.
+bool KeepOrphanedJournal(const fs::path& path, const std::string& problem) {
+  const bool emptyFile = Exists(path);
+  const std::optional<fs::path> kept =
+      emptyFile ? DurableFile::KeepDatabaseAside(path) : DurableFile::KeepAside(WithSuffix(path, "-wal"));
+  if (!kept) return false;
+  if (!emptyFile) DurableFile::KeepAside(WithSuffix(path, "-shm"));  // its index, which counts the kept frames
+  const fs::path journal = emptyFile ? WithSuffix(*kept, "-wal") : *kept;
+  Log::Error("Device store \"" + path.string() + "\" cannot be used (" + problem +
+             " that cannot be replayed without it); kept the journal as \"" + journal.string() +
+             "\" and started a fresh store");
+  return true;
 }
 
 // Says what a damaged journal lost, keeping a copy of it for whoever wants to look; SQLite
@@ -99,6 +114,11 @@ StoreValues StoreDatabase::Open(const fs::path& path) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   notSaving_.reset();
+  if (const std::optional<std::string> orphaned = OrphanedJournal(path)) {
+    if (!KeepOrphanedJournal(path, *orphaned)) {
+      return NotSaving(path, *orphaned + ", and the journal cannot be moved aside", std::nullopt);
+    }
+  }
   ReportLostChanges(path);
   Failure failure;
   if (auto values = TryOpen(path, failure)) {
@@ -107,7 +127,7 @@ StoreValues StoreDatabase::Open(const fs::path& path) {
   }
   Close();
   if (!failure.damaged) return NotSaving(path, failure.problem, ReadOnly(path, failure));
-  if (const auto kept = MoveAside(path)) {
+  if (const auto kept = DurableFile::KeepDatabaseAside(path)) {
     Log::Error("Device store \"" + path.string() + "\" cannot be used (" + failure.problem + "); kept it as \"" +
                kept->string() + "\" and started a fresh store");
     if (auto values = TryOpen(path, failure)) return std::move(*values);

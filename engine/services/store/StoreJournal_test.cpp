@@ -85,5 +85,42 @@ TEST_F(StoreJournalTest, AJournalLeftWholeByACrashIsReplayedWithoutAWord) {
   EXPECT_TRUE(errors_.empty()) << errors_[0];
 }
 
+TEST_F(StoreJournalTest, AStoreEmptiedOrGoneBesideItsJournalIsSaidAndTheJournalKept) {
+  const struct {
+    const char* what;
+    bool removed;
+    const char* keptJournal;  // beside the store file, named for the first kept copy
+  } cases[] = {
+      {"emptied", false, ".damaged-1-wal"},
+      {"removed", true, "-wal.damaged-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    SaveResultsThenCrash();
+    const std::string journal = ReadFile(JournalPath());
+    ASSERT_FALSE(journal.empty());
+    if (c.removed) {
+      fs::remove(StorePath());
+    } else {
+      fs::resize_file(StorePath(), 0);
+    }
+    errors_.clear();
+    {
+      SqliteDeviceStore store(folder_);
+      EXPECT_FALSE(store.HasKey("Coins"));  // nothing to replay the journal into: a fresh store
+      store.SetInt("Gems", 5);
+    }
+    ASSERT_EQ(errors_.size(), 1u);
+    const fs::path kept(StorePath().string() + c.keptJournal);
+    EXPECT_NE(errors_[0].find("journal holds saved changes"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(kept.string()), std::string::npos) << errors_[0];
+    EXPECT_EQ(ReadFile(kept), journal);
+    SqliteDeviceStore reopened(folder_);
+    EXPECT_EQ(reopened.GetInt("Gems", 0), 5);
+    EXPECT_EQ(errors_.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace engine
