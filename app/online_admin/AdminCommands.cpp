@@ -284,9 +284,11 @@ int Run(const Options& options, std::ostream& out) {
     return NewGiftCode(session, a[2], a[3], out);
   } else if (is({"giftcode", "show"}, 3)) {
     RequireMatch(a[2], giftCode, "the code");
-    const Json record = session.Get("GiftCode/" + a[2]);
-    out << (record.is_null() ? "no such code" : record.dump()) << "\n";
-    return record.is_null() ? 1 : 0;
+    std::vector<std::string> damaged;
+    const Json record = session.GetSoundLeaves("GiftCode/" + a[2], damaged);
+    out << (record.is_null() && damaged.empty() ? "no such code" : record.dump()) << "\n";
+    for (const auto& leaf : damaged) out << "damaged leaf \"" << leaf << "\"\n";
+    return record.is_null() || !damaged.empty() ? 1 : 0;
   } else if (a.size() >= 3 && a[0] == "ban" && a[1] == "set") {
     RequireMatch(a[2], accountId, "the account id");
     Json record;

@@ -57,6 +57,22 @@ TEST_F(OnlineAdmin, GiftCodesAreFreshAndShownWhole) {
   EXPECT_EQ(Run({"giftcode", "show", "ZZZZZZZZ"}).code, 1);
 }
 
+TEST_F(OnlineAdmin, GiftCodeShowGivesWhatReadsBackOfADamagedRecordAndNamesTheDamagedLeaf) {
+  std::ofstream(folder_.path() / "code.json") << R"({"GiftCode/ABCD2345": {"idCode": "ABCD2345", "max": 2,
+    "listReceived": {"u1": "u1"}}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "code.json").string()}).code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / "realtime-database.sqlite").string().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO nodes VALUES ('/GiftCode/ABCD2345/listReceived/u2', '[1,2,3]')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Answer shown = Run({"giftcode", "show", "ABCD2345"});
+  EXPECT_EQ(shown.code, 1);
+  EXPECT_EQ(shown.out, R"({"idCode":"ABCD2345","listReceived":{"u1":"u1"},"max":2})" "\n"
+                       "damaged leaf \"GiftCode/ABCD2345/listReceived/u2\"\n");
+}
+
 TEST_F(OnlineAdmin, SeedsBansAndRankingsWhereTheGameReadsThem) {
   ASSERT_EQ(Run({"ban", "set", "u1", "LockArenaMode"}).code, 0);
   ASSERT_EQ(Run({"--test", "open", "endless", "1"}).code, 0);

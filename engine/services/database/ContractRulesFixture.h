@@ -23,7 +23,7 @@ inline constexpr const char* kSeed = R"({
                "LAST2345": {"action": "0-1-100", "idCode": "LAST2345", "max": 1}},
   "Data-Users": {"alice": {"KeyInt": {"a": 1}, "VersionProfile": "v1", "profile": {"name": "Alice"}},
                  "banned": {"KeyInt": {"a": 1}}},
-  "BackupDatas": {"alice": {"Version": 3}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
+  "BackupDatas": {"alice": {"Version": 3}, "banned": {"Version": 1}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
   "report-accounts": {"bob": {"Count": 3}, "carol": {"Count": 1, "by": {"alice": true}}}
 })";
 

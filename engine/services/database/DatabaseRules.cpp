@@ -150,6 +150,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.reporters = TextMember(entry, "reporters");
       if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
+      rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
       if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
       if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
@@ -284,10 +285,11 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
   const bool placeholder = rule.write == WriteKind::RankEntry && !rule.placeholder.empty() &&
                            CaptureValue(match.captures, rule.owner) == rule.placeholder;
   if (!removes && !placeholder && !FieldsHold(rule, match, change.after)) return false;
-  // A ban refuses the banned account's own writes (a whole ended room still goes).
-  const bool own = CaptureValue(match.captures, rule.owner) == who.userId;
-  if (own && std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
-                         [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, match.captures))); }))
+  // A ban refuses every write of the banned caller ("$caller" in a lock path).
+  Captures lockCaptures = match.captures;
+  lockCaptures["$caller"] = who.userId;
+  if (std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
+                  [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, lockCaptures))); }))
     return false;
   if (rule.levelMove && !removes && !LevelMoveAllows(write, change, match)) return false;
   switch (rule.write) {
@@ -315,7 +317,8 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
       return EntryAllows(who, change, match, node, readAfter);
     }
     case WriteKind::EndedSeason:
-      return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter);
+      return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter) &&
+             WrittenWholeAllows(write, change, match);
     case WriteKind::SeasonAdvance:
       return !removes && SeasonAdvanceAllows(write, change, match, NodeOf(change.path, match.below.size()));
     case WriteKind::MatchRoom:
@@ -381,6 +384,21 @@ bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const
   const std::string season = CaptureValue(match.captures, "$season#");
   if (season.empty() || season.size() > 9 || !current.is_number_integer()) return false;
   return std::stoll(season) < current.get<long long>();
+}
+
+bool DatabaseRules::WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match) {
+  const std::vector<std::string>& whole = match.rule->writtenWhole;
+  const std::vector<std::string>& below = match.below;
+  if (whole.empty()) return true;
+  if (below.size() < whole.size()) return false;
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    if (!IsCapture(whole[i]) && whole[i] != below[i]) return false;
+  // Nothing stood below the node before this write: every leaf there now is new.
+  Path node = NodeOf(change.path, below.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) node = node.Child(below[i]);
+  const std::vector<LeafRow> leaves = Flatten(node, write.readAfter(node));
+  return std::all_of(leaves.begin(), leaves.end(),
+                     [&](const LeafRow& leaf) { return write.leafBefore(Path(leaf.key)).is_null(); });
 }
 
 bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match,
