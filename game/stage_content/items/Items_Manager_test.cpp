@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "game/combat/core/BurstGold.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/stage_content/items/DropRolls.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/devices/Device.h"
+#include "game/hangar/devices/DeviceText.h"
+#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/stage_content/items/ItemsField_test.h"
 
 namespace items_test {
@@ -92,6 +98,34 @@ TEST_F(ItemsManagerTest, PostedCoinBurstSpillsThatManyCoins) {
       ExpectWithin(id, {-2, 3}, c.radius);
       for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
     }
+  }
+}
+
+TEST_F(ItemsManagerTest, TheFlyingShipsDevicesWidenTheMagnetAndRaiseTheCratesRate) {
+  // A luck device (type 1) and a magnet device (type 3) of the top rank, whose second stats count.
+  const auto add = [](int id) {
+    const DevicePtr device = std::make_shared<Device>(id, 3, DeviceText::kRanks - 1, -1);
+    Device_Saved_Data::AddDevice(device, true);
+    return device;
+  };
+  const DevicePtr luckDevice = add(1041), magnetDevice = add(3041), otherDevice = add(2041);
+  const float luck = Device_Get_Data::GetStatValue2(*luckDevice) / 100;
+  const float magnet = Device_Get_Data::GetStatValue2(*magnetDevice) / 100;
+  ASSERT_GT(luck, 0);
+  ASSERT_GT(magnet, 0);
+  Player_Device_Saved_Datas::SetPlayerDevices(1, {luckDevice->instanceId, magnetDevice->instanceId, -1, -1});
+  Player_Device_Saved_Datas::SetPlayerDevices(2, {otherDevice->instanceId, -1, -1, -1});  // a device of neither kind
+  const float range = drops->GetMagnetRadius();
+  struct Case {
+    int ship;
+    float magnetPercent, luck;
+  } const cases[] = {{1, 1 + magnet, luck}, {2, 1, 0}, {1, 1 + magnet, luck}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ship);
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerChanged, c.ship);
+    EXPECT_FLOAT_EQ(drops->magnetPercent, c.magnetPercent);
+    EXPECT_FLOAT_EQ(drops->addLuckBoxByDevice, c.luck);
+    EXPECT_FLOAT_EQ(drops->GetMagnetRadius(), range * c.magnetPercent);
   }
 }
 
