@@ -155,6 +155,31 @@ TEST_F(ItemsManagerTest, HealIsRolledOnlyForAHurtShip) {
   }
 }
 
+TEST_F(ItemsManagerTest, RolledOverdrivesStopAtTheRunCapOfTheStage) {
+  PlayerPreferences::SetInt("PlayerStatPoints4", 1);
+  struct Case {
+    int stage, overdrives;
+  } const cases[] = {{3, 1}, {9, 1}, {10, 0}, {12, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Stage_Datas::StageCurrent() = c.stage;
+    Items_Manager::countItemOverdrive() = 0;
+    int dropped = 0;
+    for (int i = 0; i < 300; ++i) {
+      BlockRolledPickUps();
+      drops->timeToDropFreeOverDrive = kNever;
+      drops->timeMinOverdrive = 0;  // overdrives only, each allowed at once but for the cap
+      Kill(kEnemy, {0, 0, 0});
+      dropped += static_cast<int>(Active(Items_Manager::kOverdrive).size());
+      for (int id : {Items_Manager::kOverdrive, Items_Manager::kCoinSmall, Items_Manager::kCoinBig})
+        for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
+    }
+    EXPECT_EQ(dropped, c.overdrives);
+    EXPECT_EQ(Items_Manager::countItemOverdrive(), c.overdrives);
+  }
+  Stage_Datas::StageCurrent() = 0;
+}
+
 TEST_F(ItemsManagerTest, FreeOverdriveComesAfterThirtySecondsWithTheOverdriveStat) {
   PlayerPreferences::SetInt("PlayerStatPoints4", 1);
   BlockRolledPickUps();
