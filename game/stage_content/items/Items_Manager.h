@@ -96,6 +96,9 @@ class Items_Manager : public engine::Component {
   // Payload: BurstGold. Spills burstCoins coins: one for each enemy bullet the display turns
   // into a coin, the stated amount for an enemy's gold drop.
   void OnBurstGolds(const std::any& param);
+  // Payload: the id of the ship now flying. Its magnet devices widen the magnet radius and
+  // its luck devices raise the supply crate's drop rate.
+  void OnPlayerChanged(const std::any& shipId);
 
   // Fragments out of a destroyed enemy, on the stages and challenge that have them.
   void BurstFragments(int enemyId, engine::Vector3 position);

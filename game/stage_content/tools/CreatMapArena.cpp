@@ -46,6 +46,16 @@ std::vector<WaveList> CreatMapArena::ShowMapRandom(engine::Random& random) const
   return ranks;
 }
 
+std::vector<std::vector<WaveList>> CreatMapArena::ShowMapFix(engine::Random& random) const {
+  constexpr int kFirstRank = 5, kLastRank = 9, kListsPerRank = 5, kPools = 16, kFirstDraws = 6;
+  std::vector<std::vector<WaveList>> ranks;
+  for (int rank = kFirstRank, boss = 10; rank <= kLastRank; ++rank, boss += 2) {
+    std::vector<WaveList>& lists = ranks.emplace_back();
+    for (int i = 0; i < kListsPerRank; ++i) lists.push_back(CreatMap(rank, rank + kPools, kFirstDraws, boss, random));
+  }
+  return ranks;
+}
+
 std::string CreatMapArena::DisplayLisWave(const WaveList& waves) {
   std::string text;
   for (std::size_t i = 0; i < waves.size(); ++i) text += (i == 0 ? "" : ", ") + std::to_string(waves[i]);
