@@ -65,6 +65,31 @@ TEST_F(MissionsTest, TheDefaultTabFollowsTheStarsOfTheOpenModes) {
   }
 }
 
+// Replaying keeps the mode just played (once: the flag is spent); a branch stage opens on
+// tab 0 otherwise, whatever its stars.
+TEST_F(MissionsTest, AReplayKeepsTheModePlayedAndABranchStageOpensOnTheFirstTab) {
+  struct Case {
+    bool branch, replay;
+    int played, tab;
+  };
+  const Case cases[] = {
+      {false, true, 1, 1}, {false, false, 1, 2}, {true, true, 1, 1}, {true, false, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SetStars(3, 1, 0);  // the campaign stage's default tab is 2, its jump already made
+    PlayerPreferences::SetInt("JUMP_MODE_12_2", 1);
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageBranchCurrent() = 0;
+    Stage_Datas::IsReplay() = c.replay;
+    Stage_Datas::ModeCurrent() = c.played;
+    Stage_Datas::IsContinue() = false;
+    root->SetActive(true);
+    EXPECT_EQ(Stage_Datas::ModeCurrent(), c.tab) << c.branch << c.replay;
+    EXPECT_FALSE(Stage_Datas::IsReplay());
+    root->SetActive(false);
+  }
+}
+
 TEST_F(MissionsTest, TheFirstJumpToANewModeComesAMomentAfterTheModeBelowEvenWhilePaused) {
   SetStars(3, 0, 0);
   run.world.time().SetTimeScale(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -47,6 +48,16 @@ void Panel_OverDrive::OnEnable() {
   const bool open = Tech_Datas::GetTechStatPoints(kOverDriveStat) > 0;
   if (parentBuyItems) parentBuyItems->SetActive(open);
   if (parentUnlock) parentUnlock->SetActive(!open);
+  // After the main-skill lesson the pointer shows where the first (free) charge is taken.
+  if (!FirstBought() && PlayerPreferences::GetInt("TUT_MAIN_SKILL", 0) == 1 && iconBtnBuyRenderer) {
+    if (engine::GameObject* pointer = BoardMarks::Pooled(efxFocusButton, BoardMarks::kPointerPool)) {
+      pointer->transform().SetParent(&iconBtnBuyRenderer->transform(), false);
+      pointer->transform().SetLocalPosition({0, 0, -0.1f});
+      pointer->SetActive(true);
+    }
+  } else if (efxFocusButton) {
+    efxFocusButton->SetActive(false);
+  }
   Refresh();
   // Once per panel: the button only needs redrawing when the gems change.
   if (listening_) return;
@@ -86,6 +97,7 @@ void Panel_OverDrive::OnPressedButtonBuyPowerUp() {
     PlayerPreferences::SetInt(kFirstBoughtKey, 1);
     if (textPowerCost) textPowerCost->SetText(CostText());
   }
+  if (efxFocusButton) efxFocusButton->SetActive(false);
   Refresh();
 }
 

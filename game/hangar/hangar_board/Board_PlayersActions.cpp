@@ -36,6 +36,7 @@
 #include "game/packs/statics/Gift_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;
@@ -51,6 +52,14 @@ constexpr engine::Vector3 kBuyNowAt{3.5f, -1.8f, 0};
 constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
 bool IsBeginnerPackOffered() { return Shop_Gifts::GetSpecPackIndex(Shop_Gifts::kSpecialPacks - 1) != -1; }
+
+// The beginner pack's button on its ship until the pack was taken or closed for good; past the
+// first stages only while the pack is on offer (before, greyed while it is not).
+bool ShowsBeginnerButton(int id, bool owned) {
+  constexpr int kEarlyStages = 5;
+  if (id != kStarterShip || owned || Shop_Gifts::IsBeginnerReset()) return false;
+  return Stage_Datas::StageTarget() <= kEarlyStages || IsBeginnerPackOffered();
+}
 
 void Grey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat(engine::Material::kEffectAmount, grey ? 1.f : 0.f);
@@ -88,8 +97,10 @@ void Board_PlayersView::SetActiveButtons(bool isBought) {
   StartStarCountdown(id);
   Show(btnGoBattlePass, !isBought && id == kBattlePassShip && Board_Maps::IsBattlePassProUnlocked());
   if (textShipBattlePass) textShipBattlePass->gameObject().SetActive(!isBought && id == kBattlePassShip && !Board_Maps::IsBattlePassProUnlocked());
-  const bool beginner = id == kStarterShip && !isBought && IsBeginnerPackOffered();
+  const bool beginner = ShowsBeginnerButton(id, isBought);
   Show(btnBeginner, beginner);
+  if (engine::SpriteRenderer* face = beginner ? btnBeginner->GetComponent<engine::SpriteRenderer>() : nullptr)
+    face->material().SetFloat(engine::Material::kEffectAmount, IsBeginnerPackOffered() ? 0.f : 1.f);
   const bool offer = IsCellOffer(id);
   Show(textOffer, offer);
   if (textCardProgress) textCardProgress->gameObject().SetActive(!offer);

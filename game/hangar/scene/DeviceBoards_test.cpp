@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/device_boards/Board_BlackBox.h"
 #include "game/hangar/device_boards/Board_DevicesView.h"
 #include "game/hangar/device_boards/Board_SellDevices.h"
@@ -13,6 +15,7 @@
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/scene/HangarBoardTesting_test.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
 
 namespace {
 
@@ -52,6 +55,26 @@ TEST_F(DeviceBoardTest, OpensOnTheAskedShipWithTheDeviceOfTheAskedSlotSelected) 
   const std::vector<DevicePtr> list = All();
   Device_Cell& last = *board.parentCells->GetChild(static_cast<int>(list.size()))->gameObject().GetComponent<Device_Cell>();
   EXPECT_EQ(last.cellRenderer->sprite(), board.addDeviceSprite) << "the add cell comes last";
+}
+
+// Past 494 devices the board warns when it opens, five times in the installation's life.
+TEST_F(DeviceBoardTest, AnAlmostFullInventoryWarnsAtMostFiveTimes) {
+  for (const int devices : {494, 495}) {
+    std::string text;
+    for (int i = 0; i < devices; ++i) text += "1011:0:0:" + std::to_string(i) + "#";
+    SetInventory(text);
+    engine::GameObject* root = engine::Instantiate(*engine::Resources::Load("Boards/Board_Devices"));
+    Board_DevicesView& board = *root->GetComponent<Board_DevicesView>();
+    Popup_Notices& warning = engine::GameObject::Create("Warning").AddComponent<Popup_Notices>();
+    board.popupWarning = warning;
+    for (int opening = 1; opening <= 6; ++opening) {
+      warning.gameObject().SetActive(false);
+      board.OpenBoard();
+      EXPECT_EQ(warning.gameObject().activeSelf(), devices > 494 && opening <= 5) << devices << " devices, opening " << opening;
+      board.CloseBoard();
+    }
+    EXPECT_EQ(PlayerPreferences::GetInt("COUNT_SHOW_WARNING_DEVICES", 0), devices > 494 ? 5 : 0);
+  }
 }
 
 TEST_F(DeviceBoardTest, ASecondTapFitsTheFirstEmptySlotOrAsksForASlotWhenAllAreFull) {
