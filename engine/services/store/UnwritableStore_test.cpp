@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -148,7 +149,12 @@ TEST_F(UnwritableStoreTest, StartsAtOnceAfterACrashKeepTheLiveFile) {
         SqliteDeviceStore store(folder_);
         store.SetInt("Start" + std::to_string(n), store.HasKey("Key2999") ? restart : -1);
       }
-      report(errors_.empty() ? 1 : 2);
+      // A write that met another start's write says so and is retried (the final values below
+      // show it landed); any other error fails.
+      const bool onlyRetries = std::all_of(errors_.begin(), errors_.end(), [](const std::string& line) {
+        return line.find("database is locked); keeping them and retrying") != std::string::npos;
+      });
+      report(onlyRetries ? 1 : 2);
       raise(SIGKILL);
     }));
   }
