@@ -76,17 +76,14 @@ std::optional<std::string> OrphanedJournal(const fs::path& path) {
   return std::nullopt;
 }
 
-// Keeps the journal of an emptied or missing store aside (with the empty file, or its index),
-// so that a fresh store can start; false when it cannot be moved.
+// Keeps the journal of an emptied or missing store aside with its index, so that a fresh store
+// can start (an empty file opens as one); false, with nothing moved, when the journal cannot be.
 bool KeepOrphanedJournal(const fs::path& path, const std::string& problem) {
-  const bool emptyFile = Exists(path);
-  const std::optional<fs::path> kept =
-      emptyFile ? DurableFile::KeepDatabaseAside(path) : DurableFile::KeepAside(WithSuffix(path, "-wal"));
-  if (!kept) return false;
-  if (!emptyFile) DurableFile::KeepAside(WithSuffix(path, "-shm"));  // its index, which counts the kept frames
-  const fs::path journal = emptyFile ? WithSuffix(*kept, "-wal") : *kept;
+  const std::optional<fs::path> journal = DurableFile::KeepAside(WithSuffix(path, "-wal"));
+  if (!journal) return false;
+  DurableFile::KeepAside(WithSuffix(path, "-shm"));  // its index, which counts the kept frames
   Log::Error("Device store \"" + path.string() + "\" cannot be used (" + problem +
-             " that cannot be replayed without it); kept the journal as \"" + journal.string() +
+             " that cannot be replayed without it); kept the journal as \"" + journal->string() +
              "\" and started a fresh store");
   return true;
 }

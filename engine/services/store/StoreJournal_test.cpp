@@ -1,6 +1,10 @@
 // A damaged journal costs at most the writes made since the last batch ended (each batch ends
 // with the journal folded into the file), and a damage that drops saved writes is said.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -13,6 +17,31 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Makes a file immutable (not even root may rename it) while in scope; false when the file
+// system or the rights do not allow it.
+class Immutable {
+ public:
+  explicit Immutable(const std::filesystem::path& path) : path_(path) { set_ = Flag(true); }
+  ~Immutable() {
+    if (set_) Flag(false);
+  }
+  bool set() const { return set_; }
+
+ private:
+  bool Flag(bool on) const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+  std::filesystem::path path_;
+  bool set_ = false;
+};
 
 class StoreJournalTest : public testing::StoreFolderTest {
  protected:
@@ -89,10 +118,9 @@ TEST_F(StoreJournalTest, AStoreEmptiedOrGoneBesideItsJournalIsSaidAndTheJournalK
   const struct {
     const char* what;
     bool removed;
-    const char* keptJournal;  // beside the store file, named for the first kept copy
   } cases[] = {
-      {"emptied", false, ".damaged-1-wal"},
-      {"removed", true, "-wal.damaged-1"},
+      {"emptied", false},
+      {"removed", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,7 +140,7 @@ TEST_F(StoreJournalTest, AStoreEmptiedOrGoneBesideItsJournalIsSaidAndTheJournalK
       store.SetInt("Gems", 5);
     }
     ASSERT_EQ(errors_.size(), 1u);
-    const fs::path kept(StorePath().string() + c.keptJournal);
+    const fs::path kept(StorePath().string() + "-wal.damaged-1");
     EXPECT_NE(errors_[0].find("journal holds saved changes"), std::string::npos) << errors_[0];
     EXPECT_NE(errors_[0].find(kept.string()), std::string::npos) << errors_[0];
     EXPECT_EQ(ReadFile(kept), journal);
@@ -120,6 +148,24 @@ TEST_F(StoreJournalTest, AStoreEmptiedOrGoneBesideItsJournalIsSaidAndTheJournalK
     EXPECT_EQ(reopened.GetInt("Gems", 0), 5);
     EXPECT_EQ(errors_.size(), 1u);
   }
+}
+
+TEST_F(StoreJournalTest, AJournalThatCannotBeMovedLeavesEverythingWhereItIsAndTheRunUnsaved) {
+  SaveResultsThenCrash();
+  const std::string journal = ReadFile(JournalPath());
+  fs::resize_file(StorePath(), 0);
+  Immutable pinned(JournalPath());
+  if (!pinned.set()) GTEST_SKIP() << "this file system cannot pin a file";
+  errors_.clear();
+  {
+    SqliteDeviceStore store(folder_);
+    store.SetInt("Gems", 5);
+  }
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_[0].find("the journal cannot be moved aside"), std::string::npos) << errors_[0];
+  for (const std::string& line : errors_) EXPECT_EQ(line.find("kept the journal"), std::string::npos) << line;
+  EXPECT_EQ(ReadFile(JournalPath()), journal);
+  EXPECT_EQ(fs::file_size(StorePath()), 0u) << "the emptied file stays beside its journal";
 }
 
 }  // namespace
