@@ -51,7 +51,10 @@ database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initial
 
 DirectorySession PostgresUserDirectory::SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
   const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
-  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0)};
+  const Json login = answer.value("login", Json::object());
+  if (!login.is_object()) throw SignInError("the sign-in server gave an answer that is not understood");
+  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0),
+          {login.value("role", ""), login.value("secret", "")}};
 }
 
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
