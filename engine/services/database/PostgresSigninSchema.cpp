@@ -39,9 +39,10 @@ INSERT INTO @S@.signin_secrets
 CREATE TABLE IF NOT EXISTS @S@.signin_creations (
   pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, made integer NOT NULL, last_statement timestamptz NOT NULL);
 -- Each account's own login role on the server (made at its first sign-in), valid until its last
--- session expires. Kept apart from the accounts, so the roles of deleted accounts can be found.
+-- session expires, and the session its secret was last handed to. Kept apart from the accounts,
+-- so the roles of deleted accounts can be found.
 CREATE TABLE IF NOT EXISTS @S@.signin_login_roles (
-  uid text PRIMARY KEY, role text NOT NULL UNIQUE, valid_until timestamptz NOT NULL);
+  uid text PRIMARY KEY, role text NOT NULL UNIQUE, valid_until timestamptz NOT NULL, secret_session bigint);
 -- The provider assertions already used, until they expire: each proves one sign-in or link.
 CREATE TABLE IF NOT EXISTS @S@.signin_used_assertions (signature bytea PRIMARY KEY, expires_at timestamptz NOT NULL);
 CREATE INDEX IF NOT EXISTS signin_used_assertions_expiry ON @S@.signin_used_assertions (expires_at);
@@ -107,11 +108,24 @@ END $$;
 -- How long a session holds before it must be refreshed (the client refreshes it halfway).
 CREATE OR REPLACE FUNCTION @S@.signin_session_seconds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3600 $$;
 
+-- The SCRAM-SHA-256 verifier of a login secret, with a fresh salt, so the secret itself is in no
+-- statement the server could log. One round of the key derivation: the secret is random, not a
+-- word to guess.
+CREATE OR REPLACE FUNCTION @S@.signin_scram_verifier(p_secret text) RETURNS text LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE salt bytea := decode(replace(gen_random_uuid()::text, '-', ''), 'hex');
+  salted bytea := signin_hmac(convert_to(p_secret, 'UTF8'), salt || '\x00000001'::bytea);
+BEGIN
+  RETURN 'SCRAM-SHA-256$1:' || encode(salt, 'base64') || '$'
+    || encode(sha256(signin_hmac(salted, convert_to('Client Key', 'UTF8'))), 'base64') || ':'
+    || encode(signin_hmac(salted, convert_to('Server Key', 'UTF8')), 'base64');
+END $$;
+
 -- The account's login role, made on first use with the rights every account has and its own
--- limits, gets a fresh secret (the server keeps only its SCRAM verifier) and logs in until the
--- account's last live session expires: {"role", "secret"}.
-CREATE OR REPLACE FUNCTION @S@.signin_grant_login(p_uid text) RETURNS json LANGUAGE plpgsql VOLATILE
-SET search_path = @S@, pg_temp SET password_encryption = 'scram-sha-256' AS $$
+-- limits, gets a fresh secret for the session (the server keeps only its SCRAM verifier) and logs
+-- in until the account's last live session expires: {"role", "secret"}.
+CREATE OR REPLACE FUNCTION @S@.signin_grant_login(p_uid text, p_session bigint) RETURNS json LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
 DECLARE login text; secret text := signin_new_token(); until timestamptz;
 BEGIN
   PERFORM 1 FROM signin_users WHERE uid = p_uid FOR UPDATE;  -- one sign-in of an account at a time
@@ -122,20 +136,29 @@ BEGIN
     EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE %I', login, '@G@');
     EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, '1min');
     EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, '1min');
-    INSERT INTO signin_login_roles VALUES (p_uid, login, until)
+    INSERT INTO signin_login_roles (uid, role, valid_until) VALUES (p_uid, login, until)
       ON CONFLICT (uid) DO UPDATE SET role = EXCLUDED.role;
   END IF;
-  EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT 8 VALID UNTIL %L PASSWORD %L', login, until, secret);
-  UPDATE signin_login_roles SET valid_until = until WHERE uid = p_uid;
+  EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT 8 VALID UNTIL %L PASSWORD %L', login, until,
+                 signin_scram_verifier(secret));
+  UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
   RETURN json_build_object('role', login, 'secret', secret);
 END $$;
 
--- The account's login role logs in no more (its connections stay, unbound once their session ends).
-CREATE OR REPLACE FUNCTION @S@.signin_revoke_login(p_uid text) RETURNS void LANGUAGE plpgsql VOLATILE
+-- After a session of the account ended: when its secret was the last one handed out, or no
+-- session of the account lives on, the role logs in no more (its connections stay, unbound).
+-- The secret of an older session was already replaced: a newer session's stays.
+CREATE OR REPLACE FUNCTION @S@.signin_revoke_login(p_uid text, p_session bigint) RETURNS void LANGUAGE plpgsql VOLATILE
 SET search_path = @S@, pg_temp AS $$
-DECLARE login text := (SELECT l.role FROM signin_login_roles l JOIN pg_roles r ON r.rolname = l.role WHERE l.uid = p_uid);
+DECLARE login text; holder bigint;
 BEGIN
-  IF login IS NOT NULL THEN EXECUTE format('ALTER ROLE %I NOLOGIN PASSWORD NULL', login); END IF;
+  SELECT l.role, l.secret_session INTO login, holder FROM signin_login_roles l JOIN pg_roles r ON r.rolname = l.role
+    WHERE l.uid = p_uid;
+  IF login IS NOT NULL AND (holder IS NOT DISTINCT FROM p_session
+                            OR NOT EXISTS (SELECT 1 FROM signin_sessions WHERE uid = p_uid AND expires_at > now())) THEN
+    EXECUTE format('ALTER ROLE %I NOLOGIN PASSWORD NULL', login);
+    UPDATE signin_login_roles SET secret_session = NULL WHERE uid = p_uid;
+  END IF;
 END $$;
 
 -- Drops the login roles of deleted accounts and of accounts whose sessions all ended over a day
@@ -163,7 +186,8 @@ END $$;
 CREATE OR REPLACE FUNCTION @S@.signin_session_answer(p_uid text, p_token text) RETURNS json LANGUAGE sql VOLATILE
 SET search_path = @S@, pg_temp AS $$
   SELECT json_build_object('user', signin_user_json(p_uid), 'token', p_token, 'expiresIn', signin_session_seconds(),
-                           'login', signin_grant_login(p_uid)) $$;
+                           'login', signin_grant_login(p_uid,
+                             (SELECT id FROM signin_sessions WHERE token_hash = signin_token_hash(p_token)))) $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
@@ -313,14 +337,14 @@ BEGIN
   RETURN signin_session_answer(who, token);
 END $$;
 
--- Ends the session and clears its account's login secret (another live session of the account
--- gets a new one at its next refresh).
+-- Ends the session and clears the login secret it was handed, unless a newer one replaced it
+-- (another live session of the account gets a new one at its next refresh).
 CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
-DECLARE who text;
+DECLARE who text; ended bigint;
 BEGIN
-  DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid INTO who;
-  IF who IS NOT NULL THEN PERFORM signin_revoke_login(who); END IF;
+  DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid, id INTO who, ended;
+  IF who IS NOT NULL THEN PERFORM signin_revoke_login(who, ended); END IF;
 END $$;
 
 -- The session's account and its own ids at its linked providers; null for no live session.

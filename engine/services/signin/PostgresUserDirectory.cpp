@@ -40,11 +40,16 @@ PostgresUserDirectory::PostgresUserDirectory(std::string connection) : db_(std::
 
 PostgresUserDirectory::~PostgresUserDirectory() = default;
 
+// Every player's sign-in connection runs as the one sign-in role, so players could see and end
+// each other's: none is held between calls.
 database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initializer_list<const std::string*> parameters) {
   std::lock_guard lock(mutex_);
   try {
-    return database::RunStatement(db_.Open(), sql, parameters);
+    database::PostgresRows rows = database::RunStatement(db_.Open(), sql, parameters);
+    db_.Close();
+    return rows;
   } catch (const database::DatabaseError& error) {
+    db_.Close();
     throw SignInError(Reason(error.what()));
   }
 }

@@ -195,26 +195,43 @@ TEST_F(SignInAttacksOnTheServer, PlayersNeitherSeeNorEndEachOthersConnections) {
   EXPECT_EQ(bob.Run("SELECT 'still here'"), "still here");
 }
 
-// A login's secret works while its session lives: a sign-out clears it, a refresh replaces it,
-// and the role logs in no more once the session's time is up.
+TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
+  EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
+  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "8");
+  EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
+                       "WHERE rolname = current_user"),
+            "t");
+}
+
+// A login's secret works while its session lives: a sign-out clears it, a refresh or another
+// sign-in replaces it, and the role logs in no more once the session's time is up.
 TEST_F(SignInAttacksOnTheServer, ALoginHoldsOnlyAsLongAsItsSession) {
-  enum class Then { SignOut, Refresh, Expire };
-  for (const Then then : {Then::SignOut, Then::Refresh, Then::Expire}) {
+  enum class Then { SignOut, Refresh, SignInAgain, Expire };
+  for (const Then then : {Then::SignOut, Then::Refresh, Then::SignInAgain, Then::Expire}) {
     const auto admin = this->storage_->Operator();
     const std::string lifetime = then == Then::Expire ? "2" : "3600";
     const std::string shortened = "CREATE OR REPLACE FUNCTION signin_session_seconds() RETURNS integer "
                                   "LANGUAGE sql IMMUTABLE AS $$ SELECT " + lifetime + " $$";
     database::RunStatement(admin.get(), shortened.c_str());
+    const std::string label = then == Then::SignOut       ? "signed out"
+                              : then == Then::Refresh     ? "refreshed"
+                              : then == Then::SignInAgain ? "signed in again"
+                                                          : "expired";
     SignInService& phone = this->NewService();
-    this->Signed(phone.SignInAnonymously());
+    this->Signed(phone.SignInWithCredential(this->GamesPlayer("g-" + label)));
     const database::ServerLogin login = phone.CurrentCaller().login;
-    const std::string label = then == Then::SignOut ? "signed out" : then == Then::Refresh ? "refreshed" : "expired";
     ASSERT_TRUE(this->LogsIn(login)) << label;
     if (then == Then::SignOut) {
       RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
       EXPECT_TRUE(signIn.Run("SELECT signin_end_session(" + signIn.Literal(phone.CurrentCaller().sessionToken) + ")"));
-    } else if (then == Then::Refresh) {
-      this->Signed(phone.RefreshSession());
+    } else if (then == Then::Refresh || then == Then::SignInAgain) {
+      // The same account's new secret logs in, though the sign-in again ended the older session.
+      this->Signed(then == Then::Refresh ? phone.RefreshSession()
+                                         : phone.SignInWithCredential(this->GamesPlayer("g-" + label)));
       EXPECT_EQ(phone.CurrentCaller().login.role, login.role);
       EXPECT_TRUE(this->LogsIn(phone.CurrentCaller().login)) << label;
     } else {
