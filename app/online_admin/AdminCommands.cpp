@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  rules install [FILE]             the rules document (default: the game's own)\n"
     "  signin-key install FILE          the key the provider stand-ins sign their assertions with\n"
     "                                   (the file's 64 hex digits: a data folder's provider-assertion.key)\n"
+    "  roles prune                      drops the server login roles of deleted accounts and of\n"
+    "                                   accounts signed out or expired over a day ago\n"
     "  config set KEY VALUE             a \"GameConfig\" field, VALUE as JSON\n"
     "  giftcode new ACTION MAX          prints a fresh code; never overwrites one\n"
     "  giftcode show CODE\n"
@@ -135,6 +137,17 @@ int InstallSigninKey(const Options& options, const std::filesystem::path& file, 
     engine::signin::InstallDataFolderProviderKey(options.dataDirectory, *key);
   }
   out << "installed the provider key of \"" << file.string() << "\"\n";
+  return 0;
+}
+
+// Only the shared server has login roles.
+int PruneLoginRoles(const Options& options, std::ostream& out) {
+  if (!options.database) {
+    out << "the embedded database has no login roles\n";
+    return 0;
+  }
+  std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
+  out << "dropped " << database::PruneLoginRoles(db.get()) << " login roles\n";
   return 0;
 }
 
@@ -274,6 +287,7 @@ int Run(const Options& options, std::ostream& out) {
   };
   if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
   if (is({"signin-key", "install"}, 3)) return InstallSigninKey(options, a[2], out);
+  if (is({"roles", "prune"}, 2)) return PruneLoginRoles(options, out);
   Session session(options.dataDirectory, options.database);
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const std::regex giftCode("[1-9A-Z]{8}");

@@ -10,6 +10,9 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/database/ContractFixture.h"
+#include "engine/services/database/PostgresSigninSchema.h"
+#include "engine/services/database/PostgresStatement.h"
 #include "engine/services/database/OpenBackend.h"
 #include "engine/services/signin/ProviderKey.h"
 #include "game/pvp/rules/MatchRecord.h"
@@ -152,6 +155,31 @@ TEST_F(OnlineAdmin, TheProviderKeyIsInstalledFromAKeyFile) {
   EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
   EXPECT_EQ(Run({"signin-key", "install", write("bad.txt", "not a key")}).code, 2);
   EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
+}
+
+// On the shared server: the login roles of a deleted account and of one whose sessions ended
+// long ago go; a signed-in account's stays.
+TEST(OnlineAdminServer, RolesPruneDropsTheLoginRolesOfDeletedAndLongEndedAccounts) {
+  if (engine::database::testing::PostgresStorage::Missing().size()) GTEST_SKIP() << "no test server";
+  engine::database::testing::PostgresStorage storage;
+  const auto admin = storage.Operator();
+  const auto roleOf = [&](const std::string& uid) {
+    engine::database::RunStatement(admin.get(), "INSERT INTO signin_users (uid) VALUES ($1)", {&uid});
+    return engine::database::RunStatement(admin.get(), "SELECT signin_open_session($1)->'login'->>'role'", {&uid}).Text(0, 0);
+  };
+  const std::string deleted = roleOf("deleted"), longEnded = roleOf("long-ended"), live = roleOf("live");
+  engine::database::RunStatement(admin.get(), "DELETE FROM signin_users WHERE uid = 'deleted'");
+  engine::database::RunStatement(admin.get(), "UPDATE signin_sessions SET expires_at = now() - interval '2 days' WHERE uid = 'long-ended'");
+  engine::database::RunStatement(admin.get(), "UPDATE signin_login_roles SET valid_until = now() - interval '2 days' WHERE uid = 'long-ended'");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAdminCommand({"--database", *storage.Settings().connectionString, "roles", "prune"}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "dropped 2 login roles\n");
+  const auto exists = [&](const std::string& role) {
+    return engine::database::RunStatement(admin.get(), "SELECT count(*) FROM pg_roles WHERE rolname = $1", {&role}).Text(0, 0) == "1";
+  };
+  EXPECT_FALSE(exists(deleted));
+  EXPECT_FALSE(exists(longEnded));
+  EXPECT_TRUE(exists(live));
 }
 
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {

@@ -216,8 +216,8 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
       SCOPED_TRACE(std::string(race.what) + " in " + level);
       this->Seed();
       this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111").SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
-      RawSession bob(*this->storage_, this->callers_.at("bob").sessionToken);
-      RawSession carol(*this->storage_, this->callers_.at("carol").sessionToken);
+      RawSession bob(*this->storage_, this->callers_.at("bob"));
+      RawSession carol(*this->storage_, this->callers_.at("carol"));
       for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
         session->Run(std::string("BEGIN ISOLATION LEVEL ") + level);
         session->Run(race.write(uid));
@@ -236,7 +236,7 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
   this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222").SetRawJson(
       MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
   const Json before = this->AdminValue("");
-  RawSession alice(*this->storage_, this->callers_.at("alice").sessionToken);
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
   const std::string score = "/" + kRoom1 + "/userList/alice/score";
   const std::vector<std::string> attempts{
       "SELECT realtime_insert('/pvp-datas/data-solos/22222222/winner/', '\"alice\"')",

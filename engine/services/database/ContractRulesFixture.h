@@ -74,6 +74,8 @@ class DatabaseRulesContract : public ContractTest<Storage> {
   // allow it or refuse it, and a refused write changes nothing.
   void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value, bool allowed) {
     Seed();
+    // The shared server answers signed-in players only: its sign-in role calls no data function.
+    if constexpr (std::is_same_v<Storage, PostgresStorage>) allowed = allowed && !caller.empty();
     Client& player = Player(caller);
     const std::string label = caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
     if (!value) {
@@ -171,15 +173,13 @@ inline Json MatchRoom(const std::string& number, const std::string& master, cons
   return room;
 }
 
-// A raw connection of the player role on the test server, bound to a session as the game's
-// client binds it, as a modified client would hold it.
+// A raw connection of a player's login role on the test server, bound to its session as the
+// game's client binds it, as a modified client would hold it.
 class RawSession {
  public:
-  RawSession(const PostgresStorage& storage, const std::string& sessionToken)
-      : db_(PQconnectdb(storage.PlayerSettings().connectionString->c_str()), PQfinish) {
-    EXPECT_EQ(PQstatus(db_.get()), CONNECTION_OK) << PQerrorMessage(db_.get());
-    PQsetNoticeProcessor(db_.get(), [](void*, const char*) {}, nullptr);
-    EXPECT_EQ(Run("SELECT signin_bind('" + sessionToken + "')"), 1);
+  RawSession(const PostgresStorage& storage, const Caller& caller)
+      : db_(ConnectToSharedServer(*storage.PlayerSettings().connectionString, caller.login), PQfinish) {
+    EXPECT_EQ(Run("SELECT signin_bind('" + caller.sessionToken + "')"), 1);
   }
   // The rows the statement answered (0 for a command), or -1 when the server refused it.
   int Run(const std::string& sql) {

@@ -424,7 +424,7 @@ using RawPlayerSession = DatabaseRulesContract<PostgresStorage>;
 
 TEST_F(RawPlayerSession, ChangesNothingTheRulesRefuse) {
   this->Seed();
-  RawSession player(*this->storage_, this->callers_.at("alice").sessionToken);
+  RawSession player(*this->storage_, this->callers_.at("alice"));
   const auto run = [&](const std::string& sql) { return player.Run(sql); };
   const std::vector<std::string> attempts{
       "INSERT INTO realtime_nodes VALUES ('/GameConfig/x', '1')",

@@ -44,15 +44,18 @@ PostgresRows PostgresBackend::Run(const char* sql, std::initializer_list<const s
   return RunStatement(db_.get(), sql, parameters);
 }
 
-// The server, not this client, decides who the connection is: the token is checked by
-// signin_bind, which the player role may call, and which records the binding where the
-// role cannot write. Bound again on every new connection.
+// The server, not this client, decides who the connection is: the connection logs in as the
+// caller's account's own role, and the token is checked by signin_bind, which records the
+// binding where the role cannot write. Bound again on every new connection.
 CallerIdentity PostgresBackend::VerifyCaller(const Caller& caller) {
+  // Another account's role takes a new connection: the notices still unread on the old one are lost.
+  const bool held = db_.get() != nullptr;
+  if (db_.UseLogin(caller.login) && held) missedChanges_ = true;
   Connection();
   if (caller.sessionToken == boundToken_) return {ProvenUserId(caller, boundUser_), {}};
   boundToken_.clear();
   if (caller.sessionToken.empty()) {
-    Run("SELECT signin_unbind()");
+    if (!caller.login.role.empty()) Run("SELECT signin_unbind()");
     return {ProvenUserId(caller, std::nullopt), {}};
   }
   std::optional<std::string> owner;

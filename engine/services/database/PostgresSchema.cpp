@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 9;
+constexpr int kSchemaVersion = 10;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -85,7 +85,10 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_judged() RETURNS boolean LANGUAGE sql STABLE
-SET search_path = @S@, pg_temp AS $$ SELECT session_user = '@P@' $$;
+SET search_path = @S@, pg_temp AS $$
+  SELECT session_user = '@P@' OR EXISTS (SELECT 1 FROM signin_login_roles WHERE role = session_user)
+    OR EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles a ON a.oid = m.roleid JOIN pg_roles u ON u.oid = m.member
+               WHERE a.rolname = '@G@' AND u.rolname = session_user) $$;
 
 -- The deepest rule whose pattern covers the key, its captures and the names below its node.
 CREATE OR REPLACE FUNCTION @S@.realtime_governing(p_key text, OUT rule jsonb, OUT captures jsonb, OUT below text[])
@@ -656,6 +659,8 @@ void EnsureSharedSchema(pg_conn* db) {
   install = Replaced(std::move(install), "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));
+  install = Replaced(std::move(install), "@A@", QuotedIdentifier(db, kAccountRole));
+  install = Replaced(std::move(install), "@G@", kAccountRole);
   install = Replaced(std::move(install), "@P@", kPlayerRole);
   RunStatement(db, "BEGIN");
   try {
@@ -695,8 +700,11 @@ std::string OneLine(std::string text) {
   return joined;
 }
 
-pg_conn* Connect(const std::string& connection) {
-  pg_conn* db = PQconnectdb(connection.c_str());
+pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
+  // The string is expanded first, so the login's user and password come after it and win.
+  const char* keys[] = {"dbname", login.role.empty() ? nullptr : "user", "password", nullptr};
+  const char* values[] = {connection.c_str(), login.role.c_str(), login.secret.c_str(), nullptr};
+  pg_conn* db = PQconnectdbParams(keys, values, 1);
   if (PQstatus(db) != CONNECTION_OK) {
     const std::string reason = OneLine(PQerrorMessage(db));
     PQfinish(db);
@@ -708,8 +716,8 @@ pg_conn* Connect(const std::string& connection) {
 
 }  // namespace
 
-pg_conn* ConnectToSharedServer(const std::string& connection) {
-  pg_conn* db = Connect(connection);
+pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login) {
+  pg_conn* db = Connect(connection, login);
   try {
     if (!Installed(db))
       throw DatabaseError(

@@ -40,18 +40,26 @@ PostgresUserDirectory::PostgresUserDirectory(std::string connection) : db_(std::
 
 PostgresUserDirectory::~PostgresUserDirectory() = default;
 
+// Every player's sign-in connection runs as the one sign-in role, so players could see and end
+// each other's: none is held between calls.
 database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initializer_list<const std::string*> parameters) {
   std::lock_guard lock(mutex_);
   try {
-    return database::RunStatement(db_.Open(), sql, parameters);
+    database::PostgresRows rows = database::RunStatement(db_.Open(), sql, parameters);
+    db_.Close();
+    return rows;
   } catch (const database::DatabaseError& error) {
+    db_.Close();
     throw SignInError(Reason(error.what()));
   }
 }
 
 DirectorySession PostgresUserDirectory::SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
   const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
-  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0)};
+  const Json login = answer.value("login", Json::object());
+  if (!login.is_object()) throw SignInError("the sign-in server gave an answer that is not understood");
+  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0),
+          {login.value("role", ""), login.value("secret", "")}};
 }
 
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {

@@ -144,6 +144,9 @@ TYPED_TEST(SignInAccounts, TheDatabaseKnowsOnlyTheUidTheSessionProves) {
   SignInService& phone = this->NewService();
   database::DatabaseSettings settings = this->storage_->Settings();
   settings.verifySession = phone.Verifier();
+  // On the shared server a signed-in client connects as its account's role, which the rules judge.
+  if constexpr (std::is_same_v<TypeParam, database::testing::PostgresStorage>)
+    database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   database::Client& db = *this->clients_.emplace_back(
       std::make_unique<database::Client>(database::OpenBackend(settings), this->mainThread_));
   phone.SetSessionListener([&](const database::Caller& caller) { db.SetCaller(caller); });
@@ -151,15 +154,15 @@ TYPED_TEST(SignInAccounts, TheDatabaseKnowsOnlyTheUidTheSessionProves) {
   this->Await(db.Ref("Data-Users/" + mine.uid).SetRawJson("{\"coins\":5}"));
 
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
-  db.SetCaller({theirs.uid, phone.CurrentCaller().sessionToken});
+  db.SetCaller({theirs.uid, phone.CurrentCaller().sessionToken, phone.CurrentCaller().login});
   EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("{\"coins\":9}")).IsFaulted());
-  db.SetCaller(phone.CurrentCaller());
-  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + mine.uid + "/coins"), 5);
-  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + theirs.uid), nullptr);
+  database::Client& readBack = this->NewClient();
+  EXPECT_EQ(this->ValueAt(readBack, "Data-Users/" + mine.uid + "/coins"), 5);
+  EXPECT_EQ(this->ValueAt(readBack, "Data-Users/" + theirs.uid), nullptr);
 }
 
-// On the shared server the player role proves who it is with a session token; it cannot
-// read the accounts, write a binding of its own or claim a uid the token does not prove.
+// On the shared server an account's login role proves who it is with a session token; it
+// cannot read the accounts, write a binding of its own or claim a uid the token does not prove.
 using SignInSharedServer = SignInAccounts<database::testing::PostgresStorage>;
 
 TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
@@ -167,13 +170,14 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   const SignInUser mine = this->Signed(phone.SignInAnonymously());
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
   const std::string myToken = phone.CurrentCaller().sessionToken;
+  const std::string theirToken = this->services_.back()->CurrentCaller().sessionToken;
 
-  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   const auto run = [&](const std::string& sql) { return player.Run(sql); };
   for (const std::string& refused :
        std::vector<std::string>{"SELECT uid FROM signin_sessions", "SELECT key FROM realtime_nodes",
         "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
-        "SELECT signin_bind('made-up-token')"})
+        "SELECT signin_bind('made-up-token')", "SELECT signin_bind('" + theirToken + "')"})
     EXPECT_EQ(run(refused), std::nullopt) << refused;
   EXPECT_EQ(run("SELECT signin_bound_uid()"), "");
   EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);
