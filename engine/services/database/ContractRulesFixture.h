@@ -74,8 +74,6 @@ class DatabaseRulesContract : public ContractTest<Storage> {
   // allow it or refuse it, and a refused write changes nothing.
   void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value, bool allowed) {
     Seed();
-    // The shared server answers signed-in players only: its sign-in role calls no data function.
-    if constexpr (std::is_same_v<Storage, PostgresStorage>) allowed = allowed && !caller.empty();
     Client& player = Player(caller);
     const std::string label = caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
     if (!value) {

@@ -400,7 +400,8 @@ GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(tex
   @S@.signin_link_provider(text, text, text, text), @S@.signin_password_salt(text),
   @S@.signin_with_password(text, text), @S@.signin_link_password(text, text, text, text),
   @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_refresh_session(text),
-  @S@.signin_end_session(text), @S@.signin_session_caller(text), @S@.skyfire_schema_version() TO @R@;
+  @S@.signin_end_session(text), @S@.signin_session_caller(text), @S@.skyfire_schema_version(),
+  @S@.realtime_select(text, text, text) TO @R@;
 GRANT EXECUTE ON FUNCTION @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
   @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
   @S@.skyfire_schema_version() TO @A@;

@@ -155,7 +155,9 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
   }
 }
 
-TEST_F(SignInAttacksOnTheServer, TheSignInRoleCallsNoDataFunction) {
+// Before signing in a client reads only what the rules give to anyone (the boards' open
+// switches, the configuration); it writes nothing and binds nothing.
+TEST_F(SignInAttacksOnTheServer, TheSignInRoleWritesNothingAndReadsOnlyWhatAnyoneMay) {
   database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   SignInService& phone = this->NewService();
   const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
@@ -173,6 +175,7 @@ TEST_F(SignInAttacksOnTheServer, TheSignInRoleCallsNoDataFunction) {
     EXPECT_EQ(signIn.Run(refused), std::nullopt) << refused;
     signIn.Run("ROLLBACK");
   }
+  EXPECT_EQ(signIn.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0");
 }
 
 // Each account's connections run as its own login role: another player sees no query text of
