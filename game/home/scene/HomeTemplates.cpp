@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SortingBand.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
@@ -18,6 +19,7 @@
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
 #include "game/packs/statics/PackTrialCheck.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -84,6 +86,7 @@ engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* nam
 }
 
 void BuildMenu(GameObject& root) {
+  engine::SortingBand::Set(root, BoardBands::kBars);
   auto& resources = root.AddComponent<Resource_Bar>();
   resources.textEnergy = Balance(root, resources, "Energy", -3.6f, &Resource_Bar::OnPressedButtonAddEnergy);
   resources.groupEnergy = root.transform().Find("Energy")->gameObject();

@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyLib.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/EventPayload.h"
 
 using Morvix::Utility::Debug;
@@ -213,7 +215,9 @@ void BoardManager::GetAndOpenBoard(BoardID id, LoadBoardMode mode) {
   currentBoard() = id;
   stack.push_back(id);
   const engine::Vector3 here = transform().position();
-  ObjectOf(*board).transform().SetPosition({here.x, here.y, BoardDepth(mode, stack.size())});
+  engine::GameObject& object = ObjectOf(*board);
+  object.transform().SetPosition({here.x, here.y, BoardDepth(mode, stack.size())});
+  engine::SortingBand::Set(object, BoardBands::Of(mode, stack.size()));
   board->OpenBoard();
   if (id != BoardID::BoardHome) FadeOff();
 }

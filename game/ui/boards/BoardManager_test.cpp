@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/debug/LogCapture_test.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/BoardTesting_test.h"
 #include "game/ui/boards/Board_Shell.h"
 
@@ -117,6 +119,59 @@ TEST_F(Boards, StackProtocolOpensAndClosesInsideThePost) {
     for (BoardID id : {A, B, C})
       EXPECT_EQ(BoardManager::IsOpenBoard(id), std::find(step.stack.begin(), step.stack.end(), id) != step.stack.end());
   }
+}
+
+// Each opened board takes the band of its place on the stack and its mode; a board reopened,
+// or moved up the stack, takes the band of its new place; a close leaves the bands as they are.
+TEST_F(Boards, EachOpenedBoardDrawsInTheBandOfItsPlaceAndMode) {
+  StartManager();
+  using BoardBands::Of;
+  using M = LoadBoardMode;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::pair<BoardID, int>> bands;  // of the boards on the stack, bottom first
+  };
+  const std::vector<Step> steps = {
+      {"A single on an empty stack", [] { Open(A, M::Single); }, {{A, Of(M::Single, 1)}}},
+      {"B pop-up over it", [] { Open(B, M::PopUp); }, {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}}},
+      {"C additive over both", [] { Open(C, M::Additive); },
+       {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}, {C, Of(M::Additive, 3)}}},
+      {"close B from the middle", [] { Close(B); }, {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}}},
+      {"B reopened as additive, on top", [] { Open(B, M::Additive); },
+       {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}, {B, Of(M::Additive, 3)}}},
+      {"A moved up by a single open", [] { Open(A, M::Single); }, {{C, Of(M::Additive, 3)}, {A, Of(M::Single, 2)}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Stack stack;
+    for (const auto& [id, band] : step.bands) {
+      stack.push_back(id);
+      const auto* drawn = BoardObject(id).GetComponent<engine::SortingBand>();
+      ASSERT_NE(drawn, nullptr) << ToString(id);
+      EXPECT_EQ(drawn->base, band) << ToString(id);
+    }
+    EXPECT_EQ(BoardManager::listBoardsOpened(), stack);
+  }
+}
+
+// The bands of one mode follow the stack a band apart, the modes in the order of their depths
+// (single, the bars, additive, pop-up, then what draws over every board), and places past the
+// room share the last band.
+TEST(BoardBandsTest, ModesAndPlacesNeverShareOrders) {
+  using BoardBands::Of;
+  using M = LoadBoardMode;
+  const int room = static_cast<int>(BoardBands::kStackRoom);
+  std::vector<int> bottomToTop;
+  for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(M::Single, place));
+  bottomToTop.push_back(BoardBands::kBars);
+  for (M mode : {M::Additive, M::PopUp})
+    for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(mode, place));
+  bottomToTop.push_back(BoardBands::kOverBoards);
+  EXPECT_EQ(bottomToTop.front(), BoardBands::kFirst);
+  for (std::size_t i = 1; i < bottomToTop.size(); ++i) EXPECT_EQ(bottomToTop[i] - bottomToTop[i - 1], BoardBands::kWidth) << i;
+  for (M mode : {M::Single, M::Additive, M::PopUp}) EXPECT_EQ(Of(mode, room + 3), Of(mode, room));
 }
 
 TEST_F(Boards, ClosingABoardThatIsTwiceInTheStackRemovesBothEntries) {
