@@ -196,10 +196,10 @@ TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseS
   GP_Tutorials::SetIndexTutorial(6);
   Stage_Datas::SetStageTarget(20);
   Board_MapsView& board = *run.board;
-  // The view port glides so that the node sits where the map's origin was.
+  // The view port glides so that the node sits a little above the middle of the screen.
   const auto centredOn = [&](int stage) {
     const float y = board.stages[static_cast<std::size_t>(stage)]->transform().position().y;
-    return std::abs(y) < 0.05f;
+    return std::abs(y - Board_MapsView::kScrolledNodeY) < 0.05f;
   };
   board.OpenBoard();
   run.Frames(60 * 60);

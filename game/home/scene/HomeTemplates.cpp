@@ -143,6 +143,9 @@ void SettingsPopup(GameObject& popup, const char* title) {
   BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
 }
 
+// A button of such a popup, in front of its panel.
+void SettingsButton(ButtonEvents& button) { BoardParts::InFrontOf(button, kNoticeOrder); }
+
 void BuildRename(GameObject& object) {
   SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
@@ -151,9 +154,10 @@ void BuildRename(GameObject& object) {
   for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
   popup.textName = name;
   popup.textNotice = notice;
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
-                     [&popup, &name] { popup.OnPressedButtonSave(name.text()); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
+                                    [&popup, &name] { popup.OnPressedButtonSave(name.text()); }));
+  SettingsButton(
+      BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 
@@ -162,10 +166,11 @@ void BuildChangeAvatar(GameObject& object) {
   SettingsPopup(object, "txt_avatar");
   auto& popup = object.AddComponent<Popup_ChangeAvatar>();
   for (int avatar = 0; avatar < kAvatarsShown; ++avatar)
-    BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch,
-                       popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f});
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+    SettingsButton(BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f},
+                                      kTouch, popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f}));
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); }));
+  SettingsButton(
+      BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "game/foundation/helpers/MyLib.h"
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/EventPayload.h"
+#include "game/ui/boards/Popup.h"
 
 using Morvix::Utility::Debug;
 
@@ -280,6 +281,9 @@ void BoardManager::CloseBoard(const std::any& param) {
 void BoardManager::Escape(const std::any& /*param*/) {
   Debug::Log("KeyCode.Escape");
   if (!interactable() || currentBoard() == BoardID::None) return;
+  // A popup shown over the boards (a notice outside the board stack) takes the back key first.
+  for (Popup* popup : engine::World::Current().FindObjectsOfType<Popup>())
+    if (!popup->transform().parent()) return popup->OnPressedButtonExit();
   if (IBoard* board = GetBoard(currentBoard()))
     board->Escape();
   else

@@ -14,6 +14,7 @@
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/BoardTesting_test.h"
 #include "game/ui/boards/Board_Shell.h"
+#include "game/ui/boards/Popup.h"
 
 namespace {
 
@@ -201,6 +202,22 @@ TEST_F(Boards, BackKeyReachesOnlyTheTopBoardAndNoneWhileNotInteractable) {
   BoardManager::interactable() = true;
   Close(B);
   TakeCalls();
+  BackKey();
+  EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
+}
+
+TEST_F(Boards, BackKeyClosesAPopupShownOverTheBoardsBeforeTheTopBoard) {
+  StartManager();
+  Open(A, LoadBoardMode::Single);
+  engine::GameObject& notice = engine::GameObject::Create("Notice");  // outside the board stack
+  notice.AddComponent<Popup>();
+  engine::GameObject& inside = engine::GameObject::Create("Inside", &BoardObject(A).transform());
+  inside.AddComponent<Popup>();  // a board's own popup is the board's business
+  TakeCalls();
+  BackKey();
+  EXPECT_FALSE(notice.activeSelf());
+  EXPECT_TRUE(inside.activeSelf());
+  EXPECT_EQ(TakeCalls(), Calls_{});
   BackKey();
   EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
 }
