@@ -259,7 +259,7 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Gem: return {shape, Hsv(HueIn(h, 180, 120), 0.7f, 0.95f), Hsv(HueIn(h, 180, 120), 0.3f, 1)};
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
     case ArtShape::Button: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.85f), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
-    case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f, 0.94f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
+    case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
     case ArtShape::Bar: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.9f), Hsv(HueIn(h, 0, 360), 0.3f, 0.35f)};
     case ArtShape::Background: return {shape, Hsv(HueIn(h, 210, 60), 0.7f, 0.3f), Color::white()};
     case ArtShape::Particle: return {shape, Color::white(), Color::white()};

@@ -44,12 +44,14 @@ TEST(PlaceholderArtTest, PicturesHaveTheirShape) {
   Image ship = RasterizeSprite(DescribeSprite("Ship"), 100, 100, 0);
   EXPECT_GT(ship.ColorAt(50, 8).a, 0.5f);
   EXPECT_EQ(ship.ColorAt(20, 8).a, 0.f);
-  // A panel keeps its frame colour along the edge and its fill inside.
+  // A panel keeps its frame colour along the edge and its fill inside, which hides what lies
+  // behind it (a board under a popup).
   ArtStyle panel = DescribeSprite("Panel");
   Image box = RasterizeSprite(panel, 200, 120, 40);
   Color edge = box.ColorAt(100, 3), inside = box.ColorAt(100, 60);
   EXPECT_NEAR(edge.r, panel.accent.r, 0.02f);
   EXPECT_NE(edge, inside);
+  EXPECT_EQ(inside.a, 1.f);
 }
 
 TEST(PlaceholderArtTest, MaterialEffectsChangeThePicture) {

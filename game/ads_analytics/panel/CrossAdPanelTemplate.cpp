@@ -7,6 +7,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -26,6 +27,7 @@ UICrossAd Entries() {
 }
 
 void Build(engine::GameObject& root) {
+  BoardBands::DrawOverBoards(root);  // a pooled root shown over whatever board is open
   root.AddComponent<ObjectPool>().id = UIManager::kPoolId;
   root.AddComponent<Sub_Object>();
   auto& menu = root.AddComponent<UIManager>();

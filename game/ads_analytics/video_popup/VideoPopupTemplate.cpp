@@ -58,7 +58,7 @@ void Pack(GameObject& root, Popup_WatchVideosOldView& view, int k) {
 
 void Cover(GameObject& root, Popup_WatchVideosOldView& view) {
   GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -2});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 15}, kCoverOrder).SetColor({0, 0, 0, 0.75f});
+  SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor({0, 0, 0, 0.75f});  // the whole screen
   cover.SetLayer(kTouch);
   cover.AddComponent<engine::BoxCollider2D>().SetSize({11, 15});  // the popup beneath takes no tap
   BoardParts::InFrontOf(BoardParts::Button(cover, "Btn_Collect", "txt_collect", {0, -3}, kTouch, view,

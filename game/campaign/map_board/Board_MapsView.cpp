@@ -266,7 +266,7 @@ void Board_MapsView::MoveMarkerTo(engine::Transform& node, bool show) {
 void Board_MapsView::ScrollTo(const engine::Transform& node) {
   if (!content || !scrView) return;
   const engine::Vector3 at = content->transform().InverseTransformPoint(node.position());
-  scrView->MoveToPosition({0, -at.y, 0});
+  scrView->MoveToPosition({0, kScrolledNodeY - at.y, 0});
 }
 
 void Board_MapsView::ShowFollowTutorial() {

@@ -16,6 +16,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
@@ -28,6 +29,7 @@
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/PooledMarks.h"
 
@@ -64,8 +66,8 @@ struct MapRun : campaign::testing::ClockedRun {
   Board_MapsView* board = nullptr;
 };
 
-// The ring is drawn over the map's background and the back button it sits on, and under the
-// boards that open over the map.
+// The ring is drawn over the map's background and the back button it sits on, and inside the
+// map's band, so under the boards that open over the map.
 void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& board) {
   const engine::RenderWorld& render = engine::RenderWorld::Of(engine::World::Current());
   const engine::DrawOrder drawn = engine::DrawOrder::Of(render, ring);
@@ -74,7 +76,8 @@ void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& boar
   const engine::Renderer* caption = board.btnBack->GetComponentInChildren<engine::TextLabel>();
   for (const engine::Renderer* under : {background, button, caption})
     EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn)) << under->gameObject().name() << " covers the ring";
-  EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder);
+  EXPECT_GE(ring.sortingOrder(), BoardParts::kPanelOrder);
+  EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder + BoardBands::kWidth);
 }
 
 TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome) {
@@ -151,15 +154,20 @@ TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
   EXPECT_FALSE(run.board->isShowMovie);
 }
 
-// Boards open over the map nearer the viewer, but sorting orders decide first: every part of
-// the map but its popups must sort below the boards' panels, and its popups in front of it; the
-// map's fixed buttons in front of the nodes, gates and markers scrolling past them.
-TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap) {
+// The map draws inside its band (so below the boards opened over it), its popups in front of
+// all of its other parts, and its fixed buttons in front of the nodes, gates and markers
+// scrolling past them; the intro it plays again draws over every board and the home's bars.
+TEST(MapBoard, TheMapDrawsInsideItsBandAndItsPopupsInFrontOfTheMap) {
   MapRun run;
+  const auto* movieBand = run.board->movieShow->GetComponent<engine::SortingBand>();
+  ASSERT_NE(movieBand, nullptr);
+  EXPECT_EQ(movieBand->base, BoardBands::kOverBoards);
+  const GameObject& movie = *run.board->movieShow;
   const std::vector<const GameObject*> popups{&run.board->popupFotificationScript->gameObject(),
-                                              run.board->rewardCover->coverRewards.get(), run.board->movieShow.get()};
+                                              run.board->rewardCover->coverRewards.get()};
   int mapFront = std::numeric_limits<int>::min(), popupBack = std::numeric_limits<int>::max();
   for (const engine::Renderer* part : run.board->gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+    if (part->transform().IsChildOf(movie.transform())) continue;
     const bool inPopup = std::any_of(popups.begin(), popups.end(),
                                      [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
     if (inPopup)
@@ -167,7 +175,11 @@ TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap)
     else
       mapFront = std::max(mapFront, part->sortingOrder());
   }
-  EXPECT_LT(mapFront, BoardParts::kPanelOrder) << "nodes, gates and the map's buttons under a board opened over it";
+  int popupFront = std::numeric_limits<int>::min();
+  for (const GameObject* popup : popups)
+    for (const engine::Renderer* part : popup->GetComponentsInChildren<engine::Renderer>(true))
+      popupFront = std::max(popupFront, part->sortingOrder());
+  EXPECT_LT(popupFront, BoardParts::kPanelOrder + BoardBands::kWidth) << "the map's popups under a board opened over it";
   EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
   int scrolledFront = std::numeric_limits<int>::min();
   for (const engine::Renderer* part : run.board->content->GetComponentsInChildren<engine::Renderer>(true))
@@ -184,10 +196,10 @@ TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseS
   GP_Tutorials::SetIndexTutorial(6);
   Stage_Datas::SetStageTarget(20);
   Board_MapsView& board = *run.board;
-  // The view port glides so that the node sits where the map's origin was.
+  // The view port glides so that the node sits a little above the middle of the screen.
   const auto centredOn = [&](int stage) {
     const float y = board.stages[static_cast<std::size_t>(stage)]->transform().position().y;
-    return std::abs(y) < 0.05f;
+    return std::abs(y - Board_MapsView::kScrolledNodeY) < 0.05f;
   };
   board.OpenBoard();
   run.Frames(60 * 60);

@@ -38,7 +38,7 @@ using engine::Vector2;
 namespace {
 
 constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr int kMapOrder = BoardParts::kPanelOrder;
+constexpr int kMapOrder = BoardParts::kPanelOrder + 1;  // its background one below
 constexpr Vector2 kNodeSize{1.4f, 1.4f};
 constexpr Vector2 kStarSize{0.26f, 0.26f};
 constexpr int kModes = 3, kStarSlots = 5;
@@ -258,16 +258,13 @@ Map_RewardCover& BuildRewardCover(GameObject& root) {
   return cover;
 }
 
-// The map's own parts (background, nodes, gates, markers, its buttons) draw below the band of
-// the boards that open over it, whose panels draw from BoardParts::kPanelOrder on, keeping
-// their order among themselves; the map's popups keep their places in front of them.
-void SinkBelowBoards(GameObject& root, const std::vector<const GameObject*>& popups) {
-  constexpr int kBelowBoards = 100;
-  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
-    const bool inPopup = std::any_of(popups.begin(), popups.end(),
-                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
-    if (!inPopup) part->SetSortingOrder(part->sortingOrder() - kBelowBoards);
-  }
+// The map's popups draw in front of all of the map's own parts (background, nodes, gates,
+// markers, its buttons), keeping their order among themselves: the upper half of its band.
+void LiftPopupsOverParts(const std::vector<const GameObject*>& popups) {
+  constexpr int kOverParts = 100;
+  for (const GameObject* popup : popups)
+    for (engine::Renderer* part : popup->GetComponentsInChildren<engine::Renderer>(true))
+      part->SetSortingOrder(part->sortingOrder() + kOverParts);
 }
 
 // The map's drag: the view port carries the content (nodes, gates, markers) up and down over
@@ -363,8 +360,8 @@ void BuildMapBoard(GameObject& root) {
   movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
   movie.SetActive(false);
   board.movieShow = movie;
-  SinkBelowBoards(root, {&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),
-                         board.rewardCover->parentRewards.get(), &movie});
+  LiftPopupsOverParts({&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),
+                       board.rewardCover->parentRewards.get()});
   root.SetActive(false);
 }
 

@@ -61,14 +61,17 @@ Panel_Missions& BuildMissionsPanel(GameObject& root, Board_Stage& board) {
   GameObject& modes = SceneParts::Child("Modes", object, {0, 6, 0});
   panel.parentModes = modes;
   board.parentModes = modes;
-  panel.modeSprs = {engine::Sprite::Named("Border_Mode_Locked"), engine::Sprite::Named("Border_Mode_Open")};
+  // Plain tab pictures: the tab's caption is all that shows on its face.
+  panel.modeSprs = {engine::Sprite::Named("Btn_Mode_Locked"), engine::Sprite::Named("Btn_Mode_Open")};
   for (int mode = 0; mode < Panel_Missions::kModes; ++mode) {
     ButtonEvents& tab = BoardParts::Button(modes, "Tab_Mode" + std::to_string(mode), "txt_mode" + std::to_string(mode),
                                            {-3 + 3 * static_cast<float>(mode), 0}, kTouch, panel,
                                            [&panel, mode] { panel.OnPressedButtonMode(mode); }, {2.8f, 1.1f});
     GameObject& lock = SceneParts::Child("Lock", tab.gameObject(), {1.1f, 0.3f, -0.05f});
     SceneParts::Sprite(lock, "Lock", {0.45f, 0.45f}, BoardParts::kPanelOrder + 6);
-    panel.modeBorders.emplace_back(CampaignParts::ButtonPicture(tab.gameObject()));
+    engine::SpriteRenderer& border = CampaignParts::ButtonPicture(tab.gameObject());
+    border.SetSprite(panel.modeSprs[1]);
+    panel.modeBorders.emplace_back(border);
   }
   GameObject& frame = SceneParts::Child("ModeSelected", modes, {0, 0, 0.05f});
   SceneParts::Sprite(frame, "Frame_ModeSelected", {3, 1.3f}, BoardParts::kPanelOrder);

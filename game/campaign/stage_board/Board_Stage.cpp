@@ -62,6 +62,7 @@ void MarkGoingToTheLab() {
 
 void Board_Stage::OpenBoard() {
   gameObject().SetActive(true);
+  if (popupFollowTut) popupFollowTut->SetActive(false);
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
@@ -112,6 +113,10 @@ int Board_Stage::GetItemCount() {
   int count = 0;
   for (int item = 0; item < 4; ++item) count += Stage_Datas::IsItemSelected(item) ? 1 : 0;
   return count;
+}
+
+void Board_Stage::Update() {
+  if (popupFollowTut && popupFollowTut->activeSelf() && GetItemCount() > 0) popupFollowTut->SetActive(false);
 }
 
 void Board_Stage::OnPressedButtonPlay() {

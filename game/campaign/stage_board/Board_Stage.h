@@ -31,6 +31,8 @@ class Board_Stage : public Board {
   void OpenBoard() override;
   void CloseBoard() override;
   void Escape() override { OnPressedButtonBack(); }
+  // The start-item hint goes once an item is picked.
+  void Update() override;
 
   void OnPressedButtonBack();
   void OnPressedButtonPlay();

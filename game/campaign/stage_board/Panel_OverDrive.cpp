@@ -14,6 +14,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/ui/buttons/CountBadge.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -77,11 +78,7 @@ void Panel_OverDrive::Refresh() {
   const int most = Stage_Datas::GetMaxCountOverDrive();
   if (textOverDrive)
     textOverDrive->SetText(LanguageManager::GetText("txt_overdrive") + " " + std::to_string(std::min(stock, most)) + "/" + std::to_string(most));
-  const std::string count = std::to_string(stock);
-  if (textPowerCount) textPowerCount->SetText(count);
-  const float width = std::max(0.71f, 0.2f + 0.2f * static_cast<float>(count.size()));
-  if (boxNumberRenderer) boxNumberRenderer->SetSize({width, 0.47f});
-  if (textPowerCount) textPowerCount->transform().SetLocalPosition({-0.5f * width, 0, -0.1f});
+  CountBadge::Show(boxNumberRenderer.get(), textPowerCount.get(), std::to_string(stock));
 }
 
 void Panel_OverDrive::OnPressedButtonBuyPowerUp() {

@@ -50,6 +50,8 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
   auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
   popup.trial = trial;
   popup.popupPrefabs = kPremiumLowTimeTemplate;
+  // A dim over the whole screen behind the gift: the board it opens over reads as set aside.
+  SceneParts::Sprite(SceneParts::Child("Dim", object, {0, 0, 0.05f}), "Cover_Dark", {14.4f, 26}, order - 1).SetColor({0, 0, 0, 0.6f});
   SceneParts::Sprite(object, "Panel_Notice", {8.6f, 10}, order);
   popup.textHeader = Label(object, "Header", {0, 4.2f}, 5, {7.6f, 0.8f}, order);
   popup.textPremiumTimer = Label(object, "Timer", {0, 3.3f}, 4, {7.6f, 0.8f}, order);
@@ -77,7 +79,7 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
 
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose, int order) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, order).SetColor({0, 0, 0, 0.75f});
+  SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, order).SetColor({0, 0, 0, 0.75f});  // the whole screen
   engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, order + 2);
   ButtonEvents& close = Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);
   cover.SetActive(false);

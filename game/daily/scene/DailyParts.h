@@ -8,11 +8,12 @@
 #include "engine/render/TextLabel.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace DailyParts {
 
-inline constexpr int kOrder = 230;  // in front of the board panels
-inline constexpr int kCoverOrder = 300;
+inline constexpr int kOrder = BoardParts::kPanelOrder + 30;  // in front of the board panels
+inline constexpr int kCoverOrder = BoardParts::kPanelOrder + 100;
 
 engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float size = 4,
                          engine::Vector2 rect = {8, 0.8f}, int order = kOrder, const std::string& key = "");

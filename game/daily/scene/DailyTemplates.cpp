@@ -14,6 +14,7 @@
 #include "game/home/startup/DailyReset.h"
 #include "engine/core/Routine.h"
 #include "game/stage/effects/Sub_Effect.h"
+#include "game/ui/boards/BoardBands.h"
 
 using engine::GameObject;
 
@@ -43,6 +44,7 @@ void Pooled(GameObject& root, int id, float seconds) {
 
 // The quest step banner: a first child holding a frame, the title, the step text and a glow.
 void BuildStepBanner(GameObject& root) {
+  BoardBands::DrawOverBoards(root);  // slides in over whatever board is open
   GameObject& content = SceneParts::Child("Content", root);
   SceneParts::Sprite(SceneParts::Child("Frame", content), "Banner_Quest", {8, 1.6f}, DailyParts::kCoverOrder + 20);
   DailyParts::Label(content, "Title", {0, 0.35f}, 4, {7.6f, 0.6f}, DailyParts::kCoverOrder + 20);

@@ -24,7 +24,7 @@ class BoxCollider2D;
 namespace HangarParts {
 
 inline constexpr int kTouch = PhysicsLayers::touchControls;
-inline constexpr int kOrder = 200;  // the boards' panel order
+inline constexpr int kOrder = BoardParts::kPanelOrder;
 inline constexpr int kPopupOrder = kOrder + 40;
 
 engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect = {4, 0.8f},

@@ -100,10 +100,6 @@ void Board_HomeView::OpenBoard() {
 
 void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
 
-void Board_HomeView::Escape() {
-  if (Popup_Notices* notice = Popup_Notices::SharedShown()) notice->OnPressedButtonExit();
-}
-
 void Board_HomeView::RunPopupChain() {
   if (Popup_CheatTime::IsClockSetBack()) {
     ShowNotice(transform(), Popup_CheatTime::kTemplate);

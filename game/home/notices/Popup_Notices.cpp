@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/shop/entry/Board_Shop.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
   made->SetName(name);
   made->SetActive(false);
+  BoardBands::DrawOverBoards(*made);  // shown over whatever board is open
   return made->GetComponent<Popup_Notices>();
 }
 

@@ -16,6 +16,7 @@
 #include "game/home/scene/Home_LoaderView.h"
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/BoardScene.h"
@@ -28,12 +29,14 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr engine::Vector2 kScreen{10.8f, 19.2f};
 constexpr engine::Vector2 kBarSize{7, 0.5f};
 constexpr int kBackOrder = 0;
-constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the start-up screen and the boards
+constexpr int kIntroOrder = BoardParts::kPanelOrder;
 
 }  // namespace
 
 GameObject& BuildIntroMovie(engine::Transform* parent) {
   GameObject& intro = GameObject::Create("GamePlayMovie", parent);
+  // Full screen over the start-up screen or the map, it hides every board and the home's bars.
+  BoardBands::DrawOverBoards(intro);
   intro.SetLayer(kTouch);
   // A full-screen picture, opaque to the edges: the home's bars along them must not show beside it.
   SceneParts::Sprite(intro, "Background_IntroMovie", kScreen, kIntroOrder);
@@ -60,8 +63,11 @@ void BuildMenuScene() {
   manager.progressFill = fill.transform();
   manager.progressWidth = kBarSize.x;
   manager.textProgress = BoardParts::Text(bar, "Progress", "", {0, 0.8f}, BoardParts::kTextSize, {3, 1});
-  if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate))
-    manager.popupUpdate = *engine::Instantiate(*notice)->GetComponent<Popup_Notices>();
+  if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate)) {
+    GameObject& made = *engine::Instantiate(*notice);
+    BoardBands::DrawOverBoards(made);
+    manager.popupUpdate = *made.GetComponent<Popup_Notices>();
+  }
   BuildIntroMovie(nullptr);
   // The social network's start and the fallback ad network live on from here for the whole run.
   GameObject::Create("FacebookInit").AddComponent<FacebookInit>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SortingBand.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
@@ -18,6 +19,7 @@
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
 #include "game/packs/statics/PackTrialCheck.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -84,6 +86,7 @@ engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* nam
 }
 
 void BuildMenu(GameObject& root) {
+  engine::SortingBand::Set(root, BoardBands::kBars);
   auto& resources = root.AddComponent<Resource_Bar>();
   resources.textEnergy = Balance(root, resources, "Energy", -3.6f, &Resource_Bar::OnPressedButtonAddEnergy);
   resources.groupEnergy = root.transform().Find("Energy")->gameObject();
@@ -140,6 +143,9 @@ void SettingsPopup(GameObject& popup, const char* title) {
   BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
 }
 
+// A button of such a popup, in front of its panel.
+void SettingsButton(ButtonEvents& button) { BoardParts::InFrontOf(button, kNoticeOrder); }
+
 void BuildRename(GameObject& object) {
   SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
@@ -148,9 +154,10 @@ void BuildRename(GameObject& object) {
   for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
   popup.textName = name;
   popup.textNotice = notice;
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
-                     [&popup, &name] { popup.OnPressedButtonSave(name.text()); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
+                                    [&popup, &name] { popup.OnPressedButtonSave(name.text()); }));
+  SettingsButton(
+      BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 
@@ -159,10 +166,11 @@ void BuildChangeAvatar(GameObject& object) {
   SettingsPopup(object, "txt_avatar");
   auto& popup = object.AddComponent<Popup_ChangeAvatar>();
   for (int avatar = 0; avatar < kAvatarsShown; ++avatar)
-    BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch,
-                       popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f});
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+    SettingsButton(BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f},
+                                      kTouch, popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f}));
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); }));
+  SettingsButton(
+      BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 

@@ -127,11 +127,14 @@ void BuildUserProfile(GameObject& root) {
   board.view.textVipLvl = BoardParts::Text(root, "Vip", "", {-2.5f, 3.9f});
   board.view.textStageTarget = BoardParts::Text(root, "StageTarget", "", {0.5f, 3.9f}, BoardParts::kTextSize, {2, 1});
   board.view.textStars = BoardParts::Text(root, "Stars", "", {2.8f, 3.9f}, BoardParts::kTextSize, {2, 1});
+  // What the two numbers count, under them as the VIP button is under the VIP level.
+  BoardParts::Text(root, "StageTargetLabel", "txt_stage", {0.5f, 3.2f}, 3.4f, {2, 0.6f});
+  BoardParts::Text(root, "StarsLabel", "txt_stars", {2.8f, 3.2f}, 3.4f, {2, 0.6f});
   OnlineTemplateParts::ArenaIcon(root, board.view, {3.9f, 3.9f}, BoardParts::kPanelOrder + 2);
   board.btnName = BoardParts::Button(root, "Btn_Name", "txt_rename", {3, 5.4f}, kTouch, board,
                                      [&board] { board.OnPressedButtonRename(); }, {1.6f, 0.7f}).gameObject();
   BoardParts::Button(root, "Btn_Avatar", "txt_avatar", {3.3f, 6.6f}, kTouch, board, [&board] { board.OnPressedButtonChangeAvatar(); },
-                     {1.6f, 0.6f});
+                     {2, 0.8f});
   BoardParts::Button(root, "Btn_Vip", "txt_vip", {-2.5f, 3.2f}, kTouch, board, [&board] { board.OnPressedButtonVip(); },
                      {1.4f, 0.6f});
   board.btnId = BoardParts::Button(root, "Btn_Id", "txt_copy", {3, 4.7f}, kTouch, board, [&board] { board.CopyToClipboard(); },

@@ -15,6 +15,7 @@
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/boards/BoardBands.h"
 
 using language::LanguageManager;
 
@@ -90,6 +91,7 @@ engine::Routine Popup_PremiumDailyRewards::IECloseCover() {
   if (!GameDatas::IsProVersionActived() && lowTime && !popupPrefabs.empty())
     if (const engine::Template* source = engine::Resources::TryLoad(popupPrefabs)) {
       engine::GameObject* notice = engine::Instantiate(*source);
+      BoardBands::DrawOverBoards(*notice);  // a root of the scene, over the boards
       const engine::Vector3 at = transform().position();
       notice->transform().SetPosition({at.x, at.y, at.z - 1});
       notice->SetActive(true);

@@ -16,6 +16,7 @@
 #include "game/packs/premium_daily/PremiumTexts.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 
 using language::LanguageManager;
 
@@ -159,6 +160,7 @@ void Install() {
       engine::GameObject* made = source ? engine::Instantiate(*source) : nullptr;
       shown = made ? made->GetComponent<Premium_PackView>() : nullptr;
       if (shown) shown->transform().SetLocalPosition({0, 0, kOfferDepth});
+      if (made) BoardBands::DrawOverBoards(*made);  // over whatever board offered it
     }
     if (!shown) {
       if (callback) callback(false);

@@ -19,6 +19,7 @@
 #include "game/shop/cells/Pack_Button.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/layout/Align.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
@@ -44,6 +45,7 @@ void Popup_WeekSalesView::ShowOver(engine::Transform& loader) {
     popup = made ? made->GetComponent<Popup_WeekSalesView>() : nullptr;
     if (!popup) return;
     made->transform().SetLocalPosition({0, 0, kLoaderDepth});
+    BoardBands::DrawOverBoards(*made);  // over the home board it greets
     popup->hideEvent = [](engine::GameObject& shown) { shown.SetActive(false); };
   }
   popup->gameObject().SetActive(true);

@@ -17,6 +17,7 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ Popup_BuyItemView* Popup_BuyItemView::Shared(const char* templatePath) {
   const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
+  BoardBands::DrawOverBoards(*made);  // shown over whatever board asked for it
   made->SetName(name);
   made->SetActive(false);
   return made->GetComponent<Popup_BuyItemView>();

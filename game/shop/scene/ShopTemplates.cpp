@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteMask.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -169,7 +170,11 @@ void BuildShopBoard(GameObject& root) {
   GameObject& header = SceneParts::Child("HeaderBg", root, {0, 5, 0});
   SceneParts::Sprite(header, "Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
   board.headerBg = header;
-  board.spriteMask = SceneParts::Child("SpriteMask", root, {}).transform();
+  // The area the tabs' lists show in (sized to the tab shown by the board): never over the
+  // board's head or the menu bar.
+  GameObject& mask = SceneParts::Child("SpriteMask", root, {});
+  mask.AddComponent<engine::SpriteMask>();
+  board.spriteMask = mask.transform();
   board.pointTopAnchorsFull = Anchor(root, "PointTopFull", 5.4f, Morvix::Anchor::Top);
   board.pointTopAnchors = Anchor(root, "PointTop", 4.6f, Morvix::Anchor::Top);
   board.pointBotAnchors = Anchor(root, "PointBottom", -7.6f, Morvix::Anchor::Bottom);
@@ -191,6 +196,8 @@ void BuildShopBoard(GameObject& root) {
     board.allScrollViewBounds.push_back(scroll->boxBound);
   if (const Board_Shop::TabBuilder& buildGifts = Board_Shop::giftTabBuilder())
     board.allScrollViewBounds.push_back(buildGifts(*board.allShopParents[2]));
+  for (const auto& content : board.allShopParents)
+    if (engine::Transform* list = content->transform().Find("Scroll/View Port/List")) BoardParts::MaskedInside(list->gameObject());
   GameObject& saleTag = SceneParts::Child("SaleTagOfCoins", menu.bar.allTabs[0]->gameObject(), {0.9f, 0.4f, 0});
   SceneParts::Sprite(saleTag, "Tag_Sale", {0.8f, 0.4f}, BoardParts::kPanelOrder + 4);
   saleTag.SetActive(false);

@@ -9,6 +9,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Popup_UpgradeTechIAP::SetPopup(std::function<void()> grant) {
     const engine::Template* source = engine::Resources::TryLoad(kTemplate);
     engine::GameObject* made = source ? engine::Instantiate(*source) : nullptr;
     shown = made ? made->GetComponent<Popup_UpgradeTechIAP>() : nullptr;
+    if (made) BoardBands::DrawOverBoards(*made);  // over the tech lab that offered it
   }
   if (shown) shown->gameObject().SetActive(true);
 }

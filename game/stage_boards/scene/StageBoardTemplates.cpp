@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -43,13 +44,16 @@ void BuildBeginBoard(GameObject& root) {
     auto& button = BoardParts::Button(root, "Slot_Ability" + std::to_string(slot), "", {x, 1}, kTouch, board,
                                       [&board, slot] { board.OnPressedButtonSlot(slot); }, kSlotSize);
     GameObject& slotObject = button.gameObject();
+    // A card-shaped picture: the name and nothing else on its face.
+    slotObject.GetComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::Named("Btn_AbilityCard" + std::to_string(slot)));
     board.textAbilities[static_cast<std::size_t>(slot)] = *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
     GameObject& mark = SceneParts::Child("Selected", slotObject, {0, -1.1f, 0});
     SceneParts::Sprite(mark, "Mark_Selected", {0.6f, 0.6f}, BoardParts::kPanelOrder + 3);
     board.markSelected[static_cast<std::size_t>(slot)] = mark;
   }
-  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-1, -1.2f}, BoardParts::kTextSize, {5, 1});
-  board.textChance = BoardParts::Text(root, "Chance", "", {2.2f, -1.2f}, BoardParts::kTextSize, {1.5f, 1});
+  // "Picks left:" with its number just after it.
+  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-0.4f, -1.2f}, BoardParts::kTextSize, {3.6f, 1});
+  board.textChance = BoardParts::Text(root, "Chance", "", {1.1f, -1.2f}, BoardParts::kTextSize, {0.8f, 1});
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); });
   root.SetActive(false);
   // The first stages' "I played before", once the online boards have registered it.

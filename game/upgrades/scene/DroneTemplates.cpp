@@ -154,6 +154,7 @@ void BuildDisplay(GameObject& root, Board_Drones& board) {
   board.textDispLevel = Label(root, "Level", {0, -0.4f});
   board.textDispDamage = Label(root, "Damage", {0, -1.1f});
   board.text_Description = Label(root, "Description", {0, -1.1f});
+  board.text_Description->SetFontSize(3.4f);  // one line above the card count
   GameObject& exp = SceneParts::Child("Exp", root, {-2.4f, -1.8f, 0});
   board.expProgressRenderer = HangarParts::Picture(exp, "Bar", "Bar_Fill", {0, 0, -0.01f}, {Board_Drones::kExpBarWidth, Board_Drones::kExpBarHeight}, kOrder + 3);
   board.textExpProgress = Label(exp, "Text", {0, 0}, kOrder + 4, {4, 0.7f});
@@ -172,6 +173,7 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.iconSkillRenderer = HangarParts::Picture(panel, "IconSkill", "", {-4.2f, 0, 0}, {0.6f, 0.6f}, kOrder + 4);
   board.iconDARenderers = {board.iconSkillRenderer, board.iconSkillRenderer};
   board.textDispAbiInfo = Label(panel, "AbiInfo", {0, 0}, kOrder + 4, {7, 0.6f});
+  board.textDispAbiInfo->SetFontSize(3.4f);  // one line between the buttons
   board.arrowRenderer = *Action(panel, "Btn_Tip", "", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})->GetComponent<engine::SpriteRenderer>();
   GameObject& fx = SceneParts::Child("TipFx", panel, {4.3f, 0, -0.05f});
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
@@ -253,7 +255,8 @@ void BuildDroneBoard(GameObject& root) {
   board.btnUnlock = Action(root, "Btn_Unlock", "", DroneLayout::kUnlock, board, &Board_Drones::OnPressedButtonUnlock);
   board.textUnlock = Label(*board.btnUnlock, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
   board.btnUnlockNow = Action(root, "Btn_UnlockNow", "", DroneLayout::kUnlockNow, board, &Board_Drones::OnPressedButtonUnlockNow);
-  board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
+  board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1.1f});
+  board.textUnlockNow->SetFontSize(3.2f);  // its two lines (the caption, then the price) fit the button
   board.textTimeStars = Label(root, "TimeStars", {1.8f, -6.6f}, kOrder + 4, {5, 0.8f});
   board.btnBack = Action(root, "Btn_Back", "txt_back", DroneLayout::kBack, board, &Board_Drones::OnPressedButtonBack, BoardParts::kButtonSize);
   BuildSlotPopup(root, board);

@@ -64,7 +64,9 @@ void BuildItemsBoard(GameObject& root) {
   GameObject& stat = SceneParts::Child("StatIcon", root, {-3.4f, -3.9f, 0});
   board.statRenderer = SceneParts::Sprite(stat, "ItemStat", {1.2f, 1.2f}, kOrder + 3);
   board.textStatName = Label(root, "StatName", {0.6f, -3.6f}, {7, 0.8f});
-  board.textStatInfo = Label(root, "StatInfo", {0.6f, -4.3f}, {7, 0.8f});
+  // A smaller size: a long upgrade line takes two lines between the name and the upgrade button.
+  board.textStatInfo = Label(root, "StatInfo", {0.6f, -4.25f}, {7, 0.8f});
+  board.textStatInfo->SetFontSize(3.4f);
   board.textCompleted = Label(root, "Completed", {0.6f, -5.2f}, {6, 0.8f});
   ButtonEvents& upgrade = BoardParts::Button(root, "Btn_Upgrade", "", ItemsLayout::kUpgrade, kTouch, board,
                                              [&board] { board.OnPressedButtonStatUpgrade(); }, {2.6f, 1.1f});

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -22,11 +23,11 @@ constexpr At kHomeMap{0, 3}, kStagePlay{0, -3.8f}, kGateClaim{0, -3.1f};
 // Node `index` on screen while the map is scrolled to node `centred`; gate `zone` likewise.
 At NodeOnScreen(int index, int centred) {
   const std::vector<engine::Vector3> nodes = MapLayout::MainNodes();
-  return {nodes[index].x, nodes[index].y - nodes[centred].y};
+  return {nodes[index].x, nodes[index].y - nodes[centred].y + Board_MapsView::kScrolledNodeY};
 }
 At GateOnScreen(int zone, int centred) {
   const std::vector<engine::Vector3> nodes = MapLayout::MainNodes();
-  return {0, MapLayout::Gate(nodes, zone).y - nodes[centred].y};
+  return {0, MapLayout::Gate(nodes, zone).y - nodes[centred].y + Board_MapsView::kScrolledNodeY};
 }
 
 constexpr int kMapTap = 320, kNextTap = 420, kPlayTap = 520, kDoublePlay = 530;

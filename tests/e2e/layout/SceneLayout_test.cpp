@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MaskRegions.h"
+#include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextLabel.h"
@@ -21,6 +22,7 @@ constexpr float kFaint = 0.05f;       // an alpha under this shows nothing
 constexpr float kSlack = 0.06f;       // world units a text may pass its frame by (its glyph boxes' margins)
 constexpr float kTouching = 0.08f;    // texts that share less than this in either direction only touch
 constexpr float kWholeView = 0.95f;   // a drawing this much of the view across and high is a layer over it
+constexpr float kCovering = 0.6f;     // a picture at least this opaque covers the text under it (a lock's dark cover)
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -89,6 +91,8 @@ SceneDrawing::SceneDrawing(engine::World& world, const engine::Transform* boards
           const engine::DrawVertex* corner = &list.vertices[item.firstVertex + v];
           if (std::max({corner[0].color.a, corner[1].color.a, corner[2].color.a}) < kFaint) continue;
           for (int k = 0; k < 3; ++k) drawn.corners.push_back(corner[k].position);
+          const float fill = item.texture.kind == engine::TextureKind::Sprite ? engine::DescribeSprite(item.texture.name).fill.a : 1;
+          drawn.opacity = std::min({drawn.opacity, fill * corner[0].color.a, fill * corner[1].color.a, fill * corner[2].color.a});
         }
         if (drawn.visible.empty()) drawn.visible = engine::VisibleRegions(item.mask, masks, camera.worldRect());
         drawn.order = item.drawOrder;
@@ -138,13 +142,17 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
   auto quoted = [](const Drawn& d) { return "\"" + LabelOf(d)->text() + "\""; };
 
   // The texts a player sees: drawn, not clipped away by the masks, not under another board's parts and not hidden whole
-  // behind a picture of their own board (a list's rows scrolled out under its frame).
+  // behind a picture of their own board (a list's rows scrolled out under its frame) or its dim.
   std::vector<const Drawn*> texts;
   for (const Drawn& drawn : scene.drawn()) {
     if (!drawn.text || Blank(LabelOf(drawn)->text()) || !drawn.Shows(drawn.bounds.center())) continue;
     const Drawn* front = scene.FrontAt(drawn.bounds.center());
     if (!front || front->owner != drawn.owner) continue;
-    if (front != &drawn && !front->text && Inside(drawn.bounds, front->bounds, 0)) continue;
+    const bool hidden = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&drawn](const Drawn& d) {
+      return &d != &drawn && !d.text && d.owner == drawn.owner && (d.opacity >= kCovering || d.fullScreen) && drawn.DrawnBefore(d) &&
+             d.Covers(drawn.bounds.center()) && Inside(drawn.bounds, d.bounds, 0);
+    });
+    if (hidden) continue;
     texts.push_back(&drawn);
   }
 
@@ -160,7 +168,8 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     if (!Inside(text->bounds, scene.view(), 0)) fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
 
     const Drawn* front = scene.FrontAt(text->bounds.center());
-    if (front && front != text && !front->text && !front->fullScreen)
+    if (front && front != text && !front->text && !front->fullScreen && front->opacity >= kCovering &&
+        !front->renderer->transform().IsChildOf(object.transform()))  // a picture inside the text (a rich text's icon)
       fault("text " + quoted(*text) + " " + name(*text) + " is partly under " + name(*front));
 
     if (const engine::GameObject* button = ButtonAbove(object)) {
@@ -192,6 +201,17 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
         fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " + name(*texts[j]) + " overlap");
     }
 
+  // A button drawn under the backing of the panel or popup it belongs to: the player cannot see it.
+  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
+    const auto* component = dynamic_cast<const engine::Component*>(button);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    const engine::GameObject& object = component->gameObject();
+    const engine::Vector3 at = object.transform().position();
+    const Drawn* front = scene.FrontAt({at.x, at.y});
+    if (front && &front->renderer->gameObject() != &object && object.transform().IsChildOf(front->renderer->transform()))
+      fault("button " + PathOf(object) + " is hidden under its own backing " + name(*front));
+  }
+
   // Buttons of the board on top and of the bars beside the boards, where they take the tap.
   for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
     const auto* component = dynamic_cast<const engine::Component*>(button);
@@ -209,8 +229,18 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
   }
 
   // What is under the board on top stays under it: nothing of another board or of the scene
-  // shows in front of the top board's own pictures.
+  // shows in front of the top board's own pictures, nor through them.
   if (!top) return faults;
+  for (const Drawn& drawn : scene.drawn()) {
+    if (!drawn.text || drawn.owner == top || bars.contains(drawn.owner->name()) || Blank(LabelOf(drawn)->text())) continue;
+    const Vector2 at = drawn.bounds.center();
+    const Drawn* front = drawn.Shows(at) ? scene.FrontAt(at) : nullptr;
+    if (!front || front->owner != top || front->text || front->fullScreen || front->opacity >= 1 - kFaint) continue;
+    const bool hidden = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
+      return d.owner == top && !d.text && d.opacity >= 1 - kFaint && drawn.DrawnBefore(d) && d.Covers(at);
+    });
+    if (!hidden) fault("text " + quoted(drawn) + " " + name(drawn) + " shows through " + name(*front));
+  }
   for (const Drawn& drawn : scene.drawn()) {
     if (drawn.owner == top || bars.contains(drawn.owner->name()) || drawn.fullScreen) continue;
     const Vector2 at = drawn.bounds.center();

@@ -167,6 +167,17 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
   ASSERT_TRUE(RunUntil([&] { return SceneName() == "Home"; }, 30)) << "then home";
   ASSERT_TRUE(RunUntil([&] { return BoardManager::isReady() && BoardManager::currentBoard() != BoardID::None; }, 10));
   Screenshot("home_arrival");
+  // The start-item lesson opens the stage entry: Play with no start item asks for one, and the
+  // hint goes once one is picked.
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the start-item lesson";
+  if (engine::GameObject* entry = BoardManager::currentBoard() == BoardID::BoardStage ? BoardObject(BoardID::BoardStage) : nullptr) {
+    e2e::TapObject(*engine, *FindNamed(entry->transform(), "Btn_Play"), 30);
+    EXPECT_NE(FindNamed(entry->transform(), "Popup_FollowTut"), nullptr) << "Play without a start item asks for one";
+    Screenshot("stage_entry_item_hint");
+    e2e::TapObject(*engine, *FindNamed(entry->transform(), "Item (2)"), 30);
+    EXPECT_EQ(FindNamed(entry->transform(), "Popup_FollowTut"), nullptr) << "the hint goes once an item is picked";
+    Screenshot("stage_entry_item_picked");
+  }
   // Whatever the home scene opened first, Back leads to the home board.
   for (int step = 0; step < 3 && BoardManager::currentBoard() != BoardID::BoardHome; ++step) {
     BackKey();
