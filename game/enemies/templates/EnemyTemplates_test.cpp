@@ -225,6 +225,22 @@ TEST_F(EnemyTemplatesTest, HitsRollTheStunAndBurnAbilitiesAndAnUntouchableEnemyT
   EXPECT_FALSE(shielded.gameObject().activeSelf());
 }
 
+TEST_F(EnemyTemplatesTest, AFireTicksItsShareOfTheHitEveryPhysicsStepUntilItsTimeIsOut) {
+  Enemy_Sub& enemy = Place(kFighter, {0, 8});
+  auto& data = *enemy.GetComponent<Enemy_Datas>();
+  const float full = data.CurrentHealthPoint;
+  Damager flame(full / 1000);
+  enemy.Burn(flame, 0.4f, 1);  // 0.4 of the hit each step, for one second
+  const float tick = 0.4f * full / 1000;
+  Seconds(0.5f);
+  EXPECT_NEAR((full - data.CurrentHealthPoint) / tick, 25, 2) << "50 physics steps a second";
+  Seconds(1);
+  const float burnt = full - data.CurrentHealthPoint;
+  EXPECT_NEAR(burnt / tick, 50, 2);
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(full - data.CurrentHealthPoint, burnt) << "out after its second";
+}
+
 TEST_F(EnemyTemplatesTest, AKillWithAbility32BlastsTheHitBoxesAroundIt) {
   auto hitBox = [](engine::Vector2 at) -> RecordingTarget& {
     GameObject& box = GameObject::Create("Neighbour");
