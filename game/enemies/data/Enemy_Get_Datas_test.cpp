@@ -55,11 +55,17 @@ TEST_F(EnemyDamageScalingTest, OtherModesUseTheirOwnFormula) {
       {PlayMode::Challange, 0, 36},                          // level 0
       {PlayMode::Survival, 10, (0.2f + 6.89f + 3) * 100 / 1.5f},  // points run, wave 10
       {PlayMode::PVP, 2, (0.3f + 0.69f * 2 + 1) * 100},           // rank 0
+      {PlayMode::FightBoss, 3, (2.7f + 0.3f + (2.7f / 15 + 0.5f) * 3 + 1) * 100 / 1.5f},  // boss 2, level 0
+      {PlayMode::Arena, 10, (1.89f + 0.3f + (1.89f / 12 + 0.3f + 0.56f * 2) * 10 + 0.2f) * 100 / 1.5f},  // rank 1
       {static_cast<PlayMode>(9), 0, 100},
   };
+  GameMode::indexBoss() = 2;
+  GameMode::arenaRank() = 1;
   for (const Case& c : cases) {
     GameMode::playMode() = c.mode;
+    GameMode::waveIndex() = c.wave;
     WaveCounters::Current().indexWaveSurvival = c.wave;
+    WaveCounters::Current().IndexWaveArena = c.wave;
     WaveCounters::Current().IndexWavePvP = c.wave;
     EXPECT_NEAR(Enemy_Get_Datas::GetDamagePowered(100), c.expected, 1e-3f) << static_cast<int>(c.mode);
   }

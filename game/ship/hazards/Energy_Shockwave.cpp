@@ -29,8 +29,8 @@ void Energy_Shockwave::OnTouch(engine::Collider2D& other) {
   }
 }
 
-void Energy_Shockwave::Spawn(float damage, engine::Vector3 at) {
-  engine::GameObject* effect = PoolingManager::GetObject(kPoolId, at);
+void Energy_Shockwave::Spawn(float damage, engine::Vector3 at, int poolId) {
+  engine::GameObject* effect = PoolingManager::GetObject(poolId, at);
   if (!effect) return;
   if (auto* wave = effect->GetComponentInChildren<Energy_Shockwave>(true)) wave->damageClear = damage;
   effect->SetActive(true);

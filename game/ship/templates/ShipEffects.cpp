@@ -62,9 +62,10 @@ void BuildText(engine::GameObject& root, int id) {
   label.SetSortingOrder(kTextOrder);
 }
 
-// The clearing shockwave: a ring whose animation pushes the border point out to 7 units.
-void BuildShockwave(engine::GameObject& root) {
-  Pooled(root, Energy_Shockwave::kPoolId, kShockwaveLife);
+// A clearing shockwave of pool id `poolId`: a ring whose animation pushes the border point out
+// to 7 units.
+void BuildShockwave(engine::GameObject& root, int poolId) {
+  Pooled(root, poolId, kShockwaveLife);
   auto& wave = root.AddComponent<Energy_Shockwave>();
   wave.borderPoint = SceneParts::Child("Border", root).transform();
   wave.clearMaskTarget =
@@ -95,7 +96,8 @@ void RegisterShipEffects() {
                                         [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
   for (int id : kTexts)
     engine::Resources::RegisterTemplate(PathOf("Fx_Text", id), [id](engine::GameObject& root) { BuildText(root, id); });
-  engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", Energy_Shockwave::kPoolId), BuildShockwave);
+  for (int id : {Energy_Shockwave::kPoolId, Energy_Shockwave::kRocketImpactPoolId})
+    engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", id), [id](engine::GameObject& root) { BuildShockwave(root, id); });
   engine::Resources::RegisterTemplate(PathOf("Hazard_EmpMine", EMP::kPoolId), BuildEmpMine);
 }
 

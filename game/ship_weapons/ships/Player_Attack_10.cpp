@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
@@ -14,13 +15,16 @@
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/core/ShipShot.h"
+#include "game/ship_weapons/core/WeaponRules.h"
 
 namespace {
 
 constexpr float kSectorDegrees = 30;
 constexpr float kSplashRadius = 2.5f, kSplashShare = 0.5f;
-constexpr int kRocket = 88016, kShockwave = 91018;
+constexpr int kRocket = 88016;
 constexpr float kRocketSearchRadius = 20, kRocketSearchBound = 21;
 constexpr float kRocketSpeed = 30, kRocketLifetime = 6, kRocketGap = 0.25f;
 
@@ -125,7 +129,7 @@ engine::Routine Player_Attack_10::AttackMainCannon() {
     const engine::Vector3 aimAt = enemy ? enemy->position() : engine::Vector3{0, 1, 0};
     ShipShot::Fire({kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy,
                     enemy},
-                   [this](engine::GameObject* hit, engine::Vector3 at) { OnRocketHit(hit, at); });
+                   [this](engine::GameObject*, engine::Vector3 at) { OnRocketHit(at); });
     PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_EnemyShoot13, 0.5f);
     co_await engine::WaitForSeconds{kRocketGap};
   }
@@ -147,10 +151,10 @@ engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radi
   return best;
 }
 
-void Player_Attack_10::OnRocketHit(engine::GameObject* hit, engine::Vector3 at) {
+void Player_Attack_10::OnRocketHit(engine::Vector3 at) {
   PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_Destroy7, 0.6f);
-  if (engine::GameObject* wave = PoolingManager::GetObject(kShockwave, at)) wave->SetActive(true);
-  // The shockwave's own sweep belongs to the ship's energy shockwave; until it is in, the
-  // rocket deals the shockwave's damage to what it struck.
-  HitWithMainCannon(hit);
+  // The impact wave carries one main-cannon hit to every enemy it reaches.
+  const float damage = ship_weapons::MainCannonHitDamage(GetMainCannonDamage(), Player_Get_Datas::GetMainCannonCritPercent(),
+                                                         engine::Random::Global().Range(0.f, 1.f));
+  Energy_Shockwave::Spawn(damage, at, Energy_Shockwave::kRocketImpactPoolId);
 }

@@ -53,5 +53,5 @@ class Player_Attack_10 : public RangeWeapon {
   void PlayShootEffect(int gunIdx);
   engine::Routine AttackMainCannon();
   engine::Transform* GetEnemy(engine::Vector3 center, float radius, const std::vector<engine::Transform*>& taken);
-  void OnRocketHit(engine::GameObject* hit, engine::Vector3 at);
+  void OnRocketHit(engine::Vector3 at);
 };

@@ -71,7 +71,8 @@ void Player_Attack_16::OnLauncherEnd(engine::GameObject* launcher, engine::Vecto
 }
 
 void Player_Attack_16::OnBoostedHit(engine::GameObject* hit, engine::Vector3 at) {
-  if (hit) HitWithWingCannon(hit, Executable::BelowBossIds, kBoostFactor);
+  // The boost scales the whole hit, an execution's too.
+  if (hit) HitWithWingCannon(hit, Executable::BelowBossIds, 1, kBoostFactor);
   ExpAttack(at);
 }
 

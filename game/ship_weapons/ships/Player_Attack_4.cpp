@@ -105,6 +105,12 @@ void Player_Attack_4::ApplyRange() {
 
 engine::Vector3 Player_Attack_4::Nose() const { return transform().position() + engine::Vector3{0, kNoseHeight, 0}; }
 
+void Player_Attack_4::FireStep() {
+  if (maincannonActived) MainCannonShoot();
+  if (IsSuperPower()) CheckResetSuperPowerUp();
+  Chain();
+}
+
 void Player_Attack_4::Chain() {
   if (timeToShot < Now()) FindAndAttackEnemies();
 }

@@ -66,8 +66,11 @@ class Player_Attack_4 : public StandardWeapon {
   Step StepKind() const override { return Step::Physics; }
   bool YieldsToSkills() const override { return false; }
   void MainCannonShoot() override;
-  void SuperVolley() override { Chain(); }
-  void NormalVolley() override { Chain(); }
+  // The main cannon, then the end of super power, then the chain: a chain step never strikes
+  // with the range and damage of a super power that has just run out.
+  void FireStep() override;
+  void SuperVolley() override {}
+  void NormalVolley() override {}
 
  private:
   void SetupDatas();
