@@ -46,7 +46,7 @@ void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
   const float x = -3.0f + 3.0f * static_cast<float>(slot % 3);
   const float y = 3.4f - 3.0f * static_cast<float>(slot / 3);
   GameObject& holder = SceneParts::Child("Slot" + std::to_string(slot), root, {x, y, 0});
-  view.allRewardIconSprites[index] = engine::Sprite::Named("Reward_Slot" + std::to_string(slot));
+  view.allRewardIconSprites[index] = SupplyGiftRewardBox::SlotIcon(slot);
   engine::SpriteRenderer& picture = SceneParts::Sprite(holder, "Reward_Slot" + std::to_string(slot), kSlot, kOrder + 1);
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);  // a card in its place keeps the slot's size
   auto& animator = holder.AddComponent<engine::anim::Animator>();

@@ -38,6 +38,7 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/shop/grant/RewardGrant.h"
@@ -89,6 +90,26 @@ TEST_F(DailyBoards, AQuestStepPaysItsKeysAndTheRowMovesOn) {
   EXPECT_EQ(BQ::GetBonusQuest(4).key2, 2);
   EXPECT_FALSE(Row(board, 4).btnCollect->activeSelf()) << "step 2 is not reached";
   EXPECT_TRUE(Row(board, 4).btnGo->activeSelf());
+}
+
+TEST_F(DailyBoards, PaidKeysCountUpInStepsOfAnEightyEighthOfTheWayAndAtLeastOne) {
+  const struct {
+    int shown, before, first;
+  } cases[] = {{0, 995, 11}, {40, 5, 39}, {0, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    PlayerPreferences::DeleteAll();
+    GameDatas::SetKeyCount0(c.shown);
+    auto& board = Make<Board_QuestView>(kQuestTemplate);
+    GameDatas::SetKeyCount0(c.before);
+    BQ::OnUpdateQuestValue(4, 3);
+    board.OnQuestCollect(Row(board, 4));  // pays 5 keys of kind 0
+    ASSERT_EQ(GameDatas::KeyCount0(), c.before + 5);
+    EXPECT_EQ(board.textCountKeys[0]->text(), std::to_string(c.first) + "/" + std::to_string(BQ::BoxKeyCost[0]));
+    run.run.Frames(400);
+    EXPECT_EQ(board.textCountKeys[0]->text(), std::to_string(c.before + 5) + "/" + std::to_string(BQ::BoxKeyCost[0]));
+    board.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(DailyBoards, TheLastStepCountsForTheAllClearAndThenOffersAVideoCollect) {
@@ -469,6 +490,21 @@ TEST_F(DailyBoards, HolidayOutcomes) {
   } cases[] = {{20, 20, false, true, O::PremiumTrial}, {19, 20, false, true, O::ShipTrial}, {19, 20, false, false, O::Rewards},
                {99, 20, true, false, O::Rewards},      {64, 65, false, false, O::Rewards},  {65, 65, false, true, O::PremiumTrial}};
   for (const auto& c : cases) EXPECT_EQ(Popup_HolidayGiftView::Outcome(c.r, c.threshold, c.premium, c.ship), c.outcome) << c.r;
+}
+
+TEST_F(DailyBoards, TheHolidayBundleGivesTwoHundredGemsAndThirtyShipCardsSpreadOverOwnedShips) {
+  for (int id = 10001; id <= 10003; ++id) Player_Saved_Datas::SetPlayerUnlocked(id, 1);
+  auto& popup = Make<Popup_HolidayGiftView>(Popup_HolidayGift::kTemplate);
+  const int gems = GameDatas::Gems();
+  int cardsBefore = 0;
+  for (int id = 10001; id <= 10003; ++id) cardsBefore += Player_Saved_Datas::GetPlayerCards(id);
+  popup.SetListRewards();
+  EXPECT_EQ(GameDatas::Gems(), gems + 200);
+  int cards = 0;
+  for (int id = 10001; id <= 10003; ++id) cards += Player_Saved_Datas::GetPlayerCards(id);
+  EXPECT_EQ(cards - cardsBefore, 30);
+  EXPECT_EQ(DailyCells::CellAt(*popup.parentRewards, 0)->id, Shop_Pack::Gems) << "the gems come first";
+  EXPECT_TRUE(popup.parentRewards->gameObject().activeSelf());
 }
 
 TEST_F(DailyBoards, AClaimAcrossMidnightGoesToTheNewDay) {

@@ -368,9 +368,12 @@ engine::Routine Shop_GiftsView::IEClock() {
 engine::Routine Shop_GiftsView::IEVideoWatch() {
   const bool running = Popup_WatchVideos::IsHasVideo() && Popup_WatchVideos::GetTimeTravel() >= 0 &&
                        Popup_WatchVideos::GetTimeTravel() < Popup_WatchVideos::duration;
-  engine::Show(parentBoxReward, running);
-  engine::Show(parentBoxVideo, !running);
-  if (running) engine::SetText(textBoxReward, Popup_WatchVideos::GetRewardString(Popup_WatchVideos::IndexCurrent()));
+  if (running) {
+    const int slot = Popup_WatchVideos::IndexCurrent();
+    boxReward.Fill(slot);
+    engine::SetText(textBoxReward, Popup_WatchVideos::GetRewardString(slot));
+  }
+  ShowBoxReward(running);
   // While the free pack is used up its wait runs from when it was taken: nothing here restarts it.
   while (Shop_Gifts::GetDailyPackIndex(0) != -1) {
     engine::Show(btnFocusVideo, GameDatas::IsProVersion() || AdsCaller::IsRewardedVideoReady());
@@ -378,11 +381,14 @@ engine::Routine Shop_GiftsView::IEVideoWatch() {
       const double left = Popup_WatchVideos::duration - Popup_WatchVideos::GetTimeTravel();
       const bool effect = Popup_WatchVideos::GetTimeTravel() >= 0 && left > 0;
       engine::SetText(allDailyPacks[0]->textPrice, effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
-      if (!effect) {
-        engine::Show(parentBoxReward, false);
-        engine::Show(parentBoxVideo, true);
-      }
+      if (!effect) ShowBoxReward(false);
     }
     co_await engine::WaitForSecondsRealtime{kVideoWatchStep};
   }
+}
+
+void Shop_GiftsView::ShowBoxReward(bool shown) {
+  engine::Show(parentBoxReward, shown);
+  engine::Show(parentBoxVideo, !shown);
+  if (allDailyPacks[0] && allDailyPacks[0]->parentRewards) allDailyPacks[0]->parentRewards->gameObject().SetActive(!shown);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
@@ -213,6 +214,10 @@ void Board_ShopGemsView::CheckFocusVideo() {
   Shop_Cell* cell = static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
   const bool ready = G::FreeGemStocks() < G::MaxStockFreeGems && (IsTimeAdsReady() || (!GameDatas::IsProVersion() && AdsCaller::IsRewardedVideoReady()));
   if (cell) cell->SetFocus(ready);
+  Show(skipVideo, ready && GameDatas::IsProVersion());
+  if (boxFreeGems) boxFreeGems->SetSprite(spriteBoxFreeGems[ready ? 0 : 1]);
+  Show(statusFreeGemsAdd, ready);
+  Show(statusFreeGemsNor, !ready);
 }
 
 void Board_ShopGemsView::ClaimFree() {

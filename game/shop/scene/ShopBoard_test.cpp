@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
@@ -34,6 +35,7 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/PooledMarks.h"
+#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 
@@ -163,6 +165,50 @@ TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
   Coins().OnPurchased(true);
   EXPECT_EQ(GameDatas::Coins(), coins + 12000000);
   EXPECT_EQ(GameDatas::VipPoints(), 480);
+}
+
+TEST_F(ShopBoard, TheFreeGemCellMarksWhetherItCanBeClaimedAndAMembersSkippedVideo) {
+  const struct {
+    bool member, claimed, ready;
+  } cases[] = {{false, false, true}, {true, false, true}, {false, true, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.member) + std::to_string(c.claimed));
+    PlayerPreferences::DeleteAll();
+    if (c.member) GameDatas::SetProExpiryDateTime(-1);
+    Board_ShopGems::DailyReset();
+    Board_Shop::tab() = ShopTab::Gems;
+    board->OpenBoard();
+    Board_ShopGemsView& gems = *Content(1).GetComponent<Board_ShopGemsView>();
+    if (c.claimed) gems.OnClickBuy(*gems.allShopcells[Board_ShopGems::kFreeCell]);
+    gems.CheckFocusVideo();
+    EXPECT_EQ(gems.statusFreeGemsAdd->activeSelf(), c.ready);
+    EXPECT_EQ(gems.statusFreeGemsNor->activeSelf(), !c.ready);
+    EXPECT_EQ(gems.skipVideo->activeSelf(), c.ready && c.member);
+    EXPECT_EQ(gems.boxFreeGems->sprite().name, gems.spriteBoxFreeGems[c.ready ? 0 : 1].name);
+    board->CloseBoard();
+  }
+}
+
+TEST_F(ShopBoard, FromTechLabLevelEightTheLargestCoinPackGivesDoubleAndSaysSo) {
+  const struct {
+    int techLab;
+    bool tag;
+    int coins;
+  } cases[] = {{7, false, 12000000}, {8, true, 24000000}, {9, true, 24000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.techLab);
+    Tech_Datas::SetTechLabLevel(c.techLab);
+    board->OpenBoard();
+    EXPECT_EQ(Coins().bigSaleCoins->activeSelf(), c.tag);
+    if (c.tag) {
+      EXPECT_EQ(Coins().textBonusCoins->text(), "+12M");
+    }
+    const int before = GameDatas::Coins();
+    Coins().cellID = 2;
+    Coins().OnPurchased(true);
+    EXPECT_EQ(GameDatas::Coins(), before + c.coins);
+    board->CloseBoard();
+  }
 }
 
 TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheClock) {

@@ -108,6 +108,17 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
+  gems.boxFreeGems = free.gameObject().GetComponent<engine::SpriteRenderer>();
+  gems.spriteBoxFreeGems = {engine::Sprite::Named("Shop_Cell_FreeReady"), engine::Sprite::Named("Shop_Cell")};
+  const auto mark = [&free](const char* name, engine::Vector3 at) {
+    GameObject& object = SceneParts::Child(name, free.gameObject(), at);
+    SceneParts::Sprite(object, name, {0.4f, 0.4f}, ShopCellParts::kCellOrder + 3);
+    object.SetActive(false);
+    return engine::Ref<GameObject>(object);
+  };
+  gems.statusFreeGemsAdd = mark("Status_FreeGemsAdd", {0.6f, 0.6f, -0.01f});  // at the icon's corner
+  gems.statusFreeGemsNor = mark("Status_FreeGemsNor", {0.6f, 0.6f, -0.01f});
+  gems.skipVideo = mark("Icon_Premium", {1.2f, -1.0f, -0.01f});  // beside the price
   gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0.95f, 0.45f}, kSmallText, {1.2f, 0.45f});  // beside the icon, under the VIP points
   gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
   GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
