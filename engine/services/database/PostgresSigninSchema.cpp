@@ -134,11 +134,13 @@ BEGIN
   IF login IS NULL OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login) THEN
     login := coalesce(login, '@P@_' || replace(gen_random_uuid()::text, '-', ''));
     EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE %I', login, '@G@');
-    EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, '1min');
-    EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, '1min');
     INSERT INTO signin_login_roles (uid, role, valid_until) VALUES (p_uid, login, until)
       ON CONFLICT (uid) DO UPDATE SET role = EXCLUDED.role;
   END IF;
+  -- A role may change its own defaults: each sign-in and refresh puts the limits back.
+  EXECUTE format('ALTER ROLE %I RESET ALL', login);
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, '1min');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, '1min');
   EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT 8 VALID UNTIL %L PASSWORD %L', login, until,
                  signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;

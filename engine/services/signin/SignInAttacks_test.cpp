@@ -208,6 +208,13 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
                        "WHERE rolname = current_user"),
             "t");
+  // A role may change its own defaults; the next refresh puts the limits back.
+  ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET statement_timeout = 0"));
+  ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET work_mem = '1GB'"));
+  this->Signed(phone.RefreshSession());
+  RawConnection refreshed(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  EXPECT_EQ(refreshed.Run("SHOW statement_timeout"), "1min");
+  EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
 }
 
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
