@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteMask.h"
 #include "game/campaign/scene/CampaignParts.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
 #include "game/events/scene/ExchangePopupParts.h"
 #include "game/events/scene/PassTemplateParts.h"
@@ -147,6 +149,10 @@ void ExchangePopup(GameObject& root, Board_EventSeasonPassView& board) {
 void BuildEventSeasonPassBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_EventSeasonPassView>();
   BoardParts::Panel(root, {9.4f, 17.4f});
+  // A tap on the board's panel stays on the board: it never reaches the map beneath.
+  GameObject& blocker = SceneParts::Child("TouchBlocker", root);
+  blocker.SetLayer(PhysicsLayers::touchControls);
+  blocker.AddComponent<engine::BoxCollider2D>().SetSize({9.4f, 17.4f});
   Header(root, board);
   List(root, board);
   Offers(root, board);
