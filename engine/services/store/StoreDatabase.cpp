@@ -305,6 +305,10 @@ void StoreDatabase::Checkpoint() {
   if (result != SQLITE_OK) Log::Warning(std::string("Device store: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
 }
 
+void StoreDatabase::WaitLongForOthers() {
+  if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMilliseconds);
+}
+
 bool StoreDatabase::Fail(Failure& failure) {
   failure.problem = sqlite3_errmsg(db_.get());
   failure.damaged = IsDamage(sqlite3_extended_errcode(db_.get()));
