@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MaskRegions.h"
-#include "engine/render/SortingBand.h"
 #include "engine/render/RenderTesting_test.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -32,7 +32,7 @@ TEST(DrawOrder, SortingLayerThenOrderThenDepthThenCreation) {
   add("Enemy_Far", "Default", 2, 6);
   add("Bg_Space", "Background", 100, 0);
   add("Ship_Top", "Default", 3, 9);
-  add("Bullet_Twin", "Default", 2, 5);  // same keys as Bullet_Near: created later, drawn later
+  add("Bullet_Twin", "Default", 2, 5);    // same keys as Bullet_Near: created later, drawn later
   add("Coin_Lost", "NoSuchLayer", 1, 0);  // an unknown layer draws as Default
   std::vector<std::string> expected{"Bg_Space",    "Coin_Lost", "Enemy_Far", "Bullet_Near",
                                     "Bullet_Twin", "Ship_Top",  "Ui_Panel"};
@@ -63,11 +63,13 @@ TEST(DrawOrder, OrdersCountFromTheNearestSortingBand) {
   SortingBand::Set(lower, 100);
   SortingBand::Set(upper, 200);
   EXPECT_EQ(DrawOrder(BuildDrawList(f.render, cam)),
-            (std::vector<std::string>{"Lower_Panel", "Inner_Mark", "Lower_Text", "Loose_Effect", "Upper_Panel", "Upper_Text"}));
+            (std::vector<std::string>{"Lower_Panel", "Inner_Mark", "Lower_Text", "Loose_Effect", "Upper_Panel",
+                                      "Upper_Text"}));
   SortingBand::Set(lower, 300);  // the lower group moved over the other: set again, not added twice
   EXPECT_EQ(lower.GetComponents<SortingBand>().size(), 1u);
   EXPECT_EQ(DrawOrder(BuildDrawList(f.render, cam)),
-            (std::vector<std::string>{"Loose_Effect", "Upper_Panel", "Upper_Text", "Lower_Panel", "Inner_Mark", "Lower_Text"}));
+            (std::vector<std::string>{"Loose_Effect", "Upper_Panel", "Upper_Text", "Lower_Panel", "Inner_Mark",
+                                      "Lower_Text"}));
 }
 
 TEST(DrawOrder, OnlyEnabledRenderersOnTheCamerasLayers) {

@@ -12,17 +12,26 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
     const char* name;
     ArtShape shape;
   } cases[] = {
-      {"Player_10001", ArtShape::Ship},     {"Drone_3", ArtShape::Ship},
-      {"Enemy_30012", ArtShape::Enemy},     {"Boss15_Body", ArtShape::Boss},
+      {"Player_10001", ArtShape::Ship},
+      {"Drone_3", ArtShape::Ship},
+      {"Enemy_30012", ArtShape::Enemy},
+      {"Boss15_Body", ArtShape::Boss},
       {"Bullet_Enemy_80021", ArtShape::Bullet},  // a bullet before an enemy
-      {"Coin", ArtShape::Coin},             {"Icon_Gem", ArtShape::Gem},
-      {"Btn_Play", ArtShape::Button},       {"Board_Home_Panel", ArtShape::Panel},
-      {"HpBar_Fill", ArtShape::Bar},        {"BG_Space_01", ArtShape::Background},
-      {"Laser_Beam", ArtShape::Beam},       {"Particle", ArtShape::Particle},
-      {"Mask", ArtShape::Solid},            {"Star_Rank", ArtShape::Star},
+      {"Coin", ArtShape::Coin},
+      {"Icon_Gem", ArtShape::Gem},
+      {"Btn_Play", ArtShape::Button},
+      {"Board_Home_Panel", ArtShape::Panel},
+      {"HpBar_Fill", ArtShape::Bar},
+      {"BG_Space_01", ArtShape::Background},
+      {"Laser_Beam", ArtShape::Beam},
+      {"Particle", ArtShape::Particle},
+      {"Mask", ArtShape::Solid},
+      {"Star_Rank", ArtShape::Star},
       {"Cover_SlowMotion", ArtShape::Solid},  // a full-screen dimming, not a badge
-      {"Map_Nebula_0", ArtShape::Background}, {"Map_Planet_2", ArtShape::Background},
-      {"Something", ArtShape::Badge},       {"BTN_PLAY", ArtShape::Button},
+      {"Map_Nebula_0", ArtShape::Background},
+      {"Map_Planet_2", ArtShape::Background},
+      {"Something", ArtShape::Badge},
+      {"BTN_PLAY", ArtShape::Button},
       {"Btn_Bomb", ArtShape::Button},  // a button before a bomb
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSprite(c.name).shape, c.shape) << c.name;

@@ -35,8 +35,8 @@ class DatabaseAttacks : public DatabaseRulesContract<Storage> {
     arena["rank-configs"]["rank-1"]["seasonCount"] = 3;
     arena["user-datas"]["userList"]["alice"]["season"] = 2;
     arena["rank-configs"]["rank-2"] = ArenaSetup(system_clock::now() - minutes(1), minutes(4320), 0);
-    arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {{"listCount", 2},
-                                                                                         {"listRanks", {{"alice", 1}, {"p0", 2}}}};
+    arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {
+        {"listCount", 2}, {"listRanks", {{"alice", 1}, {"p0", 2}}}};
     return arena;
   }
   // Open duel 11111111 (alice alone), started duel 22222222 (alice the master, bob), not started
@@ -101,8 +101,8 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
       // A room's summary is written whole, once: no place added to it afterwards.
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/bob", "1", false},
-      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000002", R"({"listCount":2,"listRanks":{"bob":1,"carol":2}})",
-       true},
+      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000002",
+       R"({"listCount":2,"listRanks":{"bob":1,"carol":2}})", true},
   });
   // One advance of the ended season; then its count, its rooms and its summaries stay put.
   this->SeedAll();
@@ -135,8 +135,8 @@ TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStart
   const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
   this->CheckAll({
       {"banned", "pvp-datas/data-users/datas/banned", progress, false},
-      {"banned", "pvp-datas/data-tournament/rank-0/map-1/data-of-users/banned", R"({"playerId":"banned","datas":"0:3"})",
-       false},
+      {"banned", "pvp-datas/data-tournament/rank-0/map-1/data-of-users/banned",
+       R"({"playerId":"banned","datas":"0:3"})", false},
       {"banned", std::string(kArena) + "/user-datas/userList/banned",
        R"({"id":"banned","creditPoints":100,"arenaRank":0,"roomIndex":-1,"season":3,"status":0})", false},
       {"banned", "rank-datas/rank-endless-public/user-datas/banned", R"({"season":"W"})", false},
@@ -163,8 +163,9 @@ TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStart
 
 TYPED_TEST(DatabaseAttacks, AnArenaLevelMovesOneStepPerSeasonResult) {
   const auto profile = [](int level, int season) {
-    return Json{{"id", "alice"}, {"creditPoints", 100}, {"arenaRank", level}, {"roomIndex", -1}, {"season", season},
-                {"status", -1}}.dump();
+    return Json{{"id", "alice"},   {"creditPoints", 100}, {"arenaRank", level},
+                {"roomIndex", -1}, {"season", season},    {"status", -1}}
+        .dump();
   };
   const std::string bob = std::string(kArena) + "/user-datas/userList/bob";
   this->CheckAll({
@@ -215,7 +216,8 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
     for (const Race& race : races) {
       SCOPED_TRACE(std::string(race.what) + " in " + level);
       this->Seed();
-      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111").SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
+      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111")
+                      .SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
       RawSession bob(*this->storage_, this->callers_.at("bob"));
       RawSession carol(*this->storage_, this->callers_.at("carol"));
       for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
@@ -233,8 +235,8 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
 
 TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGameReads) {
   this->Seed();
-  this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222").SetRawJson(
-      MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
+  this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222")
+                  .SetRawJson(MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
   const Json before = this->AdminValue("");
   RawSession alice(*this->storage_, this->callers_.at("alice"));
   const std::string score = "/" + kRoom1 + "/userList/alice/score";

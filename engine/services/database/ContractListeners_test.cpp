@@ -1,10 +1,10 @@
 // Contract: value and child listeners hear the current state first, then every change,
 // whether this client or another one made it; a removed listener hears nothing more.
+#include <libpq-fe.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <libpq-fe.h>
 
 #include "engine/services/database/ContractFixture.h"
 #include "engine/services/database/PostgresStatement.h"
@@ -57,11 +57,10 @@ TYPED_TEST(DatabaseListeners, ChildListenersFollowAQueryWindow) {
   ASSERT_TRUE(this->Heard(5));
   this->Await(db.Ref("scores/c").Remove());  // a comes back
   ASSERT_TRUE(this->Heard(7));
-  EXPECT_EQ(this->heard_, (std::vector<std::string>{
-                              R"(added a {"score":1})", R"(added b {"score":2})",
-                              R"(removed a {"score":1})", R"(added c {"score":3})",
-                              R"(changed b {"score":5})",
-                              R"(removed c {"score":3})", R"(added a {"score":1})"}));
+  EXPECT_EQ(this->heard_,
+            (std::vector<std::string>{R"(added a {"score":1})", R"(added b {"score":2})", R"(removed a {"score":1})",
+                                      R"(added c {"score":3})", R"(changed b {"score":5})", R"(removed c {"score":3})",
+                                      R"(added a {"score":1})"}));
 }
 
 TYPED_TEST(DatabaseListeners, HearsWritesOfOtherClients) {
@@ -99,11 +98,12 @@ TEST_F(ForgedNotices, AreOnlyHintsTheClientChecksByReading) {
   std::vector<std::string> heard;
   const std::vector<std::string> keys{"rooms/r1/start", "rooms/r1/max"};
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    db.Ref(keys[i]).OnValue([&heard](const Snapshot& snapshot) { heard.push_back(snapshot.Key() + " " + snapshot.RawJson()); });
+    db.Ref(keys[i]).OnValue(
+        [&heard](const Snapshot& snapshot) { heard.push_back(snapshot.Key() + " " + snapshot.RawJson()); });
     ASSERT_TRUE(this->PumpUntil([&] { return heard.size() > i; }));
   }
-  const std::unique_ptr<pg_conn, void (*)(pg_conn*)> forger(ConnectToSharedServer(*this->storage_->Settings().connectionString),
-                                                           PQfinish);
+  const std::unique_ptr<pg_conn, void (*)(pg_conn*)> forger(
+      ConnectToSharedServer(*this->storage_->Settings().connectionString), PQfinish);
   for (const char* payload : {"/rooms/r1/start", "/rooms/r1", ""})
     RunStatement(forger.get(), ("NOTIFY realtime_nodes_changed, '" + std::string(payload) + "'").c_str());
   // A real change after the forged ones: once it is heard, the forged ones have been read too.

@@ -131,9 +131,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
     if (document.contains("limits")) {
       const Json& limits = document.at("limits");
       Limits& bounds = parsed.limits_;
-      for (auto [member, value] : {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
-                                   std::pair{"textLength", &bounds.textLength},
-                                   std::pair{"changesPerWrite", &bounds.changesPerWrite}})
+      for (auto [member, value] :
+           {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
+            std::pair{"textLength", &bounds.textLength}, std::pair{"changesPerWrite", &bounds.changesPerWrite}})
         if (limits.contains(member)) *value = limits.at(member).get<std::size_t>();
     }
     for (const Json& entry : document.at("rules")) {
@@ -143,12 +143,14 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.write = Named(entry, "write", writes, WriteKind::Admin);
       rule.owner = TextMember(entry, "owner");
       if (entry.contains("lockedBy"))
-        rule.lockedBy = entry.at("lockedBy").is_array() ? entry.at("lockedBy").get<std::vector<std::string>>()
-                                                        : std::vector<std::string>{entry.at("lockedBy").get<std::string>()};
+        rule.lockedBy = entry.at("lockedBy").is_array()
+                            ? entry.at("lockedBy").get<std::vector<std::string>>()
+                            : std::vector<std::string>{entry.at("lockedBy").get<std::string>()};
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
       rule.reporters = TextMember(entry, "reporters");
-      if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
+      if (entry.contains("ownerProviders"))
+        rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
       rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
@@ -181,9 +183,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
         }
       }
       rule.placeholder = TextMember(entry, "placeholder");
-      for (auto [member, value] : {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
-                                   std::pair{"scoreStep", &rule.scoreStep},
-                                   std::pair{"summaryMinutes", &rule.summaryMinutes}})
+      for (auto [member, value] :
+           {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
+            std::pair{"scoreStep", &rule.scoreStep}, std::pair{"summaryMinutes", &rule.summaryMinutes}})
         if (entry.contains(member)) *value = entry.at(member).get<double>();
       parsed.rules_.push_back(std::move(rule));
     }
@@ -202,10 +204,8 @@ DatabaseRules::Match DatabaseRules::Governing(const Path& path) const {
     Captures captures;
     bool matches = true;
     for (std::size_t i = 0; i < rule.pattern.size() && matches; ++i) {
-      if (IsCapture(rule.pattern[i]))
-        captures[rule.pattern[i]] = names[i];
-      else
-        matches = rule.pattern[i] == names[i];
+      if (IsCapture(rule.pattern[i])) captures[rule.pattern[i]] = names[i];
+      else matches = rule.pattern[i] == names[i];
     }
     if (!matches) continue;
     best.rule = &rule;
@@ -230,8 +230,8 @@ Path DatabaseRules::Filled(const std::string& pattern, const Captures& captures)
   const Path named(pattern);
   for (const auto& name : named.Names()) {
     const std::size_t capture = name.find('$');
-    filled = filled.Child(capture == std::string::npos ? name
-                                                       : name.substr(0, capture) + CaptureValue(captures, name.substr(capture)));
+    filled = filled.Child(
+        capture == std::string::npos ? name : name.substr(0, capture) + CaptureValue(captures, name.substr(capture)));
   }
   return filled;
 }
@@ -341,8 +341,8 @@ bool DatabaseRules::RoomCountHolds(const Rule& rule, const Path& room, const Nod
   return count.is_number_integer() && count.get<long long>() == entries;
 }
 
-bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
-                               const NodeReader& readAfter) {
+bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                               const Path& node, const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   const std::vector<std::string>& below = match.below;
   if (!change.after.is_number_integer()) return false;
@@ -350,7 +350,9 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
   const bool created = change.before.is_null();
   if (below.size() == 1 && below[0] == "count") {
     // The newest room's number: raised only together with that room.
-    const long long expected = created ? 1 : change.before.is_number_integer() ? change.before.get<long long>() + 1 : -1;
+    const long long expected = created                             ? 1
+                               : change.before.is_number_integer() ? change.before.get<long long>() + 1
+                                                                   : -1;
     char room[24];
     std::snprintf(room, sizeof room, "room-%06lld", after);
     return after == expected && readAfter(node.Child("roomList").Child(room)).is_object();
@@ -367,8 +369,8 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
   return readAfter(room.Child("userList").Child(who.userId)).is_object() && RoomCountHolds(rule, room, readAfter);
 }
 
-bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match,
-                                      const Path& node, const NodeReader& readAfter) {
+bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
+                                      const NodeReader& readAfter) {
   const std::vector<std::string>& below = match.below;
   if (rule.seasonAt.empty() || below.size() < 2 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
   if (!readAfter(node.Child("roomList").Child(below[1])).is_null()) return false;  // only a whole room goes
@@ -416,7 +418,8 @@ bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& ch
   const std::optional<std::int64_t> start = PackedTicks(readAfter(node.Child("seasonStart")));
   const std::optional<std::int64_t> end = PackedTicks(readAfter(node.Child("seasonEnd")));
   // Every part of an advance leaves a season that starts now and ends later.
-  if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks || *start > now + kSeasonStartSlackTicks)
+  if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks ||
+      *start > now + kSeasonStartSlackTicks)
     return false;
   if (!rule.seasonMinutes.empty()) {
     const std::string level = CaptureValue(match.captures, "$level#");
@@ -431,8 +434,8 @@ bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& ch
   return field == "seasonEnd" || field == "seasonStart" || field == "indexMap";
 }
 
-bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
-                                const NodeReader& readAfter) {
+bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                                const Path& node, const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   if (!rule.placeholder.empty() && node.Key() == rule.placeholder)
     return match.below.empty() && change.before.is_null() && change.after == rule.placeholder;
@@ -453,7 +456,8 @@ bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange&
   if (match.below.size() != 1 || change.after.is_null()) return false;
   const std::string& field = match.below[0];
   const auto isMember = [&](const Json& id) {
-    if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().find('/') != std::string::npos) return false;
+    if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().find('/') != std::string::npos)
+      return false;
     return readAfter(room.Child("players").Child(id.get<std::string>())).is_object();
   };
   const Json me = who.userId;
@@ -484,7 +488,9 @@ bool DatabaseRules::LevelMoveAllows(const Write& write, const LeafChange& change
   const LevelMove& move = *match.rule->levelMove;
   if (match.below.size() != 1) return true;
   const std::string& field = match.below[0];
-  const auto integer = [](const Json& value) { return value.is_number_integer() ? std::optional(value.get<long long>()) : std::nullopt; };
+  const auto integer = [](const Json& value) {
+    return value.is_number_integer() ? std::optional(value.get<long long>()) : std::nullopt;
+  };
   if (field == move.season) {
     const auto before = integer(change.before), after = integer(change.after);
     return !(before && after && *after < *before);
@@ -499,7 +505,8 @@ bool DatabaseRules::LevelMoveAllows(const Write& write, const LeafChange& change
   const Path node = change.path.Parent();
   const auto current = integer(write.readAfter(Filled(move.seasonAt, at)));
   const auto seasonBefore = integer(write.leafBefore(node.Child(move.season)));
-  return current && seasonBefore && *seasonBefore < *current && integer(write.readAfter(node.Child(move.season))) == current;
+  return current && seasonBefore && *seasonBefore < *current &&
+         integer(write.readAfter(node.Child(move.season))) == current;
 }
 
 bool DatabaseRules::CountUpAllows(const Write& write, const LeafChange& change, const Match& match) {
@@ -518,7 +525,8 @@ bool DatabaseRules::CountUpAllows(const Write& write, const LeafChange& change, 
 }
 
 bool DatabaseRules::IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter) {
-  if (!winner.is_string() || winner.get<std::string>().empty() || winner.get<std::string>().find('/') != std::string::npos)
+  if (!winner.is_string() || winner.get<std::string>().empty() ||
+      winner.get<std::string>().find('/') != std::string::npos)
     return false;
   // A member's place by its stored score entry: the ones still alive by score, then the
   // destroyed by the length of their record, then by score.
@@ -582,7 +590,8 @@ bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json&
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;
   if (value.is_string() && check.maxLength && value.get<std::string>().size() > *check.maxLength) return false;
   if (check.pattern && !(value.is_string() && std::regex_match(value.get<std::string>(), *check.pattern))) return false;
-  if (!check.equals.empty() && !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
+  if (!check.equals.empty() &&
+      !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
     return false;
   return true;
 }

@@ -202,8 +202,8 @@ class DatabaseRules {
   static bool IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter);
   // A count's rise, with the caller's own entry in the table of who counted when the rule keeps one.
   static bool CountUpAllows(const Write& write, const LeafChange& change, const Match& match);
-  static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& entry,
-                               const NodeReader& readAfter);
+  static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                               const Path& entry, const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 

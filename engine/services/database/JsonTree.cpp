@@ -111,13 +111,13 @@ std::vector<LeafRow> Flatten(const Path& path, const Json& value) {
 
 Json BuildTree(const Path& path, std::vector<LeafRow> rows) {
   if (rows.empty()) return nullptr;
-  std::sort(rows.begin(), rows.end(),
-            [](const LeafRow& a, const LeafRow& b) { return StorageKeyLess(a.key, b.key); });
+  std::sort(rows.begin(), rows.end(), [](const LeafRow& a, const LeafRow& b) { return StorageKeyLess(a.key, b.key); });
   return Build(rows, 0, rows.size(), path.StorageKey().size());
 }
 
 Json BuildTreeOfSoundLeaves(const Path& path, std::vector<LeafRow> rows, std::vector<std::string>& damaged) {
-  const auto sound = std::stable_partition(rows.begin(), rows.end(), [](const LeafRow& row) { return LeafValue(row).has_value(); });
+  const auto sound =
+      std::stable_partition(rows.begin(), rows.end(), [](const LeafRow& row) { return LeafValue(row).has_value(); });
   for (auto row = sound; row != rows.end(); ++row) damaged.push_back(Path(row->key).Text());
   rows.erase(sound, rows.end());
   return BuildTree(path, std::move(rows));

@@ -74,8 +74,7 @@ std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {
   const std::string below = key + '/';
   const std::string after = key + '0';  // "0" follows "/"
   Connection();
-  const auto result =
-      Run("SELECT key, value FROM realtime_select($1, $2, $3)", {&key, &below, &after});
+  const auto result = Run("SELECT key, value FROM realtime_select($1, $2, $3)", {&key, &below, &after});
   std::vector<LeafRow> rows;
   rows.reserve(static_cast<std::size_t>(result.Count()));
   for (int i = 0; i < result.Count(); ++i) rows.push_back({result.Text(i, 0), result.Text(i, 1)});
@@ -101,9 +100,7 @@ void PostgresBackend::DeleteRow(const std::string& key) {
   Run("SELECT realtime_delete($1, $2, $2)", {&key, &none});
 }
 
-void PostgresBackend::InsertRow(const LeafRow& row) {
-  Run("SELECT realtime_insert($1, $2)", {&row.key, &row.value});
-}
+void PostgresBackend::InsertRow(const LeafRow& row) { Run("SELECT realtime_insert($1, $2)", {&row.key, &row.value}); }
 
 void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
   std::minstd_rand random(std::random_device{}());

@@ -681,9 +681,10 @@ void EnsureSharedSchema(pg_conn* db) {
 
 void InstallDatabaseRules(pg_conn* db, const std::string& document) {
   EnsureSharedSchema(db);
-  RunStatement(db,
-               "INSERT INTO realtime_rules VALUES (1, $1::jsonb) ON CONFLICT (id) DO UPDATE SET document = EXCLUDED.document",
-               {&document});
+  RunStatement(
+      db,
+      "INSERT INTO realtime_rules VALUES (1, $1::jsonb) ON CONFLICT (id) DO UPDATE SET document = EXCLUDED.document",
+      {&document});
 }
 
 namespace {
@@ -710,7 +711,8 @@ pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
     PQfinish(db);
     throw DatabaseError("cannot connect to the database server: " + reason);
   }
-  PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      db, [](void*, const char*) {}, nullptr);
   return db;
 }
 

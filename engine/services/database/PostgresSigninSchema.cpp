@@ -416,8 +416,7 @@ const char* SigninSchemaSql() { return kSigninSchema; }
 const char* RolesAndGrantsSql() { return kRolesAndGrants; }
 
 void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex) {
-  if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}")))
-    throw DatabaseError("a provider key is 64 hex digits");
+  if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}"))) throw DatabaseError("a provider key is 64 hex digits");
   EnsureSharedSchema(db);
   RunStatement(db,
                "INSERT INTO signin_secrets VALUES ('providers', decode($1, 'hex')) "

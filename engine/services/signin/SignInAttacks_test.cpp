@@ -11,9 +11,9 @@
 namespace engine::signin {
 namespace {
 
+using database::testing::PostgresStorage;
 using database::testing::StorageNames;
 using database::testing::Storages;
-using database::testing::PostgresStorage;
 using testing::RawConnection;
 using testing::SignInAccounts;
 
@@ -24,7 +24,9 @@ TYPED_TEST_SUITE(SignInAttacks, Storages, StorageNames);
 TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedAssertion) {
   const SignInUser victim = this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-victim")));
   const std::int64_t now = UnixSecondsNow();
-  const auto games = [](std::string token) { return Credential::FromProviderToken(Providers::GamesService, token, "x"); };
+  const auto games = [](std::string token) {
+    return Credential::FromProviderToken(Providers::GamesService, token, "x");
+  };
   std::string idPutIn = this->GamesPlayer("g-mallory").assertion;
   idPutIn.replace(0, std::string_view("g-mallory").size(), "g-victim");
   Credential otherProviders = this->Asserted(Providers::SocialNetwork, "g-victim");
@@ -32,12 +34,15 @@ TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedA
   const std::vector<std::pair<std::string, Credential>> forged{
       {"a bare provider id", games("g-victim")},
       {"an id with a made-up part", games("g-victim/0123456789abcdef")},
-      {"signed with another key", games(IssueProviderAssertion(crypto::Bytes(32, 7), Providers::GamesService, "g-victim", now))},
+      {"signed with another key",
+       games(IssueProviderAssertion(crypto::Bytes(32, 7), Providers::GamesService, "g-victim", now))},
       {"expired", this->Asserted(Providers::GamesService, "g-victim", now - kAssertionLifetimeSeconds - 1)},
-      {"expiring too far ahead", this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
+      {"expiring too far ahead",
+       this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
       {"another provider's", otherProviders},
       {"another id put in", games(idPutIn)},
-      {"the password provider's, without the password", Credential::FromProviderToken(Providers::Password, "v@example.org", "")},
+      {"the password provider's, without the password",
+       Credential::FromProviderToken(Providers::Password, "v@example.org", "")},
   };
   SignInService& mallory = this->NewService();
   this->Signed(mallory.SignInAnonymously());
@@ -57,7 +62,9 @@ TYPED_TEST(SignInAttacks, ASessionWritesUntilItEndsOrExpiresAndARefreshCarriesIt
   phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
   std::string uid = this->Signed(phone.SignInAnonymously()).uid;
   int written = 0;  // each write changes the value: a leaf rewritten unchanged passes anyway
-  const auto writes = [&] { return !this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written))).IsFaulted(); };
+  const auto writes = [&] {
+    return !this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written))).IsFaulted();
+  };
   const std::string first = phone.CurrentCaller().sessionToken;
   EXPECT_TRUE(writes());
   EXPECT_EQ(this->Signed(phone.RefreshSession()).uid, uid);
@@ -191,8 +198,9 @@ TEST_F(SignInAttacksOnTheServer, PlayersNeitherSeeNorEndEachOthersConnections) {
   ASSERT_EQ(bob.Run("SELECT 'bob''s own query'"), "bob's own query");
   const std::string bobPid = std::to_string(bob.Pid());
   EXPECT_EQ(alice.Run("SELECT query FROM pg_stat_activity WHERE pid = " + bobPid), "<insufficient privilege>");
-  EXPECT_EQ(alice.Run("SELECT count(*) FROM pg_stat_activity WHERE query LIKE '%bob''s own%' AND pid <> pg_backend_pid()"),
-            "0");
+  EXPECT_EQ(
+      alice.Run("SELECT count(*) FROM pg_stat_activity WHERE query LIKE '%bob''s own%' AND pid <> pg_backend_pid()"),
+      "0");
   EXPECT_EQ(alice.Run("SELECT pg_terminate_backend(" + bobPid + ")"), std::nullopt);
   EXPECT_EQ(alice.Run("SELECT pg_cancel_backend(" + bobPid + ")"), std::nullopt);
   EXPECT_EQ(bob.Run("SELECT 'still here'"), "still here");
@@ -224,8 +232,10 @@ TEST_F(SignInAttacksOnTheServer, ALoginHoldsOnlyAsLongAsItsSession) {
   for (const Then then : {Then::SignOut, Then::Refresh, Then::SignInAgain, Then::Expire}) {
     const auto admin = this->storage_->Operator();
     const std::string lifetime = then == Then::Expire ? "2" : "3600";
-    const std::string shortened = "CREATE OR REPLACE FUNCTION signin_session_seconds() RETURNS integer "
-                                  "LANGUAGE sql IMMUTABLE AS $$ SELECT " + lifetime + " $$";
+    const std::string shortened =
+        "CREATE OR REPLACE FUNCTION signin_session_seconds() RETURNS integer "
+        "LANGUAGE sql IMMUTABLE AS $$ SELECT " +
+        lifetime + " $$";
     database::RunStatement(admin.get(), shortened.c_str());
     const std::string label = then == Then::SignOut       ? "signed out"
                               : then == Then::Refresh     ? "refreshed"
@@ -264,9 +274,12 @@ TEST_F(SignInAttacksOnTheServer, AProviderAssertionProvesOnlyOnce) {
   EXPECT_TRUE(this->Settle(third.SignInWithCredential(linkProof)).IsFaulted()) << "the link's proof again";
   // A fresh assertion of the same player still signs in; the used ones expired are purged.
   EXPECT_EQ(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-once"))).uid, first.uid);
-  database::RunStatement(this->storage_->Operator().get(), "UPDATE signin_used_assertions SET expires_at = now() - interval '1 second'");
+  database::RunStatement(this->storage_->Operator().get(),
+                         "UPDATE signin_used_assertions SET expires_at = now() - interval '1 second'");
   this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-purge")));
-  EXPECT_EQ(database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_used_assertions").Text(0, 0), "1");
+  EXPECT_EQ(database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_used_assertions")
+                .Text(0, 0),
+            "1");
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // and the shared PostgreSQL server (the test server of scripts/pg-test-server).
 #include "engine/services/signin/SignInService.h"
 
+#include <libpq-fe.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <thread>
-
-#include <libpq-fe.h>
 
 #include "engine/services/database/PostgresSchema.h"
 #include "engine/services/signin/SignInTesting_test.h"
@@ -19,8 +19,8 @@ using testing::Instant;
 using testing::RawConnection;
 using testing::SignInAccounts;
 
-using database::testing::Storages;
 using database::testing::StorageNames;
+using database::testing::Storages;
 
 TYPED_TEST_SUITE(SignInAccounts, Storages, StorageNames);
 
@@ -64,20 +64,23 @@ TYPED_TEST(SignInAccounts, ACredentialOfAnotherUserCannotBeLinked) {
   // No fallback to signing in as the owner.
   EXPECT_EQ(other.CurrentUser()->uid, anonymous.uid);
   EXPECT_NE(owner.uid, anonymous.uid);
-  EXPECT_TRUE(this->Settle(this->NewService().LinkWithCredential(this->GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
+  EXPECT_TRUE(
+      this->Settle(this->NewService().LinkWithCredential(this->GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
 }
 
 TYPED_TEST(SignInAccounts, EmailAndPasswordSignInFindsTheLinkedAccount) {
   SignInService& phone = this->NewService();
   const SignInUser user = this->Signed(phone.SignInAnonymously());
-  const SignInUser linked = this->Signed(phone.LinkWithCredential(Credential::EmailAndPassword("Ace@Example.org", "s3cret!")));
+  const SignInUser linked =
+      this->Signed(phone.LinkWithCredential(Credential::EmailAndPassword("Ace@Example.org", "s3cret!")));
   EXPECT_EQ(linked.email, "ace@example.org");
   EXPECT_TRUE(linked.HasProvider(Providers::Password));
   phone.SignOut();
   EXPECT_EQ(phone.CurrentUser(), std::nullopt);
 
   EXPECT_EQ(this->Signed(phone.SignInWithEmailAndPassword("ace@example.org", "s3cret!")).uid, user.uid);
-  for (const auto& [email, password] : {std::pair{"ace@example.org", "wrong"}, std::pair{"nobody@example.org", "s3cret!"}})
+  for (const auto& [email, password] :
+       {std::pair{"ace@example.org", "wrong"}, std::pair{"nobody@example.org", "s3cret!"}})
     EXPECT_TRUE(this->Settle(this->NewService().SignInWithEmailAndPassword(email, password)).IsFaulted()) << email;
 
   const SignInUser unlinked = this->Signed(phone.Unlink(std::string(Providers::Password)));
@@ -134,7 +137,8 @@ TYPED_TEST(SignInAccounts, TheSettingsMakeRequestsFailOrCancel) {
     settings.Set("signin", setting, true);
     SignInService& broken = this->NewService(settings);
     const auto answer = this->Settle(broken.SignInAnonymously());
-    EXPECT_EQ(answer.Status(), std::string(setting) == "fail" ? database::TaskStatus::Faulted : database::TaskStatus::Canceled);
+    EXPECT_EQ(answer.Status(),
+              std::string(setting) == "fail" ? database::TaskStatus::Faulted : database::TaskStatus::Canceled);
     EXPECT_EQ(broken.CurrentUser(), std::nullopt);
   }
 }
@@ -176,8 +180,8 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   const auto run = [&](const std::string& sql) { return player.Run(sql); };
   for (const std::string& refused :
        std::vector<std::string>{"SELECT uid FROM signin_sessions", "SELECT key FROM realtime_nodes",
-        "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
-        "SELECT signin_bind('made-up-token')", "SELECT signin_bind('" + theirToken + "')"})
+                                "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
+                                "SELECT signin_bind('made-up-token')", "SELECT signin_bind('" + theirToken + "')"})
     EXPECT_EQ(run(refused), std::nullopt) << refused;
   EXPECT_EQ(run("SELECT signin_bound_uid()"), "");
   EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);

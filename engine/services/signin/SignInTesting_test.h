@@ -41,7 +41,8 @@ class RawConnection {
  public:
   explicit RawConnection(const std::string& connection) : db_(PQconnectdb(connection.c_str()), PQfinish) {
     EXPECT_EQ(PQstatus(db_.get()), CONNECTION_OK) << PQerrorMessage(db_.get());
-    PQsetNoticeProcessor(db_.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        db_.get(), [](void*, const char*) {}, nullptr);
   }
   // As an account's login role, with its secret.
   RawConnection(const std::string& connection, const database::ServerLogin& login)
@@ -70,8 +71,8 @@ class SignInAccounts : public ContractTest<Storage> {
  protected:
   // A service of its own, as on another device or after a restart of the game.
   SignInService& NewService(const StandInSettings& settings = Instant()) {
-    services_.push_back(std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_,
-                                                        settings));
+    services_.push_back(
+        std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_, settings));
     return *services_.back();
   }
   SignInUser Signed(const SignInService::Answer& answer) { return this->Await(answer).Result(); }

@@ -44,8 +44,8 @@ class JsonLinesLog {
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::string pending_;
-  int failedWrites_ = 0;    // since the last write that worked
-  int droppedLines_ = 0;    // since then, for want of room
+  int failedWrites_ = 0;  // since the last write that worked
+  int droppedLines_ = 0;  // since then, for want of room
 };
 
 // The current UTC time as ISO-8601 text with milliseconds, the records' "time".

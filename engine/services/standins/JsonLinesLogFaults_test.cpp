@@ -19,9 +19,8 @@ namespace {
 
 TEST(JsonLinesLog, AFileThatCannotBeWrittenIsSaidOnceAndKeepsABoundedBacklog) {
   std::vector<std::string> warnings, notes;
-  const LogSink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
-    (level == LogLevel::Info ? notes : warnings).emplace_back(line);
-  });
+  const LogSink previous = Log::SetSink(
+      [&](LogLevel level, std::string_view line) { (level == LogLevel::Info ? notes : warnings).emplace_back(line); });
   TempDirectory data;
   const std::filesystem::path file = data.path() / "analytics.jsonl";
   std::filesystem::create_directory(file);  // a folder in its place: no write can succeed
@@ -30,7 +29,8 @@ TEST(JsonLinesLog, AFileThatCannotBeWrittenIsSaidOnceAndKeepsABoundedBacklog) {
   {
     JsonLinesLog log(file);
     for (int frame = 0; frame < kFrames; ++frame) {
-      for (int line = 0; line < kLinesPerFrame; ++line) log.Append({{"n", frame * kLinesPerFrame + line}, {"pad", padding}});
+      for (int line = 0; line < kLinesPerFrame; ++line)
+        log.Append({{"n", frame * kLinesPerFrame + line}, {"pad", padding}});
       log.Flush();
     }
     ASSERT_EQ(warnings.size(), 1u);  // not one a frame
@@ -44,7 +44,8 @@ TEST(JsonLinesLog, AFileThatCannotBeWrittenIsSaidOnceAndKeepsABoundedBacklog) {
     EXPECT_LE(std::filesystem::file_size(file), JsonLinesLog::kMaxKeptBytes);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find(std::to_string(kFrames) + " failed tries"), std::string::npos) << notes[0];
-    EXPECT_NE(notes[0].find(std::to_string(kFrames * kLinesPerFrame - written) + " lines were dropped"), std::string::npos)
+    EXPECT_NE(notes[0].find(std::to_string(kFrames * kLinesPerFrame - written) + " lines were dropped"),
+              std::string::npos)
         << notes[0];
   }
   EXPECT_EQ(warnings.size(), 1u);  // nothing left to lose at the end

@@ -178,8 +178,8 @@ std::optional<StoreValues> StoreDatabase::TryOpen(const fs::path& path, Failure&
   }
   if (!Check(failure)) return std::nullopt;
   if (sqlite3_db_readonly(db_.get(), "main") != 1 && !Execute(kSchema, failure)) return std::nullopt;
-  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                    failure);
+  upsert_ = Prepare(
+      "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", failure);
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", failure);
   eraseAll_ = Prepare("DELETE FROM prefs", failure);
   begin_ = Prepare("BEGIN IMMEDIATE", failure);
@@ -246,16 +246,13 @@ std::optional<StoreValues> StoreDatabase::LoadAll(Failure& failure) {
         }
         break;
       }
-      case SQLITE_FLOAT:
-        values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
-        break;
+      case SQLITE_FLOAT: values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1))); break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         values.emplace(std::move(key), std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
         break;
       }
-      default:
-        ++skipped;
+      default: ++skipped;
     }
   }
   if (step != SQLITE_DONE) return Fail(failure), std::nullopt;

@@ -69,10 +69,10 @@ Checksum Stored(const unsigned char* p) { return {BigEndian(p), BigEndian(p + 4)
 // What the journal holds that SQLite can replay.
 struct Frames {
   bool headerSound = false;
-  std::string salts;          // the header's, as raw bytes
-  std::uint32_t replayable = 0;  // frames up to the last whole commit SQLite will replay
+  std::string salts;              // the header's, as raw bytes
+  std::uint32_t replayable = 0;   // frames up to the last whole commit SQLite will replay
   std::uint32_t firstUnread = 0;  // the first frame it stops at
-  bool commitBeyond = false;     // a commit of this journal lies beyond where replay stops
+  bool commitBeyond = false;      // a commit of this journal lies beyond where replay stops
 };
 
 Frames Read(const std::string& journal) {

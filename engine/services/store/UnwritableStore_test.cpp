@@ -51,7 +51,7 @@ TEST_F(UnwritableStoreTest, AHealthyFileThatCannotBeWrittenLoadsAndIsLeftAsItWas
   const struct {
     const char* what;
     Fault fault;
-    const char* said;   // at the start, or at the first save that fails when reading works
+    const char* said;  // at the start, or at the first save that fails when reading works
   } cases[] = {
       {"disk full", Fault::DiskFull, "not be saved"},
       {"read-only file", Fault::ReadOnly, "read-only"},
@@ -110,8 +110,9 @@ TEST_F(UnwritableStoreTest, AStoreBusyForAMomentAtTheStartIsWaitedFor) {
   testing::ForkedChild holder([this](const testing::ForkedChild::Report& report) {
     sqlite3* db = nullptr;
     sqlite3_open(StorePath().c_str(), &db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 700 WHERE key = 'Gems'; COMMIT",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 700 WHERE key = 'Gems'; COMMIT",
+        nullptr, nullptr, nullptr);
     report(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     raise(SIGKILL);  // its locks go with it

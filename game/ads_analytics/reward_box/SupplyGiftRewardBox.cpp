@@ -34,13 +34,18 @@ const engine::Sprite& SupplyGiftRewardBox::Picture(int slot) const {
   return rewardIcons[static_cast<std::size_t>(slot)];
 }
 
-engine::Sprite SupplyGiftRewardBox::SlotIcon(int slot) { return engine::Sprite::Named("Reward_Slot" + std::to_string(slot)); }
+engine::Sprite SupplyGiftRewardBox::SlotIcon(int slot) {
+  return engine::Sprite::Named("Reward_Slot" + std::to_string(slot));
+}
 
-std::string SupplyGiftRewardBox::CoinBonusText() { return "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%"; }
+std::string SupplyGiftRewardBox::CoinBonusText() {
+  return "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%";
+}
 
 std::string SupplyGiftRewardBox::GemBonusText() { return "+" + std::to_string(State::gemBonus * State::LuckyValue5()); }
 
-void SupplyGiftRewardBox::ShowLucky(const engine::Ref<engine::GameObject>& mark, const engine::Ref<engine::SpriteRenderer>& frame, bool lucky) {
+void SupplyGiftRewardBox::ShowLucky(const engine::Ref<engine::GameObject>& mark,
+                                    const engine::Ref<engine::SpriteRenderer>& frame, bool lucky) {
   engine::Show(mark, lucky);
   if (frame) frame->SetSprite(DataShopPack::RankFrame(lucky ? 4 : 2));
 }

@@ -31,5 +31,6 @@ struct SupplyGiftRewardBox {
   static std::string CoinBonusText();
   static std::string GemBonusText();
   // A lucky mark and its frame: rank 4 while lucky, else 2.
-  static void ShowLucky(const engine::Ref<engine::GameObject>& mark, const engine::Ref<engine::SpriteRenderer>& frame, bool lucky);
+  static void ShowLucky(const engine::Ref<engine::GameObject>& mark, const engine::Ref<engine::SpriteRenderer>& frame,
+                        bool lucky);
 };

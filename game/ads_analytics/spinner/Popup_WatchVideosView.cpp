@@ -111,11 +111,14 @@ engine::Routine Popup_WatchVideosView::Status() {
       const engine::Vector3 coin = btnSpendCoin->transform().localPosition();
       btnWatchVideo->transform().SetLocalPosition({premium ? 0 : -coin.x, coin.y, coin.z});
     }
-    if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat(engine::Material::kEffectAmount, isVideoReady ? 0 : 1);
-    SetText(textVideo, isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
+    if (btnWatchVideoRenderer)
+      btnWatchVideoRenderer->material().SetFloat(engine::Material::kEffectAmount, isVideoReady ? 0 : 1);
+    SetText(textVideo,
+            isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
     if (!State::IsHasVideo()) break;
     if (running()) {
-      SetText(textTimeReady, Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
+      SetText(textTimeReady,
+              Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
     } else {
       SetText(textTimeReady, Text("txt_video_ready"));
       Show(parentReward, false);
@@ -156,10 +159,8 @@ void Popup_WatchVideosView::OnPressedButtonSpinWithVideo() {
   engine::Ref<Popup_WatchVideosView> self = this;
   AdsCaller::ShowRewardedVideo(AdPos::SupplyGift, nullptr, [self](bool watched) {
     if (!self) return;
-    if (watched)
-      self->StartRoutine(self->IESpin());
-    else
-      self->isSpinning = false;  // the spin buttons are free again
+    if (watched) self->StartRoutine(self->IESpin());
+    else self->isSpinning = false;  // the spin buttons are free again
   });
 }
 
@@ -265,8 +266,8 @@ void Popup_WatchVideosView::ApplyReward(int slot) {
 }
 
 SupplyGiftRewardBox Popup_WatchVideosView::RewardBox() const {
-  return {iconReward,       luckyBox,         textRewardInfo1,      textRewardInfo2,      luckyObject, coinBonusObject,
-          gemBonusObject,   textValueReward4, textValueReward5,     allRewardIconSprites, shipCard,    droneCard};
+  return {iconReward,     luckyBox,         textRewardInfo1,  textRewardInfo2,      luckyObject, coinBonusObject,
+          gemBonusObject, textValueReward4, textValueReward5, allRewardIconSprites, shipCard,    droneCard};
 }
 
 engine::Sprite Popup_WatchVideosView::SlotPicture(int slot) const { return RewardBox().Picture(slot); }
@@ -284,13 +285,14 @@ void Popup_WatchVideosView::OnPressedButtonSlot(int slotIndex) {
   }
   engine::Ref<Popup_WatchVideosView> self = this;
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(Text("txt_header_reward"),
-                     State::GetRewardString(slotIndex) + "\n" + Text("txt_unlock") + "<sprite=1> " +
-                         std::to_string(UnlockCost(slotIndex)),
-                     [self] {
-                       if (self) self->OnPressedButtonUnlock();
-                     },
-                     {}, true);
+    notice->SetPopup(
+        Text("txt_header_reward"),
+        State::GetRewardString(slotIndex) + "\n" + Text("txt_unlock") + "<sprite=1> " +
+            std::to_string(UnlockCost(slotIndex)),
+        [self] {
+          if (self) self->OnPressedButtonUnlock();
+        },
+        {}, true);
 }
 
 void Popup_WatchVideosView::OnPressedButtonUnlock() {
@@ -315,24 +317,22 @@ void Popup_WatchVideosView::OnPressedButtonGo() {
       break;
     case 1:
     case 4:
-    case 5:
-      Open(*this, BoardID::BoardMaps);
-      break;
+    case 5: Open(*this, BoardID::BoardMaps); break;
     case 2:
       Board_Players::goTrial() = true;
       Open(*this, BoardID::BoardPlayers);
       break;
-    default:
-      Board_Shop::Open(*this, ShopTab::Coins);
-      break;
+    default: Board_Shop::Open(*this, ShopTab::Coins); break;
   }
 }
 
 void Popup_WatchVideosView::OnPressedButtonOpenPremium() {
   if (isQuiting) return;
-  Premium_Pack::SetPopup([](bool bought) {
-    if (bought) State::isReload() = true;
-  }, true, nullptr);
+  Premium_Pack::SetPopup(
+      [](bool bought) {
+        if (bought) State::isReload() = true;
+      },
+      true, nullptr);
 }
 
 void Popup_WatchVideosView::OnPressedButtonExit() {

@@ -87,7 +87,7 @@ TEST_F(Boss10Test, BulletsHurtTheShipByTheirNominalDamageScaledAtTheHit) {
   Seconds(0.1f);
   boss.knifeLeft->SetPosition({0, -4, 7});
   boss.KnifeAttack(*boss.knifeLeft);  // straight at the ship below
-  boss.dmgBltIdAttackKnife = 1000;     // the hit reads the damage when it lands
+  boss.dmgBltIdAttackKnife = 1000;    // the hit reads the damage when it lands
   ASSERT_TRUE(Until([this] { return !shipHits->hits.empty(); }, 3));
   EXPECT_FLOAT_EQ(shipHits->hits.front(), Enemy_Get_Datas::GetDamagePowered(1000));
 }

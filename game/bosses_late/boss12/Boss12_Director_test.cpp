@@ -141,7 +141,8 @@ TEST_F(Boss12Test, TheAimedShotAndTheTripleStreamFlyAtTheShipAndTheStreamRestart
     float offset;
   };
   boss.animEvents->OnCallAttack9StartEvent();
-  for (const Bullet b : {Bullet{boss.bltIdAttack9[0], 0}, Bullet{boss.bltIdAttack9[1], -30}, Bullet{boss.bltIdAttack9[2], 30}}) {
+  for (const Bullet b :
+       {Bullet{boss.bltIdAttack9[0], 0}, Bullet{boss.bltIdAttack9[1], -30}, Bullet{boss.bltIdAttack9[2], 30}}) {
     ASSERT_EQ(Flying(b.id).size(), 1u) << b.id;
     EXPECT_NEAR(Flying(b.id).front().startAngle, atShip + b.offset, 1e-3f) << b.id;
     EXPECT_EQ(Flying(b.id).front().startSpeed, 12) << b.id;
@@ -157,8 +158,8 @@ TEST_F(Boss12Test, AimAnglesRunFromPlusXAndTurnNegativeBelowThePoint) {
     Vector3 from, ship;
     float angle;
   };
-  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}, 0}, {{0, 0, 0}, {0, 1, 0}, 90},  {{0, 0, 0}, {0, -1, 0}, -90},
-                        {{0, 0, 0}, {-1, 0, 0}, 180}, {{1, 1, 0}, {1, 1, 0}, 0}, {{0, 5, 0}, {-5, 0, 0}, -135}};
+  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}, 0},    {{0, 0, 0}, {0, 1, 0}, 90}, {{0, 0, 0}, {0, -1, 0}, -90},
+                        {{0, 0, 0}, {-1, 0, 0}, 180}, {{1, 1, 0}, {1, 1, 0}, 0},  {{0, 5, 0}, {-5, 0, 0}, -135}};
   for (const Case& c : cases) EXPECT_NEAR(Boss12_Director::AimAngle(c.from, c.ship), c.angle, 1e-3f);
 }
 

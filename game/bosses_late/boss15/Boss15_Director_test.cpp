@@ -77,8 +77,8 @@ TEST_F(Boss15Test, TheFirstPhaseTwoCycleEndsWithTheDrainWhichTakesEveryLevelAndT
   ASSERT_TRUE(Hit(1e9f));
   states.clear();
   ASSERT_TRUE(Until([&] { return Saw("Attack11"); }, 60));
-  const std::vector<std::string> cycle{"Transform2", "Idle2",  "Attack6", "Attack7", "Idle2",  "Attack9.2",
-                                       "Attack8",    "Idle2",  "Attack10", "Attack9", "Attack11"};
+  const std::vector<std::string> cycle{"Transform2", "Idle2", "Attack6",  "Attack7", "Idle2",   "Attack9.2",
+                                       "Attack8",    "Idle2", "Attack10", "Attack9", "Attack11"};
   EXPECT_EQ(states, cycle);
   EXPECT_EQ(boss.countTurnReset, -1);
 
@@ -159,10 +159,12 @@ TEST_F(Boss15Test, TheHandFansStomachWavesAndRootLaserFansFireTheirAnglesAndRhyt
   // Stomach waves: seven over a quarter circle centred straight down, every other one mirrored.
   boss.StartAttack2();
   EXPECT_EQ(angles(boss.bltAttack2), (std::vector<float>{135, 150, 165, 180, 195, 210, 225}));
-  for (engine::GameObject* bullet : Active(boss.bltAttack2)) EXPECT_EQ(bullet->GetComponent<Bullet_Sine>()->startTime, 0);
+  for (engine::GameObject* bullet : Active(boss.bltAttack2))
+    EXPECT_EQ(bullet->GetComponent<Bullet_Sine>()->startTime, 0);
   ASSERT_TRUE(Until([&] { return Active(boss.bltAttack2).size() > 7; }, 0.5f));
   int mirrored = 0;
-  for (engine::GameObject* bullet : Active(boss.bltAttack2)) mirrored += bullet->GetComponent<Bullet_Sine>()->startTime != 0;
+  for (engine::GameObject* bullet : Active(boss.bltAttack2))
+    mirrored += bullet->GetComponent<Bullet_Sine>()->startTime != 0;
   EXPECT_EQ(mirrored, 7);
   boss.EndAttack2();
 

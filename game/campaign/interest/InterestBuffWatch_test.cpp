@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
 
 namespace {
 
@@ -62,8 +62,12 @@ TEST_F(InterestWatchTest, EveryKindsOfferNamesItsAmountAndIcon) {
     const char* part;
   };
   const Case cases[] = {
-      {3, "<color=#FFCC4E>1000</color><sprite=0>"}, {4, "<color=#7893E5>6</color><sprite=8>"},
-      {5, "10<sprite=1>"}, {6, "3000<sprite=10>"}, {7, "5<sprite=11>"}, {8, "5<sprite=12>"},
+      {3, "<color=#FFCC4E>1000</color><sprite=0>"},
+      {4, "<color=#7893E5>6</color><sprite=8>"},
+      {5, "10<sprite=1>"},
+      {6, "3000<sprite=10>"},
+      {7, "5<sprite=11>"},
+      {8, "5<sprite=12>"},
   };
   for (const Case& c : cases) {
     Board_Maps::SetIndexSpecInrerest(c.kind);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/map_board/Map_ModeButtons.h"
@@ -20,7 +21,6 @@
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
-#include "game/campaign/board_marks/BoardMarks.h"
 
 class Board_MapsView : public Board {
  public:

@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingBand.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
@@ -42,10 +42,11 @@ struct MapRun : campaign::testing::ClockedRun {
   MapRun() {
     RegisterCampaignTemplates();
     PooledMarks::Register();  // the ring as the game draws it
-    engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(Board_MapsView::kPointerPool), [](GameObject& root) {
-      root.AddComponent<ObjectPool>().id = Board_MapsView::kPointerPool;
-      root.AddComponent<Sub_Object>();
-    });
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(Board_MapsView::kPointerPool),
+                                        [](GameObject& root) {
+                                          root.AddComponent<ObjectPool>().id = Board_MapsView::kPointerPool;
+                                          root.AddComponent<Sub_Object>();
+                                        });
     engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) {
       root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
     });
@@ -57,7 +58,8 @@ struct MapRun : campaign::testing::ClockedRun {
   static GameObject* MarkUnder(const engine::Transform& parent, int pool) {
     for (int i = 0; i < parent.childCount(); ++i) {
       GameObject& child = parent.GetChild(i)->gameObject();
-      if (const ObjectPool* mark = child.GetComponent<ObjectPool>(); mark && mark->id == pool && child.activeSelf()) return &child;
+      if (const ObjectPool* mark = child.GetComponent<ObjectPool>(); mark && mark->id == pool && child.activeSelf())
+        return &child;
     }
     return nullptr;
   }
@@ -75,7 +77,8 @@ void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& boar
   const engine::Renderer* button = board.btnBack->GetComponent<engine::Renderer>();
   const engine::Renderer* caption = board.btnBack->GetComponentInChildren<engine::TextLabel>();
   for (const engine::Renderer* under : {background, button, caption})
-    EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn)) << under->gameObject().name() << " covers the ring";
+    EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn))
+        << under->gameObject().name() << " covers the ring";
   EXPECT_GE(ring.sortingOrder(), BoardParts::kPanelOrder);
   EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder + BoardBands::kWidth);
 }
@@ -90,13 +93,16 @@ TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome)
     MapRun run;
     Stage_Datas::SetStageTarget(1);
     GP_Tutorials::SetIndexTutorial(c.tutorial);
-    ASSERT_EQ(Focus_System::HasHomeFocus(), c.ring) << c.tutorial << ": a fresh player past the tutorial has a log-in gift";
+    ASSERT_EQ(Focus_System::HasHomeFocus(), c.ring)
+        << c.tutorial << ": a fresh player past the tutorial has a log-in gift";
     run.board->OpenBoard();
     for (int node = 0; node < 2; ++node) {
-      const bool pointed = MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
+      const bool pointed =
+          MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
       EXPECT_EQ(pointed, node == c.pointedNode) << c.tutorial << " node " << node;
     }
-    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0) << c.tutorial << ": no way back while the tutorial points";
+    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0)
+        << c.tutorial << ": no way back while the tutorial points";
     EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0) == 20001, c.tutorial == 1) << c.tutorial;
     GameObject* ring = MapRun::MarkUnder(run.board->btnBack->transform(), Board_MapsView::kRingPool);
     ASSERT_EQ(ring != nullptr, c.ring) << c.tutorial;
@@ -168,25 +174,26 @@ TEST(MapBoard, TheMapDrawsInsideItsBandAndItsPopupsInFrontOfTheMap) {
   int mapFront = std::numeric_limits<int>::min(), popupBack = std::numeric_limits<int>::max();
   for (const engine::Renderer* part : run.board->gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
     if (part->transform().IsChildOf(movie.transform())) continue;
-    const bool inPopup = std::any_of(popups.begin(), popups.end(),
-                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
-    if (inPopup)
-      popupBack = std::min(popupBack, part->sortingOrder());
-    else
-      mapFront = std::max(mapFront, part->sortingOrder());
+    const bool inPopup = std::any_of(popups.begin(), popups.end(), [part](const GameObject* popup) {
+      return part->transform().IsChildOf(popup->transform());
+    });
+    if (inPopup) popupBack = std::min(popupBack, part->sortingOrder());
+    else mapFront = std::max(mapFront, part->sortingOrder());
   }
   int popupFront = std::numeric_limits<int>::min();
   for (const GameObject* popup : popups)
     for (const engine::Renderer* part : popup->GetComponentsInChildren<engine::Renderer>(true))
       popupFront = std::max(popupFront, part->sortingOrder());
-  EXPECT_LT(popupFront, BoardParts::kPanelOrder + BoardBands::kWidth) << "the map's popups under a board opened over it";
+  EXPECT_LT(popupFront, BoardParts::kPanelOrder + BoardBands::kWidth)
+      << "the map's popups under a board opened over it";
   EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
   int scrolledFront = std::numeric_limits<int>::min();
   for (const engine::Renderer* part : run.board->content->GetComponentsInChildren<engine::Renderer>(true))
     scrolledFront = std::max(scrolledFront, part->sortingOrder());
   const engine::Transform& root = run.board->transform();
-  for (const engine::GameObject* button : {run.board->modeButtons->btnRanks.get(), run.board->btnBack.get(),
-                                           &root.Find("Btn_FocusTarget")->gameObject(), &root.Find("Btn_WatchMovie")->gameObject()})
+  for (const engine::GameObject* button :
+       {run.board->modeButtons->btnRanks.get(), run.board->btnBack.get(), &root.Find("Btn_FocusTarget")->gameObject(),
+        &root.Find("Btn_WatchMovie")->gameObject()})
     for (const engine::Renderer* part : button->GetComponentsInChildren<engine::Renderer>(true))
       EXPECT_GT(part->sortingOrder(), scrolledFront) << button->name() << ": the nodes scrolling past draw over it";
 }

@@ -53,7 +53,8 @@ TEST_F(ModeButtonsTest, TheCheckOpensTheDueModesInItsOrderOnePerCheck) {
   }
   // The rankings wait while the stars are above 18999, the mission pass while the classic
   // pass's season still runs.
-  EXPECT_EQ(opened, (std::vector<Mode>{Mode::FightBoss, Mode::Challenge, Mode::Survival, Mode::Obstacle, Mode::BattlePass}));
+  EXPECT_EQ(opened,
+            (std::vector<Mode>{Mode::FightBoss, Mode::Challenge, Mode::Survival, Mode::Obstacle, Mode::BattlePass}));
   EXPECT_EQ(PlayerPreferences::GetInt("OpenFightBoss", 0), 1);
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_Rankings", 0), 0);
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_BattlePass2", 0), 0);
@@ -83,8 +84,8 @@ TEST_F(ModeButtonsTest, ByProgressOnlyTheClassicPassOpensAndOnlyOnce) {
 
 TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeySet) {
   int opens = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
-                                                         Observer::EventCallback(*buttons, [&opens](const std::any&) { ++opens; }));
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(*buttons, [&opens](const std::any&) { ++opens; }));
   PlayerPreferences::SetInt("Unlock_Challenge", 1);
   Stage_Datas::SetStageTarget(49);
   buttons->OnPressedButtonChallange();
@@ -124,7 +125,9 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   std::vector<BoardEvent> opened;
   engine::Component& manager = engine::GameObject::Create("Boards").AddComponent<engine::Component>();
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) { opened.push_back(std::any_cast<BoardEvent>(event)); }));
+      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) {
+        opened.push_back(std::any_cast<BoardEvent>(event));
+      }));
   PlayerPreferences::SetInt("Unlock_Rankings", 1);
   Board_Ranks::SetAutoOpen(0);
 
@@ -156,7 +159,9 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   EXPECT_FALSE(dragging) << "the map holds still under the rankings";
   std::vector<BoardID> closed;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) { closed.push_back(std::any_cast<BoardID>(event)); }));
+      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) {
+        closed.push_back(std::any_cast<BoardID>(event));
+      }));
   Board_Ranks::exitEvent()();  // the rankings board's Back
   EXPECT_EQ(closed, std::vector<BoardID>{BoardID::BoardRanks});
   EXPECT_TRUE(dragging);

@@ -62,5 +62,4 @@ class Board_Stage : public Board {
 
   engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
   engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
-
 };

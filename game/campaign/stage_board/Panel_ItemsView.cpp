@@ -27,7 +27,9 @@ void OncePerDevice(const char* key, void (*log)()) {
 
 constexpr int kPointedSlot = 2;  // the item the tutorial points at
 
-void SetGrey(engine::SpriteRenderer& renderer, bool grey) { renderer.material().SetFloat("_EffectAmount", grey ? 1.f : 0.f); }
+void SetGrey(engine::SpriteRenderer& renderer, bool grey) {
+  renderer.material().SetFloat("_EffectAmount", grey ? 1.f : 0.f);
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void Panel_ItemsView::DrawSlot(int item) {
 void Panel_ItemsView::Refresh() {
   oldSlot = -1;
   for (int item = 0; item < static_cast<int>(listSlots.size()); ++item) {
-    if (Stage_Datas::GetItemCount(item) == 0 && Stage_Datas::IsItemSelected(item) && item != Panel_Items::IndexItemFree())
+    if (Stage_Datas::GetItemCount(item) == 0 && Stage_Datas::IsItemSelected(item) &&
+        item != Panel_Items::IndexItemFree())
       Stage_Datas::SetItemSelected(item, false);
     DrawSlot(item);
   }

@@ -14,7 +14,7 @@
 class Panel_ItemsView : public engine::Component {
  public:
   // ---- scene data ----
-  engine::Ref<engine::GameObject> parentItems;  // child i is item i's slot
+  engine::Ref<engine::GameObject> parentItems;   // child i is item i's slot
   engine::Ref<engine::GameObject> itemSelected;  // the highlight frame
   engine::Ref<engine::TextLabel> textInfo;
   engine::Ref<engine::SpriteRenderer> iconBtnPlayRenderer;

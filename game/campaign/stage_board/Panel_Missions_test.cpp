@@ -50,13 +50,11 @@ TEST_F(MissionsTest, TheDefaultTabFollowsTheStarsOfTheOpenModes) {
     int tab;
   };
   const Case cases[] = {
-      {0, 0, 0, false, 0},  // only mode 0 open
-      {3, 1, 0, false, 2},  // the last candidate from the map
-      {3, 1, 0, true, 1},   // the first one after Continue
-      {1, 2, 0, true, 0},
-      {3, 3, 3, false, 0},  // all full: the first open mode with three
-      {4, 4, 4, false, 0},
-      {5, 4, 5, false, 1},  // the first with four
+      {0, 0, 0, false, 0},                       // only mode 0 open
+      {3, 1, 0, false, 2},                       // the last candidate from the map
+      {3, 1, 0, true, 1},                        // the first one after Continue
+      {1, 2, 0, true, 0},  {3, 3, 3, false, 0},  // all full: the first open mode with three
+      {4, 4, 4, false, 0}, {5, 4, 5, false, 1},  // the first with four
       {5, 5, 5, false, 0},
   };
   for (const Case& c : cases) {
@@ -73,7 +71,10 @@ TEST_F(MissionsTest, AReplayKeepsTheModePlayedAndABranchStageOpensOnTheFirstTab)
     int played, tab;
   };
   const Case cases[] = {
-      {false, true, 1, 1}, {false, false, 1, 2}, {true, true, 1, 1}, {true, false, 2, 0},
+      {false, true, 1, 1},
+      {false, false, 1, 2},
+      {true, true, 1, 1},
+      {true, false, 2, 0},
   };
   for (const Case& c : cases) {
     SetStars(3, 1, 0);  // the campaign stage's default tab is 2, its jump already made
@@ -139,13 +140,15 @@ TEST_F(MissionsTest, PremiumPlayHasNoCostInItsCaption) {
 TEST_F(MissionsTest, EveryMissionAndBranchNameTheTablesGiveHasAnEnglishText) {
   const auto english = [](const std::string& text) { return text.find("txt_") == std::string::npos; };
   for (int mission = 0; mission < 5; ++mission)  // the three star missions, then the S and X missions
-    EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(0, 0, mission))) << Stage_Get_Datas::GetStringInfo(0, 0, mission);
+    EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(0, 0, mission)))
+        << Stage_Get_Datas::GetStringInfo(0, 0, mission);
   Stage_Datas::IsBranch() = true;
   for (int branch = 0; branch < 9; ++branch) {  // the four kinds of branch stage among them
     Stage_Datas::StageBranchCurrent() = branch;
     EXPECT_TRUE(english(Stage_Get_Datas::GetStringNameBranch(branch))) << Stage_Get_Datas::GetStringNameBranch(branch);
     for (int mission = 0; mission < 3; ++mission)
-      EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(branch, 0, mission))) << Stage_Get_Datas::GetStringInfo(branch, 0, mission);
+      EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(branch, 0, mission)))
+          << Stage_Get_Datas::GetStringInfo(branch, 0, mission);
   }
 }
 

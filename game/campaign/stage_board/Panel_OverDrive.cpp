@@ -14,9 +14,9 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/ui/buttons/CountBadge.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/buttons/CountBadge.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
@@ -29,7 +29,8 @@ constexpr const char* kFirstBoughtKey = "FocusBuyItem";
 bool FirstBought() { return PlayerPreferences::GetInt(kFirstBoughtKey, 0) == 1; }
 
 std::string CostText() {
-  return FirstBought() ? "<sprite=1>" + std::to_string(Stage_Datas::CostOverDrive) : LanguageManager::GetText("txt_free");
+  return FirstBought() ? "<sprite=1>" + std::to_string(Stage_Datas::CostOverDrive)
+                       : LanguageManager::GetText("txt_free");
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void Panel_OverDrive::OnEnable() {
   if (textUnlock)
     textUnlock->SetText(Morvix::Utility::FormatText(
         LanguageManager::GetText("txt_unlocklaser"),
-        {"<color=green>", language::ToUpperText(LanguageManager::GetText("txt_techstat_label_" + std::to_string(kOverDriveStat))), "</color>"}));
+        {"<color=green>",
+         language::ToUpperText(LanguageManager::GetText("txt_techstat_label_" + std::to_string(kOverDriveStat))),
+         "</color>"}));
   if (textPowerCost) textPowerCost->SetText(CostText());
   const bool open = Tech_Datas::GetTechStatPoints(kOverDriveStat) > 0;
   if (parentBuyItems) parentBuyItems->SetActive(open);
@@ -64,12 +67,14 @@ void Panel_OverDrive::OnEnable() {
   if (listening_) return;
   listening_ = true;
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Gems) CheckButtonBuyItem();
+    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Gems)
+      CheckButtonBuyItem();
   });
 }
 
 void Panel_OverDrive::CheckButtonBuyItem() {
-  if (iconBtnBuyRenderer) iconBtnBuyRenderer->material().SetFloat("_EffectAmount", GameDatas::Gems() < Price() ? 1.f : 0.f);
+  if (iconBtnBuyRenderer)
+    iconBtnBuyRenderer->material().SetFloat("_EffectAmount", GameDatas::Gems() < Price() ? 1.f : 0.f);
 }
 
 void Panel_OverDrive::Refresh() {
@@ -77,7 +82,8 @@ void Panel_OverDrive::Refresh() {
   const int stock = GameDatas::OverDrive();
   const int most = Stage_Datas::GetMaxCountOverDrive();
   if (textOverDrive)
-    textOverDrive->SetText(LanguageManager::GetText("txt_overdrive") + " " + std::to_string(std::min(stock, most)) + "/" + std::to_string(most));
+    textOverDrive->SetText(LanguageManager::GetText("txt_overdrive") + " " + std::to_string(std::min(stock, most)) +
+                           "/" + std::to_string(most));
   CountBadge::Show(boxNumberRenderer.get(), textPowerCount.get(), std::to_string(stock));
 }
 

@@ -11,8 +11,8 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
-#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -63,7 +63,8 @@ TEST_F(OverDriveTest, TheTitleCapsAtTwoAndTheFrameWidensWithTheStock) {
     float width;
   };
   Show();
-  for (const Case& c : {Case{1, "1/2", 0.71f}, Case{5, "2/2", 0.71f}, Case{99, "2/2", 0.71f}, Case{100, "2/2", 0.8f}, Case{1000, "2/2", 1.f}}) {
+  for (const Case& c : {Case{1, "1/2", 0.71f}, Case{5, "2/2", 0.71f}, Case{99, "2/2", 0.71f}, Case{100, "2/2", 0.8f},
+                        Case{1000, "2/2", 1.f}}) {
     GameDatas::SetOverDrive(c.stock);
     panel->Refresh();
     EXPECT_EQ(panel->textPowerCount->text(), std::to_string(c.stock));

@@ -16,12 +16,12 @@ class Bullet_Linearly : public Bullet_Object {
   static constexpr float kLinecastSpeed = 20;  // faster than this, line casts run
   static constexpr int kDefaultHitEffect = 90003;
 
-  bool actived = false;  // may still deliver a hit
-  double startTime = 0;  // clock time of the last SetBullet
-  double timeCrt = 0;    // clock time of the last physics step
-  double lifeTime = 0;   // clock time at which the bullet ends
-  bool stop = true;      // neither moves, nor tests hits, nor ages
-  bool throughAll = false;      // template: stays after hits and hits everything it touches
+  bool actived = false;          // may still deliver a hit
+  double startTime = 0;          // clock time of the last SetBullet
+  double timeCrt = 0;            // clock time of the last physics step
+  double lifeTime = 0;           // clock time at which the bullet ends
+  bool stop = true;              // neither moves, nor tests hits, nor ages
+  bool throughAll = false;       // template: stays after hits and hits everything it touches
   bool offLinecastMode = false;  // template: speed alone never turns line casts on
   bool fixedOnLinecast = false;  // template: line casts always run
 
@@ -30,8 +30,8 @@ class Bullet_Linearly : public Bullet_Object {
   std::vector<engine::Ref<engine::Transform>> checkPoints;
   std::vector<float> pointRadius;
 
-  float rootBltSpd = 0;             // current speed, units per second
-  engine::Vector3 velocityVector;  // unit direction of flight
+  float rootBltSpd = 0;                           // current speed, units per second
+  engine::Vector3 velocityVector;                 // unit direction of flight
   std::array<float, 4> border{-10, 10, -15, 15};  // left x, right x, bottom y, top y
 
   float delayPool = 0;                         // template: seconds from the end to the pool

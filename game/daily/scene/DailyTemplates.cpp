@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/quests/Board_Quest.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/home/startup/DailyReset.h"
-#include "engine/core/Routine.h"
 #include "game/stage/effects/Sub_Effect.h"
 #include "game/ui/boards/BoardBands.h"
 

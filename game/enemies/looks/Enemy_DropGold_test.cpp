@@ -31,12 +31,11 @@ TEST(EnemyDropGoldTest, EachTenthOfHealthLostDripsOneBurstAtMostOneAHit) {
     float damage;
     int burstsSoFar;
   } const hits[] = {
-      {55, 1},  // 55 % lost: one burst, not five
-      {1, 2}, {1, 3}, {1, 4}, {1, 5},  // the following hits catch up, one each
-      {1, 5},                          // 60 % lost is not above 60 %
-      {1, 6},
-      {0.5f, 6},  // 61.5 %: no new tenth
-      {38.5f, 7},  // the killing hit
+      {55, 1},                                // 55 % lost: one burst, not five
+      {1, 2},     {1, 3},    {1, 4}, {1, 5},  // the following hits catch up, one each
+      {1, 5},                                 // 60 % lost is not above 60 %
+      {1, 6},     {0.5f, 6},                  // 61.5 %: no new tenth
+      {38.5f, 7},                             // the killing hit
   };
   for (const Hit& hit : hits) {
     health.CalculateDamage(hit.damage, datas.CurrentHealthPoint, false);

@@ -36,8 +36,8 @@ TEST_F(EnemyMovementTest, WaypointsTakeTheListedSpeedOfEachLegAndEndAtTheLastPoi
     std::vector<float> speeds;
     float firstLegSeconds, secondLegSeconds;  // 0: no second leg
   } const cases[] = {
-      {{{0, 4}, {0, 0}}, {2, 4}, 1, 0},            // two points: the last listed speed
-      {{{0, 4}, {0, 2}, {0, -2}}, {2, 4}, 1, 1},   // first the first, then the k-th listed speed
+      {{{0, 4}, {0, 0}}, {2, 4}, 1, 0},                      // two points: the last listed speed
+      {{{0, 4}, {0, 2}, {0, -2}}, {2, 4}, 1, 1},             // first the first, then the k-th listed speed
       {{{0, 4}, {0, 2}, {0, 0}, {0, -2}}, {2, 4}, 1, 0.5f},  // the list runs out: its last speed
   };
   for (const Case& c : cases) {

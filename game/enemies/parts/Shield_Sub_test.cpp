@@ -39,10 +39,8 @@ TEST_F(ShieldTest, Ability15KeepsEveryShieldsHitBoxOff) {
     events.shield1 = shield;
     object.SetActive(true);
     EXPECT_EQ(box.enabled(), c.boxOnWhenEnabled);
-    if (c.switchedOn)
-      events.ShieldsOn();
-    else
-      events.ShieldsOff();
+    if (c.switchedOn) events.ShieldsOn();
+    else events.ShieldsOff();
     EXPECT_EQ(box.enabled(), c.boxOnAfterSwitch);
   }
 }

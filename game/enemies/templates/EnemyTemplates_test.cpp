@@ -18,8 +18,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
-#include "game/mini_bosses/templates/MiniBossRoster.h"
-#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -38,6 +36,8 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/layouts/LayoutFiles.h"
 #include "game/stage_content/layouts/WaveLayout.h"
@@ -142,11 +142,13 @@ TEST_F(EnemyTemplatesTest, EachEndPostsItsEventsInOrderAndAnEnemyEndsOnce) {
     std::vector<EventID> posted;
   };
   const Case cases[] = {
-      {"shot down", [](Enemy_Sub& e) { Shoot(e.gameObject()); },
+      {"shot down",
+       [](Enemy_Sub& e) { Shoot(e.gameObject()); },
        {E::BusrtItems, E::OnEnemyDie, E::OnPoolEnemy, E::OnPoolEnemy}},
       {"rammed", [](Enemy_Sub& e) { e.Destroyed(); }, {E::BusrtItems, E::OnEnemyDie, E::OnPoolEnemy, E::OnPoolEnemy}},
       // Rammed and caught by a blast in the same moment: the second end of the life is nothing.
-      {"rammed, then shot", [](Enemy_Sub& e) {
+      {"rammed, then shot",
+       [](Enemy_Sub& e) {
          e.Destroyed();
          Shoot(e.gameObject());
          e.Destroyed();

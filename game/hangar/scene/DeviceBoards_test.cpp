@@ -26,7 +26,8 @@ Slots Of(int ship) { return Player_Device_Saved_Datas::GetPlayerDevices(ship); }
 template <typename B>
 Device_Cell& CellFor(B& board, const std::vector<DevicePtr>& list, int instanceId) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i]->instanceId == instanceId) return *board.parentCells->GetChild(static_cast<int>(i))->gameObject().template GetComponent<Device_Cell>();
+    if (list[i]->instanceId == instanceId)
+      return *board.parentCells->GetChild(static_cast<int>(i))->gameObject().template GetComponent<Device_Cell>();
   ADD_FAILURE() << "no cell for instance " << instanceId;
   return *board.parentCells->GetChild(0)->gameObject().template GetComponent<Device_Cell>();
 }
@@ -53,7 +54,8 @@ TEST_F(DeviceBoardTest, OpensOnTheAskedShipWithTheDeviceOfTheAskedSlotSelected) 
   EXPECT_EQ(board.selectedDevice()->instanceId, 7);
   EXPECT_EQ(Board_Devices::idPlayer(), 0);
   const std::vector<DevicePtr> list = All();
-  Device_Cell& last = *board.parentCells->GetChild(static_cast<int>(list.size()))->gameObject().GetComponent<Device_Cell>();
+  Device_Cell& last =
+      *board.parentCells->GetChild(static_cast<int>(list.size()))->gameObject().GetComponent<Device_Cell>();
   EXPECT_EQ(last.cellRenderer->sprite(), board.addDeviceSprite) << "the add cell comes last";
 }
 
@@ -70,7 +72,8 @@ TEST_F(DeviceBoardTest, AnAlmostFullInventoryWarnsAtMostFiveTimes) {
     for (int opening = 1; opening <= 6; ++opening) {
       warning.gameObject().SetActive(false);
       board.OpenBoard();
-      EXPECT_EQ(warning.gameObject().activeSelf(), devices > 494 && opening <= 5) << devices << " devices, opening " << opening;
+      EXPECT_EQ(warning.gameObject().activeSelf(), devices > 494 && opening <= 5)
+          << devices << " devices, opening " << opening;
       board.CloseBoard();
     }
     EXPECT_EQ(PlayerPreferences::GetInt("COUNT_SHOW_WARNING_DEVICES", 0), devices > 494 ? 5 : 0);
@@ -82,7 +85,8 @@ TEST_F(DeviceBoardTest, ASecondTapFitsTheFirstEmptySlotOrAsksForASlotWhenAllAreF
   Board_DevicesView& board = OpenOn(10001, 0);
   Device_Cell& cell = CellFor(board, All(), 11);
   board.OnPressedButtonCell(cell);
-  board.OnPressedButtonCell(*board.parentCells->GetChild(cell.transform().GetSiblingIndex())->gameObject().GetComponent<Device_Cell>());
+  board.OnPressedButtonCell(
+      *board.parentCells->GetChild(cell.transform().GetSiblingIndex())->gameObject().GetComponent<Device_Cell>());
   EXPECT_EQ(Of(10001), (Slots{7, 11, -1, 9}));
 
   Player_Device_Saved_Datas::SetPlayerDevices(10001, {7, 0, 1, 9});
@@ -149,7 +153,9 @@ TEST_F(HangarBoardTest, AFusionTakesOnlyFourDevicesStillOwnedAndAWornOneAfterIts
   ASSERT_EQ(Device_Saved_Data::GetAllDevices().size(), 2u);
   EXPECT_EQ(board.countFusion, 0);
   const std::vector<DevicePtr> after = Device_Saved_Data::GetListDevices(FilterType::All, -1, false);
-  for (std::size_t i = 0; i < after.size(); ++i) board.OnPressedButtonCell(*board.parentCells->GetChild(static_cast<int>(i))->gameObject().GetComponent<Device_Cell>());
+  for (std::size_t i = 0; i < after.size(); ++i)
+    board.OnPressedButtonCell(
+        *board.parentCells->GetChild(static_cast<int>(i))->gameObject().GetComponent<Device_Cell>());
   EXPECT_EQ(board.countFusion, 2) << "the grid lists only what is left, so no consumed device is picked again";
   EXPECT_FALSE(board.parentCells->GetChild(2)->gameObject().activeSelf());
 }

@@ -18,8 +18,8 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/packs/gifts/Shop_Gifts.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -155,10 +155,13 @@ TEST_F(ShipBoardTest, TheCraftPopupWeighsTheCardsAndGemsOfTheNextRank) {
     popup.SetPopup(10003, {}, {});
     EXPECT_NEAR(popup.progressRenderer->size().x, c.bar, 1e-4) << c.cards;
     EXPECT_EQ(popup.textProgress->text(), c.progress);
-    EXPECT_EQ(popup.btnCraftRenderer->material().GetFloat("_EffectAmount"), c.grey) << c.cards << " cards, " << c.gems << " gems";
+    EXPECT_EQ(popup.btnCraftRenderer->material().GetFloat("_EffectAmount"), c.grey)
+        << c.cards << " cards, " << c.gems << " gems";
     EXPECT_NE(popup.textLabelCraft->text().find("<sprite=1>1,500"), std::string::npos) << popup.textLabelCraft->text();
-    EXPECT_NE(popup.textUpgradeHeader->text().find(">A</color>-><color=#"), std::string::npos) << popup.textUpgradeHeader->text();
-    EXPECT_NE(popup.textMaxLvl->text().find("<size=8>30</size>"), std::string::npos) << "rank S raises the cap from 30 to 60";
+    EXPECT_NE(popup.textUpgradeHeader->text().find(">A</color>-><color=#"), std::string::npos)
+        << popup.textUpgradeHeader->text();
+    EXPECT_NE(popup.textMaxLvl->text().find("<size=8>30</size>"), std::string::npos)
+        << "rank S raises the cap from 30 to 60";
   }
   popup.SetPopup(10004, {}, {});
   EXPECT_EQ(popup.textHeader->text(), Text("txt_playercraft"));
@@ -192,8 +195,9 @@ TEST_F(ShipBoardTest, TheStarterShipOffersItsBeginnerPackInsteadOfGems) {
     bool beginner, greyed, gems;
   };
   const Case cases[] = {
-      {3, true, false, true, false, false},  {3, false, false, true, true, false}, {12, true, false, true, false, false},
-      {12, false, false, false, false, true}, {3, false, true, false, false, true},
+      {3, true, false, true, false, false},  {3, false, false, true, true, false},
+      {12, true, false, true, false, false}, {12, false, false, false, false, true},
+      {3, false, true, false, false, true},
   };
   for (const Case& c : cases) {
     Stage_Datas::SetStageTarget(c.stageTarget);
@@ -207,7 +211,8 @@ TEST_F(ShipBoardTest, TheStarterShipOffersItsBeginnerPackInsteadOfGems) {
     EXPECT_EQ(board.btnBeginner->activeSelf(), c.beginner) << label;
     EXPECT_EQ(board.btnBuyNow->activeSelf(), c.gems) << label;
     if (c.beginner) {
-      EXPECT_EQ(board.btnBeginner->GetComponent<engine::SpriteRenderer>()->material().GetFloat("_EffectAmount"), c.greyed ? 1.f : 0.f)
+      EXPECT_EQ(board.btnBeginner->GetComponent<engine::SpriteRenderer>()->material().GetFloat("_EffectAmount"),
+                c.greyed ? 1.f : 0.f)
           << label;
     }
     board.gameObject().SetActive(false);
@@ -275,7 +280,8 @@ TEST_F(ShipBoardTest, ThePooledPointerShowsAtTheSlotButtonWhileTheShipIsInNeithe
   // Drawn just in front of the button, not at the marks' own order over the boards opened above.
   int buttonFront = 0;
   for (const engine::Renderer* part : board.btnSwitch->GetComponentsInChildren<engine::Renderer>(true))
-    if (!part->transform().IsChildOf(board.fcSelect->transform())) buttonFront = std::max(buttonFront, part->sortingOrder());
+    if (!part->transform().IsChildOf(board.fcSelect->transform()))
+      buttonFront = std::max(buttonFront, part->sortingOrder());
   for (const engine::Renderer* part : board.fcSelect->GetComponentsInChildren<engine::Renderer>(true))
     EXPECT_EQ(part->sortingOrder(), buttonFront + 1);
   board.OnPressedButtonCell(CellOf(board, 10004));

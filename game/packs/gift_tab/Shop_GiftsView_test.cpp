@@ -11,16 +11,16 @@
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/scene/GiftShopTemplates.h"
 #include "game/packs/scene/GiftTabTemplate.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/Pack_Button.h"
-#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -49,9 +49,11 @@ TEST(GiftTab, SectionsMoveUpForWhatIsHiddenAboveThem) {
     float weeklyRaise, dailyRaise, height;
   } cases[] = {
       {3, 3, 3, 0, 0, V::kListTop + 3 * V::kSectionHeader + 3 * V::kSpecPitch + 6 * V::kRowPitch},
-      {0, 0, 3, 3 * V::kSpecPitch + V::kSectionHeader, 3 * V::kSpecPitch + V::kSectionHeader + 3 * V::kRowPitch + V::kSectionHeader,
+      {0, 0, 3, 3 * V::kSpecPitch + V::kSectionHeader,
+       3 * V::kSpecPitch + V::kSectionHeader + 3 * V::kRowPitch + V::kSectionHeader,
        V::kListTop + V::kSectionHeader + 3 * V::kRowPitch},
-      {1, 2, 0, 2 * V::kSpecPitch, 2 * V::kSpecPitch + V::kRowPitch, V::kListTop + 2 * V::kSectionHeader + V::kSpecPitch + 2 * V::kRowPitch},
+      {1, 2, 0, 2 * V::kSpecPitch, 2 * V::kSpecPitch + V::kRowPitch,
+       V::kListTop + 2 * V::kSectionHeader + V::kSpecPitch + 2 * V::kRowPitch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.special) + std::to_string(c.weekly) + std::to_string(c.daily));
@@ -67,9 +69,9 @@ TEST(GiftTab, AGrantPaysAtOnceAndItsVipPointsWhenTheListCloses) {
     int idPack, product;
     int gems, vipPoints;
   } cases[] = {
-      {100, 11, 3000, 15},   // special pack 0
-      {0, 22, 300, 0},       // the premium card: the daily bundle, no product points
-      {302, 20, 0, 15},  // daily pack 2
+      {100, 11, 3000, 15},  // special pack 0
+      {0, 22, 300, 0},      // the premium card: the daily bundle, no product points
+      {302, 20, 0, 15},     // daily pack 2
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.product);
@@ -140,11 +142,8 @@ TEST(GiftTab, TheFreeCardShowsTheRunningSupplyGiftReadablyInPlaceOfItsRewards) {
     int slot, lucky;
     bool luckyShown, coinMark, gemMark, secondInfo;
   } cases[] = {
-      {4, 2, true, true, false, false},
-      {5, 1, false, false, true, false},
-      {5, 3, true, false, true, false},
-      {1, 2, false, false, false, true},
-      {3, 1, false, false, false, false},
+      {4, 2, true, true, false, false},  {5, 1, false, false, true, false},  {5, 3, true, false, true, false},
+      {1, 2, false, false, false, true}, {3, 1, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("slot " + std::to_string(c.slot) + " lucky " + std::to_string(c.lucky));
@@ -171,7 +170,8 @@ TEST(GiftTab, TheFreeCardShowsTheRunningSupplyGiftReadablyInPlaceOfItsRewards) {
     EXPECT_EQ(box.coinBonusValue->text(), "x" + std::to_string(150 * c.lucky) + "%");
     EXPECT_EQ(box.gemBonusValue->text(), "+" + std::to_string(20 * c.lucky));
     EXPECT_EQ(box.info1->text(), language::LanguageManager::GetText("txt_reward_info1" + std::to_string(c.slot)));
-    EXPECT_EQ(box.info2->text(), c.secondInfo ? language::LanguageManager::GetText("txt_reward_info2" + std::to_string(c.slot)) : "");
+    EXPECT_EQ(box.info2->text(),
+              c.secondInfo ? language::LanguageManager::GetText("txt_reward_info2" + std::to_string(c.slot)) : "");
     EXPECT_EQ(run.tab->textBoxReward->text(), Gift::GetRewardString(c.slot));
 
     // Every text the card shows: readable, inside the card's 9.4 x 3.2 panel, over no other.
@@ -185,7 +185,8 @@ TEST(GiftTab, TheFreeCardShowsTheRunningSupplyGiftReadablyInPlaceOfItsRewards) {
       const engine::Rect rect = TextRect(label, card);
       SCOPED_TRACE(label.gameObject().name() + " \"" + label.text() + "\"");
       EXPECT_GE(label.fontSize() * label.transform().lossyScale().y, 3 - 0.01f);
-      EXPECT_TRUE(rect.xMin() >= panel.xMin() && rect.xMax() <= panel.xMax() && rect.yMin() >= panel.yMin() && rect.yMax() <= panel.yMax())
+      EXPECT_TRUE(rect.xMin() >= panel.xMin() && rect.xMax() <= panel.xMax() && rect.yMin() >= panel.yMin() &&
+                  rect.yMax() <= panel.yMax())
           << rect.xMin() << "," << rect.yMin() << " .. " << rect.xMax() << "," << rect.yMax();
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const engine::Rect shared = engine::Intersect(rect, TextRect(*shown[j], card));

@@ -25,7 +25,8 @@ void Popup_PremiumDailyRewards::SetPopup(std::function<void()> exit) {
 }
 
 void Popup_PremiumDailyRewards::SetTextTrial(int days) {
-  engine::SetText(textPremiumTimer, Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
+  engine::SetText(textPremiumTimer,
+                  Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
 }
 
 void Popup_PremiumDailyRewards::SetDayTrial(int /*days*/) {
@@ -74,7 +75,8 @@ void Popup_PremiumDailyRewards::OnPressedButtonClaim() {
 
 void Popup_PremiumDailyRewards::GrantRewards() {
   RewardGrant grant(*this, GrantBoard::Popup_PremiumDailyRewards);
-  const std::vector<GrantedCell> cells = grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
+  const std::vector<GrantedCell> cells =
+      grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
   engine::Show(coverRewards, true);
 }

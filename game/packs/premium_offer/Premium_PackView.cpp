@@ -84,7 +84,8 @@ void Premium_PackView::SetFirstTexts() {
 }
 
 void Premium_PackView::WriteVideoCount() {
-  engine::SetText(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>", {std::to_string(PremiumGrant::VideosTowardNextDay())}));
+  engine::SetText(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>",
+                                                              {std::to_string(PremiumGrant::VideosTowardNextDay())}));
 }
 
 engine::Routine Premium_PackView::IEVideoWatch() {
@@ -107,8 +108,7 @@ void Premium_PackView::Buy(int product) {
 void Premium_PackView::OnPurchased(bool hasResult) {
   if (!hasResult) return;
   purchased = true;
-  if (productId == idWeekSale || productId == idWeek)
-    engine::Show(firstTimeWeekPack, false);
+  if (productId == idWeekSale || productId == idWeek) engine::Show(firstTimeWeekPack, false);
   const int vipLevel = PremiumGrant::GrantProduct(productId);
   if (vipLevel < 0) {
     OnPressedButtonExit();
@@ -151,7 +151,8 @@ void Premium_PackView::OnPressedButtonExit() {
 namespace PremiumOffer {
 
 void Install() {
-  for (const int product : {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
+  for (const int product :
+       {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
     IAP_Manager::SetProductGrant(PremiumGrant::StoreProductOf(product), GrantOf(product));
   Premium_Pack::opener() = [](Premium_Pack::Callback callback, bool autoExit, Premium_Pack::ExitCallback onExit) {
     engine::Ref<Premium_PackView>& shown = foundation::RunState<OfferStatics>().shown;

@@ -20,20 +20,20 @@
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship/hazards/EMP.h"
-#include "game/ship/hazards/Energy_Shockwave.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/ship/templates/ShipTemplates.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/ship/hazards/EMP.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
+#include "game/ship/health/Player_Health.h"
+#include "game/ship/skills/Player_Ability.h"
+#include "game/ship/templates/ShipFixture_test.h"
+#include "game/ship/templates/ShipTemplates.h"
+#include "game/ship/wingmen/Drone_AttackGun.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/ship/health/Player_Health.h"
-#include "game/ship/skills/Player_Ability.h"
-#include "game/ship/wingmen/Drone_AttackGun.h"
-#include "game/ship/templates/ShipFixture_test.h"
-#include "game/ship_weapons/core/Player_Attack.h"
+#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 
@@ -64,13 +64,8 @@ TEST_F(PlayerControllerTest, AnyOfTheThreeShieldsMakesTheShipInvincibleAndTheOne
     bool up;
     bool invincible;
   } steps[] = {
-      {ship, true, true},
-      {droid101, true, true},
-      {ship, false, true},  // droid 101's still holds
-      {droid101, false, false},
-      {oneHit, true, false},
-      {droid103, true, true},
-      {droid103, false, false},
+      {ship, true, true},       {droid101, true, true}, {ship, false, true},  // droid 101's still holds
+      {droid101, false, false}, {oneHit, true, false},  {droid103, true, true}, {droid103, false, false},
   };
   for (const Step& s : steps) {
     s.shield(*controller, s.up);
@@ -92,7 +87,8 @@ TEST_F(PlayerControllerTest, OverlappingZonesKeepTheShipHiddenUntilItLeavesTheLa
   Player_Health::CurrentHealth() = Player_Health::StartHealth() / 2;
   const float before = Player_Health::CurrentHealth();
   Seconds(1.05f);  // five heal steps of the one heal routine
-  EXPECT_NEAR(Player_Health::CurrentHealth() - before, 5 * Player_Health::StartHealth() * Player_Controller::kZoneHealShare, 1);
+  EXPECT_NEAR(Player_Health::CurrentHealth() - before,
+              5 * Player_Health::StartHealth() * Player_Controller::kZoneHealShare, 1);
 
   controller->SetInvisible(&a, false, false);
   EXPECT_TRUE(health().invisible) << "still inside zone B";
@@ -173,16 +169,19 @@ TEST_F(PlayerControllerTest, AnExtraLifeHealsBackToHalfAfterTheFreezeOrToFullInA
     GameMode::playMode() = c.mode;
     Player_Health::CurrentHealth() = 0;
     controller->OnExtralife();
-    EXPECT_NEAR(Player_Health::CurrentHealth(), 1, Player_Health::StartHealth() * 0.01f);  // a match heals from this frame
+    EXPECT_NEAR(Player_Health::CurrentHealth(), 1,
+                Player_Health::StartHealth() * 0.01f);  // a match heals from this frame
     EXPECT_TRUE(health().Invincible);
     EXPECT_FALSE(HitBoxOn());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.mode == PlayMode::PVP ? 1.f : 0.f);
     Frames(2);  // no finger is down
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.timeScale);
     Seconds(1 / c.timeScale);  // one second of game time: about half way
-    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare / 2, Player_Health::StartHealth() * 0.03f);
+    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare / 2,
+                Player_Health::StartHealth() * 0.03f);
     Seconds(1.1f / c.timeScale);
-    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare, Player_Health::StartHealth() * 0.02f);
+    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare,
+                Player_Health::StartHealth() * 0.02f);
     engine::Time::SetTimeScale(1);
     Seconds(Player_Get_Datas::TimeResetInvincible + 0.1f);
     EXPECT_FALSE(health().Invincible);
@@ -293,13 +292,14 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
   struct Case {
     int drone, rank;
     bool pausesWeapon;
-    int bullet;     // a pool id the skill fires or shows
-    float seconds;  // how long it runs
+    int bullet;         // a pool id the skill fires or shows
+    float seconds;      // how long it runs
     bool held = false;  // its one object goes back to the pool at the end
-  } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
-               {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9},
-               {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
-               {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6}, {20004, 3, false, 99004, 7}};
+  } cases[] = {
+      {20001, 2, true, 80053, 5},        {20001, 4, true, 80087, 7},         {20003, 3, false, 80018, kCountedSteps},
+      {20005, 2, true, 86002, 6},        {20010, 5, false, 86016, 8},        {20011, 3, true, 86019, 9},
+      {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
+      {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6},        {20004, 3, false, 99004, 7}};
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drone);

@@ -16,9 +16,9 @@
 #include "game/ship/hazards/EMP.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship/health/Player_Health.h"
+#include "game/ship/templates/ShipTemplates.h"
 #include "game/stage/effects/Effect_Timer.h"
 #include "game/stage/effects/Sub_Effect.h"
-#include "game/ship/templates/ShipTemplates.h"
 
 using engine::Color;
 using L = PooledEffectLook;
@@ -33,9 +33,12 @@ constexpr float kShockwaveLife = 0.6f;
 // The ship's plain effects: gone after their lifetime. (The ship change effect 90001 is the
 // UI effects'.)
 constexpr std::array kEffects = {
-    PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f, 1},
-    PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f, 1.2f},
-    PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f, 0.8f},
+    PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f,
+                 1},
+    PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f,
+                 1.2f},
+    PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f,
+                 0.8f},
     // The drone skills' explosions by tier and the shells' burst.
     PooledEffect{91015, "Fx_Explosion_Drone", L::Particles, Color{1, 0.7f, 0.3f, 1}, 0.6f, 0.6f},
     PooledEffect{91016, "Fx_Explosion_Drone", L::Particles, Color{1, 0.6f, 0.3f, 1}, 0.75f, 0.6f},
@@ -97,7 +100,8 @@ void RegisterShipEffects() {
   for (int id : kTexts)
     engine::Resources::RegisterTemplate(PathOf("Fx_Text", id), [id](engine::GameObject& root) { BuildText(root, id); });
   for (int id : {Energy_Shockwave::kPoolId, Energy_Shockwave::kRocketImpactPoolId})
-    engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", id), [id](engine::GameObject& root) { BuildShockwave(root, id); });
+    engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", id),
+                                        [id](engine::GameObject& root) { BuildShockwave(root, id); });
   engine::Resources::RegisterTemplate(PathOf("Hazard_EmpMine", EMP::kPoolId), BuildEmpMine);
 }
 

@@ -64,7 +64,8 @@ void Player_Attack_10::StopAttack() {
 std::vector<std::vector<engine::Transform*>> Player_Attack_10::GetListCalculateAngleObjects() {
   std::vector<std::vector<engine::Transform*>> sectors(static_cast<std::size_t>(std::max(zoneNumber, 0)));
   const engine::Vector3 ship = transform().position();
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, RangeInUse(), layerOnlyEnemy)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, RangeInUse(), layerOnlyEnemy)) {
     if (!collider || !combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
     const int sector = GetZoneAttackIndex(ship, collider->transform().position(), zoneNumber);
     if (sector >= 0) sectors[static_cast<std::size_t>(sector)].push_back(&collider->transform());
@@ -110,10 +111,12 @@ void Player_Attack_10::AttackEnemy(engine::Transform& enemy) {
 void Player_Attack_10::PlayShootEffect(int gunIdx) {
   if (playerAnimation) {
     const std::string number = std::to_string(gunIdx + 1);
-    playerAnimation->state().SetAnimation(gunIdx + 1, "Attack" + std::string(number.size() < 2 ? "0" : "") + number, false);
+    playerAnimation->state().SetAnimation(gunIdx + 1, "Attack" + std::string(number.size() < 2 ? "0" : "") + number,
+                                          false);
   }
   if (gunIdx < static_cast<int>(allShotEffects.size()))
-    if (engine::anim::Animator* effect = allShotEffects[static_cast<std::size_t>(gunIdx)].get()) effect->SetTrigger("Shoot");
+    if (engine::anim::Animator* effect = allShotEffects[static_cast<std::size_t>(gunIdx)].get())
+      effect->SetTrigger("Shoot");
 }
 
 void Player_Attack_10::MainCannonShoot() {
@@ -127,9 +130,9 @@ engine::Routine Player_Attack_10::AttackMainCannon() {
     engine::Transform* enemy = GetEnemy(ship, kRocketSearchRadius, taken);
     if (enemy) taken.push_back(enemy);
     const engine::Vector3 aimAt = enemy ? enemy->position() : engine::Vector3{0, 1, 0};
-    ShipShot::Fire({kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy,
-                    enemy},
-                   [this](engine::GameObject*, engine::Vector3 at) { OnRocketHit(at); });
+    ShipShot::Fire(
+        {kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy, enemy},
+        [this](engine::GameObject*, engine::Vector3 at) { OnRocketHit(at); });
     PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_EnemyShoot13, 0.5f);
     co_await engine::WaitForSeconds{kRocketGap};
   }
@@ -139,7 +142,8 @@ engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radi
                                               const std::vector<engine::Transform*>& taken) {
   engine::Transform* best = nullptr;
   float bound = kRocketSearchBound;
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy)) {
     if (!collider || std::find(taken.begin(), taken.end(), &collider->transform()) != taken.end()) continue;
     if (!combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
     const float distance = PlanarDistance(center, collider->transform().position());
@@ -154,7 +158,7 @@ engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radi
 void Player_Attack_10::OnRocketHit(engine::Vector3 at) {
   PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_Destroy7, 0.6f);
   // The impact wave carries one main-cannon hit to every enemy it reaches.
-  const float damage = ship_weapons::MainCannonHitDamage(GetMainCannonDamage(), Player_Get_Datas::GetMainCannonCritPercent(),
-                                                         engine::Random::Global().Range(0.f, 1.f));
+  const float damage = ship_weapons::MainCannonHitDamage(
+      GetMainCannonDamage(), Player_Get_Datas::GetMainCannonCritPercent(), engine::Random::Global().Range(0.f, 1.f));
   Energy_Shockwave::Spawn(damage, at, Energy_Shockwave::kRocketImpactPoolId);
 }

@@ -23,8 +23,9 @@ class SkeletonAnimation;
 
 class Player_Attack_10 : public RangeWeapon {
  public:
-  engine::Ref<engine::anim::SkeletonAnimation> playerAnimation;  // template: turret k plays "Attack" + k+1 in two digits
-  engine::LayerMask layerOnlyEnemy = 0;                    // template
+  engine::Ref<engine::anim::SkeletonAnimation>
+      playerAnimation;                   // template: turret k plays "Attack" + k+1 in two digits
+  engine::LayerMask layerOnlyEnemy = 0;  // template
   float timeToAttackNormal = 0;
   float attackNormalRate = 0.2f;
   int idDestroyEfx = 91001;

@@ -23,9 +23,8 @@ class Ship10Test : public ShipWeaponTest {
     });
   }
   Player_Attack_10& Ship10(int rank = 2) {
-    Player_Attack_10& weapon = MakeWeapon<Player_Attack_10>(10010, [](Player_Attack_10& w) {
-      w.layerOnlyEnemy = kEnemyMask;
-    });
+    Player_Attack_10& weapon =
+        MakeWeapon<Player_Attack_10>(10010, [](Player_Attack_10& w) { w.layerOnlyEnemy = kEnemyMask; });
     weapon.rank = rank;
     return weapon;
   }

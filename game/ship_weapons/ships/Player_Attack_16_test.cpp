@@ -31,14 +31,14 @@ class Ship16Test : public ShipWeaponTest {
         looks.mainObjects = {&engine::GameObject::Create("Normal", &b.transform()),
                              &engine::GameObject::Create("Boosted", &b.transform())};
       });
-    RegisterTestBullet<RecordingBullet>(kEnemyBullet, [](RecordingBullet& b) {
-      b.gameObject().SetLayer(PhysicsLayers::enemyBullets);
-    });
+    RegisterTestBullet<RecordingBullet>(
+        kEnemyBullet, [](RecordingBullet& b) { b.gameObject().SetLayer(PhysicsLayers::enemyBullets); });
     RegisterTestEffect(91015);
     ShipWeaponLayouts::RegisterAll();  // the field's template
   }
   Player_Attack_16& Ship16(int rank = 2) {
-    Player_Attack_16& weapon = MakeWeapon<Player_Attack_16>(10016, [](Player_Attack_16& w) { w.targetLayer = kStageEnemies; });
+    Player_Attack_16& weapon =
+        MakeWeapon<Player_Attack_16>(10016, [](Player_Attack_16& w) { w.targetLayer = kStageEnemies; });
     weapon.rank = rank;
     return weapon;
   }

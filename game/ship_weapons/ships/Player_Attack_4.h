@@ -30,7 +30,7 @@ class Player_Attack_4 : public StandardWeapon {
   int idMainCannonBlt = 80003;
   float MAX_RANGER = 10;
   engine::Ref<engine::AudioSource> sfxFire;
-  std::vector<engine::Ref<Lightning>> allLightningScript;  // template: the longest chain
+  std::vector<engine::Ref<Lightning>> allLightningScript;    // template: the longest chain
   std::vector<engine::Ref<engine::GameObject>> listEnemies;  // entry i is struck by segment i
   float timeToResetTarget = 0;
   engine::Vector3 posFake;

@@ -15,9 +15,8 @@ class Ship4Test : public SawAndLightningTest {
   static void SetUpTestSuite() { RegisterShipBullets({80011, 88005, 88006}); }
 
   Player_Attack_4& Ship4(int rank = 2, int segments = 3) {
-    Player_Attack_4& weapon = MakeWeapon<Player_Attack_4>(10004, [segments](Player_Attack_4& w) {
-      w.allLightningScript = Lines(w.gameObject(), segments);
-    });
+    Player_Attack_4& weapon = MakeWeapon<Player_Attack_4>(
+        10004, [segments](Player_Attack_4& w) { w.allLightningScript = Lines(w.gameObject(), segments); });
     weapon.rank = rank;
     return weapon;
   }

@@ -19,11 +19,13 @@ TEST(RewardCells, EachKindOnACoverHasItsFrameBadgeAndIconScale) {
     bool frame, cards;
     float scale;
   } cases[] = {
-      {Shop_Pack::Gcoins, true, false, 1},     {Shop_Pack::Item0, false, false, 1.42f},   {Shop_Pack::Item3, false, false, 1.42f},
-      {Shop_Pack::Overdrive, false, false, 1.28f}, {Shop_Pack::DeviceC, true, false, 0.8f}, {Shop_Pack::DeviceSS, true, false, 0.8f},
-      {Shop_Pack::DroneCards, true, true, 1},  {Shop_Pack::PlayerCards, true, true, 1},   {Shop_Pack::Key0, true, false, 0.8f},
-      {Shop_Pack::Key2, true, false, 0.8f},    {Shop_Pack::WingCoins, true, false, 1.25f}, {Shop_Pack::TimeRewards, true, false, 1.25f},
-      {Shop_Pack::VipPoint, true, false, 1.5f}, {Shop_Pack::DroneExp, true, false, 1},
+      {Shop_Pack::Gcoins, true, false, 1},        {Shop_Pack::Item0, false, false, 1.42f},
+      {Shop_Pack::Item3, false, false, 1.42f},    {Shop_Pack::Overdrive, false, false, 1.28f},
+      {Shop_Pack::DeviceC, true, false, 0.8f},    {Shop_Pack::DeviceSS, true, false, 0.8f},
+      {Shop_Pack::DroneCards, true, true, 1},     {Shop_Pack::PlayerCards, true, true, 1},
+      {Shop_Pack::Key0, true, false, 0.8f},       {Shop_Pack::Key2, true, false, 0.8f},
+      {Shop_Pack::WingCoins, true, false, 1.25f}, {Shop_Pack::TimeRewards, true, false, 1.25f},
+      {Shop_Pack::VipPoint, true, false, 1.5f},   {Shop_Pack::DroneExp, true, false, 1},
   };
   engine::testing::HeadlessEngine run;
   Box_Rewards& cell = BoardParts::RewardCell(engine::GameObject::Create("Cover"), "Cell", {}, 0);

@@ -23,13 +23,13 @@ class Shop_Cell;
 class Board_ShopGemsView : public Board {
  public:
   // ---- scene data ----
-  ShopScroll scroll;  // the list
+  ShopScroll scroll;                                 // the list
   std::vector<engine::Ref<Shop_Cell>> allShopcells;  // cell c at position c
   std::vector<engine::Sprite> listSprites;
-  engine::Ref<engine::TextLabel> textFirstPurchase, textTimeFirstPurchase, textComboCoins, textTimeAds, textCountOfferQuantity,
-      textTimePurchaseLimit;
-  engine::Ref<engine::GameObject> headerFirstPurchase, parentOfferPacks, parentFirstOffer, parentSaleOffer, parentFreeGems,
-      parentFreeLimited, loadingObject;
+  engine::Ref<engine::TextLabel> textFirstPurchase, textTimeFirstPurchase, textComboCoins, textTimeAds,
+      textCountOfferQuantity, textTimePurchaseLimit;
+  engine::Ref<engine::GameObject> headerFirstPurchase, parentOfferPacks, parentFirstOffer, parentSaleOffer,
+      parentFreeGems, parentFreeLimited, loadingObject;
   std::vector<engine::Ref<engine::GameObject>> tagHotSales;
   // The free cell's marks: ready (its first box picture, the ready status, and for a member the
   // skipped-video mark) or waiting (its second box picture and the waiting status).

@@ -59,14 +59,16 @@ engine::Routine Popup_UpgradeTechIAP::IESetPrices() {
   if (price.empty()) co_return;
   SetText(textPrice, price);
   const int points = IAP_Manager::GetVipPoint(idProduct);
-  SetText(textVipPoint, points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
+  SetText(textVipPoint,
+          points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
 }
 
 void Popup_UpgradeTechIAP::OnPressedButtonUpgrade() {
   if (loadingObject) loadingObject->SetActive(true);
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<Popup_UpgradeTechIAP>(this)](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchaseComplete(bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(idProduct,
+                             [self = engine::Ref<Popup_UpgradeTechIAP>(this)](const engine::PurchaseResult* bought) {
+                               if (self) self->OnPurchaseComplete(bought != nullptr);
+                             });
 }
 
 void Popup_UpgradeTechIAP::OnPurchaseComplete(bool success) {

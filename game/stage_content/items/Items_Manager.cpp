@@ -12,9 +12,9 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/combat/core/BurstGold.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/GameLayer.h"
 #include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/combat/core/GameLayer.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/hub/IBringItem.h"
@@ -295,8 +295,9 @@ void Items_Manager::BurstFragmentsDealing(float hitDamage, engine::Vector3 posit
     IBullet* bullet = fragment ? fragment->GetComponent<IBullet>() : nullptr;
     if (!bullet) return;
     const float angle = offset + step * static_cast<float>(i);
-    bullet->SetBullet(BulletForceType::Enemy, nullptr, targetLayer, bltSpeed, bulletLifetime, angle, onHit,
-                      [](engine::GameObject*, engine::Vector3) {}, false);
+    bullet->SetBullet(
+        BulletForceType::Enemy, nullptr, targetLayer, bltSpeed, bulletLifetime, angle, onHit,
+        [](engine::GameObject*, engine::Vector3) {}, false);
     fragment->transform().SetPosition(position);
     fragment->transform().SetEulerAngles({0, 0, angle});
     fragment->SetActive(true);
@@ -380,22 +381,14 @@ void Items_Manager::NoteDropped(int id) {
       countItemOverdrive() += 1;
       timeMinOverdrive = now + 15;
       break;
-    case kLevelUp:
-      timeMinLvUp = now + 6;
-      break;
-    case kSuperUp:
-      timeMinSuperUp = now + timeNextSuperUp();
-      break;
-    case kHeal:
-      timeMinHp = now + timeNextMinHp();
-      break;
+    case kLevelUp: timeMinLvUp = now + 6; break;
+    case kSuperUp: timeMinSuperUp = now + timeNextSuperUp(); break;
+    case kHeal: timeMinHp = now + timeNextMinHp(); break;
     case kDroneCard:
       countItemDroneCard() += 1;
       timeMinDroneCard = now + static_cast<float>(Rng().Range(15, 25));
       break;
-    case kStar:
-      dropStar() = true;
-      break;
+    case kStar: dropStar() = true; break;
     default:  // the droids
       countItemDroid() += 1;
       timeMinDroid = now + 30;

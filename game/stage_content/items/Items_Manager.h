@@ -26,7 +26,7 @@ class Items_Manager : public engine::Component {
   static constexpr int kDroid1 = 71001;  // droids 1 to 3 are 71001 to 71003
   static constexpr int kAbility = 72000;
   // The rollable pick-ups; GetCostItems weighs them in this order.
-  static constexpr std::array<int, 9> listItems = {kOverdrive, kLevelUp, kSuperUp,   kHeal, kDroid1,
+  static constexpr std::array<int, 9> listItems = {kOverdrive,  kLevelUp,    kSuperUp,   kHeal, kDroid1,
                                                    kDroid1 + 1, kDroid1 + 2, kDroneCard, kStar};
   using Weights = std::array<int, listItems.size()>;
   static constexpr float abi23AddItemRate = 2.5f;

@@ -9,15 +9,15 @@
 
 #include "game/combat/core/BurstGold.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
-#include "game/stage_content/items/DropRolls.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/devices/Device.h"
 #include "game/hangar/devices/DeviceText.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/stage_content/items/DropRolls.h"
 #include "game/stage_content/items/ItemsField_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace items_test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(ItemsManagerTest, PostedCoinBurstSpillsThatManyCoins) {
     float radius;
   };
   const Case cases[] = {
-      {1, 1, 0, 0.15f},   // one enemy bullet turned into a coin
+      {1, 1, 0, 0.15f},  // one enemy bullet turned into a coin
       {6, 1, 1, 0.75f},
       {10, 5, 1, 0.75f},  // two big coins: one goes back as five small
       {28, 3, 5, 2.4f},   // an enemy's gold drop

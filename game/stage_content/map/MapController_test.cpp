@@ -90,9 +90,8 @@ TEST_F(Maps, TakeTheEnemyLayerOutOfTheScrollingLayersAndRecycleTheBackgroundTile
 void RegisterTestWave(int id, const std::string& layout) {
   const std::string path = WaveTemplatePath("Test/Waves/Wave_", id);
   if (engine::Resources::TryLoad(path)) return;
-  engine::Resources::RegisterTemplate(path, [layout](engine::GameObject& root) {
-    BuildWave(root, *ParseWaveLayout(layout).value);
-  });
+  engine::Resources::RegisterTemplate(
+      path, [layout](engine::GameObject& root) { BuildWave(root, *ParseWaveLayout(layout).value); });
 }
 
 TEST_F(Maps, StackAFixedListWaveOnWaveByTheirStartOffsetsAndLengths) {
@@ -173,8 +172,7 @@ TEST_P(BranchCounters, FollowTheKindOfTheBranchStage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, BranchCounters,
                          ::testing::Values(BranchCase{"Evade", 2, false, false},
                                            BranchCase{"SpecialEnemies", 7, true, false},
-                                           BranchCase{"Protect", 9, false, false},
-                                           BranchCase{"Help", 11, false, true}),
+                                           BranchCase{"Protect", 9, false, false}, BranchCase{"Help", 11, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {
@@ -188,7 +186,7 @@ TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {
   Frames(1);
   EXPECT_EQ(map->indexWaveSurvival, 3);
   EXPECT_EQ(map->startPosition.y, 90);  // three waves of 30
-  Frames(1);  // the three empty waves end, and three more come
+  Frames(1);                            // the three empty waves end, and three more come
   EXPECT_EQ(Events(EventID::WaveEndedEvent).size(), 3u);
   EXPECT_EQ(map->indexWaveSurvival, 6);
   EXPECT_EQ(map->startPosition.y, 180);
@@ -204,7 +202,9 @@ TEST_F(Maps, QueueTheArenaAndPvPListsAndThenTheirPoolsPastTheirEnd) {
   ASSERT_EQ(arenaList.size(), 36u);
   ASSERT_GT(pools.size(), 1u);
   ASSERT_FALSE(pools[1].empty());
-  const auto inPool = [](const WaveList& pool, int id) { return std::find(pool.begin(), pool.end(), id) != pool.end(); };
+  const auto inPool = [](const WaveList& pool, int id) {
+    return std::find(pool.begin(), pool.end(), id) != pool.end();
+  };
   int hooks = 0;
   map->onSpawnLasers = [&hooks] { hooks += 1; };
   map->onSpawnEMP = [&hooks] { hooks += 10; };
@@ -214,7 +214,8 @@ TEST_F(Maps, QueueTheArenaAndPvPListsAndThenTheirPoolsPastTheirEnd) {
   for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(map->listWaveArenaQueue[i], arenaList[i]) << i;
   for (int wave = 37; wave <= 66; ++wave) {  // the 10th, 20th, 30th after the list are boss waves
     const bool boss = (wave - 36) % 10 == 0;
-    EXPECT_TRUE(inPool(boss ? pools[1] : pools[0], map->listWaveArenaQueue[static_cast<std::size_t>(wave - 1)])) << wave;
+    EXPECT_TRUE(inPool(boss ? pools[1] : pools[0], map->listWaveArenaQueue[static_cast<std::size_t>(wave - 1)]))
+        << wave;
   }
 
   const WaveList pvpList = Map_Get_Datas::GetListMapPvP(PVP_Manager::PvpRank(), GameMode::pvpMapIndex());

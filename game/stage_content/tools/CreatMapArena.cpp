@@ -16,14 +16,16 @@ int DrawFrom(WaveList& pool, engine::Random& random) {
 
 }  // namespace
 
-WaveList CreatMapArena::CreatMap(int indexS, int indexE, int numberRdSW, int indexSWBoss, engine::Random& random) const {
+WaveList CreatMapArena::CreatMap(int indexS, int indexE, int numberRdSW, int indexSWBoss,
+                                 engine::Random& random) const {
   WaveTable pools = CopyLis(listMapEndlessDatas);
   const auto boss = [&] { return lisWaveBoss[std::min(indexSWBoss++, static_cast<int>(lisWaveBoss.size()) - 1)]; };
   WaveList output;
   for (int s = indexS; s < indexE && s < static_cast<int>(pools.size()); ++s) {
     for (int draw = 0; draw < numberRdSW && !pools[s].empty(); ++draw) {
       output.push_back(DrawFrom(pools[s], random));
-      if (std::ranges::find(kBossAfter, static_cast<int>(output.size())) != std::end(kBossAfter)) output.push_back(boss());
+      if (std::ranges::find(kBossAfter, static_cast<int>(output.size())) != std::end(kBossAfter))
+        output.push_back(boss());
     }
     numberRdSW = std::max(numberRdSW - 1, 1);
   }

@@ -172,10 +172,8 @@ bool BoardManager::CheckFade(BoardID id) const {
 void BoardManager::OpenBoard(const std::any& param) {
   const BoardEvent& request = EventPayload<BoardEvent>(param);
   if (request.id == currentBoard()) return;
-  if (request.mode == LoadBoardMode::Single)
-    LoadSingle(request.id);
-  else
-    Load(request.id, request.mode == LoadBoardMode::Additive ? LoadBoardMode::Additive : LoadBoardMode::PopUp);
+  if (request.mode == LoadBoardMode::Single) LoadSingle(request.id);
+  else Load(request.id, request.mode == LoadBoardMode::Additive ? LoadBoardMode::Additive : LoadBoardMode::PopUp);
 }
 
 void BoardManager::LoadSingle(BoardID id) {
@@ -284,10 +282,8 @@ void BoardManager::Escape(const std::any& /*param*/) {
   // A popup shown over the boards (a notice outside the board stack) takes the back key first.
   for (Popup* popup : engine::World::Current().FindObjectsOfType<Popup>())
     if (!popup->transform().parent()) return popup->OnPressedButtonExit();
-  if (IBoard* board = GetBoard(currentBoard()))
-    board->Escape();
-  else
-    Debug::Log("Board is null!");
+  if (IBoard* board = GetBoard(currentBoard())) board->Escape();
+  else Debug::Log("Board is null!");
 }
 
 void BoardManager::SetBoardActive(const std::any& param) {

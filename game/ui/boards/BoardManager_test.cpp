@@ -136,10 +136,12 @@ TEST_F(Boards, EachOpenedBoardDrawsInTheBandOfItsPlaceAndMode) {
   const std::vector<Step> steps = {
       {"A single on an empty stack", [] { Open(A, M::Single); }, {{A, Of(M::Single, 1)}}},
       {"B pop-up over it", [] { Open(B, M::PopUp); }, {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}}},
-      {"C additive over both", [] { Open(C, M::Additive); },
+      {"C additive over both",
+       [] { Open(C, M::Additive); },
        {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}, {C, Of(M::Additive, 3)}}},
       {"close B from the middle", [] { Close(B); }, {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}}},
-      {"B reopened as additive, on top", [] { Open(B, M::Additive); },
+      {"B reopened as additive, on top",
+       [] { Open(B, M::Additive); },
        {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}, {B, Of(M::Additive, 3)}}},
       {"A moved up by a single open", [] { Open(A, M::Single); }, {{C, Of(M::Additive, 3)}, {A, Of(M::Single, 2)}}},
   };
@@ -171,7 +173,8 @@ TEST(BoardBandsTest, ModesAndPlacesNeverShareOrders) {
     for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(mode, place));
   bottomToTop.push_back(BoardBands::kOverBoards);
   EXPECT_EQ(bottomToTop.front(), BoardBands::kFirst);
-  for (std::size_t i = 1; i < bottomToTop.size(); ++i) EXPECT_EQ(bottomToTop[i] - bottomToTop[i - 1], BoardBands::kWidth) << i;
+  for (std::size_t i = 1; i < bottomToTop.size(); ++i)
+    EXPECT_EQ(bottomToTop[i] - bottomToTop[i - 1], BoardBands::kWidth) << i;
   for (M mode : {M::Single, M::Additive, M::PopUp}) EXPECT_EQ(Of(mode, room + 3), Of(mode, room));
 }
 

@@ -30,11 +30,12 @@ inline constexpr engine::Color kCoverColor{0, 0, 0, 0.7f};
 inline constexpr int kPanelOrder = 0;
 
 // The board's backing panel, sliced to `size`, behind everything else of the board.
-engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size, const std::string& sprite = "Panel_Board");
+engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size,
+                              const std::string& sprite = "Panel_Board");
 
 // A child label showing the text of `key`; an empty key leaves the label for the board to fill.
-engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key,
-                        engine::Vector2 at, float fontSize = kTextSize, engine::Vector2 rect = {8.6f, 1.2f});
+engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                        float fontSize = kTextSize, engine::Vector2 rect = {8.6f, 1.2f});
 
 // A child button with its sprite (named after the object), a touch box on the scene's touch
 // layer `layer`, the press feedback and its caption; a click calls `onClick` while `owner` lives.

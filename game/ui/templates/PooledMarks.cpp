@@ -43,7 +43,8 @@ std::optional<int> FrontOrderOf(const engine::GameObject& target) {
 
 }  // namespace
 
-void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order, engine::MaskInteraction mask) {
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order,
+             engine::MaskInteraction mask) {
   const std::optional<int> front = FrontOrderOf(target);
   mark.transform().SetParent(&target.transform(), false);
   mark.transform().SetLocalPosition(at);
@@ -64,8 +65,9 @@ void BuildFloatingText(engine::GameObject& root, int poolId, float size) {
 
 void Register() {
   engine::Resources::RegisterTemplate("PoolingObjects/UI/FocusRing_" + std::to_string(kFocusRing), BuildFocusRing);
-  engine::Resources::RegisterTemplate("PoolingObjects/Texts/FloatingText_" + std::to_string(kFloatingText),
-                                      [](engine::GameObject& root) { BuildFloatingText(root, kFloatingText, BoardParts::kTextSize); });
+  engine::Resources::RegisterTemplate(
+      "PoolingObjects/Texts/FloatingText_" + std::to_string(kFloatingText),
+      [](engine::GameObject& root) { BuildFloatingText(root, kFloatingText, BoardParts::kTextSize); });
 }
 
 void ShowFloatingText(const std::string& text, engine::Vector3 at, engine::Color color, int poolId) {

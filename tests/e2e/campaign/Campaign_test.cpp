@@ -33,8 +33,12 @@ At GateOnScreen(int zone, int centred) {
 constexpr int kMapTap = 320, kNextTap = 420, kPlayTap = 520, kDoublePlay = 530;
 
 TEST_F(Campaign, HomeMapNodeAndPlayPayTheEnergyOnceAndLoadTheStage) {
-  constexpr int kTarget = 4, kChosen = 3, kEnergy = 7;  // the chosen node a step below the centre, clear of the map's buttons
-  Start({{kMapTap, kHomeMap}, {kNextTap, NodeOnScreen(kChosen, kTarget)}, {kPlayTap, kStagePlay}, {kDoublePlay, kStagePlay}},
+  constexpr int kTarget = 4, kChosen = 3,
+                kEnergy = 7;  // the chosen node a step below the centre, clear of the map's buttons
+  Start({{kMapTap, kHomeMap},
+         {kNextTap, NodeOnScreen(kChosen, kTarget)},
+         {kPlayTap, kStagePlay},
+         {kDoublePlay, kStagePlay}},
         kTarget);
   PlayerPreferences::SetInt("Energy", kEnergy);
   Launch();
@@ -57,7 +61,8 @@ TEST_F(Campaign, HomeMapNodeAndPlayPayTheEnergyOnceAndLoadTheStage) {
   RunTo(kDoublePlay + 40);
   EXPECT_EQ(Loaded(2), 1) << "Play loads the stage scene";
   EXPECT_EQ(GameMode::playMode(), PlayMode::Normal);
-  EXPECT_EQ(GameDatas::Energy(), kEnergy - Stage_Datas::GetCostEnergyForPlay(kChosen, 0)) << "paid once for two presses";
+  EXPECT_EQ(GameDatas::Energy(), kEnergy - Stage_Datas::GetCostEnergyForPlay(kChosen, 0))
+      << "paid once for two presses";
   EXPECT_EQ(GameDatas::Energy(), 2);
 }
 

@@ -1,6 +1,8 @@
 // Every template of a board or popup keeps its pictures' orders inside one band
 // (BoardBands::kWidth from the band's bottom), so no part of a board reaches into the band of
 // the board opened over it or under the board below it.
+#include "game/ui/boards/BoardBands.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
-#include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/IBoard.h"
 #include "game/ui/boards/Popup.h"
 #include "tests/e2e/common/TouchRun_test.h"

@@ -96,7 +96,9 @@ constexpr const char* kBackButtons[] = {"Btn_Back", "Btn_Close", "Btn_Exit"};
 
 class BoardLayouts : public e2e::TouchRun {
  protected:
-  BoardLayouts() : TouchRun("layout", 23, engine::WallTime(std::chrono::sys_days(std::chrono::year{2026} / 5 / 6) + std::chrono::hours{10})) {}
+  BoardLayouts()
+      : TouchRun("layout", 23,
+                 engine::WallTime(std::chrono::sys_days(std::chrono::year{2026} / 5 / 6) + std::chrono::hours{10})) {}
 
   BoardManager& Manager() { return *engine->world().FindObjectOfType<BoardManager>(); }
   const engine::GameObject* ObjectOfBoard(BoardID id) {
@@ -140,8 +142,7 @@ class BoardLayouts : public e2e::TouchRun {
   void Check(const std::string& name) {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
-    for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars))
-      faults.push_back(std::move(fault));
+    for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
     const engine::Image shot = e2e::Capture(*engine);
     std::string error;
     std::filesystem::create_directories(Shots());
@@ -166,7 +167,8 @@ class BoardLayouts : public e2e::TouchRun {
   // Back on the home board, the way the menu bar's Home button goes there.
   void BackHome() {
     if (BoardManager::currentBoard() == BoardID::BoardHome && BoardManager::listBoardsOpened().size() == 1) return;
-    EventDispatcherExtension::PostEvent(Manager(), EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
+    EventDispatcherExtension::PostEvent(Manager(), EventID::OpenBoard,
+                                        BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
     Seconds(1);
   }
 
@@ -187,7 +189,8 @@ class BoardLayouts : public e2e::TouchRun {
     const engine::GameObject* board = ObjectOfBoard(opened);
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
-      faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+      faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " +
+                       ToString(opener));
     if (BoardManager::currentBoard() != opener) return;
     if (engine::GameObject* again = button()) Tap(*again);
     Seconds(1);
@@ -198,7 +201,8 @@ class BoardLayouts : public e2e::TouchRun {
       Tap(found->gameObject());
       Seconds(1);
       if (BoardManager::currentBoard() != opener)
-        faults.push_back(name + ": " + back + " of " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+        faults.push_back(name + ": " + back + " of " + ToString(opened) + " leads to " + Shown() + ", not " +
+                         ToString(opener));
       return;
     }
   }
@@ -236,10 +240,8 @@ class BoardLayouts : public e2e::TouchRun {
       BackHome();
       const std::string name = NameOf(root, path);
       auto button = [this, root, path] { return Button(root, path); };
-      if (inside)
-        EveryButtonInside(name, button);
-      else
-        OpenAndCheck(name, button);
+      if (inside) EveryButtonInside(name, button);
+      else OpenAndCheck(name, button);
     }
   }
   // A button in a row past the second of a list of alike rows ("Tab_LogIn (7)/Btn_Collect"): it
@@ -263,7 +265,8 @@ class BoardLayouts : public e2e::TouchRun {
     if (opened == BoardID::BoardHome || !board) return CloseNotice(name);
     const std::string root = board->name();
     for (const std::string& path : ButtonsOn(root)) {
-      if (std::any_of(std::begin(kBackButtons), std::end(kBackButtons), [&path](const char* back) { return path.ends_with(back); }) ||
+      if (std::any_of(std::begin(kBackButtons), std::end(kBackButtons),
+                      [&path](const char* back) { return path.ends_with(back); }) ||
           kLeaveHome.contains(path.substr(path.rfind('/') + 1)) || LaterRow(path))
         continue;
       if (open() != opened) break;
@@ -287,8 +290,10 @@ class BoardLayouts : public e2e::TouchRun {
     const Drawn* name = text(label);
     ASSERT_TRUE(number && name) << board << ": " << value << " and " << label << " are shown";
     const engine::Rect a = number->bounds, b = name->bounds;
-    const float gap = std::max({a.xMin() - b.xMax(), b.xMin() - a.xMax(), a.yMin() - b.yMax(), b.yMin() - a.yMax(), 0.f});
-    EXPECT_LE(gap, kMostGap) << board << ": " << value << " " << Describe(a) << " is far from " << label << " " << Describe(b);
+    const float gap =
+        std::max({a.xMin() - b.xMax(), b.xMin() - a.xMax(), a.yMin() - b.yMax(), b.yMin() - a.yMax(), 0.f});
+    EXPECT_LE(gap, kMostGap) << board << ": " << value << " " << Describe(a) << " is far from " << label << " "
+                             << Describe(b);
   }
 
   static std::filesystem::path Shots() { return std::filesystem::current_path() / "screenshots"; }
