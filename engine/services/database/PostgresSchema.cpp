@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 10;
+constexpr int kSchemaVersion = 11;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -562,18 +562,21 @@ END $$;
 -- and the values before at hand, so the order of the leaves does not matter.
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
-DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint := 0; most bigint; c record;
+DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record;
 BEGIN
   PERFORM realtime_require_serializable();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
   most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
+  -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
+  -- server time that grows with its square.
+  SELECT count(*) INTO changed FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
+    WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value;
+  IF changed > most THEN
+    RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+  END IF;
   FOR c IN SELECT ch.key, ch.old_value, n.value AS now_value FROM realtime_changes ch
            LEFT JOIN realtime_nodes n ON n.key = ch.key WHERE ch.tx = NEW.tx ORDER BY ch.key LOOP
     CONTINUE WHEN c.now_value IS NOT DISTINCT FROM c.old_value;
-    changed := changed + 1;
-    IF changed > most THEN
-      RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
-    END IF;
     IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
        OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
       RAISE EXCEPTION 'the storage refused to write "%"', ltrim(c.key, '/') USING ERRCODE = '42501';
