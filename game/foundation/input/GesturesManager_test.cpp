@@ -151,6 +151,13 @@ TEST_F(GesturesTest, ASteeringFingerGoesDownMovesEveryFrameAndGoesUp) {
   }
 }
 
+TEST_F(GesturesTest, ACancelledSteeringFingerGoesUpLikeALiftedOne) {
+  Frame({InputEvent::FingerDown(7, Pixel(1, 2))});
+  EXPECT_EQ(Frame({InputEvent::FingerCancel(7)}), (Log{"Up 1.0,2.0", "Hold 0 0.0"}));
+  EXPECT_EQ(manager->playerInputScript->fingerId(), -1);
+  EXPECT_EQ(Frame({InputEvent::FingerDown(8, Pixel(-1, 0))}), (Log{"Down -1.0,0.0", "Hold 0 0.0"}));
+}
+
 TEST_F(GesturesTest, ASecondFingerOnEmptySpaceGivesHoldTwoForOneFrameWithTheDistance) {
   Button("Skill", -3, -3, TouchType::Multiple);
   Frame({InputEvent::FingerDown(1, Pixel(0, 0))});

@@ -1,7 +1,9 @@
 #include "game/ui/effects/VibrateCamera.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
 
 namespace {
@@ -42,7 +44,7 @@ void VibrateCamera::StopVibrateStatic() {
   if (instan()) instan()->StopVibrate();
 }
 
-bool VibrateCamera::IsVibrating() { return isVibrate(); }
+bool VibrateCamera::IsVibrating() { return isVibrate() && instan() && instan()->ShakeStepping(); }
 
 void VibrateCamera::Start() {
   if (!instan()) instan() = this;
@@ -50,9 +52,13 @@ void VibrateCamera::Start() {
   posCamera = transCameraVibrate->localPosition();
 }
 
+// A shake whose routine ended with its object (deactivated, or gone with its scene) leaves
+// the running flag and its steps behind; only a shake still stepping holds off a request.
+bool VibrateCamera::ShakeStepping() const { return corVibrate && world().routines().IsRunning(corVibrate); }
+
 void VibrateCamera::ActionVibrate(float level) {
   if (isVibrate()) {
-    if (timeVibrateOld() >= timeVibrate()) return;  // the running shake is longer
+    if (ShakeStepping() && timeVibrateOld() >= timeVibrate()) return;  // the running shake is longer
     StopVibrate();
   }
   corVibrate = StartRoutine(Vibrate(level));

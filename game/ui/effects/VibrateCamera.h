@@ -39,6 +39,7 @@ class VibrateCamera : public engine::Component {
   // Ends the running shake and puts the transform back at rest.
   void StopVibrate();
   engine::Routine Vibrate(float level);
+  bool ShakeStepping() const;
 
   void Start() override;
 };

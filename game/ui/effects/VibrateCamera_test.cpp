@@ -125,4 +125,24 @@ TEST_F(Shake, TheFirstToStartServesUntilDestroyedThenTheNextToStartTakesOver) {
   EXPECT_NE(other.transform().localPosition(), Vector3::zero());
 }
 
+TEST_F(Shake, AShakeEndedWithItsObjectHoldsOffNoLaterRequest) {
+  VibrateCamera::ActionVibrateStatic(100, 0.1f);
+  run.Frames(3);
+  shake.gameObject().SetActive(false);  // the routine ends with its object, steps still left
+  shake.gameObject().SetActive(true);
+  EXPECT_FALSE(VibrateCamera::IsVibrating());
+  VibrateCamera::ActionVibrateStatic(20, 0.1f);
+  EXPECT_EQ(VibrateCamera::timeVibrateOld(), 19) << "a shorter request after a deactivation";
+
+  // A scene change destroys the shaking camera mid-shake; the next scene's shake serves.
+  run.world.DestroyImmediate(&shake.gameObject());
+  GameObject& next = GameObject::Create("Next Scene Camera");
+  auto& nextShake = GameObject::Create("Next Shake").AddComponent<VibrateCamera>();
+  nextShake.transCameraVibrate = next.transform();
+  run.Frames(1);
+  VibrateCamera::ActionVibrateStatic(10, 0.1f);
+  EXPECT_TRUE(VibrateCamera::IsVibrating());
+  EXPECT_NE(next.transform().localPosition(), Vector3::zero());
+}
+
 }  // namespace
