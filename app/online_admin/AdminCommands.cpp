@@ -141,15 +141,18 @@ int InstallSigninKey(const Options& options, const std::filesystem::path& file, 
   return 0;
 }
 
-// Only the shared server has login roles.
-int PruneLoginRoles(const Options& options, std::ostream& out) {
+// Only the shared server has login roles. A role it could not drop is named with why, and
+// fails the command.
+int PruneLoginRoles(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.database) {
     out << "the embedded database has no login roles\n";
     return 0;
   }
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
-  out << "dropped " << database::PruneLoginRoles(db.get()) << " login roles\n";
-  return 0;
+  const database::PrunedLoginRoles pruned = database::PruneLoginRoles(db.get());
+  out << "dropped " << pruned.dropped << " login roles\n";
+  for (const std::string& kept : pruned.kept) err << "online_admin: could not drop the login role " << kept << "\n";
+  return pruned.kept.empty() ? 0 : 1;
 }
 
 std::string FreshCode(std::mt19937& random) {
@@ -279,7 +282,7 @@ int PvpBots(Session& session, const Options& options, std::ostream& out) {
   return 0;
 }
 
-int Run(const Options& options, std::ostream& out) {
+int Run(const Options& options, std::ostream& out, std::ostream& err) {
   const auto& a = options.command;
   const auto is = [&a](std::initializer_list<const char*> words, std::size_t count) {
     if (a.size() != count) return false;
@@ -290,7 +293,7 @@ int Run(const Options& options, std::ostream& out) {
   };
   if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
   if (is({"signin-key", "install"}, 3)) return InstallSigninKey(options, a[2], out);
-  if (is({"roles", "prune"}, 2)) return PruneLoginRoles(options, out);
+  if (is({"roles", "prune"}, 2)) return PruneLoginRoles(options, out, err);
   Session session(options.dataDirectory, options.database);
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const std::regex giftCode("[1-9A-Z]{8}");
@@ -343,7 +346,7 @@ int Run(const Options& options, std::ostream& out) {
 
 int RunAdminCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   try {
-    return Run(ParseOptions(arguments), out);
+    return Run(ParseOptions(arguments), out, err);
   } catch (const UsageFault& fault) {
     err << "online_admin: " << fault.what() << "\n" << kUsage;
     return 2;

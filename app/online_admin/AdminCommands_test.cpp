@@ -162,33 +162,57 @@ TEST_F(OnlineAdmin, TheProviderKeyIsInstalledFromAKeyFile) {
 }
 
 // On the shared server: the login roles of a deleted account and of one whose sessions ended
-// long ago go; a signed-in account's stays.
-TEST(OnlineAdminServer, RolesPruneDropsTheLoginRolesOfDeletedAndLongEndedAccounts) {
+// long ago go, with what they own; a signed-in account's stays. A role that cannot go is named
+// and fails the command, until what held it is gone.
+TEST(OnlineAdminServer, RolesPruneDropsTheLoginRolesOfDeletedAndLongEndedAccountsWithWhatTheyOwn) {
   if (engine::database::testing::PostgresStorage::Missing().size()) GTEST_SKIP() << "no test server";
   engine::database::testing::PostgresStorage storage;
   const auto admin = storage.Operator();
+  const auto run = [&](const std::string& sql) { return engine::database::RunStatement(admin.get(), sql.c_str()); };
   const auto roleOf = [&](const std::string& uid) {
     engine::database::RunStatement(admin.get(), "INSERT INTO signin_users (uid) VALUES ($1)", {&uid});
     return engine::database::RunStatement(admin.get(), "SELECT signin_open_session($1)->'login'->>'role'", {&uid})
         .Text(0, 0);
   };
-  const std::string deleted = roleOf("deleted"), longEnded = roleOf("long-ended"), live = roleOf("live");
-  engine::database::RunStatement(admin.get(), "DELETE FROM signin_users WHERE uid = 'deleted'");
-  engine::database::RunStatement(
-      admin.get(), "UPDATE signin_sessions SET expires_at = now() - interval '2 days' WHERE uid = 'long-ended'");
-  engine::database::RunStatement(
-      admin.get(), "UPDATE signin_login_roles SET valid_until = now() - interval '2 days' WHERE uid = 'long-ended'");
-  std::ostringstream out, err;
-  EXPECT_EQ(RunAdminCommand({"--database", *storage.Settings().connectionString, "roles", "prune"}, out, err), 0)
-      << err.str();
-  EXPECT_EQ(out.str(), "dropped 2 login roles\n");
+  const std::string deleted = roleOf("deleted"), longEnded = roleOf("long-ended"), live = roleOf("live"),
+                    held = roleOf("held");
+  // What the roles could make before the install withdrew the rights: a large object, a table;
+  // and a table another role's view depends on, which holds its owner.
+  const std::string object = run("SELECT lo_create(0)").Text(0, 0);
+  run("ALTER LARGE OBJECT " + object + " OWNER TO \"" + deleted + "\"");
+  for (const auto& [table, owner] : {std::pair{"owned_by_role", longEnded}, std::pair{"holding", held}}) {
+    run(std::string("CREATE TABLE ") + table + " (a integer)");
+    run(std::string("ALTER TABLE ") + table + " OWNER TO \"" + owner + "\"");
+  }
+  run("CREATE VIEW holder AS SELECT a FROM holding");
+  run("DELETE FROM signin_users WHERE uid IN ('deleted', 'held')");
+  run("UPDATE signin_sessions SET expires_at = now() - interval '2 days' WHERE uid = 'long-ended'");
+  run("UPDATE signin_login_roles SET valid_until = now() - interval '2 days' WHERE uid = 'long-ended'");
+  const auto prune = [&] {
+    std::ostringstream out, err;
+    const int code = RunAdminCommand({"--database", *storage.Settings().connectionString, "roles", "prune"}, out, err);
+    return Answer{code, out.str(), err.str()};
+  };
   const auto exists = [&](const std::string& role) {
     return engine::database::RunStatement(admin.get(), "SELECT count(*) FROM pg_roles WHERE rolname = $1", {&role})
                .Text(0, 0) == "1";
   };
+  const Answer first = prune();
+  EXPECT_EQ(first.code, 1);
+  EXPECT_EQ(first.out, "dropped 2 login roles\n");
+  EXPECT_NE(first.err.find("could not drop the login role " + held + ": "), std::string::npos) << first.err;
   EXPECT_FALSE(exists(deleted));
   EXPECT_FALSE(exists(longEnded));
   EXPECT_TRUE(exists(live));
+  EXPECT_TRUE(exists(held));
+  EXPECT_EQ(run("SELECT count(*) FROM pg_largeobject_metadata WHERE oid = " + object).Text(0, 0), "0");
+  EXPECT_TRUE(run("SELECT to_regclass('owned_by_role')").IsNull(0, 0));
+
+  run("DROP VIEW holder");
+  const Answer second = prune();
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, "dropped 1 login roles\n");
+  EXPECT_FALSE(exists(held));
 }
 
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {

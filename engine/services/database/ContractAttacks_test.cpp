@@ -28,13 +28,15 @@ class DatabaseAttacks : public DatabaseRulesContract<Storage> {
     }
   }
   // The league of ArenaSeed, with level 1 running its season 3, level 2's season 0 started a
-  // minute ago, a summary of level 0's season 2 and alice's profile last placed in season 2.
+  // minute ago, a summary of level 0's season 2, level 0's room-000003 of season 2 with alice and
+  // p0 not yet summarised, and alice's profile last placed in season 2.
   static Json ArenaSeedWithFreshSeason() {
     using namespace std::chrono;
     Json arena = ArenaSeed(3);
     arena["rank-configs"]["rank-1"]["seasonCount"] = 3;
     arena["user-datas"]["userList"]["alice"]["season"] = 2;
     arena["rank-configs"]["rank-2"] = ArenaSetup(system_clock::now() - minutes(1), minutes(4320), 0);
+    arena["rank-datas"]["rank-000"]["rooms"]["roomList"]["room-000003"] = ArenaRoom(2, 1);
     arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {
         {"listCount", 2}, {"listRanks", {{"alice", 1}, {"p0", 2}}}};
     return arena;
@@ -101,8 +103,8 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
       // A room's summary is written whole, once: no place added to it afterwards.
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/bob", "1", false},
-      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000002",
-       R"({"listCount":2,"listRanks":{"bob":1,"carol":2}})", true},
+      {"alice", summaries + "/season-2/rank-000/rooms/roomList/room-000003",
+       R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})", true},
   });
   // One advance of the ended season; then its count, its rooms and its summaries stay put.
   this->SeedAll();
@@ -121,6 +123,37 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
   EXPECT_EQ(this->AdminValue(configs + "/rank-0/seasonCount"), 4);
   EXPECT_EQ(this->AdminValue(configs + "/rank-0/indexMap"), 0);
   EXPECT_TRUE(this->AdminValue(summaries + "/season-4").is_null());
+}
+
+// A summary is its room's: written by one of the room's entries, of the season the room ran,
+// ranking only its entries, at the one key of each number the game reads ("season-2",
+// "rank-000", "room-000003"), never beside it at an alias.
+TYPED_TEST(DatabaseAttacks, ASummaryIsWrittenByItsRoomsEntriesAtTheKeysTheGameReads) {
+  const auto summary = [](const std::string& season, const std::string& level, const std::string& room) {
+    return std::string(kArena) + "/summary-datas/" + season + "/" + level + "/rooms/roomList/" + room;
+  };
+  const std::string ranks = R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})";
+  const auto opened = [](const std::string& level) { return std::string(kArena) + "/rank-datas/" + level + "/rooms"; };
+  const std::string newRooms =
+      R"({"count":1,"roomList":{"room-000001":{"count":0,"season":3,"userList":{"null":"null"}}}})";
+  this->CheckAll({
+      {"alice", summary("season-2", "rank-000", "room-000003"), ranks, true},
+      {"bob", summary("season-2", "rank-000", "room-000003"), ranks, false},  // not in the room
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":2,"listRanks":{"alice":1,"bob":2}})",
+       false},                                                                  // bob was not in it
+      {"alice", summary("season-1", "rank-000", "room-000003"), ranks, false},  // the room ran season 2
+      {"alice", summary("season-2", "rank-000", "room-000002"), ranks, false},  // a room of season 3
+      {"alice", summary("season-2", "rank-000", "room-000009"), ranks, false},  // no such room
+      // Aliases of the numbers.
+      {"alice", summary("season-02", "rank-000", "room-000003"), ranks, false},
+      {"alice", summary("season-x2", "rank-000", "room-000003"), ranks, false},
+      {"alice", summary("season-2", "rank-0000", "room-000003"), ranks, false},
+      {"alice", summary("season-2", "rank-000", "room-0000003"), ranks, false},
+      {"bob", opened("rank-001"), newRooms, true},
+      {"bob", opened("rank-0001"), newRooms, false},
+      {"bob", opened("rank-01"), newRooms, false},
+      {"bob", opened("rank-1"), newRooms, false},
+  });
 }
 
 TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStartAndRightfulWinner) {

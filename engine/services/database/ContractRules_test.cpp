@@ -238,12 +238,13 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"bob", room2, "null", false},
       {"bob", room1 + "/userList/alice", "null", false},
       {"", room1, "null", false},
-      // Summaries of ended seasons only.
-      {"bob", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001",
+      // Summaries of ended seasons only, by the room's own entries.
+      {"alice", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001",
        R"({"listCount":1,"listRanks":{"alice":1}})", true},
-      {"bob", root + "/summary-datas/season-3/rank-000/rooms/roomList/room-000002",
+      {"bob", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001",
        R"({"listCount":1,"listRanks":{"alice":1}})", false},
-      {"bob", root + "/summary-datas/season-2/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", true},
+      {"alice", root + "/summary-datas/season-3/rank-000/rooms/roomList/room-000002",
+       R"({"listCount":1,"listRanks":{"alice":1}})", false},
       {"bob", root + "/summary-datas/season-5/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", false},
       // A season advances once, by the server's clock, after its summary hour.
       {"bob", setup0, advanced(now, 4), true},

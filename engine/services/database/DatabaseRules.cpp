@@ -29,6 +29,14 @@ std::string TextMember(const Json& object, const char* member) {
 
 bool IsCapture(const std::string& name) { return !name.empty() && name.front() == '$'; }
 
+std::regex Pattern(const std::string& pattern) {
+  try {
+    return std::regex(pattern, std::regex::ECMAScript);
+  } catch (const std::regex_error&) {
+    throw DatabaseError("the rules document's pattern \"" + pattern + "\" is no regular expression");
+  }
+}
+
 // The value of a capture named in the document ("$uid"), empty when there is none; "$name#"
 // gives the capture's trailing number without its leading zeros.
 std::string CaptureValue(const std::map<std::string, std::string>& captures, const std::string& name) {
@@ -164,6 +172,10 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
         rule.limitCount = TextMember(entry.at("limit"), "count");
         rule.limitMax = TextMember(entry.at("limit"), "max");
       }
+      rule.fromRoom = TextMember(entry, "fromRoom");
+      if (entry.contains("keys"))
+        for (const auto& [capture, pattern] : entry.at("keys").items())
+          rule.keys.emplace(capture, Pattern(pattern.get<std::string>()));
       if (entry.contains("fields")) {
         for (const auto& [relative, check] : entry.at("fields").items()) {
           FieldCheck field;
@@ -172,13 +184,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
           if (check.contains("max")) field.max = check.at("max").get<double>();
           if (check.contains("maxLength")) field.maxLength = check.at("maxLength").get<std::size_t>();
           field.equals = TextMember(check, "equals");
-          if (const std::string pattern = TextMember(check, "pattern"); !pattern.empty()) {
-            try {
-              field.pattern.emplace(pattern, std::regex::ECMAScript);
-            } catch (const std::regex_error&) {
-              throw DatabaseError("the rules document's pattern \"" + pattern + "\" is no regular expression");
-            }
-          }
+          if (const std::string pattern = TextMember(check, "pattern"); !pattern.empty())
+            field.pattern = Pattern(pattern);
           rule.fields[Path(relative).Text()] = field;
         }
       }
@@ -285,6 +292,8 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
   const bool placeholder = rule.write == WriteKind::RankEntry && !rule.placeholder.empty() &&
                            CaptureValue(match.captures, rule.owner) == rule.placeholder;
   if (!removes && !placeholder && !FieldsHold(rule, match, change.after)) return false;
+  const Captures captures = WholeCaptures(match);
+  if (!KeysHold(rule, captures)) return false;
   // A ban refuses every write of the banned caller ("$caller" in a lock path).
   Captures lockCaptures = match.captures;
   lockCaptures["$caller"] = who.userId;
@@ -318,7 +327,7 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
     }
     case WriteKind::EndedSeason:
       return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter) &&
-             WrittenWholeAllows(write, change, match);
+             WrittenWholeAllows(write, change, match) && FromRoomAllows(write, match, captures);
     case WriteKind::SeasonAdvance:
       return !removes && SeasonAdvanceAllows(write, change, match, NodeOf(change.path, match.below.size()));
     case WriteKind::MatchRoom:
@@ -401,6 +410,37 @@ bool DatabaseRules::WrittenWholeAllows(const Write& write, const LeafChange& cha
   const std::vector<LeafRow> leaves = Flatten(node, write.readAfter(node));
   return std::all_of(leaves.begin(), leaves.end(),
                      [&](const LeafRow& leaf) { return write.leafBefore(Path(leaf.key)).is_null(); });
+}
+
+DatabaseRules::Captures DatabaseRules::WholeCaptures(const Match& match) {
+  Captures captures = match.captures;
+  const std::vector<std::string>& whole = match.rule->writtenWhole;
+  for (std::size_t i = 0; i < whole.size() && i < match.below.size(); ++i)
+    if (IsCapture(whole[i])) captures[whole[i]] = match.below[i];
+  return captures;
+}
+
+bool DatabaseRules::KeysHold(const Rule& rule, const Captures& captures) {
+  return std::all_of(rule.keys.begin(), rule.keys.end(), [&](const auto& form) {
+    const auto name = captures.find(form.first);
+    return name == captures.end() || std::regex_match(name->second, form.second);
+  });
+}
+
+bool DatabaseRules::FromRoomAllows(const Write& write, const Match& match, const Captures& captures) {
+  const Rule& rule = *match.rule;
+  if (rule.fromRoom.empty()) return true;
+  const Path room = Filled(rule.fromRoom, captures);
+  const auto isEntry = [&](const std::string& id) {
+    return write.readAfter(room.Child("userList").Child(id)).is_object();
+  };
+  const Json season = write.readAfter(room.Child("season"));
+  if (!isEntry(write.who.userId) || !season.is_number_integer() ||
+      std::to_string(season.get<long long>()) != CaptureValue(captures, "$season#"))
+    return false;
+  const std::size_t whole = rule.writtenWhole.size();
+  const std::vector<std::string>& below = match.below;
+  return below.size() != whole + 2 || below[whole] != "listRanks" || isEntry(below[whole + 1]);
 }
 
 bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match,

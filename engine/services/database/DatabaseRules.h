@@ -20,6 +20,9 @@
 //             id at one of these sign-in providers (an id the caller's account has linked)
 //   lockedBy: a path (captures filled in, "$caller" the caller's account id), or a list of
 //             them, whose non-zero value refuses every write the caller makes there (its ban)
+//   keys:     {"$name": pattern}: the name a "$name" of the rule's path (or of its "writtenWhole")
+//             stands for is in the one form the game writes it ("season-2", never "season-02"),
+//             else every write there is refused; pattern as for fields
 //   notBy:    countUp: the capture the caller must not be
 //   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
 //   reporters: countUp: the table below the node of who counted, by account id (true): the
@@ -74,7 +77,11 @@
 //   endedSeason:   a node under the capture "$season" ("season-S") is written once, never
 //                  rewritten or removed, only when S is below the number at "seasonAt"; with
 //                  "writtenWhole" (a path below the node, "$name" any one name) the node there
-//                  is written whole in one write: nothing is added once it holds anything.
+//                  is written whole in one write: nothing is added once it holds anything;
+//                  with "fromRoom" (a path, the captures of the rule's path and of writtenWhole
+//                  filled in) the node summarises that room: it is written only by one of the
+//                  room's entries ("userList/<caller>") while the room holds the node's season
+//                  ("season"), and each name under its "listRanks" is one of the room's entries.
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock, all of it in one write: the end stored before the write plus
@@ -153,6 +160,8 @@ class DatabaseRules {
     std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, startBy;
     bool masterWhenAlone = false;
     std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
+    std::string fromRoom;
+    std::map<std::string, std::regex> keys;    // by the capture ("$season")
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
@@ -192,6 +201,10 @@ class DatabaseRules {
   static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
                                 const NodeReader& readAfter);
   static bool WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match);
+  // The captures with the names the "$name"s of writtenWhole stand for.
+  static Captures WholeCaptures(const Match& match);
+  static bool KeysHold(const Rule& rule, const Captures& captures);
+  static bool FromRoomAllows(const Write& write, const Match& match, const Captures& captures);
   static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
   // The match rooms' checks of a leaf that changes; `room` is the room's node.
   static bool MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& room,

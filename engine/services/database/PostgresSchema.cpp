@@ -505,9 +505,42 @@ BEGIN
                                                    AND realtime_leaf_before(x.key) IS NOT NULL);
 END $$;
 
+-- The captures with the names the "$name"s of the rule's "writtenWhole" stand for.
+CREATE OR REPLACE FUNCTION @S@.realtime_whole_captures(p_rule jsonb, p_captures jsonb, p_below text[]) RETURNS jsonb
+LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+  SELECT p_captures || coalesce(jsonb_object_agg(w.name, p_below[w.at]), '{}')
+  FROM unnest(array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), '')) WITH ORDINALITY AS w(name, at)
+  WHERE left(w.name, 1) = '$' AND w.at <= coalesce(array_length(p_below, 1), 0) $$;
+
+-- Each name a capture with a form in "keys" stands for is in that form (DatabaseRules.h).
+CREATE OR REPLACE FUNCTION @S@.realtime_keys_hold(p_rule jsonb, p_captures jsonb) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+  SELECT NOT EXISTS (SELECT 1 FROM jsonb_each_text(coalesce(p_rule->'keys', '{}')) AS k(capture, form)
+                     WHERE p_captures ? k.capture AND (p_captures->>k.capture) !~ ('^(?:' || k.form || ')$')) $$;
+
+-- With "fromRoom" (DatabaseRules.h, "endedSeason"), the node summarises that room: written by one
+-- of its entries while the room holds the node's season, ranking only the room's entries.
+CREATE OR REPLACE FUNCTION @S@.realtime_from_room_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[])
+RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  whole integer := coalesce(array_length(array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), ''), 1), 0);
+  room text; season jsonb;
+BEGIN
+  IF NOT p_rule ? 'fromRoom' THEN RETURN true; END IF;
+  room := realtime_filled(p_rule->>'fromRoom', p_captures);
+  season := realtime_value_at(room || '/season');
+  IF NOT coalesce(realtime_has_children(room || '/userList/' || p_uid) AND realtime_is_integer(season)
+                  AND season::text = realtime_capture(p_captures, '$season#'), false) THEN
+    RETURN false;
+  END IF;
+  RETURN coalesce(array_length(p_below, 1), 0) <> whole + 2 OR p_below[whole + 1] <> 'listRanks'
+         OR realtime_has_children(room || '/userList/' || p_below[whole + 2]);
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
+  whole jsonb;
 BEGIN
   IF r IS NULL OR coalesce(p_uid, '') = '' THEN RETURN false; END IF;
   -- A ranking room's placeholder entry is a leaf of its own, checked as such by the room's rules.
@@ -516,6 +549,8 @@ BEGIN
      AND NOT realtime_fields_hold(r, g.below, g.captures, p_new) THEN
     RETURN false;
   END IF;
+  whole := realtime_whole_captures(r, g.captures, g.below);
+  IF NOT realtime_keys_hold(r, whole) THEN RETURN false; END IF;
   IF r ? 'levelMove' AND p_new IS NOT NULL
      AND NOT realtime_level_move_allows(r->'levelMove', g.captures, g.below, p_key, p_old, p_new) THEN
     RETURN false;
@@ -546,7 +581,8 @@ BEGIN
     top := realtime_capture(g.captures, '$season#');
     flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
     RETURN p_new IS NOT NULL AND p_old IS NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
-           AND top::numeric < flag::numeric AND realtime_written_whole_allows(r, g.below, p_key);
+           AND top::numeric < flag::numeric AND realtime_written_whole_allows(r, g.below, p_key)
+           AND realtime_from_room_allows(p_uid, r, whole, g.below);
   WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'matchRoom' THEN RETURN realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
   WHEN 'roomMember' THEN

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/services/database/Json.h"
 #include "engine/services/database/PostgresSchema.h"
 #include "engine/services/database/PostgresStatement.h"
 
@@ -35,9 +36,11 @@ CREATE TABLE IF NOT EXISTS @S@.signin_secrets (name text PRIMARY KEY, secret byt
 INSERT INTO @S@.signin_secrets
   VALUES ('salts', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
   ON CONFLICT DO NOTHING;
--- How many anonymous accounts each live connection has made, and in which statement last.
-CREATE TABLE IF NOT EXISTS @S@.signin_creations (
-  pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, made integer NOT NULL, last_statement timestamptz NOT NULL);
+-- How many anonymous accounts each client address made in its current window of the server's
+-- clock (a connection of its own each, a client would go round a count per connection).
+DROP TABLE IF EXISTS @S@.signin_creations;
+CREATE TABLE IF NOT EXISTS @S@.signin_address_creations (
+  address text PRIMARY KEY, window_start timestamptz NOT NULL, made integer NOT NULL);
 -- Each account's own login role on the server (made at its first sign-in), valid until its last
 -- session expires, and the session its secret was last handed to. Kept apart from the accounts,
 -- so the roles of deleted accounts can be found.
@@ -47,7 +50,7 @@ CREATE TABLE IF NOT EXISTS @S@.signin_login_roles (
 CREATE TABLE IF NOT EXISTS @S@.signin_used_assertions (signature bytea PRIMARY KEY, expires_at timestamptz NOT NULL);
 CREATE INDEX IF NOT EXISTS signin_used_assertions_expiry ON @S@.signin_used_assertions (expires_at);
 REVOKE ALL ON @S@.signin_users, @S@.signin_providers, @S@.signin_sessions, @S@.signin_bindings, @S@.signin_secrets,
-  @S@.signin_creations, @S@.signin_login_roles, @S@.signin_used_assertions FROM PUBLIC;
+  @S@.signin_address_creations, @S@.signin_login_roles, @S@.signin_used_assertions FROM PUBLIC;
 
 CREATE OR REPLACE FUNCTION @S@.signin_user_json(p_uid text) RETURNS json LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
@@ -164,25 +167,37 @@ BEGIN
 END $$;
 
 -- Drops the login roles of deleted accounts and of accounts whose sessions all ended over a day
--- ago (the next sign-in makes a new one); the number dropped. A role that still owns something is
--- kept and said.
-CREATE OR REPLACE FUNCTION @S@.signin_prune_login_roles() RETURNS integer LANGUAGE plpgsql VOLATILE
+-- ago (the next sign-in makes a new one), with all they own in this database (temporary tables,
+-- large objects): the number dropped, and each role kept with why (what it owns in another
+-- database, a role the operator may not act as).
+DROP FUNCTION IF EXISTS @S@.signin_prune_login_roles();
+CREATE FUNCTION @S@.signin_prune_login_roles(OUT dropped integer, OUT kept text[]) LANGUAGE plpgsql VOLATILE
 SET search_path = @S@, pg_temp AS $$
-DECLARE r record; dropped integer := 0;
+DECLARE r record; detail text;
 BEGIN
+  dropped := 0;
+  kept := '{}';
   FOR r IN SELECT l.uid, l.role FROM signin_login_roles l
            WHERE NOT EXISTS (SELECT 1 FROM signin_users u WHERE u.uid = l.uid)
               OR (l.valid_until < now() - interval '1 day'
-                  AND NOT EXISTS (SELECT 1 FROM signin_sessions s WHERE s.uid = l.uid AND s.expires_at > now())) LOOP
+                  AND NOT EXISTS (SELECT 1 FROM signin_sessions s WHERE s.uid = l.uid AND s.expires_at > now()))
+           ORDER BY l.role LOOP
     BEGIN
-      EXECUTE format('DROP ROLE IF EXISTS %I', r.role);
+      IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r.role) THEN
+        -- Dropping what a role owns takes its rights: the operator grants itself the role it made.
+        IF NOT pg_has_role(current_user, r.role, 'USAGE') THEN
+          EXECUTE format('GRANT %I TO %I', r.role, current_user);
+        END IF;
+        EXECUTE format('DROP OWNED BY %I', r.role);
+        EXECUTE format('DROP ROLE %I', r.role);
+      END IF;
       DELETE FROM signin_login_roles WHERE uid = r.uid;
       dropped := dropped + 1;
-    EXCEPTION WHEN dependent_objects_still_exist THEN
-      RAISE WARNING 'the login role % still owns something and stays', r.role;
+    EXCEPTION WHEN OTHERS THEN
+      GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL;
+      kept := kept || (r.role || ': ' || SQLERRM || coalesce(' (' || nullif(replace(detail, E'\n', '; '), '') || ')', ''));
     END;
   END LOOP;
-  RETURN dropped;
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_session_answer(p_uid text, p_token text) RETURNS json LANGUAGE sql VOLATILE
@@ -218,21 +233,35 @@ BEGIN
   RETURN made;
 END $$;
 
--- Anonymous accounts come one per statement and at most 20 per connection.
+-- How many anonymous accounts one client address makes in a window of the server's clock, and
+-- the window's length in seconds. Players behind one address (a carrier's shared address) share
+-- the count: an operator who serves many may replace these with larger ones.
+CREATE OR REPLACE FUNCTION @S@.signin_anonymous_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 20 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_anonymous_window_seconds() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT 600 $$;
+
+-- The client address of this connection as the count knows it: an IPv6 address by its /64
+-- network (what one client holds), a local socket's connections all as one.
+CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT coalesce(CASE WHEN family(a) = 6 THEN network(set_masklen(a, 64))::text ELSE host(a) END, 'local')
+  FROM (SELECT inet_client_addr() AS a) t $$;
+
+-- Counts a new anonymous account against its client address's window, whatever connection it
+-- comes from; refused past the window's number (the count of a refused one is rolled back).
 CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
-DECLARE started timestamptz := (SELECT backend_start FROM pg_stat_activity WHERE pid = pg_backend_pid()); counted record;
+DECLARE
+  client text := signin_client_address(); moment timestamptz := clock_timestamp();
+  span interval := signin_anonymous_window_seconds() * interval '1 second'; counted integer;
 BEGIN
-  SELECT * INTO counted FROM signin_creations WHERE pid = pg_backend_pid() FOR UPDATE;
-  IF FOUND AND counted.backend_start = started THEN
-    IF counted.last_statement = statement_timestamp() OR counted.made >= 20 THEN
-      RAISE EXCEPTION 'too many new accounts from one connection' USING ERRCODE = '53400';
-    END IF;
-    UPDATE signin_creations SET made = made + 1, last_statement = statement_timestamp() WHERE pid = pg_backend_pid();
-  ELSE
-    INSERT INTO signin_creations VALUES (pg_backend_pid(), started, 1, statement_timestamp())
-      ON CONFLICT (pid) DO UPDATE SET backend_start = EXCLUDED.backend_start, made = 1,
-        last_statement = EXCLUDED.last_statement;
+  DELETE FROM signin_address_creations c WHERE c.window_start <= moment - span AND c.address <> client;
+  INSERT INTO signin_address_creations AS c VALUES (client, moment, 1)
+    ON CONFLICT (address) DO UPDATE
+    SET made = CASE WHEN c.window_start <= moment - span THEN 1 ELSE c.made + 1 END,
+        window_start = CASE WHEN c.window_start <= moment - span THEN moment ELSE c.window_start END
+    RETURNING c.made INTO counted;
+  IF counted > signin_anonymous_per_window() THEN
+    RAISE EXCEPTION 'too many new accounts from one address: try again later' USING ERRCODE = '53400';
   END IF;
 END $$;
 
@@ -276,20 +305,29 @@ BEGIN
   RETURN json_build_object('user', signin_user_json(me));
 END $$;
 
+-- The one form an e-mail is registered, linked and signed in with (EmailAddress.h): surrounding
+-- white space dropped, ASCII letters in lower case; null for a text that is no address.
+CREATE OR REPLACE FUNCTION @S@.signin_normalized_email(p_email text) RETURNS text LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN octet_length(e) <= 254 AND e ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
+              THEN lower(e COLLATE "C") END
+  FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
+
 -- An unknown e-mail gets a salt made from the server's secret, the same each time, so the
 -- answer does not tell it from a registered one.
 CREATE OR REPLACE FUNCTION @S@.signin_password_salt(p_email text) RETURNS text LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
   SELECT encode(coalesce(
-    (SELECT password_salt FROM signin_users WHERE email = lower(p_email) AND password_salt IS NOT NULL),
+    (SELECT password_salt FROM signin_users WHERE email = signin_normalized_email(p_email) AND password_salt IS NOT NULL),
     substring(signin_hmac((SELECT secret FROM signin_secrets WHERE name = 'salts'),
-                          convert_to(lower(coalesce(p_email, '')), 'UTF8')) FROM 1 FOR 16)), 'hex') $$;
+                          convert_to(coalesce(signin_normalized_email(p_email), p_email, ''), 'UTF8')) FROM 1 FOR 16)),
+    'hex') $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_with_password(p_email text, p_key text) RETURNS json LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE who text; expected bytea;
 BEGIN
-  SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = lower(p_email);
+  SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_normalized_email(p_email);
   IF who IS NULL OR expected IS NULL OR p_key !~ '^([0-9a-fA-F]{2})+$' OR expected <> sha256(decode(p_key, 'hex')) THEN
     RAISE EXCEPTION 'wrong e-mail or password' USING ERRCODE = '28P01';
   END IF;
@@ -298,16 +336,16 @@ END $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_link_password(p_token text, p_email text, p_salt text, p_key text)
 RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
-DECLARE me text := signin_session_uid(p_token);
+DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
 BEGIN
-  IF coalesce(p_email, '') = '' THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
-  IF EXISTS (SELECT 1 FROM signin_users WHERE email = lower(p_email) AND uid <> me)
-     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = lower(p_email) AND uid <> me) THEN
+  IF address IS NULL THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
+  IF EXISTS (SELECT 1 FROM signin_users WHERE email = address AND uid <> me)
+     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = address AND uid <> me) THEN
     RAISE EXCEPTION 'the e-mail belongs to another account' USING ERRCODE = 'P0001';
   END IF;
-  UPDATE signin_users SET email = lower(p_email), password_salt = decode(p_salt, 'hex'),
+  UPDATE signin_users SET email = address, password_salt = decode(p_salt, 'hex'),
     password_check = sha256(decode(p_key, 'hex')) WHERE uid = me;
-  INSERT INTO signin_providers VALUES ('password', lower(p_email), me)
+  INSERT INTO signin_providers VALUES ('password', address, me)
     ON CONFLICT (uid, provider) DO UPDATE SET subject = EXCLUDED.subject;
   RETURN json_build_object('user', signin_user_json(me));
 END $$;
@@ -393,6 +431,25 @@ SET search_path = @S@, pg_temp AS $$
 constexpr const char* kRolesAndGrants = R"sql(
 DO $$ BEGIN CREATE ROLE @R@ LOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
+-- Every client signs in through the one sign-in role: without a limit of its own, one client
+-- could take every connection of the server. An unlimited role gets a quarter of them (an
+-- operator sets another with ALTER ROLE ... CONNECTION LIMIT, which installs keep).
+DO $$ BEGIN
+  IF (SELECT rolconnlimit FROM pg_roles WHERE rolname = '@P@') < 0 THEN
+    EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', '@P@', greatest(current_setting('max_connections')::integer / 4, 4));
+  END IF;
+END $$;
+-- The accounts' roles create nothing: no temporary tables where the owner owns the database,
+-- no large objects where it is a superuser (README: otherwise the operator withdraws them).
+DO $$ BEGIN
+  IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'USAGE') THEN
+    EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
+  END IF;
+  IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+    REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
+      pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
+  END IF;
+END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM PUBLIC;
@@ -424,9 +481,10 @@ void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex) {
                {&keyHex});
 }
 
-int PruneLoginRoles(pg_conn* db) {
+PrunedLoginRoles PruneLoginRoles(pg_conn* db) {
   EnsureSharedSchema(db);
-  return std::stoi(RunStatement(db, "SELECT signin_prune_login_roles()").Text(0, 0));
+  const PostgresRows pruned = RunStatement(db, "SELECT dropped, array_to_json(kept) FROM signin_prune_login_roles()");
+  return {std::stoi(pruned.Text(0, 0)), Json::parse(pruned.Text(0, 1)).get<std::vector<std::string>>()};
 }
 
 }  // namespace engine::database

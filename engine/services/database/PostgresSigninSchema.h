@@ -6,6 +6,7 @@
 // quoted sign-in role, "@A@" for the quoted role of the accounts' rights and "@G@" for its
 // bare name, "@P@" for the sign-in role's bare name (the accounts' login roles start with it).
 #include <string>
+#include <vector>
 
 struct pg_conn;
 
@@ -18,9 +19,14 @@ const char* RolesAndGrantsSql();
 // (engine/services/signin/ProviderAssertion.h), 64 hex digits; an operator's connection only.
 void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex);
 
-// Drops the login roles of deleted accounts and of accounts signed out or expired over a day ago;
-// how many it dropped. An operator's connection only (the schema's owner, or a role that may
-// drop those roles).
-int PruneLoginRoles(pg_conn* db);
+struct PrunedLoginRoles {
+  int dropped = 0;
+  std::vector<std::string> kept;  // "role: why it stays"
+};
+
+// Drops the login roles of deleted accounts and of accounts signed out or expired over a day ago,
+// with what they own in the schema's database. An operator's connection only (the schema's
+// owner, or a role that may drop those roles).
+PrunedLoginRoles PruneLoginRoles(pg_conn* db);
 
 }  // namespace engine::database

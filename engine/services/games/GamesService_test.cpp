@@ -29,8 +29,9 @@ TEST(GamesService, SignInIsAnsweredAtTheEndOfTheFrameAndGivesACodeTheSignInAccep
             player.id);  // kept per data folder
   const auto code = games.ServerAuthCode();
   ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(signin::VerifiedSubject(signin::DataFolderProviderKey(data.path()), signin::Providers::GamesService, *code,
-                                    signin::UnixSecondsNow()),
+  EXPECT_EQ(signin::VerifiedAssertion(signin::DataFolderProviderKey(data.path()), signin::Providers::GamesService,
+                                      *code, signin::UnixSecondsNow())
+                .subject,
             player.id);
   EXPECT_NE(games.ServerAuthCode(), code);  // one-time codes
 }

@@ -65,8 +65,8 @@ std::string IssueProviderAssertion(const crypto::Bytes& key, std::string_view pr
          crypto::ToHex(crypto::HmacSha256(key, SignedText(provider, subject, expiry, nonce)));
 }
 
-std::string VerifiedSubject(const crypto::Bytes& key, std::string_view provider, std::string_view assertion,
-                            std::int64_t nowUnixSeconds) {
+ProvenIdentity VerifiedAssertion(const crypto::Bytes& key, std::string_view provider, std::string_view assertion,
+                                 std::int64_t nowUnixSeconds) {
   if (!ProvesIdentityByAssertion(provider)) throw SignInError("this provider does not sign in with an assertion");
   const auto parts = Parts(assertion);
   const auto expires = parts.size() == 4 ? Seconds(parts[1]) : std::nullopt;
@@ -76,7 +76,7 @@ std::string VerifiedSubject(const crypto::Bytes& key, std::string_view provider,
     throw SignInError("the provider's assertion is not valid");
   if (*expires <= nowUnixSeconds || *expires > nowUnixSeconds + kAssertionLongestLifetimeSeconds)
     throw SignInError("the provider's assertion has expired");
-  return std::string(parts[0]);
+  return {std::string(parts[0]), *expires, std::string(parts[3])};
 }
 
 }  // namespace engine::signin

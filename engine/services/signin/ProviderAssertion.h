@@ -24,9 +24,16 @@ bool ProvesIdentityByAssertion(std::string_view provider);
 
 std::string IssueProviderAssertion(const crypto::Bytes& key, std::string_view provider, std::string_view subject,
                                    std::int64_t nowUnixSeconds);
-// The provider's user id the assertion proves; throws SignInError for a provider without
-// assertions, a malformed, forged or expired assertion.
-std::string VerifiedSubject(const crypto::Bytes& key, std::string_view provider, std::string_view assertion,
-                            std::int64_t nowUnixSeconds);
+// What a checked assertion proves: the provider's user id, until when, and the signature's hex
+// digits, by which an account store keeps it as used until then (each proves once).
+struct ProvenIdentity {
+  std::string subject;
+  std::int64_t expiresAt = 0;
+  std::string signature;
+};
+
+// Throws SignInError for a provider without assertions, a malformed, forged or expired assertion.
+ProvenIdentity VerifiedAssertion(const crypto::Bytes& key, std::string_view provider, std::string_view assertion,
+                                 std::int64_t nowUnixSeconds);
 
 }  // namespace engine::signin

@@ -85,6 +85,45 @@ TYPED_TEST(SignInAttacks, ASessionWritesUntilItEndsOrExpiresAndARefreshCarriesIt
   EXPECT_EQ(phone.Verifier()(phone.CurrentCaller().sessionToken), std::nullopt);
 }
 
+// An assertion proves one sign-in or link, on both stores: it is kept as used until it expires.
+TYPED_TEST(SignInAttacks, AProviderAssertionProvesOnlyOnce) {
+  const Credential proof = this->GamesPlayer("g-once");
+  const SignInUser first = this->Signed(this->NewService().SignInWithCredential(proof));
+  EXPECT_TRUE(this->Settle(this->NewService().SignInWithCredential(proof)).IsFaulted());
+  SignInService& other = this->NewService();
+  this->Signed(other.SignInAnonymously());
+  const Credential linkProof = this->GamesPlayer("g-twice");
+  this->Signed(other.LinkWithCredential(linkProof));
+  EXPECT_TRUE(this->Settle(other.LinkWithCredential(linkProof)).IsFaulted()) << "the link's proof to link again";
+  SignInService& third = this->NewService();
+  this->Signed(third.SignInAnonymously());
+  EXPECT_TRUE(this->Settle(third.SignInWithCredential(linkProof)).IsFaulted()) << "the link's proof again";
+  // A fresh assertion of the same player still signs in; the used ones expired are purged.
+  EXPECT_EQ(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-once"))).uid, first.uid);
+  this->Expire("signin_used_assertions");
+  this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-purge")));
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_used_assertions"), "1");
+}
+
+// An e-mail has one form wherever it is written: a look-alike with white space or capitals is
+// the same address, and a text that is no address is refused.
+TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWrittenWith) {
+  SignInService& carol = this->NewService();
+  const std::string uid = this->Signed(carol.SignInAnonymously()).uid;
+  EXPECT_EQ(this->Signed(carol.LinkWithCredential(Credential::EmailAndPassword(" Carol@X.org\t", "pw"))).email,
+            "carol@x.org");
+  SignInService& mallory = this->NewService();
+  this->Signed(mallory.SignInAnonymously());
+  for (const char* refused : {"carol@x.org", " carol@x.org", "carol@x.org ", "CAROL@X.ORG", "\ncarol@x.org\r",
+                              // no address
+                              "", "  ", "carol", "@x.org", "carol@", "carol @x.org", "carol@x@org", "car\x7fol@x.org"})
+    EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(refused, "mine"))).IsFaulted())
+        << refused;
+  EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
+  for (const char* written : {"carol@x.org", "  CAROL@x.Org "})
+    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
+}
+
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
 
 TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
@@ -121,18 +160,26 @@ TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
             "later@example.org");
 }
 
-TEST_F(SignInAttacksOnTheServer, AnonymousAccountsComeOnePerStatementAndAFewPerConnection) {
-  const auto accounts = [&] {
-    return database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_users").Text(0, 0);
-  };
-  RawConnection player(*this->storage_->PlayerSettings().connectionString);
-  EXPECT_EQ(player.Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"), std::nullopt);
+// However many connections a client opens: the sign-in role takes a bounded share of the
+// server's connections, and anonymous accounts are counted per client address and window.
+TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhateverTheConnection) {
+  const auto accounts = [&] { return this->OnStore("SELECT count(*) FROM signin_users"); };
+  const std::string signIn = *this->storage_->PlayerSettings().connectionString;
+  EXPECT_EQ(
+      RawConnection(signIn).Run("SELECT rolconnlimit BETWEEN 1 AND current_setting('max_connections')::integer / 4 "
+                                "FROM pg_roles WHERE rolname = current_user"),
+      "t");
+  EXPECT_EQ(RawConnection(signIn).Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"),
+            std::nullopt);
   EXPECT_EQ(accounts(), "0");
   int made = 0;
-  while (made < 100 && player.Run("SELECT signin_anonymously()")) ++made;
+  while (made < 100 && RawConnection(signIn).Run("SELECT signin_anonymously()")) ++made;
   EXPECT_EQ(made, 20);
   EXPECT_EQ(accounts(), "20");
-  EXPECT_TRUE(RawConnection(*this->storage_->PlayerSettings().connectionString).Run("SELECT signin_anonymously()"));
+  // Once the window has passed, the address makes accounts again.
+  this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
+  EXPECT_TRUE(RawConnection(signIn).Run("SELECT signin_anonymously()"));
+  EXPECT_EQ(accounts(), "21");
 }
 
 TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAtOnce) {
@@ -225,6 +272,16 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
 }
 
+// What an account's role could create would keep it from being dropped once the account goes.
+TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNoTemporaryTablesNorLargeObjects) {
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  for (const char* refused : {"CREATE TEMP TABLE kept (a integer)", "SELECT lo_create(0)", "SELECT lo_creat(-1)",
+                              "SELECT lo_from_bytea(0, 'x')"})
+    EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
+}
+
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
 // sign-in replaces it, and the role logs in no more once the session's time is up.
 TEST_F(SignInAttacksOnTheServer, ALoginHoldsOnlyAsLongAsItsSession) {
@@ -259,27 +316,6 @@ TEST_F(SignInAttacksOnTheServer, ALoginHoldsOnlyAsLongAsItsSession) {
     }
     EXPECT_FALSE(this->LogsIn(login)) << label;
   }
-}
-
-TEST_F(SignInAttacksOnTheServer, AProviderAssertionProvesOnlyOnce) {
-  const Credential proof = this->GamesPlayer("g-once");
-  const SignInUser first = this->Signed(this->NewService().SignInWithCredential(proof));
-  EXPECT_TRUE(this->Settle(this->NewService().SignInWithCredential(proof)).IsFaulted());
-  SignInService& other = this->NewService();
-  this->Signed(other.SignInAnonymously());
-  const Credential linkProof = this->GamesPlayer("g-twice");
-  this->Signed(other.LinkWithCredential(linkProof));
-  SignInService& third = this->NewService();
-  this->Signed(third.SignInAnonymously());
-  EXPECT_TRUE(this->Settle(third.SignInWithCredential(linkProof)).IsFaulted()) << "the link's proof again";
-  // A fresh assertion of the same player still signs in; the used ones expired are purged.
-  EXPECT_EQ(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-once"))).uid, first.uid);
-  database::RunStatement(this->storage_->Operator().get(),
-                         "UPDATE signin_used_assertions SET expires_at = now() - interval '1 second'");
-  this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-purge")));
-  EXPECT_EQ(database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_used_assertions")
-                .Text(0, 0),
-            "1");
 }
 
 }  // namespace

@@ -119,17 +119,34 @@ class SignInAccounts : public ContractTest<Storage> {
       return false;
     }
   }
-  // Every session of the store reaches its expiry now, as time passing would make it.
-  void ExpireSessions() {
+  // Every row of the table reaches its expiry now, as time passing would make it.
+  void Expire(const std::string& table) {
     if constexpr (std::is_same_v<Storage, PostgresStorage>) {
       database::RunStatement(this->storage_->Operator().get(),
-                             "UPDATE signin_sessions SET expires_at = now() - interval '1 second'");
+                             ("UPDATE " + table + " SET expires_at = now() - interval '1 second'").c_str());
+    } else {
+      OnStore("UPDATE " + table + " SET expires_at = 0");
+    }
+  }
+  void ExpireSessions() { Expire("signin_sessions"); }
+  // Runs a statement on the store as its operator: the first column of its first row ("" for none).
+  std::string OnStore(const std::string& sql) {
+    if constexpr (std::is_same_v<Storage, PostgresStorage>) {
+      const auto rows = database::RunStatement(this->storage_->Operator().get(), sql.c_str());
+      return rows.Count() > 0 ? rows.Text(0, 0) : "";
     } else {
       sqlite3* db = nullptr;
-      ASSERT_EQ(sqlite3_open(database::EmbeddedDatabaseFile(this->storage_->Settings().dataDirectory).c_str(), &db),
+      EXPECT_EQ(sqlite3_open(database::EmbeddedDatabaseFile(this->storage_->Settings().dataDirectory).c_str(), &db),
                 SQLITE_OK);
-      EXPECT_EQ(sqlite3_exec(db, "UPDATE signin_sessions SET expires_at = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+      std::string first;
+      const auto keepFirst = [](void* into, int, char** values, char**) {
+        auto& text = *static_cast<std::string*>(into);
+        if (text.empty() && values[0]) text = values[0];
+        return 0;
+      };
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), keepFirst, &first, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
       sqlite3_close(db);
+      return first;
     }
   }
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include "engine/services/crypto/HexText.h"
 #include "engine/services/crypto/Sha256.h"
 #include "engine/services/database/SqliteStatement.h"
+#include "engine/services/signin/EmailAddress.h"
 #include "engine/services/signin/PasswordKey.h"
 #include "engine/services/signin/ProviderAssertion.h"
 #include "engine/services/signin/ProviderKey.h"
@@ -20,7 +21,9 @@ constexpr const char* kTables =
     "CREATE TABLE IF NOT EXISTS signin_providers (provider TEXT NOT NULL, subject TEXT NOT NULL, uid TEXT NOT NULL,"
     " PRIMARY KEY (provider, subject), UNIQUE (uid, provider));"
     "CREATE TABLE IF NOT EXISTS signin_sessions (token_hash BLOB PRIMARY KEY, uid TEXT NOT NULL,"
-    " expires_at INTEGER NOT NULL DEFAULT 0);";
+    " expires_at INTEGER NOT NULL DEFAULT 0);"
+    // The provider assertions already used, until they expire: each proves one sign-in or link.
+    "CREATE TABLE IF NOT EXISTS signin_used_assertions (signature TEXT PRIMARY KEY, expires_at INTEGER NOT NULL);";
 
 // The salt an unknown e-mail's password is stretched with, so it takes as long as a known one's.
 constexpr const char* kUnknownAccountSalt = "00000000000000000000000000000000";
@@ -28,12 +31,6 @@ constexpr const char* kUnknownAccountSalt = "00000000000000000000000000000000";
 std::string TokenHash(const std::string& token) {
   const crypto::Bytes digest = crypto::Sha256(token);
   return std::string(digest.begin(), digest.end());
-}
-
-std::string Lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 }  // namespace
@@ -74,9 +71,20 @@ sqlite3* SqliteUserDirectory::Connection() {
   return db_;
 }
 
-std::string SqliteUserDirectory::ProvenSubject(const Credential& credential) const {
-  return VerifiedSubject(DataFolderProviderKey(dataDirectory_), credential.provider, credential.assertion,
-                         UnixSecondsNow());
+ProvenIdentity SqliteUserDirectory::Proven(const Credential& credential) const {
+  return VerifiedAssertion(DataFolderProviderKey(dataDirectory_), credential.provider, credential.assertion,
+                           UnixSecondsNow());
+}
+
+void SqliteUserDirectory::SpendAssertion(const ProvenIdentity& proof) {
+  SqliteStatement(db_, "DELETE FROM signin_used_assertions WHERE expires_at <= ?1")
+      .BindInteger(1, UnixSecondsNow())
+      .Run();
+  SqliteStatement(db_, "INSERT INTO signin_used_assertions VALUES (?1, ?2) ON CONFLICT DO NOTHING")
+      .Bind(1, proof.signature)
+      .BindInteger(2, proof.expiresAt)
+      .Run();
+  if (sqlite3_changes(db_) == 0) throw SignInError("the provider's assertion was already used");
 }
 
 std::string SqliteUserDirectory::NewUser(const std::string& displayName) {
@@ -149,12 +157,13 @@ DirectorySession SqliteUserDirectory::SignInAnonymously() {
 }
 
 DirectorySession SqliteUserDirectory::SignInWithProvider(const Credential& credential) {
-  const std::string subject = ProvenSubject(credential);
+  const ProvenIdentity proof = Proven(credential);
   return Locked([&] {
-    std::optional<std::string> uid = ProviderOwner(credential.provider, subject);
+    SpendAssertion(proof);
+    std::optional<std::string> uid = ProviderOwner(credential.provider, proof.subject);
     if (!uid) {
       uid = NewUser(credential.displayName);
-      AddProvider(*uid, credential.provider, subject);
+      AddProvider(*uid, credential.provider, proof.subject);
     }
     return OpenSession(*uid);
   });
@@ -167,7 +176,7 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
   const Account account = Locked([&] {
     Account found;
     SqliteStatement select(db_, "SELECT uid, password_salt, password_check FROM signin_users WHERE email = ?1");
-    select.Bind(1, Lowered(email));
+    select.Bind(1, NormalizedEmail(email).value_or(""));
     while (select.Step()) found = {select.Text(0), select.Text(1), select.Text(2)};
     return found;
   });
@@ -183,12 +192,15 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
 
 SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential& credential) {
   const bool isPassword = credential.provider == Providers::Password;
-  if (isPassword && credential.email.empty()) throw SignInError("the credential is not valid");
+  const std::optional<std::string> email = isPassword ? NormalizedEmail(credential.email) : std::nullopt;
+  if (isPassword && !email) throw SignInError("the credential is not valid");
   const std::optional<PasswordKey> key =
       isPassword ? std::optional(PasswordKey::WithNewSalt(credential.password)) : std::nullopt;
-  const std::string subject = isPassword ? Lowered(credential.email) : ProvenSubject(credential);
+  const std::optional<ProvenIdentity> proof = isPassword ? std::nullopt : std::optional(Proven(credential));
+  const std::string subject = isPassword ? *email : proof->subject;
   return Locked([&] {
     const std::string uid = SessionUid(token);
+    if (proof) SpendAssertion(*proof);
     const std::optional<std::string> owner = ProviderOwner(credential.provider, subject);
     if (owner && *owner != uid) throw SignInError("the credential belongs to another account");
     if (!owner && !isPassword && ReadUser(uid).HasProvider(credential.provider))

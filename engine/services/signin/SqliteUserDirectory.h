@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/services/signin/ProviderAssertion.h"
 #include "engine/services/signin/UserDirectory.h"
 
 struct sqlite3;
@@ -34,7 +35,9 @@ class SqliteUserDirectory final : public UserDirectory {
   auto Locked(Work work);
   sqlite3* Connection();
   std::string NewUser(const std::string& displayName);
-  std::string ProvenSubject(const Credential& credential) const;
+  ProvenIdentity Proven(const Credential& credential) const;
+  // Keeps the assertion as used until it expires; throws SignInError when it was used before.
+  void SpendAssertion(const ProvenIdentity& proof);
   DirectorySession OpenSession(const std::string& uid);
   std::optional<std::string> FindSessionOwner(const std::string& token);
   std::string SessionUid(const std::string& token);

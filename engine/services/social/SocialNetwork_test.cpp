@@ -34,8 +34,9 @@ TEST(SocialNetwork, AFailedInitializationCanBeRetriedAndThenTheLoginGivesAToken)
   const auto& token = social.CurrentAccessToken();
   ASSERT_TRUE(token.has_value());
   EXPECT_EQ(token->permissions, (std::vector<std::string>{"public_profile", "email"}));
-  EXPECT_EQ(signin::VerifiedSubject(signin::DataFolderProviderKey(data.path()), signin::Providers::SocialNetwork,
-                                    token->tokenString, signin::UnixSecondsNow()),
+  EXPECT_EQ(signin::VerifiedAssertion(signin::DataFolderProviderKey(data.path()), signin::Providers::SocialNetwork,
+                                      token->tokenString, signin::UnixSecondsNow())
+                .subject,
             token->userId);
 }
 
