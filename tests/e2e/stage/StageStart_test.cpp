@@ -115,5 +115,34 @@ TEST_F(StageStart, ChosenStartItemsShowOnTheShipAndGoAfterTheirTime) {
   EXPECT_FALSE(shown->gameObject().activeInHierarchy());
 }
 
+TEST_F(StageStart, EveryFifthCampaignMainStageHasItsOwnStartBackgroundAndEffects) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    bool branch;
+    int stage;
+    bool milestone;
+  } cases[] = {
+      {"stage 4", PlayMode::Normal, false, 4, true},
+      {"stage 9", PlayMode::Normal, false, 9, true},
+      {"stage 5", PlayMode::Normal, false, 5, false},
+      {"branch stage 4", PlayMode::Normal, true, 4, false},
+      {"challenge on stage 4", PlayMode::Challange, false, 4, false},
+  };
+  for (const Case& c : cases) {
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+    LoadStage(c.mode);
+    Frames(1);
+    engine::GameObject* effects = world().Find("StartEffects");
+    ASSERT_NE(effects, nullptr) << c.name;
+    engine::Transform* milestone = effects->transform().Find("StartEffects_Boss");
+    engine::Transform* plain = effects->transform().Find("StartEffects_Normal");
+    ASSERT_TRUE(milestone && plain) << c.name;
+    EXPECT_EQ(milestone->gameObject().activeSelf(), c.milestone) << c.name;
+    EXPECT_EQ(plain->gameObject().activeSelf(), !c.milestone) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace stage_e2e
