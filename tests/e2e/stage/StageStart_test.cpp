@@ -6,6 +6,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/director/GP_Manager.h"
+#include "game/stage/display/GP_Display.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
@@ -113,6 +115,45 @@ TEST_F(StageStart, ChosenStartItemsShowOnTheShipAndGoAfterTheirTime) {
   ASSERT_NE(shown, nullptr);
   Seconds(1.6f);
   EXPECT_FALSE(shown->gameObject().activeInHierarchy());
+}
+
+TEST_F(StageStart, TutorialStepsDriveTheDisplayTheShipChangeLockAndTheDrones) {
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  PlayerPreferences::SetInt("TUTORIAL", 1);
+  Stage_Datas::StageCurrent() = 1;
+  LoadStage();
+  Frames(1);
+  GP_Manager& manager = *world().FindObjectOfType<GP_Manager>();
+  Astrapod::Gameplay::GP_Display& display = *world().FindObjectOfType<Astrapod::Gameplay::GP_Display>();
+  GP_Datas& run = GP_Datas::Instance();
+  engine::GameObject& droneButton = display.allButtons[Astrapod::Gameplay::GP_Display::kDroneButton0]->gameObject();
+  ASSERT_EQ(GP_States::gameState(), GameState::InInit);
+
+  manager.OnThroughTut(0);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_EQ(shipRoot().startups, 1);
+  EXPECT_TRUE(display.lockUiTut);
+  manager.OnThroughTut(2);
+  EXPECT_FALSE(display.lockUiTut);
+  manager.OnThroughTut(3);  // step 1 on the second stage: the skill buttons wait
+  EXPECT_FALSE(droneButton.activeSelf());
+  manager.OnThroughTut(4);
+  EXPECT_TRUE(display.lockUiTut);
+  EXPECT_TRUE(droneButton.activeSelf());
+  manager.OnThroughTut(5);
+  EXPECT_FALSE(droneButton.activeSelf());
+  manager.OnThroughTut(7);
+  EXPECT_TRUE(droneButton.activeSelf());
+  manager.OnThroughTut(6);
+  EXPECT_TRUE(run.isLockChange);
+  EXPECT_TRUE(display.lockUiTut);
+  ASSERT_EQ(ship().Find("Drones/Slot0")->childCount(), 0);
+  manager.OnThroughTut(8);
+  EXPECT_EQ(ship().Find("Drones/Slot0")->childCount(), 1);
+  manager.OnThroughTut(-1);
+  EXPECT_FALSE(display.lockUiTut);
+  EXPECT_FALSE(run.isLockChange);
+  EXPECT_EQ(shipRoot().startups, 2);
 }
 
 TEST_F(StageStart, EveryFifthCampaignMainStageHasItsOwnStartBackgroundAndEffects) {
