@@ -17,6 +17,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/rankings/survival/Board_Survival.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -24,6 +25,7 @@
 #include "game/stage/display/DisplayTemplate.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage/state/GP_Time.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -443,6 +445,37 @@ TEST_F(DisplayTest, ACampaignStageShowsTheOneCounterOfItsKind) {
     }
     headless.world.DestroyImmediate(&d.gameObject());
   }
+}
+
+TEST_F(DisplayTest, TheObstacleCourseClockSpeedsTheRunUpToFourTimes) {
+  GameMode::playMode() = PlayMode::Survival;
+  Board_Survival::type() = EndlessType::Obstacle;
+  GP_Display& d = Display();
+  d.StartPlay();
+  Seconds(300);
+  EXPECT_NEAR(GP_Time::rawTimeScale(), 1 + 600 * 0.0025f, 0.01f);  // 0.005 a game second
+  EXPECT_NEAR(GP_Datas::survivalTime(), 300, 0.6f);
+  EXPECT_EQ(d.textSurvivalTime->text(), "05:00");
+  Seconds(400);
+  EXPECT_FLOAT_EQ(GP_Time::rawTimeScale(), 4);  // the cap
+  GP_States::gameState() = GameState::Paused;   // the clock stands while the game does not play
+  const float before = GP_Datas::survivalTime();
+  Seconds(5);
+  EXPECT_FLOAT_EQ(GP_Datas::survivalTime(), before);
+}
+
+TEST_F(DisplayTest, ThePowerPointsFillUpToTheReportedLevel) {
+  GP_Display& d = Display();
+  Post(EventID::OnPlayerUpdateLevel, 3);
+  EXPECT_EQ(d.points, 3);
+  int marks = 0;
+  for (int i = 0; i < d.parentPointLv->childCount(); ++i) {
+    const engine::Transform* point = d.parentPointLv->GetChild(i);
+    if (point->childCount() == 0) continue;  // the row's effects, after the points
+    EXPECT_EQ(point->GetChild(0)->gameObject().activeSelf(), i < 3) << "point " << i;
+    ++marks;
+  }
+  EXPECT_EQ(marks, 10);
 }
 
 TEST_F(DisplayTest, TheEndBannerFollowsThePlayModeAndABossFightShowsItsOnlyAfterTheLastWave) {
