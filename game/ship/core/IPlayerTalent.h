@@ -6,6 +6,8 @@
 class IPlayerTalent : public engine::Component {
  public:
   bool reborning = false;  // the ship is in its revive invulnerability
+  // The talent is live in this run (chosen, and talents are open): set when play starts.
+  bool isStarted = false;
 
   // Fires the talent when its lock is over, it has talent points, talents are not locked and
   // the stage is playing; otherwise does nothing.

@@ -32,7 +32,6 @@ class Player_Talent : public IPlayerTalent {
   int pointCount = 2;
   std::vector<engine::Ref<engine::GameObject>> objPoints;
   engine::Ref<engine::GameObject> parentTalentPoints;
-  bool isStarted = false;
   int points = 0;
   int coinPerPoint = 100;
   int spendCoins = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -108,6 +109,46 @@ TEST_F(GP_DatasTest, SelectedStartItemsAreUsedAndPaidForButTheFreeOneIsNot) {
   SetUpStage();
   EXPECT_EQ(*GP_Datas::listUseItems(), (GP_Datas::UseItems{false, true, false, false}));
   EXPECT_EQ(Stage_Datas::GetItemCount(0), 1);
+}
+
+TEST_F(GP_DatasTest, TheFirstLoadOfEachOfTheFirstFiveCampaignStagesIsMarkedOnce) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    bool branch;
+    int stage;
+    bool marked;
+  } cases[] = {
+      {"stage 0", PlayMode::Normal, false, 0, true},
+      {"stage 4", PlayMode::Normal, false, 4, true},
+      {"stage 5", PlayMode::Normal, false, 5, false},
+      {"branch stage 3", PlayMode::Normal, true, 3, false},
+      {"challenge on stage 2", PlayMode::Challange, false, 2, false},
+  };
+  for (const Case& c : cases) {
+    PlayerPreferences::DeleteAll();
+    GameMode::playMode() = c.mode;
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+    SetUpStage();
+    EXPECT_EQ(PlayerPreferences::GetInt("First_MapLoaded" + std::to_string(c.stage), 0), c.marked ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(GP_DatasTest, TheItemLessonsStageUsesTheShieldOnceAndLeavesItUnselectedForTheNextRun) {
+  PlayerPreferences::SetInt("TUTORIAL", 2);
+  PlayerPreferences::SetInt("StageTarget", 2);
+  Stage_Datas::StageCurrent() = 2;
+  Stage_Datas::SetItemSelected(GP_Datas::kItemShield, true);
+  Stage_Datas::SetItemCount(GP_Datas::kItemShield, 4);
+  SetUpStage();
+  EXPECT_TRUE((*GP_Datas::listUseItems())[GP_Datas::kItemShield]);
+  EXPECT_FALSE(Stage_Datas::IsItemSelected(GP_Datas::kItemShield));
+
+  Stage_Datas::StageCurrent() = 3;  // elsewhere the selection stays
+  Stage_Datas::SetItemSelected(GP_Datas::kItemShield, true);
+  SetUpStage();
+  EXPECT_TRUE(Stage_Datas::IsItemSelected(GP_Datas::kItemShield));
 }
 
 TEST_F(GP_DatasTest, OverdriveChargesAreTheStockUpToTwoAndOneFreeBeforeTheSkillTutorial) {

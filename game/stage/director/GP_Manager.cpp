@@ -116,6 +116,9 @@ void GP_Manager::RegisterListeners() {
 }
 
 void GP_Manager::OnPause() {
+  // Between the death and the revive board's answer the revive decides: a pause board then
+  // would close the revive board and resume into a stopped game around a dead ship.
+  if (awaitingRevive) return;
   SetState(GameState::Paused);
   gpTutorials->OnPaused();
   gpDisplay->OnPauseGame();
@@ -205,6 +208,7 @@ void GP_Manager::OnPlayerDieEvent(const std::any& param) {
 }
 
 void GP_Manager::CheckReborn() {
+  awaitingRevive = true;
   SetState(GameState::Paused);
   engine::Time::SetTimeScale(1);
   Invoke(&GP_Manager::ActiveBoardReborn, kReviveDecisionDelay);
@@ -238,6 +242,7 @@ void GP_Manager::OnPreRebornEvent(const std::any& param) {
 }
 
 void GP_Manager::OnReborn() {
+  awaitingRevive = false;
   if (GameDatas::PlayerVipLevel() > kVipReadyDrones) {
     gpDisplay->ResetDroneTimer();
     GP_Datas::ResetDroneTimer();

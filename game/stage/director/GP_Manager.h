@@ -70,5 +70,6 @@ class GP_Manager : public engine::Component {
   void OnSpawnStartEvent(const std::any& param);
   void OnGameStartedEvent(const std::any& param);
 
-  bool tmpLockChange = false;  // ship changes as they were locked when the ship died
+  bool tmpLockChange = false;   // ship changes as they were locked when the ship died
+  bool awaitingRevive = false;  // the ship died and the revive board has not been answered yet
 };

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/IHealth.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/rankings/survival/Board_Survival.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -19,7 +25,11 @@
 #include "game/stage/display/DisplayTemplate.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage/state/GP_Time.h"
+#include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -48,11 +58,26 @@ class ShipHealth : public engine::Component, public IHealth, public IAlive {
   void SetDieCallback(DieCallback) override {}
 };
 
+// The items dropped when a boss-class enemy enters, as plain pooled objects.
+void RegisterBonusItems() {
+  for (auto [path, id] :
+       {std::pair{"PoolingObjects/Test_SuperItem", Astrapod::Gameplay::DisplayPoolIds::kSuperPowerUpItem},
+        std::pair{"PoolingObjects/Test_HealItem", Astrapod::Gameplay::DisplayPoolIds::kHealItem}}) {
+    if (engine::Resources::TryLoad(path)) continue;
+    engine::Resources::RegisterTemplate(path, [id](engine::GameObject& root) {
+      root.AddComponent<ObjectPool>().id = id;
+      root.AddComponent<Sub_Object>();
+      root.SetActive(false);
+    });
+  }
+}
+
 // The display in a stage-like world: camera, pool, run data with a ship, started and playing.
 class DisplayTest : public ::testing::Test {
  protected:
   DisplayTest() {
     Astrapod::Gameplay::RegisterDisplayTemplates();
+    RegisterBonusItems();
     engine::testing::MakeMainCamera();
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
     engine::GameObject& director = engine::GameObject::Create("GP_Manager");
@@ -69,11 +94,16 @@ class DisplayTest : public ::testing::Test {
 
   GP_Display& Display() {
     if (!display_) {
-      display_ = &Astrapod::Gameplay::BuildDisplay(engine::GameObject::Create("GP_Display"));
-      Frames(1);  // start-up: listeners, counters
+      display_ = &StartedDisplay();
       GP_States::gameState() = GameState::Playing;
     }
     return *display_;
+  }
+  // A new display on the settings as they stand, through its start-up: listeners, counters.
+  GP_Display& StartedDisplay() {
+    GP_Display& display = Astrapod::Gameplay::BuildDisplay(engine::GameObject::Create("GP_Display"));
+    Frames(1);
+    return display;
   }
   void Frames(int n) { headless.Frames(n); }
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
@@ -89,6 +119,54 @@ class DisplayTest : public ::testing::Test {
  private:
   GP_Display* display_ = nullptr;
 };
+
+// ---- the button cluster ----
+
+TEST_F(DisplayTest, AReleasedShipTakesTheClusterAlongOnlyWhenSetToAndNeverPastItsBounds) {
+  struct Case {
+    int autoChangePosition;
+    engine::Vector3 release;
+  } cases[] = {{0, {10, 30, 3}}, {1, {10, 30, 3}}, {1, {-1, -20, 3}}};
+  for (const Case& c : cases) {
+    GameDatas::SetAutoChangePosition(c.autoChangePosition);
+    GP_Display& display = Display();
+    engine::Transform& cluster = *display.parentUiButtons;
+    engine::Transform& change = *display.allButtons[GP_Display::kChangeButton];
+    display.HoldPlayer({});
+    EXPECT_EQ(cluster.localPosition(), display.posLeft);
+    EXPECT_EQ(change.localPosition(), (engine::Vector3{0, -2.186f, 2}));  // the column
+    display.ReleasePlayer(c.release);
+    EXPECT_TRUE(display.isReleased);
+    if (c.autoChangePosition == 0) {
+      EXPECT_EQ(cluster.localPosition(), display.posLeft);
+      continue;
+    }
+    const Boundary& b = display.boudary;
+    EXPECT_FLOAT_EQ(cluster.localPosition().x, std::clamp(c.release.x, b.xMin, b.xMax));
+    EXPECT_FLOAT_EQ(cluster.localPosition().y, std::clamp(display.deltaPosCam + c.release.y, b.yMin, b.yMax));
+    EXPECT_EQ(change.localPosition(), (engine::Vector3{0, 2, 2}));  // the ring, without a talent
+
+    display.lockUiTut = true;  // a lesson holds the cluster where it is
+    const engine::Vector3 held = cluster.localPosition();
+    display.HoldPlayer({});
+    EXPECT_EQ(cluster.localPosition(), held);
+    display.lockUiTut = false;
+  }
+}
+
+TEST_F(DisplayTest, TheChangeButtonComesBackOnlyAfterTheFirstLessonsAndNeverAfterTheEnd) {
+  GP_Display& display = Display();
+  engine::GameObject& change = display.allButtons[GP_Display::kChangeButton]->gameObject();
+  display.HideChangeButton();
+  display.ShowChangeButton();
+  EXPECT_FALSE(change.activeSelf());  // the first-run tutorial
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(1);
+  display.ShowChangeButton();
+  EXPECT_TRUE(change.activeSelf());
+  display.OffButtons();
+  display.ShowChangeButton();
+  EXPECT_FALSE(change.activeSelf());
+}
 
 // ---- the column of timers and boxes ----
 
@@ -280,6 +358,44 @@ TEST_F(DisplayTest, ALevelUpItemAtTheHighestLevelNeitherFliesNorLevels) {
   EXPECT_EQ(d.points, 1);  // the ship's level, reported back through OnPlayerUpdateLevel
 }
 
+TEST_F(DisplayTest, ABossClassEnemyDropsTheBoughtBonusItemsTheHealingOneOnceTheShipIsHurt) {
+  PlayerPreferences::SetInt("DROPITEMS_POINTS2_2", 1);  // super power-up drop
+  PlayerPreferences::SetInt("DROPITEMS_POINTS3_1", 1);  // healing drop
+  Display();
+  auto dropped = [](int id) {
+    int count = 0;
+    for (ObjectPool* pooled : engine::World::Current().FindObjectsOfType<ObjectPool>())
+      if (pooled->id == id && pooled->gameObject().activeInHierarchy()) {
+        EXPECT_FLOAT_EQ(pooled->transform().position().y, 10);
+        ++count;
+      }
+    return count;
+  };
+  auto spawn = [this](int id) {
+    engine::GameObject& enemy = engine::GameObject::Create("Enemy");
+    enemy.AddComponent<ObjectPool>().id = id;
+    enemy.AddComponent<Sub_Object>();
+    Post(EventID::OnSpawnEnemy, &enemy);
+  };
+  using Astrapod::Gameplay::DisplayPoolIds::kHealItem;
+  using Astrapod::Gameplay::DisplayPoolIds::kSuperPowerUpItem;
+
+  spawn(36001);  // a boss class, but not one that brings drops
+  spawn(30005);
+  Seconds(1);
+  EXPECT_EQ(dropped(kSuperPowerUpItem), 0);
+  spawn(37002);
+  spawn(39001);
+  EXPECT_EQ(dropped(kSuperPowerUpItem), 2);
+  Seconds(3);
+  EXPECT_EQ(dropped(kHealItem), 0);  // the ship is at full health
+  ship->health = 900;
+  Seconds(0.4f);
+  EXPECT_EQ(dropped(kHealItem), 0);
+  Seconds(0.2f);
+  EXPECT_EQ(dropped(kHealItem), 2);  // each enemy queued its own
+}
+
 // ---- mission counters ----
 
 TEST_F(DisplayTest, TheKillCounterCountsDownToZeroThenFreezes) {
@@ -298,6 +414,99 @@ TEST_F(DisplayTest, TheKillCounterCountsDownToZeroThenFreezes) {
     EXPECT_EQ(d.missionDone, c.done) << c.kills;
   }
   EXPECT_EQ(d.remainCount, 0);
+}
+
+TEST_F(DisplayTest, ACampaignStageShowsTheOneCounterOfItsKind) {
+  enum Counter { Kills, SpecialKills, Supplies, Stars };
+  struct Case {
+    const char* name;
+    bool branch;
+    int stage;
+    Counter shown;
+  } cases[] = {
+      {"main stage", false, 4, Kills},
+      {"branch 4, star stage", true, 4, Stars},
+      {"branch 7, special enemies", true, 7, SpecialKills},
+      {"branch 9, escort", true, 9, Kills},
+      {"branch 11, supplies", true, 11, Supplies},
+  };
+  for (const Case& c : cases) {
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+    GP_Display& d = StartedDisplay();
+    d.StartPlay();
+    const bool kills = c.shown == Kills || c.shown == SpecialKills;
+    EXPECT_EQ(d.killCountObject->activeSelf(), kills) << c.name;
+    EXPECT_EQ(d.supplyCountObj->activeSelf(), c.shown == Supplies) << c.name;
+    EXPECT_EQ(d.starCountObj->activeSelf(), c.shown == Stars) << c.name;
+    EXPECT_EQ(d.killIconRenderer->sprite() == d.iconSpecial, c.shown == SpecialKills) << c.name;
+    if (c.shown == Stars) {
+      EXPECT_EQ(d.textCountStars->text(), "0/3") << c.name;
+    }
+    headless.world.DestroyImmediate(&d.gameObject());
+  }
+}
+
+TEST_F(DisplayTest, TheObstacleCourseClockSpeedsTheRunUpToFourTimes) {
+  GameMode::playMode() = PlayMode::Survival;
+  Board_Survival::type() = EndlessType::Obstacle;
+  GP_Display& d = Display();
+  d.StartPlay();
+  Seconds(300);
+  EXPECT_NEAR(GP_Time::rawTimeScale(), 1 + 600 * 0.0025f, 0.01f);  // 0.005 a game second
+  EXPECT_NEAR(GP_Datas::survivalTime(), 300, 0.6f);
+  EXPECT_EQ(d.textSurvivalTime->text(), "05:00");
+  Seconds(400);
+  EXPECT_FLOAT_EQ(GP_Time::rawTimeScale(), 4);  // the cap
+  GP_States::gameState() = GameState::Paused;   // the clock stands while the game does not play
+  const float before = GP_Datas::survivalTime();
+  Seconds(5);
+  EXPECT_FLOAT_EQ(GP_Datas::survivalTime(), before);
+}
+
+TEST_F(DisplayTest, ThePowerPointsFillUpToTheReportedLevel) {
+  GP_Display& d = Display();
+  Post(EventID::OnPlayerUpdateLevel, 3);
+  EXPECT_EQ(d.points, 3);
+  int marks = 0;
+  for (int i = 0; i < d.parentPointLv->childCount(); ++i) {
+    const engine::Transform* point = d.parentPointLv->GetChild(i);
+    if (point->childCount() == 0) continue;  // the row's effects, after the points
+    EXPECT_EQ(point->GetChild(0)->gameObject().activeSelf(), i < 3) << "point " << i;
+    ++marks;
+  }
+  EXPECT_EQ(marks, 10);
+}
+
+TEST_F(DisplayTest, TheEndBannerFollowsThePlayModeAndABossFightShowsItsOnlyAfterTheLastWave) {
+  enum Banner { None, Victory, Failed, GameOver };
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    int wave;
+    bool victory;
+    Banner shown;
+  } cases[] = {
+      {"campaign won", PlayMode::Normal, 0, true, Victory},
+      {"campaign lost", PlayMode::Normal, 0, false, Failed},
+      {"survival, always over", PlayMode::Survival, 0, true, GameOver},
+      {"arena won", PlayMode::Arena, 0, true, Victory},
+      {"arena lost", PlayMode::Arena, 0, false, GameOver},
+      {"boss fight, waves left", PlayMode::FightBoss, 2, true, None},
+      {"boss fight, last wave", PlayMode::FightBoss, 7, true, Victory},
+      {"boss fight lost", PlayMode::FightBoss, 2, false, Failed},
+  };
+  for (const Case& c : cases) {
+    GameMode::playMode() = c.mode;
+    GameMode::indexBoss() = 0;
+    GameMode::waveIndex() = c.wave;
+    GP_Display& d = StartedDisplay();
+    d.SetEndgame(c.victory);
+    EXPECT_EQ(d.objVictory->activeSelf(), c.shown == Victory) << c.name;
+    EXPECT_EQ(d.objFailed->activeSelf(), c.shown == Failed) << c.name;
+    EXPECT_EQ(d.objGameover->activeSelf(), c.shown == GameOver) << c.name;
+    headless.world.DestroyImmediate(&d.gameObject());
+  }
 }
 
 TEST_F(DisplayTest, AbilityThreeReportsThreeLevelsEvenAtTheTop) {

@@ -10,6 +10,7 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/ship/core/IPlayerSkill.h"
+#include "game/ship/core/IPlayerTalent.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -55,7 +56,9 @@ void GP_TutorialLessons::CheckRunTutorialNew(StepCallback onStep) {
     GP_Datas::Instance().isLockChange = false;
     StartRoutine(DroneLesson(tutobjUseDroneSkill, kDroneLessonDelay, onStep));
   } else if (DataTutorials::hasTutStage3()) {
-    if (Board_Talents::GetTalentIndex() == -1) {  // nothing to teach: counted as done
+    // No talent chosen, or one this run cannot fire: nothing to teach, counted as done. A
+    // lesson waiting for a talent that never fires would hold the frozen game for ever.
+    if (!RunHasLiveTalent()) {
       onStep(8);
       onStep(-1);
       SetActiveBtnPause(true);
@@ -145,13 +148,18 @@ engine::Routine GP_TutorialLessons::DroneLesson(engine::Ref<engine::GameObject> 
   if (!RunHasDrone()) co_return;
   co_await engine::WaitUntil{[this] { return droneAppear; }};
   co_await engine::WaitForSeconds{kAfterDroneEntry};
+  // A skill used before the lesson (the drone keys work at any time) must be over and the
+  // slot ready again: the frozen game would otherwise never let the button fire.
+  const int slot = Drone_Saved_Datas::GetDroneUsed(0) > 0 ? 0 : 1;
+  co_await engine::WaitUntil{
+      [slot] { return !GP_Datas::Instance().isUsingSkill && GP_Datas::IsDroneAbilityReady(slot); }};
 
   engine::Time::SetTimeScale(0);
   TutorialFunnel::UseDroneSkillStart();
   onStep(4);
   Show(panel, true);
   Show(coverObject, true);
-  FocusOn(Drone_Saved_Datas::GetDroneUsed(0) > 0 ? btnSkillDrone : btnSkillDrone2);
+  FocusOn(slot == 0 ? btnSkillDrone : btnSkillDrone2);
   hasUseDroneSkill = false;
   co_await engine::WaitUntil{[this] { return hasUseDroneSkill; }};
 
@@ -250,6 +258,11 @@ void GP_TutorialLessons::HideFocusMarker(bool backToPool) {
   if (!efxFocusButton) return;
   if (backToPool) PoolingManager::PoolObject(efxFocusButton.get());
   else efxFocusButton->SetActive(false);
+}
+
+bool GP_TutorialLessons::RunHasLiveTalent() const {
+  const IPlayerTalent* talent = player ? player->gameObject().GetComponentInChildren<IPlayerTalent>(true) : nullptr;
+  return Board_Talents::GetTalentIndex() != -1 && talent && talent->isStarted;
 }
 
 bool GP_TutorialLessons::RunHasDrone() {

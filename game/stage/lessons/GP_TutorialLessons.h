@@ -6,7 +6,9 @@
 // all. The lessons hold the ship control and ship changes through their locks.
 //
 // A stage's lesson is chosen at the start of play; lessons the stage ends before the player
-// acts stay undone and run again next time. A drone lesson in a run without drones is skipped.
+// acts stay undone and run again next time. A drone lesson in a run without drones is skipped,
+// and a talent lesson whose talent cannot fire in the run counts as done: a frozen lesson
+// always waits for something the player can do.
 #include <functional>
 
 #include "engine/core/Routine.h"
@@ -54,6 +56,8 @@ class GP_TutorialLessons : public GP_Tutorials {
   void CloseGameSpeedPanel(engine::GameObject& panel);
   // The run has a drone to wait for.
   static bool RunHasDrone();
+  // The ship's talent is chosen and live in this run, so the talent lesson can be done.
+  bool RunHasLiveTalent() const;
 };
 
 }  // namespace Astrapod::Gameplay

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
@@ -78,13 +79,8 @@ void RegisterHazard(const char* path, int poolId) {
   });
 }
 
-TEST(GP_Spawner, LaserStrikesFallAwayFromTheEscortEveryTwelveSecondsAfterSix) {
-  RegisterHazard("PoolingObjects/Test_Escort", GP_Spawner::kPoolEscort);
-  RegisterHazard("PoolingObjects/Test_Laser", GP_Spawner::kPoolLaser);
-  engine::testing::HeadlessEngine headless;
-  GameMode::playMode() = PlayMode::Challange;
-  GameMode::indexChallange() = 0;                     // brings the escort
-  GameMode::listChallangeMissionActived()[3] = true;  // automatic laser strikes
+// The stage's spawner with its pool, as play begins on the settings the test made.
+void StartPlayOfSpawner() {
   engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
   engine::GameObject& director = engine::GameObject::Create("GP_Manager");
   director.AddComponent<GP_Setup>();
@@ -92,6 +88,16 @@ TEST(GP_Spawner, LaserStrikesFallAwayFromTheEscortEveryTwelveSecondsAfterSix) {
   spawner.parentMaps = engine::GameObject::Create("Maps").transform();
   GP_States::gameState() = GameState::Playing;
   spawner.SpawnEnemies();
+}
+
+TEST(GP_Spawner, LaserStrikesFallAwayFromTheEscortEveryTwelveSecondsAfterSix) {
+  RegisterHazard("PoolingObjects/Test_Escort", GP_Spawner::kPoolEscort);
+  RegisterHazard("PoolingObjects/Test_Laser", GP_Spawner::kPoolLaser);
+  engine::testing::HeadlessEngine headless;
+  GameMode::playMode() = PlayMode::Challange;
+  GameMode::indexChallange() = 0;                     // brings the escort
+  GameMode::listChallangeMissionActived()[3] = true;  // automatic laser strikes
+  StartPlayOfSpawner();
 
   engine::GameObject* escort = GP_Datas::Instance().ship.get();
   ASSERT_NE(escort, nullptr);
@@ -117,5 +123,69 @@ TEST(GP_Spawner, LaserStrikesFallAwayFromTheEscortEveryTwelveSecondsAfterSix) {
   headless.Frames(13 * 60);
   EXPECT_EQ(strikes(), 21u);
 }
+
+struct HazardCase {
+  const char* name;
+  PlayMode mode;
+  bool branch;
+  int stage, level, stageMode;
+  bool emp, escort, lasers;
+};
+
+class SpawnerHazards : public ::testing::TestWithParam<HazardCase> {
+ protected:
+  SpawnerHazards() {
+    RegisterHazard("PoolingObjects/Test_EMP", GP_Spawner::kPoolEMP);
+    RegisterHazard("PoolingObjects/Test_Escort", GP_Spawner::kPoolEscort);
+    RegisterHazard("PoolingObjects/Test_Laser", GP_Spawner::kPoolLaser);
+  }
+  // The pooled hazards of `poolId` on the field.
+  int OnField(int poolId) {
+    int count = 0;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
+      if (pooled->id == poolId && pooled->gameObject().activeInHierarchy()) ++count;
+    return count;
+  }
+  engine::testing::HeadlessEngine headless;
+};
+
+TEST_P(SpawnerHazards, TheCampaignStageKindAndMissionLevelBringTheirHazards) {
+  const HazardCase& c = GetParam();
+  GameMode::playMode() = c.mode;
+  GameMode::indexChallange() = 2;
+  GameMode::listChallangeMissionActived()[4] = c.mode == PlayMode::Challange;  // an EMP at the start
+  Stage_Datas::IsBranch() = c.branch;
+  Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+  Stage_Datas::LevelCurrent() = c.level;
+  Stage_Datas::ModeCurrent() = c.stageMode;
+  StartPlayOfSpawner();
+
+  EXPECT_EQ(OnField(GP_Spawner::kPoolEMP), c.emp ? 1 : 0) << c.name;
+  EXPECT_EQ(GP_Datas::Instance().ship != nullptr, c.escort) << c.name;
+  EXPECT_EQ(OnField(GP_Spawner::kPoolEscort), c.escort ? 1 : 0) << c.name;
+  headless.Frames(static_cast<int>(6.5f * 60));
+  EXPECT_EQ(OnField(GP_Spawner::kPoolLaser), c.lasers ? 1 : 0) << c.name;
+  if (!c.lasers) return;
+  // Every 9 seconds on a campaign stage, until its boss wave starts.
+  headless.Frames(9 * 60);
+  EXPECT_EQ(OnField(GP_Spawner::kPoolLaser), 2) << c.name;
+  Observer::EventDispatcher::Instance().PostEvent(EventID::WaveBossStartEvent, {});
+  headless.Frames(20 * 60);
+  EXPECT_EQ(OnField(GP_Spawner::kPoolLaser), 2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, SpawnerHazards,
+    ::testing::Values(HazardCase{"StarStage", PlayMode::Normal, true, 4, 2, 1, false, false, false},
+                      HazardCase{"EscortStage", PlayMode::Normal, true, 9, 0, 0, false, true, false},
+                      HazardCase{"SpecialEnemyStage", PlayMode::Normal, true, 7, 2, 2, false, false, false},
+                      HazardCase{"PlainLevel", PlayMode::Normal, false, 7, 0, 2, false, false, false},
+                      HazardCase{"LevelOneEasy", PlayMode::Normal, false, 7, 1, 0, false, false, false},
+                      HazardCase{"LevelOneHard", PlayMode::Normal, false, 7, 1, 1, false, false, true},
+                      HazardCase{"LevelOneHell", PlayMode::Normal, false, 7, 1, 2, true, false, false},
+                      HazardCase{"LevelTwoEasy", PlayMode::Normal, false, 7, 2, 0, false, false, true},
+                      HazardCase{"LevelTwoHard", PlayMode::Normal, false, 7, 2, 1, true, false, true},
+                      HazardCase{"ChallengeEmpMission", PlayMode::Challange, false, 7, 2, 2, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

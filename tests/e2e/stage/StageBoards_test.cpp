@@ -11,6 +11,7 @@
 #include "game/home/hub/Home_Loader.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/display/GP_Display.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/scene/EndgameScene.h"
 #include "game/stage_boards/scene/StageBoardTemplates.h"
@@ -86,6 +87,37 @@ TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {
   Frames(1);
   EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Home)), 1);
   EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardStage);
+}
+
+TEST_F(StageBoards, ThePauseButtonWaitsWhileTheReviveIsDecidedSoTheDeadShipIsNeverLeftInAStoppedGame) {
+  LoadStage();
+  Seconds(2.5f);
+  Tap("Board_Begin", "Btn_Play");
+  Seconds(1);
+  Astrapod::Gameplay::GP_UI& ui = *world().FindObjectOfType<Astrapod::Gameplay::GP_UI>();
+  const engine::Vector3 pause =
+      world().FindObjectOfType<Astrapod::Gameplay::GP_Display>()->btnPause->transform().position();
+  auto tapPause = [&] {
+    Press({pause.x, pause.y});
+    Frames(1);
+    Release();
+    Frames(2);
+  };
+
+  Die();
+  tapPause();  // before the revive board is open
+  Seconds(2.1f);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardReborn);
+  tapPause();  // under the open revive board
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardReborn);
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+
+  Tap("Board_Reborn", "Btn_Continue");
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  ui.OnPressedButtonPauseGame();  // after the revive the pause works again
+  Frames(2);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
 }
 
 }  // namespace

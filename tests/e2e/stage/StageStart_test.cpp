@@ -6,6 +6,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/director/GP_Manager.h"
+#include "game/stage/display/GP_Display.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
@@ -113,6 +115,74 @@ TEST_F(StageStart, ChosenStartItemsShowOnTheShipAndGoAfterTheirTime) {
   ASSERT_NE(shown, nullptr);
   Seconds(1.6f);
   EXPECT_FALSE(shown->gameObject().activeInHierarchy());
+}
+
+TEST_F(StageStart, TutorialStepsDriveTheDisplayTheShipChangeLockAndTheDrones) {
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  PlayerPreferences::SetInt("TUTORIAL", 1);
+  Stage_Datas::StageCurrent() = 1;
+  LoadStage();
+  Frames(1);
+  GP_Manager& manager = *world().FindObjectOfType<GP_Manager>();
+  Astrapod::Gameplay::GP_Display& display = *world().FindObjectOfType<Astrapod::Gameplay::GP_Display>();
+  GP_Datas& run = GP_Datas::Instance();
+  engine::GameObject& droneButton = display.allButtons[Astrapod::Gameplay::GP_Display::kDroneButton0]->gameObject();
+  ASSERT_EQ(GP_States::gameState(), GameState::InInit);
+
+  manager.OnThroughTut(0);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_EQ(shipRoot().startups, 1);
+  EXPECT_TRUE(display.lockUiTut);
+  manager.OnThroughTut(2);
+  EXPECT_FALSE(display.lockUiTut);
+  manager.OnThroughTut(3);  // step 1 on the second stage: the skill buttons wait
+  EXPECT_FALSE(droneButton.activeSelf());
+  manager.OnThroughTut(4);
+  EXPECT_TRUE(display.lockUiTut);
+  EXPECT_TRUE(droneButton.activeSelf());
+  manager.OnThroughTut(5);
+  EXPECT_FALSE(droneButton.activeSelf());
+  manager.OnThroughTut(7);
+  EXPECT_TRUE(droneButton.activeSelf());
+  manager.OnThroughTut(6);
+  EXPECT_TRUE(run.isLockChange);
+  EXPECT_TRUE(display.lockUiTut);
+  ASSERT_EQ(ship().Find("Drones/Slot0")->childCount(), 0);
+  manager.OnThroughTut(8);
+  EXPECT_EQ(ship().Find("Drones/Slot0")->childCount(), 1);
+  manager.OnThroughTut(-1);
+  EXPECT_FALSE(display.lockUiTut);
+  EXPECT_FALSE(run.isLockChange);
+  EXPECT_EQ(shipRoot().startups, 2);
+}
+
+TEST_F(StageStart, EveryFifthCampaignMainStageHasItsOwnStartBackgroundAndEffects) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    bool branch;
+    int stage;
+    bool milestone;
+  } cases[] = {
+      {"stage 4", PlayMode::Normal, false, 4, true},
+      {"stage 9", PlayMode::Normal, false, 9, true},
+      {"stage 5", PlayMode::Normal, false, 5, false},
+      {"branch stage 4", PlayMode::Normal, true, 4, false},
+      {"challenge on stage 4", PlayMode::Challange, false, 4, false},
+  };
+  for (const Case& c : cases) {
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+    LoadStage(c.mode);
+    Frames(1);
+    engine::GameObject* effects = world().Find("StartEffects");
+    ASSERT_NE(effects, nullptr) << c.name;
+    engine::Transform* milestone = effects->transform().Find("StartEffects_Boss");
+    engine::Transform* plain = effects->transform().Find("StartEffects_Normal");
+    ASSERT_TRUE(milestone && plain) << c.name;
+    EXPECT_EQ(milestone->gameObject().activeSelf(), c.milestone) << c.name;
+    EXPECT_EQ(plain->gameObject().activeSelf(), !c.milestone) << c.name;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/ship/core/IPlayerTalent.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -73,13 +74,21 @@ void ExpectReadableTexts(const engine::GameObject& root) {
   }
 }
 
+// A talent the run can fire; the lesson waits for the touch burst it posts.
+class LiveTalent : public IPlayerTalent {
+ public:
+  void OnActiveTalentByUI() override {}
+};
+
 class StageTutorials : public StageTest {
  protected:
-  // Plays campaign stage `stage` with the device at tutorial step `step`.
-  void PlayStage(int stage, int step) {
+  // Plays campaign stage `stage` with the device at tutorial step `step`; with `liveTalent`
+  // the stand-in ship carries a talent that is live in the run.
+  void PlayStage(int stage, int step, bool liveTalent = false) {
     PlayerPreferences::SetInt("TUTORIAL", step);
     Stage_Datas::StageCurrent() = stage;
     LoadStage();
+    if (liveTalent) ship().gameObject().AddComponent<LiveTalent>().isStarted = true;
     StartPlay();
     engine::Time::SetTimeScale(1);  // as after the first touch
   }
@@ -206,6 +215,29 @@ TEST_F(StageTutorials, DroneLessonWaitsForTheDroneAndPointsAtTheSlotThatHoldsIt)
   EXPECT_EQ(Stored("First_TutUseDroneSkillEnd"), 1);
 }
 
+TEST_F(StageTutorials, DroneLessonWaitsForASkillUsedBeforeItToBeReadyAgainBeforeItFreezesTheGame) {
+  PlayerPreferences::SetInt("DroneUsed0", 20001);
+  PlayStage(1, 1);
+  Post(EventID::OnDroneAppear);
+  Seconds(1);
+  GP_UI& ui = *world().FindObjectOfType<GP_UI>();
+  ui.OnPressButtonUseDroneSkill(0);  // the key W, before the lesson points at the button
+  ASSERT_TRUE(GP_Datas::Instance().isUsingSkill);
+  ASSERT_FALSE(GP_Datas::IsDroneAbilityReady(0));
+  Seconds(6);  // the lesson's own moment, 2 + 3.9 s into play, has come
+  // The skill's cooldown still runs: freezing the game now would leave the lesson's button
+  // dead for ever.
+  EXPECT_FALSE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  Seconds(2.5f);  // the first use's 8 s cooldown is over
+  ASSERT_TRUE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  ui.OnPressButtonUseDroneSkill(0);
+  Frames(1);
+  EXPECT_FALSE(Shown(lessons().tutobjUseDroneSkill));
+  EXPECT_GT(engine::Time::timeScale(), 0);
+}
+
 TEST_F(StageTutorials, DroneLessonWithoutADroneIsSkippedInsteadOfWaitingForEver) {
   PlayStage(1, 1);  // no drone in either slot
   Seconds(2.1f);
@@ -226,7 +258,7 @@ TEST_F(StageTutorials, ThirdStageTalentLessonEndsOnTheTouchBurstAndRaisesStepTwo
     PlayerPreferences::SetInt("TALENT_SELECTED", 0);
     PlayerPreferences::SetInt("TUT_TOUCH_SKILL", 0);
     GP_Tutorials::RefreshDatas();
-    PlayStage(2, c.step);
+    PlayStage(2, c.step, true);
     Seconds(3.1f);
     ASSERT_TRUE(Shown(lessons().tutobjTouchSkill));
     EXPECT_EQ(engine::Time::timeScale(), 0);
@@ -244,6 +276,17 @@ TEST_F(StageTutorials, ThirdStageTalentLessonEndsOnTheTouchBurstAndRaisesStepTwo
     EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 1);
     EXPECT_EQ(Stored("TUTORIAL"), c.stepAfter);
   }
+}
+
+TEST_F(StageTutorials, ThirdStageWithAChosenTalentThatCannotFireSkipsTheLessonInsteadOfFreezingForEver) {
+  PlayerPreferences::SetInt("TALENT_SELECTED", 0);  // chosen, but the ship's talent is not live
+  PlayStage(2, 2);
+  Seconds(4);
+  EXPECT_FALSE(Shown(lessons().tutobjTouchSkill));
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  EXPECT_FALSE(GP_Controller::lockMove());
+  EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 1);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
 }
 
 TEST_F(StageTutorials, ThirdStageWithoutATalentMarksTheLessonDoneAndEndsTheLessonPart) {
