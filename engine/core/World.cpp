@@ -330,7 +330,9 @@ void World::Withdraw(Component& c) {
 // the list itself, so a long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
   constexpr std::size_t kAhead = 8;
-  constexpr std::size_t kComponentBytes = 192;  // the component's own fields and the first of its class's
+  // The component's own fields and the first of its class's: far enough for a bullet's frame
+  // fields after its bases.
+  constexpr std::size_t kComponentBytes = 320;
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kAhead < n) {

@@ -64,12 +64,10 @@ void Bullet_Linearly::PlanMove() {
 
 void Bullet_Linearly::TakePlannedMove() {
   transform().SetPosition(estimateFrame);
-  distanceMove += distance;
 }
 
 void Bullet_Linearly::FixedUpdate() {
   if (stop) return;
-  timeCrt = engine::Time::time();
   if (ShouldEnd()) {
     stop = true;
     OnDestroyed();
