@@ -139,7 +139,7 @@ GameObject* World::Find(std::string_view name) const {
     std::vector<GameObject*> tree;
     CollectTree(*root, tree);
     for (GameObject* object : tree)
-      if (object->activeInHierarchy_ && object->name_ == name) return object;
+      if (object->activeInHierarchy_ && *object->name_ == name) return object;
   }
   return nullptr;
 }
@@ -150,14 +150,14 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     std::vector<GameObject*> tree;
     CollectTree(*root, tree);
     for (GameObject* object : tree)
-      if (object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object);
+      if (object->activeInHierarchy_ && *object->tag_ == tag) out.push_back(object);
   }
   return out;
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
   if (object.transform_->parent_) {
-    Log::Warning("DontDestroyOnLoad only keeps root objects; '" + object.name_ + "' has a parent");
+    Log::Warning("DontDestroyOnLoad only keeps root objects; '" + *object.name_ + "' has a parent");
     return;
   }
   if (object.scene_ == kDontDestroyOnLoadScene) return;
@@ -337,7 +337,7 @@ void World::RunPhase(FramePhase phase) {
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kAhead < n) {
       PrefetchLines(list[i + kAhead].component, kComponentBytes);
-      PrefetchLines(list[i + kAhead].transform, sizeof(Transform));
+      if (const Transform* t = list[i + kAhead].transform) t->PrefetchPose();
     }
     if (Component* c = list[i].component) list[i].run(*c);
   }
