@@ -1,8 +1,7 @@
 // The game executable run as a player would start it, with command lines and input files it
 // must refuse before anything is played.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -36,7 +35,8 @@ Ran RunGame(const std::filesystem::path& data, const std::vector<std::string>& a
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return ran;
   std::array<char, 4096> chunk;
-  while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) ran.output.append(chunk.data(), read);
+  while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
+    ran.output.append(chunk.data(), read);
   const int status = ::pclose(pipe);
   ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return ran;
@@ -56,12 +56,15 @@ TEST(GameCommandLine, RefusesWhatCannotBePlayedAndSaysWhy) {
       {{"--seconds", "nan"}, 2, "--seconds needs a finite number from 0, got 'nan'"},
       {{"--seconds", "inf"}, 2, "--seconds needs a finite number from 0, got 'inf'"},
       {{"--frames", "-1"}, 2, "--frames needs a whole number, got '-1'"},
-      {{"--screenshot", screenshotFolder + "/x.png"}, 2,
+      {{"--screenshot", screenshotFolder + "/x.png"},
+       2,
        "--screenshot: the folder '" + screenshotFolder + "' does not exist"},
-      {{"--frames", "5", "--input", dir.path().string()}, 1,
+      {{"--frames", "5", "--input", dir.path().string()},
+       1,
        "input script \"" + dir.path().string() + "\" is a folder, not a file"},
       {{"--frames", "5", "--input", "/dev/zero"}, 1, "input script \"/dev/zero\" is larger than 4 MB"},
-      {{"--frames", "5", "--input", script.string()}, 1,
+      {{"--frames", "5", "--input", script.string()},
+       1,
        script.string() + ":2: \"x\" and \"y\" must be finite screen positions, got 1e+39, 300"},
   };
   for (const auto& c : cases) {

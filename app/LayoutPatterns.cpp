@@ -9,8 +9,8 @@
 
 #include "engine/core/Random.h"
 #include "game/bosses_late/templates/LateBossRoster.h"
-#include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/enemies/hub/TypeRocket.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
@@ -124,8 +124,8 @@ std::vector<LayoutNode> Strewn(WaveBuilder& b, int count, float height) {
 // A file of flyers down one slanted line.
 void Line(WaveBuilder& b) {
   const float x = b.Draw(-4.f, 4.f), drift = b.Draw(-3.f, 3.f);
-  SpawnPointLayout& p = b.Add("Line", x, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points,
-                              Enemies(kLineFlyer, b.Draw(3, 6)), 8);
+  SpawnPointLayout& p =
+      b.Add("Line", x, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points, Enemies(kLineFlyer, b.Draw(3, 6)), 8);
   p.data.rate = b.Draw(0.3f, 0.6f);
   p.parentPoints = Children({Node(0, 0), Node(drift, -8), Node(2 * drift, -32)});
   WarnAt(p, {x});
@@ -138,8 +138,8 @@ void VShape(WaveBuilder& b) {
   std::vector<LayoutNode> places;
   for (int k = -half; k <= half; ++k)
     places.push_back(Node(static_cast<float>(k) * spread, -static_cast<float>(std::abs(k)) * depth, kFacingDown));
-  b.Add("VShape", 0, SpawnerKind::AirFree_Spawner, SpawnTypes::None, Enemies(kGuard, 2 * half + 1), 7)
-      .parentPoints = Children(std::move(places));
+  b.Add("VShape", 0, SpawnerKind::AirFree_Spawner, SpawnTypes::None, Enemies(kGuard, 2 * half + 1), 7).parentPoints =
+      Children(std::move(places));
 }
 
 // Crossers down lanes of their own, one group of waypoints each.
@@ -186,8 +186,8 @@ void Swoop(WaveBuilder& b) {
   Path path{{0, 0}};
   PathTo(path, s * 2, -6, s * width, -6, s * width, -12);
   PathTo(path, s * width, -18, 0, -18, 0, -30);
-  SpawnPointLayout& p = b.Add("Swoop", -s * 4, SpawnerKind::Path_Spawner, SpawnTypes::Path,
-                              Enemies(kSwooper, b.Draw(3, 5)), 8);
+  SpawnPointLayout& p =
+      b.Add("Swoop", -s * 4, SpawnerKind::Path_Spawner, SpawnTypes::Path, Enemies(kSwooper, b.Draw(3, 5)), 8);
   p.data.rate = b.Draw(0.3f, 0.5f);
   p.path = std::move(path);
 }
@@ -195,8 +195,8 @@ void Swoop(WaveBuilder& b) {
 // Chasers from a top corner diving across the field.
 void Chasers(WaveBuilder& b) {
   const float s = b.Side();
-  SpawnPointLayout& p = b.Add("Chasers", s * 4, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points,
-                              Enemies(kChaser, b.Draw(2, 4)), 8);
+  SpawnPointLayout& p =
+      b.Add("Chasers", s * 4, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points, Enemies(kChaser, b.Draw(2, 4)), 8);
   p.data.rate = b.Draw(0.4f, 0.8f);
   p.parentPoints = Children({Node(0, 0), Node(-s * b.Draw(2.f, 4.f), -8), Node(-s * b.Draw(6.f, 8.f), -32)});
 }
@@ -207,8 +207,8 @@ void Zigzag(WaveBuilder& b) {
   std::vector<LayoutNode> turns{Node(0, 0)};
   for (int i = 1; i <= 4; ++i) turns.push_back(Node((i % 2 == 1 ? s : -s) * swing, -6.f * static_cast<float>(i)));
   turns.push_back(Node(0, -34));
-  SpawnPointLayout& p = b.Add("Zigzag", 0, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points,
-                              Enemies(kLineFlyer, b.Draw(3, 5)), 8);
+  SpawnPointLayout& p =
+      b.Add("Zigzag", 0, SpawnerKind::PointToPoint_Spawner, SpawnTypes::Points, Enemies(kLineFlyer, b.Draw(3, 5)), 8);
   p.data.rate = b.Draw(0.35f, 0.6f);
   p.parentPoints = Children(std::move(turns));
 }
@@ -217,8 +217,8 @@ void Zigzag(WaveBuilder& b) {
 void Scatter(WaveBuilder& b, int enemy) {
   const int count = b.Draw(4, 7);
   std::vector<LayoutNode> columns = Strewn(b, count, 2);
-  SpawnPointLayout& p = b.Add("Scatter", 0, SpawnerKind::Rocket_Spawner, SpawnTypes::RandomTopDown,
-                              Enemies(enemy, count), 6);
+  SpawnPointLayout& p =
+      b.Add("Scatter", 0, SpawnerKind::Rocket_Spawner, SpawnTypes::RandomTopDown, Enemies(enemy, count), 6);
   p.typeRocket = static_cast<int>(TypeRocket::AttackAfterEffect);
   p.data.rate = b.Draw(0.25f, 0.5f);
   p.parentPoints = Children(std::move(columns));
@@ -305,9 +305,17 @@ using Family = std::function<void(WaveBuilder&)>;
 
 const std::vector<Family>& OrdinaryFamilies() {
   static const std::vector<Family> families = {
-      Line,    VShape, Columns, Circle, Swoop, Chasers, Zigzag, [](WaveBuilder& b) { Scatter(b, kRocketDrop); },
+      Line,
+      VShape,
+      Columns,
+      Circle,
+      Swoop,
+      Chasers,
+      Zigzag,
+      [](WaveBuilder& b) { Scatter(b, kRocketDrop); },
       [](WaveBuilder& b) { Wall(b, "Wall", kWall, SpawnerKind::AirFree_Spawner, false); },
-      Turrets, Rockets};
+      Turrets,
+      Rockets};
   return families;
 }
 

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   std::string lockProblem;
   const auto folderLock = engine::DataFolderLock::Take(engine::Engine::DataFolder(parsed.options), lockProblem);
   if (!folderLock) {
-    std::fprintf(stderr, "game: %s; close it first, or give this one its own folder with --data-dir\n", lockProblem.c_str());
+    std::fprintf(stderr, "game: %s; close it first, or give this one its own folder with --data-dir\n",
+                 lockProblem.c_str());
     return 1;
   }
   if (!lockProblem.empty()) engine::Log::Warning("game: " + lockProblem);

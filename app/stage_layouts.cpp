@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const WaveReference& wave : ReferencedWaves())
     ok = writer.Offer(wave.path(), [&] { return GenerateWave(wave.folder, wave.id, kLayoutSeed); }) && ok;
-  for (const std::string& map : ReferencedMaps())
-    ok = writer.Offer(map, [&] { return GenerateMap(map); }) && ok;
+  for (const std::string& map : ReferencedMaps()) ok = writer.Offer(map, [&] { return GenerateMap(map); }) && ok;
   writer.Report();
   return ok ? 0 : 1;
 }

@@ -36,7 +36,6 @@
 //
 // Run on one core (taskset -c 2 bench_Combat) for the frames per second of one core.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -89,7 +88,7 @@ constexpr int kShipLayer = PhysicsLayers::shipHitBoxes, kEnemyLayer = PhysicsLay
 constexpr engine::LayerMask kShipMask = PhysicsLayers::MaskOf(kShipLayer);
 constexpr Vector2 kShipAt{0, -6}, kShipBox{1.6f, 1.6f};
 constexpr int kColumns = 20, kRows = 10;  // 200 places
-constexpr Vector2 kEnemyBox{0.4f, 0.4f};   // on the 200-place grid
+constexpr Vector2 kEnemyBox{0.4f, 0.4f};  // on the 200-place grid
 constexpr float kFrame = 1.f / 60, kStep = 0.02f;
 constexpr int kWarmUpFrames = 480;  // 8 s: the slowest bullets have crossed the field
 constexpr int kTimedFrames = 600;
@@ -149,7 +148,8 @@ struct CombatScene {
     const Vector2 spacing{0.5f * shrink.x, 0.9f * shrink.y};
     const Vector2 box = kEnemyBox * std::min(shrink.x, shrink.y);
     for (int i = 0; i < enemies; ++i) {
-      const Vector2 at{-4.75f + spacing.x * static_cast<float>(i % columns), 1 + spacing.y * static_cast<float>(i / columns)};
+      const Vector2 at{-4.75f + spacing.x * static_cast<float>(i % columns),
+                       1 + spacing.y * static_cast<float>(i / columns)};
       MakeEnemy(i, at, box, kPatterns[static_cast<std::size_t>(i) % kPatterns.size()]);
     }
     h.Frames(warmUpFrames);
@@ -216,8 +216,7 @@ struct CombatScene {
         spray.rightAngle = kSpread;
         return spray;
       }
-      default:
-        return enemy.AddComponent<Gun_Attack>();
+      default: return enemy.AddComponent<Gun_Attack>();
     }
   }
 
@@ -289,7 +288,7 @@ enum class Motion { Straight, SpeedUp, Sine };
 struct PlainBullet {
   Motion motion = Motion::Straight;
   int shooter = 0;
-  float radius = 0;                // of its hit circle, world units
+  float radius = 0;               // of its hit circle, world units
   std::array<float, 4> border{};  // left x, right x, bottom y, top y
   Vector2 position;
   // Straight kinds.
@@ -363,13 +362,12 @@ struct BareField {
     b.speed = s.row->speed;
     b.endsAt = clock + kLifetime;
     switch (s.row->pattern) {
-      case Pattern::Ring:
-        break;  // keeps its place in the ring
+      case Pattern::Ring: break;  // keeps its place in the ring
       case Pattern::Spray:
-        b.direction = BulletAngle::Direction(s.angle + std::uniform_real_distribution<float>(-kSpread, kSpread)(random));
+        b.direction =
+            BulletAngle::Direction(s.angle + std::uniform_real_distribution<float>(-kSpread, kSpread)(random));
         break;
-      default:
-        b.direction = BulletAngle::Direction(s.angle);
+      default: b.direction = BulletAngle::Direction(s.angle);
     }
   }
 
@@ -399,9 +397,7 @@ struct BareField {
   // The frame's work: each bullet moves by its law.
   void Move(float dt) {
     for (PlainBullet& b : bullets) switch (b.motion) {
-        case Motion::Straight:
-          b.position += b.direction * (b.speed * dt);
-          break;
+        case Motion::Straight: b.position += b.direction * (b.speed * dt); break;
         case Motion::SpeedUp:
           b.position += b.direction * (b.speed * dt);
           b.speed = std::min(b.topSpeed, b.speed + b.acceleration * dt);
@@ -466,9 +462,17 @@ constexpr std::array kFrameLimits{10.0, 10.0, 12.0};
 void Counts(benchmark::internal::Benchmark* b) {
   for (int enemies : kEnemyCounts) b->Arg(enemies);
 }
-BENCHMARK(EngineFrame)->Name("Combat/EngineFrame")->Apply(Counts)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrame)
+    ->Name("Combat/EngineFrame")
+    ->Apply(Counts)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Name("Combat/BareLoop")->Apply(Counts)->Iterations(kBareFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShipWeapon)->Name("Combat/ShipWeapon")->Arg(kEnemyCounts[0])->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShipWeapon)
+    ->Name("Combat/ShipWeapon")
+    ->Arg(kEnemyCounts[0])
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

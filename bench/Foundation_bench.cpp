@@ -92,7 +92,6 @@ BENCHMARK(EventBusPlainCalls)->Name("EventBus/PlainCalls");
 
 int main(int argc, char** argv) {
   engine::Resources::RegisterTemplate("PoolingObjects/Bullet_88001", BuildBullet);
-  return bench::RunWithRatios(argc, argv,
-                              {{"Pool/TakeAndReturn", "Pool/MakeAndDestroy", 0.5},
-                               {"EventBus/Post", "EventBus/PlainCalls", 2.5}});
+  return bench::RunWithRatios(
+      argc, argv, {{"Pool/TakeAndReturn", "Pool/MakeAndDestroy", 0.5}, {"EventBus/Post", "EventBus/PlainCalls", 2.5}});
 }

@@ -21,7 +21,6 @@ struct Spinner : engine::Component {
   void Update() override { angle += 1.f; }
 };
 
-
 void FrameDispatchEngine(benchmark::State& state) {
   engine::testing::HeadlessEngine h;
   engine::Engine& e = h.engine;
@@ -70,7 +69,7 @@ BENCHMARK(RoutinesRunningOnly)->Name("Routines/RunningOnly");
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"FrameDispatch/Engine", "FrameDispatch/PlainLoop", 3.0},
-                               {"Routines/Sleeping", "Routines/RunningOnly", 1.05}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"FrameDispatch/Engine", "FrameDispatch/PlainLoop", 3.0}, {"Routines/Sleeping", "Routines/RunningOnly", 1.05}});
 }

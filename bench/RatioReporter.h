@@ -40,8 +40,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const Times* baseline = TimeOf(c.baseline);
       if (!ours || !baseline) continue;
       const double ratio = ours->real / baseline->real;
-      std::printf("ratio %s / %s = %.3f (limit %.2f)%s; of CPU times %.3f\n", c.ours.c_str(), c.baseline.c_str(),
-                  ratio, c.limit, ratio <= c.limit ? "" : "  OVER LIMIT", ours->cpu / baseline->cpu);
+      std::printf("ratio %s / %s = %.3f (limit %.2f)%s; of CPU times %.3f\n", c.ours.c_str(), c.baseline.c_str(), ratio,
+                  c.limit, ratio <= c.limit ? "" : "  OVER LIMIT", ours->cpu / baseline->cpu);
     }
   }
 
@@ -62,9 +62,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 // For benches whose side walks objects scattered over the heap, so that one run swings with what
 // else the machine does: the variants take turns over several repetitions and the medians count.
-inline const std::vector<std::string> kInterleavedRepetitions{
-    "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
-    "--benchmark_display_aggregates_only=true"};
+inline const std::vector<std::string> kInterleavedRepetitions{"--benchmark_repetitions=5",
+                                                              "--benchmark_enable_random_interleaving=true",
+                                                              "--benchmark_display_aggregates_only=true"};
 
 // The main of a ratio benchmark. Each of `defaultFlags` ("--name=value") is used unless the
 // command line sets that flag itself.

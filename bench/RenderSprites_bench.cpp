@@ -39,9 +39,9 @@ struct Scene {
       const char* picture;
       float size;
       bool turned;  // flies turned along its way
-    } kinds[] = {{"Bullet_Player", 0.3f, false}, {"Bullet_Enemy", 0.3f, true}, {"Bullet_Enemy", 0.3f, true},
-                 {"Bullet_Player", 0.3f, false}, {"Coin", 0.5f, false},        {"Gem", 0.5f, false},
-                 {"Bullet_Enemy", 0.3f, true},  {"Bullet_Player", 0.3f, false}, {"Coin", 0.5f, false},
+    } kinds[] = {{"Bullet_Player", 0.3f, false}, {"Bullet_Enemy", 0.3f, true},   {"Bullet_Enemy", 0.3f, true},
+                 {"Bullet_Player", 0.3f, false}, {"Coin", 0.5f, false},          {"Gem", 0.5f, false},
+                 {"Bullet_Enemy", 0.3f, true},   {"Bullet_Player", 0.3f, false}, {"Coin", 0.5f, false},
                  {"Enemy_30001", 1.2f, false}};
     for (int i = 0; i < sprites; ++i) {
       const Kind& kind = kinds[i % 10];

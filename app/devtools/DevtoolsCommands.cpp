@@ -150,7 +150,8 @@ int Fps(const Arguments& a, std::ostream& out) {
 
 int Quality(std::ostream& out) {
   ToolEngine tool;
-  out << devtools::DeviceQuality::Rate(GameDatas::width(), GameDatas::height(), GraphicsAutoQualityLevel::HardwareScore())
+  out << devtools::DeviceQuality::Rate(GameDatas::width(), GameDatas::height(),
+                                       GraphicsAutoQualityLevel::HardwareScore())
              .Line()
       << "\n";
   return 0;
@@ -174,8 +175,8 @@ int Picture(const Arguments& a, std::ostream& out, std::ostream& err) {
     engine::CurlHttpClient http(queue);
     const engine::HttpResult result = http.GetBlocking({source});
     if (!result.Ok() || result.response.status != 200) {
-      err << "devtools image: " << (result.Ok() ? source + " answered " + std::to_string(result.response.status) : result.message)
-          << "\n";
+      err << "devtools image: "
+          << (result.Ok() ? source + " answered " + std::to_string(result.response.status) : result.message) << "\n";
       return 1;
     }
     bytes = result.response.body;
@@ -247,7 +248,8 @@ int RunDevtoolsCommand(const std::vector<std::string>& arguments, std::ostream& 
     if (command == "quality") return Quality(out);
     if (command == "zone") return Zone(Arguments(arguments, {}), out);
     if (command == "image") return Picture(Arguments(arguments, {}), out, err);
-    if (command == "db-sample") return DbSample(Arguments(arguments, {"--data-dir", "--database", "--max-scores"}), out, err);
+    if (command == "db-sample")
+      return DbSample(Arguments(arguments, {"--data-dir", "--database", "--max-scores"}), out, err);
     throw UsageFault("unknown command \"" + command + "\"");
   } catch (const UsageFault& fault) {
     err << "devtools: " << fault.what() << "\n" << kUsage;

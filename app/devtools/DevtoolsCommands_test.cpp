@@ -26,7 +26,8 @@ TEST(DevtoolsCommands, ZoneAndQualityAnswerOnOneLine) {
   EXPECT_EQ(Devtools({"zone", "0", "0", "0", "-1", "4"}).out, "-1\n");
   const Ran quality = Devtools({"quality"});
   EXPECT_EQ(quality.code, 0);
-  EXPECT_TRUE(std::regex_match(quality.out, std::regex(R"(\d+x\d+ need [0-9.]+ has \d+ = [0-5] level\n)"))) << quality.out;
+  EXPECT_TRUE(std::regex_match(quality.out, std::regex(R"(\d+x\d+ need [0-9.]+ has \d+ = [0-5] level\n)")))
+      << quality.out;
 }
 
 TEST(DevtoolsCommands, ImageTellsTheSizeOfAPictureFile) {

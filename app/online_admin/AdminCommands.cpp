@@ -15,13 +15,13 @@
 
 #include "app/online_admin/AdminSession.h"
 #include "app/online_admin/ArenaAdmin.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/crypto/HexText.h"
 #include "engine/services/database/ConnectionString.h"
 #include "engine/services/database/DatabaseRules.h"
-#include "engine/services/crypto/HexText.h"
 #include "engine/services/database/PostgresSchema.h"
 #include "engine/services/database/PostgresSigninSchema.h"
 #include "engine/services/signin/ProviderKey.h"
-#include "engine/runtime/Engine.h"
 #include "game/pvp/bots/MatchBots.h"
 
 namespace online_admin {
@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  rules install [FILE]             the rules document (default: the game's own)\n"
     "  signin-key install FILE          the key the provider stand-ins sign their assertions with\n"
     "                                   (the file's 64 hex digits: a data folder's provider-assertion.key)\n"
+    "  roles prune                      drops the server login roles of deleted accounts and of\n"
+    "                                   accounts signed out or expired over a day ago\n"
     "  config set KEY VALUE             a \"GameConfig\" field, VALUE as JSON\n"
     "  giftcode new ACTION MAX          prints a fresh code; never overwrites one\n"
     "  giftcode show CODE\n"
@@ -101,7 +103,8 @@ Json ParseJson(const std::string& text, const std::string& what) {
 }
 
 void RequireMatch(const std::string& text, const std::regex& pattern, const std::string& what) {
-  if (!std::regex_match(text, pattern)) throw UsageFault(what + " \"" + text + "\" has characters that cannot be a key");
+  if (!std::regex_match(text, pattern))
+    throw UsageFault(what + " \"" + text + "\" has characters that cannot be a key");
 }
 
 std::filesystem::path GameRulesFile() {
@@ -138,6 +141,17 @@ int InstallSigninKey(const Options& options, const std::filesystem::path& file, 
   return 0;
 }
 
+// Only the shared server has login roles.
+int PruneLoginRoles(const Options& options, std::ostream& out) {
+  if (!options.database) {
+    out << "the embedded database has no login roles\n";
+    return 0;
+  }
+  std::unique_ptr<pg_conn, void (*)(pg_conn*)> db(database::ConnectAsOperator(*options.database), PQfinish);
+  out << "dropped " << database::PruneLoginRoles(db.get()) << " login roles\n";
+  return 0;
+}
+
 std::string FreshCode(std::mt19937& random) {
   std::uniform_int_distribution<int> pick(0, 34);
   std::string code;
@@ -149,7 +163,8 @@ std::string FreshCode(std::mt19937& random) {
 // node already exists, and another code is drawn.
 int NewGiftCode(Session& session, const std::string& action, const std::string& max, std::ostream& out) {
   const Json limit = ParseJson(max, "MAX");
-  if (!limit.is_number_integer() || limit.get<long long>() < 0) throw UsageFault("MAX must be a whole number, 0 or more");
+  if (!limit.is_number_integer() || limit.get<long long>() < 0)
+    throw UsageFault("MAX must be a whole number, 0 or more");
   std::mt19937 random(std::random_device{}());
   for (int attempt = 0; attempt < 20; ++attempt) {
     const std::string code = FreshCode(random);
@@ -168,9 +183,9 @@ int NewGiftCode(Session& session, const std::string& action, const std::string& 
 }
 
 std::string RankingRoot(const std::string& mode, bool testBuild) {
-  static const std::map<std::string, std::string> roots{
-      {"campaign", "rank-datas/rank-campaign-"}, {"endless", "rank-datas/rank-endless-"},
-      {"obstacle", "rank-datas/rank-obstacle-"}};
+  static const std::map<std::string, std::string> roots{{"campaign", "rank-datas/rank-campaign-"},
+                                                        {"endless", "rank-datas/rank-endless-"},
+                                                        {"obstacle", "rank-datas/rank-obstacle-"}};
   const auto found = roots.find(mode);
   if (found == roots.end()) throw UsageFault("no ranking \"" + mode + "\"");
   return found->second + (testBuild ? "test" : "public");
@@ -205,7 +220,8 @@ int RankUsers(Session& session, const Options& options, std::ostream& out) {
   std::optional<Band> stage, techlab;
   const auto& a = options.command;
   for (std::size_t i = 1; i < a.size(); i += 2) {
-    if (i + 1 >= a.size() || (a[i] != "--stage" && a[i] != "--techlab")) throw UsageFault("rank-users takes --stage A-B and --techlab A-B");
+    if (i + 1 >= a.size() || (a[i] != "--stage" && a[i] != "--techlab"))
+      throw UsageFault("rank-users takes --stage A-B and --techlab A-B");
     (a[i] == "--stage" ? stage : techlab) = ParseBand(a[i + 1], a[i]);
   }
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
@@ -274,6 +290,7 @@ int Run(const Options& options, std::ostream& out) {
   };
   if (a.size() >= 2 && a[0] == "rules" && a[1] == "install" && a.size() <= 3) return InstallRules(options, a, out);
   if (is({"signin-key", "install"}, 3)) return InstallSigninKey(options, a[2], out);
+  if (is({"roles", "prune"}, 2)) return PruneLoginRoles(options, out);
   Session session(options.dataDirectory, options.database);
   const std::regex accountId("[A-Za-z0-9_-]{1,128}");
   const std::regex giftCode("[1-9A-Z]{8}");
@@ -284,9 +301,11 @@ int Run(const Options& options, std::ostream& out) {
     return NewGiftCode(session, a[2], a[3], out);
   } else if (is({"giftcode", "show"}, 3)) {
     RequireMatch(a[2], giftCode, "the code");
-    const Json record = session.Get("GiftCode/" + a[2]);
-    out << (record.is_null() ? "no such code" : record.dump()) << "\n";
-    return record.is_null() ? 1 : 0;
+    std::vector<std::string> damaged;
+    const Json record = session.GetSoundLeaves("GiftCode/" + a[2], damaged);
+    out << (record.is_null() && damaged.empty() ? "no such code" : record.dump()) << "\n";
+    for (const auto& leaf : damaged) out << "damaged leaf \"" << leaf << "\"\n";
+    return record.is_null() || !damaged.empty() ? 1 : 0;
   } else if (a.size() >= 3 && a[0] == "ban" && a[1] == "set") {
     RequireMatch(a[2], accountId, "the account id");
     Json record;
@@ -300,7 +319,8 @@ int Run(const Options& options, std::ostream& out) {
     RequireMatch(a[2], accountId, "the account id");
     session.Wait(session.client().Ref("ban-accounts/" + a[2]).Remove());
   } else if (a.size() == 3 && a[0] == "open" && (a[2] == "0" || a[2] == "1")) {
-    const std::string root = a[1] == "arena" ? ArenaAdmin::Root(options.testBuild) : RankingRoot(a[1], options.testBuild);
+    const std::string root =
+        a[1] == "arena" ? ArenaAdmin::Root(options.testBuild) : RankingRoot(a[1], options.testBuild);
     session.Set(root + "/is-open", std::stoi(a[2]));
   } else if (a.size() >= 2 && a[0] == "arena") {
     return ArenaAdmin::Run(session, options.testBuild, {a.begin() + 1, a.end()}, out);

@@ -10,7 +10,10 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/services/database/Client.h"
+#include "engine/services/database/ContractFixture.h"
 #include "engine/services/database/OpenBackend.h"
+#include "engine/services/database/PostgresSigninSchema.h"
+#include "engine/services/database/PostgresStatement.h"
 #include "engine/services/signin/ProviderKey.h"
 #include "game/pvp/rules/MatchRecord.h"
 
@@ -53,8 +56,27 @@ TEST_F(OnlineAdmin, GiftCodesAreFreshAndShownWhole) {
   EXPECT_TRUE(std::regex_match(code, std::regex("[1-9A-Z]{8}"))) << code;
   EXPECT_NE(first.out, second.out);
   const Answer shown = Run({"giftcode", "show", code});
-  EXPECT_EQ(shown.out, R"({"action":"0-1-100","idCode":")" + code + R"(","max":5})" "\n");
+  EXPECT_EQ(shown.out, R"({"action":"0-1-100","idCode":")" + code +
+                           R"(","max":5})"
+                           "\n");
   EXPECT_EQ(Run({"giftcode", "show", "ZZZZZZZZ"}).code, 1);
+}
+
+TEST_F(OnlineAdmin, GiftCodeShowGivesWhatReadsBackOfADamagedRecordAndNamesTheDamagedLeaf) {
+  std::ofstream(folder_.path() / "code.json") << R"({"GiftCode/ABCD2345": {"idCode": "ABCD2345", "max": 2,
+    "listReceived": {"u1": "u1"}}})";
+  ASSERT_EQ(Run({"seed", (folder_.path() / "code.json").string()}).code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / "realtime-database.sqlite").string().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO nodes VALUES ('/GiftCode/ABCD2345/listReceived/u2', '[1,2,3]')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Answer shown = Run({"giftcode", "show", "ABCD2345"});
+  EXPECT_EQ(shown.code, 1);
+  EXPECT_EQ(shown.out, R"({"idCode":"ABCD2345","listReceived":{"u1":"u1"},"max":2})"
+                       "\n"
+                       "damaged leaf \"GiftCode/ABCD2345/listReceived/u2\"\n");
 }
 
 TEST_F(OnlineAdmin, SeedsBansAndRankingsWhereTheGameReadsThem) {
@@ -63,7 +85,8 @@ TEST_F(OnlineAdmin, SeedsBansAndRankingsWhereTheGameReadsThem) {
   ASSERT_EQ(Run({"config", "set", "BackupAvailable", "true"}).code, 0);
   std::ofstream(folder_.path() / "seed.json") << R"({"GiftCode/ABCD2345": {"idCode": "ABCD2345", "max": 1}})";
   ASSERT_EQ(Run({"seed", (folder_.path() / "seed.json").string()}).code, 0);
-  EXPECT_EQ(Run({"giftcode", "show", "ABCD2345"}).out, R"({"idCode":"ABCD2345","max":1})" "\n");
+  EXPECT_EQ(Run({"giftcode", "show", "ABCD2345"}).out, R"({"idCode":"ABCD2345","max":1})"
+                                                       "\n");
   ASSERT_EQ(Run({"ban", "clear", "u1"}).code, 0);
 }
 
@@ -100,8 +123,8 @@ TEST_F(OnlineAdmin, RankUsersSkipsAMemberWhoseProfileCannotBeReadAndListsTheOthe
   ASSERT_EQ(Run({"seed", (folder_.path() / "members.json").string()}).code, 0);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((folder_.path() / "realtime-database.sqlite").string().c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO nodes VALUES ('/Data-Users/e/profile/PlayerDatas', '{damaged')", nullptr, nullptr,
-                         nullptr),
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO nodes VALUES ('/Data-Users/e/profile/PlayerDatas', '{damaged')", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
   const Answer listed = Run({"rank-users"});
@@ -138,6 +161,36 @@ TEST_F(OnlineAdmin, TheProviderKeyIsInstalledFromAKeyFile) {
   EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
 }
 
+// On the shared server: the login roles of a deleted account and of one whose sessions ended
+// long ago go; a signed-in account's stays.
+TEST(OnlineAdminServer, RolesPruneDropsTheLoginRolesOfDeletedAndLongEndedAccounts) {
+  if (engine::database::testing::PostgresStorage::Missing().size()) GTEST_SKIP() << "no test server";
+  engine::database::testing::PostgresStorage storage;
+  const auto admin = storage.Operator();
+  const auto roleOf = [&](const std::string& uid) {
+    engine::database::RunStatement(admin.get(), "INSERT INTO signin_users (uid) VALUES ($1)", {&uid});
+    return engine::database::RunStatement(admin.get(), "SELECT signin_open_session($1)->'login'->>'role'", {&uid})
+        .Text(0, 0);
+  };
+  const std::string deleted = roleOf("deleted"), longEnded = roleOf("long-ended"), live = roleOf("live");
+  engine::database::RunStatement(admin.get(), "DELETE FROM signin_users WHERE uid = 'deleted'");
+  engine::database::RunStatement(
+      admin.get(), "UPDATE signin_sessions SET expires_at = now() - interval '2 days' WHERE uid = 'long-ended'");
+  engine::database::RunStatement(
+      admin.get(), "UPDATE signin_login_roles SET valid_until = now() - interval '2 days' WHERE uid = 'long-ended'");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAdminCommand({"--database", *storage.Settings().connectionString, "roles", "prune"}, out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "dropped 2 login roles\n");
+  const auto exists = [&](const std::string& role) {
+    return engine::database::RunStatement(admin.get(), "SELECT count(*) FROM pg_roles WHERE rolname = $1", {&role})
+               .Text(0, 0) == "1";
+  };
+  EXPECT_FALSE(exists(deleted));
+  EXPECT_FALSE(exists(longEnded));
+  EXPECT_TRUE(exists(live));
+}
+
 TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
   const std::vector<std::vector<std::string>> faults = {
       {"config", "set", "Unknown", "1"},
@@ -150,7 +203,8 @@ TEST_F(OnlineAdmin, UsageFaultsChangeNothing) {
       {"open", "pvp", "1"},
       {"dance"},
   };
-  for (const auto& fault : faults) EXPECT_EQ(Run(fault).code, 2) << fault[0] << " " << (fault.size() > 1 ? fault[1] : "");
+  for (const auto& fault : faults)
+    EXPECT_EQ(Run(fault).code, 2) << fault[0] << " " << (fault.size() > 1 ? fault[1] : "");
   std::ostringstream out, err;
   EXPECT_EQ(RunAdminCommand({"--database", "host=x password=secret", "giftcode", "show", "ABCD2345"}, out, err), 2);
   EXPECT_EQ(err.str().find("secret"), std::string::npos);

@@ -60,9 +60,10 @@ int PlaceEntry(Session& session, const std::string& root, int season, const Aren
       }));
     }
     if (room < 1) return -1;
-    const auto added = session.Wait(session.client().Ref(ArenaPaths::Room(0, room, root)).RunTransaction([&](Json& value) {
-      return LeagueRules::AddEntry(value, entry, season, ArenaConfig::MaxRoomCount);
-    }));
+    const auto added =
+        session.Wait(session.client().Ref(ArenaPaths::Room(0, room, root)).RunTransaction([&](Json& value) {
+          return LeagueRules::AddEntry(value, entry, season, ArenaConfig::MaxRoomCount);
+        }));
     if (added.Result().committed) return room;
   }
   return -1;
@@ -117,9 +118,10 @@ int Repair(Session& session, const std::string& root, std::ostream& out) {
     out << "KEY " << at << ": " << uid << "\n";
     if (!std::regex_match(uid, accountId)) continue;
     LeagueRules::Repair repair = LeagueRules::Repair::NoProfile;
-    const auto done = session.Wait(session.client().Ref(ArenaPaths::UserProfile(uid, root)).RunTransaction([&](Json& value) {
-      return LeagueRules::RepairProfile(value, false, repair);
-    }));
+    const auto done =
+        session.Wait(session.client().Ref(ArenaPaths::UserProfile(uid, root)).RunTransaction([&](Json& value) {
+          return LeagueRules::RepairProfile(value, false, repair);
+        }));
     if (repair == LeagueRules::Repair::NoProfile) out << "USER NULL:" << uid << "\n";
     if (repair == LeagueRules::Repair::NotPlaced) out << "USER NOT ERROR:" << uid << "\n";
     out << (done.Result().committed ? "USER ERROR/SUCCESS:" : "USER ERROR/FAILED:") << uid << "\n";
@@ -139,7 +141,8 @@ int Run(Session& session, bool testBuild, const std::vector<std::string>& a, std
   if (a.size() == 1 && a[0] == "users") return PlaceRandomUsers(session, Root(testBuild), out);
   if (!a.empty() && a[0] == "repair" && a.size() <= 2) {
     const std::string root = a.size() == 2 ? a[1] : ArenaPaths::kToolsRoot;
-    if (!std::regex_match(root, std::regex("[A-Za-z0-9_-]{1,64}"))) throw UsageFault("the root has characters that cannot be a key");
+    if (!std::regex_match(root, std::regex("[A-Za-z0-9_-]{1,64}")))
+      throw UsageFault("the root has characters that cannot be a key");
     return Repair(session, root, out);
   }
   throw UsageFault("arena takes seed, users or repair");

@@ -7,8 +7,7 @@ namespace engine::anim {
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   // First key strictly after `time`: the segment is the one before it.
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   if (next == keys_.begin()) return keys_.front().value;
   if (next == keys_.end()) return keys_.back().value;
   const Keyframe& a = *(next - 1);

@@ -23,16 +23,16 @@ TEST_P(AnimationCurveTest, Evaluates) {
   EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnimationCurveTest,
-    ::testing::Values(CurveCase{"BeforeFirstKeyHoldsIt", CurveInterpolation::Linear, -5, 1},
-                      CurveCase{"LinearBetweenKeys", CurveInterpolation::Linear, 0.25f, 1.5f},
-                      CurveCase{"OnAJumpTakesTheLaterKey", CurveInterpolation::Linear, 1, 10},
-                      CurveCase{"LinearAfterAJump", CurveInterpolation::Linear, 1.5f, 5},
-                      CurveCase{"AfterLastKeyHoldsIt", CurveInterpolation::Linear, 9, 0},
-                      CurveCase{"ConstantHoldsUntilTheNextKey", CurveInterpolation::Constant, 0.99f, 1},
-                      CurveCase{"ConstantOnAKey", CurveInterpolation::Constant, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnimationCurveTest,
+                         ::testing::Values(CurveCase{"BeforeFirstKeyHoldsIt", CurveInterpolation::Linear, -5, 1},
+                                           CurveCase{"LinearBetweenKeys", CurveInterpolation::Linear, 0.25f, 1.5f},
+                                           CurveCase{"OnAJumpTakesTheLaterKey", CurveInterpolation::Linear, 1, 10},
+                                           CurveCase{"LinearAfterAJump", CurveInterpolation::Linear, 1.5f, 5},
+                                           CurveCase{"AfterLastKeyHoldsIt", CurveInterpolation::Linear, 9, 0},
+                                           CurveCase{"ConstantHoldsUntilTheNextKey", CurveInterpolation::Constant,
+                                                     0.99f, 1},
+                                           CurveCase{"ConstantOnAKey", CurveInterpolation::Constant, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimationCurve, EmptyCurveIsZero) { EXPECT_EQ(AnimationCurve().Evaluate(3), 0); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace engine::anim {
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
@@ -151,8 +150,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     const SkeletonClip* clip = entry.clip ? entry.clip : entry.fading;
     if (!clip) continue;
     const float time = entry.clip ? entry.cursor.ClipTime(entry.timeline()) : entry.fadingTime;
-    const float weight =
-        entry.clip ? 1.f : 1.f - std::min(1.f, static_cast<float>(entry.cursor.elapsed() / entry.mix));
+    const float weight = entry.clip ? 1.f : 1.f - std::min(1.f, static_cast<float>(entry.cursor.elapsed() / entry.mix));
     for (const BoneTimeline& bone : clip->bones) {
       Vector2& offset = offsets[static_cast<std::size_t>(bone.bone)];
       offset = Vector2::LerpUnclamped(offset, {bone.x.Evaluate(time), bone.y.Evaluate(time)}, weight);
@@ -165,10 +163,8 @@ void AnimationState::RaisePending(const std::function<bool()>& stillOn) {
   notices.swap(pending_);
   for (const Notice& notice : notices) {
     if (!stillOn()) return;
-    if (notice.event)
-      event_.Raise(notice.entry, *notice.event);
-    else
-      complete_.Raise(notice.entry);
+    if (notice.event) event_.Raise(notice.entry, *notice.event);
+    else complete_.Raise(notice.entry);
   }
 }
 

@@ -72,8 +72,8 @@ class AnimationState {
     const SkeletonClip* clip = nullptr;  // nullptr for the empty animation
     bool loop = false;
     TimelineCursor cursor;
-    double startAfter = 0;  // queued: seconds after the previous entry's start
-    float mix = 0;          // the empty animation: its fade time
+    double startAfter = 0;                 // queued: seconds after the previous entry's start
+    float mix = 0;                         // the empty animation: its fade time
     const SkeletonClip* fading = nullptr;  // the empty animation: what it fades out, frozen
     float fadingTime = 0;
     Timeline timeline() const { return clip ? clip->timeline(loop) : Timeline{mix, false, {}}; }
@@ -89,7 +89,7 @@ class AnimationState {
   };
 
   const SkeletonClip* Find(std::string_view animation) const;  // nullptr, with an error logged
-  Track* TrackAt(int track);  // made on demand; nullptr for a negative index
+  Track* TrackAt(int track);                                   // made on demand; nullptr for a negative index
   void UpdateTrack(int index, double delta);
   void AdvanceEntry(int index, Track& track, double delta);
   TrackEntry Describe(int index, const Entry& entry) const;

@@ -68,7 +68,9 @@ float Animator::GetParameter(std::string_view name, ParameterType type) const {
 
 void Animator::SetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, 1); }
 void Animator::ResetTrigger(std::string_view name) { SetParameter(name, ParameterType::Trigger, 0); }
-void Animator::SetBool(std::string_view name, bool value) { SetParameter(name, ParameterType::Bool, value ? 1.f : 0.f); }
+void Animator::SetBool(std::string_view name, bool value) {
+  SetParameter(name, ParameterType::Bool, value ? 1.f : 0.f);
+}
 bool Animator::GetBool(std::string_view name) const { return GetParameter(name, ParameterType::Bool) != 0; }
 void Animator::SetInteger(std::string_view name, int value) {
   SetParameter(name, ParameterType::Int, static_cast<float>(value));
@@ -105,7 +107,8 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
     if (layer >= 0 && i != layer) continue;
     const int index = controller_->layers[static_cast<std::size_t>(i)].FindState(state);
     if (index < 0) continue;
-    if (normalizedTime || layers_[static_cast<std::size_t>(i)].state != index) Enter(i, index, normalizedTime.value_or(0));
+    if (normalizedTime || layers_[static_cast<std::size_t>(i)].state != index)
+      Enter(i, index, normalizedTime.value_or(0));
     return;
   }
   Warn("no state \"" + std::string(state) + "\" to play");

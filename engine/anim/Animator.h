@@ -87,7 +87,7 @@ class Animator final : public AnimationPlayer {
   struct Layer {
     int state = 0;
     TimelineCursor cursor;
-    std::uint64_t entry = 0;  // changes whenever the layer enters a state or is reset
+    std::uint64_t entry = 0;                             // changes whenever the layer enters a state or is reset
     std::vector<std::unique_ptr<ClipBinding>> bindings;  // per state, made on first play
   };
 

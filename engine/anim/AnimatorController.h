@@ -36,8 +36,8 @@ struct AnimatorTransition {
 
 struct AnimatorState {
   std::string name;
-  std::string clipPath;                         // "" for a state without a clip
-  std::shared_ptr<const AnimationClip> clip;    // nullptr without a clip
+  std::string clipPath;                       // "" for a state without a clip
+  std::shared_ptr<const AnimationClip> clip;  // nullptr without a clip
   float speed = 1;
   std::vector<AnimatorTransition> transitions;  // from this state, in priority order
 };

@@ -93,9 +93,8 @@ TEST(Animator, TriggerLeadsToTheStateWhoseEventsAndEndNoticeFollowInFrameOrder) 
                    "20 Update", "20 set Hide", "20 LateUpdate",               //
                    "32 Update", "32 OnHideHalf", "32 LateUpdate",             //
                    "50 Update", "50 OffBoard", "50 ended Hide/Popup_Hide", "50 LateUpdate"}));
-  const auto others = std::count_if(f.notes.begin(), f.notes.end(), [](const std::string& n) {
-    return !n.ends_with("Update");
-  });
+  const auto others =
+      std::count_if(f.notes.begin(), f.notes.end(), [](const std::string& n) { return !n.ends_with("Update"); });
   EXPECT_EQ(others, 5);  // nothing else was raised in the other frames
   EXPECT_EQ(f.State(), "Hide");
   EXPECT_FLOAT_EQ(f.popup.transform().localScale().x, 0);  // the clip's curve held at its end
@@ -187,22 +186,21 @@ TEST_P(AnimatorParameterTest, ConditionsChooseTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorParameterTest,
-    ::testing::Values(
-        ParameterCase{"BoolTrue", [](Animator& a) { a.SetBool("IsDown", true); }, "Down"},
-        ParameterCase{"BoolFalse", [](Animator& a) { a.SetBool("IsDown", false); }, "Up"},
-        ParameterCase{"IntAboveThreshold", [](Animator& a) { a.SetInteger("Level", 3); }, "Big"},
-        ParameterCase{"IntAtThreshold", [](Animator& a) { a.SetInteger("Level", 2); }, "Up"},
-        ParameterCase{"IntEqualsComesFirst", [](Animator& a) { a.SetInteger("Level", 5); }, "Five"},
-        ParameterCase{"FloatBelow", [](Animator& a) { a.SetFloat("Speed", 0.4f); }, "Slow"},
-        ParameterCase{"Trigger", [](Animator& a) { a.SetTrigger("Press"); }, "Pressed"},
-        ParameterCase{"TriggerReset",
-                      [](Animator& a) {
-                        a.SetTrigger("Press");
-                        a.ResetTrigger("Press");
-                      },
-                      "Up"},
-        ParameterCase{"UnknownName", [](Animator& a) { a.SetBool("Nope", true); }, "Up"},
-        ParameterCase{"WrongType", [](Animator& a) { a.SetBool("Level", true); }, "Up"}),
+    ::testing::Values(ParameterCase{"BoolTrue", [](Animator& a) { a.SetBool("IsDown", true); }, "Down"},
+                      ParameterCase{"BoolFalse", [](Animator& a) { a.SetBool("IsDown", false); }, "Up"},
+                      ParameterCase{"IntAboveThreshold", [](Animator& a) { a.SetInteger("Level", 3); }, "Big"},
+                      ParameterCase{"IntAtThreshold", [](Animator& a) { a.SetInteger("Level", 2); }, "Up"},
+                      ParameterCase{"IntEqualsComesFirst", [](Animator& a) { a.SetInteger("Level", 5); }, "Five"},
+                      ParameterCase{"FloatBelow", [](Animator& a) { a.SetFloat("Speed", 0.4f); }, "Slow"},
+                      ParameterCase{"Trigger", [](Animator& a) { a.SetTrigger("Press"); }, "Pressed"},
+                      ParameterCase{"TriggerReset",
+                                    [](Animator& a) {
+                                      a.SetTrigger("Press");
+                                      a.ResetTrigger("Press");
+                                    },
+                                    "Up"},
+                      ParameterCase{"UnknownName", [](Animator& a) { a.SetBool("Nope", true); }, "Up"},
+                      ParameterCase{"WrongType", [](Animator& a) { a.SetBool("Level", true); }, "Up"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Animator, ParametersReadBackAndMisnamedOnesAreWarnedAbout) {

@@ -43,9 +43,8 @@ bool ModeFits(ConditionMode mode, ParameterType type) {
 
 ConditionMode ReadMode(const Json& entry, std::string_view where) {
   static const std::pair<const char*, ConditionMode> kModes[] = {
-      {"if", ConditionMode::If},           {"ifNot", ConditionMode::IfNot},
-      {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
-      {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual}};
+      {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+      {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
   const std::string mode = json::StringOr(entry, "mode", "if", where);
   for (const auto& [name, value] : kModes)
     if (mode == name) return value;

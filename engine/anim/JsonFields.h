@@ -2,11 +2,10 @@
 // Field readers for the animation definition files. Each failure raises a DefinitionError
 // that says where in the file it is ("states[2]: \"name\" must be a string"). Only the
 // definition readers include this header.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/IndexByName.h"

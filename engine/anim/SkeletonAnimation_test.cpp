@@ -18,7 +18,8 @@ class NoticeListener : public Component {
   NoticeListener(Notes& notes, std::string name) : notes_(notes), name_(std::move(name)) {}
   void Listen(AnimationState& state) {
     state.OnComplete(*this, [this](const TrackEntry& e) { Note("complete " + At(e)); });
-    state.OnEvent(*this, [this](const TrackEntry& e, const SkeletonEvent& ev) { Note("event " + At(e) + " " + ev.name); });
+    state.OnEvent(*this,
+                  [this](const TrackEntry& e, const SkeletonEvent& ev) { Note("event " + At(e) + " " + ev.name); });
   }
 
  private:
@@ -129,8 +130,8 @@ TEST(SkeletonAnimation, QueuedAnimationsFollowAtTheirDelay) {
   ShipFixture f;
   f.ship.state().SetAnimation(0, "Idle", true);
   f.h.Frames(3);
-  f.ship.state().AddAnimation(0, "Attack01", false, 0);     // at the end of Idle's running cycle
-  f.ship.state().AddAnimation(0, "Show", false, 0.1f);      // 0.1 s after Attack01 starts
+  f.ship.state().AddAnimation(0, "Attack01", false, 0);  // at the end of Idle's running cycle
+  f.ship.state().AddAnimation(0, "Show", false, 0.1f);   // 0.1 s after Attack01 starts
   f.h.Frames(12);
   EXPECT_EQ(f.ship.state().CurrentName(0), "Attack01");
   f.h.Frames(6);

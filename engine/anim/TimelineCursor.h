@@ -8,7 +8,7 @@
 namespace engine::anim {
 
 struct Timeline {
-  float length = 0;                   // seconds, above 0
+  float length = 0;  // seconds, above 0
   bool loop = false;
   std::span<const float> eventTimes;  // in time order, each within [0, length]
 };

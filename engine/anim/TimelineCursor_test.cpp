@@ -43,14 +43,13 @@ TEST_P(TimelineCursorTest, PassesEventsAndEndsInTimeOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimelineCursorTest,
-    ::testing::Values(
-        WalkCase{"StartIncludesTimeZero", false, 0, {0.1, 0.1, 0.15}, " e0|| e1"},
-        WalkCase{"OnceEndsOnceAndThenStaysQuiet", false, 0, {0.4, 0.2, 5}, " e0 e1| e2 end|"},
-        WalkCase{"LoopWrapsIntoTheNextCycle", true, 0, {0.4, 0.45}, " e0 e1| e2 end e0 e1"},
-        WalkCase{"LoopCanPassSeveralCyclesInOneStep", true, 0, {1.2}, " e0 e1 e2 end e0 e1 e2 end e0"},
-        WalkCase{"RestartMidwaySkipsWhatLiesBefore", false, 0.3, {0.1}, " e1"},
-        WalkCase{"NegativeStepDoesNotGoBack", false, 0.25, {-1, 0.1}, "| e1"},
-        WalkCase{"RestartAtTheEndStillEnds", false, 0.5, {0.1}, " e2 end"}),
+    ::testing::Values(WalkCase{"StartIncludesTimeZero", false, 0, {0.1, 0.1, 0.15}, " e0|| e1"},
+                      WalkCase{"OnceEndsOnceAndThenStaysQuiet", false, 0, {0.4, 0.2, 5}, " e0 e1| e2 end|"},
+                      WalkCase{"LoopWrapsIntoTheNextCycle", true, 0, {0.4, 0.45}, " e0 e1| e2 end e0 e1"},
+                      WalkCase{"LoopCanPassSeveralCyclesInOneStep", true, 0, {1.2}, " e0 e1 e2 end e0 e1 e2 end e0"},
+                      WalkCase{"RestartMidwaySkipsWhatLiesBefore", false, 0.3, {0.1}, " e1"},
+                      WalkCase{"NegativeStepDoesNotGoBack", false, 0.25, {-1, 0.1}, "| e1"},
+                      WalkCase{"RestartAtTheEndStillEnds", false, 0.5, {0.1}, " e2 end"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimelineCursor, ClipTimeWrapsLoopsAndHoldsTheEndOtherwise) {

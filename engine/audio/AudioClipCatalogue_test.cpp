@@ -35,7 +35,8 @@ TEST(AudioClipCatalogue, ListsClipsInFileOrderAndKeepsTheFirstOfTwins) {
   EXPECT_TRUE(clips[1]->music);
   EXPECT_EQ(parsed.catalogue.Find("Sfx_Shot1"), clips[0]);
   EXPECT_EQ(parsed.catalogue.Find("Sfx_Shot2"), nullptr);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Audio/Clips: clip \"Sfx_Shot1\" is listed twice; the first entry is kept"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"Audio/Clips: clip \"Sfx_Shot1\" is listed twice; the first entry is kept"}));
 }
 
 TEST(AudioClipCatalogue, AFileNotUnderstoodIsAnErrorNamingItAndWhere) {
@@ -49,7 +50,8 @@ TEST(AudioClipCatalogue, AFileNotUnderstoodIsAnErrorNamingItAndWhere) {
       {R"({"clips": [{"length": 1}]})", "Audio/Clips: clip 0 needs a \"name\""},
       {R"({"clips": [{"name": "A", "length": 1}, {"name": "B"}]})",
        "Audio/Clips: clip 1 (\"B\") needs a \"length\" in seconds, 0 or more"},
-      {R"({"clips": [{"name": "A", "length": -1}]})", "Audio/Clips: clip 0 (\"A\") needs a \"length\" in seconds, 0 or more"},
+      {R"({"clips": [{"name": "A", "length": -1}]})",
+       "Audio/Clips: clip 0 (\"A\") needs a \"length\" in seconds, 0 or more"},
       {R"({"clips": [{"name": "A", "length": 1, "music": "yes"}]})",
        "Audio/Clips: clip 0 (\"A\"): \"music\" must be true or false"},
   };

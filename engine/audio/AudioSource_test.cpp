@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-AudioClipPtr Clip(std::string name, float length) { return std::make_shared<const AudioClip>(AudioClip{std::move(name), length}); }
+AudioClipPtr Clip(std::string name, float length) {
+  return std::make_shared<const AudioClip>(AudioClip{std::move(name), length});
+}
 
 // Keeps the voices of the last frame, as the mixer would hear them.
 class RecordingOutput final : public AudioOutput {

@@ -80,7 +80,7 @@ void StartCutting(Pool& pool, Chunk& chunk) {
 }
 
 char* NewRegion() {
-  void* region = ::operator new(kRegionBytes, std::align_val_t{kRegionBytes});
+  void* region = ::operator new (kRegionBytes, std::align_val_t{kRegionBytes});
 #if defined(MADV_HUGEPAGE)
   madvise(region, kRegionBytes, MADV_HUGEPAGE);  // a hint: without huge pages the region works the same
 #endif
@@ -122,10 +122,8 @@ void* CutBlock(Pool& pool, std::size_t blockBytes) {
 // objects made after a whole scene was freed lie in the order they are made.
 void Empty(Pool& pool, Chunk& chunk) {
   chunk.free.fill(nullptr);
-  if (&chunk == pool.cutting)
-    StartCutting(pool, chunk);
-  else
-    pool.emptied.push_back(&chunk);
+  if (&chunk == pool.cutting) StartCutting(pool, chunk);
+  else pool.emptied.push_back(&chunk);
 }
 
 }  // namespace

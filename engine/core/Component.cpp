@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 // For a component whose class is not known when it is made: every call, through the vtable.
-constexpr FrameTable kAnyClassFrameTable{kAllFrameCalls,
-                                         {[](Component& c) { c.FixedUpdate(); }, [](Component& c) { c.Update(); },
-                                          [](Component& c) { c.LateUpdate(); }}};
+constexpr FrameTable kAnyClassFrameTable{
+    kAllFrameCalls,
+    {[](Component& c) { c.FixedUpdate(); }, [](Component& c) { c.Update(); }, [](Component& c) { c.LateUpdate(); }}};
 }  // namespace
 
 Component::Component() : frameTable_(&kAnyClassFrameTable) {}

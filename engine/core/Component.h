@@ -58,29 +58,23 @@ class Component : public Object {
   // class that is no component does not compile, one of another component's class is refused
   // with an error.
   template <class C>
-    requires std::derived_from<C, Component>
-  void Invoke(void (C::*method)(), float seconds) {
-    ScheduleMember(method, seconds, -1, false);
-  }
+  requires std::derived_from<C, Component>
+  void Invoke(void (C::*method)(), float seconds) { ScheduleMember(method, seconds, -1, false); }
   template <class C>
-    requires std::derived_from<C, Component>
-  void InvokeRepeating(void (C::*method)(), float delay, float rate) {
-    ScheduleMember(method, delay, rate, false);
-  }
+  requires std::derived_from<C, Component>
+  void InvokeRepeating(void (C::*method)(), float delay, float rate) { ScheduleMember(method, delay, rate, false); }
   // Counts real seconds: goes on at time scale 0.
   template <class C>
-    requires std::derived_from<C, Component>
-  void InvokeRealtime(void (C::*method)(), float seconds) {
-    ScheduleMember(method, seconds, -1, true);
-  }
+  requires std::derived_from<C, Component>
+  void InvokeRealtime(void (C::*method)(), float seconds) { ScheduleMember(method, seconds, -1, true); }
   template <class C>
-    requires std::derived_from<C, Component>
+  requires std::derived_from<C, Component>
   void CancelInvoke(void (C::*method)()) {
     if (const C* self = dynamic_cast<const C*>(this)) CancelInvokeKey(MethodKey::Of(method, this, *self));
   }
   void CancelInvoke();
   template <class C>
-    requires std::derived_from<C, Component>
+  requires std::derived_from<C, Component>
   bool IsInvoking(void (C::*method)()) const {
     const C* self = dynamic_cast<const C*>(this);
     return self && IsInvokingKey(MethodKey::Of(method, this, *self));
@@ -121,7 +115,8 @@ class Component : public Object {
       RefuseForeignMember();
       return;
     }
-    ScheduleInvoke(MethodKey::Of(method, this, *self), [self, method] { (self->*method)(); }, delay, rate, realtime);
+    ScheduleInvoke(
+        MethodKey::Of(method, this, *self), [self, method] { (self->*method)(); }, delay, rate, realtime);
   }
   void RefuseForeignMember() const;
   void ScheduleInvoke(MethodKey key, std::function<void()> call, float delay, float rate, bool realtime);
@@ -146,22 +141,16 @@ class Component : public Object {
 template <class T>
 struct FrameTableOf {
   static void RunFixedUpdate(Component& c) {
-    if constexpr (requires(T& t) { t.T::FixedUpdate(); })
-      static_cast<T&>(c).T::FixedUpdate();
-    else
-      c.FixedUpdate();
+    if constexpr (requires(T & t) { t.T::FixedUpdate(); }) static_cast<T&>(c).T::FixedUpdate();
+    else c.FixedUpdate();
   }
   static void RunUpdate(Component& c) {
-    if constexpr (requires(T& t) { t.T::Update(); })
-      static_cast<T&>(c).T::Update();
-    else
-      c.Update();
+    if constexpr (requires(T & t) { t.T::Update(); }) static_cast<T&>(c).T::Update();
+    else c.Update();
   }
   static void RunLateUpdate(Component& c) {
-    if constexpr (requires(T& t) { t.T::LateUpdate(); })
-      static_cast<T&>(c).T::LateUpdate();
-    else
-      c.LateUpdate();
+    if constexpr (requires(T & t) { t.T::LateUpdate(); }) static_cast<T&>(c).T::LateUpdate();
+    else c.LateUpdate();
   }
   static constexpr FrameTable kTable{FrameCallsOf<T>(), {&RunFixedUpdate, &RunUpdate, &RunLateUpdate}};
 };

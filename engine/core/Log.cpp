@@ -14,8 +14,8 @@ std::mutex& SinkMutex() {
 
 void StderrSink(LogLevel level, std::string_view message) {
   static constexpr const char* kPrefix[] = {"info", "warning", "error"};
-  std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(level)],
-               static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(message.size()),
+               message.data());
 }
 
 LogSink& Sink() {

@@ -19,8 +19,8 @@ class LogLines {
   const std::vector<std::string>& lines() const { return lines_; }
   // How many lines hold the text.
   int Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
   }
 
  private:

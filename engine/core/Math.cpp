@@ -53,7 +53,9 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 }
 
 Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return ClampedMagnitude(v, maxLength); }
-Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) { return direction - normal * (2 * Dot(direction, normal)); }
+Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
+  return direction - normal * (2 * Dot(direction, normal));
+}
 
 Vector3 Vector3::normalized() const { return Normalized(*this); }
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
@@ -188,11 +190,23 @@ bool Color::TryParseHtml(const char* text, Color& out) {
   std::string s(text);
   std::string lower;
   for (char c : s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  static const struct { const char* name; Color color; } kNamed[] = {
-      {"white", white()}, {"black", black()}, {"red", red()},   {"green", green()}, {"blue", blue()},
-      {"yellow", yellow()}, {"grey", gray()}, {"gray", gray()}, {"clear", clear()},
-      {"orange", FromBytes(255, 165, 0)}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
-      {"purple", FromBytes(128, 0, 128)}, {"lime", FromBytes(0, 255, 0)}};
+  static const struct {
+    const char* name;
+    Color color;
+  } kNamed[] = {{"white", white()},
+                {"black", black()},
+                {"red", red()},
+                {"green", green()},
+                {"blue", blue()},
+                {"yellow", yellow()},
+                {"grey", gray()},
+                {"gray", gray()},
+                {"clear", clear()},
+                {"orange", FromBytes(255, 165, 0)},
+                {"cyan", {0, 1, 1, 1}},
+                {"magenta", {1, 0, 1, 1}},
+                {"purple", FromBytes(128, 0, 128)},
+                {"lime", FromBytes(0, 255, 0)}};
   for (const auto& n : kNamed)
     if (lower == n.name) {
       out = n.color;

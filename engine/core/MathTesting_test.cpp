@@ -20,12 +20,10 @@ TEST(NearVectors, EachComponentMustLieWithinTheTolerance) {
     Vector3 actual, expected;
     bool near;
   };
-  for (const Case& c : {Case{"equal", {1, 2, 3}, {1, 2, 3}, true},
-                        Case{"on the tolerance", {1.5f, 2, 3}, {1, 2, 3}, true},
-                        Case{"x past it", {1.51f, 2, 3}, {1, 2, 3}, false},
-                        Case{"y past it", {1, 1.49f, 3}, {1, 2, 3}, false},
-                        Case{"only z past it", {1, 2, 2.4f}, {1, 2, 3}, false},
-                        Case{"a NaN", {nan, 2, 3}, {1, 2, 3}, false}}) {
+  for (const Case& c :
+       {Case{"equal", {1, 2, 3}, {1, 2, 3}, true}, Case{"on the tolerance", {1.5f, 2, 3}, {1, 2, 3}, true},
+        Case{"x past it", {1.51f, 2, 3}, {1, 2, 3}, false}, Case{"y past it", {1, 1.49f, 3}, {1, 2, 3}, false},
+        Case{"only z past it", {1, 2, 2.4f}, {1, 2, 3}, false}, Case{"a NaN", {nan, 2, 3}, {1, 2, 3}, false}}) {
     EXPECT_EQ(static_cast<bool>(Near(c.actual, c.expected, 0.5)), c.near) << c.what;
   }
   // As a Vector2 only x and y count.

@@ -47,8 +47,8 @@ template <ComparedByComponents V>
   const auto want = Components(expected);
   for (std::size_t i = 0; i < got.size(); ++i) {
     if (!(std::abs(static_cast<double>(got[i]) - static_cast<double>(want[i])) <= tolerance)) {
-      return ::testing::AssertionFailure() << Describe(actual) << " is not within " << tolerance << " of "
-                                           << Describe(expected);
+      return ::testing::AssertionFailure()
+             << Describe(actual) << " is not within " << tolerance << " of " << Describe(expected);
     }
   }
   return ::testing::AssertionSuccess();

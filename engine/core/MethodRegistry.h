@@ -37,10 +37,8 @@ class MethodRegistry {
     Add(std::move(name), typeid(C), [method](Component& c, const MessageArg& arg) {
       auto* target = dynamic_cast<C*>(&c);
       if (!target) return false;
-      if (const Plain* value = std::get_if<Plain>(&arg))
-        (target->*method)(*value);
-      else
-        (target->*method)(Plain{});
+      if (const Plain* value = std::get_if<Plain>(&arg)) (target->*method)(*value);
+      else (target->*method)(Plain{});
       return true;
     });
   }

@@ -58,7 +58,8 @@ LifeSlots& Slots() {
 
 // Ends the life `mark` names, once: its slot counts on (never to 0, which no object has).
 void End(LifeMark mark) {
-  auto& life = lives::pages[mark.slot >> lives::kPageBits].load(std::memory_order_relaxed)[mark.slot & (lives::kPageSlots - 1)];
+  auto& life =
+      lives::pages[mark.slot >> lives::kPageBits].load(std::memory_order_relaxed)[mark.slot & (lives::kPageSlots - 1)];
   if (life.load(std::memory_order_relaxed) != mark.life) return;
   const std::uint32_t next = mark.life + 1;
   life.store(next == 0 ? 1 : next, std::memory_order_relaxed);

@@ -69,7 +69,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: a null handle
+  Ref(std::nullptr_t) {}           // NOLINT: a null handle
   Ref(T* object) : ptr_(object) {  // NOLINT: handles are made from plain pointers freely
     if (object) mark_ = MarkOf(object);
   }
@@ -89,7 +89,9 @@ class Ref {
 
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
   template <class U>
-  friend bool operator==(const Ref& a, const Ref<U>& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const Ref<U>& b) {
+    return a.get() == b.get();
+  }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:

@@ -23,9 +23,9 @@ TEST(RepeatedLog, SaysAMessageOnceAndItsRepeatsAsACount) {
     faults.Clear();
     faults.Say("cannot refresh: locked");
   }  // at the end, nothing repeated is left unsaid
-  EXPECT_EQ(log.lines(), (Lines{"cannot refresh: malformed", "cannot refresh: malformed (came 24 more times)",
-                                "cannot refresh: locked", "cannot refresh: locked (came 1 more time)",
-                                "cannot refresh: locked"}));
+  EXPECT_EQ(log.lines(),
+            (Lines{"cannot refresh: malformed", "cannot refresh: malformed (came 24 more times)",
+                   "cannot refresh: locked", "cannot refresh: locked (came 1 more time)", "cannot refresh: locked"}));
 }
 
 }  // namespace

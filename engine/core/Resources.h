@@ -45,8 +45,7 @@ class Resources {
   static std::vector<const Template*> LoadAll(std::string_view folder);
 
   GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
-  GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation,
-                          Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   // The template as built, without instantiating it: never active, never awake.
   const GameObject& Inspect(const Template& source);
 

@@ -92,7 +92,9 @@ class Routine {
     };
     Awaiter await_transform(NextFrame) { return {this, {}}; }
     Awaiter await_transform(const WaitForSeconds& w) { return {this, {RoutineWait::Kind::ScaledSeconds, w.seconds}}; }
-    Awaiter await_transform(const WaitForSecondsRealtime& w) { return {this, {RoutineWait::Kind::RealSeconds, w.seconds}}; }
+    Awaiter await_transform(const WaitForSecondsRealtime& w) {
+      return {this, {RoutineWait::Kind::RealSeconds, w.seconds}};
+    }
     template <class F>
     Awaiter await_transform(WaitUntil<F>&& w) {
       static_assert(kSafeCoAwaitTemporary<F>, "name this WaitUntil before co_await (see Routine.h)");

@@ -154,10 +154,8 @@ void RoutineScheduler::ResumeDueTimers(TimerHeap& heap, double now) {
     heap.pop();
     Entry* entry = Valid(timer.parked);
     if (!entry) continue;
-    if (entry->parkFrame >= frame)
-      parkedThisFrame.push_back(timer);
-    else
-      due.push_back(timer.parked);
+    if (entry->parkFrame >= frame) parkedThisFrame.push_back(timer);
+    else due.push_back(timer.parked);
   }
   for (const Timer& t : parkedThisFrame) heap.push(t);
   for (const Parked& p : due)
@@ -199,4 +197,3 @@ void RoutineScheduler::ResumeFixedStep() { ResumeList(fixedStep_, false); }
 void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_, false); }
 
 }  // namespace engine
-

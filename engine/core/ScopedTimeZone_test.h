@@ -22,10 +22,8 @@ class ScopedTimeZone {
 
  private:
   static void Apply(const char* zone) {
-    if (zone)
-      setenv("TZ", zone, 1);
-    else
-      unsetenv("TZ");
+    if (zone) setenv("TZ", zone, 1);
+    else unsetenv("TZ");
     tzset();
   }
   std::optional<std::string> previous_;

@@ -13,7 +13,7 @@ inline void Show(const Ref<GameObject>& object, bool shown) {
 
 // The same for the object a component sits on: nothing when the component is missing.
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void Show(const Ref<T>& part, bool shown) {
   if (part) part->gameObject().SetActive(shown);
 }

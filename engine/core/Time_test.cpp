@@ -24,8 +24,8 @@ TEST(TimeState, ClocksAreExactAtStepBoundaries) {
     double seconds;  // where every clock should stand
   };
   const Case cases[] = {
-      {"a 0.1 s shot interval", 0.02, 5, 0.1},  {"a 0.5 s reload", 0.02, 25, 0.5},
-      {"a 2 s round pause", 1.0 / 60, 120, 2.0}, {"a minute at 60 frames", 1.0 / 60, 3600, 60.0},
+      {"a 0.1 s shot interval", 0.02, 5, 0.1},     {"a 0.5 s reload", 0.02, 25, 0.5},
+      {"a 2 s round pause", 1.0 / 60, 120, 2.0},   {"a minute at 60 frames", 1.0 / 60, 3600, 60.0},
       {"an hour of steps", 0.02, 180'000, 3600.0},
   };
   for (const Case& c : cases) {

@@ -126,12 +126,9 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 void Transform::SetRotation(Quaternion world) {
-  if (!parent_)
-    localRotation_ = world;
-  else if (IsIdentity(parent_->WorldPose()))
-    localRotation_ = world.normalized();
-  else
-    localRotation_ = (Quaternion::Inverse(parent_->rotation()) * world).normalized();
+  if (!parent_) localRotation_ = world;
+  else if (IsIdentity(parent_->WorldPose())) localRotation_ = world.normalized();
+  else localRotation_ = (Quaternion::Inverse(parent_->rotation()) * world).normalized();
   Moved();
 }
 
@@ -155,10 +152,8 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 
 void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
-  if (worldSpace)
-    SetRotation(q * rotation());
-  else
-    SetLocalRotation((localRotation_ * q).normalized());
+  if (worldSpace) SetRotation(q * rotation());
+  else SetLocalRotation((localRotation_ * q).normalized());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, bool worldSpace) {

@@ -65,12 +65,33 @@ TEST(TransformPoseTest, AKeptPoseFollowsEveryChangeAboveIt) {
     Vector3 childAt;
   };
   const Case cases[] = {
-      {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetPosition({3, 0}); }, {4, 1}},
-      {"parent moved locally", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({0, 2}); }, {2, 2}},
-      {"grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetEulerAngles({0, 0, 90}); }, {0, 1}},
-      {"grandparent rotated", [](Transform& g, Transform&, Transform&) { g.Rotate({0, 0, 90}); }, {0, 1}},
-      {"grandparent scaled", [](Transform& g, Transform&, Transform&) { g.SetLocalScale({2, 2, 1}); }, {3, 2}},
-      {"child moved to the grandparent", [](Transform& g, Transform&, Transform& c) { c.SetParent(&g, false); },
+      {"grandparent moved",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetPosition({3, 0});
+       },
+       {4, 1}},
+      {"parent moved locally",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalPosition({0, 2});
+       },
+       {2, 2}},
+      {"grandparent turned",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetEulerAngles({0, 0, 90});
+       },
+       {0, 1}},
+      {"grandparent rotated",
+       [](Transform& g, Transform&, Transform&) {
+         g.Rotate({0, 0, 90});
+       },
+       {0, 1}},
+      {"grandparent scaled",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetLocalScale({2, 2, 1});
+       },
+       {3, 2}},
+      {"child moved to the grandparent",
+       [](Transform& g, Transform&, Transform& c) { c.SetParent(&g, false); },
        {2, 0}},
       {"parent moved to the root", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }, {1, 1}},
   };

@@ -200,10 +200,8 @@ void World::RefreshHierarchy(GameObject& object) {
   for (std::size_t i = changedBase; i < changedEnd; ++i) {
     GameObject* o = changedScratch_[i].get();
     if (!o) continue;
-    if (o->activeInHierarchy_)
-      Activate(*o);
-    else
-      Deactivate(*o);
+    if (o->activeInHierarchy_) Activate(*o);
+    else Deactivate(*o);
   }
   changedScratch_.resize(changedBase);
 }
@@ -260,10 +258,8 @@ void World::OnActiveChanged(GameObject& object) { RefreshHierarchy(object); }
 
 void World::OnEnabledChanged(Component& c) {
   if (!c.gameObject_->activeInHierarchy_) return;
-  if (c.enabled_)
-    StartComponent(c);
-  else
-    StopComponent(c, false);
+  if (c.enabled_) StartComponent(c);
+  else StopComponent(c, false);
 }
 
 void World::OnParentChanged(GameObject& object, Transform* oldParent, bool /*wasActive*/) {
@@ -390,10 +386,8 @@ void World::Destroy(Object* object, float delay) {
 
 void World::DestroyImmediate(Object* object) {
   if (IsDead(object)) return;
-  if (auto* g = dynamic_cast<GameObject*>(object))
-    DestroyNow(*g);
-  else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
-    DestroyComponentNow(*c);
+  if (auto* g = dynamic_cast<GameObject*>(object)) DestroyNow(*g);
+  else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c)) DestroyComponentNow(*c);
 }
 
 void World::FlushDestroys() {
@@ -402,10 +396,8 @@ void World::FlushDestroys() {
     std::vector<PendingDestroy> later;
     for (PendingDestroy& p : pendingDestroys_) {
       if (!p.object) continue;
-      if (TimeState::Reached(time_.time(), p.due))
-        due.push_back(p.object);
-      else
-        later.push_back(p);
+      if (TimeState::Reached(time_.time(), p.due)) due.push_back(p.object);
+      else later.push_back(p);
     }
     pendingDestroys_.swap(later);
     if (due.empty()) return;
@@ -448,10 +440,8 @@ void World::DestroyNow(GameObject& root) {
     }
     o->MarkDead();
   }
-  if (Transform* parent = root.transform_->parent_)
-    std::erase(parent->children_, root.transform_);
-  else
-    RemoveRoot(root);
+  if (Transform* parent = root.transform_->parent_) std::erase(parent->children_, root.transform_);
+  else RemoveRoot(root);
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(**it);
 }
 

@@ -12,7 +12,18 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text };
+  enum class Kind {
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    FingerCancel,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    KeyDown,
+    KeyUp,
+    Text
+  };
 
   Kind kind = Kind::FingerDown;
   int id = 0;  // the finger id, or the mouse button (0 primary, 1 secondary, 2 middle)

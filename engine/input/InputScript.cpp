@@ -45,7 +45,8 @@ std::optional<int> WholeNumber(const json& value, int minimum) {
 std::string ReadLine(const json& object, InputScript::Line& line) {
   if (!object.is_object()) return "expected a JSON object";
   for (const auto& [member, value] : object.items())
-    if (std::find(kMembers.begin(), kMembers.end(), member) == kMembers.end()) return "unknown member \"" + member + "\"";
+    if (std::find(kMembers.begin(), kMembers.end(), member) == kMembers.end())
+      return "unknown member \"" + member + "\"";
 
   auto frame = object.contains("frame") ? WholeNumber(object["frame"], 1) : std::nullopt;
   if (!frame) return "\"frame\" must be a whole number from 1";
@@ -80,7 +81,8 @@ std::string ReadLine(const json& object, InputScript::Line& line) {
     return "\"phase\" must be Began, Moved, Stationary, Ended or Canceled, got " + phaseValue.dump();
 
   const bool hasX = object.contains("x"), hasY = object.contains("y");
-  if (hasX != hasY || (phase->needsPosition && !hasX)) return "\"" + std::string(phase->name) + "\" needs \"x\" and \"y\"";
+  if (hasX != hasY || (phase->needsPosition && !hasX))
+    return "\"" + std::string(phase->name) + "\" needs \"x\" and \"y\"";
   if (hasX && !(object["x"].is_number() && object["y"].is_number())) return "\"x\" and \"y\" must be numbers";
   const Vector2 position = hasX ? Vector2{object["x"].get<float>(), object["y"].get<float>()} : Vector2{};
   if (!std::isfinite(position.x) || !std::isfinite(position.y))

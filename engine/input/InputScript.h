@@ -9,8 +9,8 @@
 //
 // Each line is pushed just before its frame (1 is the first frame of the run). Positions are
 // screen pixels, origin at the bottom left; Began and Moved need them, the other phases may
-// give a last position. Text is typed as a keyboard would (UTF-8). A finger that is not reported keeps its place and reads Stationary.
-// Lines of one frame apply in file order; blank lines are skipped. Positions must be finite.
+// give a last position. Text is typed as a keyboard would (UTF-8). A finger that is not reported keeps its place and
+// reads Stationary. Lines of one frame apply in file order; blank lines are skipped. Positions must be finite.
 #include <filesystem>
 #include <memory>
 #include <string>

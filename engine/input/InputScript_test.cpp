@@ -76,7 +76,8 @@ TEST(InputScriptReplay, LinesApplyByFrameAndInFileOrderWithinAFrame) {
       "order");
   ASSERT_TRUE(loaded.script) << loaded.error;
   // Backspace's release waits for the next frame, and the text typed after it with it.
-  EXPECT_EQ(Play(*loaded.script, 3), (std::vector<std::string>{"0:Began@2,2 ", "0:Stationary@2,2 12<3", "0:Ended@2,2 4"}));
+  EXPECT_EQ(Play(*loaded.script, 3),
+            (std::vector<std::string>{"0:Began@2,2 ", "0:Stationary@2,2 12<3", "0:Ended@2,2 4"}));
 }
 
 TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
@@ -91,15 +92,19 @@ TEST(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
       {R"({"frame":0,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
       {R"({"frame":2.5,"key":"Escape","down":true})", "\"frame\" must be a whole number from 1"},
       {R"({"frame":2})", "needs exactly one of \"finger\", \"key\" or \"text\""},
-      {R"({"frame":2,"finger":0,"key":"Escape","phase":"Began","down":true})", "needs exactly one of \"finger\", \"key\" or \"text\""},
+      {R"({"frame":2,"finger":0,"key":"Escape","phase":"Began","down":true})",
+       "needs exactly one of \"finger\", \"key\" or \"text\""},
       {R"({"frame":2,"text":12})", "\"text\" must be a string"},
       {R"({"frame":2,"finger":-1,"phase":"Ended"})", "\"finger\" must be a whole number from 0"},
-      {R"({"frame":2,"finger":0,"phase":"Pressed"})", "\"phase\" must be Began, Moved, Stationary, Ended or Canceled, got \"Pressed\""},
+      {R"({"frame":2,"finger":0,"phase":"Pressed"})",
+       "\"phase\" must be Began, Moved, Stationary, Ended or Canceled, got \"Pressed\""},
       {R"({"frame":2,"finger":0,"phase":"Began"})", "\"Began\" needs \"x\" and \"y\""},
       {R"({"frame":2,"finger":0,"phase":"Ended","x":3})", "\"Ended\" needs \"x\" and \"y\""},
       {R"({"frame":2,"finger":0,"phase":"Moved","x":"3","y":4})", "\"x\" and \"y\" must be numbers"},
-      {R"({"frame":2,"finger":0,"phase":"Began","x":1e39,"y":4})", "\"x\" and \"y\" must be finite screen positions, got 1e+39, 4"},
-      {R"({"frame":2,"finger":0,"phase":"Moved","x":5,"y":-1e300})", "\"x\" and \"y\" must be finite screen positions, got 5, -1e+300"},
+      {R"({"frame":2,"finger":0,"phase":"Began","x":1e39,"y":4})",
+       "\"x\" and \"y\" must be finite screen positions, got 1e+39, 4"},
+      {R"({"frame":2,"finger":0,"phase":"Moved","x":5,"y":-1e300})",
+       "\"x\" and \"y\" must be finite screen positions, got 5, -1e+300"},
       {R"({"frame":2,"key":"Back","down":true})", "unknown key \"Back\""},
       {R"({"frame":2,"key":"Escape"})", "\"down\" must be true or false"},
       {R"({"frame":2,"key":"Escape","down":1})", "\"down\" must be true or false"},

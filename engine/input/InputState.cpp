@@ -18,16 +18,17 @@ struct Channel {
 
 Channel ChannelOf(const InputEvent& e) {
   switch (e.kind) {
-    case Kind::FingerDown: case Kind::FingerMove: case Kind::FingerUp: case Kind::FingerCancel:
-      return {Channel::Finger, e.id};
-    case Kind::MouseDown: case Kind::MouseUp:
-      return {Channel::MouseButton, e.id};
-    case Kind::KeyDown: case Kind::KeyUp:
-      return {Channel::Key, static_cast<int>(e.key)};
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+    case Kind::FingerCancel: return {Channel::Finger, e.id};
+    case Kind::MouseDown:
+    case Kind::MouseUp: return {Channel::MouseButton, e.id};
+    case Kind::KeyDown:
+    case Kind::KeyUp: return {Channel::Key, static_cast<int>(e.key)};
     case Kind::Text:  // waits with a held-back Backspace, so typing keeps its order
       return {Channel::Key, static_cast<int>(KeyCode::Backspace)};
-    case Kind::MouseMove:
-      break;
+    case Kind::MouseMove: break;
   }
   return {Channel::MousePosition, 0};
 }
@@ -59,15 +60,16 @@ const InputState::Edges& InputState::KeyEdges(KeyCode key) const {
 
 void InputState::Push(const InputEvent& event) {
   switch (event.kind) {
-    case Kind::FingerDown: case Kind::FingerMove: case Kind::FingerUp: case Kind::FingerCancel:
-      PushFinger(event);
-      break;
-    case Kind::MouseMove: case Kind::MouseDown: case Kind::MouseUp:
-      PushMouse(event);
-      break;
-    case Kind::KeyDown: case Kind::KeyUp: case Kind::Text:
-      pending_.push_back(event);
-      break;
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+    case Kind::FingerCancel: PushFinger(event); break;
+    case Kind::MouseMove:
+    case Kind::MouseDown:
+    case Kind::MouseUp: PushMouse(event); break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+    case Kind::Text: pending_.push_back(event); break;
   }
 }
 
@@ -158,7 +160,8 @@ void InputState::ApplyPending() {
 }
 
 InputState::TrackedTouch* InputState::FindTouch(int finger) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const TrackedTouch& t) { return t.touch.fingerId == finger; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const TrackedTouch& t) { return t.touch.fingerId == finger; });
   return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -182,7 +185,9 @@ void InputState::Apply(const InputEvent& event) {
         touches_.push_back({Touch{event.id, at, {}, TouchPhase::Began}, at});
       }
       break;
-    case Kind::FingerMove: case Kind::FingerUp: case Kind::FingerCancel:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+    case Kind::FingerCancel:
       if (!(tracked = FindTouch(event.id))) break;
       if (event.position) tracked->touch.position = *event.position;
       if (event.kind == Kind::FingerUp) tracked->touch.phase = TouchPhase::Ended;
@@ -191,7 +196,8 @@ void InputState::Apply(const InputEvent& event) {
     case Kind::MouseMove:
       if (event.position) mousePosition_ = *event.position;
       break;
-    case Kind::MouseDown: case Kind::MouseUp:
+    case Kind::MouseDown:
+    case Kind::MouseUp:
       if (event.id < 0 || event.id >= kMouseButtons) break;
       if (event.kind == Kind::MouseDown) press(mouseButtons_[event.id]);
       else release(mouseButtons_[event.id]);
@@ -200,9 +206,7 @@ void InputState::Apply(const InputEvent& event) {
       if (event.key == KeyCode::Backspace && !keys_[Index(event.key)].held) inputString_ += '\b';
       press(keys_[Index(event.key)]);
       break;
-    case Kind::KeyUp:
-      release(keys_[Index(event.key)]);
-      break;
+    case Kind::KeyUp: release(keys_[Index(event.key)]); break;
     case Kind::Text:
       // Only printable characters: control characters would read as presses.
       for (char c : event.text)

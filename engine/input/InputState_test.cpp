@@ -45,34 +45,36 @@ void Replay(InputState& input, const std::vector<Frame>& frames) {
 TEST(InputStateTouches, PhasesFollowReportsAndPositionChangesBetweenFrames) {
   InputState input;
   Replay(input, {
-      {{E::FingerDown(0, {100, 200})}, "0:Began@100,200+0,0"},
-      {{}, "0:Stationary@100,200+0,0"},
-      {{E::FingerMove(0, {110, 230}), E::FingerMove(0, {130, 260})}, "0:Moved@130,260+30,60"},
-      {{E::FingerMove(0, {130, 260})}, "0:Stationary@130,260+0,0"},  // reported, but not moved
-      {{E::FingerUp(0, {140, 260})}, "0:Ended@140,260+10,0"},
-      {{}, ""},
-  });
+                    {{E::FingerDown(0, {100, 200})}, "0:Began@100,200+0,0"},
+                    {{}, "0:Stationary@100,200+0,0"},
+                    {{E::FingerMove(0, {110, 230}), E::FingerMove(0, {130, 260})}, "0:Moved@130,260+30,60"},
+                    {{E::FingerMove(0, {130, 260})}, "0:Stationary@130,260+0,0"},  // reported, but not moved
+                    {{E::FingerUp(0, {140, 260})}, "0:Ended@140,260+10,0"},
+                    {{}, ""},
+                });
 }
 
 TEST(InputStateTouches, FingersKeepTheOrderTheyWentDownAndChangeApart) {
   InputState input;
-  Replay(input, {
-      {{E::FingerDown(4, {10, 10}), E::FingerDown(1, {50, 50})}, "4:Began@10,10+0,0 1:Began@50,50+0,0"},
-      {{E::FingerMove(1, {60, 50})}, "4:Stationary@10,10+0,0 1:Moved@60,50+10,0"},
-      {{E::FingerCancel(4), E::FingerDown(2, {90, 90})}, "4:Canceled@10,10+0,0 1:Stationary@60,50+0,0 2:Began@90,90+0,0"},
-      {{E::FingerUp(1)}, "1:Ended@60,50+0,0 2:Stationary@90,90+0,0"},
-      {{E::FingerMove(7, {1, 1}), E::FingerUp(8)}, "2:Stationary@90,90+0,0"},  // fingers never down are ignored
-  });
+  Replay(input,
+         {
+             {{E::FingerDown(4, {10, 10}), E::FingerDown(1, {50, 50})}, "4:Began@10,10+0,0 1:Began@50,50+0,0"},
+             {{E::FingerMove(1, {60, 50})}, "4:Stationary@10,10+0,0 1:Moved@60,50+10,0"},
+             {{E::FingerCancel(4), E::FingerDown(2, {90, 90})},
+              "4:Canceled@10,10+0,0 1:Stationary@60,50+0,0 2:Began@90,90+0,0"},
+             {{E::FingerUp(1)}, "1:Ended@60,50+0,0 2:Stationary@90,90+0,0"},
+             {{E::FingerMove(7, {1, 1}), E::FingerUp(8)}, "2:Stationary@90,90+0,0"},  // fingers never down are ignored
+         });
 }
 
 TEST(InputStateTouches, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
   InputState input;
   input.settings.multiTouchEnabled = false;
   Replay(input, {
-      {{E::FingerDown(0, {10, 10}), E::FingerDown(1, {20, 20})}, "0:Began@10,10+0,0"},
-      {{E::FingerMove(1, {30, 30}), E::FingerUp(0)}, "0:Ended@10,10+0,0"},
-      {{E::FingerUp(1), E::FingerDown(1, {40, 40})}, "1:Began@40,40+0,0"},
-  });
+                    {{E::FingerDown(0, {10, 10}), E::FingerDown(1, {20, 20})}, "0:Began@10,10+0,0"},
+                    {{E::FingerMove(1, {30, 30}), E::FingerUp(0)}, "0:Ended@10,10+0,0"},
+                    {{E::FingerUp(1), E::FingerDown(1, {40, 40})}, "1:Began@40,40+0,0"},
+                });
 }
 
 // A press and its release between the same two frames are seen in two frames, for every
@@ -87,13 +89,16 @@ TEST(InputStateEdges, PressAndReleaseBetweenTwoFramesShowBothEdges) {
     return std::string(down ? "D" : "-") + (held ? "H" : "-") + (up ? "U" : "-");
   };
   const std::vector<Case> cases = {
-      {"key", {E::KeyDown(KeyCode::Escape), E::KeyUp(KeyCode::Escape)},
+      {"key",
+       {E::KeyDown(KeyCode::Escape), E::KeyUp(KeyCode::Escape)},
        [&](const InputState& s) {
          return edges(s.GetKeyDown(KeyCode::Escape), s.GetKey(KeyCode::Escape), s.GetKeyUp(KeyCode::Escape));
        }},
-      {"mouse button", {E::MouseDown(1), E::MouseUp(1)},
+      {"mouse button",
+       {E::MouseDown(1), E::MouseUp(1)},
        [&](const InputState& s) { return edges(s.GetMouseButtonDown(1), s.GetMouseButton(1), s.GetMouseButtonUp(1)); }},
-      {"finger", {E::FingerDown(0, {5, 5}), E::FingerUp(0)},
+      {"finger",
+       {E::FingerDown(0, {5, 5}), E::FingerUp(0)},
        [&](const InputState& s) {
          bool touching = s.touchCount() == 1;
          TouchPhase phase = touching ? s.GetTouch(0).phase : TouchPhase::Stationary;
@@ -121,8 +126,8 @@ TEST(InputStateEdges, AHeldKeyIsDownInOneFrameAndUpInOne) {
   auto frame = [&](std::vector<InputEvent> events) {
     for (const InputEvent& e : events) input.Push(e);
     input.BeginFrame();
-    seen.push_back(std::string(input.GetKeyDown(KeyCode::Alpha1) ? "D" : "-") + (input.GetKey(KeyCode::Alpha1) ? "H" : "-") +
-                   (input.GetKeyUp(KeyCode::Alpha1) ? "U" : "-"));
+    seen.push_back(std::string(input.GetKeyDown(KeyCode::Alpha1) ? "D" : "-") +
+                   (input.GetKey(KeyCode::Alpha1) ? "H" : "-") + (input.GetKeyUp(KeyCode::Alpha1) ? "U" : "-"));
   };
   frame({E::KeyDown(KeyCode::Alpha1)});
   frame({E::KeyDown(KeyCode::Alpha1)});  // a repeated report changes nothing
@@ -137,12 +142,12 @@ TEST(InputStatePointer, WithoutTouchTheMouseButtonActsAsFingerZero) {
   InputState input;
   input.settings.touchSupported = false;
   Replay(input, {
-      {{E::MouseMove({300, 400}), E::MouseDown(0)}, "0:Began@300,400+0,0"},
-      {{E::MouseMove({320, 400})}, "0:Moved@320,400+20,0"},
-      {{E::MouseDown(1)}, "0:Stationary@320,400+0,0"},  // other buttons are not fingers
-      {{E::MouseUp(0), E::MouseMove({0, 0})}, "0:Ended@320,400+0,0"},
-      {{E::MouseMove({50, 50})}, ""},
-  });
+                    {{E::MouseMove({300, 400}), E::MouseDown(0)}, "0:Began@300,400+0,0"},
+                    {{E::MouseMove({320, 400})}, "0:Moved@320,400+20,0"},
+                    {{E::MouseDown(1)}, "0:Stationary@320,400+0,0"},  // other buttons are not fingers
+                    {{E::MouseUp(0), E::MouseMove({0, 0})}, "0:Ended@320,400+0,0"},
+                    {{E::MouseMove({50, 50})}, ""},
+                });
   EXPECT_EQ(input.mousePosition(), (Vector3{50, 50, 0}));
 }
 

@@ -14,8 +14,8 @@ class Transform;
 
 struct ContactPoint2D {
   Vector2 point;
-  Vector2 normal;          // from the other collider towards the receiving one
-  float separation = 0;   // negative while they overlap
+  Vector2 normal;        // from the other collider towards the receiving one
+  float separation = 0;  // negative while they overlap
 };
 
 class Collision2D {

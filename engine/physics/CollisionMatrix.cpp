@@ -16,10 +16,8 @@ bool ValidLayer(int layer) {
 void CollisionMatrix::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!ValidLayer(a) || !ValidLayer(b)) return;
   auto set = [&](int row, int column) {
-    if (ignore)
-      masks_[row] &= ~(1u << column);
-    else
-      masks_[row] |= 1u << column;
+    if (ignore) masks_[row] &= ~(1u << column);
+    else masks_[row] |= 1u << column;
   };
   set(a, b);
   set(b, a);
@@ -30,9 +28,7 @@ bool CollisionMatrix::GetIgnoreLayerCollision(int a, int b) const {
   return !Collides(a, b);
 }
 
-LayerMask CollisionMatrix::GetLayerCollisionMask(int layer) const {
-  return ValidLayer(layer) ? masks_[layer] : 0u;
-}
+LayerMask CollisionMatrix::GetLayerCollisionMask(int layer) const { return ValidLayer(layer) ? masks_[layer] : 0u; }
 
 void CollisionMatrix::SetLayerCollisionMask(int layer, LayerMask mask) {
   if (!ValidLayer(layer)) return;

@@ -84,14 +84,20 @@ TEST_F(ContactsTest, ColliderLeavingMidContactEndsItAtOnceAndHearsNothingMore) {
     std::function<void(GameObject& b, Collider2D& collider)> rejoin;
   };
   const Case cases[] = {
-      {"collider disabled", [](GameObject&, Collider2D& c) { c.SetEnabled(false); },
+      {"collider disabled",
+       [](GameObject&, Collider2D& c) { c.SetEnabled(false); },
        {"a:TriggerExit b", "b:TriggerExit a"},  // b's object is still active, so it hears its exit too
        [](GameObject&, Collider2D& c) { c.SetEnabled(true); }},
-      {"object deactivated", [](GameObject& b, Collider2D&) { b.SetActive(false); }, {"a:TriggerExit b"},
+      {"object deactivated",
+       [](GameObject& b, Collider2D&) { b.SetActive(false); },
+       {"a:TriggerExit b"},
        [](GameObject& b, Collider2D&) { b.SetActive(true); }},
-      {"parent deactivated", [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(false); },
-       {"a:TriggerExit b"}, [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(true); }},
-      {"object destroyed", [](GameObject& b, Collider2D&) { World::Current().DestroyImmediate(&b); },
+      {"parent deactivated",
+       [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(false); },
+       {"a:TriggerExit b"},
+       [](GameObject& b, Collider2D&) { b.transform().parent()->gameObject().SetActive(true); }},
+      {"object destroyed",
+       [](GameObject& b, Collider2D&) { World::Current().DestroyImmediate(&b); },
        {"a:TriggerExit b", "b:TriggerExit a"},  // torn down after its disable notices
        nullptr},
   };
@@ -280,35 +286,97 @@ TEST_F(ContactsTest, EveryChangeOfAPlacedColliderReachesTheNextStepsContacts) {
   };
   struct Case {
     const char* what;
-    Vector2 probeAt;                      // (0, 1.5) misses the bar, (1.5, 0) touches it
-    std::function<void(Scene&)> change;   // between the first and the second step
+    Vector2 probeAt;                     // (0, 1.5) misses the bar, (1.5, 0) touches it
+    std::function<void(Scene&)> change;  // between the first and the second step
     NoticeLog second, third;
     bool parented = false;
   };
   const NoticeLog enter{"probe:TriggerEnter bar"}, stay{"probe:TriggerStay bar"};
   const Case cases[] = {
-      {"probe moved", {0, 1.5f}, [](Scene& s) { s.probe.transform().SetPosition({1.5f, 0}); }, enter, stay},
-      {"bar turned", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetEulerAngles({0, 0, 90}); }, enter, stay},
-      {"bar stretched", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetLocalScale({1, 20, 1}); }, enter, stay},
-      {"bar put under a moved parent", {0, 1.5f},
-       [](Scene& s) { s.bar.transform().SetParent(&Placed("holder", {0, 1.5f}).transform(), false); }, enter, stay},
-      {"bar resized", {0, 1.5f}, [](Scene& s) { s.box.SetSize({4, 4}); }, enter, stay},
-      {"bar no longer a trigger", {1.5f, 0}, [](Scene& s) { s.box.SetIsTrigger(false); },
-       {"probe:TriggerExit bar", "probe:CollisionEnter bar"}, {"probe:CollisionStay bar"}},
-      {"bar no longer a trigger as an older collider leaves", {1.5f, 0},
+      {"probe moved",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.probe.transform().SetPosition({1.5f, 0});
+       },
+       enter,
+       stay},
+      {"bar turned",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.bar.transform().SetEulerAngles({0, 0, 90});
+       },
+       enter,
+       stay},
+      {"bar stretched",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.bar.transform().SetLocalScale({1, 20, 1});
+       },
+       enter,
+       stay},
+      {"bar put under a moved parent",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.bar.transform().SetParent(&Placed("holder", {0, 1.5f}).transform(), false);
+       },
+       enter,
+       stay},
+      {"bar resized",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.box.SetSize({4, 4});
+       },
+       enter,
+       stay},
+      {"bar no longer a trigger",
+       {1.5f, 0},
+       [](Scene& s) { s.box.SetIsTrigger(false); },
+       {"probe:TriggerExit bar", "probe:CollisionEnter bar"},
+       {"probe:CollisionStay bar"}},
+      {"bar no longer a trigger as an older collider leaves",
+       {1.5f, 0},
        [](Scene& s) {
          s.box.SetIsTrigger(false);
          s.bystander.SetActive(false);
        },
-       {"probe:TriggerExit bar", "probe:CollisionEnter bar"}, {"probe:CollisionStay bar"}},
-      {"bar moved to a layer the probe's ignores", {1.5f, 0}, [](Scene& s) { s.bar.SetLayer(9); },
-       {"probe:TriggerExit bar"}, {}},
-      {"parented bar moved", {0, 1.5f}, [](Scene& s) { s.bar.transform().SetLocalPosition({0, 1.5f}); }, enter, stay,
+       {"probe:TriggerExit bar", "probe:CollisionEnter bar"},
+       {"probe:CollisionStay bar"}},
+      {"bar moved to a layer the probe's ignores",
+       {1.5f, 0},
+       [](Scene& s) { s.bar.SetLayer(9); },
+       {"probe:TriggerExit bar"},
+       {}},
+      {"parented bar moved",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.bar.transform().SetLocalPosition({0, 1.5f});
+       },
+       enter,
+       stay,
        true},
-      {"parent moved", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetPosition({0, 1.5f}); }, enter, stay, true},
-      {"parent turned", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetEulerAngles({0, 0, 90}); }, enter, stay,
+      {"parent moved",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.holder->transform().SetPosition({0, 1.5f});
+       },
+       enter,
+       stay,
        true},
-      {"parent stretched", {0, 1.5f}, [](Scene& s) { s.holder->transform().SetLocalScale({1, 20, 1}); }, enter, stay,
+      {"parent turned",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.holder->transform().SetEulerAngles({0, 0, 90});
+       },
+       enter,
+       stay,
+       true},
+      {"parent stretched",
+       {0, 1.5f},
+       [](Scene& s) {
+         s.holder->transform().SetLocalScale({1, 20, 1});
+       },
+       enter,
+       stay,
        true},
   };
   physics.collisionMatrix().IgnoreLayerCollision(0, 9);
@@ -358,11 +426,8 @@ TEST_F(ContactsTest, CollisionMatrixDecidesWhichLayersTouch) {
     bool touch;
   };
   const Case cases[] = {
-      {0, 0, {}, true},
-      {8, 9, {{8, 9}}, false},
-      {9, 8, {{8, 9}}, false},  // the matrix is symmetric
-      {8, 8, {{8, 8}}, false},
-      {8, 9, {{8, 8}, {9, 9}}, true},
+      {0, 0, {}, true},        {8, 9, {{8, 9}}, false},        {9, 8, {{8, 9}}, false},  // the matrix is symmetric
+      {8, 8, {{8, 8}}, false}, {8, 9, {{8, 8}, {9, 9}}, true},
   };
   for (const Case& c : cases) {
     World fresh;

@@ -46,8 +46,7 @@ inline RaycastHit2D Linecast(Vector2 start, Vector2 end, LayerMask mask = kDefau
 inline std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, LayerMask mask = kDefaultRaycastLayers) {
   return Current().LinecastAll(start, end, mask);
 }
-inline RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
-                            float distance = std::numeric_limits<float>::infinity(),
+inline RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = std::numeric_limits<float>::infinity(),
                             LayerMask mask = kDefaultRaycastLayers) {
   return Current().Raycast(origin, direction, distance, mask);
 }

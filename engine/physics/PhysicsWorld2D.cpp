@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/core/Prefetch.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
 
@@ -198,8 +198,12 @@ void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
 // object but its transform and the collider itself, then those of the body's object.
 void PhysicsWorld2D::NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject) {
   Receivers& to = receivers_[slot];
-  to = {&object, bodyObject, object.components().data(), bodyObject ? bodyObject->components().data() : nullptr,
-        {}, object.components().size()};
+  to = {&object,
+        bodyObject,
+        object.components().data(),
+        bodyObject ? bodyObject->components().data() : nullptr,
+        {},
+        object.components().size()};
   std::size_t noted = 0;
   auto note = [&](const GameObject& from, const Component* skipped) {
     const auto& list = from.components();

@@ -89,8 +89,8 @@ class PhysicsWorld2D {
 
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
   struct Contact {
-    std::uint64_t key;     // creation orders of the two colliders, lower one first
-    std::uint32_t a, b;    // collider slots, a the older collider
+    std::uint64_t key;   // creation orders of the two colliders, lower one first
+    std::uint32_t a, b;  // collider slots, a the older collider
     Collider2D* colliderA;
     Collider2D* colliderB;
     bool trigger = false;
@@ -215,22 +215,22 @@ class PhysicsWorld2D {
   std::vector<std::uint8_t> layers_;
   std::vector<std::uint8_t> triggers_;
   std::vector<std::uint32_t> orders_;
-  std::vector<std::uint32_t> stamps_;   // query de-duplication
+  std::vector<std::uint32_t> stamps_;  // query de-duplication
   std::vector<std::uint8_t> pendingFlags_;
   std::vector<std::uint32_t> pending_;  // enabled, reshaped or their object changed since all were placed
   std::vector<std::uint8_t> movedFlags_;
-  std::vector<std::uint32_t> moved_;    // scratch of placing: the slots whose transforms moved
-  std::size_t vacated_ = 0;              // slots emptied since the last compaction
-  GridBox extent_;                      // around every placed collider, worked out when asked for
+  std::vector<std::uint32_t> moved_;  // scratch of placing: the slots whose transforms moved
+  std::size_t vacated_ = 0;           // slots emptied since the last compaction
+  GridBox extent_;                    // around every placed collider, worked out when asked for
   bool extentStale_ = true;
   bool synced_ = false;
-  bool gridStale_ = true;               // a box changed since the grid was built
+  bool gridStale_ = true;  // a box changed since the grid was built
   int syncedFrame_ = -1;
   std::uint32_t stamp_ = 0;
 
   std::vector<Rigidbody2D*> bodies_;
 
-  std::vector<Contact> contacts_;  // sorted by key
+  std::vector<Contact> contacts_;                          // sorted by key
   std::vector<std::uint32_t> contactStart_, contactList_;  // the contacts of each slot
   std::vector<Notice> notices_;
   std::vector<Contact> ended_;  // the pairs that came apart in this step

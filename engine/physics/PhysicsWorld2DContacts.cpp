@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentCalls.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/core/Prefetch.h"
 #include "engine/physics/ShapeTests.h"
 
 namespace engine {
@@ -85,10 +85,8 @@ void PhysicsWorld2D::FindContacts() {
     if (at >= touching_.size()) return;
     for (std::uint32_t slot : {touching_[at].a, touching_[at].b}) {
       const Placement& p = placements_[slot];
-      if (!shapes)
-        __builtin_prefetch(p.primitives);
-      else if (p.count > 0)
-        __builtin_prefetch(p.primitives->shape.get());
+      if (!shapes) __builtin_prefetch(p.primitives);
+      else if (p.count > 0) __builtin_prefetch(p.primitives->shape.get());
     }
   };
   std::size_t kept = 0;
@@ -264,8 +262,8 @@ void PhysicsWorld2D::Tell(const Contact& contact, bool sideA, Phase phase, std::
     if (to.bodyObject) CallComponents(*to.bodyObject, call, going);
   };
   if (contact.trigger) {
-    auto notice = NoticeFor(phase, &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
-                            &Component::OnTriggerExit2D);
+    auto notice =
+        NoticeFor(phase, &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D, &Component::OnTriggerExit2D);
     tellBoth([&](Component& c) { (c.*notice)(other); });
     return;
   }
@@ -273,8 +271,8 @@ void PhysicsWorld2D::Tell(const Contact& contact, bool sideA, Phase phase, std::
   if (sideA)
     for (ContactPoint2D& point : seen) point.normal = -point.normal;  // from the other towards self
   Collision2D collision(other, self, std::move(seen));
-  auto notice = NoticeFor(phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
-                          &Component::OnCollisionExit2D);
+  auto notice =
+      NoticeFor(phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D, &Component::OnCollisionExit2D);
   tellBoth([&](Component& c) { (c.*notice)(collision); });
 }
 

@@ -16,10 +16,8 @@ void PhysicsWorld2D::Candidates(const GridBox& area, bool alongSegment, Vector2 
     gridStale_ = false;
   }
   gathered_.clear();
-  if (alongSegment)
-    grid_.CollectAlongSegment(a, b, mask, layers_, gathered_);
-  else
-    grid_.CollectInBox(area, mask, layers_, gathered_);
+  if (alongSegment) grid_.CollectAlongSegment(a, b, mask, layers_, gathered_);
+  else grid_.CollectInBox(area, mask, layers_, gathered_);
   gathered_.insert(gathered_.end(), pending_.begin(), pending_.end());
   if (++stamp_ == 0) {
     std::fill(stamps_.begin(), stamps_.end(), 0);
@@ -51,8 +49,8 @@ std::span<Collider2D* const> PhysicsWorld2D::Overlap(const OverlapQuery& query, 
   b2Transform identity;
   identity.SetIdentity();
   PlacedShape placed{shape, identity};
-  GridBox area = point ? GridBox{query.center.x, query.center.y, query.center.x, query.center.y}
-                       : BoxOf(ShapeBounds(placed));
+  GridBox area =
+      point ? GridBox{query.center.x, query.center.y, query.center.x, query.center.y} : BoxOf(ShapeBounds(placed));
   Candidates(area, false, {}, {}, mask);
   nearest_.clear();
   b2Vec2 center = ToB2(query.center);
@@ -86,10 +84,10 @@ std::span<const RaycastHit2D> PhysicsWorld2D::Cast(Vector2 start, Vector2 end, L
   for (std::uint32_t slot : candidates_) {
     PlacedShape target = Placed(slot);
     ShapeCastHit hit;
-    if (ShapeContainsPoint(target, p1))
-      castResults_.push_back({colliders_[slot], start, -direction, 0});
+    if (ShapeContainsPoint(target, p1)) castResults_.push_back({colliders_[slot], start, -direction, 0});
     else if (ShapeRayCast(target, p1, p2, hit))
-      castResults_.push_back({colliders_[slot], start + delta * hit.fraction, FromB2(hit.normal), hit.fraction * length});
+      castResults_.push_back(
+          {colliders_[slot], start + delta * hit.fraction, FromB2(hit.normal), hit.fraction * length});
   }
   std::sort(castResults_.begin(), castResults_.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
     return x.distance != y.distance ? x.distance < y.distance

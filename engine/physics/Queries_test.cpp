@@ -33,8 +33,9 @@ struct QueriesTest : ::testing::Test {
     AddBox(Placed("far", {6, 0}), {1, 1});
     AddCircle(Placed("masked", {4, 0}, 0, 3), 0.5f);
     AddBox(Placed("beam", {0, 4}, 45, 1), {4, 0.2f});  // a thin bar along y = x + 4
-    Placed("ell", {-6, -4}).AddComponent<PolygonCollider2D>().SetPoints(
-        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});  // the notch is x 1..2, y 1..2
+    Placed("ell", {-6, -4})
+        .AddComponent<PolygonCollider2D>()
+        .SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});           // the notch is x 1..2, y 1..2
     Placed("pill", {6, -4}).AddComponent<CapsuleCollider2D>().SetSize({1, 3});  // ends round about (6, -5) and (6, -3)
     Placed("rail", {0, 0}).AddComponent<EdgeCollider2D>().SetPoints({{-2, -8}, {2, -8}});
     AddCircle(Placed("remote", {100, 100}), 1);  // far outside the broad-phase grid
@@ -91,7 +92,7 @@ TEST_F(QueriesTest, CircleOverlapIsNearestFirstAndFillsABufferUpToItsSize) {
       {{4.6f, 0}, 1.5f, kAll, {"masked", "far"}},  // 0.1 and 0.9 away
       {{4.6f, 0}, 1.5f, kNotLayer3, {"far"}},
       {{3, 0}, 3, kAll, {"near", "twin", "masked", "far"}},  // three at 0.5: creation order
-      {{-4.5f, -2.5f}, 0.45f, kAll, {}},  // in the notch, 0.5 from both of its sides
+      {{-4.5f, -2.5f}, 0.45f, kAll, {}},                     // in the notch, 0.5 from both of its sides
       {{-4.5f, -2.5f}, 0.55f, kAll, {"ell"}},
       {{-3.5f, -3.5f}, 0.45f, kAll, {}},
       {{-3.5f, -3.5f}, 0.55f, kAll, {"ell"}},
@@ -106,7 +107,8 @@ TEST_F(QueriesTest, CircleOverlapIsNearestFirstAndFillsABufferUpToItsSize) {
     int count = physics.OverlapCircle({3, 0}, 3, std::span(buffer.data(), size), kAll);
     EXPECT_EQ(count, static_cast<int>(std::min<std::size_t>(size, 4)));
     for (int i = 0; i < count; ++i)
-      EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->name(), (Names{"near", "twin", "masked", "far"})[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->name(),
+                (Names{"near", "twin", "masked", "far"})[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -139,16 +141,26 @@ TEST_F(QueriesTest, LinecastHitsInOrderOfDistanceWithPointsAndNormals) {
   };
   const float s = std::sqrt(0.5f);
   const Case cases[] = {
-      {"along the x axis", {0, 0}, {8, 0}, kAll,
-       {{"near", 1.5f, {1.5f, 0}, {-1, 0}}, {"twin", 1.5f, {1.5f, 0}, {-1, 0}},
-        {"masked", 3.5f, {3.5f, 0}, {-1, 0}}, {"far", 5.5f, {5.5f, 0}, {-1, 0}}}},
-      {"masked out", {0, 0}, {8, 0}, kNotLayer3,
+      {"along the x axis",
+       {0, 0},
+       {8, 0},
+       kAll,
+       {{"near", 1.5f, {1.5f, 0}, {-1, 0}},
+        {"twin", 1.5f, {1.5f, 0}, {-1, 0}},
+        {"masked", 3.5f, {3.5f, 0}, {-1, 0}},
+        {"far", 5.5f, {5.5f, 0}, {-1, 0}}}},
+      {"masked out",
+       {0, 0},
+       {8, 0},
+       kNotLayer3,
        {{"near", 1.5f, {1.5f, 0}, {-1, 0}}, {"twin", 1.5f, {1.5f, 0}, {-1, 0}}, {"far", 5.5f, {5.5f, 0}, {-1, 0}}}},
-      {"starting inside", {2, 0}, {8, 0}, kNotLayer3,
+      {"starting inside",
+       {2, 0},
+       {8, 0},
+       kNotLayer3,
        {{"near", 0, {2, 0}, {-1, 0}}, {"twin", 0, {2, 0}, {-1, 0}}, {"far", 3.5f, {5.5f, 0}, {-1, 0}}}},
       {"through an edge", {0, -7}, {0, -9}, kAll, {{"rail", 1, {0, -8}, {0, 1}}}},
-      {"across the turned bar", {2, 4}, {-2, 4}, kAll,
-       {{"beam", 2 - 0.1f / s, {0.1f / s, 4}, {s, -s}}}},
+      {"across the turned bar", {2, 4}, {-2, 4}, kAll, {{"beam", 2 - 0.1f / s, {0.1f / s, 4}, {s, -s}}}},
       {"stopping short", {0, 0}, {1.4f, 0}, kAll, {}},
       {"outside the grid", {90, 100}, {110, 100}, kAll, {{"remote", 9, {99, 100}, {-1, 0}}}},
   };
@@ -243,24 +255,65 @@ TEST(ColliderPlacement, ShapeFollowsTheWholeTransform) {
     Vector2 inside, outside;
   };
   const Case cases[] = {
-      {"turned a quarter", {0, 0, 90}, {1, 1, 1}, [](GameObject& g) { AddBox(g, {2, 1}); }, {0, 0.9f}, {0.9f, 0}},
-      {"stretched", {0, 0, 0}, {3, 1, 1}, [](GameObject& g) { AddBox(g, {1, 1}); }, {1.4f, 0}, {0, 0.6f}},
-      {"offset turned", {0, 0, 90}, {1, 1, 1},
-       [](GameObject& g) { AddBox(g, {1, 1}).SetOffset({1, 0}); }, {0, 1.4f}, {1, 0}},
-      {"mirrored", {0, 180, 0}, {1, 1, 1},
-       [](GameObject& g) { AddBox(g, {1, 1}).SetOffset({1, 0}); }, {-1, 0}, {1, 0}},
-      {"mirrored keeps up", {0, 180, 0}, {1, 1, 1},
-       [](GameObject& g) { AddBox(g, {1, 1}).SetOffset({0, 1}); }, {0, 1}, {0, -1}},
-      {"flipped by scale", {0, 0, 0}, {-1, 1, 1},
-       [](GameObject& g) { AddBox(g, {1, 1}).SetOffset({1, 0}); }, {-1, 0}, {1, 0}},
+      {"turned a quarter",
+       {0, 0, 90},
+       {1, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {2, 1});
+       },
+       {0, 0.9f},
+       {0.9f, 0}},
+      {"stretched",
+       {0, 0, 0},
+       {3, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {1, 1});
+       },
+       {1.4f, 0},
+       {0, 0.6f}},
+      {"offset turned",
+       {0, 0, 90},
+       {1, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {1, 1}).SetOffset({1, 0});
+       },
+       {0, 1.4f},
+       {1, 0}},
+      {"mirrored",
+       {0, 180, 0},
+       {1, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {1, 1}).SetOffset({1, 0});
+       },
+       {-1, 0},
+       {1, 0}},
+      {"mirrored keeps up",
+       {0, 180, 0},
+       {1, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {1, 1}).SetOffset({0, 1});
+       },
+       {0, 1},
+       {0, -1}},
+      {"flipped by scale",
+       {0, 0, 0},
+       {-1, 1, 1},
+       [](GameObject& g) {
+         AddBox(g, {1, 1}).SetOffset({1, 0});
+       },
+       {-1, 0},
+       {1, 0}},
       {"scaled circle", {0, 0, 0}, {2, 1, 1}, [](GameObject& g) { AddCircle(g, 0.5f); }, {0, 0.95f}, {0, 1.05f}},
-      {"capsule turned", {0, 0, 90}, {1, 1, 1},
+      {"capsule turned",
+       {0, 0, 90},
+       {1, 1, 1},
        [](GameObject& g) {
          auto& c = g.AddComponent<CapsuleCollider2D>();
          c.SetSize({3, 1});
          c.SetDirection(CapsuleDirection2D::Horizontal);
        },
-       {0, 1.4f}, {1.4f, 0}},
+       {0, 1.4f},
+       {1.4f, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -40,10 +40,9 @@ void AddBoxPrimitive(std::vector<ShapePrimitive>& out, const ShapeFrame& frame, 
     out.push_back({std::make_unique<b2PolygonShape>(box)});
     return;
   }
-  std::array<Vector2, 4> corners = {frame.Apply(center + Vector2{-half.x, -half.y}),
-                                    frame.Apply(center + Vector2{half.x, -half.y}),
-                                    frame.Apply(center + Vector2{half.x, half.y}),
-                                    frame.Apply(center + Vector2{-half.x, half.y})};
+  std::array<Vector2, 4> corners = {
+      frame.Apply(center + Vector2{-half.x, -half.y}), frame.Apply(center + Vector2{half.x, -half.y}),
+      frame.Apply(center + Vector2{half.x, half.y}), frame.Apply(center + Vector2{-half.x, half.y})};
   AddConvexPrimitive(out, corners);
 }
 

@@ -22,7 +22,9 @@ struct ShapePrimitive {
   const b2Shape& base() const { return *shape; }
   b2Shape::Type type() const { return shape->m_type; }
   template <class T>
-  const T& as() const { return static_cast<const T&>(*shape); }
+  const T& as() const {
+    return static_cast<const T&>(*shape);
+  }
   const b2CircleShape* circle() const { return type() == b2Shape::e_circle ? &as<b2CircleShape>() : nullptr; }
 };
 

@@ -28,7 +28,8 @@ b2DistanceProxy ProxyOf(const ShapePrimitive& primitive) {
   return proxy;
 }
 
-b2DistanceOutput PrimitiveDistance(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb) {
+b2DistanceOutput PrimitiveDistance(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b,
+                                   const b2Transform& xb) {
   return Distance(ProxyOf(a), xa, ProxyOf(b), xb);
 }
 
@@ -45,10 +46,8 @@ bool PrimitivesOverlap(const ShapePrimitive& a, const b2Transform& xa, const Sha
     if (other.type() == b2Shape::e_polygon) {
       b2Manifold m;
       m.pointCount = 0;
-      if (ca)
-        b2CollidePolygonAndCircle(&m, &b.as<b2PolygonShape>(), xb, ca, xa);
-      else
-        b2CollidePolygonAndCircle(&m, &a.as<b2PolygonShape>(), xa, cb, xb);
+      if (ca) b2CollidePolygonAndCircle(&m, &b.as<b2PolygonShape>(), xb, ca, xa);
+      else b2CollidePolygonAndCircle(&m, &a.as<b2PolygonShape>(), xa, cb, xb);
       return m.pointCount > 0;
     }
   }
@@ -57,8 +56,8 @@ bool PrimitivesOverlap(const ShapePrimitive& a, const b2Transform& xa, const Sha
 
 // Box2D's manifold for the pair, if it has a routine for it. `flipped` tells that the routine
 // took b as its first shape.
-b2Manifold PrimitiveManifold(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb,
-                         bool& flipped) {
+b2Manifold PrimitiveManifold(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b,
+                             const b2Transform& xb, bool& flipped) {
   b2Manifold m;
   m.pointCount = 0;
   flipped = false;
@@ -83,7 +82,7 @@ b2Manifold PrimitiveManifold(const ShapePrimitive& a, const b2Transform& xa, con
 }
 
 void PrimitiveContacts(const ShapePrimitive& a, const b2Transform& xa, const ShapePrimitive& b, const b2Transform& xb,
-                   std::vector<ContactPoint2D>& out) {
+                       std::vector<ContactPoint2D>& out) {
   bool flipped = false;
   b2Manifold m = PrimitiveManifold(a, xa, b, xb, flipped);
   if (m.pointCount > 0) {
@@ -126,10 +125,8 @@ b2AABB ShapeBounds(const PlacedShape& shape) {
     } else {
       primitive.base().ComputeAABB(&box, shape.xf, 0);
     }
-    if (first)
-      bounds = box;
-    else
-      bounds.Combine(box);
+    if (first) bounds = box;
+    else bounds.Combine(box);
     first = false;
   }
   return bounds;
@@ -157,8 +154,7 @@ float ShapeDistanceToPoint(const PlacedShape& shape, b2Vec2 point) {
     float d;
     if (const b2CircleShape* c = primitive.circle())
       d = std::max(0.f, b2Distance(b2Mul(shape.xf, c->m_p), point) - c->m_radius);
-    else
-      d = Distance(ProxyOf(primitive), shape.xf, dot, identity).distance;
+    else d = Distance(ProxyOf(primitive), shape.xf, dot, identity).distance;
     best = std::min(best, d);
   }
   return best;

@@ -22,16 +22,37 @@ struct ShapeCase {
 const std::vector<ShapeCase>& Shapes() {
   static const std::vector<ShapeCase> shapes = {
       {"bullet", [](auto& out) { AddCirclePrimitive(out, {}, 0.08f); }, TurnedBounds::Kind::Circle},
-      {"offset circle", [](auto& out) { AddCirclePrimitive(out, {0.3f, -1.7f}, 0.55f); }, TurnedBounds::Kind::Circle},
-      {"hit box", [](auto& out) { AddBoxPrimitive(out, {}, {}, {0.4f, 0.4f}); }, TurnedBounds::Kind::Polygon},
-      {"offset skewed box", [](auto& out) { AddBoxPrimitive(out, {1.5f, 0.4f, 0.2f, 0.7f}, {0.25f, 3}, {1.3f, 0.6f}); },
+      {"offset circle",
+       [](auto& out) {
+         AddCirclePrimitive(out, {0.3f, -1.7f}, 0.55f);
+       },
+       TurnedBounds::Kind::Circle},
+      {"hit box",
+       [](auto& out) {
+         AddBoxPrimitive(out, {}, {}, {0.4f, 0.4f});
+       },
        TurnedBounds::Kind::Polygon},
-      {"pentagon", [](auto& out) {
+      {"offset skewed box",
+       [](auto& out) {
+         AddBoxPrimitive(out, {1.5f, 0.4f, 0.2f, 0.7f}, {0.25f, 3}, {1.3f, 0.6f});
+       },
+       TurnedBounds::Kind::Polygon},
+      {"pentagon",
+       [](auto& out) {
          std::vector<Vector2> corners = {{0, 1}, {0.95f, 0.31f}, {0.59f, -0.81f}, {-0.59f, -0.81f}, {-0.95f, 0.31f}};
          AddConvexPrimitive(out, corners);
-       }, TurnedBounds::Kind::Polygon},
-      {"capsule", [](auto& out) { AddCapsulePrimitives(out, {0, -1}, {0, 1}, 0.3f); }, TurnedBounds::Kind::None},
-      {"segment", [](auto& out) { AddSegmentPrimitive(out, {-1, 0}, {2, 0.5f}); }, TurnedBounds::Kind::None},
+       },
+       TurnedBounds::Kind::Polygon},
+      {"capsule",
+       [](auto& out) {
+         AddCapsulePrimitives(out, {0, -1}, {0, 1}, 0.3f);
+       },
+       TurnedBounds::Kind::None},
+      {"segment",
+       [](auto& out) {
+         AddSegmentPrimitive(out, {-1, 0}, {2, 0.5f});
+       },
+       TurnedBounds::Kind::None},
       {"nothing", [](auto&) {}, TurnedBounds::Kind::None},
   };
   return shapes;

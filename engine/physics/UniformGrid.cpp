@@ -138,12 +138,12 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
         ForEachBit(cellBuckets_[cell] & buckets, [&](int bucket) {
           const std::uint32_t begin = bucketStart_[base + static_cast<std::size_t>(bucket)];
           const std::uint32_t end = bucketStart_[base + static_cast<std::size_t>(bucket) + 1];
-          const std::uint32_t after = static_cast<std::uint32_t>(layerOf_[static_cast<std::size_t>(bucket)]) == layer
-                                          ? self + 1 : 0;
+          const std::uint32_t after =
+              static_cast<std::uint32_t>(layerOf_[static_cast<std::size_t>(bucket)]) == layer ? self + 1 : 0;
           room(end - begin);
           const std::size_t start = found;
           auto* write = out.data() + found;
-          for (const Entry* e = entries_.data() + begin, *stop = entries_.data() + end; e < stop; ++e) {
+          for (const Entry *e = entries_.data() + begin, *stop = entries_.data() + end; e < stop; ++e) {
             *write = {self, e->index};
             write += static_cast<int>(box.minX <= e->box.maxX) & static_cast<int>(e->box.minX <= box.maxX) &
                      static_cast<int>(box.minY <= e->box.maxY) & static_cast<int>(e->box.minY <= box.maxY) &

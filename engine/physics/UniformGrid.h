@@ -44,8 +44,8 @@ class UniformGrid {
 
   // Each pair of entries whose boxes overlap and whose layers collide, once, the first of a pair
   // being the entry that looked up the second. `matrix` is the one the grid was built for.
-  void CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
-                    const CollisionMatrix& matrix, std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
+  void CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, const CollisionMatrix& matrix,
+                    std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
 
   // Entries on layers of `mask` in the cells the box touches; may repeat an entry.
   void CollectInBox(const GridBox& box, LayerMask mask, std::span<const std::uint8_t> layers,
@@ -105,10 +105,10 @@ class UniformGrid {
   std::vector<LayerMask> cellBuckets_;      // the buckets filled in each cell
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> overflow_;
-  LayerCounts counts_{};                    // entries with a box, per layer
-  LayerMask present_ = 0;                   // the layers with any
-  LayerMask indexed_ = 0;                   // of those, the layers in the cells
-  std::vector<CellRange> ranges_;           // scratch of Index, one per indexed entry
+  LayerCounts counts_{};           // entries with a box, per layer
+  LayerMask present_ = 0;          // the layers with any
+  LayerMask indexed_ = 0;          // of those, the layers in the cells
+  std::vector<CellRange> ranges_;  // scratch of Index, one per indexed entry
   std::vector<std::uint32_t> indexedEntries_, cursor_;
 };
 

@@ -24,8 +24,8 @@ Field RandomField(unsigned seed, int count) {
   Field f;
   for (int i = 0; i < count; ++i) {
     float x = where(rng), y = where(rng) * 1.5f, w = size(rng), h = size(rng);
-    if (i % 17 == 0) w *= 8;              // spans many cells
-    if (i % 11 == 0) x = std::round(x);   // starts on a cell border
+    if (i % 17 == 0) w *= 8;             // spans many cells
+    if (i % 11 == 0) x = std::round(x);  // starts on a cell border
     f.boxes.push_back({x, y, x + w, y + h});
     f.layers.push_back(static_cast<std::uint8_t>(i % 3));
   }

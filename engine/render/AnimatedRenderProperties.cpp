@@ -55,8 +55,9 @@ void AddAll() {
   for (std::string_view name : {Material::kWhite, Material::kEffectAmount, Material::kFillPercentage,
                                 Material::kProgress, Material::kShineLocation}) {
     std::string value(name);
-    AnimatedProperty::Register<SpriteRenderer>("SpriteRenderer", "material." + value,
-                                               [value](SpriteRenderer& r, float v) { r.material().SetFloat(value, v); });
+    AnimatedProperty::Register<SpriteRenderer>(
+        "SpriteRenderer", "material." + value,
+        [value](SpriteRenderer& r, float v) { r.material().SetFloat(value, v); });
   }
 }
 

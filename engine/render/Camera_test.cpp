@@ -20,8 +20,8 @@ TEST(CameraConversion, DesignScreenMapsTheFieldOntoThePixels) {
   struct Case {
     Vector3 world, screen;
   } cases[] = {
-      {{0, 0, 0}, {540, 960, 10}},       // the centre; z is the distance in front of the camera
-      {{-5.4f, -9.6f, 0}, {0, 0, 10}},   // bottom-left corner
+      {{0, 0, 0}, {540, 960, 10}},      // the centre; z is the distance in front of the camera
+      {{-5.4f, -9.6f, 0}, {0, 0, 10}},  // bottom-left corner
       {{5.4f, 9.6f, 5}, {1080, 1920, 15}},
       {{1, -2, 0}, {640, 760, 10}},
   };

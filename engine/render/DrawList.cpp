@@ -6,12 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteMask.h"
 
 namespace engine {
 
 DrawOrder DrawOrder::Of(const RenderWorld& world, const Renderer& renderer) {
-  return {world.sortingLayers().IndexOf(renderer.sortingLayerName()), renderer.sortingOrder(),
+  return {world.sortingLayers().IndexOf(renderer.sortingLayerName()), SortingBand::DrawnOrder(renderer),
           renderer.transform().position().z, renderer.GetInstanceID()};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What one camera sees, as flat quads in world units (two triangles each: corners 0 1 2
-// and 0 2 3), sorted back to front: sorting
-// layer, then order in the layer, then depth (farther first), then creation order. The SDL
-// backend only turns these into pixels; tests read them directly.
+// and 0 2 3), sorted back to front: sorting layer, then order in the layer (counted from
+// the renderer's sorting band, if any), then depth (farther first), then creation order.
+// The SDL backend only turns these into pixels; tests read them directly.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -39,7 +39,7 @@ struct DrawTexture {
 // Where a renderer's items fall in the back-to-front order.
 struct DrawOrder {
   int layer = 0;               // rank of the sorting layer
-  int order = 0;               // order in the layer
+  int order = 0;               // order in the layer, counted from the renderer's band
   float depth = 0;             // world z; larger is farther
   std::uint64_t sequence = 0;  // the renderer's creation order
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/MaskRegions.h"
 #include "engine/render/RenderTesting_test.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -31,11 +32,44 @@ TEST(DrawOrder, SortingLayerThenOrderThenDepthThenCreation) {
   add("Enemy_Far", "Default", 2, 6);
   add("Bg_Space", "Background", 100, 0);
   add("Ship_Top", "Default", 3, 9);
-  add("Bullet_Twin", "Default", 2, 5);  // same keys as Bullet_Near: created later, drawn later
+  add("Bullet_Twin", "Default", 2, 5);    // same keys as Bullet_Near: created later, drawn later
   add("Coin_Lost", "NoSuchLayer", 1, 0);  // an unknown layer draws as Default
   std::vector<std::string> expected{"Bg_Space",    "Coin_Lost", "Enemy_Far", "Bullet_Near",
                                     "Bullet_Twin", "Ship_Top",  "Ui_Panel"};
   EXPECT_EQ(DrawOrder(BuildDrawList(f.render, cam)), expected);
+}
+
+// Two groups whose pictures use the same orders: the band of each group's nearest banded
+// ancestor decides which group draws in front, and moving a band moves its whole group.
+TEST(DrawOrder, OrdersCountFromTheNearestSortingBand) {
+  testing::RenderFixture f;
+  Camera& cam = testing::MakeMainCamera();
+  GameObject& lower = GameObject::Create("Lower");
+  GameObject& upper = GameObject::Create("Upper");
+  auto add = [&](const char* name, GameObject& parent, int order) {
+    auto& r = f.Add<SpriteRenderer>(name, {0, 0, 0}, name);
+    r.transform().SetParent(&parent.transform(), false);
+    r.SetSortingOrder(order);
+  };
+  add("Upper_Panel", upper, 0);
+  add("Upper_Text", upper, 2);
+  add("Lower_Panel", lower, 0);
+  add("Lower_Text", lower, 2);
+  GameObject& inner = GameObject::Create("Inner");
+  inner.transform().SetParent(&lower.transform(), false);
+  add("Inner_Mark", inner, 1);  // no band of its own: counts from Lower's
+  GameObject& loose = GameObject::Create("Loose");
+  add("Loose_Effect", loose, 150);  // no band anywhere: its own order
+  SortingBand::Set(lower, 100);
+  SortingBand::Set(upper, 200);
+  EXPECT_EQ(DrawOrder(BuildDrawList(f.render, cam)),
+            (std::vector<std::string>{"Lower_Panel", "Inner_Mark", "Lower_Text", "Loose_Effect", "Upper_Panel",
+                                      "Upper_Text"}));
+  SortingBand::Set(lower, 300);  // the lower group moved over the other: set again, not added twice
+  EXPECT_EQ(lower.GetComponents<SortingBand>().size(), 1u);
+  EXPECT_EQ(DrawOrder(BuildDrawList(f.render, cam)),
+            (std::vector<std::string>{"Loose_Effect", "Upper_Panel", "Upper_Text", "Lower_Panel", "Inner_Mark",
+                                      "Lower_Text"}));
 }
 
 TEST(DrawOrder, OnlyEnabledRenderersOnTheCamerasLayers) {

@@ -52,7 +52,8 @@ float FontMetrics::Advance(char32_t c) const {
 
 float FontMetrics::Kerning(char32_t left, char32_t right) const {
   if (!font_) return 0;
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
          scale_;
 }
 

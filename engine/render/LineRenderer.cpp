@@ -32,7 +32,8 @@ void LineRenderer::Draw(DrawList& list) const {
   if (positions_.size() < 2 || widthMultiplier_ <= 0) return;
   std::vector<Vector2> points;
   points.reserve(positions_.size());
-  for (const Vector3& p : positions_) points.push_back(useWorldSpace_ ? Vector2(p) : Vector2(transform().TransformPoint(p)));
+  for (const Vector3& p : positions_)
+    points.push_back(useWorldSpace_ ? Vector2(p) : Vector2(transform().TransformPoint(p)));
   DrawStrip(list, *this, drawMaterial(), points, style_, widthMultiplier_);
 }
 

@@ -28,7 +28,8 @@ void Register(const std::string& name, Image image) {
   Sprite::Register(sprite);
   Registry& registry = Pictures();
   std::lock_guard lock(registry.mutex);
-  registry.pictures.insert_or_assign(name, Found{std::make_shared<const Image>(std::move(image)), registry.nextVersion++});
+  registry.pictures.insert_or_assign(name,
+                                     Found{std::make_shared<const Image>(std::move(image)), registry.nextVersion++});
 }
 
 Found Find(std::string_view name) {

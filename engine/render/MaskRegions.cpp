@@ -31,19 +31,17 @@ std::vector<Rect> Subtract(Rect from, Rect hole) {
   auto keep = [&](Rect r) {
     if (!IsEmpty(r)) out.push_back(r);
   };
-  keep({from.x, from.y, from.width, cut.yMin() - from.yMin()});                      // below
-  keep({from.x, cut.yMax(), from.width, from.yMax() - cut.yMax()});                  // above
-  keep({from.x, cut.y, cut.xMin() - from.xMin(), cut.height});                      // left
-  keep({cut.xMax(), cut.y, from.xMax() - cut.xMax(), cut.height});                  // right
+  keep({from.x, from.y, from.width, cut.yMin() - from.yMin()});      // below
+  keep({from.x, cut.yMax(), from.width, from.yMax() - cut.yMax()});  // above
+  keep({from.x, cut.y, cut.xMin() - from.xMin(), cut.height});       // left
+  keep({cut.xMax(), cut.y, from.xMax() - cut.xMax(), cut.height});   // right
   return out;
 }
 
 std::vector<Rect> VisibleRegions(MaskInteraction interaction, const std::vector<Rect>& masks, Rect view) {
   std::vector<Rect> regions;
   switch (interaction) {
-    case MaskInteraction::None:
-      regions.push_back(view);
-      break;
+    case MaskInteraction::None: regions.push_back(view); break;
     case MaskInteraction::VisibleInsideMask:
       // Each mask adds what the earlier ones have not covered yet.
       for (std::size_t i = 0; i < masks.size(); ++i) {

@@ -53,9 +53,7 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
   return t ? t->offset : Vector2{0, 0};
 }
 
-void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
-  textures_[std::string(name)].offset = offset;
-}
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) { textures_[std::string(name)].offset = offset; }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {
   const TextureTransform* t = Lookup(textures_, name);

@@ -44,8 +44,8 @@ struct ParticleMain {
 
 struct ParticleEmission {
   bool enabled = true;
-  float rateOverTime = 10;      // per second
-  float rateOverDistance = 0;   // per world unit the emitter moves
+  float rateOverTime = 10;     // per second
+  float rateOverDistance = 0;  // per world unit the emitter moves
 };
 
 // Particles start inside a circle of `radius` around the emitter and fly along the

@@ -111,7 +111,7 @@ class ParticleSystem : public Renderer {
   float time_ = 0;
   float timeCredit_ = 0, distanceCredit_ = 0;  // fractions of a particle owed
   Vector3 lastEmitterPosition_;
-  ParticleCollisionReport collisions_;  // this frame's
+  ParticleCollisionReport collisions_;         // this frame's
   std::vector<std::size_t> entered_, exited_;  // this step's, indices into particles_
 };
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/render/RenderTesting_test.h"
 

@@ -44,18 +44,38 @@ Color Hsv(float hueDegrees, float s, float v, float a = 1) {
   float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.f, 2.f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(h / 60.f)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   return {r + m, g + m, b + m, a};
 }
 
 // A hue inside [from, from + span), picked by the name.
-float HueIn(std::uint32_t hash, float from, float span) { return from + static_cast<float>(hash % 1000) / 1000.f * span; }
+float HueIn(std::uint32_t hash, float from, float span) {
+  return from + static_cast<float>(hash % 1000) / 1000.f * span;
+}
 
 float Hash01(int x, int y, std::uint32_t seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
@@ -66,11 +86,13 @@ float Hash01(int x, int y, std::uint32_t seed) {
 bool InTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
   auto side = [&](float x1, float y1, float x2, float y2) { return (px - x2) * (y1 - y2) - (x1 - x2) * (py - y2); };
   float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
-bool InCircle(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool InCircle(float x, float y, float cx, float cy, float r) {
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 
 // Distance outside a rounded box of half size (hx, hy) and corner radius r (negative inside).
 float RoundedBox(float x, float y, float hx, float hy, float r) {
@@ -85,9 +107,9 @@ Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 // (px, py) in pixels from the centre, for the sliced shapes whose frame keeps its pixel size.
 struct Sample {
   const ArtStyle& style;
-  float hx, hy;           // half extents in the x, y units
-  float halfW, halfH;     // half extents in pixels
-  float border;           // pixels
+  float hx, hy;        // half extents in the x, y units
+  float halfW, halfH;  // half extents in pixels
+  float border;        // pixels
   std::uint32_t seed;
 
   Color At(float x, float y, float px, float py) const {
@@ -149,7 +171,10 @@ struct Sample {
         }
         if (InCircle(x, y, 0, 0, 0.42f)) return Shade(fill, 1.05f);
         for (int i = 0; i < 10; i += 2) {
-          auto p = [&](int k) { return std::pair{pts[static_cast<std::size_t>(2 * (k % 10))], pts[static_cast<std::size_t>(2 * (k % 10) + 1)]}; };
+          auto p = [&](int k) {
+            return std::pair{pts[static_cast<std::size_t>(2 * (k % 10))],
+                             pts[static_cast<std::size_t>(2 * (k % 10) + 1)]};
+          };
           auto [tx, ty] = p(i);
           auto [lx, ly] = p(i + 9);
           auto [rx, ry] = p(i + 1);
@@ -196,8 +221,7 @@ struct Sample {
         float k = (across - 0.3f) / 0.7f;
         return {accent.r, accent.g, accent.b, 1 - k * k};
       }
-      case ArtShape::Solid:
-        return fill;
+      case ArtShape::Solid: return fill;
       case ArtShape::Badge: {
         if (RoundedBox(x, y, hx * 0.92f, hy * 0.92f, 0.35f) > 0) return Color::clear();
         if (InCircle(x, y, 0, 0, 0.38f)) return accent;
@@ -242,7 +266,8 @@ ArtStyle DescribeSprite(std::string_view name) {
   std::string lower = Lower(name);
   ArtShape shape = ArtShape::Badge;
   for (const Keywords& k : kKeywords) {
-    bool hit = std::any_of(k.words.begin(), k.words.end(), [&](const char* w) { return w && lower.find(w) != std::string::npos; });
+    bool hit = std::any_of(k.words.begin(), k.words.end(),
+                           [&](const char* w) { return w && lower.find(w) != std::string::npos; });
     if (hit) {
       shape = k.shape;
       break;
@@ -259,7 +284,7 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Gem: return {shape, Hsv(HueIn(h, 180, 120), 0.7f, 0.95f), Hsv(HueIn(h, 180, 120), 0.3f, 1)};
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
     case ArtShape::Button: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.85f), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
-    case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f, 0.94f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
+    case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
     case ArtShape::Bar: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.9f), Hsv(HueIn(h, 0, 360), 0.3f, 0.35f)};
     case ArtShape::Background: return {shape, Hsv(HueIn(h, 210, 60), 0.7f, 0.3f), Color::white()};
     case ArtShape::Particle: return {shape, Color::white(), Color::white()};

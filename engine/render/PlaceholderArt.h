@@ -11,10 +11,10 @@
 namespace engine {
 
 enum class ArtShape {
-  Ship,        // points up: the player's ships, drones and droids
-  Enemy,       // points down, wider
-  Boss,        // a large enemy with armour plates
-  Bullet,      // an upright capsule with a bright core
+  Ship,    // points up: the player's ships, drones and droids
+  Enemy,   // points down, wider
+  Boss,    // a large enemy with armour plates
+  Bullet,  // an upright capsule with a bright core
   Coin,
   Gem,
   Star,
@@ -47,12 +47,12 @@ ArtMetrics DefaultMetrics(ArtShape shape);
 
 // The material values that change the look of a sprite, baked into its picture.
 struct ArtEffects {
-  float grey = 0;       // "_EffectAmount"
-  float white = 0;      // "_White"
+  float grey = 0;         // "_EffectAmount"
+  float white = 0;        // "_White"
   Color add{0, 0, 0, 0};  // "_Black"
-  float fill = 1;       // "_Fillpercentage": a clockwise sweep from the top
-  float progress = 1;   // "_Progress": dissolves away as it falls to 0
-  float shine = -1;     // "_ShineLocation": a light band sweeping across (below 0: none)
+  float fill = 1;         // "_Fillpercentage": a clockwise sweep from the top
+  float progress = 1;     // "_Progress": dissolves away as it falls to 0
+  float shine = -1;       // "_ShineLocation": a light band sweeping across (below 0: none)
   bool operator==(const ArtEffects&) const = default;
   // Rounds every value to a small step so that a handful of pictures serve an animation.
   ArtEffects Quantized() const;

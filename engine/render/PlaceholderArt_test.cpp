@@ -12,17 +12,26 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
     const char* name;
     ArtShape shape;
   } cases[] = {
-      {"Player_10001", ArtShape::Ship},     {"Drone_3", ArtShape::Ship},
-      {"Enemy_30012", ArtShape::Enemy},     {"Boss15_Body", ArtShape::Boss},
+      {"Player_10001", ArtShape::Ship},
+      {"Drone_3", ArtShape::Ship},
+      {"Enemy_30012", ArtShape::Enemy},
+      {"Boss15_Body", ArtShape::Boss},
       {"Bullet_Enemy_80021", ArtShape::Bullet},  // a bullet before an enemy
-      {"Coin", ArtShape::Coin},             {"Icon_Gem", ArtShape::Gem},
-      {"Btn_Play", ArtShape::Button},       {"Board_Home_Panel", ArtShape::Panel},
-      {"HpBar_Fill", ArtShape::Bar},        {"BG_Space_01", ArtShape::Background},
-      {"Laser_Beam", ArtShape::Beam},       {"Particle", ArtShape::Particle},
-      {"Mask", ArtShape::Solid},            {"Star_Rank", ArtShape::Star},
+      {"Coin", ArtShape::Coin},
+      {"Icon_Gem", ArtShape::Gem},
+      {"Btn_Play", ArtShape::Button},
+      {"Board_Home_Panel", ArtShape::Panel},
+      {"HpBar_Fill", ArtShape::Bar},
+      {"BG_Space_01", ArtShape::Background},
+      {"Laser_Beam", ArtShape::Beam},
+      {"Particle", ArtShape::Particle},
+      {"Mask", ArtShape::Solid},
+      {"Star_Rank", ArtShape::Star},
       {"Cover_SlowMotion", ArtShape::Solid},  // a full-screen dimming, not a badge
-      {"Map_Nebula_0", ArtShape::Background}, {"Map_Planet_2", ArtShape::Background},
-      {"Something", ArtShape::Badge},       {"BTN_PLAY", ArtShape::Button},
+      {"Map_Nebula_0", ArtShape::Background},
+      {"Map_Planet_2", ArtShape::Background},
+      {"Something", ArtShape::Badge},
+      {"BTN_PLAY", ArtShape::Button},
       {"Btn_Bomb", ArtShape::Button},  // a button before a bomb
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSprite(c.name).shape, c.shape) << c.name;
@@ -44,12 +53,14 @@ TEST(PlaceholderArtTest, PicturesHaveTheirShape) {
   Image ship = RasterizeSprite(DescribeSprite("Ship"), 100, 100, 0);
   EXPECT_GT(ship.ColorAt(50, 8).a, 0.5f);
   EXPECT_EQ(ship.ColorAt(20, 8).a, 0.f);
-  // A panel keeps its frame colour along the edge and its fill inside.
+  // A panel keeps its frame colour along the edge and its fill inside, which hides what lies
+  // behind it (a board under a popup).
   ArtStyle panel = DescribeSprite("Panel");
   Image box = RasterizeSprite(panel, 200, 120, 40);
   Color edge = box.ColorAt(100, 3), inside = box.ColorAt(100, 60);
   EXPECT_NEAR(edge.r, panel.accent.r, 0.02f);
   EXPECT_NE(edge, inside);
+  EXPECT_EQ(inside.a, 1.f);
 }
 
 TEST(PlaceholderArtTest, MaterialEffectsChangeThePicture) {

@@ -23,7 +23,7 @@ void AddPolyline(DrawList& list, const std::vector<Vector2>& points, const Polyl
   std::vector<Vector2> left(n), right(n);
   std::vector<Color> colors(n);
   for (std::size_t i = 0; i < n; ++i) {
-    Vector2 normal = i == 0 ? Normal(points[0], points[1])
+    Vector2 normal = i == 0       ? Normal(points[0], points[1])
                      : i == n - 1 ? Normal(points[n - 2], points[n - 1])
                                   : (Normal(points[i - 1], points[i]) + Normal(points[i], points[i + 1])).normalized();
     float t = along[i] / total;

@@ -30,9 +30,7 @@ std::vector<Camera*> RenderWorld::cameras() const {
   return ordered;
 }
 
-std::uint32_t RenderWorld::NextParticleSeed() {
-  return static_cast<std::uint32_t>(particleSeeds_.Range(1, 1 << 30));
-}
+std::uint32_t RenderWorld::NextParticleSeed() { return static_cast<std::uint32_t>(particleSeeds_.Range(1, 1 << 30)); }
 
 void RenderWorld::Add(Renderer& renderer) {
   if (renderer.registryIndex_ >= 0) return;

@@ -50,10 +50,10 @@ TEST(RichText, ParsesTheTagsLabelsUse) {
       {"PREMIUM\nFree", "'PREMIUM' | 'Free'"},
       {"a<br>b", "'a' | 'b'"},
       {"<color=\"red\">x</color>", "'x'#FF0000"},
-      {"<color=#F00>x", "'x'#FF0000"},                         // unclosed: runs to the end
+      {"<color=#F00>x", "'x'#FF0000"},  // unclosed: runs to the end
       {"<color=red>a<color=blue>b</color>c</color>d", "'a'#FF0000 'b'#0000FF 'c'#FF0000 'd'"},
       {"<color=red>a<size=5>b</color>c</size>d", "'a'#FF0000 'b'#FF0000@5 'c'@5 'd'"},  // each kind nests alone
-      {"</color>x", "'x'"},                                      // a stray closing tag is dropped
+      {"</color>x", "'x'"},  // a stray closing tag is dropped
       {"RID 3: <color=green>4/20<sprite=14></color>", "'RID 3: ' '4/20'#00FF00 [14]#00FF00"},
       {"<i>- rules\n- <color=yellow>50</color></i> end", "'- rules'/i | '- '/i '50'#FFEB04/i ' end'"},
       {"<i>never closed", "'never closed'/i"},

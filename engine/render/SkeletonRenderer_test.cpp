@@ -54,8 +54,8 @@ TEST(SkeletonRenderer, EachSlotShowsItsAttachmentWhereItsBoneIsInSlotOrder) {
   EXPECT_NEAR(wing.y, 2 + 2 * 1.2f, 1e-4);
   // Its sprite's own size, halved, then doubled by the object's scale.
   const Vector2 own = Sprite::Named("Wing").size();
-  const Rect bounds = BoundingRect({list.vertices[list.items[1].firstVertex].position,
-                                    list.vertices[list.items[1].firstVertex + 2].position});
+  const Rect bounds = BoundingRect(
+      {list.vertices[list.items[1].firstVertex].position, list.vertices[list.items[1].firstVertex + 2].position});
   EXPECT_NEAR(bounds.width, own.x, 1e-4);
   EXPECT_NEAR(bounds.height, own.y, 1e-4);
 }

@@ -17,8 +17,8 @@ struct SpriteBorder {
 };
 
 struct Sprite {
-  std::string name;          // empty: no sprite (nothing is drawn)
-  Vector2 pixelSize{0, 0};   // the picture's size in pixels
+  std::string name;         // empty: no sprite (nothing is drawn)
+  Vector2 pixelSize{0, 0};  // the picture's size in pixels
   float pixelsPerUnit = 100;
   SpriteBorder border;
   Vector2 pivot{0.5f, 0.5f};  // as a fraction of the size, from the bottom-left corner

@@ -60,7 +60,7 @@ std::vector<SpriteTile> LayoutSprite(const Sprite& sprite, Vector2 size, SpriteD
   for (const Span& y : ys)
     for (const Span& x : xs)
       tiles.push_back({{origin.x + x.from, origin.y + y.from, x.to - x.from, y.to - y.from},
-                        {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}});
+                       {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}});
   return tiles;
 }
 

@@ -11,7 +11,7 @@ namespace {
 Sprite FramedSprite() {
   Sprite s;
   s.name = "Panel_Test";
-  s.pixelSize = {200, 100};  // 2 x 1 units
+  s.pixelSize = {200, 100};     // 2 x 1 units
   s.border = {40, 20, 40, 20};  // 0.4 units left and right, 0.2 below and above
   return s;
 }
@@ -26,12 +26,12 @@ float TotalWidth(const std::vector<SpriteTile>& tiles, float y) {
 TEST(SlicedSprite, BordersKeepTheirSizeAndTheMiddleStretches) {
   struct Case {
     Vector2 size;
-    float left, middle;        // widths of the first two columns
-    float bottom, centre;      // heights of the first two rows
+    float left, middle;    // widths of the first two columns
+    float bottom, centre;  // heights of the first two rows
   } cases[] = {
-      {{2, 1}, 0.4f, 1.2f, 0.2f, 0.6f},   // the sprite's own size
-      {{5, 3}, 0.4f, 4.2f, 0.2f, 2.6f},   // larger: only the middle grows
-      {{0.4f, 1}, 0.2f, 0.f, 0.2f, 0.6f}, // narrower than both borders: they shrink evenly
+      {{2, 1}, 0.4f, 1.2f, 0.2f, 0.6f},    // the sprite's own size
+      {{5, 3}, 0.4f, 4.2f, 0.2f, 2.6f},    // larger: only the middle grows
+      {{0.4f, 1}, 0.2f, 0.f, 0.2f, 0.6f},  // narrower than both borders: they shrink evenly
   };
   for (const Case& c : cases) {
     auto tiles = LayoutSprite(FramedSprite(), c.size, SpriteDrawMode::Sliced);

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kIconNames[] = {"Icon_Coin", "Icon_Gem", "Icon_Energy", "Icon_Star", "Icon_Video",
-                                      "Icon_Key0", "Icon_Key1", "Icon_Key2"};
+constexpr const char* kIconNames[] = {"Icon_Coin",  "Icon_Gem",  "Icon_Energy", "Icon_Star",
+                                      "Icon_Video", "Icon_Key0", "Icon_Key1",   "Icon_Key2"};
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 

@@ -10,7 +10,9 @@ namespace {
 
 const FontMetrics& Font() { return FontMetrics::Default(); }
 
-TextLayout Layout(std::string_view text, TextLayoutSettings s = {}) { return LayoutText(ParseRichText(text, Color::white()), s); }
+TextLayout Layout(std::string_view text, TextLayoutSettings s = {}) {
+  return LayoutText(ParseRichText(text, Color::white()), s);
+}
 
 TEST(TextLayout, MeasuresWithTheFontsAdvances) {
   ASSERT_TRUE(Font().loaded()) << "the DejaVu font is missing";
@@ -68,16 +70,18 @@ TEST(TextLayout, WrapsWordsAtTheRectangleWidth) {
 TEST(TextLayout, AlignsInTheRectangle) {
   struct Case {
     TextAlignment alignment;
-    float left;      // expected left edge of the line, for a line of width w
-    float top;       // expected top of the text, for height h
+    float left;  // expected left edge of the line, for a line of width w
+    float top;   // expected top of the text, for height h
   };
   TextLayoutSettings s;
   s.fontSize = 5;
   s.rect = {8, 4};
   TextLayout probe = Layout("Go", s);
   float w = probe.width, h = probe.height;
-  Case cases[] = {{TextAlignment::TopLeft, -4, 2},          {TextAlignment::Center, -w / 2, h / 2},
-                  {TextAlignment::BottomRight, 4 - w, -2 + h}, {TextAlignment::Top, -w / 2, 2},
+  Case cases[] = {{TextAlignment::TopLeft, -4, 2},
+                  {TextAlignment::Center, -w / 2, h / 2},
+                  {TextAlignment::BottomRight, 4 - w, -2 + h},
+                  {TextAlignment::Top, -w / 2, 2},
                   {TextAlignment::Left, -4, h / 2}};
   for (const Case& c : cases) {
     s.alignment = c.alignment;
@@ -138,7 +142,8 @@ TEST(TextLabelDraw, TextRunsAndIconsAreSeparateWithTheirOwnMasks) {
   label.fontMaterial().SetFloat(Material::kStencilComp, 3);
   list = BuildDrawList(f.render, camera);
   for (const DrawItem& item : list.items)
-    EXPECT_EQ(item.mask, item.texture.kind == TextureKind::Text ? MaskInteraction::VisibleInsideMask : MaskInteraction::None);
+    EXPECT_EQ(item.mask,
+              item.texture.kind == TextureKind::Text ? MaskInteraction::VisibleInsideMask : MaskInteraction::None);
   sub->material().SetFloat(Material::kStencilComp, 3);
   list = BuildDrawList(f.render, camera);
   for (const DrawItem& item : list.items) EXPECT_EQ(item.mask, MaskInteraction::VisibleInsideMask);
@@ -166,10 +171,8 @@ TEST(TextLabelDraw, SlantedTextLeansItsTopEdge) {
   for (const DrawItem& item : list.items) {
     const DrawVertex* quad = &list.vertices[item.firstVertex];
     const float lean = quad[5].position.x - quad[0].position.x;  // top left over bottom left (0, 1, 2, 0, 2, 3)
-    if (item.texture.name == "ab")
-      EXPECT_GT(lean, 0.01f);
-    else
-      EXPECT_NEAR(lean, 0, 1e-6f) << item.texture.name;
+    if (item.texture.name == "ab") EXPECT_GT(lean, 0.01f);
+    else EXPECT_NEAR(lean, 0, 1e-6f) << item.texture.name;
   }
 }
 

@@ -66,7 +66,8 @@ std::vector<Line> BreakLines(const std::vector<Token>& tokens, float wrapWidth, 
       continue;
     }
     Line* line = &lines.back();
-    bool hasContent = std::any_of(line->tokens.begin(), line->tokens.end(), [](const Token& k) { return k.kind != Token::Kind::Space; });
+    bool hasContent = std::any_of(line->tokens.begin(), line->tokens.end(),
+                                  [](const Token& k) { return k.kind != Token::Kind::Space; });
     if (t.kind != Token::Kind::Space && wrapWidth > 0 && hasContent && line->width + t.width > wrapWidth + 1e-5f) {
       newLine();
       line = &lines.back();
@@ -84,7 +85,8 @@ std::vector<Line> BreakLines(const std::vector<Token>& tokens, float wrapWidth, 
 
 TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings, const FontMetrics& font) {
   const float baseEm = settings.fontSize * kEmPerFontSize;
-  std::vector<Line> lines = BreakLines(Tokenize(spans, settings.fontSize, font), settings.wordWrap ? settings.rect.x : 0, baseEm);
+  std::vector<Line> lines =
+      BreakLines(Tokenize(spans, settings.fontSize, font), settings.wordWrap ? settings.rect.x : 0, baseEm);
 
   TextLayout layout;
   layout.lineCount = static_cast<int>(lines.size());
@@ -106,7 +108,8 @@ TextLayout LayoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
       Rect box{x, baseline + t.em * font.descent(), t.width, t.em * (font.ascent() - font.descent())};
       bool joins = t.kind != Token::Kind::Sprite && !layout.runs.empty() && !layout.runs.back().sprite &&
                    layout.runs.back().baseline == baseline && layout.runs.back().color == span.color &&
-                   layout.runs.back().italic == span.italic && layout.runs.back().em == t.em && layout.runs.back().box.xMax() == x;
+                   layout.runs.back().italic == span.italic && layout.runs.back().em == t.em &&
+                   layout.runs.back().box.xMax() == x;
       if (joins) {
         layout.runs.back().text += t.text;
         layout.runs.back().box.width += t.width;

@@ -24,12 +24,12 @@ struct TextLayoutSettings {
 
 struct TextRun {
   bool sprite = false;
-  std::string text;   // text runs
+  std::string text;  // text runs
   int spriteIndex = -1;
   Color color;
   bool italic = false;
-  float em = 0;       // world units
-  Rect box;           // local, world units: from the descender to the ascender
+  float em = 0;  // world units
+  Rect box;      // local, world units: from the descender to the ascender
   float baseline = 0;
 };
 

@@ -53,10 +53,8 @@ std::filesystem::path Engine::DataFolder(const EngineOptions& options) {
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-  if (options_.headless)
-    clock_ = std::make_unique<FixedFrameClock>();
-  else
-    clock_ = std::make_unique<RealFrameClock>();
+  if (options_.headless) clock_ = std::make_unique<FixedFrameClock>();
+  else clock_ = std::make_unique<RealFrameClock>();
   Random::Global().Seed(options_.seed);
   world_.app().persistentDataPath = DataFolder(options_);
   store_ = &world_.services().Set<DeviceStore>(std::make_unique<SqliteDeviceStore>(world_.app().persistentDataPath));
@@ -150,7 +148,7 @@ void Engine::Frame() {
   world_.routines().ResumeFrame();
   anim::AnimationSystem::Advance(world_);  // animators and skeletons, with their clip events
   world_.RunLateUpdate();
-  AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());  // playback follows real frame time
+  AudioSystem::Of(world_).Step(world_.time().unscaledDeltaTime());                  // playback follows real frame time
   if (renderer_ && !options_.headless) renderer_->Render(RenderWorld::Of(world_));  // what the cameras see
   WriteRequestedScreenshots();
   world_.routines().ResumeEndOfFrame();

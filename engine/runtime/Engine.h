@@ -57,11 +57,11 @@ class Engine {
   EngineOptions options_;
   World world_;
   std::unique_ptr<FrameClock> clock_;
-  DeviceStore* store_ = nullptr;  // owned by the world's services
-  PlatformServices* platform_ = nullptr;  // owned by the world's services
+  DeviceStore* store_ = nullptr;                            // owned by the world's services
+  PlatformServices* platform_ = nullptr;                    // owned by the world's services
   std::vector<std::unique_ptr<InputSource>> inputSources_;  // the window's events, the input script
-  std::unique_ptr<sdl::SdlRenderer> renderer_;  // the window, or offscreen for a headless screenshot
-  bool vSyncOn_ = true;                          // as the window was opened
+  std::unique_ptr<sdl::SdlRenderer> renderer_;              // the window, or offscreen for a headless screenshot
+  bool vSyncOn_ = true;                                     // as the window was opened
   FramePacer pacer_;
   bool startFailed_ = false;  // the run cannot start (its input script was not understood)
   bool quitRequested_ = false;

@@ -56,7 +56,8 @@ TEST(EngineInput, AScriptThatIsNotUnderstoodStopsTheRunBeforeItsFirstFrame) {
   LogSink previous = Log::SetSink([&](LogLevel level, std::string_view m) {
     if (level == LogLevel::Error) errors.emplace_back(m);
   });
-  EngineOptions options = WithScript(dir, "{\"frame\":1,\"key\":\"Escape\",\"down\":true}\n{\"frame\":2,\"finger\":0}\n");
+  EngineOptions options =
+      WithScript(dir, "{\"frame\":1,\"key\":\"Escape\",\"down\":true}\n{\"frame\":2,\"finger\":0}\n");
   options.frames = 3;
   Engine engine(options);
   EXPECT_EQ(engine.Run(), 1);

@@ -54,7 +54,10 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       int n = 0;
       if (!value(v)) break;
-      if (!ParseNumber(v, n) || n < 0) { parsed.error = "--frames needs a whole number, got '" + v + "'"; break; }
+      if (!ParseNumber(v, n) || n < 0) {
+        parsed.error = "--frames needs a whole number, got '" + v + "'";
+        break;
+      }
       o.frames = n;
     } else if (arg == "--seconds") {
       double s = 0;
@@ -67,7 +70,10 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
     } else if (arg == "--seed") {
       std::uint32_t s = 0;
       if (!value(v)) break;
-      if (!ParseNumber(v, s)) { parsed.error = "--seed needs a whole number, got '" + v + "'"; break; }
+      if (!ParseNumber(v, s)) {
+        parsed.error = "--seed needs a whole number, got '" + v + "'";
+        break;
+      }
       o.seed = s;
     } else if (arg == "--input") {
       if (!value(v)) break;
@@ -77,11 +83,17 @@ ParsedOptions ParseEngineOptions(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (arg == "--database") {
       if (!value(v)) break;
-      if (const auto problem = database::ConnectionStringProblem(v)) { parsed.error = "--database: " + *problem; break; }
+      if (const auto problem = database::ConnectionStringProblem(v)) {
+        parsed.error = "--database: " + *problem;
+        break;
+      }
       o.databaseConnection = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
-      if (const auto problem = ScreenshotPathProblem(v)) { parsed.error = "--screenshot: " + *problem; break; }
+      if (const auto problem = ScreenshotPathProblem(v)) {
+        parsed.error = "--screenshot: " + *problem;
+        break;
+      }
       o.screenshot = v;
     } else {
       parsed.error = "unknown option '" + arg + "'";

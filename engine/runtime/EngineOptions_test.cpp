@@ -6,9 +6,9 @@ namespace engine {
 namespace {
 
 TEST(EngineOptions, ReadsEveryOption) {
-  ParsedOptions p = ParseEngineOptions({"--headless", "--frames", "30", "--seconds", "2.5", "--input", "in.jsonl",
-                                        "--seed", "7", "--data-dir", "d", "--screenshot", "s.png", "--database",
-                                        "host=/tmp/pg dbname=game"});
+  ParsedOptions p =
+      ParseEngineOptions({"--headless", "--frames", "30", "--seconds", "2.5", "--input", "in.jsonl", "--seed", "7",
+                          "--data-dir", "d", "--screenshot", "s.png", "--database", "host=/tmp/pg dbname=game"});
   ASSERT_TRUE(p.error.empty()) << p.error;
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.frames, 30);
@@ -19,7 +19,7 @@ TEST(EngineOptions, ReadsEveryOption) {
   EXPECT_EQ(p.options.screenshot, "s.png");
   EXPECT_EQ(p.options.databaseConnection, "host=/tmp/pg dbname=game");
 
-  EXPECT_EQ(ParseEngineOptions({}).options.databaseConnection, std::nullopt);  // the embedded database
+  EXPECT_EQ(ParseEngineOptions({}).options.databaseConnection, std::nullopt);        // the embedded database
   EXPECT_EQ(ParseEngineOptions({"--database", ""}).options.databaseConnection, "");  // all from PG variables
 }
 

@@ -81,7 +81,9 @@ struct NotAComponent {
 
 // Whether `Invoke(member)` compiles on a component of class T.
 template <class T, class M>
-concept CanInvoke = requires(T& t, M member) { t.Invoke(member, 1.f); };
+concept CanInvoke = requires(T& t, M member) {
+  t.Invoke(member, 1.f);
+};
 
 static_assert(CanInvoke<TwinCannon, void (Cannon::*)()>);
 static_assert(!CanInvoke<TwinCannon, void (NotAComponent::*)()>);

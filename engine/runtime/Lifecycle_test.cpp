@@ -116,7 +116,7 @@ TEST(Lifecycle, EachFrameCallReachesTheComponentsThatHaveItInStartOrder) {
   a.SetEnabled(true);  // restarts after the others
   log.clear();
   h.Frames(2);  // to 3/60 s: a physics step in each frame
-  const Log frame{"hidden.FixedUpdate", "a.FixedUpdate", "stepper.Update",
+  const Log frame{"hidden.FixedUpdate", "a.FixedUpdate",   "stepper.Update",
                   "a.Update",           "late.LateUpdate", "a.LateUpdate"};
   Log twice = frame;
   twice.insert(twice.end(), frame.begin(), frame.end());

@@ -16,9 +16,9 @@ namespace {
 
 // Far from anything a scene places, so that only the ad's own camera sees it.
 const Vector3 kPlace{10000, 0, 0};
-constexpr float kHalfHeight = 10;       // world units from the centre to the top edge
-constexpr float kCloseSize = 1.6f;      // the close button's side
-constexpr float kCloseMargin = 0.6f;    // between the button and the screen's corner
+constexpr float kHalfHeight = 10;     // world units from the centre to the top edge
+constexpr float kCloseSize = 1.6f;    // the close button's side
+constexpr float kCloseMargin = 0.6f;  // between the button and the screen's corner
 
 float HalfWidth() { return kHalfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 

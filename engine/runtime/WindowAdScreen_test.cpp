@@ -28,8 +28,8 @@ TEST(WindowAdScreen, APlaceholderCoversTheGameUntilItsTimeIsUpOrItsCloseButtonIs
     EngineOptions options = testing::HeadlessOptions(dir.path());
     if (test.pressAt) {
       options.inputScript = dir.path() / "input.jsonl";
-      std::ofstream(options.inputScript) << "{\"frame\":3,\"finger\":0,\"phase\":\"Began\",\"x\":" << test.pressAt->first
-                                         << ",\"y\":" << test.pressAt->second << "}\n";
+      std::ofstream(options.inputScript) << "{\"frame\":3,\"finger\":0,\"phase\":\"Began\",\"x\":"
+                                         << test.pressAt->first << ",\"y\":" << test.pressAt->second << "}\n";
     }
     Engine engine(options);
     WindowAdScreen screen(engine.world());

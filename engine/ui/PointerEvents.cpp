@@ -33,8 +33,8 @@ HierarchyPlace PlaceOf(const Component& component, const std::vector<GameObject*
   place.first.push_back(static_cast<int>(std::ranges::find(roots, &t->gameObject()) - roots.begin()));
   std::ranges::reverse(place.first);
   const auto& components = component.gameObject().components();
-  place.second = std::ranges::find_if(components, [&](const auto& c) { return c.get() == &component; }) -
-                 components.begin();
+  place.second =
+      std::ranges::find_if(components, [&](const auto& c) { return c.get() == &component; }) - components.begin();
   return place;
 }
 

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <set>
-
 #include <string>
 #include <vector>
 
@@ -106,16 +105,35 @@ TEST_F(PointerEventsTest, TheRectangleListFollowsTheirLivesAndTheTargetKeepsHier
     Log expected;
   };
   const Step steps[] = {
-      {"over all three", [] {}, {InputEvent::MouseMove(centre)}, {&backRect, iconRect, frontRect}, {"Front.Enter(Front)"}},
+      {"over all three",
+       [] {},
+       {InputEvent::MouseMove(centre)},
+       {&backRect, iconRect, frontRect},
+       {"Front.Enter(Front)"}},
       // Enabled again, Back is listed last, yet it stays under Icon and Front.
-      {"back off and on again", [&] { backRect.SetEnabled(false); backRect.SetEnabled(true); }, {},
-       {&backRect, iconRect, frontRect}, {}},
+      {"back off and on again",
+       [&] {
+         backRect.SetEnabled(false);
+         backRect.SetEnabled(true);
+       },
+       {},
+       {&backRect, iconRect, frontRect},
+       {}},
       // What went away hears no exit: its handler is inactive or its object gone.
       {"front deactivated", [&] { front.SetActive(false); }, {}, {&backRect, iconRect}, {"Back.Enter(Icon)"}},
       {"icon destroyed", [&] { run.world.DestroyImmediate(&icon); }, {}, {&backRect}, {"Back.Enter(Back)"}},
-      {"front active again", [&] { front.SetActive(true); }, {}, {&backRect, frontRect},
+      {"front active again",
+       [&] { front.SetActive(true); },
+       {},
+       {&backRect, frontRect},
        {"Back.Exit(Back)", "Front.Enter(Front)"}},
-      {"every rectangle disabled", [&] { backRect.SetEnabled(false); frontRect->SetEnabled(false); }, {}, {},
+      {"every rectangle disabled",
+       [&] {
+         backRect.SetEnabled(false);
+         frontRect->SetEnabled(false);
+       },
+       {},
+       {},
        {"Front.Exit(Front)"}},
   };
   for (const Step& step : steps) {

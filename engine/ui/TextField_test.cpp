@@ -73,9 +73,9 @@ TEST_F(TextFieldTest, WhileFocusedTheTypingKeysAreTheFieldsAndTheOthersStillReac
     bool types;  // swallowed while the field has focus
   };
   const Case cases[] = {
-      {"Q", true},       {"W", true},   {"E", true},       {"Alpha0", true},     {"Alpha9", true},
-      {"Space", true},   {"Backspace", true},
-      {"Return", false}, {"Tab", false}, {"UpArrow", false}, {"RightArrow", false},
+      {"Q", true},      {"W", true},        {"E", true},           {"Alpha0", true},
+      {"Alpha9", true}, {"Space", true},    {"Backspace", true},   {"Return", false},
+      {"Tab", false},   {"UpArrow", false}, {"RightArrow", false},
   };
   for (bool focused : {false, true}) {
     if (focused) field.Focus();
@@ -92,7 +92,8 @@ TEST_F(TextFieldTest, WhileFocusedTheTypingKeysAreTheFieldsAndTheOthersStillReac
   }
 
   // A keyboard's "Q1": the field takes the text and its Backspace while the game hears no key.
-  Frame({InputEvent::KeyDown(KeyCode::Q), InputEvent::Text("q"), InputEvent::KeyDown(KeyCode::Alpha1), InputEvent::Text("1")});
+  Frame({InputEvent::KeyDown(KeyCode::Q), InputEvent::Text("q"), InputEvent::KeyDown(KeyCode::Alpha1),
+         InputEvent::Text("1")});
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::Alpha1));
   Frame({InputEvent::KeyDown(KeyCode::Backspace)});
   EXPECT_EQ(field.text(), "q");

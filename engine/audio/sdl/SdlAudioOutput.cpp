@@ -47,7 +47,8 @@ Mix_Chunk* SdlAudioOutput::ToneFor(const AudioClip& clip) {
   if (made) {
     std::vector<std::int16_t> mono = SynthesizeTone(clip, sampleRate_);
     tone.samples.reserve(mono.size() * static_cast<std::size_t>(deviceChannels_));
-    for (std::int16_t sample : mono) tone.samples.insert(tone.samples.end(), static_cast<std::size_t>(deviceChannels_), sample);
+    for (std::int16_t sample : mono)
+      tone.samples.insert(tone.samples.end(), static_cast<std::size_t>(deviceChannels_), sample);
     tone.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(tone.samples.data()),
                                    static_cast<Uint32>(tone.samples.size() * sizeof(std::int16_t)));
   }

@@ -44,9 +44,9 @@ class SdlAudioOutput final : public AudioOutput {
   bool open_ = false;
   int sampleRate_ = 0;
   int deviceChannels_ = 0;
-  std::map<std::string, Tone> tones_;  // by clip name
+  std::map<std::string, Tone> tones_;                    // by clip name
   std::unordered_map<std::uint64_t, Playback> playing_;  // by voice id
-  std::vector<std::uint64_t> channelVoice_;  // the voice each mixer channel was given last
+  std::vector<std::uint64_t> channelVoice_;              // the voice each mixer channel was given last
   std::uint64_t updates_ = 0;
 };
 

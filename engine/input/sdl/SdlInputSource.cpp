@@ -14,8 +14,10 @@ namespace {
 KeyCode KeyOf(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   switch (key) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
@@ -43,7 +45,8 @@ int ButtonOf(Uint8 button) {
 }  // namespace
 
 SdlInputSource::SdlInputSource(ScreenSize screenSize) : screenSize_(std::move(screenSize)) {
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Error(std::string("input: SDL events unavailable: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+    Log::Error(std::string("input: SDL events unavailable: ") + SDL_GetError());
 }
 
 SdlInputSource::~SdlInputSource() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -91,9 +94,7 @@ void SdlInputSource::Poll(int /*frame*/, InputState& state, std::vector<AppNotic
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        notices.push_back(AppNotice::Quit);
-        break;
+      case SDL_QUIT: notices.push_back(AppNotice::Quit); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: notices.push_back(AppNotice::Quit); break;
@@ -115,14 +116,17 @@ void SdlInputSource::Poll(int /*frame*/, InputState& state, std::vector<AppNotic
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           state.Push(InputEvent::MouseMove(MouseToScreen(e.motion.windowID, e.motion.x, e.motion.y)));
         break;
-      case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
         int button = ButtonOf(e.button.button);
         if (e.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
         state.Push(InputEvent::MouseMove(MouseToScreen(e.button.windowID, e.button.x, e.button.y)));
         state.Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(button) : InputEvent::MouseUp(button));
         break;
       }
-      case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made up from the mouse
         int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (finger < 0) break;
@@ -135,17 +139,15 @@ void SdlInputSource::Poll(int /*frame*/, InputState& state, std::vector<AppNotic
         }
         break;
       }
-      case SDL_KEYDOWN: case SDL_KEYUP: {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
         KeyCode key = KeyOf(e.key.keysym.sym);
         if (key == KeyCode::None || e.key.repeat) break;
         state.Push(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
         break;
       }
-      case SDL_TEXTINPUT:
-        state.Push(InputEvent::Text(e.text.text));
-        break;
-      default:
-        break;
+      case SDL_TEXTINPUT: state.Push(InputEvent::Text(e.text.text)); break;
+      default: break;
     }
   }
 }

@@ -41,7 +41,8 @@ Image Placeholder(const DrawTexture& t) {
   Sprite sprite = Sprite::Named(t.name);
   float w = std::max(sprite.pixelSize.x, 1.f), h = std::max(sprite.pixelSize.y, 1.f);
   float scale = std::min(1.f, kLargestPicture / std::max(w, h));
-  return Placeholder(t, std::max(1, static_cast<int>(w * scale + 0.5f)), std::max(1, static_cast<int>(h * scale + 0.5f)));
+  return Placeholder(t, std::max(1, static_cast<int>(w * scale + 0.5f)),
+                     std::max(1, static_cast<int>(h * scale + 0.5f)));
 }
 
 std::string LoadedKey(const DrawTexture& t, const LoadedPictures::Found& loaded) {

@@ -31,13 +31,14 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const std::string& title, int s
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   int w = 0, h = 0;
   FitWindow(screenWidth, screenHeight, w, h);
-  canvas->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+  canvas->window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (!canvas->window_) {
     error = SdlError("cannot open the window");
     return nullptr;
   }
-  canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  canvas->renderer_ = SDL_CreateRenderer(
+      canvas->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!canvas->renderer_)
     canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!canvas->renderer_) {

@@ -28,11 +28,11 @@ bool IsUpright(const SDL_Vertex (&q)[6]) {
   const SDL_Vertex &c0 = q[0], &c1 = q[1], &c2 = q[2], &c3 = q[5];
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
   auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-  return same(c0.position.y, c1.position.y) && same(c2.position.y, c3.position.y) && same(c0.position.x, c3.position.x) &&
-         same(c1.position.x, c2.position.x) && same(c0.tex_coord.y, c1.tex_coord.y) &&
-         same(c2.tex_coord.y, c3.tex_coord.y) && same(c0.tex_coord.x, c3.tex_coord.x) &&
-         same(c1.tex_coord.x, c2.tex_coord.x) && sameColor(c0.color, c1.color) && sameColor(c0.color, c2.color) &&
-         sameColor(c0.color, c3.color);
+  return same(c0.position.y, c1.position.y) && same(c2.position.y, c3.position.y) &&
+         same(c0.position.x, c3.position.x) && same(c1.position.x, c2.position.x) &&
+         same(c0.tex_coord.y, c1.tex_coord.y) && same(c2.tex_coord.y, c3.tex_coord.y) &&
+         same(c0.tex_coord.x, c3.tex_coord.x) && same(c1.tex_coord.x, c2.tex_coord.x) &&
+         sameColor(c0.color, c1.color) && sameColor(c0.color, c2.color) && sameColor(c0.color, c3.color);
 }
 
 // World to window pixels (y down) for one camera: an affine map.
@@ -104,8 +104,10 @@ struct SdlRenderer::Impl {
     src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
     src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
     // Edges on whole pixels, so that the tiles of a sliced sprite meet without a gap.
-    float left = std::round(std::min(c0.position.x, c1.position.x)), right = std::round(std::max(c0.position.x, c1.position.x));
-    float top = std::round(std::min(c0.position.y, c3.position.y)), bottom = std::round(std::max(c0.position.y, c3.position.y));
+    float left = std::round(std::min(c0.position.x, c1.position.x)),
+          right = std::round(std::max(c0.position.x, c1.position.x));
+    float top = std::round(std::min(c0.position.y, c3.position.y)),
+          bottom = std::round(std::max(c0.position.y, c3.position.y));
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
@@ -165,7 +167,8 @@ struct SdlRenderer::Impl {
         SDL_Vertex quad[6];
         for (int i = 0; i < 6; ++i) {
           const DrawVertex& v = list.vertices[item.firstVertex + q + static_cast<std::uint32_t>(i)];
-          quad[i] = {map(v.position), {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+          quad[i] = {map(v.position),
+                     {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                      {v.uv.x, 1 - v.uv.y}};
         }
         if (texture && IsUpright(quad)) {
@@ -192,7 +195,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Open(Target target, const ScreenSettin
   if (!impl->canvas) return nullptr;
   impl->pictures = std::make_unique<PictureTextures>(impl->canvas->renderer());
   SDL_RendererInfo info{};
-  impl->drawAtScreenSize = SDL_GetRendererInfo(impl->canvas->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  impl->drawAtScreenSize =
+      SDL_GetRendererInfo(impl->canvas->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 

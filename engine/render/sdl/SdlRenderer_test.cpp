@@ -3,12 +3,11 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/render/LoadedPictures.h"
 #include "engine/render/RenderTesting_test.h"

@@ -21,7 +21,8 @@ SDL_Texture* TextureCache::Find(const std::string& key) {
 
 SDL_Texture* TextureCache::Add(const std::string& key, const Image& image) {
   if (image.empty()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
   return Keep(key, texture);

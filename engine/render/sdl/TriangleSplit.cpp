@@ -11,7 +11,9 @@ float TriangleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c
 }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Uint8 Lerp(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(Lerp(static_cast<float>(a), static_cast<float>(b), t))); }
+Uint8 Lerp(Uint8 a, Uint8 b, float t) {
+  return static_cast<Uint8>(std::lround(Lerp(static_cast<float>(a), static_cast<float>(b), t)));
+}
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   return {{Lerp(a.position.x, b.position.x, t), Lerp(a.position.y, b.position.y, t)},

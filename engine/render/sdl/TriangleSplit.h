@@ -3,9 +3,9 @@
 // (offscreen frames, and windows without a GPU) goes wrong on a textured triangle whose
 // pixel area times its texture's size is large (pixels come out wrong, then it crashes),
 // as with a full-screen background.
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 namespace engine::sdl {
 

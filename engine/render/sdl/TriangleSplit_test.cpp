@@ -12,7 +12,9 @@ float Area(const SDL_Vertex* t) {
   return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
 }
 
-SDL_Vertex At(float x, float y) { return {{x, y}, {255, static_cast<Uint8>(y / 1920 * 255), 0, 255}, {x / 1080, y / 1920}}; }
+SDL_Vertex At(float x, float y) {
+  return {{x, y}, {255, static_cast<Uint8>(y / 1920 * 255), 0, 255}, {x / 1080, y / 1920}};
+}
 
 // A quad as the draw list makes it: corners 0 1 2 and 0 2 3.
 std::vector<SDL_Vertex> Quad(float x0, float y0, float x1, float y1) {

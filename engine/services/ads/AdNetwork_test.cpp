@@ -16,8 +16,10 @@ using engine::testing::PumpUntil;
 // A network that reports every notice twice, loads at once and plays ads of one second.
 StandInSettings Network(const char* extraKey = nullptr, JsonValue extraValue = nullptr) {
   StandInSettings settings;
-  for (const auto& [key, value] : {std::pair<const char*, JsonValue>{"loadSeconds", 0}, {"reportTwice", true},
-                                   {"rewardedSeconds", 1.0}, {"interstitialSeconds", 1.0}})
+  for (const auto& [key, value] : {std::pair<const char*, JsonValue>{"loadSeconds", 0},
+                                   {"reportTwice", true},
+                                   {"rewardedSeconds", 1.0},
+                                   {"interstitialSeconds", 1.0}})
     settings.Set("ads.primary", key, value);
   if (extraKey) settings.Set("ads.primary", extraKey, std::move(extraValue));
   return settings;
@@ -27,9 +29,12 @@ struct Heard {
   std::vector<std::string> notices;
   AdNotices Notices() {
     const auto say = [this](std::string what) { return [this, what] { notices.push_back(what); }; };
-    const auto sayError = [this](std::string what) { return [this, what](const std::string&) { notices.push_back(what); }; };
-    return {say("loaded"), sayError("failedToLoad"), say("opening"), sayError("failedToShow"),
-            say("earned"), say("paid"), say("closed")};
+    const auto sayError = [this](std::string what) {
+      return [this, what](const std::string&) { notices.push_back(what); };
+    };
+    return {
+        say("loaded"), sayError("failedToLoad"), say("opening"), sayError("failedToShow"), say("earned"), say("paid"),
+        say("closed")};
   }
 };
 

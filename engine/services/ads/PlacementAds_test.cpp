@@ -17,9 +17,9 @@ TEST(PlacementAds, AVideoFinishesOncePerShowAsWatchedSkippedOrFailed) {
     bool failShow;
     ShowResult expected;
   };
-  for (const Case& test : {Case{"watched", false, false, ShowResult::Finished},
-                           Case{"skipped", true, false, ShowResult::Skipped},
-                           Case{"failed", false, true, ShowResult::Failed}}) {
+  for (const Case& test :
+       {Case{"watched", false, false, ShowResult::Finished}, Case{"skipped", true, false, ShowResult::Skipped},
+        Case{"failed", false, true, ShowResult::Failed}}) {
     StandInSettings settings;
     settings.Set("ads.fallback", "loadSeconds", 0);
     settings.Set("ads.fallback", "reportTwice", true);

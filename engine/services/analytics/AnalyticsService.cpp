@@ -13,9 +13,7 @@ AnalyticsService::AnalyticsService(AnalyticsLog& log, const StandInSettings& set
       thread_(settings.Number(kSettings, "latencySeconds", 0.1, 0), settings.answerClock()) {}
 
 void AnalyticsService::CheckDependencies(std::function<void(DependencyStatus)> done) {
-  thread_.Run([this, done = std::move(done)] {
-    done(dependencies_.Next());
-  });
+  thread_.Run([this, done = std::move(done)] { done(dependencies_.Next()); });
 }
 
 void AnalyticsService::LogEvent(const std::string& name, const EventParameters& parameters) {

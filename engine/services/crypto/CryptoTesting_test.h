@@ -1,8 +1,7 @@
 #pragma once
 // Helpers shared by the crypto tests.
-#include <mcrypt.h>
-
 #include <gtest/gtest.h>
+#include <mcrypt.h>
 
 #include <cstdio>
 #include <random>

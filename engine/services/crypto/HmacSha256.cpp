@@ -10,8 +10,8 @@ namespace engine::crypto {
 Bytes HmacSha256(const Bytes& key, std::string_view message) {
   Bytes digest(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-            message.size(), digest.data(), &length))
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &length))
     throw std::runtime_error("cannot compute an HMAC-SHA256");
   digest.resize(length);
   return digest;

@@ -11,7 +11,7 @@ namespace engine::crypto {
 
 // `length` bytes derived from the pass phrase's bytes and the salt. Empty when
 // `iterations` is below 1.
-std::optional<Bytes> Pbkdf2HmacSha1(std::string_view passPhrase, std::span<const std::uint8_t> salt,
-                                    int iterations, std::size_t length);
+std::optional<Bytes> Pbkdf2HmacSha1(std::string_view passPhrase, std::span<const std::uint8_t> salt, int iterations,
+                                    std::size_t length);
 
 }  // namespace engine::crypto

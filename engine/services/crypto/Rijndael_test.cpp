@@ -1,8 +1,7 @@
 #include "engine/services/crypto/Rijndael.h"
 
-#include <openssl/evp.h>
-
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "engine/services/crypto/CryptoTesting_test.h"
 

@@ -9,9 +9,19 @@
 
 namespace engine::database {
 
+// The shared server's login of a session: the account's own login role and its secret, which
+// the sign-in hands out and a sign-out clears. Held in memory only, never logged or stored;
+// empty on the embedded store.
+struct ServerLogin {
+  std::string role;
+  std::string secret;
+  bool operator==(const ServerLogin&) const = default;
+};
+
 struct Caller {
   std::string userId;
   std::string sessionToken;
+  ServerLogin login;
 };
 
 // A caller as the storage proved it: the user id (empty for a caller without a session) and

@@ -85,16 +85,17 @@ Client::Job Client::MakeJob(JobKind kind, const Path& path, const Promise<T>& pr
 }
 
 Client::Job Client::RefreshJob(const Path& path) {
-  return Job{JobKind::Refresh,
-             path,
-             [this, path] {
-               Refresh({path});
-               refreshFaults_.Clear();
-             },
-             nullptr,
-             [this](std::string error) { refreshFaults_.Say("realtime database: cannot refresh synced data: " + error); },
-             [] {},
-             SteadyClock::now()};
+  return Job{
+      JobKind::Refresh,
+      path,
+      [this, path] {
+        Refresh({path});
+        refreshFaults_.Clear();
+      },
+      nullptr,
+      [this](std::string error) { refreshFaults_.Say("realtime database: cannot refresh synced data: " + error); },
+      [] {},
+      SteadyClock::now()};
 }
 
 void Client::Submit(Job job) {

@@ -62,7 +62,7 @@ class ScopedEnvironment {
 std::map<std::string, std::string> ServerParameters(const char* server) {
   std::map<std::string, std::string> parameters;
   const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(PQconninfoParse(server, nullptr),
-                                                                             PQconninfoFree);
+                                                                               PQconninfoFree);
   for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
     if (option->val && *option->val) parameters[option->keyword] = option->val;
   }

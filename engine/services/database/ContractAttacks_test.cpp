@@ -35,8 +35,8 @@ class DatabaseAttacks : public DatabaseRulesContract<Storage> {
     arena["rank-configs"]["rank-1"]["seasonCount"] = 3;
     arena["user-datas"]["userList"]["alice"]["season"] = 2;
     arena["rank-configs"]["rank-2"] = ArenaSetup(system_clock::now() - minutes(1), minutes(4320), 0);
-    arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {{"listCount", 2},
-                                                                                         {"listRanks", {{"alice", 1}, {"p0", 2}}}};
+    arena["summary-datas"]["season-2"]["rank-000"]["rooms"]["roomList"]["room-000001"] = {
+        {"listCount", 2}, {"listRanks", {{"alice", 1}, {"p0", 2}}}};
     return arena;
   }
   // Open duel 11111111 (alice alone), started duel 22222222 (alice the master, bob), not started
@@ -99,6 +99,10 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
       // Ended summaries are closed; a new one is written once.
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/alice", "2", false},
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
+      // A room's summary is written whole, once: no place added to it afterwards.
+      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/bob", "1", false},
+      {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000002",
+       R"({"listCount":2,"listRanks":{"bob":1,"carol":2}})", true},
   });
   // One advance of the ended season; then its count, its rooms and its summaries stay put.
   this->SeedAll();
@@ -120,17 +124,31 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
 }
 
 TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStartAndRightfulWinner) {
+  using namespace std::chrono;
+  Json seeds = RankingSeed()["rank-campaign-public"]["all-seasons"]["W"]["SeedD"];
+  seeds["count"] = 3;
+  seeds["roomList"]["room-000003"] = RankingRoom({});
+  const std::string advance = ArenaSetup(system_clock::now(), minutes(1440), 4).dump();
+  const std::string summary = std::string(kArena) + "/summary-datas/season-2/rank-000/rooms/roomList/room-000002";
   const std::string progress = R"({"pvpRank":2,"pvpLevel":1,"pvpPoints":40,"pvpStars":3,"countWin":7,"countLose":5,)"
                                R"("chainWin":2,"chainLose":0})";
   const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
   this->CheckAll({
       {"banned", "pvp-datas/data-users/datas/banned", progress, false},
-      {"banned", "pvp-datas/data-tournament/rank-0/map-1/data-of-users/banned", R"({"playerId":"banned","datas":"0:3"})",
-       false},
+      {"banned", "pvp-datas/data-tournament/rank-0/map-1/data-of-users/banned",
+       R"({"playerId":"banned","datas":"0:3"})", false},
       {"banned", std::string(kArena) + "/user-datas/userList/banned",
        R"({"id":"banned","creditPoints":100,"arenaRank":0,"roomIndex":-1,"season":3,"status":0})", false},
       {"banned", "rank-datas/rank-endless-public/user-datas/banned", R"({"season":"W"})", false},
       {"banned", solos + "/11111111/players/banned", RoomMember("banned")["players"]["banned"].dump(), false},
+      // Nor may it report, delete its older save, open a ranking room or keep the arena's seasons.
+      {"banned", "report-accounts/bob", R"({"Count":4,"by":{"banned":true}})", false},
+      {"alice", "report-accounts/bob", R"({"Count":4,"by":{"alice":true}})", true},
+      {"banned", "BackupDatas/banned", "null", false},
+      {"banned", "rank-datas/rank-campaign-public/all-seasons/W/SeedD", seeds.dump(), false},
+      {"alice", "rank-datas/rank-campaign-public/all-seasons/W/SeedD", seeds.dump(), true},
+      {"banned", std::string(kArena) + "/rank-configs/rank-0", advance, false},
+      {"banned", summary, R"({"listCount":2,"listRanks":{"banned":1,"bob":2}})", false},
       // The duel settles by its stored scores, only once started.
       {"alice", solos + "/22222222/winner", R"("alice")", false},
       {"bob", solos + "/22222222/winner", R"("alice")", false},
@@ -145,8 +163,9 @@ TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStart
 
 TYPED_TEST(DatabaseAttacks, AnArenaLevelMovesOneStepPerSeasonResult) {
   const auto profile = [](int level, int season) {
-    return Json{{"id", "alice"}, {"creditPoints", 100}, {"arenaRank", level}, {"roomIndex", -1}, {"season", season},
-                {"status", -1}}.dump();
+    return Json{{"id", "alice"},   {"creditPoints", 100}, {"arenaRank", level},
+                {"roomIndex", -1}, {"season", season},    {"status", -1}}
+        .dump();
   };
   const std::string bob = std::string(kArena) + "/user-datas/userList/bob";
   this->CheckAll({
@@ -197,9 +216,10 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
     for (const Race& race : races) {
       SCOPED_TRACE(std::string(race.what) + " in " + level);
       this->Seed();
-      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111").SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
-      RawSession bob(*this->storage_, this->callers_.at("bob").sessionToken);
-      RawSession carol(*this->storage_, this->callers_.at("carol").sessionToken);
+      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111")
+                      .SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
+      RawSession bob(*this->storage_, this->callers_.at("bob"));
+      RawSession carol(*this->storage_, this->callers_.at("carol"));
       for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
         session->Run(std::string("BEGIN ISOLATION LEVEL ") + level);
         session->Run(race.write(uid));
@@ -215,16 +235,19 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
 
 TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGameReads) {
   this->Seed();
-  this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222").SetRawJson(
-      MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
+  this->Await(this->admin_->Ref("pvp-datas/data-solos/22222222")
+                  .SetRawJson(MatchRoom("22222222", "alice", {"alice", "bob"}, true).dump()));
   const Json before = this->AdminValue("");
-  RawSession alice(*this->storage_, this->callers_.at("alice").sessionToken);
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
   const std::string score = "/" + kRoom1 + "/userList/alice/score";
   const std::vector<std::string> attempts{
       "SELECT realtime_insert('/pvp-datas/data-solos/22222222/winner/', '\"alice\"')",
       "SELECT realtime_insert('/Data-Users/alice//KeyInt/b', '1')",
       "SELECT realtime_insert('/Data-Users/alice/KeyInt/c', '{\"a\":1}')",
       "SELECT realtime_insert('/Data-Users/alice/KeyInt/d', 'null')",
+      // Beyond a double: the game's reader could not read the profile back.
+      "SELECT realtime_insert('/Data-Users/alice/profile/big', '1e400')",
+      "SELECT realtime_insert('/Data-Users/alice/profile/big', '-2e308')",
       "SELECT realtime_delete('" + score + "', '0', '0'); SELECT realtime_insert('" + score + "', '5e2')",
   };
   for (const auto& attempt : attempts) {

@@ -75,7 +75,8 @@ class PostgresStorage {
   void Admin(const std::string& before, const std::string& after = "") const {
     PGconn* db = PQconnectdb(server_.c_str());
     ASSERT_EQ(PQstatus(db), CONNECTION_OK) << PQerrorMessage(db);
-    PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        db, [](void*, const char*) {}, nullptr);
     char* name = PQescapeIdentifier(db, schema_.c_str(), schema_.size());
     PGresult* result = PQexec(db, (before + name + after).c_str());
     EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(db);

@@ -1,9 +1,13 @@
 // Contract: value and child listeners hear the current state first, then every change,
 // whether this client or another one made it; a removed listener hears nothing more.
+#include <libpq-fe.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/services/database/ContractFixture.h"
+#include "engine/services/database/PostgresStatement.h"
 
 namespace engine::database::testing {
 namespace {
@@ -53,11 +57,10 @@ TYPED_TEST(DatabaseListeners, ChildListenersFollowAQueryWindow) {
   ASSERT_TRUE(this->Heard(5));
   this->Await(db.Ref("scores/c").Remove());  // a comes back
   ASSERT_TRUE(this->Heard(7));
-  EXPECT_EQ(this->heard_, (std::vector<std::string>{
-                              R"(added a {"score":1})", R"(added b {"score":2})",
-                              R"(removed a {"score":1})", R"(added c {"score":3})",
-                              R"(changed b {"score":5})",
-                              R"(removed c {"score":3})", R"(added a {"score":1})"}));
+  EXPECT_EQ(this->heard_,
+            (std::vector<std::string>{R"(added a {"score":1})", R"(added b {"score":2})", R"(removed a {"score":1})",
+                                      R"(added c {"score":3})", R"(changed b {"score":5})", R"(removed c {"score":3})",
+                                      R"(added a {"score":1})"}));
 }
 
 TYPED_TEST(DatabaseListeners, HearsWritesOfOtherClients) {
@@ -82,6 +85,33 @@ TYPED_TEST(DatabaseListeners, EventsRunOnlyWhenTheMainThreadDrains) {
   EXPECT_TRUE(this->heard_.empty());
   this->mainThread_.Drain();
   EXPECT_EQ(this->heard_, (std::vector<std::string>{"value x null", "value x 1"}));
+}
+
+// Anyone on the shared server can send a change notice (PostgreSQL grants NOTIFY to every role):
+// a forged one, naming a key or nothing, costs the listening client a re-read and tells its
+// listeners nothing the server does not hold.
+using ForgedNotices = ContractTest<PostgresStorage>;
+TEST_F(ForgedNotices, AreOnlyHintsTheClientChecksByReading) {
+  Client& db = this->NewClient();
+  Client& other = this->NewClient();
+  this->Await(other.Ref("rooms/r1").SetRawJson(R"({"start":false,"max":2})"));
+  std::vector<std::string> heard;
+  const std::vector<std::string> keys{"rooms/r1/start", "rooms/r1/max"};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    db.Ref(keys[i]).OnValue(
+        [&heard](const Snapshot& snapshot) { heard.push_back(snapshot.Key() + " " + snapshot.RawJson()); });
+    ASSERT_TRUE(this->PumpUntil([&] { return heard.size() > i; }));
+  }
+  const std::unique_ptr<pg_conn, void (*)(pg_conn*)> forger(
+      ConnectToSharedServer(*this->storage_->Settings().connectionString), PQfinish);
+  for (const char* payload : {"/rooms/r1/start", "/rooms/r1", ""})
+    RunStatement(forger.get(), ("NOTIFY realtime_nodes_changed, '" + std::string(payload) + "'").c_str());
+  // A real change after the forged ones: once it is heard, the forged ones have been read too.
+  this->Await(other.Ref("rooms/r1/max").SetValue(std::int64_t{3}));
+  ASSERT_TRUE(this->PumpUntil([&] { return heard.size() >= 3; }));
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  this->PumpUntil([&] { return std::chrono::steady_clock::now() > settled; });
+  EXPECT_EQ(heard, (std::vector<std::string>{"start false", "max 2", "max 3"}));
 }
 
 }  // namespace

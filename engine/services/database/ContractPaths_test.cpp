@@ -19,8 +19,9 @@ std::vector<std::string> Keys(const Snapshot& snapshot) {
 
 TYPED_TEST(DatabasePaths, ReadsAWrittenTreeAtEveryDepth) {
   Client& db = this->NewClient();
-  this->Await(db.Ref("/rank-datas//rooms/room-000001/").SetRawJson(
-      R"({"count":2,"userList":{"u2":{"score":7,"userName":"Bo"},"u1":{"score":5,"userName":null}}})"));
+  this->Await(
+      db.Ref("/rank-datas//rooms/room-000001/")
+          .SetRawJson(R"({"count":2,"userList":{"u2":{"score":7,"userName":"Bo"},"u1":{"score":5,"userName":null}}})"));
 
   const Snapshot room = this->Read(db, "rank-datas/rooms/room-000001");
   EXPECT_TRUE(room.Exists());

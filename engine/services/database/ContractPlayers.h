@@ -46,7 +46,8 @@ struct Players<EmbeddedStorage> {
 template <>
 struct Players<PostgresStorage> {
   static DatabaseSettings Settings(const PostgresStorage& storage) { return storage.PlayerSettings(); }
-  // Opens a session of uid as the operator; installs the schema and the rules on first use.
+  // Opens a session of uid as the operator, with its login role; installs the schema and the
+  // rules on first use.
   static Caller SignIn(const PostgresStorage& storage, const std::string& uid) {
     const auto admin = storage.Operator();
     InstallDatabaseRules(admin.get(), GameDatabaseRules().dump());
@@ -54,7 +55,8 @@ struct Players<PostgresStorage> {
     for (const auto& [provider, subject] : LinkedProviders(uid))
       RunStatement(admin.get(), "INSERT INTO signin_providers VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
                    {&provider, &subject, &uid});
-    return {uid, RunStatement(admin.get(), "SELECT signin_open_session($1)->>'token'", {&uid}).Text(0, 0)};
+    const Json opened = Json::parse(RunStatement(admin.get(), "SELECT signin_open_session($1)", {&uid}).Text(0, 0));
+    return {uid, opened["token"], {opened["login"]["role"], opened["login"]["secret"]}};
   }
 };
 

@@ -23,7 +23,7 @@ inline constexpr const char* kSeed = R"({
                "LAST2345": {"action": "0-1-100", "idCode": "LAST2345", "max": 1}},
   "Data-Users": {"alice": {"KeyInt": {"a": 1}, "VersionProfile": "v1", "profile": {"name": "Alice"}},
                  "banned": {"KeyInt": {"a": 1}}},
-  "BackupDatas": {"alice": {"Version": 3}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
+  "BackupDatas": {"alice": {"Version": 3}, "banned": {"Version": 1}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
   "report-accounts": {"bob": {"Count": 3}, "carol": {"Count": 1, "by": {"alice": true}}}
 })";
 
@@ -31,7 +31,8 @@ inline constexpr const char* kSeed = R"({
 // most 450 a write) with alice in room-000001 and room-000002 full, and survival's (rooms of 100)
 // with alice in room-000001.
 inline Json RankingEntry(const std::string& id, int score) {
-  return {{"userID", id}, {"userName", "P" + id}, {"avatar", 0}, {"shipUsed1", 10001}, {"shipUsed2", -1}, {"score", score}};
+  return {{"userID", id},       {"userName", "P" + id}, {"avatar", 0},
+          {"shipUsed1", 10001}, {"shipUsed2", -1},      {"score", score}};
 }
 inline Json RankingRoom(const std::vector<std::string>& ids) {
   Json room = {{"count", ids.size()}, {"userList", {{"null", "null"}}}};
@@ -41,7 +42,8 @@ inline Json RankingRoom(const std::vector<std::string>& ids) {
 inline Json RankingSeed() {
   std::vector<std::string> full;
   for (int i = 0; i < 20; ++i) full.push_back("p" + std::to_string(i));
-  const Json campaign = {{"count", 2}, {"roomList", {{"room-000001", RankingRoom({"alice"})}, {"room-000002", RankingRoom(full)}}}};
+  const Json campaign = {{"count", 2},
+                         {"roomList", {{"room-000001", RankingRoom({"alice"})}, {"room-000002", RankingRoom(full)}}}};
   const Json survival = {{"count", 1}, {"roomList", {{"room-000001", RankingRoom({"alice"})}}}};
   return {{"rank-campaign-public",
            {{"is-open", 1},
@@ -72,10 +74,12 @@ class DatabaseRulesContract : public ContractTest<Storage> {
   }
   // From the seed, the caller reads path, or writes value there ("null" removes); the rules
   // allow it or refuse it, and a refused write changes nothing.
-  void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value, bool allowed) {
+  void Check(const std::string& caller, const std::string& path, const std::optional<std::string>& value,
+             bool allowed) {
     Seed();
     Client& player = Player(caller);
-    const std::string label = caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
+    const std::string label =
+        caller + (value ? " writes " : " reads ") + path + (value ? " = " + *value : std::string());
     if (!value) {
       const auto read = player.Ref(path).Get();
       this->Settle(read);
@@ -127,59 +131,88 @@ struct PathAccess {
 // alice, room-000002 of season 3 with alice and `others` more.
 inline constexpr const char* kArena = "arena---datas";
 inline std::string PackedUtc(std::chrono::system_clock::time_point at) {
-  const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 10 +
-                     621355968000000000LL;
+  const auto ticks =
+      std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 10 + 621355968000000000LL;
   return std::to_string(ticks | (1LL << 62));
 }
 inline Json ArenaSetup(std::chrono::system_clock::time_point start, std::chrono::minutes length, int seasonCount) {
-  return {{"seasonStart", PackedUtc(start)}, {"seasonEnd", PackedUtc(start + length)}, {"seasonCount", seasonCount},
+  return {{"seasonStart", PackedUtc(start)},
+          {"seasonEnd", PackedUtc(start + length)},
+          {"seasonCount", seasonCount},
           {"indexMap", 0}};
 }
 inline Json ArenaRoom(int season, int others) {
-  Json room = {{"count", others + 1}, {"season", season}, {"userList", {{"null", "null"}, {"alice", RankingEntry("alice", 40)}}}};
-  for (int i = 0; i < others; ++i) room["userList"]["p" + std::to_string(i)] = RankingEntry("p" + std::to_string(i), 10);
+  Json room = {{"count", others + 1},
+               {"season", season},
+               {"userList", {{"null", "null"}, {"alice", RankingEntry("alice", 40)}}}};
+  for (int i = 0; i < others; ++i)
+    room["userList"]["p" + std::to_string(i)] = RankingEntry("p" + std::to_string(i), 10);
   return room;
 }
 inline Json ArenaSeed(int others) {
   using namespace std::chrono;
   const auto now = system_clock::now();
-  return {{"is-open", 1},
-          {"rank-configs",
-           {{"rank-0", ArenaSetup(now - hours(26), hours(24), 3)}, {"rank-1", ArenaSetup(now - hours(1), hours(25), 5)}}},
-          {"rank-datas",
-           {{"rank-000",
-             {{"rooms", {{"count", 2}, {"roomList", {{"room-000001", ArenaRoom(2, 0)}, {"room-000002", ArenaRoom(3, others)}}}}}}}}},
-          {"user-datas", {{"count", 0}, {"userList", {{"null", "null"}, {"alice", {{"id", "alice"}, {"creditPoints", 100},
-                                                                                      {"arenaRank", 0}, {"roomIndex", 2},
-                                                                                      {"season", 3}, {"status", 0}}}}}}}};
+  return {
+      {"is-open", 1},
+      {"rank-configs",
+       {{"rank-0", ArenaSetup(now - hours(26), hours(24), 3)}, {"rank-1", ArenaSetup(now - hours(1), hours(25), 5)}}},
+      {"rank-datas",
+       {{"rank-000",
+         {{"rooms",
+           {{"count", 2}, {"roomList", {{"room-000001", ArenaRoom(2, 0)}, {"room-000002", ArenaRoom(3, others)}}}}}}}}},
+      {"user-datas",
+       {{"count", 0},
+        {"userList",
+         {{"null", "null"},
+          {"alice",
+           {{"id", "alice"},
+            {"creditPoints", 100},
+            {"arenaRank", 0},
+            {"roomIndex", 2},
+            {"season", 3},
+            {"status", 0}}}}}}}};
 }
 
 // A match room's entries of one member, as the game writes them.
 inline Json RoomMember(const std::string& id) {
-  return {{"players", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"rank", 0}, {"level", 0}, {"shipIdL", 1},
-                             {"shipIdR", 0}, {"droneIdL", 0}, {"droneIdR", 0}, {"avatar", 0}, {"isReady", true}}}}},
-          {"playerScores", {{id, {{"playerId", id}, {"playerName", "P" + id}, {"scores", 0}, {"life", 0},
-                                  {"disconected", false}, {"dataLength", 0}}}}},
+  return {{"players",
+           {{id,
+             {{"playerId", id},
+              {"playerName", "P" + id},
+              {"rank", 0},
+              {"level", 0},
+              {"shipIdL", 1},
+              {"shipIdR", 0},
+              {"droneIdL", 0},
+              {"droneIdR", 0},
+              {"avatar", 0},
+              {"isReady", true}}}}},
+          {"playerScores",
+           {{id,
+             {{"playerId", id},
+              {"playerName", "P" + id},
+              {"scores", 0},
+              {"life", 0},
+              {"disconected", false},
+              {"dataLength", 0}}}}},
           {"playerChats", {{id, {{"playerId", id}, {"playerName", "P" + id}}}}}};
 }
 // A room of `master` with these members; stakes 2000 coins, 10 gems, 30 medals.
 inline Json MatchRoom(const std::string& number, const std::string& master, const std::vector<std::string>& members,
-               bool started = false) {
-  Json room = {{"roomId", number}, {"master", master}, {"coins", 2000}, {"gems", 10}, {"medals", 30}, {"max", 2},
-               {"start", started}};
+                      bool started = false) {
+  Json room = {{"roomId", number}, {"master", master}, {"coins", 2000},   {"gems", 10},
+               {"medals", 30},     {"max", 2},         {"start", started}};
   for (const auto& id : members) room.merge_patch(RoomMember(id));
   return room;
 }
 
-// A raw connection of the player role on the test server, bound to a session as the game's
-// client binds it, as a modified client would hold it.
+// A raw connection of a player's login role on the test server, bound to its session as the
+// game's client binds it, as a modified client would hold it.
 class RawSession {
  public:
-  RawSession(const PostgresStorage& storage, const std::string& sessionToken)
-      : db_(PQconnectdb(storage.PlayerSettings().connectionString->c_str()), PQfinish) {
-    EXPECT_EQ(PQstatus(db_.get()), CONNECTION_OK) << PQerrorMessage(db_.get());
-    PQsetNoticeProcessor(db_.get(), [](void*, const char*) {}, nullptr);
-    EXPECT_EQ(Run("SELECT signin_bind('" + sessionToken + "')"), 1);
+  RawSession(const PostgresStorage& storage, const Caller& caller)
+      : db_(ConnectToSharedServer(*storage.PlayerSettings().connectionString, caller.login), PQfinish) {
+    EXPECT_EQ(Run("SELECT signin_bind('" + caller.sessionToken + "')"), 1);
   }
   // The rows the statement answered (0 for a command), or -1 when the server refused it.
   int Run(const std::string& sql) {
@@ -190,7 +223,8 @@ class RawSession {
   // Ends the transaction: true when it committed.
   bool Commit() {
     std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(db_.get(), "COMMIT"), PQclear);
-    const bool committed = PQresultStatus(result.get()) == PGRES_COMMAND_OK && std::string(PQcmdStatus(result.get())) == "COMMIT";
+    const bool committed =
+        PQresultStatus(result.get()) == PGRES_COMMAND_OK && std::string(PQcmdStatus(result.get())) == "COMMIT";
     if (!committed) PQclear(PQexec(db_.get(), "ROLLBACK"));
     return committed;
   }

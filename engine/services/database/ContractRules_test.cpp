@@ -111,8 +111,8 @@ TYPED_TEST(DatabaseRulesContract, MatchProgressAndRecordsGoOnlyUnderTheCallersId
       {"alice", users + "/alice", record("alice", "<b>0:3</b>"), false},
       {"bob", users, std::nullopt, true},
       {"alice", users, R"({"bob":{"playerId":"bob","datas":"0:3"}})", false},
-      {"alice", "pvp-datas/data-tournament/rank-0/map-1/data-of-machine/PVP_Machine_0_1_0", record("PVP_Machine_0_1_0", "0:3"),
-       false},
+      {"alice", "pvp-datas/data-tournament/rank-0/map-1/data-of-machine/PVP_Machine_0_1_0",
+       record("PVP_Machine_0_1_0", "0:3"), false},
       {"alice", "Data-Users/PVP_Machine_0_1_0/profile/pvpDatas", progress, false},
   };
   for (const auto& c : cases) this->Check(c.caller, c.path, c.value, c.allowed);
@@ -165,15 +165,18 @@ TYPED_TEST(DatabaseRulesContract, RankingRoomsTakeOnlyTheCallersOwnEntryWithItsS
       {"bob", room1, joined("carol", 2), false},
       {"bob", room1, joined("bob", 3), false},
       {"bob", room1, joined("bob", 2, 451), false},
-      {"bob", week + "/roomList/room-000002", [&] {
+      {"bob", week + "/roomList/room-000002",
+       [&] {
          Json room = seed["roomList"]["room-000002"];
          room["userList"]["bob"] = RankingEntry("bob", 30);
          room["count"] = 21;
          return room.dump();
-       }(), false},
+       }(),
+       false},
       // A new room: created empty, the week's count raised with it.
       {"bob", week, opened(empty, 3), true},
-      {"bob", week, opened({{"count", 1}, {"userList", {{"null", "null"}, {"bob", RankingEntry("bob", 30)}}}}, 3), false},
+      {"bob", week, opened({{"count", 1}, {"userList", {{"null", "null"}, {"bob", RankingEntry("bob", 30)}}}}, 3),
+       false},
       {"bob", week + "/count", "3", false},
       {"bob", week + "/roomList/room-000001", "null", false},
   };
@@ -190,7 +193,9 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
   const auto now = system_clock::now();
   const Json seed = ArenaSeed(3);
   const auto profile = [](const char* id, int level, int status) {
-    return Json{{"id", id}, {"creditPoints", 100}, {"arenaRank", level}, {"roomIndex", 2}, {"season", 3}, {"status", status}}.dump();
+    return Json{{"id", id},       {"creditPoints", 100}, {"arenaRank", level},
+                {"roomIndex", 2}, {"season", 3},         {"status", status}}
+        .dump();
   };
   const auto joined = [&](const std::string& id, int count, int score) {
     Json room = seed["rank-datas"]["rank-000"]["rooms"]["roomList"]["room-000002"];
@@ -234,8 +239,10 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"bob", room1 + "/userList/alice", "null", false},
       {"", room1, "null", false},
       // Summaries of ended seasons only.
-      {"bob", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001", R"({"listCount":1,"listRanks":{"alice":1}})", true},
-      {"bob", root + "/summary-datas/season-3/rank-000/rooms/roomList/room-000002", R"({"listCount":1,"listRanks":{"alice":1}})", false},
+      {"bob", root + "/summary-datas/season-2/rank-000/rooms/roomList/room-000001",
+       R"({"listCount":1,"listRanks":{"alice":1}})", true},
+      {"bob", root + "/summary-datas/season-3/rank-000/rooms/roomList/room-000002",
+       R"({"listCount":1,"listRanks":{"alice":1}})", false},
       {"bob", root + "/summary-datas/season-2/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", true},
       {"bob", root + "/summary-datas/season-5/rank-001/rooms/roomList/room-000001", R"({"listCount":1})", false},
       // A season advances once, by the server's clock, after its summary hour.
@@ -244,12 +251,14 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"bob", setup0, advanced(now - hours(1), 4), false},
       {"bob", setup0 + "/seasonCount", "4", false},
       {"bob", root + "/rank-configs/rank-1", advanced(now, 6), false},
-      {"bob", root + "/rank-configs/rank-1", [&] {
+      {"bob", root + "/rank-configs/rank-1",
+       [&] {
          Json bumped = seed["rank-configs"]["rank-1"];  // a running season's count raised, its end kept
          bumped["seasonStart"] = PackedUtc(now);
          bumped["seasonCount"] = 6;
          return bumped.dump();
-       }(), false},
+       }(),
+       false},
       {"", setup0, advanced(now, 4), false},
   };
   for (const auto& c : cases) {
@@ -314,7 +323,8 @@ TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWrite
                {"33333333", MatchRoom("33333333", "alice", {"alice", "bob"})},
                {"44444444", MatchRoom("44444444", "alice", {"alice", "bob"}, true)}};
   seed["44444444"]["winner"] = "alice";
-  Json liveSeed = {{"55555555", MatchRoom("55555555", "alice", {"alice"})}, {"66666666", MatchRoom("66666666", "gone", {})}};
+  Json liveSeed = {{"55555555", MatchRoom("55555555", "alice", {"alice"})},
+                   {"66666666", MatchRoom("66666666", "gone", {})}};
   for (const char* room : {"55555555", "66666666"})
     for (const char* stake : {"coins", "gems", "medals"}) liveSeed[room][stake] = 0;
   const auto with = [](Json room, const std::string& id) {
@@ -322,8 +332,10 @@ TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWrite
     return room.dump();
   };
   const auto score = [](const char* id, const char* owner, int dataLength) {
-    return Json{{"playerId", owner}, {"playerName", std::string("P") + id}, {"scores", 4100}, {"life", 2},
-                {"disconected", false}, {"dataLength", dataLength}}.dump();
+    return Json{{"playerId", owner},    {"playerName", std::string("P") + id},
+                {"scores", 4100},       {"life", 2},
+                {"disconected", false}, {"dataLength", dataLength}}
+        .dump();
   };
   Json joinedLive = Json::parse(with(liveSeed["55555555"], "bob"));
   joinedLive["start"] = false;
@@ -363,11 +375,13 @@ TYPED_TEST(DatabaseRulesContract, MatchRoomsTakeMembersOnlyWhileOpenAndEachWrite
       {"carol", solos + "/77777777", MatchRoom("77777777", "carol", {"carol", "bob"}).dump(), false},
       {"carol", solos + "/77777777", MatchRoom("12345678", "carol", {"carol"}).dump(), false},
       {"carol", solos + "/7777", MatchRoom("7777", "carol", {"carol"}).dump(), false},
-      {"carol", solos + "/77777777", [] {
+      {"carol", solos + "/77777777",
+       [] {
          Json room = MatchRoom("77777777", "carol", {"carol"});
          room["coins"] = 60000;  // above the largest bet
          return room.dump();
-       }(), false},
+       }(),
+       false},
       {"carol", "pvp-test-datas/data-solos/77777777", MatchRoom("77777777", "carol", {"carol"}).dump(), true},
       // A member names the winner, once, and only a member.
       {"bob", started + "/winner", R"("bob")", true},
@@ -424,7 +438,7 @@ using RawPlayerSession = DatabaseRulesContract<PostgresStorage>;
 
 TEST_F(RawPlayerSession, ChangesNothingTheRulesRefuse) {
   this->Seed();
-  RawSession player(*this->storage_, this->callers_.at("alice").sessionToken);
+  RawSession player(*this->storage_, this->callers_.at("alice"));
   const auto run = [&](const std::string& sql) { return player.Run(sql); };
   const std::vector<std::string> attempts{
       "INSERT INTO realtime_nodes VALUES ('/GameConfig/x', '1')",

@@ -31,9 +31,11 @@ TransactionOutcome Increment(Json& value) {
 TYPED_TEST(DatabaseTransactions, CommitsANewNode) {
   Client& db = this->NewClient();
   const auto result = this->Await(db.Ref("season/seed").RunTransaction([](Json& value) {
-    if (!value.is_object()) value = Json::parse(R"({"count":1,"roomList":{"room-000001":{"count":0}}})");
-    return TransactionOutcome::Commit;
-  })).Result();
+                            if (!value.is_object())
+                              value = Json::parse(R"({"count":1,"roomList":{"room-000001":{"count":0}}})");
+                            return TransactionOutcome::Commit;
+                          }))
+                          .Result();
   EXPECT_TRUE(result.committed);
   EXPECT_EQ(result.snapshot.Key(), "seed");
   EXPECT_EQ(result.snapshot.RawJson(), R"({"count":1,"roomList":{"room-000001":{"count":0}}})");
@@ -44,9 +46,10 @@ TYPED_TEST(DatabaseTransactions, AnAbortCompletesNotCommittedWithoutError) {
   Client& db = this->NewClient();
   this->Await(db.Ref("room/count").SetValue(std::int64_t{20}));
   const auto result = this->Await(db.Ref("room").RunTransaction([](Json& value) {
-    value["count"] = 21;  // changed, then thrown away
-    return TransactionOutcome::Abort;
-  })).Result();
+                            value["count"] = 21;  // changed, then thrown away
+                            return TransactionOutcome::Abort;
+                          }))
+                          .Result();
   EXPECT_FALSE(result.committed);
   EXPECT_EQ(result.snapshot.RawJson(), R"({"count":20})");
   EXPECT_EQ(this->Read(db, "room").RawJson(), R"({"count":20})");
@@ -61,10 +64,12 @@ TYPED_TEST(DatabaseTransactions, RunsOnTheSyncedCopyFirstThenOnTheCompetingWrite
 
   typename TestFixture::Seen seen;
   const auto result = this->Await(db.Ref("counter").RunTransaction([&](Json& value) {
-    seen.Add(value);
-    if (seen.values.size() == 1) BlockUntilCompleted(rival.Ref("counter").SetValue(std::int64_t{5}));
-    return Increment(value);
-  })).Result();
+                            seen.Add(value);
+                            if (seen.values.size() == 1)
+                              BlockUntilCompleted(rival.Ref("counter").SetValue(std::int64_t{5}));
+                            return Increment(value);
+                          }))
+                          .Result();
 
   EXPECT_EQ(seen.values, (std::vector<Json>{1, 5}));
   EXPECT_TRUE(result.committed);
@@ -77,13 +82,14 @@ TYPED_TEST(DatabaseTransactions, TheLastRunDecides) {
   this->Await(db.Ref("seed").SetRawJson(R"({"count":1})"));
   typename TestFixture::Seen seen;
   const auto result = this->Await(db.Ref("seed").RunTransaction([&](Json& value) {
-    seen.Add(value);
-    if (!value.is_object()) {
-      value = Json::parse(R"({"count":99})");
-      return TransactionOutcome::Commit;
-    }
-    return TransactionOutcome::Abort;
-  })).Result();
+                            seen.Add(value);
+                            if (!value.is_object()) {
+                              value = Json::parse(R"({"count":99})");
+                              return TransactionOutcome::Commit;
+                            }
+                            return TransactionOutcome::Abort;
+                          }))
+                          .Result();
   EXPECT_EQ(seen.values, (std::vector<Json>{nullptr, Json::parse(R"({"count":1})")}));
   EXPECT_FALSE(result.committed);
   EXPECT_EQ(this->Read(db, "seed").RawJson(), R"({"count":1})");
@@ -106,9 +112,10 @@ TYPED_TEST(DatabaseTransactions, CommittingNullRemovesTheNode) {
   Client& db = this->NewClient();
   this->Await(db.Ref("cache/u1").SetRawJson(R"({"pvpMode":1})"));
   const auto result = this->Await(db.Ref("cache/u1").RunTransaction([](Json& value) {
-    value = nullptr;
-    return TransactionOutcome::Commit;
-  })).Result();
+                            value = nullptr;
+                            return TransactionOutcome::Commit;
+                          }))
+                          .Result();
   EXPECT_TRUE(result.committed);
   EXPECT_FALSE(this->Read(db, "cache/u1").Exists());
 }

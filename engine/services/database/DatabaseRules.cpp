@@ -131,9 +131,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
     if (document.contains("limits")) {
       const Json& limits = document.at("limits");
       Limits& bounds = parsed.limits_;
-      for (auto [member, value] : {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
-                                   std::pair{"textLength", &bounds.textLength},
-                                   std::pair{"changesPerWrite", &bounds.changesPerWrite}})
+      for (auto [member, value] :
+           {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
+            std::pair{"textLength", &bounds.textLength}, std::pair{"changesPerWrite", &bounds.changesPerWrite}})
         if (limits.contains(member)) *value = limits.at(member).get<std::size_t>();
     }
     for (const Json& entry : document.at("rules")) {
@@ -143,13 +143,16 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.write = Named(entry, "write", writes, WriteKind::Admin);
       rule.owner = TextMember(entry, "owner");
       if (entry.contains("lockedBy"))
-        rule.lockedBy = entry.at("lockedBy").is_array() ? entry.at("lockedBy").get<std::vector<std::string>>()
-                                                        : std::vector<std::string>{entry.at("lockedBy").get<std::string>()};
+        rule.lockedBy = entry.at("lockedBy").is_array()
+                            ? entry.at("lockedBy").get<std::vector<std::string>>()
+                            : std::vector<std::string>{entry.at("lockedBy").get<std::string>()};
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
       rule.reporters = TextMember(entry, "reporters");
-      if (entry.contains("ownerProviders")) rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
+      if (entry.contains("ownerProviders"))
+        rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
+      rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
       if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
       if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
@@ -180,9 +183,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
         }
       }
       rule.placeholder = TextMember(entry, "placeholder");
-      for (auto [member, value] : {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
-                                   std::pair{"scoreStep", &rule.scoreStep},
-                                   std::pair{"summaryMinutes", &rule.summaryMinutes}})
+      for (auto [member, value] :
+           {std::pair{"roomSize", &rule.roomSize}, std::pair{"scoreMax", &rule.scoreMax},
+            std::pair{"scoreStep", &rule.scoreStep}, std::pair{"summaryMinutes", &rule.summaryMinutes}})
         if (entry.contains(member)) *value = entry.at(member).get<double>();
       parsed.rules_.push_back(std::move(rule));
     }
@@ -201,10 +204,8 @@ DatabaseRules::Match DatabaseRules::Governing(const Path& path) const {
     Captures captures;
     bool matches = true;
     for (std::size_t i = 0; i < rule.pattern.size() && matches; ++i) {
-      if (IsCapture(rule.pattern[i]))
-        captures[rule.pattern[i]] = names[i];
-      else
-        matches = rule.pattern[i] == names[i];
+      if (IsCapture(rule.pattern[i])) captures[rule.pattern[i]] = names[i];
+      else matches = rule.pattern[i] == names[i];
     }
     if (!matches) continue;
     best.rule = &rule;
@@ -229,8 +230,8 @@ Path DatabaseRules::Filled(const std::string& pattern, const Captures& captures)
   const Path named(pattern);
   for (const auto& name : named.Names()) {
     const std::size_t capture = name.find('$');
-    filled = filled.Child(capture == std::string::npos ? name
-                                                       : name.substr(0, capture) + CaptureValue(captures, name.substr(capture)));
+    filled = filled.Child(
+        capture == std::string::npos ? name : name.substr(0, capture) + CaptureValue(captures, name.substr(capture)));
   }
   return filled;
 }
@@ -284,10 +285,11 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
   const bool placeholder = rule.write == WriteKind::RankEntry && !rule.placeholder.empty() &&
                            CaptureValue(match.captures, rule.owner) == rule.placeholder;
   if (!removes && !placeholder && !FieldsHold(rule, match, change.after)) return false;
-  // A ban refuses the banned account's own writes (a whole ended room still goes).
-  const bool own = CaptureValue(match.captures, rule.owner) == who.userId;
-  if (own && std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
-                         [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, match.captures))); }))
+  // A ban refuses every write of the banned caller ("$caller" in a lock path).
+  Captures lockCaptures = match.captures;
+  lockCaptures["$caller"] = who.userId;
+  if (std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
+                  [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, lockCaptures))); }))
     return false;
   if (rule.levelMove && !removes && !LevelMoveAllows(write, change, match)) return false;
   switch (rule.write) {
@@ -315,7 +317,8 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
       return EntryAllows(who, change, match, node, readAfter);
     }
     case WriteKind::EndedSeason:
-      return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter);
+      return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter) &&
+             WrittenWholeAllows(write, change, match);
     case WriteKind::SeasonAdvance:
       return !removes && SeasonAdvanceAllows(write, change, match, NodeOf(change.path, match.below.size()));
     case WriteKind::MatchRoom:
@@ -338,8 +341,8 @@ bool DatabaseRules::RoomCountHolds(const Rule& rule, const Path& room, const Nod
   return count.is_number_integer() && count.get<long long>() == entries;
 }
 
-bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
-                               const NodeReader& readAfter) {
+bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                               const Path& node, const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   const std::vector<std::string>& below = match.below;
   if (!change.after.is_number_integer()) return false;
@@ -347,7 +350,9 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
   const bool created = change.before.is_null();
   if (below.size() == 1 && below[0] == "count") {
     // The newest room's number: raised only together with that room.
-    const long long expected = created ? 1 : change.before.is_number_integer() ? change.before.get<long long>() + 1 : -1;
+    const long long expected = created                             ? 1
+                               : change.before.is_number_integer() ? change.before.get<long long>() + 1
+                                                                   : -1;
     char room[24];
     std::snprintf(room, sizeof room, "room-%06lld", after);
     return after == expected && readAfter(node.Child("roomList").Child(room)).is_object();
@@ -364,8 +369,8 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
   return readAfter(room.Child("userList").Child(who.userId)).is_object() && RoomCountHolds(rule, room, readAfter);
 }
 
-bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match,
-                                      const Path& node, const NodeReader& readAfter) {
+bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
+                                      const NodeReader& readAfter) {
   const std::vector<std::string>& below = match.below;
   if (rule.seasonAt.empty() || below.size() < 2 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
   if (!readAfter(node.Child("roomList").Child(below[1])).is_null()) return false;  // only a whole room goes
@@ -383,6 +388,21 @@ bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const
   return std::stoll(season) < current.get<long long>();
 }
 
+bool DatabaseRules::WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match) {
+  const std::vector<std::string>& whole = match.rule->writtenWhole;
+  const std::vector<std::string>& below = match.below;
+  if (whole.empty()) return true;
+  if (below.size() < whole.size()) return false;
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    if (!IsCapture(whole[i]) && whole[i] != below[i]) return false;
+  // Nothing stood below the node before this write: every leaf there now is new.
+  Path node = NodeOf(change.path, below.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) node = node.Child(below[i]);
+  const std::vector<LeafRow> leaves = Flatten(node, write.readAfter(node));
+  return std::all_of(leaves.begin(), leaves.end(),
+                     [&](const LeafRow& leaf) { return write.leafBefore(Path(leaf.key)).is_null(); });
+}
+
 bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match,
                                         const Path& node) {
   const Rule& rule = *match.rule;
@@ -398,7 +418,8 @@ bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& ch
   const std::optional<std::int64_t> start = PackedTicks(readAfter(node.Child("seasonStart")));
   const std::optional<std::int64_t> end = PackedTicks(readAfter(node.Child("seasonEnd")));
   // Every part of an advance leaves a season that starts now and ends later.
-  if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks || *start > now + kSeasonStartSlackTicks)
+  if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks ||
+      *start > now + kSeasonStartSlackTicks)
     return false;
   if (!rule.seasonMinutes.empty()) {
     const std::string level = CaptureValue(match.captures, "$level#");
@@ -413,8 +434,8 @@ bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& ch
   return field == "seasonEnd" || field == "seasonStart" || field == "indexMap";
 }
 
-bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
-                                const NodeReader& readAfter) {
+bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                                const Path& node, const NodeReader& readAfter) {
   const Rule& rule = *match.rule;
   if (!rule.placeholder.empty() && node.Key() == rule.placeholder)
     return match.below.empty() && change.before.is_null() && change.after == rule.placeholder;
@@ -435,7 +456,8 @@ bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange&
   if (match.below.size() != 1 || change.after.is_null()) return false;
   const std::string& field = match.below[0];
   const auto isMember = [&](const Json& id) {
-    if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().find('/') != std::string::npos) return false;
+    if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().find('/') != std::string::npos)
+      return false;
     return readAfter(room.Child("players").Child(id.get<std::string>())).is_object();
   };
   const Json me = who.userId;
@@ -466,7 +488,9 @@ bool DatabaseRules::LevelMoveAllows(const Write& write, const LeafChange& change
   const LevelMove& move = *match.rule->levelMove;
   if (match.below.size() != 1) return true;
   const std::string& field = match.below[0];
-  const auto integer = [](const Json& value) { return value.is_number_integer() ? std::optional(value.get<long long>()) : std::nullopt; };
+  const auto integer = [](const Json& value) {
+    return value.is_number_integer() ? std::optional(value.get<long long>()) : std::nullopt;
+  };
   if (field == move.season) {
     const auto before = integer(change.before), after = integer(change.after);
     return !(before && after && *after < *before);
@@ -481,7 +505,8 @@ bool DatabaseRules::LevelMoveAllows(const Write& write, const LeafChange& change
   const Path node = change.path.Parent();
   const auto current = integer(write.readAfter(Filled(move.seasonAt, at)));
   const auto seasonBefore = integer(write.leafBefore(node.Child(move.season)));
-  return current && seasonBefore && *seasonBefore < *current && integer(write.readAfter(node.Child(move.season))) == current;
+  return current && seasonBefore && *seasonBefore < *current &&
+         integer(write.readAfter(node.Child(move.season))) == current;
 }
 
 bool DatabaseRules::CountUpAllows(const Write& write, const LeafChange& change, const Match& match) {
@@ -500,7 +525,8 @@ bool DatabaseRules::CountUpAllows(const Write& write, const LeafChange& change, 
 }
 
 bool DatabaseRules::IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter) {
-  if (!winner.is_string() || winner.get<std::string>().empty() || winner.get<std::string>().find('/') != std::string::npos)
+  if (!winner.is_string() || winner.get<std::string>().empty() ||
+      winner.get<std::string>().find('/') != std::string::npos)
     return false;
   // A member's place by its stored score entry: the ones still alive by score, then the
   // destroyed by the length of their record, then by score.
@@ -564,7 +590,8 @@ bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json&
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;
   if (value.is_string() && check.maxLength && value.get<std::string>().size() > *check.maxLength) return false;
   if (check.pattern && !(value.is_string() && std::regex_match(value.get<std::string>(), *check.pattern))) return false;
-  if (!check.equals.empty() && !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
+  if (!check.equals.empty() &&
+      !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
     return false;
   return true;
 }

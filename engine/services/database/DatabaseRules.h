@@ -18,8 +18,8 @@
 //             number; the season field never falls
 //   ownerProviders: [provider names]: the owner capture may also equal the caller's verified
 //             id at one of these sign-in providers (an id the caller's account has linked)
-//   lockedBy: a path (captures filled in), or a list of them, whose non-zero value refuses every
-//             write the owner capture's account makes there (its ban)
+//   lockedBy: a path (captures filled in, "$caller" the caller's account id), or a list of
+//             them, whose non-zero value refuses every write the caller makes there (its ban)
 //   notBy:    countUp: the capture the caller must not be
 //   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
 //   reporters: countUp: the table below the node of who counted, by account id (true): the
@@ -72,7 +72,9 @@
 // Arena seasons ("$name#" in a path fills in the capture's trailing number without its leading
 // zeros: "rank-$level#" of "rank-003" gives "rank-3"):
 //   endedSeason:   a node under the capture "$season" ("season-S") is written once, never
-//                  rewritten or removed, only when S is below the number at "seasonAt".
+//                  rewritten or removed, only when S is below the number at "seasonAt"; with
+//                  "writtenWhole" (a path below the node, "$name" any one name) the node there
+//                  is written whole in one write: nothing is added once it holds anything.
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock, all of it in one write: the end stored before the write plus
@@ -150,7 +152,7 @@ class DatabaseRules {
     WriteKind write = WriteKind::Admin;
     std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, startBy;
     bool masterWhenAlone = false;
-    std::vector<std::string> ownerProviders, lockedBy;
+    std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
@@ -189,6 +191,7 @@ class DatabaseRules {
                                 const NodeReader& readAfter);
   static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
                                 const NodeReader& readAfter);
+  static bool WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match);
   static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
   // The match rooms' checks of a leaf that changes; `room` is the room's node.
   static bool MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& room,
@@ -199,8 +202,8 @@ class DatabaseRules {
   static bool IsRightfulWinner(const Path& room, const Json& winner, const NodeReader& readAfter);
   // A count's rise, with the caller's own entry in the table of who counted when the rule keeps one.
   static bool CountUpAllows(const Write& write, const LeafChange& change, const Match& match);
-  static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& entry,
-                               const NodeReader& readAfter);
+  static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
+                               const Path& entry, const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 

@@ -50,8 +50,8 @@ TEST(DatabasePath, ContainmentIsByWholeNames) {
 }
 
 TEST(DatabaseOrder, KeysSortIndexesFirst) {
-  const std::vector<std::string> sorted = {"-2147483648", "-1", "0", "9", "10", "2147483647",
-                                           "-0",          "00", "01", "2147483648", "A", "a", "b"};
+  const std::vector<std::string> sorted = {"-2147483648", "-1", "0",          "9", "10", "2147483647", "-0",
+                                           "00",          "01", "2147483648", "A", "a",  "b"};
   for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
     EXPECT_LT(CompareKeys(sorted[i], sorted[i + 1]), 0) << sorted[i] << " < " << sorted[i + 1];
     EXPECT_GT(CompareKeys(sorted[i + 1], sorted[i]), 0) << sorted[i + 1] << " > " << sorted[i];

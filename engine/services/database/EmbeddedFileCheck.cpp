@@ -47,15 +47,12 @@ std::optional<std::filesystem::path> KeepDamagedEmbeddedFileAside(const std::fil
   const std::optional<std::string> damage = Damage(file);
   if (!damage) return std::nullopt;
   const std::string quoted = "\"" + file.string() + "\"";
-  const std::optional<std::filesystem::path> kept = DurableFile::KeepAside(file);
+  const std::optional<std::filesystem::path> kept = DurableFile::KeepDatabaseAside(file);
   if (!kept) {
     Log::Error("realtime database: " + quoted + " is damaged (" + *damage +
                ") and cannot be moved aside; online data on this device cannot be used this run");
     return std::nullopt;
   }
-  // The journal files belong to the damaged file: replayed into a fresh one they would damage it too.
-  for (const char* suffix : {"-wal", "-shm"})
-    std::filesystem::rename(file.string() + suffix, kept->string() + suffix, error);
   Log::Error("realtime database: " + quoted + " is damaged (" + *damage + "); kept it as \"" + kept->string() +
              "\" and started a fresh one: the accounts and online data of this device begin anew");
   return kept;

@@ -1,8 +1,7 @@
 #include "engine/services/database/EmbeddedFileCheck.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "engine/services/database/JsonTree.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/services/database/DatabaseError.h"
@@ -36,12 +37,17 @@ bool StorageKeyLess(const std::string& a, const std::string& b) {
                                       [&](char x, char y) { return weight(x) < weight(y); });
 }
 
-Json ParseLeaf(const LeafRow& row) {
+// The row's value when it is a leaf: a bool, number or text the reader takes.
+std::optional<Json> LeafValue(const LeafRow& row) {
   Json leaf = Json::parse(row.value, nullptr, false);
-  if (leaf.is_discarded() || leaf.is_structured()) {
-    throw DatabaseError("stored value at \"" + row.key + "\" is damaged");
-  }
+  if (leaf.is_discarded() || leaf.is_structured()) return std::nullopt;
   return leaf;
+}
+
+Json ParseLeaf(const LeafRow& row) {
+  std::optional<Json> leaf = LeafValue(row);
+  if (!leaf) throw DatabaseError("stored value at \"" + row.key + "\" is damaged");
+  return std::move(*leaf);
 }
 
 // Children sorted by key; an array when every key is an index and more than half of
@@ -105,9 +111,16 @@ std::vector<LeafRow> Flatten(const Path& path, const Json& value) {
 
 Json BuildTree(const Path& path, std::vector<LeafRow> rows) {
   if (rows.empty()) return nullptr;
-  std::sort(rows.begin(), rows.end(),
-            [](const LeafRow& a, const LeafRow& b) { return StorageKeyLess(a.key, b.key); });
+  std::sort(rows.begin(), rows.end(), [](const LeafRow& a, const LeafRow& b) { return StorageKeyLess(a.key, b.key); });
   return Build(rows, 0, rows.size(), path.StorageKey().size());
+}
+
+Json BuildTreeOfSoundLeaves(const Path& path, std::vector<LeafRow> rows, std::vector<std::string>& damaged) {
+  const auto sound =
+      std::stable_partition(rows.begin(), rows.end(), [](const LeafRow& row) { return LeafValue(row).has_value(); });
+  for (auto row = sound; row != rows.end(); ++row) damaged.push_back(Path(row->key).Text());
+  rows.erase(sound, rows.end());
+  return BuildTree(path, std::move(rows));
 }
 
 Json Normalize(const Json& value) { return BuildTree(Path(), Flatten(Path(), value)); }

@@ -23,6 +23,10 @@ std::vector<LeafRow> Flatten(const Path& path, const Json& value);
 // The tree at path from the rows at and below it (any order). Null when there are none.
 Json BuildTree(const Path& path, std::vector<LeafRow> rows);
 
+// The same from the rows that hold a leaf; the path of each row that does not (a damaged
+// value) goes to damaged instead, so the rest can still be read.
+Json BuildTreeOfSoundLeaves(const Path& path, std::vector<LeafRow> rows, std::vector<std::string>& damaged);
+
 // value in the shape the database stores and answers.
 Json Normalize(const Json& value);
 

@@ -31,8 +31,7 @@ std::optional<long long> IndexKey(std::string_view key) {
   long long number = 0;
   const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
   if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
-  if (number < std::numeric_limits<std::int32_t>::min() ||
-      number > std::numeric_limits<std::int32_t>::max()) {
+  if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
   }
   return number;
@@ -52,8 +51,7 @@ int CompareValues(const Json& a, const Json& b) {
   if (rank != 0) return rank;
   if (a.is_number()) return Sign(a.get<double>(), b.get<double>());
   if (a.is_string()) {
-    return Sign(std::string_view(a.get_ref<const std::string&>()),
-                std::string_view(b.get_ref<const std::string&>()));
+    return Sign(std::string_view(a.get_ref<const std::string&>()), std::string_view(b.get_ref<const std::string&>()));
   }
   return 0;
 }

@@ -14,7 +14,7 @@
 namespace engine::database {
 
 struct DatabaseSettings {
-  std::filesystem::path dataDirectory;  // the embedded database file lives here
+  std::filesystem::path dataDirectory;          // the embedded database file lives here
   std::optional<std::string> connectionString;  // libpq connection string of the shared database
   SessionVerifier verifySession;                // embedded: the in-process sign-in service
   // embedded: the rules judged for every request; none trusts every caller (an operator's

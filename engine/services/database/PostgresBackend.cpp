@@ -44,15 +44,18 @@ PostgresRows PostgresBackend::Run(const char* sql, std::initializer_list<const s
   return RunStatement(db_.get(), sql, parameters);
 }
 
-// The server, not this client, decides who the connection is: the token is checked by
-// signin_bind, which the player role may call, and which records the binding where the
-// role cannot write. Bound again on every new connection.
+// The server, not this client, decides who the connection is: the connection logs in as the
+// caller's account's own role, and the token is checked by signin_bind, which records the
+// binding where the role cannot write. Bound again on every new connection.
 CallerIdentity PostgresBackend::VerifyCaller(const Caller& caller) {
+  // Another account's role takes a new connection: the notices still unread on the old one are lost.
+  const bool held = db_.get() != nullptr;
+  if (db_.UseLogin(caller.login) && held) missedChanges_ = true;
   Connection();
   if (caller.sessionToken == boundToken_) return {ProvenUserId(caller, boundUser_), {}};
   boundToken_.clear();
   if (caller.sessionToken.empty()) {
-    Run("SELECT signin_unbind()");
+    if (!caller.login.role.empty()) Run("SELECT signin_unbind()");
     return {ProvenUserId(caller, std::nullopt), {}};
   }
   std::optional<std::string> owner;
@@ -71,8 +74,7 @@ std::vector<LeafRow> PostgresBackend::SelectSubtree(const std::string& key) {
   const std::string below = key + '/';
   const std::string after = key + '0';  // "0" follows "/"
   Connection();
-  const auto result =
-      Run("SELECT key, value FROM realtime_select($1, $2, $3)", {&key, &below, &after});
+  const auto result = Run("SELECT key, value FROM realtime_select($1, $2, $3)", {&key, &below, &after});
   std::vector<LeafRow> rows;
   rows.reserve(static_cast<std::size_t>(result.Count()));
   for (int i = 0; i < result.Count(); ++i) rows.push_back({result.Text(i, 0), result.Text(i, 1)});
@@ -98,9 +100,7 @@ void PostgresBackend::DeleteRow(const std::string& key) {
   Run("SELECT realtime_delete($1, $2, $2)", {&key, &none});
 }
 
-void PostgresBackend::InsertRow(const LeafRow& row) {
-  Run("SELECT realtime_insert($1, $2)", {&row.key, &row.value});
-}
+void PostgresBackend::InsertRow(const LeafRow& row) { Run("SELECT realtime_insert($1, $2)", {&row.key, &row.value}); }
 
 void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
   std::minstd_rand random(std::random_device{}());

@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 8;
+constexpr int kSchemaVersion = 10;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -50,7 +50,8 @@ EXCEPTION WHEN invalid_text_representation THEN RETURN NULL;
 END $$;
 
 -- A leaf as a player may store it: a normalized key ("/a/b": no empty name) within the
--- document's bounds, holding a JSON text, number or boolean.
+-- document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
+-- reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
@@ -58,6 +59,7 @@ BEGIN
   RETURN p_key ~ '^(/[^/]+)+$' AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
     AND coalesce(jsonb_typeof(v) IN ('string', 'number', 'boolean'), false)
+    AND (jsonb_typeof(v) <> 'number' OR abs(v::text::numeric) <= 1.7976931348623157e308)
     AND (jsonb_typeof(v) <> 'string' OR octet_length(v #>> '{}') <= coalesce((p_limits->>'textLength')::integer, 65536));
 END $$;
 
@@ -83,7 +85,10 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_judged() RETURNS boolean LANGUAGE sql STABLE
-SET search_path = @S@, pg_temp AS $$ SELECT session_user = '@P@' $$;
+SET search_path = @S@, pg_temp AS $$
+  SELECT session_user = '@P@' OR EXISTS (SELECT 1 FROM signin_login_roles WHERE role = session_user)
+    OR EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles a ON a.oid = m.roleid JOIN pg_roles u ON u.oid = m.member
+               WHERE a.rolname = '@G@' AND u.rolname = session_user) $$;
 
 -- The deepest rule whose pattern covers the key, its captures and the names below its node.
 CREATE OR REPLACE FUNCTION @S@.realtime_governing(p_key text, OUT rule jsonb, OUT captures jsonb, OUT below text[])
@@ -479,6 +484,27 @@ BEGIN
          AND coalesce(realtime_value_at(mine) = 'true'::jsonb, false) AND risen;
 END $$;
 
+-- With "writtenWhole" (DatabaseRules.h, "endedSeason"), the node at that path below the rule's
+-- is written whole in one write: nothing stood below it before the batch being judged.
+CREATE OR REPLACE FUNCTION @S@.realtime_written_whole_allows(p_rule jsonb, p_below text[], p_key text) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  whole text[] := array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), '');
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  n integer := coalesce(array_length(whole, 1), 0);
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
+  node text;
+BEGIN
+  IF n = 0 THEN RETURN true; END IF;
+  IF coalesce(array_length(p_below, 1), 0) < n THEN RETURN false; END IF;
+  FOR i IN 1..n LOOP
+    IF left(whole[i], 1) <> '$' AND whole[i] <> p_below[i] THEN RETURN false; END IF;
+  END LOOP;
+  node := '/' || array_to_string(names[1:depth + n], '/');
+  RETURN NOT EXISTS (SELECT 1 FROM realtime_nodes x WHERE (x.key = node OR (x.key >= node || '/' AND x.key < node || '0'))
+                                                   AND realtime_leaf_before(x.key) IS NOT NULL);
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
@@ -494,12 +520,12 @@ BEGIN
      AND NOT realtime_level_move_allows(r->'levelMove', g.captures, g.below, p_key, p_old, p_new) THEN
     RETURN false;
   END IF;
-  -- A ban refuses the banned account's own writes: any lock path (one or a list) that holds a
-  -- non-zero value.
-  IF r ? 'lockedBy' AND g.captures->>(r->>'owner') = p_uid AND EXISTS (
+  -- A ban refuses every write of the banned caller ("$caller" in a lock path): any lock path
+  -- (one or a list) that holds a non-zero value.
+  IF r ? 'lockedBy' AND EXISTS (
        SELECT 1 FROM jsonb_array_elements_text(CASE jsonb_typeof(r->'lockedBy') WHEN 'array' THEN r->'lockedBy'
                                                 ELSE jsonb_build_array(r->'lockedBy') END) AS l(lock)
-       JOIN realtime_nodes n ON n.key = realtime_filled(l.lock, g.captures)
+       JOIN realtime_nodes n ON n.key = realtime_filled(l.lock, g.captures || jsonb_build_object('$caller', p_uid))
        WHERE NOT coalesce(jsonb_typeof(realtime_leaf(n.value)) = 'number' AND realtime_leaf(n.value)::text::numeric = 0, false)) THEN
     RETURN false;
   END IF;
@@ -520,7 +546,7 @@ BEGIN
     top := realtime_capture(g.captures, '$season#');
     flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
     RETURN p_new IS NOT NULL AND p_old IS NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
-           AND top::numeric < flag::numeric;
+           AND top::numeric < flag::numeric AND realtime_written_whole_allows(r, g.below, p_key);
   WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'matchRoom' THEN RETURN realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
   WHEN 'roomMember' THEN
@@ -633,6 +659,8 @@ void EnsureSharedSchema(pg_conn* db) {
   install = Replaced(std::move(install), "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));
+  install = Replaced(std::move(install), "@A@", QuotedIdentifier(db, kAccountRole));
+  install = Replaced(std::move(install), "@G@", kAccountRole);
   install = Replaced(std::move(install), "@P@", kPlayerRole);
   RunStatement(db, "BEGIN");
   try {
@@ -653,9 +681,10 @@ void EnsureSharedSchema(pg_conn* db) {
 
 void InstallDatabaseRules(pg_conn* db, const std::string& document) {
   EnsureSharedSchema(db);
-  RunStatement(db,
-               "INSERT INTO realtime_rules VALUES (1, $1::jsonb) ON CONFLICT (id) DO UPDATE SET document = EXCLUDED.document",
-               {&document});
+  RunStatement(
+      db,
+      "INSERT INTO realtime_rules VALUES (1, $1::jsonb) ON CONFLICT (id) DO UPDATE SET document = EXCLUDED.document",
+      {&document});
 }
 
 namespace {
@@ -672,21 +701,25 @@ std::string OneLine(std::string text) {
   return joined;
 }
 
-pg_conn* Connect(const std::string& connection) {
-  pg_conn* db = PQconnectdb(connection.c_str());
+pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
+  // The string is expanded first, so the login's user and password come after it and win.
+  const char* keys[] = {"dbname", login.role.empty() ? nullptr : "user", "password", nullptr};
+  const char* values[] = {connection.c_str(), login.role.c_str(), login.secret.c_str(), nullptr};
+  pg_conn* db = PQconnectdbParams(keys, values, 1);
   if (PQstatus(db) != CONNECTION_OK) {
     const std::string reason = OneLine(PQerrorMessage(db));
     PQfinish(db);
     throw DatabaseError("cannot connect to the database server: " + reason);
   }
-  PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      db, [](void*, const char*) {}, nullptr);
   return db;
 }
 
 }  // namespace
 
-pg_conn* ConnectToSharedServer(const std::string& connection) {
-  pg_conn* db = Connect(connection);
+pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login) {
+  pg_conn* db = Connect(connection, login);
   try {
     if (!Installed(db))
       throw DatabaseError(

@@ -8,20 +8,28 @@
 // - signin_bindings: which session each live connection has proven, ended with it;
 // - signin_secrets: the key that signs the provider assertions (an operator installs it)
 //   and the secret the stand-in salts of unknown e-mails are made from;
+// - signin_login_roles: each account's own login role, valid until its last session expires;
+// - signin_used_assertions: the provider assertions already used, until they expire;
 // - realtime_rules: the rules document that judges the player role's reads and writes;
 // - realtime_changes: the leaves a player's open transaction touched, judged at its commit.
 //
-// Players connect as the one role kPlayerRole, which has no rights on any table: it
-// reaches them only through the SECURITY DEFINER functions installed here. A connection
-// proves its user with signin_bind(token) (again after every reconnect); the data
-// functions and signin_bound_uid() then know the verified uid of the connection.
+// No player role has rights on any table: they are reached only through the SECURITY DEFINER
+// functions installed here. Players sign in as the role kPlayerRole, which calls the sign-in
+// functions only; a sign-in answers, with the session's token, the account's own login role
+// (a member of kAccountRole, which calls the data functions) and a fresh secret for it. The
+// client then connects as that role and proves its session with signin_bind(token) (again
+// after every reconnect), which holds only for the session of the role's own account; the
+// data functions and signin_bound_uid() then know the verified uid of the connection.
 #include <string>
+
+#include "engine/services/database/Caller.h"
 
 struct pg_conn;
 
 namespace engine::database {
 
 inline constexpr const char* kPlayerRole = "skyfire_player";
+inline constexpr const char* kAccountRole = "skyfire_account";
 
 // Installs or upgrades the tables, functions and the player role when the schema lacks
 // them. A connection of the player role cannot, and gets a DatabaseError that says so.
@@ -34,7 +42,8 @@ void InstallDatabaseRules(pg_conn* db, const std::string& document);
 // A new connection to the shared server, server notices muted; throws DatabaseError with
 // the server's reason when it fails or when the schema is not installed (players never
 // install it).
-pg_conn* ConnectToSharedServer(const std::string& connection);
+// With a login, as that role and its secret (the string's own user, if any, gives way).
+pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login = {});
 // The same for an operator's connection, which installs or upgrades the schema first.
 pg_conn* ConnectAsOperator(const std::string& connection);
 

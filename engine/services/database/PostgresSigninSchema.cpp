@@ -38,8 +38,16 @@ INSERT INTO @S@.signin_secrets
 -- How many anonymous accounts each live connection has made, and in which statement last.
 CREATE TABLE IF NOT EXISTS @S@.signin_creations (
   pid integer PRIMARY KEY, backend_start timestamptz NOT NULL, made integer NOT NULL, last_statement timestamptz NOT NULL);
+-- Each account's own login role on the server (made at its first sign-in), valid until its last
+-- session expires, and the session its secret was last handed to. Kept apart from the accounts,
+-- so the roles of deleted accounts can be found.
+CREATE TABLE IF NOT EXISTS @S@.signin_login_roles (
+  uid text PRIMARY KEY, role text NOT NULL UNIQUE, valid_until timestamptz NOT NULL, secret_session bigint);
+-- The provider assertions already used, until they expire: each proves one sign-in or link.
+CREATE TABLE IF NOT EXISTS @S@.signin_used_assertions (signature bytea PRIMARY KEY, expires_at timestamptz NOT NULL);
+CREATE INDEX IF NOT EXISTS signin_used_assertions_expiry ON @S@.signin_used_assertions (expires_at);
 REVOKE ALL ON @S@.signin_users, @S@.signin_providers, @S@.signin_sessions, @S@.signin_bindings, @S@.signin_secrets,
-  @S@.signin_creations FROM PUBLIC;
+  @S@.signin_creations, @S@.signin_login_roles, @S@.signin_used_assertions FROM PUBLIC;
 
 CREATE OR REPLACE FUNCTION @S@.signin_user_json(p_uid text) RETURNS json LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
@@ -67,8 +75,9 @@ BEGIN
 END $$;
 
 -- The provider's user id a stand-in's assertion proves: "<id>/<expiry>/<nonce>/<signature>".
+-- An assertion proves once: it is kept as used until it expires.
 CREATE OR REPLACE FUNCTION @S@.signin_asserted_subject(p_provider text, p_assertion text) RETURNS text
-LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE SET search_path = @S@, pg_temp AS $$
 DECLARE
   parts text[] := string_to_array(p_assertion, '/'); k bytea;
   now_s bigint := floor(extract(epoch FROM clock_timestamp()));
@@ -89,15 +98,98 @@ BEGIN
   IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 3600 THEN  -- kAssertionLongestLifetimeSeconds
     RAISE EXCEPTION 'the provider''s assertion has expired';
   END IF;
+  DELETE FROM signin_used_assertions WHERE expires_at <= now();
+  INSERT INTO signin_used_assertions VALUES (decode(parts[4], 'hex'), to_timestamp(parts[2]::bigint))
+    ON CONFLICT DO NOTHING;
+  IF NOT FOUND THEN RAISE EXCEPTION 'the provider''s assertion was already used'; END IF;
   RETURN parts[1];
 END $$;
 
 -- How long a session holds before it must be refreshed (the client refreshes it halfway).
 CREATE OR REPLACE FUNCTION @S@.signin_session_seconds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3600 $$;
 
-CREATE OR REPLACE FUNCTION @S@.signin_session_answer(p_uid text, p_token text) RETURNS json LANGUAGE sql STABLE
+-- The SCRAM-SHA-256 verifier of a login secret, with a fresh salt, so the secret itself is in no
+-- statement the server could log. One round of the key derivation: the secret is random, not a
+-- word to guess.
+CREATE OR REPLACE FUNCTION @S@.signin_scram_verifier(p_secret text) RETURNS text LANGUAGE plpgsql VOLATILE
 SET search_path = @S@, pg_temp AS $$
-  SELECT json_build_object('user', signin_user_json(p_uid), 'token', p_token, 'expiresIn', signin_session_seconds()) $$;
+DECLARE salt bytea := decode(replace(gen_random_uuid()::text, '-', ''), 'hex');
+  salted bytea := signin_hmac(convert_to(p_secret, 'UTF8'), salt || '\x00000001'::bytea);
+BEGIN
+  RETURN 'SCRAM-SHA-256$1:' || encode(salt, 'base64') || '$'
+    || encode(sha256(signin_hmac(salted, convert_to('Client Key', 'UTF8'))), 'base64') || ':'
+    || encode(signin_hmac(salted, convert_to('Server Key', 'UTF8')), 'base64');
+END $$;
+
+-- The account's login role, made on first use with the rights every account has and its own
+-- limits, gets a fresh secret for the session (the server keeps only its SCRAM verifier) and logs
+-- in until the account's last live session expires: {"role", "secret"}.
+CREATE OR REPLACE FUNCTION @S@.signin_grant_login(p_uid text, p_session bigint) RETURNS json LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE login text; secret text := signin_new_token(); until timestamptz;
+BEGIN
+  PERFORM 1 FROM signin_users WHERE uid = p_uid FOR UPDATE;  -- one sign-in of an account at a time
+  until := (SELECT max(expires_at) FROM signin_sessions WHERE uid = p_uid);
+  SELECT role INTO login FROM signin_login_roles WHERE uid = p_uid;
+  IF login IS NULL OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login) THEN
+    login := coalesce(login, '@P@_' || replace(gen_random_uuid()::text, '-', ''));
+    EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE %I', login, '@G@');
+    INSERT INTO signin_login_roles (uid, role, valid_until) VALUES (p_uid, login, until)
+      ON CONFLICT (uid) DO UPDATE SET role = EXCLUDED.role;
+  END IF;
+  -- A role may change its own defaults: each sign-in and refresh puts the limits back.
+  EXECUTE format('ALTER ROLE %I RESET ALL', login);
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, '1min');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, '1min');
+  EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT 8 VALID UNTIL %L PASSWORD %L', login, until,
+                 signin_scram_verifier(secret));
+  UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
+  RETURN json_build_object('role', login, 'secret', secret);
+END $$;
+
+-- After a session of the account ended: when its secret was the last one handed out, or no
+-- session of the account lives on, the role logs in no more (its connections stay, unbound).
+-- The secret of an older session was already replaced: a newer session's stays.
+CREATE OR REPLACE FUNCTION @S@.signin_revoke_login(p_uid text, p_session bigint) RETURNS void LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE login text; holder bigint;
+BEGIN
+  SELECT l.role, l.secret_session INTO login, holder FROM signin_login_roles l JOIN pg_roles r ON r.rolname = l.role
+    WHERE l.uid = p_uid;
+  IF login IS NOT NULL AND (holder IS NOT DISTINCT FROM p_session
+                            OR NOT EXISTS (SELECT 1 FROM signin_sessions WHERE uid = p_uid AND expires_at > now())) THEN
+    EXECUTE format('ALTER ROLE %I NOLOGIN PASSWORD NULL', login);
+    UPDATE signin_login_roles SET secret_session = NULL WHERE uid = p_uid;
+  END IF;
+END $$;
+
+-- Drops the login roles of deleted accounts and of accounts whose sessions all ended over a day
+-- ago (the next sign-in makes a new one); the number dropped. A role that still owns something is
+-- kept and said.
+CREATE OR REPLACE FUNCTION @S@.signin_prune_login_roles() RETURNS integer LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE r record; dropped integer := 0;
+BEGIN
+  FOR r IN SELECT l.uid, l.role FROM signin_login_roles l
+           WHERE NOT EXISTS (SELECT 1 FROM signin_users u WHERE u.uid = l.uid)
+              OR (l.valid_until < now() - interval '1 day'
+                  AND NOT EXISTS (SELECT 1 FROM signin_sessions s WHERE s.uid = l.uid AND s.expires_at > now())) LOOP
+    BEGIN
+      EXECUTE format('DROP ROLE IF EXISTS %I', r.role);
+      DELETE FROM signin_login_roles WHERE uid = r.uid;
+      dropped := dropped + 1;
+    EXCEPTION WHEN dependent_objects_still_exist THEN
+      RAISE WARNING 'the login role % still owns something and stays', r.role;
+    END;
+  END LOOP;
+  RETURN dropped;
+END $$;
+
+CREATE OR REPLACE FUNCTION @S@.signin_session_answer(p_uid text, p_token text) RETURNS json LANGUAGE sql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+  SELECT json_build_object('user', signin_user_json(p_uid), 'token', p_token, 'expiresIn', signin_session_seconds(),
+                           'login', signin_grant_login(p_uid,
+                             (SELECT id FROM signin_sessions WHERE token_hash = signin_token_hash(p_token)))) $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
@@ -247,8 +339,15 @@ BEGIN
   RETURN signin_session_answer(who, token);
 END $$;
 
-CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE sql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$ DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) $$;
+-- Ends the session and clears the login secret it was handed, unless a newer one replaced it
+-- (another live session of the account gets a new one at its next refresh).
+CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+DECLARE who text; ended bigint;
+BEGIN
+  DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid, id INTO who, ended;
+  IF who IS NOT NULL THEN PERFORM signin_revoke_login(who, ended); END IF;
+END $$;
 
 -- The session's account and its own ids at its linked providers; null for no live session.
 DROP FUNCTION IF EXISTS @S@.signin_session_owner(text);
@@ -265,6 +364,10 @@ BEGIN
   SELECT id, uid INTO session_row FROM signin_sessions
     WHERE token_hash = signin_token_hash(p_token) AND expires_at > now();
   IF NOT FOUND THEN RAISE EXCEPTION 'no valid sign-in session' USING ERRCODE = '28000'; END IF;
+  -- A connection acts only for the account whose own login role it is.
+  IF NOT EXISTS (SELECT 1 FROM signin_login_roles WHERE uid = session_row.uid AND role = session_user) THEN
+    RAISE EXCEPTION 'the session belongs to another account than this connection''s' USING ERRCODE = '28000';
+  END IF;
   DELETE FROM signin_bindings WHERE pid = pg_backend_pid();
   INSERT INTO signin_bindings (pid, backend_start, uid, session_id)
     SELECT pg_backend_pid(), a.backend_start, session_row.uid, session_row.id
@@ -281,22 +384,29 @@ SET search_path = @S@, pg_temp AS $$
   SELECT b.uid FROM signin_bindings b
     JOIN pg_stat_activity a ON a.pid = b.pid AND a.backend_start = b.backend_start
     JOIN signin_sessions s ON s.id = b.session_id AND s.expires_at > now()
+    JOIN signin_login_roles l ON l.uid = b.uid AND l.role = session_user
   WHERE b.pid = pg_backend_pid() $$;
 )sql";
 
+// The sign-in role @R@ calls the sign-in functions only; the accounts' login roles, members of
+// the role @A@, call the data functions (and bind their connections to their own sessions).
 constexpr const char* kRolesAndGrants = R"sql(
 DO $$ BEGIN CREATE ROLE @R@ LOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
+DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM PUBLIC;
-GRANT USAGE ON SCHEMA @S@ TO @R@;
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM @R@;
+GRANT USAGE ON SCHEMA @S@ TO @R@, @A@;
 GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(text, text, text),
   @S@.signin_link_provider(text, text, text, text), @S@.signin_password_salt(text),
   @S@.signin_with_password(text, text), @S@.signin_link_password(text, text, text, text),
   @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_refresh_session(text),
-  @S@.signin_end_session(text), @S@.signin_session_caller(text),
-  @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
+  @S@.signin_end_session(text), @S@.signin_session_caller(text), @S@.skyfire_schema_version(),
+  @S@.realtime_select(text, text, text) TO @R@;
+GRANT EXECUTE ON FUNCTION @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
   @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
-  @S@.skyfire_schema_version() TO @R@;
+  @S@.skyfire_schema_version() TO @A@;
 )sql";
 
 }  // namespace
@@ -306,13 +416,17 @@ const char* SigninSchemaSql() { return kSigninSchema; }
 const char* RolesAndGrantsSql() { return kRolesAndGrants; }
 
 void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex) {
-  if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}")))
-    throw DatabaseError("a provider key is 64 hex digits");
+  if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}"))) throw DatabaseError("a provider key is 64 hex digits");
   EnsureSharedSchema(db);
   RunStatement(db,
                "INSERT INTO signin_secrets VALUES ('providers', decode($1, 'hex')) "
                "ON CONFLICT (name) DO UPDATE SET secret = EXCLUDED.secret",
                {&keyHex});
+}
+
+int PruneLoginRoles(pg_conn* db) {
+  EnsureSharedSchema(db);
+  return std::stoi(RunStatement(db, "SELECT signin_prune_login_roles()").Text(0, 0));
 }
 
 }  // namespace engine::database

@@ -3,7 +3,8 @@
 // providers and sessions, the connections' bindings, the roles and what each may call.
 // EnsureSharedSchema runs SigninSchemaSql before the rules' SQL (which reads the accounts)
 // and RolesAndGrantsSql after it; "@S@" stands for the quoted schema, "@R@" for the
-// quoted sign-in role.
+// quoted sign-in role, "@A@" for the quoted role of the accounts' rights and "@G@" for its
+// bare name, "@P@" for the sign-in role's bare name (the accounts' login roles start with it).
 #include <string>
 
 struct pg_conn;
@@ -16,5 +17,10 @@ const char* RolesAndGrantsSql();
 // Installs (or replaces) the key that signs the provider stand-ins' assertions
 // (engine/services/signin/ProviderAssertion.h), 64 hex digits; an operator's connection only.
 void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex);
+
+// Drops the login roles of deleted accounts and of accounts signed out or expired over a day ago;
+// how many it dropped. An operator's connection only (the schema's owner, or a role that may
+// drop those roles).
+int PruneLoginRoles(pg_conn* db);
 
 }  // namespace engine::database

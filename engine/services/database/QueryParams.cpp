@@ -28,8 +28,7 @@ Json SortValue(const QueryParams& params, const std::string& key, const Json& ch
 int CompareToBound(const QueryParams& params, const Entry& entry, const QueryBound& bound) {
   if (params.order == OrderBy::Key) {
     const Json& boundKey = bound.value;
-    return CompareKeys(entry.key, boundKey.is_string() ? boundKey.get_ref<const std::string&>()
-                                                       : boundKey.dump());
+    return CompareKeys(entry.key, boundKey.is_string() ? boundKey.get_ref<const std::string&>() : boundKey.dump());
   }
   const int byValue = CompareValues(entry.sortValue, bound.value);
   if (byValue != 0 || !bound.key) return byValue;
@@ -59,7 +58,8 @@ Json RunQuery(const Json& node, const QueryParams& params) {
   auto end = entries.end();
   if (params.limit && params.limit->count < entries.size()) {
     const auto drop = static_cast<std::ptrdiff_t>(entries.size() - params.limit->count);
-    if (params.limit->from == LimitFrom::First) end -= drop; else begin += drop;
+    if (params.limit->from == LimitFrom::First) end -= drop;
+    else begin += drop;
   }
   if (begin == end) return nullptr;
   Json answer = Json::object();

@@ -1,6 +1,5 @@
 #include "engine/services/database/Reference.h"
 
-
 #include "engine/services/database/Client.h"
 #include "engine/services/database/DatabaseError.h"
 

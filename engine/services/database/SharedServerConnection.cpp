@@ -18,13 +18,20 @@ pg_conn* SharedServerConnection::Open() {
   if (Up()) return db_;
   Close();
   try {
-    db_ = ConnectToSharedServer(connection_);
+    db_ = ConnectToSharedServer(connection_, login_);
   } catch (const std::exception& failed) {
     unreachable_.Say(std::string("realtime database: ") + failed.what());
     throw;
   }
   unreachable_.Clear();
   return db_;
+}
+
+bool SharedServerConnection::UseLogin(const ServerLogin& login) {
+  const bool newRole = login.role != login_.role;
+  login_ = login;
+  if (newRole) Close();
+  return newRole;
 }
 
 void SharedServerConnection::Close() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/RepeatedLog.h"
+#include "engine/services/database/Caller.h"
 
 struct pg_conn;
 
@@ -23,12 +24,18 @@ class SharedServerConnection {
   // A connection is held and up.
   bool Up() const;
   // The connection held while it is up; otherwise the held one is closed and a new one
-  // opened (ConnectToSharedServer). Throws DatabaseError, holding none, when that fails.
+  // opened (ConnectToSharedServer) with the login in use. Throws DatabaseError, holding none,
+  // when that fails.
   pg_conn* Open();
   void Close();
+  // The login the next connections open with (none: the connection string's own role). A
+  // new role closes the connection held and answers true; a new secret of the same role
+  // keeps it.
+  bool UseLogin(const ServerLogin& login);
 
  private:
   std::string connection_;
+  ServerLogin login_;
   pg_conn* db_ = nullptr;
   RepeatedLog unreachable_{LogLevel::Error};
 };

@@ -1,6 +1,5 @@
 #include "engine/services/database/Snapshot.h"
 
-
 #include "engine/services/database/JsonTree.h"
 #include "engine/services/database/Path.h"
 

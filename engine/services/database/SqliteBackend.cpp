@@ -30,8 +30,8 @@ SqliteBackend::~SqliteBackend() {
 
 sqlite3* SqliteBackend::Connection() {
   if (db_) return db_;
-  db_ = OpenSqliteDatabase(file_,
-                           "CREATE TABLE IF NOT EXISTS nodes (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;");
+  db_ = OpenSqliteDatabase(
+      file_, "CREATE TABLE IF NOT EXISTS nodes (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;");
   statements_.resize(kStatementCount);
   TakeRemoteChanges();  // from here on, other connections' commits count as changes
   return db_;

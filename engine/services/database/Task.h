@@ -39,8 +39,7 @@ class Task {
 
   // The result of a finished task; asking any other task is a programming error.
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  const U& Result() const {
+  requires(!std::is_void_v<U>) const U& Result() const {
     if (Status() != TaskStatus::Finished) throw std::logic_error("database task has no result");
     return state_->result;
   }
@@ -101,21 +100,17 @@ class Promise {
   using Stored = typename Task<T>::Stored;
 
  public:
-  explicit Promise(MainThreadQueue& mainThread)
-      : task_(std::make_shared<typename Task<T>::State>(mainThread)) {}
+  explicit Promise(MainThreadQueue& mainThread) : task_(std::make_shared<typename Task<T>::State>(mainThread)) {}
 
   Task<T> GetTask() const { return task_; }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void Finish(U result) const {
+  requires(!std::is_void_v<U>) void Finish(U result) const {
     task_.Complete(TaskStatus::Finished, std::move(result), {});
   }
   template <class U = T>
-    requires std::is_void_v<U>
-  void Finish() const {
-    task_.Complete(TaskStatus::Finished, {}, {});
-  }
+  requires std::is_void_v<U>
+  void Finish() const { task_.Complete(TaskStatus::Finished, {}, {}); }
   void Fault(std::string error) const { task_.Complete(TaskStatus::Faulted, {}, std::move(error)); }
   void Cancel() const { task_.Complete(TaskStatus::Canceled, {}, {}); }
 

@@ -2,9 +2,9 @@
 // The value tree over a backend's leaf rows: reads, atomic writes and compare-and-set.
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/services/database/Backend.h"

@@ -90,7 +90,8 @@ void WatchSet::Update(const Path& path, const Json& value, Events& events) {
   if (it == watches_.end()) return;
   it->second.value = value;
   // Like kinds together, removals first, so a listener set sees an entry leave before another enters.
-  for (const EventKind kind : {EventKind::ChildRemoved, EventKind::ChildAdded, EventKind::ChildChanged, EventKind::Value}) {
+  for (const EventKind kind :
+       {EventKind::ChildRemoved, EventKind::ChildAdded, EventKind::ChildChanged, EventKind::Value}) {
     for (auto& listener : it->second.listeners) {
       if (listener.kind == kind) Notify(path, value, listener, events);
     }

@@ -25,7 +25,8 @@ TEST(GamesService, SignInIsAnsweredAtTheEndOfTheFrameAndGivesACodeTheSignInAccep
   const GamesPlayer player = games.LocalPlayer();
   EXPECT_TRUE(player.authenticated);
   EXPECT_EQ(player.name, "Pilot");
-  EXPECT_EQ(GamesService(data.path(), StandInSettings(), frameEnd).LocalPlayer().id, player.id);  // kept per data folder
+  EXPECT_EQ(GamesService(data.path(), StandInSettings(), frameEnd).LocalPlayer().id,
+            player.id);  // kept per data folder
   const auto code = games.ServerAuthCode();
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(signin::VerifiedSubject(signin::DataFolderProviderKey(data.path()), signin::Providers::GamesService, *code,

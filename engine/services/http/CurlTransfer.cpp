@@ -26,17 +26,12 @@ std::string_view TrimSpace(std::string_view text) {
 HttpFailure Classify(CURLcode code) {
   switch (code) {
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return HttpFailure::BadUrl;
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpFailure::BadUrl;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return HttpFailure::UnknownHost;
-    case CURLE_COULDNT_CONNECT:
-      return HttpFailure::CouldNotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
-      return HttpFailure::TimedOut;
-    default:
-      return HttpFailure::Transfer;
+    case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::UnknownHost;
+    case CURLE_COULDNT_CONNECT: return HttpFailure::CouldNotConnect;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+    default: return HttpFailure::Transfer;
   }
 }
 

@@ -21,6 +21,8 @@ struct JsonField {
 };
 
 template <class T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+  T::JsonFields();
+};
 
 }  // namespace engine

@@ -74,11 +74,8 @@ void Append(const JsonValue& value, std::string& out) {
       out += ']';
       return;
     }
-    case JsonValue::value_t::number_float:
-      AppendFloat(value.get<float>(), out);
-      return;
-    default:
-      AppendLeaf(value, out);
+    case JsonValue::value_t::number_float: AppendFloat(value.get<float>(), out); return;
+    default: AppendLeaf(value, out);
   }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // JSON text in the game's form: compact, members in their stored order, 32-bit
 // floats in their shortest round-trip form with a digit after the point.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -14,12 +14,25 @@ TEST(JsonText, WritesFloatsInTheirShortest32BitFormWithADigitAfterThePoint) {
     float value;
     const char* text;
   } cases[] = {
-      {1.0f, "1.0"},           {0.39f, "0.39"},          {0.73f, "0.73"},      {-1.0f, "-1.0"},
-      {0.0f, "0.0"},           {-0.0f, "-0.0"},          {0.1f, "0.1"},        {100.5f, "100.5"},
-      {16777216.0f, "16777216.0"}, {1e7f, "10000000.0"}, {123456789.0f, "123456790.0"},
-      {1e14f, "100000000000000.0"}, {1e15f, "1.0e+15"},  {-2.5e20f, "-2.5e+20"},
-      {0.0001f, "0.0001"},     {-0.00012345f, "-0.00012345"}, {1e-5f, "1.0e-05"},
-      {3.4028235e38f, "3.4028235e+38"}, {1.4e-45f, "1.0e-45"},  // largest and smallest
+      {1.0f, "1.0"},
+      {0.39f, "0.39"},
+      {0.73f, "0.73"},
+      {-1.0f, "-1.0"},
+      {0.0f, "0.0"},
+      {-0.0f, "-0.0"},
+      {0.1f, "0.1"},
+      {100.5f, "100.5"},
+      {16777216.0f, "16777216.0"},
+      {1e7f, "10000000.0"},
+      {123456789.0f, "123456790.0"},
+      {1e14f, "100000000000000.0"},
+      {1e15f, "1.0e+15"},
+      {-2.5e20f, "-2.5e+20"},
+      {0.0001f, "0.0001"},
+      {-0.00012345f, "-0.00012345"},
+      {1e-5f, "1.0e-05"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {1.4e-45f, "1.0e-45"},  // largest and smallest
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -52,18 +65,25 @@ TEST(JsonText, WritesCompactlyInMemberOrder) {
 
 TEST(JsonText, WritesNoBadUtf8AndNoNonFiniteNumbers) {
   JsonValue value = JsonValue::object();
-  value["bad"] = std::string("a\xff" "b");
+  value["bad"] = std::string(
+      "a\xff"
+      "b");
   value["nan"] = std::nanf("");
   value["inf"] = INFINITY;
-  EXPECT_EQ(WriteJsonText(value), "{\"bad\":\"a\xef\xbf\xbd" "b\",\"nan\":null,\"inf\":null}");
+  EXPECT_EQ(WriteJsonText(value),
+            "{\"bad\":\"a\xef\xbf\xbd"
+            "b\",\"nan\":null,\"inf\":null}");
 }
 
 TEST(JsonText, ReportsMalformedText) {
   const std::string tooDeep(kMaxJsonDepth + 1, '[');
   const std::string deepInString = "[\"" + tooDeep + "\"]";
   const char* const malformed[] = {
-      "", " ", "{", "{\"a\":}", "{\"a\":1,}", "[1 2]", "{} {}", "nul", "{'a':1}", "[1e39]", "\"\xff\"",
-      "{\"a\":\"unterminated}", "[01]", "[.5]", tooDeep.c_str(),
+      "",         " ",          "{",
+      "{\"a\":}", "{\"a\":1,}", "[1 2]",
+      "{} {}",    "nul",        "{'a':1}",
+      "[1e39]",   "\"\xff\"",   "{\"a\":\"unterminated}",
+      "[01]",     "[.5]",       tooDeep.c_str(),
   };
   for (const char* text : malformed) {
     SCOPED_TRACE(std::string(text).substr(0, 40));

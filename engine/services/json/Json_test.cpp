@@ -90,9 +90,9 @@ TEST(Json, AbsentMembersKeepInitialValuesAndUnknownOnesAreSkipped) {
   ASSERT_TRUE(empty) << empty.error;
   EXPECT_EQ(*empty.value, Snapshot{});
 
-  const auto read = FromJson<Snapshot>(
-      R"({"extra":{"deep":[1,{"x":null}]},"premium":true,"profile":{"name":"Zed","level":9},)"
-      R"("ResourceDatas":{"z":1,"a":2},"Version":"2.0"})");
+  const auto read =
+      FromJson<Snapshot>(R"({"extra":{"deep":[1,{"x":null}]},"premium":true,"profile":{"name":"Zed","level":9},)"
+                         R"("ResourceDatas":{"z":1,"a":2},"Version":"2.0"})");
   ASSERT_TRUE(read) << read.error;
   Snapshot expected;
   expected.premium = true;
@@ -162,7 +162,9 @@ TEST(Json, MalformedTextNeverCrashesTheReader) {
   const std::string corpus[] = {kFilledText, ToJson(Snapshot{}), R"({"profile":{"name":"Zed"},"friends":[{}]})"};
   const std::string alphabet = "{}[]\":,.-+eE0123456789 \\/nultrfasx\x01\x7f\xc3\xa9\xff";
   std::mt19937 random(1234);
-  const auto pick = [&](std::size_t bound) { return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
+  const auto pick = [&](std::size_t bound) {
+    return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+  };
   int readOk = 0;
   for (int iteration = 0; iteration < 20000; ++iteration) {
     std::string text = corpus[pick(std::size(corpus))];
@@ -172,17 +174,10 @@ TEST(Json, MalformedTextNeverCrashesTheReader) {
         case 0:
           if (at < text.size()) text[at] = alphabet[pick(alphabet.size())];
           break;
-        case 1:
-          text.insert(at, 1, alphabet[pick(alphabet.size())]);
-          break;
-        case 2:
-          text.erase(at, pick(8));
-          break;
-        case 3:
-          text.insert(at, text.substr(pick(text.size() + 1), pick(16)));
-          break;
-        default:
-          text.resize(at);
+        case 1: text.insert(at, 1, alphabet[pick(alphabet.size())]); break;
+        case 2: text.erase(at, pick(8)); break;
+        case 3: text.insert(at, text.substr(pick(text.size() + 1), pick(16))); break;
+        default: text.resize(at);
       }
     }
     SCOPED_TRACE(text);

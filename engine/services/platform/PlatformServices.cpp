@@ -19,7 +19,8 @@ PlatformServices::PlatformServices(const PlatformSetup& setup, StandInSettings s
     : settings_(CountingAnswersIn(std::move(settings), setup.window)),
       analyticsLog_(setup.dataDirectory),
       adScreen_(adScreen ? std::move(adScreen) : std::make_unique<TimedAdScreen>()),
-      signIn_(std::make_unique<signin::SignInService>(signin::OpenUserDirectory(setup.database), mainThread, settings_)),
+      signIn_(
+          std::make_unique<signin::SignInService>(signin::OpenUserDirectory(setup.database), mainThread, settings_)),
       games_(setup.dataDirectory, settings_, frameEnd_),
       social_(setup.dataDirectory, settings_, analyticsLog_, mainThread),
       analytics_(analyticsLog_, settings_),

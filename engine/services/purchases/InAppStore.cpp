@@ -23,7 +23,8 @@ std::vector<Product> ReadProducts(const std::string& table) {
       continue;
     }
     const bool nonConsumable = entry.value("type", std::string()) == "nonConsumable";
-    products.push_back({entry["id"].get<std::string>(), nonConsumable ? ProductType::NonConsumable : ProductType::Consumable,
+    products.push_back({entry["id"].get<std::string>(),
+                        nonConsumable ? ProductType::NonConsumable : ProductType::Consumable,
                         entry.value("price", std::string()), entry.value("priceValue", 0.0),
                         entry.value("currency", std::string("USD"))});
   }
@@ -105,7 +106,8 @@ void InAppStore::Purchase(const std::string& productId, Answer done) {
     mainThread_.Post([result, done] {
       if (done) done(result);
     });
-    if (result.outcome == PurchaseOutcome::Pending && approvesInRun_) approvals_.Run([this, result] { Approve(result); });
+    if (result.outcome == PurchaseOutcome::Pending && approvesInRun_)
+      approvals_.Run([this, result] { Approve(result); });
   });
 }
 

@@ -69,11 +69,15 @@ void RemoteConfig::Activate(std::function<void(bool)> done) {
 }
 
 void RemoteConfig::FetchAndActivate(std::function<void(FetchStatus)> done) {
-  thread_.Run([this, done = std::move(done)] {
-    const FetchStatus status = FetchNow();
-    if (status == FetchStatus::Success) ActivateNow();
-    if (done) done(status);
-  }, [done] { if (done) done(FetchStatus::Cancelled); });
+  thread_.Run(
+      [this, done = std::move(done)] {
+        const FetchStatus status = FetchNow();
+        if (status == FetchStatus::Success) ActivateNow();
+        if (done) done(status);
+      },
+      [done] {
+        if (done) done(FetchStatus::Cancelled);
+      });
 }
 
 ConfigValue RemoteConfig::GetValue(const std::string& key) const {

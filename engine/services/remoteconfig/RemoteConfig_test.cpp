@@ -37,7 +37,7 @@ TEST(RemoteConfig, FetchedValuesReadAsRemoteOnlyOnceActivatedAndStayForTheNextRu
     EXPECT_EQ(config.GetValue("unknown").source, ValueSource::Static);
     const auto [fetched, thread] = Answer<FetchStatus>([&](auto done) { config.Fetch(0, done); });
     EXPECT_EQ(fetched, FetchStatus::Success);
-    EXPECT_NE(thread, std::this_thread::get_id());  // the service's own thread
+    EXPECT_NE(thread, std::this_thread::get_id());                                   // the service's own thread
     EXPECT_EQ(config.GetValue("android_pvp_is_open").source, ValueSource::Default);  // fetched, not active
     EXPECT_TRUE(Answer<bool>([&](auto done) { config.Activate(done); }).first);
     EXPECT_FALSE(Answer<bool>([&](auto done) { config.Activate(done); }).first);  // nothing new to activate

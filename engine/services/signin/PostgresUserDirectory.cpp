@@ -40,18 +40,30 @@ PostgresUserDirectory::PostgresUserDirectory(std::string connection) : db_(std::
 
 PostgresUserDirectory::~PostgresUserDirectory() = default;
 
-database::PostgresRows PostgresUserDirectory::Call(const char* sql, std::initializer_list<const std::string*> parameters) {
+// Every player's sign-in connection runs as the one sign-in role, so players could see and end
+// each other's: none is held between calls.
+database::PostgresRows PostgresUserDirectory::Call(const char* sql,
+                                                   std::initializer_list<const std::string*> parameters) {
   std::lock_guard lock(mutex_);
   try {
-    return database::RunStatement(db_.Open(), sql, parameters);
+    database::PostgresRows rows = database::RunStatement(db_.Open(), sql, parameters);
+    db_.Close();
+    return rows;
   } catch (const database::DatabaseError& error) {
+    db_.Close();
     throw SignInError(Reason(error.what()));
   }
 }
 
-DirectorySession PostgresUserDirectory::SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
+DirectorySession PostgresUserDirectory::SessionFrom(const char* sql,
+                                                    std::initializer_list<const std::string*> parameters) {
   const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
-  return {UserOf(answer.value("user", Json())), answer.value("token", ""), answer.value("expiresIn", 0.0)};
+  const Json login = answer.value("login", Json::object());
+  if (!login.is_object()) throw SignInError("the sign-in server gave an answer that is not understood");
+  return {UserOf(answer.value("user", Json())),
+          answer.value("token", ""),
+          answer.value("expiresIn", 0.0),
+          {login.value("role", ""), login.value("secret", "")}};
 }
 
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
@@ -79,7 +91,8 @@ SignInUser PostgresUserDirectory::Link(const std::string& token, const Credentia
   if (credential.provider == Providers::Password) {
     if (credential.email.empty()) throw SignInError("the credential is not valid");
     const PasswordKey key = PasswordKey::WithNewSalt(credential.password);
-    return UserFrom("SELECT signin_link_password($1, $2, $3, $4)", {&token, &credential.email, &key.saltHex, &key.keyHex});
+    return UserFrom("SELECT signin_link_password($1, $2, $3, $4)",
+                    {&token, &credential.email, &key.saltHex, &key.keyHex});
   }
   return UserFrom("SELECT signin_link_provider($1, $2, $3, $4)",
                   {&token, &credential.provider, &credential.assertion, &credential.displayName});
@@ -89,7 +102,9 @@ SignInUser PostgresUserDirectory::Unlink(const std::string& token, const std::st
   return UserFrom("SELECT signin_unlink($1, $2)", {&token, &provider});
 }
 
-SignInUser PostgresUserDirectory::Load(const std::string& token) { return UserFrom("SELECT signin_load($1)", {&token}); }
+SignInUser PostgresUserDirectory::Load(const std::string& token) {
+  return UserFrom("SELECT signin_load($1)", {&token});
+}
 
 DirectorySession PostgresUserDirectory::Refresh(const std::string& token) {
   return SessionFrom("SELECT signin_refresh_session($1)", {&token});

@@ -1,7 +1,8 @@
 #pragma once
 // The shared accounts on the PostgreSQL server. Every step is a server function of
-// PostgresSchema.h (the player role may call them and nothing else), so tokens are made,
-// hashed and checked by the server, and the client never reads a table.
+// PostgresSchema.h (the sign-in role may call them and nothing else), so tokens are made,
+// hashed and checked by the server, and the client never reads a table. Each call has a
+// connection of its own.
 #include <mutex>
 #include <string>
 
@@ -31,8 +32,8 @@ class PostgresUserDirectory final : public UserDirectory {
   std::optional<database::CallerIdentity> SessionCaller(const std::string& token) override;
 
  private:
-  // Calls one server function under the lock; refusals and lost connections become
-  // SignInError with the server's reason.
+  // Calls one server function under the lock on a connection opened for it; refusals and lost
+  // connections become SignInError with the server's reason.
   database::PostgresRows Call(const char* sql, std::initializer_list<const std::string*> parameters);
   DirectorySession SessionFrom(const char* sql, std::initializer_list<const std::string*> parameters);
   SignInUser UserFrom(const char* sql, std::initializer_list<const std::string*> parameters);

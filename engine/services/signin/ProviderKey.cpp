@@ -36,7 +36,8 @@ bool WriteNewKeyFile(const std::filesystem::path& file, const crypto::Bytes& key
   const int linked = written ? ::link(scratch.c_str(), file.c_str()) : -1;
   const int linkError = errno;
   std::filesystem::remove(scratch, ignored);
-  if (!written || (linked != 0 && linkError != EEXIST)) throw SignInError("cannot write the provider key " + file.string());
+  if (!written || (linked != 0 && linkError != EEXIST))
+    throw SignInError("cannot write the provider key " + file.string());
   return linked == 0;
 }
 

@@ -1,7 +1,9 @@
 // What a modified client tries against the sign-in, refused by the account store itself: on
 // the embedded file through the store's own calls, on the shared server also through raw
-// connections of the sign-in role.
+// connections of the sign-in role and of the accounts' own login roles.
+#include <chrono>
 #include <regex>
+#include <thread>
 #include <utility>
 
 #include "engine/services/signin/SignInTesting_test.h"
@@ -9,9 +11,9 @@
 namespace engine::signin {
 namespace {
 
+using database::testing::PostgresStorage;
 using database::testing::StorageNames;
 using database::testing::Storages;
-using database::testing::PostgresStorage;
 using testing::RawConnection;
 using testing::SignInAccounts;
 
@@ -22,7 +24,9 @@ TYPED_TEST_SUITE(SignInAttacks, Storages, StorageNames);
 TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedAssertion) {
   const SignInUser victim = this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-victim")));
   const std::int64_t now = UnixSecondsNow();
-  const auto games = [](std::string token) { return Credential::FromProviderToken(Providers::GamesService, token, "x"); };
+  const auto games = [](std::string token) {
+    return Credential::FromProviderToken(Providers::GamesService, token, "x");
+  };
   std::string idPutIn = this->GamesPlayer("g-mallory").assertion;
   idPutIn.replace(0, std::string_view("g-mallory").size(), "g-victim");
   Credential otherProviders = this->Asserted(Providers::SocialNetwork, "g-victim");
@@ -30,12 +34,15 @@ TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedA
   const std::vector<std::pair<std::string, Credential>> forged{
       {"a bare provider id", games("g-victim")},
       {"an id with a made-up part", games("g-victim/0123456789abcdef")},
-      {"signed with another key", games(IssueProviderAssertion(crypto::Bytes(32, 7), Providers::GamesService, "g-victim", now))},
+      {"signed with another key",
+       games(IssueProviderAssertion(crypto::Bytes(32, 7), Providers::GamesService, "g-victim", now))},
       {"expired", this->Asserted(Providers::GamesService, "g-victim", now - kAssertionLifetimeSeconds - 1)},
-      {"expiring too far ahead", this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
+      {"expiring too far ahead",
+       this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
       {"another provider's", otherProviders},
       {"another id put in", games(idPutIn)},
-      {"the password provider's, without the password", Credential::FromProviderToken(Providers::Password, "v@example.org", "")},
+      {"the password provider's, without the password",
+       Credential::FromProviderToken(Providers::Password, "v@example.org", "")},
   };
   SignInService& mallory = this->NewService();
   this->Signed(mallory.SignInAnonymously());
@@ -55,7 +62,9 @@ TYPED_TEST(SignInAttacks, ASessionWritesUntilItEndsOrExpiresAndARefreshCarriesIt
   phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
   std::string uid = this->Signed(phone.SignInAnonymously()).uid;
   int written = 0;  // each write changes the value: a leaf rewritten unchanged passes anyway
-  const auto writes = [&] { return !this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written))).IsFaulted(); };
+  const auto writes = [&] {
+    return !this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written))).IsFaulted();
+  };
   const std::string first = phone.CurrentCaller().sessionToken;
   EXPECT_TRUE(writes());
   EXPECT_EQ(this->Signed(phone.RefreshSession()).uid, uid);
@@ -131,7 +140,8 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
   for (const bool expire : {false, true}) {
     SignInService& phone = this->NewService();
     const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
-    RawConnection player(*this->storage_->PlayerSettings().connectionString);
+    RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+    RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
     const std::string token = player.Literal(phone.CurrentCaller().sessionToken);
     const std::string key = player.Literal("/Data-Users/" + uid);
     const auto writes = [&] {
@@ -145,11 +155,131 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
     EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), uid);
     EXPECT_TRUE(writes());
     if (expire) this->ExpireSessions();
-    else player.Run("SELECT signin_end_session(" + token + ")");
+    else signIn.Run("SELECT signin_end_session(" + token + ")");
     EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), "") << (expire ? "expired" : "ended");
     EXPECT_FALSE(writes()) << (expire ? "expired" : "ended");
     EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), std::nullopt);
   }
+}
+
+// Before signing in a client reads only what the rules give to anyone (the boards' open
+// switches, the configuration); it writes nothing and binds nothing.
+TEST_F(SignInAttacksOnTheServer, TheSignInRoleWritesNothingAndReadsOnlyWhatAnyoneMay) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  SignInService& phone = this->NewService();
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
+  const std::string token = signIn.Literal(phone.CurrentCaller().sessionToken);
+  const std::string key = signIn.Literal("/Data-Users/" + uid);
+  for (const std::string& refused : {
+           "SELECT signin_bind(" + token + ")",
+           std::string("SELECT signin_bound_uid()"),
+           std::string("SELECT signin_unbind()"),
+           "SELECT count(*) FROM realtime_select(" + key + ", '0', '0')",
+           "BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT realtime_insert(" + key + ", '1'); COMMIT",
+           "BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT realtime_delete(" + key + ", '0', '0'); COMMIT",
+       }) {
+    EXPECT_EQ(signIn.Run(refused), std::nullopt) << refused;
+    signIn.Run("ROLLBACK");
+  }
+  EXPECT_EQ(signIn.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0");
+}
+
+// Each account's connections run as its own login role: another player sees no query text of
+// theirs and cannot end them.
+TEST_F(SignInAttacksOnTheServer, PlayersNeitherSeeNorEndEachOthersConnections) {
+  SignInService& alicePhone = this->NewService();
+  SignInService& bobPhone = this->NewService();
+  this->Signed(alicePhone.SignInAnonymously());
+  this->Signed(bobPhone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection alice(connection, alicePhone.CurrentCaller().login);
+  RawConnection bob(connection, bobPhone.CurrentCaller().login);
+  ASSERT_EQ(bob.Run("SELECT 'bob''s own query'"), "bob's own query");
+  const std::string bobPid = std::to_string(bob.Pid());
+  EXPECT_EQ(alice.Run("SELECT query FROM pg_stat_activity WHERE pid = " + bobPid), "<insufficient privilege>");
+  EXPECT_EQ(
+      alice.Run("SELECT count(*) FROM pg_stat_activity WHERE query LIKE '%bob''s own%' AND pid <> pg_backend_pid()"),
+      "0");
+  EXPECT_EQ(alice.Run("SELECT pg_terminate_backend(" + bobPid + ")"), std::nullopt);
+  EXPECT_EQ(alice.Run("SELECT pg_cancel_backend(" + bobPid + ")"), std::nullopt);
+  EXPECT_EQ(bob.Run("SELECT 'still here'"), "still here");
+}
+
+TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
+  EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
+  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "8");
+  EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
+                       "WHERE rolname = current_user"),
+            "t");
+  // A role may change its own defaults; the next refresh puts the limits back.
+  ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET statement_timeout = 0"));
+  ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET work_mem = '1GB'"));
+  this->Signed(phone.RefreshSession());
+  RawConnection refreshed(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  EXPECT_EQ(refreshed.Run("SHOW statement_timeout"), "1min");
+  EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
+}
+
+// A login's secret works while its session lives: a sign-out clears it, a refresh or another
+// sign-in replaces it, and the role logs in no more once the session's time is up.
+TEST_F(SignInAttacksOnTheServer, ALoginHoldsOnlyAsLongAsItsSession) {
+  enum class Then { SignOut, Refresh, SignInAgain, Expire };
+  for (const Then then : {Then::SignOut, Then::Refresh, Then::SignInAgain, Then::Expire}) {
+    const auto admin = this->storage_->Operator();
+    const std::string lifetime = then == Then::Expire ? "2" : "3600";
+    const std::string shortened =
+        "CREATE OR REPLACE FUNCTION signin_session_seconds() RETURNS integer "
+        "LANGUAGE sql IMMUTABLE AS $$ SELECT " +
+        lifetime + " $$";
+    database::RunStatement(admin.get(), shortened.c_str());
+    const std::string label = then == Then::SignOut       ? "signed out"
+                              : then == Then::Refresh     ? "refreshed"
+                              : then == Then::SignInAgain ? "signed in again"
+                                                          : "expired";
+    SignInService& phone = this->NewService();
+    this->Signed(phone.SignInWithCredential(this->GamesPlayer("g-" + label)));
+    const database::ServerLogin login = phone.CurrentCaller().login;
+    ASSERT_TRUE(this->LogsIn(login)) << label;
+    if (then == Then::SignOut) {
+      RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
+      EXPECT_TRUE(signIn.Run("SELECT signin_end_session(" + signIn.Literal(phone.CurrentCaller().sessionToken) + ")"));
+    } else if (then == Then::Refresh || then == Then::SignInAgain) {
+      // The same account's new secret logs in, though the sign-in again ended the older session.
+      this->Signed(then == Then::Refresh ? phone.RefreshSession()
+                                         : phone.SignInWithCredential(this->GamesPlayer("g-" + label)));
+      EXPECT_EQ(phone.CurrentCaller().login.role, login.role);
+      EXPECT_TRUE(this->LogsIn(phone.CurrentCaller().login)) << label;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+    EXPECT_FALSE(this->LogsIn(login)) << label;
+  }
+}
+
+TEST_F(SignInAttacksOnTheServer, AProviderAssertionProvesOnlyOnce) {
+  const Credential proof = this->GamesPlayer("g-once");
+  const SignInUser first = this->Signed(this->NewService().SignInWithCredential(proof));
+  EXPECT_TRUE(this->Settle(this->NewService().SignInWithCredential(proof)).IsFaulted());
+  SignInService& other = this->NewService();
+  this->Signed(other.SignInAnonymously());
+  const Credential linkProof = this->GamesPlayer("g-twice");
+  this->Signed(other.LinkWithCredential(linkProof));
+  SignInService& third = this->NewService();
+  this->Signed(third.SignInAnonymously());
+  EXPECT_TRUE(this->Settle(third.SignInWithCredential(linkProof)).IsFaulted()) << "the link's proof again";
+  // A fresh assertion of the same player still signs in; the used ones expired are purged.
+  EXPECT_EQ(this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-once"))).uid, first.uid);
+  database::RunStatement(this->storage_->Operator().get(),
+                         "UPDATE signin_used_assertions SET expires_at = now() - interval '1 second'");
+  this->Signed(this->NewService().SignInWithCredential(this->GamesPlayer("g-purge")));
+  EXPECT_EQ(database::RunStatement(this->storage_->Operator().get(), "SELECT count(*) FROM signin_used_assertions")
+                .Text(0, 0),
+            "1");
 }
 
 }  // namespace

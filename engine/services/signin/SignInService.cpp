@@ -25,7 +25,7 @@ std::optional<SignInUser> SignInService::CurrentUser() const { return CurrentSes
 
 database::Caller SignInService::CurrentCaller() const {
   const Session session = CurrentSession();
-  return session.user ? database::Caller{session.user->uid, session.token} : database::Caller{};
+  return session.user ? database::Caller{session.user->uid, session.token, session.login} : database::Caller{};
 }
 
 SignInService::Session SignInService::CurrentSession() const {
@@ -81,7 +81,7 @@ void SignInService::UpdateUser(const SignInUser& user) {
 
 SignInService::Session SignInService::SessionOf(DirectorySession opened) {
   const auto halfLife = std::chrono::duration<double>(opened.expiresInSeconds / 2);
-  return {std::move(opened.user), std::move(opened.token),
+  return {std::move(opened.user), std::move(opened.token), std::move(opened.login),
           Clock::now() + std::chrono::duration_cast<Clock::duration>(halfLife)};
 }
 

@@ -40,7 +40,8 @@ class SignInService {
   SignInService& operator=(const SignInService&) = delete;
 
   std::optional<SignInUser> CurrentUser() const;
-  // The identity database requests carry: the user's id and the session token.
+  // The identity database requests carry: the user's id, the session token and the shared
+  // server's login of the session.
   database::Caller CurrentCaller() const;
 
   Answer SignInAnonymously();
@@ -72,6 +73,7 @@ class SignInService {
   struct Session {
     std::optional<SignInUser> user;
     std::string token;
+    database::ServerLogin login;
     Clock::time_point refreshAt = Clock::time_point::max();
   };
   // Queues work for the service's thread: it answers with the user, or throws SignInError.

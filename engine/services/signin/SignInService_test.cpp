@@ -2,12 +2,12 @@
 // and the shared PostgreSQL server (the test server of scripts/pg-test-server).
 #include "engine/services/signin/SignInService.h"
 
+#include <libpq-fe.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <thread>
-
-#include <libpq-fe.h>
 
 #include "engine/services/database/PostgresSchema.h"
 #include "engine/services/signin/SignInTesting_test.h"
@@ -19,8 +19,8 @@ using testing::Instant;
 using testing::RawConnection;
 using testing::SignInAccounts;
 
-using database::testing::Storages;
 using database::testing::StorageNames;
+using database::testing::Storages;
 
 TYPED_TEST_SUITE(SignInAccounts, Storages, StorageNames);
 
@@ -64,20 +64,23 @@ TYPED_TEST(SignInAccounts, ACredentialOfAnotherUserCannotBeLinked) {
   // No fallback to signing in as the owner.
   EXPECT_EQ(other.CurrentUser()->uid, anonymous.uid);
   EXPECT_NE(owner.uid, anonymous.uid);
-  EXPECT_TRUE(this->Settle(this->NewService().LinkWithCredential(this->GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
+  EXPECT_TRUE(
+      this->Settle(this->NewService().LinkWithCredential(this->GamesPlayer("g-8"))).IsFaulted());  // nobody signed in
 }
 
 TYPED_TEST(SignInAccounts, EmailAndPasswordSignInFindsTheLinkedAccount) {
   SignInService& phone = this->NewService();
   const SignInUser user = this->Signed(phone.SignInAnonymously());
-  const SignInUser linked = this->Signed(phone.LinkWithCredential(Credential::EmailAndPassword("Ace@Example.org", "s3cret!")));
+  const SignInUser linked =
+      this->Signed(phone.LinkWithCredential(Credential::EmailAndPassword("Ace@Example.org", "s3cret!")));
   EXPECT_EQ(linked.email, "ace@example.org");
   EXPECT_TRUE(linked.HasProvider(Providers::Password));
   phone.SignOut();
   EXPECT_EQ(phone.CurrentUser(), std::nullopt);
 
   EXPECT_EQ(this->Signed(phone.SignInWithEmailAndPassword("ace@example.org", "s3cret!")).uid, user.uid);
-  for (const auto& [email, password] : {std::pair{"ace@example.org", "wrong"}, std::pair{"nobody@example.org", "s3cret!"}})
+  for (const auto& [email, password] :
+       {std::pair{"ace@example.org", "wrong"}, std::pair{"nobody@example.org", "s3cret!"}})
     EXPECT_TRUE(this->Settle(this->NewService().SignInWithEmailAndPassword(email, password)).IsFaulted()) << email;
 
   const SignInUser unlinked = this->Signed(phone.Unlink(std::string(Providers::Password)));
@@ -134,7 +137,8 @@ TYPED_TEST(SignInAccounts, TheSettingsMakeRequestsFailOrCancel) {
     settings.Set("signin", setting, true);
     SignInService& broken = this->NewService(settings);
     const auto answer = this->Settle(broken.SignInAnonymously());
-    EXPECT_EQ(answer.Status(), std::string(setting) == "fail" ? database::TaskStatus::Faulted : database::TaskStatus::Canceled);
+    EXPECT_EQ(answer.Status(),
+              std::string(setting) == "fail" ? database::TaskStatus::Faulted : database::TaskStatus::Canceled);
     EXPECT_EQ(broken.CurrentUser(), std::nullopt);
   }
 }
@@ -144,6 +148,9 @@ TYPED_TEST(SignInAccounts, TheDatabaseKnowsOnlyTheUidTheSessionProves) {
   SignInService& phone = this->NewService();
   database::DatabaseSettings settings = this->storage_->Settings();
   settings.verifySession = phone.Verifier();
+  // On the shared server a signed-in client connects as its account's role, which the rules judge.
+  if constexpr (std::is_same_v<TypeParam, database::testing::PostgresStorage>)
+    database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   database::Client& db = *this->clients_.emplace_back(
       std::make_unique<database::Client>(database::OpenBackend(settings), this->mainThread_));
   phone.SetSessionListener([&](const database::Caller& caller) { db.SetCaller(caller); });
@@ -151,15 +158,15 @@ TYPED_TEST(SignInAccounts, TheDatabaseKnowsOnlyTheUidTheSessionProves) {
   this->Await(db.Ref("Data-Users/" + mine.uid).SetRawJson("{\"coins\":5}"));
 
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
-  db.SetCaller({theirs.uid, phone.CurrentCaller().sessionToken});
+  db.SetCaller({theirs.uid, phone.CurrentCaller().sessionToken, phone.CurrentCaller().login});
   EXPECT_TRUE(this->Settle(db.Ref("Data-Users/" + theirs.uid).SetRawJson("{\"coins\":9}")).IsFaulted());
-  db.SetCaller(phone.CurrentCaller());
-  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + mine.uid + "/coins"), 5);
-  EXPECT_EQ(this->ValueAt(db, "Data-Users/" + theirs.uid), nullptr);
+  database::Client& readBack = this->NewClient();
+  EXPECT_EQ(this->ValueAt(readBack, "Data-Users/" + mine.uid + "/coins"), 5);
+  EXPECT_EQ(this->ValueAt(readBack, "Data-Users/" + theirs.uid), nullptr);
 }
 
-// On the shared server the player role proves who it is with a session token; it cannot
-// read the accounts, write a binding of its own or claim a uid the token does not prove.
+// On the shared server an account's login role proves who it is with a session token; it
+// cannot read the accounts, write a binding of its own or claim a uid the token does not prove.
 using SignInSharedServer = SignInAccounts<database::testing::PostgresStorage>;
 
 TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
@@ -167,13 +174,14 @@ TEST_F(SignInSharedServer, AClientClaimingAnotherUsersIdIsRefusedByTheServer) {
   const SignInUser mine = this->Signed(phone.SignInAnonymously());
   const SignInUser theirs = this->Signed(this->NewService().SignInAnonymously());
   const std::string myToken = phone.CurrentCaller().sessionToken;
+  const std::string theirToken = this->services_.back()->CurrentCaller().sessionToken;
 
-  RawConnection player(*this->storage_->PlayerSettings().connectionString);
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   const auto run = [&](const std::string& sql) { return player.Run(sql); };
   for (const std::string& refused :
        std::vector<std::string>{"SELECT uid FROM signin_sessions", "SELECT key FROM realtime_nodes",
-        "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
-        "SELECT signin_bind('made-up-token')"})
+                                "INSERT INTO signin_bindings VALUES (pg_backend_pid(), now(), '" + theirs.uid + "')",
+                                "SELECT signin_bind('made-up-token')", "SELECT signin_bind('" + theirToken + "')"})
     EXPECT_EQ(run(refused), std::nullopt) << refused;
   EXPECT_EQ(run("SELECT signin_bound_uid()"), "");
   EXPECT_EQ(run("SELECT signin_bind('" + myToken + "')"), mine.uid);

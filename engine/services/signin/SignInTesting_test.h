@@ -15,6 +15,7 @@
 
 #include "engine/services/crypto/HexText.h"
 #include "engine/services/database/ContractFixture.h"
+#include "engine/services/database/PostgresSchema.h"
 #include "engine/services/database/PostgresSigninSchema.h"
 #include "engine/services/database/PostgresStatement.h"
 #include "engine/services/signin/OpenUserDirectory.h"
@@ -40,8 +41,13 @@ class RawConnection {
  public:
   explicit RawConnection(const std::string& connection) : db_(PQconnectdb(connection.c_str()), PQfinish) {
     EXPECT_EQ(PQstatus(db_.get()), CONNECTION_OK) << PQerrorMessage(db_.get());
-    PQsetNoticeProcessor(db_.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        db_.get(), [](void*, const char*) {}, nullptr);
   }
+  // As an account's login role, with its secret.
+  RawConnection(const std::string& connection, const database::ServerLogin& login)
+      : db_(database::ConnectToSharedServer(connection, login), PQfinish) {}
+  int Pid() const { return PQbackendPID(db_.get()); }
   std::optional<std::string> Run(const std::string& sql) {
     std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(db_.get(), sql.c_str()), PQclear);
     const auto status = PQresultStatus(result.get());
@@ -65,8 +71,8 @@ class SignInAccounts : public ContractTest<Storage> {
  protected:
   // A service of its own, as on another device or after a restart of the game.
   SignInService& NewService(const StandInSettings& settings = Instant()) {
-    services_.push_back(std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_,
-                                                        settings));
+    services_.push_back(
+        std::make_unique<SignInService>(OpenUserDirectory(this->storage_->Settings()), this->mainThread_, settings));
     return *services_.back();
   }
   SignInUser Signed(const SignInService::Answer& answer) { return this->Await(answer).Result(); }
@@ -103,6 +109,15 @@ class SignInAccounts : public ContractTest<Storage> {
     }
     return *this->clients_.emplace_back(
         std::make_unique<database::Client>(database::OpenBackend(settings), this->mainThread_));
+  }
+  // Whether the login logs in to the shared server now.
+  bool LogsIn(const database::ServerLogin& login) {
+    try {
+      RawConnection(*this->storage_->PlayerSettings().connectionString, login);
+      return true;
+    } catch (const database::DatabaseError&) {
+      return false;
+    }
   }
   // Every session of the store reaches its expiry now, as time passing would make it.
   void ExpireSessions() {

@@ -81,7 +81,10 @@ std::string SqliteUserDirectory::ProvenSubject(const Credential& credential) con
 
 std::string SqliteUserDirectory::NewUser(const std::string& displayName) {
   const std::string uid = crypto::RandomHex(14);
-  SqliteStatement(db_, "INSERT INTO signin_users (uid, display_name) VALUES (?1, ?2)").Bind(1, uid).Bind(2, displayName).Run();
+  SqliteStatement(db_, "INSERT INTO signin_users (uid, display_name) VALUES (?1, ?2)")
+      .Bind(1, uid)
+      .Bind(2, displayName)
+      .Run();
   return uid;
 }
 
@@ -120,8 +123,9 @@ std::optional<std::string> SqliteUserDirectory::ProviderOwner(const std::string&
 }
 
 void SqliteUserDirectory::AddProvider(const std::string& uid, const std::string& provider, const std::string& subject) {
-  SqliteStatement(db_, "INSERT INTO signin_providers (provider, subject, uid) VALUES (?1, ?2, ?3)"
-                       " ON CONFLICT (uid, provider) DO UPDATE SET subject = excluded.subject")
+  SqliteStatement(db_,
+                  "INSERT INTO signin_providers (provider, subject, uid) VALUES (?1, ?2, ?3)"
+                  " ON CONFLICT (uid, provider) DO UPDATE SET subject = excluded.subject")
       .Bind(1, provider)
       .Bind(2, subject)
       .Bind(3, uid)
@@ -170,9 +174,9 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
   // The slow stretching runs outside the lock, so other sign-ins and checks go on.
   const auto bytes = [](const std::string& text) { return crypto::Bytes(text.begin(), text.end()); };
   const std::string salt = account.saltHex.empty() ? kUnknownAccountSalt : account.saltHex;
-  const bool matches = crypto::EqualInConstantTime(bytes(PasswordKey::WithSalt(password, salt).Check()),
-                                                   bytes(account.check)) &&
-                       !account.uid.empty() && !account.saltHex.empty();
+  const bool matches =
+      crypto::EqualInConstantTime(bytes(PasswordKey::WithSalt(password, salt).Check()), bytes(account.check)) &&
+      !account.uid.empty() && !account.saltHex.empty();
   if (!matches) throw SignInError("wrong e-mail or password");
   return Locked([&] { return OpenSession(account.uid); });
 }
@@ -211,9 +215,13 @@ SignInUser SqliteUserDirectory::Unlink(const std::string& token, const std::stri
   return Locked([&] {
     const std::string uid = SessionUid(token);
     if (!ReadUser(uid).HasProvider(provider)) throw SignInError("the provider is not linked to this account");
-    SqliteStatement(db_, "DELETE FROM signin_providers WHERE uid = ?1 AND provider = ?2").Bind(1, uid).Bind(2, provider).Run();
+    SqliteStatement(db_, "DELETE FROM signin_providers WHERE uid = ?1 AND provider = ?2")
+        .Bind(1, uid)
+        .Bind(2, provider)
+        .Run();
     if (provider == Providers::Password)
-      SqliteStatement(db_, "UPDATE signin_users SET email = NULL, password_salt = NULL, password_check = NULL WHERE uid = ?1")
+      SqliteStatement(
+          db_, "UPDATE signin_users SET email = NULL, password_salt = NULL, password_check = NULL WHERE uid = ?1")
           .Bind(1, uid)
           .Run();
     return ReadUser(uid);

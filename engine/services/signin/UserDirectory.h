@@ -23,6 +23,7 @@ struct DirectorySession {
   SignInUser user;
   std::string token;
   double expiresInSeconds = 0;  // the token works this long, unless refreshed or ended
+  database::ServerLogin login;  // the shared server's login role of the account, with a fresh secret
 };
 
 // How long an embedded session holds (the shared server says so in each answer).

@@ -42,34 +42,48 @@ void JsonLinesLog::Keep(const std::string& line) {
 bool JsonLinesLog::AppendDurably(const JsonValue& record) {
   std::lock_guard lock(mutex_);
   // Lines kept earlier go first, so the file keeps the order the records were given in.
-  return WriteLocked(pending_ + WriteJsonText(record) + "\n", true) && (pending_.clear(), true);
+  const std::string text = pending_ + WriteJsonText(record) + "\n";
+  const std::size_t written = WriteLocked(text, true);
+  pending_.erase(0, std::min(written, pending_.size()));
+  return written == text.size() && failedWrites_ == 0;
 }
 
 void JsonLinesLog::Flush() {
   std::lock_guard lock(mutex_);
-  if (!pending_.empty() && WriteLocked(pending_, false)) pending_.clear();
+  if (!pending_.empty()) pending_.erase(0, WriteLocked(pending_, false));
 }
 
-bool JsonLinesLog::WriteLocked(const std::string& text, bool sync) {
+std::size_t JsonLinesLog::WriteLocked(const std::string& text, bool sync) {
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  bool written = fd >= 0;
-  for (std::size_t done = 0; written && done < text.size();) {
+  const off_t start = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
+  bool written = start >= 0;
+  std::size_t done = 0;
+  while (written && done < text.size()) {
     const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
     if (wrote < 0 && errno == EINTR) continue;
     written = wrote > 0;
     if (written) done += static_cast<std::size_t>(wrote);
   }
-  if (written && sync) written = ::fsync(fd) == 0;
+  const bool synced = !written || !sync || ::fsync(fd) == 0;
+  written = written && synced;
   const int failure = errno;
+  std::size_t kept = text.size();
+  if (!written) {
+    // A text whose sync failed is not known to be on the disk: none of it is kept.
+    const std::size_t lastLineEnd = !synced || done == 0 ? std::string::npos : text.rfind('\n', done - 1);
+    kept = lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1;
+    // Where the file cannot be cut back, the rest of its last line is what the retry writes.
+    if (done > kept && ::ftruncate(fd, start + static_cast<off_t>(kept)) != 0) kept = done;
+  }
   if (fd >= 0) ::close(fd);
   if (!written) {
     if (failedWrites_++ == 0) {
       Log::Warning("platform records: cannot write " + file_.string() + ": " + std::strerror(failure) +
                    "; keeping its lines and trying again at each frame's end");
     }
-    return false;
+    return kept;
   }
   if (failedWrites_ > 0) {
     Log::Info("platform records: " + file_.string() + " is written again after " + std::to_string(failedWrites_) +
@@ -78,7 +92,7 @@ bool JsonLinesLog::WriteLocked(const std::string& text, bool sync) {
   }
   failedWrites_ = 0;
   droppedLines_ = 0;
-  return true;
+  return kept;
 }
 
 std::vector<JsonValue> JsonLinesLog::ReadAll() const {

@@ -35,14 +35,17 @@ class JsonLinesLog {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  bool WriteLocked(const std::string& text, bool sync);
+  // Appends the text and returns how much of it is in the file: all of it, or on failure
+  // the whole lines written before it (the file is cut back to the last of them, so that a
+  // retry adds no line twice, nor a line cut short). A failed sync keeps none of it.
+  std::size_t WriteLocked(const std::string& text, bool sync);
   void Keep(const std::string& line);
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::string pending_;
-  int failedWrites_ = 0;    // since the last write that worked
-  int droppedLines_ = 0;    // since then, for want of room
+  int failedWrites_ = 0;  // since the last write that worked
+  int droppedLines_ = 0;  // since then, for want of room
 };
 
 // The current UTC time as ISO-8601 text with milliseconds, the records' "time".

@@ -35,10 +35,8 @@ void ServiceThread::Run(std::function<void()> job, std::function<void()> cancel)
 
 void ServiceThread::Loop() {
   std::unique_lock lock(mutex_);
-  if (clock_)
-    ClockLoop(lock);
-  else
-    RealTimeLoop(lock);
+  if (clock_) ClockLoop(lock);
+  else RealTimeLoop(lock);
 }
 
 void ServiceThread::RealTimeLoop(std::unique_lock<std::mutex>& lock) {

@@ -47,10 +47,10 @@ class ServiceThread {
   std::condition_variable idle_;  // the clock's step: the released jobs are done
   std::deque<Job> jobs_;
   bool stopping_ = false;
-  bool busy_ = false;              // the worker is running a job
+  bool busy_ = false;  // the worker is running a job
   int jobsRun_ = 0;
-  double releasedUpTo_ = -1;       // jobs due by this clock time may run
-  double lastDoneAt_ = -1;         // clock time the previous job finished
+  double releasedUpTo_ = -1;  // jobs due by this clock time may run
+  double lastDoneAt_ = -1;    // clock time the previous job finished
   std::thread worker_;
 };
 

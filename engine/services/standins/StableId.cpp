@@ -25,9 +25,11 @@ std::optional<std::string> ReadId(const std::filesystem::path& file) {
   const auto first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
   if (first == std::string::npos) return std::nullopt;
   text = text.substr(first, last - first + 1);
-  if (text.size() != kIdLength || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+  if (text.size() != kIdLength ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
     return std::nullopt;
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -52,7 +54,8 @@ std::string StableId(const std::filesystem::path& dataDirectory, const std::stri
     if (auto id = ReadId(file)) return *id;
     const std::optional<std::filesystem::path> kept = DurableFile::KeepAside(file);
     if (!kept) {
-      Log::Error("platform records: " + quoted + " does not hold an id and cannot be moved aside; it is left as it is "
+      Log::Error("platform records: " + quoted +
+                 " does not hold an id and cannot be moved aside; it is left as it is "
                  "and this run uses an id of its own");
       return NewId();
     }

@@ -54,7 +54,8 @@ TEST(StableId, ADamagedIdFileIsKeptAsideAndSaid) {
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(ReadFile(file), id + "\n");
     EXPECT_EQ(ReadFile(data.path() / "social-user.id.damaged-1"), damaged);
-    EXPECT_EQ(log.Count("\"" + file.string() + "\" does not hold an id; kept it as \"" + file.string() + ".damaged-1\""), 1);
+    EXPECT_EQ(
+        log.Count("\"" + file.string() + "\" does not hold an id; kept it as \"" + file.string() + ".damaged-1\""), 1);
     EXPECT_EQ(StableId(data.path(), "social-user"), id);  // the new one holds from now on
   }
 }

@@ -109,10 +109,8 @@ std::vector<std::string> StandInSettings::TextList(std::string_view service, std
   }
   std::vector<std::string> texts;
   for (const JsonValue& entry : value) {
-    if (entry.is_string())
-      texts.push_back(entry.get<std::string>());
-    else
-      Warn(service, key, "should hold only texts; skipping " + Shown(entry));
+    if (entry.is_string()) texts.push_back(entry.get<std::string>());
+    else Warn(service, key, "should hold only texts; skipping " + Shown(entry));
   }
   return texts;
 }

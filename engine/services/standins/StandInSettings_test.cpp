@@ -69,10 +69,12 @@ TEST(StandInSettings, AFileThatCannotBeReadIsSaidByName) {
     void (*make)(const std::filesystem::path&);
     const char* says;
   } cases[] = {
-      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "cannot be read (Is a directory)"},
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "cannot be read (Is a directory)"},
       {"a link loop", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
        "cannot be read (Too many levels of symbolic links)"},
-      {"not an object", [](const std::filesystem::path& f) { std::ofstream(f) << "[1]"; }, "is not a JSON object (it holds array)"},
+      {"not an object", [](const std::filesystem::path& f) { std::ofstream(f) << "[1]"; },
+       "is not a JSON object (it holds array)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

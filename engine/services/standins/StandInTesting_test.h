@@ -21,6 +21,9 @@ inline bool PumpUntil(MainThreadQueue& queue, const std::function<bool()>& done,
 }
 
 // What arrives within a short while, for tests that nothing more comes.
-inline void PumpAWhile(MainThreadQueue& queue) { PumpUntil(queue, [] { return false; }, std::chrono::milliseconds(100)); }
+inline void PumpAWhile(MainThreadQueue& queue) {
+  PumpUntil(
+      queue, [] { return false; }, std::chrono::milliseconds(100));
+}
 
 }  // namespace engine::testing

@@ -1,22 +1,43 @@
 #include "engine/services/store/DataFolderLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string HolderOf(int fd) {
+std::optional<pid_t> PidIn(int fd) {
   char text[32] = {};
   const ssize_t read = ::pread(fd, text, sizeof text - 1, 0);
-  std::string pid(text, read > 0 ? static_cast<std::size_t>(read) : 0);
-  while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
-  return pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos ? "unknown" : pid;
+  if (read <= 0) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long pid = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The holder writes its pid just after it takes the lock: until then the file names an
+// earlier holder, which has ended, so such a name is read again for a moment.
+std::string HolderOf(int fd) {
+  constexpr int kReads = 50;
+  constexpr useconds_t kPauseMicroseconds = 10000;
+  for (int read = 1;; ++read) {
+    if (const std::optional<pid_t> pid = PidIn(fd); pid && Alive(*pid)) return std::to_string(*pid);
+    if (read == kReads) return "unknown";
+    ::usleep(kPauseMicroseconds);
+  }
 }
 
 }  // namespace

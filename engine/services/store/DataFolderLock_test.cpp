@@ -1,7 +1,10 @@
 #include "engine/services/store/DataFolderLock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -52,6 +55,33 @@ TEST(DataFolderLock, ASecondProcessIsRefusedWithTheHoldersIdUntilTheHolderEnds) 
     raise(SIGKILL);
   });
   EXPECT_EQ(second.Collect(), 1);
+}
+
+// Caught between taking the lock and writing its pid, the holder's file still names the
+// holder before it, which has ended: the refusal names the process that holds the lock.
+TEST(DataFolderLock, ARefusalRightAfterTheHolderTookTheLockNamesTheHolder) {
+  TempDirectory data("folder-lock");
+  const std::filesystem::path file = data.path() / DataFolderLock::kFileName;
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  std::ofstream(file) << ended << "\n";
+
+  testing::ForkedChild holder([&file](const testing::ForkedChild::Report& report) {
+    const int fd = open(file.c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(2);
+    report(1);
+    usleep(100000);  // a holder slow to write its pid
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) < 0) _exit(2);
+    report(getpid());
+    pause();
+  });
+  ASSERT_EQ(holder.WaitFor(1), 1);
+  std::string problem;
+  EXPECT_EQ(DataFolderLock::Take(data.path(), problem), nullptr);
+  const int holderPid = holder.WaitFor(2);
+  EXPECT_NE(problem.find("(pid " + std::to_string(holderPid) + ")"), std::string::npos) << problem;
 }
 
 TEST(DataFolderLock, AFolderWhereNoLockFileCanBeMadeRunsUnguardedWithAWarning) {

@@ -85,6 +85,17 @@ bool DurableFile::Replace(const fs::path& path, std::string_view bytes, std::str
 
 std::optional<fs::path> DurableFile::KeepAside(const fs::path& path) { return KeepDamaged(path, false); }
 
+std::optional<fs::path> DurableFile::KeepDatabaseAside(const fs::path& path) {
+  const std::optional<fs::path> kept = KeepAside(path);
+  if (!kept) return std::nullopt;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path journal(path.string() + suffix);
+    std::error_code error;
+    if (Exists(journal)) fs::rename(journal, fs::path(kept->string() + suffix), error);
+  }
+  return kept;
+}
+
 std::optional<fs::path> DurableFile::KeepCopy(const fs::path& path) { return KeepDamaged(path, true); }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ class DurableFile {
   // Renames the file (or folder) to "<path>.damaged-<n>" for the first free n and returns
   // that name; empty when there is nothing there or it cannot be moved.
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+  // As KeepAside, for an SQLite file: its journal files ("-wal", "-shm") go with it, named
+  // after the kept file, since replayed into a fresh file they would damage that one too.
+  static std::optional<std::filesystem::path> KeepDatabaseAside(const std::filesystem::path& path);
   // As KeepAside, but copies the file and leaves it where it is.
   static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path);
 };

@@ -13,9 +13,9 @@ class FaultyFiles {
  public:
   enum class Fault {
     None,
-    DiskFull,  // every write, growth of the shared-memory file and sync fails: no space left
-    IoError,   // every write and sync fails as a failing disk's do
-    ReadOnly,  // the store file opens for reading only
+    DiskFull,        // every write, growth of the shared-memory file and sync fails: no space left
+    IoError,         // every write and sync fails as a failing disk's do
+    ReadOnly,        // the store file opens for reading only
     ReadOnlyFolder,  // as ReadOnly, and no file can be made beside it: no journal, no index
   };
 

@@ -8,6 +8,7 @@ SqliteDeviceStore::SqliteDeviceStore(const std::filesystem::path& dataDirectory)
     : values_(database_.Open(dataDirectory / kFileName)) {}
 
 SqliteDeviceStore::~SqliteDeviceStore() {
+  database_.WaitLongForOthers();
   Flush();
   if (pending_.empty()) return;
   const std::size_t changes = pending_.keys.size() + (pending_.deleteAll ? 1 : 0);

@@ -95,7 +95,8 @@ TEST_F(DeviceStoreTest, DeleteAllThenWritesInOneBatchKeepsOnlyTheNewWrites) {
 
 // Runs `writes` on a store in a child process that then kills itself before any frame
 // ends or the store closes.
-void WriteInAChildAndKillIt(const std::filesystem::path& folder, const std::function<void(SqliteDeviceStore&)>& writes) {
+void WriteInAChildAndKillIt(const std::filesystem::path& folder,
+                            const std::function<void(SqliteDeviceStore&)>& writes) {
   testing::ForkedChild child([&](const testing::ForkedChild::Report&) {
     SqliteDeviceStore store(folder);
     writes(store);

@@ -64,16 +64,28 @@ std::string ImmutableUri(const fs::path& path) {
   return uri + "?immutable=1";
 }
 
-// Keeps the damaged file aside with its journal files, which would otherwise be replayed
-// into the fresh file. Empty when there is no file or it cannot be moved.
-std::optional<fs::path> MoveAside(const fs::path& path) {
-  const auto aside = DurableFile::KeepAside(path);
-  if (!aside) return std::nullopt;
+// A store file emptied or missing while its journal still holds saved changes: SQLite would
+// delete such a journal without a word, since it cannot be replayed into no file.
+std::optional<std::string> OrphanedJournal(const fs::path& path) {
+  if (!JournalHoldsChanges(path)) return std::nullopt;
   std::error_code error;
-  for (const std::string suffix : {"-wal", "-shm"}) {
-    if (Exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(*aside, suffix), error);
+  if (!Exists(path)) return "it is missing, but its journal holds saved changes";
+  if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) {
+    return "it is empty, but its journal holds saved changes";
   }
-  return aside;
+  return std::nullopt;
+}
+
+// Keeps the journal of an emptied or missing store aside with its index, so that a fresh store
+// can start (an empty file opens as one); false, with nothing moved, when the journal cannot be.
+bool KeepOrphanedJournal(const fs::path& path, const std::string& problem) {
+  const std::optional<fs::path> journal = DurableFile::KeepAside(WithSuffix(path, "-wal"));
+  if (!journal) return false;
+  DurableFile::KeepAside(WithSuffix(path, "-shm"));  // its index, which counts the kept frames
+  Log::Error("Device store \"" + path.string() + "\" cannot be used (" + problem +
+             " that cannot be replayed without it); kept the journal as \"" + journal->string() +
+             "\" and started a fresh store");
+  return true;
 }
 
 // Says what a damaged journal lost, keeping a copy of it for whoever wants to look; SQLite
@@ -99,6 +111,11 @@ StoreValues StoreDatabase::Open(const fs::path& path) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   notSaving_.reset();
+  if (const std::optional<std::string> orphaned = OrphanedJournal(path)) {
+    if (!KeepOrphanedJournal(path, *orphaned)) {
+      return NotSaving(path, *orphaned + ", and the journal cannot be moved aside", std::nullopt);
+    }
+  }
   ReportLostChanges(path);
   Failure failure;
   if (auto values = TryOpen(path, failure)) {
@@ -107,7 +124,7 @@ StoreValues StoreDatabase::Open(const fs::path& path) {
   }
   Close();
   if (!failure.damaged) return NotSaving(path, failure.problem, ReadOnly(path, failure));
-  if (const auto kept = MoveAside(path)) {
+  if (const auto kept = DurableFile::KeepDatabaseAside(path)) {
     Log::Error("Device store \"" + path.string() + "\" cannot be used (" + failure.problem + "); kept it as \"" +
                kept->string() + "\" and started a fresh store");
     if (auto values = TryOpen(path, failure)) return std::move(*values);
@@ -161,8 +178,8 @@ std::optional<StoreValues> StoreDatabase::TryOpen(const fs::path& path, Failure&
   }
   if (!Check(failure)) return std::nullopt;
   if (sqlite3_db_readonly(db_.get(), "main") != 1 && !Execute(kSchema, failure)) return std::nullopt;
-  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                    failure);
+  upsert_ = Prepare(
+      "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", failure);
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", failure);
   eraseAll_ = Prepare("DELETE FROM prefs", failure);
   begin_ = Prepare("BEGIN IMMEDIATE", failure);
@@ -229,16 +246,13 @@ std::optional<StoreValues> StoreDatabase::LoadAll(Failure& failure) {
         }
         break;
       }
-      case SQLITE_FLOAT:
-        values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
-        break;
+      case SQLITE_FLOAT: values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1))); break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         values.emplace(std::move(key), std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
         break;
       }
-      default:
-        ++skipped;
+      default: ++skipped;
     }
   }
   if (step != SQLITE_DONE) return Fail(failure), std::nullopt;
@@ -286,6 +300,10 @@ void StoreDatabase::Checkpoint() {
   if (!db_) return;
   const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (result != SQLITE_OK) Log::Warning(std::string("Device store: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
+}
+
+void StoreDatabase::WaitLongForOthers() {
+  if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMilliseconds);
 }
 
 bool StoreDatabase::Fail(Failure& failure) {

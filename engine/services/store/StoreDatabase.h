@@ -39,6 +39,10 @@ class StoreDatabase {
   // Copies the journal into the database file, synced to the disk, and empties the journal.
   void Checkpoint();
 
+  // From here on a write waits for another connection as long as the open does: the run's
+  // last changes have no later frame to be retried in.
+  void WaitLongForOthers();
+
  private:
   struct Closer {
     void operator()(sqlite3* db) const;

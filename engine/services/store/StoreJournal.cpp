@@ -22,6 +22,8 @@ constexpr std::size_t kIndexRead = 100;
 constexpr std::uint32_t kIndexVersion = 3007000;
 // The store folds its journal in at 1000 pages; a journal far beyond that is not read whole.
 constexpr std::uintmax_t kLargestJournal = std::uintmax_t{64} << 20;
+// Reads of a journal whose index moved under them before it is taken for one in use.
+constexpr int kSteadyReadAttempts = 3;
 
 std::string ReadUpTo(const fs::path& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
@@ -67,10 +69,10 @@ Checksum Stored(const unsigned char* p) { return {BigEndian(p), BigEndian(p + 4)
 // What the journal holds that SQLite can replay.
 struct Frames {
   bool headerSound = false;
-  std::string salts;          // the header's, as raw bytes
-  std::uint32_t replayable = 0;  // frames up to the last whole commit SQLite will replay
+  std::string salts;              // the header's, as raw bytes
+  std::uint32_t replayable = 0;   // frames up to the last whole commit SQLite will replay
   std::uint32_t firstUnread = 0;  // the first frame it stops at
-  bool commitBeyond = false;     // a commit of this journal lies beyond where replay stops
+  bool commitBeyond = false;      // a commit of this journal lies beyond where replay stops
 };
 
 Frames Read(const std::string& journal) {
@@ -117,8 +119,7 @@ struct Index {
   std::uint32_t saved = 0, folded = 0;
 };
 
-std::optional<Index> ReadIndex(const fs::path& path) {
-  const std::string bytes = ReadUpTo(path, kIndexRead);
+std::optional<Index> ParseIndex(const std::string& bytes) {
   if (bytes.size() < kIndexRead || bytes.compare(0, kIndexHeaderSize, bytes, kIndexHeaderSize, kIndexHeaderSize) != 0 ||
       Native(bytes, 0) != kIndexVersion || bytes[12] != 1) {
     return std::nullopt;
@@ -126,15 +127,7 @@ std::optional<Index> ReadIndex(const fs::path& path) {
   return Index{bytes.substr(32, 8), Native(bytes, 16), Native(bytes, 96)};
 }
 
-}  // namespace
-
-std::optional<std::string> LostChanges(const fs::path& storePath) {
-  // The index first: a writer adds frames to the journal before it counts them there.
-  const std::optional<Index> index = ReadIndex(storePath.string() + "-shm");
-  std::error_code error;
-  const auto size = fs::file_size(storePath.string() + "-wal", error);
-  if (!error && size > kLargestJournal) return std::nullopt;  // no journal the store writes, nothing to judge
-  const std::string journal = error ? std::string() : ReadUpTo(storePath.string() + "-wal", size);
+std::optional<std::string> Judge(const std::optional<Index>& index, const std::string& journal) {
   const Frames frames = Read(journal);
   if (index && (!frames.headerSound || index->salts == frames.salts) && index->saved > index->folded &&
       index->saved > frames.replayable) {
@@ -147,6 +140,27 @@ std::optional<std::string> LostChanges(const fs::path& storePath) {
   }
   if (frames.commitBeyond) {
     return "frame " + std::to_string(frames.firstUnread) + " cannot be read, and saved changes follow it";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LostChanges(const fs::path& storePath) {
+  const fs::path indexPath = storePath.string() + "-shm";
+  const fs::path journalPath = storePath.string() + "-wal";
+  // The journal is judged between two reads of its index that agree. Another program's
+  // connection that writes or folds the journal in meanwhile moves the index (its change
+  // counter, its frame counts): a journal in use is whole under SQLite's own locks, and only
+  // one a crash left behind holds still to be judged.
+  for (int attempt = 0; attempt < kSteadyReadAttempts; ++attempt) {
+    // The index first: a writer adds frames to the journal before it counts them there.
+    const std::string indexBefore = ReadUpTo(indexPath, kIndexRead);
+    std::error_code error;
+    const auto size = fs::file_size(journalPath, error);
+    if (!error && size > kLargestJournal) return std::nullopt;  // no journal the store writes, nothing to judge
+    const std::string journal = error ? std::string() : ReadUpTo(journalPath, size);
+    if (ReadUpTo(indexPath, kIndexRead) == indexBefore) return Judge(ParseIndex(indexBefore), journal);
   }
   return std::nullopt;
 }

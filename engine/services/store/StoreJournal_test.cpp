@@ -1,6 +1,10 @@
 // A damaged journal costs at most the writes made since the last batch ended (each batch ends
 // with the journal folded into the file), and a damage that drops saved writes is said.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -13,6 +17,31 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Makes a file immutable (not even root may rename it) while in scope; false when the file
+// system or the rights do not allow it.
+class Immutable {
+ public:
+  explicit Immutable(const std::filesystem::path& path) : path_(path) { set_ = Flag(true); }
+  ~Immutable() {
+    if (set_) Flag(false);
+  }
+  bool set() const { return set_; }
+
+ private:
+  bool Flag(bool on) const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+  std::filesystem::path path_;
+  bool set_ = false;
+};
 
 class StoreJournalTest : public testing::StoreFolderTest {
  protected:
@@ -83,6 +112,60 @@ TEST_F(StoreJournalTest, AJournalLeftWholeByACrashIsReplayedWithoutAWord) {
   SqliteDeviceStore store(folder_);
   EXPECT_EQ(store.GetString("Later39", ""), std::string(500, 'l'));
   EXPECT_TRUE(errors_.empty()) << errors_[0];
+}
+
+TEST_F(StoreJournalTest, AStoreEmptiedOrGoneBesideItsJournalIsSaidAndTheJournalKept) {
+  const struct {
+    const char* what;
+    bool removed;
+  } cases[] = {
+      {"emptied", false},
+      {"removed", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    SaveResultsThenCrash();
+    const std::string journal = ReadFile(JournalPath());
+    ASSERT_FALSE(journal.empty());
+    if (c.removed) {
+      fs::remove(StorePath());
+    } else {
+      fs::resize_file(StorePath(), 0);
+    }
+    errors_.clear();
+    {
+      SqliteDeviceStore store(folder_);
+      EXPECT_FALSE(store.HasKey("Coins"));  // nothing to replay the journal into: a fresh store
+      store.SetInt("Gems", 5);
+    }
+    ASSERT_EQ(errors_.size(), 1u);
+    const fs::path kept(StorePath().string() + "-wal.damaged-1");
+    EXPECT_NE(errors_[0].find("journal holds saved changes"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(kept.string()), std::string::npos) << errors_[0];
+    EXPECT_EQ(ReadFile(kept), journal);
+    SqliteDeviceStore reopened(folder_);
+    EXPECT_EQ(reopened.GetInt("Gems", 0), 5);
+    EXPECT_EQ(errors_.size(), 1u);
+  }
+}
+
+TEST_F(StoreJournalTest, AJournalThatCannotBeMovedLeavesEverythingWhereItIsAndTheRunUnsaved) {
+  SaveResultsThenCrash();
+  const std::string journal = ReadFile(JournalPath());
+  fs::resize_file(StorePath(), 0);
+  Immutable pinned(JournalPath());
+  if (!pinned.set()) GTEST_SKIP() << "this file system cannot pin a file";
+  errors_.clear();
+  {
+    SqliteDeviceStore store(folder_);
+    store.SetInt("Gems", 5);
+  }
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_[0].find("the journal cannot be moved aside"), std::string::npos) << errors_[0];
+  for (const std::string& line : errors_) EXPECT_EQ(line.find("kept the journal"), std::string::npos) << line;
+  EXPECT_EQ(ReadFile(JournalPath()), journal);
+  EXPECT_EQ(fs::file_size(StorePath()), 0u) << "the emptied file stays beside its journal";
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ class StoreFolderTest : public ::testing::Test {
       (level == LogLevel::Error ? errors_ : notes_).emplace_back(line);
     });
   }
-  ~StoreFolderTest() override {
-    Log::SetSink(previousSink_);
-  }
+  ~StoreFolderTest() override { Log::SetSink(previousSink_); }
 
   std::filesystem::path StorePath() const { return folder_ / SqliteDeviceStore::kFileName; }
 

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -50,7 +51,7 @@ TEST_F(UnwritableStoreTest, AHealthyFileThatCannotBeWrittenLoadsAndIsLeftAsItWas
   const struct {
     const char* what;
     Fault fault;
-    const char* said;   // at the start, or at the first save that fails when reading works
+    const char* said;  // at the start, or at the first save that fails when reading works
   } cases[] = {
       {"disk full", Fault::DiskFull, "not be saved"},
       {"read-only file", Fault::ReadOnly, "read-only"},
@@ -109,8 +110,9 @@ TEST_F(UnwritableStoreTest, AStoreBusyForAMomentAtTheStartIsWaitedFor) {
   testing::ForkedChild holder([this](const testing::ForkedChild::Report& report) {
     sqlite3* db = nullptr;
     sqlite3_open(StorePath().c_str(), &db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 700 WHERE key = 'Gems'; COMMIT",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 700 WHERE key = 'Gems'; COMMIT",
+        nullptr, nullptr, nullptr);
     report(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     raise(SIGKILL);  // its locks go with it
@@ -148,7 +150,12 @@ TEST_F(UnwritableStoreTest, StartsAtOnceAfterACrashKeepTheLiveFile) {
         SqliteDeviceStore store(folder_);
         store.SetInt("Start" + std::to_string(n), store.HasKey("Key2999") ? restart : -1);
       }
-      report(errors_.empty() ? 1 : 2);
+      // A write that met another start's write says so and is retried (the final values below
+      // show it landed); any other error fails.
+      const bool onlyRetries = std::all_of(errors_.begin(), errors_.end(), [](const std::string& line) {
+        return line.find("database is locked); keeping them and retrying") != std::string::npos;
+      });
+      report(onlyRetries ? 1 : 2);
       raise(SIGKILL);
     }));
   }

@@ -7,13 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/ads_analytics/ads/AdsController.h"
-#include "game/ads_analytics/analytics/AdsSettings.h"
 #include "game/ads_analytics/ads/FallbackAds.h"
-#include "game/foundation/debug/PersistentInstance.h"
+#include "game/ads_analytics/analytics/AdsSettings.h"
 #include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/ads_analytics/panel/UIManager.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -164,7 +164,8 @@ void AdsCaller::CheckRequest() {
 
 void AdsCaller::ShowPanel(Action removeAdsEvent, Action exitEvent) {
   engine::Vector3 at{0, 0, 1};
-  if (const engine::Camera* camera = engine::Camera::main()) at = camera->transform().position() + engine::Vector3{0, 0, 1};
+  if (const engine::Camera* camera = engine::Camera::main())
+    at = camera->transform().position() + engine::Vector3{0, 0, 1};
   engine::GameObject* panel = PoolingManager::GetObject(UIManager::kPoolId, at);
   UIManager* menu = panel ? panel->GetComponent<UIManager>() : nullptr;
   Times().timeToInterstitialReady = Now() + TimeRate;

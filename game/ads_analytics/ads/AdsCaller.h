@@ -25,9 +25,9 @@ class AdsCaller : public engine::Component {
   using Action = std::function<void()>;
   using FinishCallback = std::function<void(bool)>;
 
-  static constexpr float TimeRate = 30;           // least gap between two interstitials, seconds
-  static constexpr float kHoldSeconds = 180;      // none in the first three minutes of a run
-  static constexpr int kCountCap = 999998;        // no interstitial once this many were shown
+  static constexpr float TimeRate = 30;       // least gap between two interstitials, seconds
+  static constexpr float kHoldSeconds = 180;  // none in the first three minutes of a run
+  static constexpr int kCountCap = 999998;    // no interstitial once this many were shown
   static constexpr const char* kCountShowKey = "CountShowInterstitial";
   static constexpr const char* kCountEndgameKey = "CountEndgameCallInterstitial";
   static constexpr const char* kCrossAdKey = "CROSS_AD";  // followed by the stage target

@@ -44,13 +44,15 @@ TEST(AdsCallerVideo, EachShowReportsOneResult) {
     bool expectStarted;
     bool expectWatched;
   } cases[] = {
-      {"premium member", R"("fillRate": 0)", R"("fillRate": 0)", Ready::None, Viewer::WatchesToTheEnd, true, true, true},
+      {"premium member", R"("fillRate": 0)", R"("fillRate": 0)", Ready::None, Viewer::WatchesToTheEnd, true, true,
+       true},
       {"no network ready", R"("fillRate": 0)", R"("fillRate": 0)", Ready::None, Viewer::WatchesToTheEnd, false, false,
        false},
       {"primary watched", "", "", Ready::Primary, Viewer::WatchesToTheEnd, false, true, true},
       {"primary closed early", "", "", Ready::Primary, Viewer::ClosesEarly, false, true, false},
       {"primary fails to show", R"("failShow": true)", "", Ready::Primary, Viewer::WatchesToTheEnd, false, true, false},
-      {"primary reports twice", R"("reportTwice": true)", "", Ready::Primary, Viewer::WatchesToTheEnd, false, true, true},
+      {"primary reports twice", R"("reportTwice": true)", "", Ready::Primary, Viewer::WatchesToTheEnd, false, true,
+       true},
       {"fallback watched", R"("fillRate": 0)", "", Ready::Fallback, Viewer::WatchesToTheEnd, false, true, true},
       {"fallback skipped", R"("fillRate": 0)", R"("reportTwice": true)", Ready::Fallback, Viewer::ClosesEarly, false,
        true, false},
@@ -177,9 +179,9 @@ TEST(AdsCallerInterstitial, EndOfStageFromTargetTenShowsOnEverySecondEligibleCal
     bool expectShown;
     int expectToggle, expectCount, expectThroughAds;
   } calls[] = {
-      {0, true, 1, 1, -1},   // nothing shown yet: the panel
-      {0, false, 0, 1, 0},   // the off call
-      {3, true, 1, 2, 2},    // panels owed after a membership ran out
+      {0, true, 1, 1, -1},  // nothing shown yet: the panel
+      {0, false, 0, 1, 0},  // the off call
+      {3, true, 1, 2, 2},   // panels owed after a membership ran out
       {2, false, 0, 2, 2},
   };
   for (std::size_t i = 0; i < std::size(calls); ++i) {

@@ -4,8 +4,8 @@
 #include "engine/services/platform/PlatformServices.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/AdsSettings.h"
-#include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/time/Network.h"
 
 using Morvix::Utility::Debug;
@@ -43,14 +43,10 @@ void AdsController::HandleInitCompleteAction(bool started) {
   if (!started) return;
   TimeTryRequestRewardedAd = kTries;
   TimeTryRequestInterstitialAd = kTries;
-  if (AdsCaller::IsCanRequestGoogleRewardedAd())
-    RequestRewardAd();
-  else if (!AdsCaller::IsNeverRequestGoogleRewardedAd())
-    StartRoutine(IERequestGoogleRewardedAd());
-  if (AdsCaller::IsCanRequestGoogleInterstitialAd())
-    RequestInterstitialAd();
-  else if (!AdsCaller::IsNeverRequestGoogleInterstitialAd())
-    StartRoutine(IERequestGoogleInterstitialAd());
+  if (AdsCaller::IsCanRequestGoogleRewardedAd()) RequestRewardAd();
+  else if (!AdsCaller::IsNeverRequestGoogleRewardedAd()) StartRoutine(IERequestGoogleRewardedAd());
+  if (AdsCaller::IsCanRequestGoogleInterstitialAd()) RequestInterstitialAd();
+  else if (!AdsCaller::IsNeverRequestGoogleInterstitialAd()) StartRoutine(IERequestGoogleInterstitialAd());
 }
 
 engine::Routine AdsController::IERequestGoogleRewardedAd() {
@@ -91,8 +87,8 @@ void AdsController::RequestInterstitialAd() {
   notices.closed = [this] { HandleOnAdClosed(); };
   notices.paid = [this] { OnPaidEvent(); };
   const std::string& unitId = AdsSettings::Current().interstitialId;
-  adInterstitial = std::make_unique<engine::AdObject>(*network, engine::AdFormat::Interstitial, unitId,
-                                                      std::move(notices));
+  adInterstitial =
+      std::make_unique<engine::AdObject>(*network, engine::AdFormat::Interstitial, unitId, std::move(notices));
   adInterstitial->Load();
   Debug::Log("RequestInterstitialAd: " + unitId);
 }

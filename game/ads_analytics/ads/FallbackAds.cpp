@@ -3,8 +3,8 @@
 #include "engine/services/ads/PlacementAds.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "game/ads_analytics/analytics/AdsSettings.h"
-#include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/Network.h"
 
@@ -74,16 +74,12 @@ void FallbackAds::ShowRewardedVideo(std::function<void()> startCallBack, std::fu
         Debug::Log("Reward Video Failed");
         Debug::LogWarning("The ad did not finish due to an error.");
         break;
-      case engine::ShowResult::Skipped:
-        Debug::Log("Reward Video Skipped");
-        break;
+      case engine::ShowResult::Skipped: Debug::Log("Reward Video Skipped"); break;
       case engine::ShowResult::Finished:
         Debug::Log("Reward Video Completed");
         watched = true;
         break;
-      default:
-        Debug::Log("Reward Video ???");
-        break;
+      default: Debug::Log("Reward Video ???"); break;
     }
     if (finishCallBack) finishCallBack(watched);
   };
@@ -120,7 +116,8 @@ void FallbackAds::ClearCallbacks() {
 
 void FallbackAds::OnPlacementReady(const std::string& placementId) {
   const engine::PlacementAds* placements = Placements();
-  Debug::Log("Fallback placement ready: " + placementId + " " + (placements ? placements->PlacementState(placementId) : ""));
+  Debug::Log("Fallback placement ready: " + placementId + " " +
+             (placements ? placements->PlacementState(placementId) : ""));
 }
 
 void FallbackAds::OnPlacementStarted(const std::string& placementId) {

@@ -4,8 +4,8 @@
 
 namespace {
 constexpr std::array<std::string_view, 19> kNames{
-    "XCoins",     "SupplyGift", "Reborn",     "OpenBox",    "QuestBonus", "XTimeRewards", "FreeGems",
-    "BonusDay",   "BattlePass", "Inrerest",   "FreeBooster", "FreeItems", "FreeDevices",  "FreeCards",
+    "XCoins",     "SupplyGift", "Reborn",     "OpenBox",      "QuestBonus", "XTimeRewards", "FreeGems",
+    "BonusDay",   "BattlePass", "Inrerest",   "FreeBooster",  "FreeItems",  "FreeDevices",  "FreeCards",
     "ShopEnergy", "QuestVideo", "BoardItems", "BonusOpenBox", "Penalty"};
 }  // namespace
 

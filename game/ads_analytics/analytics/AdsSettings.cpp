@@ -21,7 +21,8 @@ AdsSettings Read() {
   if (!text) return {};
   engine::JsonResult<AdsSettings> read = engine::FromJson<AdsSettings>(*text);
   if (!read) {
-    Morvix::Utility::Debug::LogWarning(std::string("The ad settings cannot be read, the defaults stand: ") + read.error);
+    Morvix::Utility::Debug::LogWarning(std::string("The ad settings cannot be read, the defaults stand: ") +
+                                       read.error);
     return {};
   }
   return std::move(*read.value);

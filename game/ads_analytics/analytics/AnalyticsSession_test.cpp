@@ -21,8 +21,8 @@
 
 namespace {
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(GAME_DEFAULT_ASSET_DIR).parent_path() / "game/ads_analytics/analytics/AnalyticsSession.golden.jsonl";
+const std::filesystem::path kGolden = std::filesystem::path(GAME_DEFAULT_ASSET_DIR).parent_path() /
+                                      "game/ads_analytics/analytics/AnalyticsSession.golden.jsonl";
 
 void RaiseEveryEvent() {
   LogEvents::LogEventContinueByGems(0, 0);

@@ -94,7 +94,9 @@ void GameAnalyser::CheckFirebaseAnalyticsLog(std::function<void()> action) {
   action();
 }
 
-void GameAnalyser::WaitLogEventFirebase(std::function<void()> action) { m_queueActionFirebase.push_back(std::move(action)); }
+void GameAnalyser::WaitLogEventFirebase(std::function<void()> action) {
+  m_queueActionFirebase.push_back(std::move(action));
+}
 
 void GameAnalyser::FirebaseLogQueueAction() {
   while (!m_queueActionFirebase.empty()) {
@@ -125,14 +127,18 @@ bool GameAnalyser::IsHasGiftLanguages() {
 
 // ---- events ----
 
-void GameAnalyser::LogEventPlayStage(int stageIndex, int stageMode) { RaiseIndex(StageEvent("play", stageMode), stageIndex); }
+void GameAnalyser::LogEventPlayStage(int stageIndex, int stageMode) {
+  RaiseIndex(StageEvent("play", stageMode), stageIndex);
+}
 void GameAnalyser::LogEventPlayStageVictory(int stageIndex, int stageMode) {
   RaiseIndex(StageEvent("victory", stageMode), stageIndex);
 }
 void GameAnalyser::LogEventPlayStageDefeat(int stageIndex, int stageMode) {
   RaiseIndex(StageEvent("defeat", stageMode), stageIndex);
 }
-void GameAnalyser::LogEventPlayStageQuit(int stageIndex, int stageMode) { RaiseIndex(StageEvent("quit", stageMode), stageIndex); }
+void GameAnalyser::LogEventPlayStageQuit(int stageIndex, int stageMode) {
+  RaiseIndex(StageEvent("quit", stageMode), stageIndex);
+}
 
 void GameAnalyser::LogEventCrossAdsShow(const std::string& adPos, const std::string& adName) {
   Raise("show_cross_ads", {{"type", adPos}, {"name", adName}});
@@ -164,15 +170,21 @@ void GameAnalyser::LogEventUpgradeTechLab(int level) { RaiseIndex("tech_lab_leve
 
 void GameAnalyser::LogEventUnlockShip(int type, int idx) {
   Debug::LogFormat("LogEventUnlockShip {0} {1}", type, idx);
-  Raise("unlock_ships", {{"index", std::int64_t{idx}}, {"type", std::string(ToString(static_cast<PurchaseType>(type)))}});
+  Raise("unlock_ships",
+        {{"index", std::int64_t{idx}}, {"type", std::string(ToString(static_cast<PurchaseType>(type)))}});
 }
 void GameAnalyser::LogEventUnlockDrone(int type, int idx) {
   Debug::LogFormat("LogEventUnlockDrone {0} {1}", type, idx);
-  Raise("unlock_drones", {{"index", std::int64_t{idx}}, {"type", std::string(ToString(static_cast<PurchaseType>(type)))}});
+  Raise("unlock_drones",
+        {{"index", std::int64_t{idx}}, {"type", std::string(ToString(static_cast<PurchaseType>(type)))}});
 }
 
-void GameAnalyser::LogEventShowRewardedVideo(AdPos adPos) { Raise("rewarded_videos", {{"type", std::string(ToString(adPos))}}); }
-void GameAnalyser::LogEventShowRewardedVideoType(const std::string& type) { Raise("rewarded_video_type", {{"type", type}}); }
+void GameAnalyser::LogEventShowRewardedVideo(AdPos adPos) {
+  Raise("rewarded_videos", {{"type", std::string(ToString(adPos))}});
+}
+void GameAnalyser::LogEventShowRewardedVideoType(const std::string& type) {
+  Raise("rewarded_video_type", {{"type", type}});
+}
 
 void GameAnalyser::LogEventDay1StageTarget(int day, int stageTarget) {
   if (day >= 2 && day <= 9) RaiseIndex("day_" + std::to_string(day) + "_stage_target", stageTarget);

@@ -52,7 +52,9 @@ void Continue(const char* key, int stageIndex, int modeIndex) {
        {{std::string(key) + Decade(stageIndex / 10), "Stage_" + Number(stageIndex + 1)}}, kSum);
 }
 
-void Purchased(const std::string& key, const std::string& value) { Send(kInitialized, "PURCHASED", {{key, value}}, kSum); }
+void Purchased(const std::string& key, const std::string& value) {
+  Send(kInitialized, "PURCHASED", {{key, value}}, kSum);
+}
 
 // The five zone keys of a stage event, the stage's own decade holding its number.
 engine::EventParameters Zones(int stageIndex) {

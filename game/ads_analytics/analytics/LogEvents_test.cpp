@@ -69,8 +69,8 @@ TEST(LogEventsFormats, StageAndContinueEventsNameTheDecadeOfTheStage) {
   EXPECT_EQ(events[0]["name"], "MODE_NIGHTMARE");
   EXPECT_EQ(events[0]["parameters"], JsonValue({{"CONTINUE_WITH_VIDEO_31_40", "Stage_38"}}));
   EXPECT_EQ(events[1]["name"], "MODE_NIGHTMARE") << "any mode above 1";
-  const JsonValue zones = {{"ZONE_1_10", ""}, {"ZONE_11_20", "STAGE_13"}, {"ZONE_21_30", ""}, {"ZONE_31_40", ""},
-                           {"ZONE_41_50", ""}};
+  const JsonValue zones = {
+      {"ZONE_1_10", ""}, {"ZONE_11_20", "STAGE_13"}, {"ZONE_21_30", ""}, {"ZONE_31_40", ""}, {"ZONE_41_50", ""}};
   EXPECT_EQ(events[2]["name"], "PLAY_STAGE_HARD");
   EXPECT_EQ(events[2]["parameters"], zones);
   EXPECT_EQ(events[3]["name"], "DEFEAT_STAGE_HARD") << "a defeat sends the play event first";

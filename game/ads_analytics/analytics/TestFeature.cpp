@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kFeatures{"EquipDevices",  "BuySkin",       "LogInShopGems",
+constexpr std::array<std::string_view, 9> kFeatures{"EquipDevices",   "BuySkin",        "LogInShopGems",
                                                     "LogInShopCoins", "LogInShopSales", "AdsFreeEnergy",
-                                                    "AdsFreeGems",   "AdsX2Coins",    "ClickBtnX20Coins"};
+                                                    "AdsFreeGems",    "AdsX2Coins",     "ClickBtnX20Coins"};
 constexpr std::array<std::string_view, 6> kPurchaseTypes{"Free", "Pro", "IAP", "IAPBeginner", "Gem", "Coin"};
 
 }  // namespace

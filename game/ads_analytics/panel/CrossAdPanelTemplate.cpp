@@ -7,6 +7,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -20,12 +21,13 @@ constexpr engine::Vector2 kFrame{8, 8};
 // The promoted apps: the game's own other titles.
 UICrossAd Entries() {
   UICrossAd entries;
-  entries.datas.push_back({"Skyfire Tactics", "Interstitial", "CrossAd_SkyfireTactics",
-                           "market://details?id=com.skyfire.tactics"});
+  entries.datas.push_back(
+      {"Skyfire Tactics", "Interstitial", "CrossAd_SkyfireTactics", "market://details?id=com.skyfire.tactics"});
   return entries;
 }
 
 void Build(engine::GameObject& root) {
+  BoardBands::DrawOverBoards(root);  // a pooled root shown over whatever board is open
   root.AddComponent<ObjectPool>().id = UIManager::kPoolId;
   root.AddComponent<Sub_Object>();
   auto& menu = root.AddComponent<UIManager>();
@@ -41,9 +43,10 @@ void Build(engine::GameObject& root) {
   nativeAd.adCrossBg = &SceneParts::Sprite(cross, "Panel_Board", kFrame, kOrder + 1);
   engine::GameObject& picture = SceneParts::Child("AdCrossImage", cross);
   nativeAd.adCrossImage = &SceneParts::Sprite(picture, "CrossAd_SkyfireTactics", kFrame, kOrder + 2);
-  BoardParts::InFrontOf(BoardParts::Button(cross, "Btn_CrossAd", "", {0, 0}, kTouch, nativeAd,
-                                           [&nativeAd] { nativeAd.OnClickCrossAd(); }, kFrame),
-                        kOrder + 1);
+  BoardParts::InFrontOf(
+      BoardParts::Button(
+          cross, "Btn_CrossAd", "", {0, 0}, kTouch, nativeAd, [&nativeAd] { nativeAd.OnClickCrossAd(); }, kFrame),
+      kOrder + 1);
   engine::GameObject& native = SceneParts::Child("AdNative", content);
   native.SetActive(false);
   nativeAd.adNativePanel = &native;

@@ -52,7 +52,8 @@ TEST(CrossAdPanel, EachWayOutRunsItsOwnActionOnce) {
   for (const auto& test : cases) {
     PanelScene scene;
     int removeAds = 0, exit = 0;
-    UIManager& menu = test.withExit ? scene.Show([&] { ++removeAds; }, [&] { ++exit; }) : scene.Show([&] { ++removeAds; }, {});
+    UIManager& menu =
+        test.withExit ? scene.Show([&] { ++removeAds; }, [&] { ++exit; }) : scene.Show([&] { ++removeAds; }, {});
     if (test.press == Press::Close) menu.HideMenu();
     if (test.press == Press::RemoveAds) menu.RemoveAds();
     if (test.press == Press::BackKey) BackKey();

@@ -1,8 +1,8 @@
 #include "game/ads_analytics/social/FacebookInit.h"
 
 #include "engine/services/social/SocialNetwork.h"
-#include "game/foundation/debug/PersistentInstance.h"
 #include "game/ads_analytics/social/SocialSdk.h"
+#include "game/foundation/debug/PersistentInstance.h"
 
 FacebookInit* FacebookInit::instance() { return PersistentInstance<FacebookInit>(); }
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "engine/services/standins/StandInSettings.h"
 #include "engine/services/platform/PlatformServices.h"
+#include "engine/services/standins/StandInSettings.h"
 #include "game/ads_analytics/social/FacebookInit.h"
 #include "game/ads_analytics/social/FacebookManager.h"
 #include "game/ads_analytics/social/SocialSdk.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
+#include "game/ads_analytics/reward_box/SupplyGiftRewardBox.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
@@ -23,7 +24,6 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -38,11 +38,7 @@ using engine::SetText;
 void Notice(const std::string& header, const std::string& info) {
   if (Popup_Notices* notice = Popup_Notices::Shared()) notice->SetPopup(header, info, {}, {}, true);
 }
-// A lucky mark and its card's frame: rank 4 while lucky, else 2.
-void ShowLucky(const engine::Ref<engine::GameObject>& mark, const engine::Ref<engine::SpriteRenderer>& frame, bool lucky) {
-  Show(mark, lucky);
-  if (frame) frame->SetSprite(DataShopPack::RankFrame(lucky ? 4 : 2));
-}
+using Box = SupplyGiftRewardBox;
 void Open(const engine::Component& sender, BoardID board) {
   EventDispatcherExtension::PostEvent(sender, EventID::OpenBoard, BoardEvent(board, LoadBoardMode::Single));
 }
@@ -70,12 +66,12 @@ engine::Routine Popup_WatchVideosView::Reload() {
 }
 
 void Popup_WatchVideosView::Refresh() {
-  const std::string coins = "x" + std::to_string(State::coinXValue * State::LuckyValue4()) + "%";
-  const std::string gems = "+" + std::to_string(State::gemBonus * State::LuckyValue5());
+  const std::string coins = Box::CoinBonusText();
+  const std::string gems = Box::GemBonusText();
   for (const auto& label : {textValue4, textValueReward4}) SetText(label, coins);
   for (const auto& label : {textValue5, textValueReward5}) SetText(label, gems);
-  ShowLucky(objLucky4, boxLucky4, State::LuckyValue4() > 1);
-  ShowLucky(objLucky5, boxLucky5, State::LuckyValue5() > 1);
+  Box::ShowLucky(objLucky4, boxLucky4, State::LuckyValue4() > 1);
+  Box::ShowLucky(objLucky5, boxLucky5, State::LuckyValue5() > 1);
   Show(coverButton, false);
   State::isReload() = false;
   isVideoReady = AdsCaller::IsRewardedVideoReady();
@@ -115,11 +111,14 @@ engine::Routine Popup_WatchVideosView::Status() {
       const engine::Vector3 coin = btnSpendCoin->transform().localPosition();
       btnWatchVideo->transform().SetLocalPosition({premium ? 0 : -coin.x, coin.y, coin.z});
     }
-    if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat(engine::Material::kEffectAmount, isVideoReady ? 0 : 1);
-    SetText(textVideo, isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
+    if (btnWatchVideoRenderer)
+      btnWatchVideoRenderer->material().SetFloat(engine::Material::kEffectAmount, isVideoReady ? 0 : 1);
+    SetText(textVideo,
+            isVideoReady ? Text("txt_free") + (premium ? "" : " <sprite=4>") : "PREMIUM\n" + Text("txt_free"));
     if (!State::IsHasVideo()) break;
     if (running()) {
-      SetText(textTimeReady, Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
+      SetText(textTimeReady,
+              Text("txt_quest_reward") + ":\n" + MyLibrary::SecondsToString(State::duration - State::GetTimeTravel()));
     } else {
       SetText(textTimeReady, Text("txt_video_ready"));
       Show(parentReward, false);
@@ -160,10 +159,8 @@ void Popup_WatchVideosView::OnPressedButtonSpinWithVideo() {
   engine::Ref<Popup_WatchVideosView> self = this;
   AdsCaller::ShowRewardedVideo(AdPos::SupplyGift, nullptr, [self](bool watched) {
     if (!self) return;
-    if (watched)
-      self->StartRoutine(self->IESpin());
-    else
-      self->isSpinning = false;  // the spin buttons are free again
+    if (watched) self->StartRoutine(self->IESpin());
+    else self->isSpinning = false;  // the spin buttons are free again
   });
 }
 
@@ -268,20 +265,15 @@ void Popup_WatchVideosView::ApplyReward(int slot) {
   }
 }
 
-const engine::Sprite& Popup_WatchVideosView::SlotPicture(int slot) const {
-  if (slot == 2 && ShipTrial::GetShipToTry().ID == -1) return shipCard;
-  if (slot == 0 && ShipTrial::GetDroneToTry().ID == -1) return droneCard;
-  return allRewardIconSprites[static_cast<std::size_t>(slot)];
+SupplyGiftRewardBox Popup_WatchVideosView::RewardBox() const {
+  return {iconReward,     luckyBox,         textRewardInfo1,  textRewardInfo2,      luckyObject, coinBonusObject,
+          gemBonusObject, textValueReward4, textValueReward5, allRewardIconSprites, shipCard,    droneCard};
 }
 
+engine::Sprite Popup_WatchVideosView::SlotPicture(int slot) const { return RewardBox().Picture(slot); }
+
 void Popup_WatchVideosView::FillRewardBox(int slot) {
-  const bool noTrial = (slot == 2 && ShipTrial::GetShipToTry().ID == -1) || (slot == 0 && ShipTrial::GetDroneToTry().ID == -1);
-  if (iconReward) iconReward->SetSprite(SlotPicture(slot));
-  SetText(textRewardInfo1, noTrial ? "" : Text("txt_reward_info1" + std::to_string(slot)));
-  SetText(textRewardInfo2, slot <= 2 ? Text("txt_reward_info2" + std::to_string(slot)) : "");
-  ShowLucky(luckyObject, luckyBox, (slot == 4 && State::LuckyValue4() > 1) || (slot == 5 && State::LuckyValue5() > 1));
-  Show(coinBonusObject, slot == 4);
-  Show(gemBonusObject, slot == 5);
+  RewardBox().Fill(slot);
   Show(parentReward, true);
 }
 
@@ -293,13 +285,14 @@ void Popup_WatchVideosView::OnPressedButtonSlot(int slotIndex) {
   }
   engine::Ref<Popup_WatchVideosView> self = this;
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(Text("txt_header_reward"),
-                     State::GetRewardString(slotIndex) + "\n" + Text("txt_unlock") + "<sprite=1> " +
-                         std::to_string(UnlockCost(slotIndex)),
-                     [self] {
-                       if (self) self->OnPressedButtonUnlock();
-                     },
-                     {}, true);
+    notice->SetPopup(
+        Text("txt_header_reward"),
+        State::GetRewardString(slotIndex) + "\n" + Text("txt_unlock") + "<sprite=1> " +
+            std::to_string(UnlockCost(slotIndex)),
+        [self] {
+          if (self) self->OnPressedButtonUnlock();
+        },
+        {}, true);
 }
 
 void Popup_WatchVideosView::OnPressedButtonUnlock() {
@@ -324,24 +317,22 @@ void Popup_WatchVideosView::OnPressedButtonGo() {
       break;
     case 1:
     case 4:
-    case 5:
-      Open(*this, BoardID::BoardMaps);
-      break;
+    case 5: Open(*this, BoardID::BoardMaps); break;
     case 2:
       Board_Players::goTrial() = true;
       Open(*this, BoardID::BoardPlayers);
       break;
-    default:
-      Board_Shop::Open(*this, ShopTab::Coins);
-      break;
+    default: Board_Shop::Open(*this, ShopTab::Coins); break;
   }
 }
 
 void Popup_WatchVideosView::OnPressedButtonOpenPremium() {
   if (isQuiting) return;
-  Premium_Pack::SetPopup([](bool bought) {
-    if (bought) State::isReload() = true;
-  }, true, nullptr);
+  Premium_Pack::SetPopup(
+      [](bool bought) {
+        if (bought) State::isReload() = true;
+      },
+      true, nullptr);
 }
 
 void Popup_WatchVideosView::OnPressedButtonExit() {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/reward_box/SupplyGiftRewardBox.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/ui/boards/Popup.h"
 
@@ -87,8 +88,10 @@ class Popup_WatchVideosView : public Popup {
   // The clock was set back: the notice, and true.
   bool RefuseOnClockCheat();
   void FillRewardBox(int slot);
+  // The reward box's parts and the slot pictures, as the shared filling takes them.
+  SupplyGiftRewardBox RewardBox() const;
   // The picture of `slot`: its reward icon, or for a trial slot without a trial its card.
-  const engine::Sprite& SlotPicture(int slot) const;
+  engine::Sprite SlotPicture(int slot) const;
   void SetSelect(int slot);
   static void ApplyReward(int slot);
   void Close();

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
-#include "game/hangar/trials/ShipTrial.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/shop/catalogue/DataShopPack.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/trials/ShipTrial.h"
+#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -118,7 +118,8 @@ TEST(SupplyGiftSpinner, ATrialSlotShowsItsTrialOrTheCardItPaysWithoutOne) {
   GameDatas::SetCoins(5000);
   run.view->OnPressedButtonSpinWithCoins();
   ASSERT_TRUE(run.SpinEnds());
-  EXPECT_EQ(run.view->iconReward->sprite().name, DataShopPack::CardPlayerRandom().name) << "the won ship slot pays cards";
+  EXPECT_EQ(run.view->iconReward->sprite().name, DataShopPack::CardPlayerRandom().name)
+      << "the won ship slot pays cards";
   EXPECT_TRUE(run.view->textRewardInfo1->text().empty());
 }
 

@@ -46,7 +46,7 @@ void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
   const float x = -3.0f + 3.0f * static_cast<float>(slot % 3);
   const float y = 3.4f - 3.0f * static_cast<float>(slot / 3);
   GameObject& holder = SceneParts::Child("Slot" + std::to_string(slot), root, {x, y, 0});
-  view.allRewardIconSprites[index] = engine::Sprite::Named("Reward_Slot" + std::to_string(slot));
+  view.allRewardIconSprites[index] = SupplyGiftRewardBox::SlotIcon(slot);
   engine::SpriteRenderer& picture = SceneParts::Sprite(holder, "Reward_Slot" + std::to_string(slot), kSlot, kOrder + 1);
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);  // a card in its place keeps the slot's size
   auto& animator = holder.AddComponent<engine::anim::Animator>();
@@ -54,20 +54,22 @@ void Slot(GameObject& root, Popup_WatchVideosView& view, int slot) {
   view.allAnimators[index] = animator;
   if (slot == 0 || slot == 2) {
     (slot == 0 ? view.droneSlot : view.shipSlot) = picture;
-    engine::TextLabel& trial =
-        BoardParts::Text(holder, "TextTrial", slot == 0 ? "txt_drone_trial" : "txt_ship_trial", {0, 1}, BoardParts::kTextSize, {2.6f, 0.6f});
+    engine::TextLabel& trial = BoardParts::Text(holder, "TextTrial", slot == 0 ? "txt_drone_trial" : "txt_ship_trial",
+                                                {0, 1}, BoardParts::kTextSize, {2.6f, 0.6f});
     trial.SetSortingOrder(kOrder + 5);
     (slot == 0 ? view.textDroneTrial : view.textShipTrial) = trial;
   }
   if (slot == 4 || slot == 5) {
-    engine::SpriteRenderer& frame = SceneParts::Sprite(SceneParts::Child("Frame", holder, {0, 0, 0.01f}), "", kSlot, kOrder);
+    engine::SpriteRenderer& frame =
+        SceneParts::Sprite(SceneParts::Child("Frame", holder, {0, 0, 0.01f}), "", kSlot, kOrder);
     frame.SetDrawMode(engine::SpriteDrawMode::Sliced);
     (slot == 4 ? view.boxLucky4 : view.boxLucky5) = frame;
     (slot == 4 ? view.objLucky4 : view.objLucky5) = LuckyMark(holder);
   }
-  BoardParts::InFrontOf(BoardParts::Button(holder, "Btn_Slot", "", {0, 0}, kTouch, view,
-                                           [&view, slot] { view.OnPressedButtonSlot(slot); }, kSlot),
-                        kOrder + 1);
+  BoardParts::InFrontOf(
+      BoardParts::Button(
+          holder, "Btn_Slot", "", {0, 0}, kTouch, view, [&view, slot] { view.OnPressedButtonSlot(slot); }, kSlot),
+      kOrder + 1);
   GameObject& check = SceneParts::Child("Check", holder);
   SceneParts::Sprite(check, "Icon_Check", {1, 1}, kOrder + 4);
   view.allCheckObjects[index] = &check;
@@ -92,9 +94,11 @@ void Build(GameObject& root) {
 
   GameObject& reward = SceneParts::Child("RewardBox", root, {0, 1, 0});
   SceneParts::Sprite(reward, "Panel_Board", {6, 4}, kOrder + 10);
-  view.iconReward = SceneParts::Sprite(SceneParts::Child("Icon", reward, {-2.2f, 1, 0}), "Reward_Slot0", {1.2f, 1.2f}, kOrder + 11);
+  view.iconReward =
+      SceneParts::Sprite(SceneParts::Child("Icon", reward, {-2.2f, 1, 0}), "Reward_Slot0", {1.2f, 1.2f}, kOrder + 11);
   view.iconReward->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  view.luckyBox = SceneParts::Sprite(SceneParts::Child("Frame", reward, {-2.2f, 1, 0.01f}), "", {1.4f, 1.4f}, kOrder + 10);
+  view.luckyBox =
+      SceneParts::Sprite(SceneParts::Child("Frame", reward, {-2.2f, 1, 0.01f}), "", {1.4f, 1.4f}, kOrder + 10);
   view.luckyBox->SetDrawMode(engine::SpriteDrawMode::Sliced);
   view.luckyObject = LuckyMark(view.iconReward->gameObject());
   view.coinBonusObject = BonusMark(reward, "Bonus_Coins", view.textValueReward4);
@@ -103,9 +107,9 @@ void Build(GameObject& root) {
   view.textRewardInfo2 = &BoardParts::Text(reward, "Info2", "", {0, 0}, BoardParts::kTextSize, {5.6f, 1});
   view.textRewardInfo1->SetSortingOrder(kOrder + 11);
   view.textRewardInfo2->SetSortingOrder(kOrder + 11);
-  BoardParts::InFrontOf(BoardParts::Button(reward, "Btn_Go", "txt_go", {0, -1.2f}, kTouch, view,
-                                           [&view] { view.OnPressedButtonGo(); }),
-                        kOrder + 11);
+  BoardParts::InFrontOf(
+      BoardParts::Button(reward, "Btn_Go", "txt_go", {0, -1.2f}, kTouch, view, [&view] { view.OnPressedButtonGo(); }),
+      kOrder + 11);
   view.parentReward = &reward;
 
   view.textValue4 = &BoardParts::Text(root, "Value4", "", {0, 1.2f}, BoardParts::kTextSize, {2.6f, 1});
@@ -115,8 +119,9 @@ void Build(GameObject& root) {
   for (auto* label : {&view.textValue4, &view.textValue5, &view.textTimeReady, &view.textTipPremium})
     (*label)->SetSortingOrder(kOrder + 2);
 
-  ButtonEvents& video = BoardParts::Button(root, "Btn_WatchVideo", "", {-2.2f, -4.4f}, kTouch, view,
-                                           [&view] { view.OnPressedButtonSpinWithVideo(); }, kSpinButton);
+  ButtonEvents& video = BoardParts::Button(
+      root, "Btn_WatchVideo", "", {-2.2f, -4.4f}, kTouch, view, [&view] { view.OnPressedButtonSpinWithVideo(); },
+      kSpinButton);
   BoardParts::InFrontOf(video, kOrder + 1);
   view.btnWatchVideo = &video.gameObject();
   view.btnWatchVideoRenderer = video.gameObject().GetComponent<engine::SpriteRenderer>();
@@ -126,8 +131,9 @@ void Build(GameObject& root) {
   SceneParts::Sprite(skip, "Icon_Premium", {0.6f, 0.6f}, kOrder + 3);
   view.skipVideo = &skip;
 
-  ButtonEvents& coins = BoardParts::Button(root, "Btn_SpendCoin", "", {2.2f, -4.4f}, kTouch, view,
-                                           [&view] { view.OnPressedButtonSpinWithCoins(); }, kSpinButton);
+  ButtonEvents& coins = BoardParts::Button(
+      root, "Btn_SpendCoin", "", {2.2f, -4.4f}, kTouch, view, [&view] { view.OnPressedButtonSpinWithCoins(); },
+      kSpinButton);
   BoardParts::InFrontOf(coins, kOrder + 1);
   view.btnSpendCoin = &coins.gameObject();
   view.textPriceCoins = &BoardParts::Text(coins.gameObject(), "Price", "", {0, 0}, BoardParts::kTextSize, {3, 1});

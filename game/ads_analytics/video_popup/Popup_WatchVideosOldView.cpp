@@ -44,8 +44,10 @@ void Popup_WatchVideosOldView::Refresh() {
   for (int k = 0; k < kPacks; ++k) {
     Pack_Button* pack = allPacks[static_cast<std::size_t>(k)].get();
     if (!pack) continue;
-    pack->SetInfo(k, kNoProduct, Shop_Pack::PackDailyVideo()[static_cast<std::size_t>(k)], Text("txt_watch_video_" + std::to_string(k + 1)),
-                  Morvix::Utility::UpperCase(PackLabel(k)), "", [this](int idPack, int idProduct) { OnBuy(idPack, idProduct); }, itemRndSprite, 0);
+    pack->SetInfo(
+        k, kNoProduct, Shop_Pack::PackDailyVideo()[static_cast<std::size_t>(k)],
+        Text("txt_watch_video_" + std::to_string(k + 1)), Morvix::Utility::UpperCase(PackLabel(k)), "",
+        [this](int idPack, int idProduct) { OnBuy(idPack, idProduct); }, itemRndSprite, 0);
   }
 }
 
@@ -53,7 +55,8 @@ void Popup_WatchVideosOldView::CheckButton() {
   const int next = CountVideo();
   for (int k = 0; k < kPacks; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    if (videoRenderers[at]) videoRenderers[at]->material().SetFloat(engine::Material::kEffectAmount, k == next ? 0.f : 1.f);
+    if (videoRenderers[at])
+      videoRenderers[at]->material().SetFloat(engine::Material::kEffectAmount, k == next ? 0.f : 1.f);
     Show(skipVideos[at], GameDatas::IsProVersion());
     if (allPacks[at] && allPacks[at]->textPrice) allPacks[at]->textPrice->SetText(PackLabel(k));
   }
@@ -76,7 +79,8 @@ void Popup_WatchVideosOldView::OnBuy(int idPack, int idProduct) {
   }
   if (!Network::InternetAccess()) {
     if (Popup_Notices* notice = Popup_Notices::Shared())
-      notice->SetPopup(Text("txt_nointernet"), Text("txt_nointernet_desc"), [] {}, {}, true);
+      notice->SetPopup(
+          Text("txt_nointernet"), Text("txt_nointernet_desc"), [] {}, {}, true);
     return;
   }
   if (!AdsCaller::IsRewardedVideoReady()) return;
@@ -92,14 +96,17 @@ void Popup_WatchVideosOldView::OnPurchased(int idPack, int /*idProduct*/, bool s
   SetCountVideo(CountVideo() + 1);
   CheckButton();
   const Shop_Pack& pack = Shop_Pack::PackDailyVideo()[static_cast<std::size_t>(idPack)];
-  std::vector<GrantedCell> cells = RewardGrant(*this, GrantBoard::Popup_WatchVideosOld).Grant(pack, CardForm::SpreadAnyDrone, random);
-  if (cells.size() >= 2 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems) std::swap(cells[0], cells[1]);
+  std::vector<GrantedCell> cells =
+      RewardGrant(*this, GrantBoard::Popup_WatchVideosOld).Grant(pack, CardForm::SpreadAnyDrone, random);
+  if (cells.size() >= 2 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems)
+    std::swap(cells[0], cells[1]);
   if (parentRewards) {
     int used = 0;
     for (const GrantedCell& granted : cells) {
       if (used >= parentRewards->childCount()) break;
       engine::GameObject& object = parentRewards->GetChild(used++)->gameObject();
-      if (auto* cell = object.GetComponent<Box_Rewards>()) RewardCells::Show(*cell, granted.index, granted.value, CellPlace::Cover);
+      if (auto* cell = object.GetComponent<Box_Rewards>())
+        RewardCells::Show(*cell, granted.index, granted.value, CellPlace::Cover);
       object.SetActive(true);
     }
     for (int i = used; i < parentRewards->childCount(); ++i) parentRewards->GetChild(i)->gameObject().SetActive(false);

@@ -23,7 +23,7 @@ class Popup_WatchVideosOldView : public Popup_WatchVideosOld {
   // ---- scene data ----
   std::array<engine::Ref<Pack_Button>, kPacks> allPacks;
   std::array<engine::Ref<engine::SpriteRenderer>, kPacks> videoRenderers;  // the packs' buy buttons
-  std::array<engine::Ref<engine::GameObject>, kPacks> skipVideos;           // a premium member's marks
+  std::array<engine::Ref<engine::GameObject>, kPacks> skipVideos;          // a premium member's marks
   engine::Sprite itemRndSprite;
   engine::Ref<engine::TextLabel> textTipPremium;
   engine::Ref<engine::Transform> parentRewards;  // the reward cells of the cover

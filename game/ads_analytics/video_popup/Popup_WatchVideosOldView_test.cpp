@@ -69,9 +69,11 @@ TEST(OlderVideoPopup, TheThirdPackGrantsItsRowGemsFirstAndClosesTheGiftShopsPack
   EXPECT_EQ(GameDatas::Coins(), coins + 10000);
   EXPECT_EQ(GameDatas::Gems(), gems + 25);
   EXPECT_TRUE(run.view->coverRewards->activeSelf());
-  EXPECT_EQ(run.view->parentRewards->GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::Gems) << "gems before coins";
+  EXPECT_EQ(run.view->parentRewards->GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::Gems)
+      << "gems before coins";
   EXPECT_FALSE(Shop_Gifts::IsPackVideoReady());
-  for (const auto& pack : run.view->allPacks) EXPECT_EQ(pack->textPrice->text(), run.view->PackLabel(0)) << "all watched";
+  for (const auto& pack : run.view->allPacks)
+    EXPECT_EQ(pack->textPrice->text(), run.view->PackLabel(0)) << "all watched";
 }
 
 TEST(OlderVideoPopup, AFailedVideoTakesNoPack) {

@@ -25,8 +25,8 @@ constexpr int kCoverOrder = kOrder + 9;
 constexpr int kCellsAPack = 4;
 constexpr int kCoverCells = 8;
 
-engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, int order,
-                         engine::Vector2 rect = {4, 0.8f}) {
+engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                         int order, engine::Vector2 rect = {4, 0.8f}) {
   engine::TextLabel& label = BoardParts::Text(parent, name, key, at, BoardParts::kTextSize, rect);
   label.SetSortingOrder(order);
   return label;
@@ -45,7 +45,8 @@ void Pack(GameObject& root, Popup_WatchVideosOldView& view, int k) {
   for (int i = 0; i < kCellsAPack; ++i)
     BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
   pack.parentRewards = row.transform();
-  ButtonEvents& buy = BoardParts::Button(holder, "Btn_Buy", "", {3, -0.2f}, kTouch, view, [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.2f});
+  ButtonEvents& buy = BoardParts::Button(holder, "Btn_Buy", "", {3, -0.2f}, kTouch, view,
+                                         [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.2f});
   BoardParts::InFrontOf(buy, kOrder + 2);
   view.videoRenderers[at] = buy.gameObject().GetComponent<engine::SpriteRenderer>();
   pack.textPrice = Label(buy.gameObject(), "Price", "", {0, 0}, kOrder + 6, {2.4f, 1});
@@ -58,7 +59,7 @@ void Pack(GameObject& root, Popup_WatchVideosOldView& view, int k) {
 
 void Cover(GameObject& root, Popup_WatchVideosOldView& view) {
   GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -2});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 15}, kCoverOrder).SetColor({0, 0, 0, 0.75f});
+  SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor({0, 0, 0, 0.75f});  // the whole screen
   cover.SetLayer(kTouch);
   cover.AddComponent<engine::BoxCollider2D>().SetSize({11, 15});  // the popup beneath takes no tap
   BoardParts::InFrontOf(BoardParts::Button(cover, "Btn_Collect", "txt_collect", {0, -3}, kTouch, view,
@@ -69,7 +70,9 @@ void Cover(GameObject& root, Popup_WatchVideosOldView& view) {
   GameObject& cells = SceneParts::Child("ParentRewards", root, {0, 0.6f, -2.1f});
   for (int i = 0; i < kCoverCells; ++i) {
     const float x = -2.4f + 1.6f * static_cast<float>(i % 4), y = i < 4 ? 0.9f : -0.9f;
-    BoardParts::RewardCell(cells, "Cell (" + std::to_string(i) + ")", {x, y, 0}, kCoverOrder + 2).gameObject().SetActive(false);
+    BoardParts::RewardCell(cells, "Cell (" + std::to_string(i) + ")", {x, y, 0}, kCoverOrder + 2)
+        .gameObject()
+        .SetActive(false);
   }
   cells.SetActive(false);
   view.parentRewards = cells.transform();

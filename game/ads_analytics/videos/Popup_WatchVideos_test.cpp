@@ -8,10 +8,10 @@
 
 #include "engine/core/Random.h"
 #include "game/ads_analytics/analytics/AnalyticsTesting_test.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/Menu_Manager.h"

@@ -18,10 +18,12 @@ ArenaBoardLeague ArenaBoardLeague::Live() {
   league.resetUserStatus = [](engine::Component& host, ArenaUserProfile profile, int count, ResetAnswer answer) {
     host.StartRoutine(ArenaManager::ResetUserStatus(std::move(profile), count, std::move(answer)));
   };
-  league.loadRankSetups = [](engine::Component& host, int level, std::function<void(std::optional<ArenaRankSetup>)> answer) {
+  league.loadRankSetups = [](engine::Component& host, int level,
+                             std::function<void(std::optional<ArenaRankSetup>)> answer) {
     host.StartRoutine(ArenaManager::LoadRankSetups(level, std::move(answer)));
   };
-  league.setUserRank = [](engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry, std::function<void(int)> answer) {
+  league.setUserRank = [](engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry,
+                          std::function<void(int)> answer) {
     host.StartRoutine(ArenaManager::SetUserRank(std::move(profile), std::move(entry), std::move(answer)));
   };
   league.setUserProfile = [](engine::Component& host, ArenaUserProfile profile) {

@@ -26,9 +26,11 @@ struct ArenaBoardLeague {
   std::function<void(engine::Component& host, int level, std::function<void(DateTime)>)> getTimeSpan;
   std::function<void(engine::Component& host, ArenaUserProfile profile, int count, ResetAnswer)> resetUserStatus;
   // The level's season setup; none without one.
-  std::function<void(engine::Component& host, int level, std::function<void(std::optional<ArenaRankSetup>)>)> loadRankSetups;
+  std::function<void(engine::Component& host, int level, std::function<void(std::optional<ArenaRankSetup>)>)>
+      loadRankSetups;
   // The room search for a new entry: the room it was added to, or -1 when none was to be had.
-  std::function<void(engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry, std::function<void(int room)>)>
+  std::function<void(engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry,
+                     std::function<void(int room)>)>
       setUserRank;
   // Stores the profile (the league tries again until it is stored).
   std::function<void(engine::Component& host, ArenaUserProfile profile)> setUserProfile;

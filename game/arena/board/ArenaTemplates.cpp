@@ -45,8 +45,8 @@ engine::TextLabel& MarkedLine(GameObject& parent, const char* name, Vector2 at, 
   return line;
 }
 
-ButtonEvents& Button(GameObject& parent, const char* name, const char* key, Vector2 at, Board_Arena& board, std::function<void()> press,
-                     Vector2 size = {2.1f, 0.9f}) {
+ButtonEvents& Button(GameObject& parent, const char* name, const char* key, Vector2 at, Board_Arena& board,
+                     std::function<void()> press, Vector2 size = {2.1f, 0.9f}) {
   return BoardParts::Button(parent, name, key, at, HangarParts::kTouch, board, std::move(press), size);
 }
 
@@ -57,10 +57,11 @@ void Header(GameObject& root, Board_Arena& board) {
   GameObject& icons = SceneParts::Child("Icons", root, {0, 6.1f, 0});
   for (int i = 0; i < Board_Arena::kIconCount; ++i) {
     const float size = i == Board_Arena::kIconCount / 2 ? 1.3f : 0.9f;
-    board.iconRenderers.emplace_back(
-        &HangarParts::Picture(icons, "Icon" + std::to_string(i), "", {1.7f * static_cast<float>(i - 2), 0, 0}, {size, size}, kOrder + 3));
+    board.iconRenderers.emplace_back(&HangarParts::Picture(
+        icons, "Icon" + std::to_string(i), "", {1.7f * static_cast<float>(i - 2), 0, 0}, {size, size}, kOrder + 3));
   }
-  for (int level = 0; level < kLevels; ++level) board.allIconSprites.push_back(engine::Sprite::Named(ArenaManager::LevelIcon(level)));
+  for (int level = 0; level < kLevels; ++level)
+    board.allIconSprites.push_back(engine::Sprite::Named(ArenaManager::LevelIcon(level)));
   board.textName = HangarParts::Label(root, "LevelName", {0, 5.05f}, {8, 0.7f}, 5);
   board.textDesc = &MarkedLine(root, "Desc", {0, 4.4f}, 0.8f);
   board.textRoom = &MarkedLine(root, "Room", {0, 3.7f}, 0.5f);
@@ -104,7 +105,8 @@ void RankingView(GameObject& root, Board_Arena& board) {
 }
 
 void Buttons(GameObject& root, Board_Arena& board) {
-  ButtonEvents& play = Button(root, "Btn_Play", "", {0, -5.9f}, board, [&board] { board.OnPressedButtonPlay(); }, {4, 1});
+  ButtonEvents& play =
+      Button(root, "Btn_Play", "", {0, -5.9f}, board, [&board] { board.OnPressedButtonPlay(); }, {4, 1});
   board.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   board.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
   Button(root, "Btn_Info", "txt_info", {-3.3f, -7.2f}, board, [&board] { board.OnPressedButtonShowInfo(); });
@@ -126,7 +128,8 @@ void ResultPopup(GameObject& root, Board_Arena& board) {
   }
   board.parentAllRanks = emblems.transform();
   GameObject& info = SceneParts::Child("InfoRewards", object, {0, 0, -0.1f});
-  board.textRankCongratulations = HangarParts::Label(info, "Congratulations", {0, 2.2f}, {8, 0.9f}, BoardParts::kTitleSize, kPopupOrder + 3);
+  board.textRankCongratulations =
+      HangarParts::Label(info, "Congratulations", {0, 2.2f}, {8, 0.9f}, BoardParts::kTitleSize, kPopupOrder + 3);
   board.textRankReached = HangarParts::Label(info, "Reached", {0, 1.3f}, {8, 0.9f}, 4.5f, kPopupOrder + 3);
   board.textRankName = HangarParts::Label(info, "RankName", {0, 0.5f}, {8, 0.7f}, 5, kPopupOrder + 3);
   GameObject& prize = SceneParts::Child("RankRewards", info, {0, -0.7f, 0});
@@ -136,7 +139,8 @@ void ResultPopup(GameObject& root, Board_Arena& board) {
   board.textGemsRewards = HangarParts::Label(prize, "GemsRewards", {1.8f, 0}, {1.8f, 0.7f}, 4.5f, kPopupOrder + 3);
   board.parentRankRewards = prize;
   board.parentInfoRewards = info.transform();
-  const auto pair = [&info](const char* name, engine::Ref<engine::SpriteRenderer>& from, engine::Ref<engine::SpriteRenderer>& to) {
+  const auto pair = [&info](const char* name, engine::Ref<engine::SpriteRenderer>& from,
+                            engine::Ref<engine::SpriteRenderer>& to) {
     GameObject& group = SceneParts::Child(name, info, {0, -2, 0});
     from = HangarParts::Picture(group, "From", "", {-1.4f, 0, 0}, {1, 1}, kPopupOrder + 3);
     HangarParts::Picture(group, "Arrow", "Icon_Arrow", {0, 0, 0}, {0.6f, 0.6f}, kPopupOrder + 3);
@@ -168,7 +172,8 @@ void InfoPopup(GameObject& root, Board_Arena& board) {
   GameObject& content = SceneParts::Child("Content", *list.viewPort, {0, 6.4f, 0});
   popup.textRules = HangarParts::Label(content, "Rules", {0, -2.2f}, {8.4f, 4.4f}, 3.4f, kPopupOrder + 3);
   popup.textRules->SetAlignment(engine::TextAlignment::TopLeft);
-  HangarParts::Picture(popup.textRules->gameObject(), "Mark", "Mark_Line", {-4.3f, 2, 0}, {0.2f, 0.4f}, kPopupOrder + 3);
+  HangarParts::Picture(popup.textRules->gameObject(), "Mark", "Mark_Line", {-4.3f, 2, 0}, {0.2f, 0.4f},
+                       kPopupOrder + 3);
   popup.textListRewards = HangarParts::Label(content, "ListRewards", {0, -4.8f}, {8.4f, 0.7f}, 4.5f, kPopupOrder + 3);
   GameObject& rewards = SceneParts::Child("ParentRewards", content, {0, -5.6f, 0});
   auto& align = rewards.AddComponent<Align>();

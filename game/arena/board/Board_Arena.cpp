@@ -52,7 +52,8 @@ Board_Arena::ArenaRewards Board_Arena::GetRewards(std::string_view prizes, int p
 
 std::string Board_Arena::PlayText() {
   if (GameDatas::IsProVersion()) return LanguageManager::GetText("txt_fight");
-  return Morvix::Utility::FormatText("{0} <sprite=2> {1}", {LanguageManager::GetText("txt_fight"), std::to_string(costEnergy)});
+  return Morvix::Utility::FormatText("{0} <sprite=2> {1}",
+                                     {LanguageManager::GetText("txt_fight"), std::to_string(costEnergy)});
 }
 
 void Board_Arena::Awake() {
@@ -74,8 +75,8 @@ void Board_Arena::Refresh() {
   loadingRanks = false;
   Show(popupProfile, false);
   Show(popupShop, false);
-  for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupNotEnoughNumber,
-                             popupGetPower})
+  for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan,
+                             popupNotEnoughNumber, popupGetPower})
     Show(notice, false);
   Show(coverSummary, false);
   listArea.Enable(true);
@@ -118,10 +119,8 @@ void Board_Arena::CheckLogInRank() {
   league.checkLogInRank(*this, DataUser::userID().value_or(""), DataUser::userName().value_or(""),
                         [this](int status, std::optional<ArenaUserProfile> profile, int count) {
                           if (status == -1) ShowUnranked();
-                          if (profile)
-                            SetStatusRank(*profile, count);
-                          else
-                            ShowUnranked();
+                          if (profile) SetStatusRank(*profile, count);
+                          else ShowUnranked();
                         });
 }
 
@@ -179,8 +178,9 @@ void Board_Arena::CheckButtonPlayState() {
 void Board_Arena::IERankSetup(std::string userId, std::string userName, std::function<void()> done) {
   engine::Random& random = engine::Random::Global();
   ArenaUserProfile profile(userId, random.Range(60, 101), 0, -1, 0, 0);
-  ArenaUserStruct entry(std::move(userId), std::move(userName), DataUser::avatarId(), Player_Saved_Datas::GetPlayerUsed(0),
-                        Player_Saved_Datas::GetPlayerUsed(1), random.Range(1, 10));
+  ArenaUserStruct entry(std::move(userId), std::move(userName), DataUser::avatarId(),
+                        Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1),
+                        random.Range(1, 10));
   SetLoading(true);
   if (!league.setUserRank) return;  // the guard ends the wait
   league.setUserRank(*this, profile, std::move(entry), [this, profile, done = std::move(done)](int room) mutable {
@@ -210,12 +210,11 @@ void Board_Arena::OnPressedButtonPlay() {
 
 void Board_Arena::CheckToPlay() {
   const auto play = [this] {
-    if (popupGetPower)
-      popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
-    else
-      ThrowGetStrongest();
+    if (popupGetPower) popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
+    else ThrowGetStrongest();
   };
-  PlayNotices::BeforePlay(*this, BoardID::BoardArena, HasEnergy(), noPopup, play, {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
+  PlayNotices::BeforePlay(*this, BoardID::BoardArena, HasEnergy(), noPopup, play,
+                          {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_Arena::OnPressedButtonPlayThrowGetStrongest() {
@@ -242,7 +241,8 @@ void Board_Arena::OnPressedButtonBack() {
 
 void Board_Arena::OnPressedButtonUpgrade() {
   Board_TechLab::backBoard() = BoardID::BoardArena;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
 }
 
 void Board_Arena::OnPressedButtonShop() {

@@ -37,7 +37,7 @@ class Board_Arena : public RankOpeningBoard {
   static constexpr int costEnergy = 15;
   static constexpr float kPlaySeconds = 20;  // the rank setup's load before a run
   static constexpr float kFirstRowY = -0.81f;
-  static constexpr int kIconCount = 5;       // level icons, the current level in the middle
+  static constexpr int kIconCount = 5;  // level icons, the current level in the middle
 
   // A season's prize.
   struct ArenaRewards {
@@ -54,7 +54,8 @@ class Board_Arena : public RankOpeningBoard {
   engine::Ref<engine::GameObject> parentOffline, parentOnline, coverSummary;
   std::vector<engine::Ref<engine::SpriteRenderer>> iconRenderers;
   std::vector<engine::Sprite> allIconSprites;  // by level
-  engine::Ref<engine::TextLabel> textName, textDesc, textMedal, textTime, textRoom, textSummary, textSummaryTime, textPlay;
+  engine::Ref<engine::TextLabel> textName, textDesc, textMedal, textTime, textRoom, textSummary, textSummaryTime,
+      textPlay;
   engine::Ref<engine::SpriteRenderer> btnIconRenderer;
   engine::Ref<Arena_Shop> popupShop;
   engine::Ref<Popup_ArenaInfo> popupInfo;
@@ -65,10 +66,12 @@ class Board_Arena : public RankOpeningBoard {
   float sizeTab = 1.5f, sizeTabSplit = 1.0f;
   // The season's result.
   engine::Ref<Popup> parentRewards;
-  engine::Ref<engine::TextLabel> textRankCongratulations, textRankReached, textRankName, textMedalRewards, textGemsRewards;
+  engine::Ref<engine::TextLabel> textRankCongratulations, textRankReached, textRankName, textMedalRewards,
+      textGemsRewards;
   engine::Ref<engine::GameObject> parentRankRewards, parentIconUpRank, parentIconDropRank, fxDefeat;
   engine::Ref<engine::Transform> parentAllRanks, parentInfoRewards;
-  engine::Ref<engine::SpriteRenderer> iconRankUpRewards1, iconRankUpRewards2, iconRankDropRewards1, iconRankDropRewards2;
+  engine::Ref<engine::SpriteRenderer> iconRankUpRewards1, iconRankUpRewards2, iconRankDropRewards1,
+      iconRankDropRewards2;
   ArenaBoardLeague league = ArenaBoardLeague::Live();
 
   // ---- run time ----

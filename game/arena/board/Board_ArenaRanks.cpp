@@ -114,7 +114,8 @@ void Board_Arena::SetRoomLine(const ArenaUserProfile& profile, int count) {
     LineMark::Tint(*textDesc, engine::Color::green());
   }
   if (textRoom) {
-    textRoom->SetText(room + FormatText(short_ ? " ( <color=red>{0}/{1}<sprite=14></color> ) " : " ( <color=green>{0}/{1}<sprite=14></color> )",
+    textRoom->SetText(room + FormatText(short_ ? " ( <color=red>{0}/{1}<sprite=14></color> ) "
+                                               : " ( <color=green>{0}/{1}<sprite=14></color> )",
                                         counts));
     LineMark::Tint(*textRoom, short_ ? engine::Color::red() : engine::Color::green());
   }
@@ -139,14 +140,16 @@ void Board_Arena::Align(int indexUp, int indexDrop, int indexMine, int count, in
   const float listY = parentRanks->localPosition().y;
   const auto placeTab = [&](const engine::Ref<engine::Transform>& tab, int index, float extra) {
     if (!tab) return;
-    const float at = kFirstRowY - sizeTab * static_cast<float>(index - 1) - extra - (sizeTab + sizeTabSplit) / 2 + listY;
+    const float at =
+        kFirstRowY - sizeTab * static_cast<float>(index - 1) - extra - (sizeTab + sizeTabSplit) / 2 + listY;
     tab->SetLocalPosition({0, at, tab->localPosition().z});
     tab->gameObject().SetActive(true);
     ++tabs;
   };
   const bool upShown = indexUp >= 1 && level <= kTopLevel - 1 && count >= minimum;
   if (upShown) placeTab(tabRankUp, indexUp, 0);
-  if (indexDrop > 0 && level > 0 && count >= minimum) placeTab(tabRankDrop, indexDrop, upShown && indexUp < indexDrop ? sizeTabSplit : 0);
+  if (indexDrop > 0 && level > 0 && count >= minimum)
+    placeTab(tabRankDrop, indexDrop, upShown && indexUp < indexDrop ? sizeTabSplit : 0);
   SetSize(tabs);
   if (listArea.scrollView) listArea.scrollView->MoveToPosition({0, -sizeTab / 2 - mineY, 0}, 12, 0);
 }
@@ -213,11 +216,11 @@ void Board_Arena::SetRewards(const ArenaUserProfile& profile, int count) {
   const char* headline = rise ? "txt_arena_verygood" : fall ? "txt_arena_bad" : "txt_arena_good";
   std::string line;
   if (rise)
-    line = FormatText(LanguageManager::GetText("txt_reward_rank_up"), {reached, LevelName(std::min(level + 1, kTopLevel))});
+    line = FormatText(LanguageManager::GetText("txt_reward_rank_up"),
+                      {reached, LevelName(std::min(level + 1, kTopLevel))});
   else if (fall)
     line = FormatText(LanguageManager::GetText("txt_reward_rank_down"), {reached, LevelName(std::max(level - 1, 0))});
-  else
-    line = FormatText(LanguageManager::GetText("txt_reward_rank_stand"), {reached});
+  else line = FormatText(LanguageManager::GetText("txt_reward_rank_stand"), {reached});
   if (textRankCongratulations) textRankCongratulations->SetText(LanguageManager::GetText(headline));
   if (textRankReached) textRankReached->SetText(line);
 
@@ -263,20 +266,24 @@ void Board_Arena::PrizeFlight(const ArenaRewards& prize) {
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   if (textGemsRewards) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, textGemsRewards->transform().position());
   if (textMedalRewards)
-    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Medal, textMedalRewards->transform(), textMedal ? &textMedal->transform() : nullptr,
-                                      0.6f, std::min(prize.medal, kMaxMedalIcons));
+    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Medal, textMedalRewards->transform(),
+                                      textMedal ? &textMedal->transform() : nullptr, 0.6f,
+                                      std::min(prize.medal, kMaxMedalIcons));
 }
 
 engine::Routine Board_Arena::IESetIconRewards(int oldLevel, int newLevel) {
   const auto sprite = [this](int level) {
-    return level >= 0 && level < static_cast<int>(allIconSprites.size()) ? allIconSprites[static_cast<std::size_t>(level)] : engine::Sprite{};
+    return level >= 0 && level < static_cast<int>(allIconSprites.size())
+               ? allIconSprites[static_cast<std::size_t>(level)]
+               : engine::Sprite{};
   };
   if (newLevel >= oldLevel) {
     if (iconRankUpRewards1) iconRankUpRewards1->SetSprite(sprite(oldLevel));
     if (iconRankUpRewards2) {
       iconRankUpRewards2->SetSprite(sprite(newLevel));
       if (iconRankUpRewards2->transform().childCount() > 0)
-        if (auto* inner = iconRankUpRewards2->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>())
+        if (auto* inner =
+                iconRankUpRewards2->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>())
           inner->SetSprite(sprite(newLevel));
     }
     Show(parentIconDropRank, false);
@@ -300,7 +307,8 @@ engine::Routine Board_Arena::IESetIconRewards(int oldLevel, int newLevel) {
     const float scaleStep = (kEmblemRest - kEmblemShown) / kEmblemFrames;
     for (int frame = 0; frame < kEmblemFrames; ++frame) {
       const engine::Vector3 at = parentAllRanks->localPosition();
-      parentAllRanks->SetLocalPosition({at.x + (target.x - start.x) / kEmblemFrames, at.y + (target.y - start.y) / kEmblemFrames, at.z});
+      parentAllRanks->SetLocalPosition(
+          {at.x + (target.x - start.x) / kEmblemFrames, at.y + (target.y - start.y) / kEmblemFrames, at.z});
       if (emblem) {
         const float scale = emblem->localScale().x + scaleStep;
         emblem->SetLocalScale({scale, scale, 1});

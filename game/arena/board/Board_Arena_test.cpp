@@ -44,13 +44,17 @@ struct ArenaRun : OnlineTestWorld {
     Put("GameConfig", R"({"LastestVersionCode":236})");
     board = engine::Instantiate(*engine::Resources::Load(Board_Arena::kTemplate))->GetComponent<Board_Arena>();
     board->clock = [](auto answer) { answer(DateTime::UtcNow()); };
-    board->league.checkLogInRank = [this](engine::Component&, std::string, std::string, ArenaBoardLeague::StatusAnswer answer) {
+    board->league.checkLogInRank = [this](engine::Component&, std::string, std::string,
+                                          ArenaBoardLeague::StatusAnswer answer) {
       ++statusChecks;
       answer(profile ? profile->status : -1, profile, count);
     };
-    board->league.getRankList = [this](engine::Component&, ArenaUserProfile, ArenaBoardLeague::ListAnswer answer) { answer(entries); };
+    board->league.getRankList = [this](engine::Component&, ArenaUserProfile, ArenaBoardLeague::ListAnswer answer) {
+      answer(entries);
+    };
     board->league.getTimeSpan = [](engine::Component&, int, std::function<void(DateTime)>) {};
-    board->league.resetUserStatus = [this](engine::Component&, ArenaUserProfile held, int, ArenaBoardLeague::ResetAnswer answer) {
+    board->league.resetUserStatus = [this](engine::Component&, ArenaUserProfile held, int,
+                                           ArenaBoardLeague::ResetAnswer answer) {
       held.status = -1;
       held.arenaRank = movedTo;
       const bool ok = stored;
@@ -67,13 +71,16 @@ struct ArenaRun : OnlineTestWorld {
   void Room(int n, int mine) {
     entries.clear();
     for (int i = 0; i < n; ++i)
-      entries.emplace_back(i == mine ? uid : "p" + std::to_string(i), "P" + std::to_string(i), 0, 10001, 10002, 1000 - i);
+      entries.emplace_back(i == mine ? uid : "p" + std::to_string(i), "P" + std::to_string(i), 0, 10001, 10002,
+                           1000 - i);
   }
   void Open() {
     board->OpenBoard();
     RunUntil([this] {
-      return board->parentOffline->activeSelf() || board->parentOnline->activeSelf() || board->parentRewards->gameObject().activeSelf() ||
-             board->popupNotEnoughNumber->gameObject().activeSelf() || board->popupCheatForceExit->gameObject().activeSelf() ||
+      return board->parentOffline->activeSelf() || board->parentOnline->activeSelf() ||
+             board->parentRewards->gameObject().activeSelf() ||
+             board->popupNotEnoughNumber->gameObject().activeSelf() ||
+             board->popupCheatForceExit->gameObject().activeSelf() ||
              board->popupNoInternet->gameObject().activeSelf() || board->popupMaintanance->gameObject().activeSelf() ||
              board->popupErrorForceExit->gameObject().activeSelf();
     });
@@ -120,10 +127,8 @@ TEST(BoardArenaTest, TheRoomMarksItsZonesOnlyWhereTheyApply) {
     int level, entries;
     int upAfter, dropAfter;  // rows followed by a tab's gap, 0 for none
   } cases[] = {
-      {"level 0, 30 entries", 0, 30, 20, 0},
-      {"level 9, 50 entries", 9, 50, 0, 45},
-      {"level 3, 45 entries", 3, 45, 10, 0},
-      {"level 3, 50 entries", 3, 50, 10, 45},
+      {"level 0, 30 entries", 0, 30, 20, 0}, {"level 9, 50 entries", 9, 50, 0, 45},
+      {"level 3, 45 entries", 3, 45, 10, 0}, {"level 3, 50 entries", 3, 50, 10, 45},
       {"level 3, 9 entries", 3, 9, 0, 0},
   };
   for (const auto& c : cases) {
@@ -139,8 +144,9 @@ TEST(BoardArenaTest, TheRoomMarksItsZonesOnlyWhereTheyApply) {
       const bool gap = row == c.upAfter || row == c.dropAfter;
       EXPECT_NEAR(run.RowY(row - 1) - run.RowY(row), gap ? 2.5f : 1.5f, 1e-4f) << "after row " << row;
     }
-    const std::string fill = c.entries < 10 ? " ( <color=red>9/10<sprite=14></color> ) "
-                                            : " ( <color=green>" + std::to_string(c.entries) + "/10<sprite=14></color> )";
+    const std::string fill = c.entries < 10
+                                 ? " ( <color=red>9/10<sprite=14></color> ) "
+                                 : " ( <color=green>" + std::to_string(c.entries) + "/10<sprite=14></color> )";
     EXPECT_EQ(run.board->textRoom->text(), LanguageManager::GetText("txt_room") + ": 4" + fill);
   }
 }
@@ -230,7 +236,9 @@ TEST(BoardArenaTest, ANewPlayerIsPlacedWithAFreshProfileAndStoredOnlyOnceARoomIs
       entry = placed;
       answerRoom = std::move(answer);
     };
-    run.board->league.setUserProfile = [&](engine::Component&, ArenaUserProfile profile) { storedProfiles.push_back(profile); };
+    run.board->league.setUserProfile = [&](engine::Component&, ArenaUserProfile profile) {
+      storedProfiles.push_back(profile);
+    };
     int done = 0;
     run.board->IERankSetup("u-1", "Ann", [&] { ++done; });
     ASSERT_TRUE(answerRoom);

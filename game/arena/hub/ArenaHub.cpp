@@ -218,7 +218,8 @@ void ArenaHub::OnCheckRankSeasonIsEnd(int status) {
   StopMainCoroutine();
   if (status == 1) {
     StartLink(CheckAndGetUserArenaProfile(Later<std::optional<ArenaUserProfile>>(
-        *this, [](ArenaHub& hub, std::optional<ArenaUserProfile> profile) { hub.OnCheckAndGetUserArenaProfile(profile); })));
+        *this,
+        [](ArenaHub& hub, std::optional<ArenaUserProfile> profile) { hub.OnCheckAndGetUserArenaProfile(profile); })));
   }
 }
 

@@ -54,8 +54,8 @@ class ArenaHub : public engine::Component {
   void OnCheckAndGetUserArenaProfile(std::optional<ArenaUserProfile> profile);
 
   // The user list's transaction: (true, the user's entry or none) when it completed.
-  engine::Routine CheckListArenaProfileIsReady(std::string userId,
-                                               std::function<void(bool, std::optional<engine::database::Json>)> callback);
+  engine::Routine CheckListArenaProfileIsReady(
+      std::string userId, std::function<void(bool, std::optional<engine::database::Json>)> callback);
 
   // The season record moved to the UTC date of `now` for three days, its count + 1.
   static engine::database::TransactionOutcome MoveSeason(engine::database::Json& configs, DateTime now);

@@ -219,8 +219,8 @@ TEST_F(ArenaLeagueTest, ANewPlayerWhoseEveryAdditionFailsGetsNoRoom) {
   faults->Set(ArenaPaths::Room(0, 1), {engine::database::FaultKind::Fail});
   auto room = std::make_shared<std::optional<int>>();
   Run([&] {
-    return ArenaManager::SetUserRank(ArenaUserProfile("late", 100, 0, -1, 0, 0), ArenaUserStruct("late", "L", 0, 0, 0, 9),
-                                     [room](int found) { *room = found; });
+    return ArenaManager::SetUserRank(ArenaUserProfile("late", 100, 0, -1, 0, 0),
+                                     ArenaUserStruct("late", "L", 0, 0, 0, 9), [room](int found) { *room = found; });
   });
   RunUntil([room] { return room->has_value(); });
   EXPECT_EQ(*room, std::optional<int>(-1));
@@ -266,13 +266,14 @@ class ArenaLeagueRulesTest : public ArenaLeagueTest {
     namespace database = engine::database;
     admin = std::make_unique<database::Client>(database::OpenBackend({.dataDirectory = engine.data.path()}),
                                                world.mainThread());
-    auto& judged = world.services().Set(
-        std::make_unique<database::Client>(database::OpenBackend(JudgedByTheGameRules(engine.data.path())), world.mainThread()));
+    auto& judged = world.services().Set(std::make_unique<database::Client>(
+        database::OpenBackend(JudgedByTheGameRules(engine.data.path())), world.mainThread()));
     judged.SetCaller({"ace", "session-ace"});
     client = admin.get();
   }
   void PutRealSeason(int level, double endInMinutes, int seasonCount) {
-    const ArenaRankSetup setup = ArenaRankSetup::Starting(realNow.AddSeconds((endInMinutes - 1440) * 60.0), 1440, seasonCount, 0);
+    const ArenaRankSetup setup =
+        ArenaRankSetup::Starting(realNow.AddSeconds((endInMinutes - 1440) * 60.0), 1440, seasonCount, 0);
     Put(ArenaPaths::RankConfig(level), JsonParse::ToJson(setup));
   }
 
@@ -309,7 +310,8 @@ TEST_F(ArenaLeagueRulesTest, ThePlayersOwnWritesPassTheRules) {
 
   auto reset = std::make_shared<std::optional<bool>>();
   Run([&] {
-    return ArenaManager::ResetUserStatus(*ranked.profile, ranked.count, [reset](ArenaUserProfile, bool written) { *reset = written; });
+    return ArenaManager::ResetUserStatus(*ranked.profile, ranked.count,
+                                         [reset](ArenaUserProfile, bool written) { *reset = written; });
   });
   RunUntil([reset] { return reset->has_value(); });
   EXPECT_EQ(*reset, std::optional<bool>(true));

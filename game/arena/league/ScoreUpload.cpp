@@ -3,9 +3,9 @@
 
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/rules/LeagueRules.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
+#include "game/arena/rules/LeagueRules.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 

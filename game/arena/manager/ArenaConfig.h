@@ -17,7 +17,8 @@ bool& IsOpen();
 
 // The lists above split per level (double quotes dropped).
 std::vector<int> SeasonMinutes();
-std::vector<int> UpPlaces();    // the last promoted place
-std::vector<int> DropPlaces();  // the last place that is not relegated  // false until a read of the switch finds it above 0
+std::vector<int> UpPlaces();  // the last promoted place
+std::vector<int>
+DropPlaces();  // the last place that is not relegated  // false until a read of the switch finds it above 0
 
 }  // namespace ArenaConfig

@@ -81,7 +81,8 @@ std::vector<int> SplitPlaces(bool drop) {
   std::vector<int> places;
   ForEachItem(ArenaConfig::RankSplit, [&](std::string_view item) {
     const std::size_t dash = item.find('-');
-    const std::string_view number = drop ? (dash == std::string_view::npos ? "" : item.substr(dash + 1)) : item.substr(0, dash);
+    const std::string_view number =
+        drop ? (dash == std::string_view::npos ? "" : item.substr(dash + 1)) : item.substr(0, dash);
     places.push_back(ParseInt(number));
   });
   return places;

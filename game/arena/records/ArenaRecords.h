@@ -28,7 +28,11 @@ struct ArenaUserStruct {
 
   ArenaUserStruct() = default;
   ArenaUserStruct(std::string id, std::string name, int avatarIndex, int ship1, int ship2, int points)
-      : userID(std::move(id)), userName(std::move(name)), avatar(avatarIndex), shipUsed1(ship1), shipUsed2(ship2),
+      : userID(std::move(id)),
+        userName(std::move(name)),
+        avatar(avatarIndex),
+        shipUsed1(ship1),
+        shipUsed2(ship2),
         score(points) {}
 
   static constexpr auto JsonFields() {
@@ -54,7 +58,11 @@ struct ArenaUserProfile {
 
   ArenaUserProfile() = default;
   ArenaUserProfile(std::string uid, int credits, int level, int room, int seasonNumber, int state)
-      : id(std::move(uid)), creditPoints(credits), arenaRank(level), roomIndex(room), season(seasonNumber),
+      : id(std::move(uid)),
+        creditPoints(credits),
+        arenaRank(level),
+        roomIndex(room),
+        season(seasonNumber),
         status(state) {}
 
   static constexpr auto JsonFields() {

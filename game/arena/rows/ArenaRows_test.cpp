@@ -21,7 +21,8 @@ struct RowsRun {
   RowsRun() {
     RegisterArenaRowTemplates();
     auto& pack = engine::GameObject::Create("DataShop").AddComponent<DataShopPack>();
-    pack.listSpritePlayers = {engine::Sprite::Named("Ship_1"), engine::Sprite::Named("Ship_2"), engine::Sprite::Named("Ship_3")};
+    pack.listSpritePlayers = {engine::Sprite::Named("Ship_1"), engine::Sprite::Named("Ship_2"),
+                              engine::Sprite::Named("Ship_3")};
     pack.listAvatars = {engine::Sprite::Named("Avatar_0"), engine::Sprite::Named("Avatar_1")};
     engine.Frames(1);
   }
@@ -82,17 +83,20 @@ TEST(ArenaInfoTest, ThePrizeListIsBuiltOnceWithAHeaderPerLevelAndARowPerBand) {
   list.AddComponent<Align>().verticle = true;
   popup.parentRewards = list.transform();
   for (int level = 0; level < 10; ++level)
-    popup.allRankObjects.emplace_back(&engine::GameObject::Create("Emblem" + std::to_string(level), &object.transform()));
+    popup.allRankObjects.emplace_back(
+        &engine::GameObject::Create("Emblem" + std::to_string(level), &object.transform()));
   popup.SetInfo();
   popup.SetInfo();
   ASSERT_EQ(list.transform().childCount(), 70);
   int headers = 0;
-  for (int i = 0; i < 70; ++i) headers += list.transform().GetChild(i)->gameObject().GetComponent<Rank_Header>() ? 1 : 0;
+  for (int i = 0; i < 70; ++i)
+    headers += list.transform().GetChild(i)->gameObject().GetComponent<Rank_Header>() ? 1 : 0;
   EXPECT_EQ(headers, 10);
   const auto* first = list.transform().GetChild(0)->gameObject().GetComponent<Rank_Header>();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->textName->text(), LanguageManager::GetText("txt_arena_level_name0"));
-  EXPECT_EQ(popup.allRankObjects[0]->transform().parent(), &first->iconRenderer->transform()) << "the emblem sits in its header";
+  EXPECT_EQ(popup.allRankObjects[0]->transform().parent(), &first->iconRenderer->transform())
+      << "the emblem sits in its header";
   const auto* band = list.transform().GetChild(3)->gameObject().GetComponent<Rank_Rewards>();
   ASSERT_NE(band, nullptr);
   EXPECT_EQ(band->textMedalNumber->text(), "320");

@@ -7,7 +7,8 @@ namespace LineMark {
 
 void Tint(engine::TextLabel& line, engine::Color color) {
   if (line.transform().childCount() == 0) return;
-  if (auto* mark = line.transform().GetChild(0)->gameObject().GetComponent<engine::Renderer>()) mark->material().SetColor(color);
+  if (auto* mark = line.transform().GetChild(0)->gameObject().GetComponent<engine::Renderer>())
+    mark->material().SetColor(color);
 }
 
 }  // namespace LineMark

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/arena/rows/LineMark.h"
 #include "game/arena/manager/ArenaManager.h"
+#include "game/arena/rows/LineMark.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -51,10 +51,15 @@ std::string Text(const char* key) { return LanguageManager::GetText(key); }
 }  // namespace
 
 std::string Popup_ArenaInfo::RulesText() {
-  const std::string minimum = FormatText("<color=green>{0}<sprite=14></color>)", {std::to_string(ArenaManager::MinUserCount())});
-  return "1. " + language::ToUpperText(Text("txt_rules")) + "\n" + "<i>- " + Text("txt_rule_desc6") + "\n- " + Text("txt_rule_desc1") +
-         "\n- " + FormatText(Text("txt_rule_desc5"), {"<color=yellow>" + std::to_string(ArenaManager::MaxRoomCount()) + "</color>"}) +
-         "\n- " + FormatText(Text("txt_rule_desc2"), {"<color=yellow>" + Shortest(ArenaManager::SeasonSummaryTime()) + "'</color>"}) +
+  const std::string minimum =
+      FormatText("<color=green>{0}<sprite=14></color>)", {std::to_string(ArenaManager::MinUserCount())});
+  return "1. " + language::ToUpperText(Text("txt_rules")) + "\n" + "<i>- " + Text("txt_rule_desc6") + "\n- " +
+         Text("txt_rule_desc1") + "\n- " +
+         FormatText(Text("txt_rule_desc5"),
+                    {"<color=yellow>" + std::to_string(ArenaManager::MaxRoomCount()) + "</color>"}) +
+         "\n- " +
+         FormatText(Text("txt_rule_desc2"),
+                    {"<color=yellow>" + Shortest(ArenaManager::SeasonSummaryTime()) + "'</color>"}) +
          "\n- " + FormatText(Text("txt_rule_desc3"), {minimum}) + "\n- " + Text("txt_rule_desc4");
 }
 
@@ -112,7 +117,8 @@ void Popup_ArenaInfo::BuildPrizeList() {
         allRankObjects[level]->SetActive(true);
       }
     }
-    if (header->textName) header->textName->SetText(LanguageManager::GetText("txt_arena_level_name" + std::to_string(level)));
+    if (header->textName)
+      header->textName->SetText(LanguageManager::GetText("txt_arena_level_name" + std::to_string(level)));
     for (const PrizeBand& band : PrizeBands(prizes[level])) {
       engine::GameObject& rowObject = *engine::Instantiate(*rewardTemplate, parentRewards.get());
       rowObject.SetActive(true);

@@ -14,7 +14,6 @@
 #include "engine/render/TextLabel.h"
 #include "game/arena/rows/Rank_Header.h"
 #include "game/ui/boards/Popup.h"
-
 #include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 

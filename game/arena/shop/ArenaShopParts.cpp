@@ -7,8 +7,8 @@
 #include "game/arena/shop/Arena_Shop.h"
 #include "game/arena/shop/Popup_ArenaShopExchange.h"
 #include "game/events/scene/ExchangePopupParts.h"
-#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/shop/cells/ShopCellParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -41,7 +41,8 @@ Arena_Shop& Build(GameObject& board, int order) {
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, 0.2f});
   shop.cover = SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, order);
   cover.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under the panel
-  shop.background = SceneParts::Sprite(SceneParts::Child("Background", root, {0, 0, 0.1f}), "Panel_Board", {9.6f, 17.6f}, order + 1);
+  shop.background =
+      SceneParts::Sprite(SceneParts::Child("Background", root, {0, 0, 0.1f}), "Panel_Board", {9.6f, 17.6f}, order + 1);
   HangarParts::Label(root, "Title", {0, 8.1f}, {8, 0.9f}, BoardParts::kTitleSize, order + 3)
       .SetText(language::LanguageManager::GetText("txt_arena_shop"));
 

@@ -35,7 +35,8 @@ std::vector<int> RandomChoice(std::vector<int> pool, std::size_t rows) {
   const std::vector<int> all = pool;
   engine::Random& random = engine::Random::Global();
   while (pool.size() > rows) pool.erase(pool.begin() + random.Range(0, static_cast<int>(pool.size())));
-  while (pool.size() < rows && !all.empty()) pool.push_back(all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))]);
+  while (pool.size() < rows && !all.empty())
+    pool.push_back(all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))]);
   return pool;
 }
 
@@ -111,12 +112,17 @@ Arena_Shop::Offer Arena_Shop::OfferOf(int id) const {
   if (id >= kResourceRows) {
     const std::size_t row = static_cast<std::size_t>(std::clamp(id - kResourceRows, 0, 2));
     const int value = ItemResourceValues[row];
-    const Shop_Pack::Index kind = id == kCoinsRow ? Shop_Pack::Gcoins : id == kEnergyRow ? Shop_Pack::Energy : Shop_Pack::DroneExp;
+    const Shop_Pack::Index kind = id == kCoinsRow    ? Shop_Pack::Gcoins
+                                  : id == kEnergyRow ? Shop_Pack::Energy
+                                                     : Shop_Pack::DroneExp;
     return {Shop_Pack::Of({{kind, value}}), value, ItemResourceCost[row], MaxStockCount};
   }
   // A card row's bundle names its ship or drone, one-based.
-  if (id >= kDroneRows) return {Shop_Pack::Of({{Shop_Pack::DroneCards, item + 1}}), ItemDroneValue, ItemDroneValue * ItemDroneCost, MaxStockCount};
-  return {Shop_Pack::Of({{Shop_Pack::PlayerCards, item + 1}}), ItemPlayerValue, ItemPlayerValue * ItemPlayerCost, MaxStockCount};
+  if (id >= kDroneRows)
+    return {Shop_Pack::Of({{Shop_Pack::DroneCards, item + 1}}), ItemDroneValue, ItemDroneValue * ItemDroneCost,
+            MaxStockCount};
+  return {Shop_Pack::Of({{Shop_Pack::PlayerCards, item + 1}}), ItemPlayerValue, ItemPlayerValue * ItemPlayerCost,
+          MaxStockCount};
 }
 
 void Arena_Shop::ShowRow(Shop_Cell& cell) {
@@ -126,10 +132,8 @@ void Arena_Shop::ShowRow(Shop_Cell& cell) {
   engine::Sprite icon;
   if (id >= kResourceRows)
     icon = DataShopPack::SpriteReward(kResourceRewards[static_cast<std::size_t>(std::clamp(id - kResourceRows, 0, 2))]);
-  else if (id >= kDroneRows)
-    icon = DataShopPack::SpriteDrone(item + kFirstDrone);
-  else
-    icon = DataShopPack::SpritePlayer(item + kFirstShip);
+  else if (id >= kDroneRows) icon = DataShopPack::SpriteDrone(item + kFirstDrone);
+  else icon = DataShopPack::SpritePlayer(item + kFirstShip);
   cell.SetInfomations(id, icon, std::to_string(offer.number), "<sprite=13>" + NumberText::Grouped(offer.price), "",
                       Popup_ArenaShopExchange::StockText(MaxStockCount - GetStockItem(id), MaxStockCount),
                       [this](Shop_Cell& clicked) { OnClickPlayerItem(clicked); });

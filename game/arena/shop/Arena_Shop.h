@@ -32,8 +32,8 @@ class Arena_Shop : public engine::Component {
   static constexpr int kShipRows = 100, kDroneRows = 200, kResourceRows = 300;
   static constexpr int kCoinsRow = 300, kEnergyRow = 301, kDroneExpRow = 302;
   static constexpr std::string_view kResetKey = "TIME_TO_RESET_ARENA_SHOP";
-  static constexpr float kFadeSpeed = 6;     // alpha per second
-  static constexpr float kGlideSpeed = 18;   // of the remaining distance per second
+  static constexpr float kFadeSpeed = 6;    // alpha per second
+  static constexpr float kGlideSpeed = 18;  // of the remaining distance per second
   static constexpr float kGlideSnap = 0.01f;
   static constexpr float kGroupsAway = -15;  // x of the row groups before they glide in
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -46,7 +46,8 @@ class ArenaShopTest : public ::testing::Test {
       GameObject& parent = GameObject::Create(name, &root.transform());
       for (int i = 0; i < cells; ++i) {
         GameObject& cell = GameObject::Create("Cell" + std::to_string(i), &parent.transform());
-        cell.AddComponent<Shop_Cell>().textStock = GameObject::Create("Stock", &cell.transform()).AddComponent<engine::TextLabel>();
+        cell.AddComponent<Shop_Cell>().textStock =
+            GameObject::Create("Stock", &cell.transform()).AddComponent<engine::TextLabel>();
       }
       return engine::Ref<engine::Transform>(&parent.transform());
     };
@@ -103,7 +104,8 @@ TEST_F(ArenaShopTest, RenewsOnTheFirstShowingAndOnceThePeriodIsOver) {
       PlayerPreferences::DeleteKey(std::string(Arena_Shop::kResetKey));
     }
     shop.gameObject().SetActive(true);
-    for (int id : {100, 201, 302}) EXPECT_EQ(Arena_Shop::GetStockItem(id), c.renews ? 0 : 5) << c.what << ", row " << id;
+    for (int id : {100, 201, 302})
+      EXPECT_EQ(Arena_Shop::GetStockItem(id), c.renews ? 0 : 5) << c.what << ", row " << id;
     EXPECT_EQ(Row(shop, 100).textStock->text(), Popup_ArenaShopExchange::StockText(c.renews ? 10 : 5, 10)) << c.what;
     EXPECT_NEAR(MyLibrary::GetTotalSecondsTravelTime(Arena_Shop::kResetKey), c.renews ? 0 : c.ago, 1) << c.what;
     run.run.world.DestroyImmediate(&shop.gameObject());

@@ -36,5 +36,4 @@ class Boss10_AnimationEvents : public engine::Component {
   void KnifeLeft() { bridge_events::Raise(onKnifeLeft); }
   void KnifeRight() { bridge_events::Raise(onKnifeRight); }
   void AttackCircle() { bridge_events::Raise(onCircleAttackEvent); }
-
 };

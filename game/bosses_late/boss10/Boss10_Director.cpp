@@ -194,7 +194,9 @@ engine::Routine Boss10_Director::AttackBulletCircle() {
   }
 }
 
-void Boss10_Director::OnLaserImpact(engine::Transform& target) { Obj_Collider::Damage(&target.gameObject(), laserDamager); }
+void Boss10_Director::OnLaserImpact(engine::Transform& target) {
+  Obj_Collider::Damage(&target.gameObject(), laserDamager);
+}
 
 Vector3 Boss10_Director::ChargeTarget(float shipX) {
   if (shipX > 1) return {3.5f, -6, 0};
@@ -223,8 +225,8 @@ engine::Routine Boss10_Director::AttackPlayer(std::function<void()> callback) {
     mover.SetPosition(Vector3::MoveTowards(mover.position(), goal, speed * engine::Time::deltaTime()));
     speed = NextChargeSpeed(speed);
     const Quaternion now = mover.localRotation();
-    mover.SetLocalRotation(IsNotTurned(now, endTurn) ? Quaternion::Lerp(now, endTurn, kTurnRate * engine::Time::deltaTime())
-                                                     : endTurn);
+    mover.SetLocalRotation(
+        IsNotTurned(now, endTurn) ? Quaternion::Lerp(now, endTurn, kTurnRate * engine::Time::deltaTime()) : endTurn);
     co_await engine::NextFrame{};
   }
   co_await engine::WaitForSeconds{kChargeHold};

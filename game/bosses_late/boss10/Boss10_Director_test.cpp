@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/bosses_late/boss10/Boss10_AnimationEvents.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/ObjectPool.h"
@@ -86,9 +87,53 @@ TEST_F(Boss10Test, BulletsHurtTheShipByTheirNominalDamageScaledAtTheHit) {
   Seconds(0.1f);
   boss.knifeLeft->SetPosition({0, -4, 7});
   boss.KnifeAttack(*boss.knifeLeft);  // straight at the ship below
-  boss.dmgBltIdAttackKnife = 1000;     // the hit reads the damage when it lands
+  boss.dmgBltIdAttackKnife = 1000;    // the hit reads the damage when it lands
   ASSERT_TRUE(Until([this] { return !shipHits->hits.empty(); }, 3));
   EXPECT_FLOAT_EQ(shipHits->hits.front(), Enemy_Get_Datas::GetDamagePowered(1000));
+}
+
+TEST_F(Boss10Test, TheHandAttacksFireTheirCountsAnglesAndSpeeds) {
+  Boss10_Director& boss = Bring<Boss10_Director>(10);
+  Seconds(0.1f);  // the bridge is filled; the warning fires nothing
+  auto sortedAngles = [this](int id) {
+    std::vector<float> angles;
+    for (const BulletInfo& shot : Flying(id)) angles.push_back(shot.startAngle);
+    std::sort(angles.begin(), angles.end());
+    return angles;
+  };
+  auto speeds = [this](int id, float low, float high) {
+    for (const BulletInfo& shot : Flying(id)) {
+      EXPECT_GE(shot.startSpeed, low) << id;
+      EXPECT_LE(shot.startSpeed, high) << id;
+    }
+  };
+
+  boss.animEvents->AttackHandLeft();  // six at -150 + 5k, k from -10 to 10
+  ASSERT_EQ(Flying(boss.bltIdAttack23).size(), 6u);
+  for (float angle : sortedAngles(boss.bltIdAttack23)) {
+    EXPECT_LE(std::abs(angle + 150), 50) << angle;
+    EXPECT_EQ(std::remainder(angle, 5.f), 0) << angle;
+  }
+  speeds(boss.bltIdAttack23, 14, 20);
+
+  boss.animEvents->AttackHand1Right();  // one big shot down, two rounds of four 0.2 s apart
+  EXPECT_EQ(sortedAngles(boss.bltIdAttack1TwoHandBig), (std::vector<float>{180}));
+  speeds(boss.bltIdAttack1TwoHandBig, 10, 10);
+  EXPECT_EQ(sortedAngles(boss.bltIdAttack1TwoHandSmall), (std::vector<float>{156, 172, 188, 204}));
+  speeds(boss.bltIdAttack1TwoHandSmall, 8, 8);
+  EXPECT_EQ(FiredDuring(boss.bltIdAttack1TwoHandSmall, 0.6f), 4);
+
+  boss.animEvents->KnifeRight();
+  ASSERT_EQ(Flying(boss.bltIdAttackKnife).size(), 1u);
+  EXPECT_FLOAT_EQ(Flying(boss.bltIdAttackKnife).front().startAngle, boss.knifeRight->eulerAngles().z);
+  speeds(boss.bltIdAttackKnife, 8, 8);
+
+  // Three bullet circles 0.5 s apart, each one ring of 16 (the ring shares the small bullet).
+  const std::size_t before = Flying(boss.bltIdAttack1TwoHandSmall).size();
+  boss.animEvents->AttackCircle();
+  const int atOnce = static_cast<int>(Flying(boss.bltIdAttack1TwoHandSmall).size() - before);
+  EXPECT_EQ(atOnce + FiredDuring(boss.bltIdAttack1TwoHandSmall, 0.9f), 32);
+  EXPECT_EQ(FiredDuring(boss.bltIdAttack1TwoHandSmall, 0.6f), 16);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ engine::Routine Boss11_Director::SpawnTentacle() {
   auto run = std::make_shared<TentacleRun>();
   run->listIndexPositions.resize(allPointsTentacle.size());
   for (;;) {
-    if (run->count < kMaxTentacles && static_cast<int>(allPointsTentacle.size()) > run->count)
+    if (run->count<kMaxTentacles&& static_cast<int>(allPointsTentacle.size())> run->count)
       if (engine::GameObject* tentacle = PoolingManager::GetObject(kTentacleId)) {
         int slot = 0;
         do slot = Draw().Range(0, static_cast<int>(allPointsTentacle.size()));

@@ -32,7 +32,7 @@ class Boss11_Director : public LateBossDirector {
   engine::Ref<Boss11_AnimationEvents> animEvents;
   engine::Ref<engine::Transform> barrel1Left, barrel1Right;
   std::vector<engine::Ref<engine::Transform>> allPointsTentacle;  // at least three
-  std::vector<engine::Ref<engine::GameObject>> listTentacles;      // the living phase-1 tentacles
+  std::vector<engine::Ref<engine::GameObject>> listTentacles;     // the living phase-1 tentacles
   engine::RoutineHandle spawnTentacle;
   engine::Ref<Enemy_LookAtPlayer> lookAtPlayer;
   engine::Ref<engine::Transform> head;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Random.h"
 #include "game/bosses_late/boss11/Boss11_AnimationEvents.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
 #include "game/foundation/pool/IDamageable.h"
@@ -93,6 +94,74 @@ TEST_F(Boss11Test, TheRootLaserWallSpansItsLineInNineEqualSteps) {
     EXPECT_LT(Vector3::Distance(Boss11_Director::RootLaserPoint(c.root, c.end, 4), c.fourth), 1e-4f);
     EXPECT_LT(Vector3::Distance(Boss11_Director::RootLaserPoint(c.root, c.end, 9), c.end), 1e-4f);
   }
+}
+
+TEST_F(Boss11Test, TheBodysPatternsFireTheirAnglesSpeedsAndRhythms) {
+  engine::Random::Global().Seed(11);
+  Boss11_Director& boss = Bring<Boss11_Director>(11);
+  Seconds(0.1f);
+  // Only what the test starts fires: the clips' own pattern events lead nowhere.
+  Boss11_AnimationEvents& events = *boss.animEvents;
+  for (auto* event : {&events.onCallAttack3Event, &events.onAttack4StartEvent, &events.onAttack4EndedEvent,
+                      &events.onAttack41StartEvent, &events.onAttack41EndedEvent, &events.onAttack78StartEvent,
+                      &events.onAttack78EndedEvent, &events.onCallAttack5Event})
+    *event = nullptr;
+  const float muzzle = boss.attack5Point->eulerAngles().z - 90;
+
+  boss.OnCallAttack5Event();
+  ASSERT_EQ(Flying(boss.bltIdAttack5).size(), 1u);
+  EXPECT_FLOAT_EQ(Flying(boss.bltIdAttack5).front().startAngle, muzzle);
+  EXPECT_EQ(Flying(boss.bltIdAttack5).front().startSpeed, 10);
+  for (engine::GameObject* bullet : Active(boss.bltIdAttack5)) bullet->SetActive(false);
+
+  // The hand points: one straight down from each, twice 0.04 s apart.
+  boss.OnCallAttack3Event();
+  const std::size_t points = boss.allHandPoints.size();
+  ASSERT_EQ(Flying(boss.bltIdAttack3).size(), points);
+  for (const BulletInfo& shot : Flying(boss.bltIdAttack3)) {
+    EXPECT_EQ(shot.startAngle, 180);
+    EXPECT_EQ(shot.startSpeed, 10);
+  }
+  EXPECT_EQ(FiredDuring(boss.bltIdAttack3, 0.3f), static_cast<int>(points));
+
+  // The spray: three every 0.25 s, whole degrees from 45 off to one side to 44 to the other,
+  // of either kind.
+  boss.bltIdAttack41 = {boss.bltIdAttack41[0], boss.bltIdAttack41[0]};
+  boss.attack5Point->SetParent(nullptr, true);  // held still while the body's clips play
+  boss.StartAttack41();
+  std::vector<float> offsets;
+  std::vector<engine::GameObject*> before = Active(boss.bltIdAttack41[0]);
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    std::vector<engine::GameObject*> now = Active(boss.bltIdAttack41[0]);
+    for (engine::GameObject* bullet : now)
+      if (std::find(before.begin(), before.end(), bullet) == before.end()) {
+        const BulletInfo& shot = bullet->GetComponent<Bullet_Object>()->bulletInfo;
+        offsets.push_back(shot.startAngle - muzzle);
+        EXPECT_TRUE(shot.startSpeed == 6 || shot.startSpeed == 7) << shot.startSpeed;
+      }
+    before = std::move(now);
+    Seconds(1.f / 60);
+  }
+  boss.StopAttack41();
+  EXPECT_NEAR(static_cast<float>(offsets.size()), 240, 12);
+  for (float off : offsets) {
+    EXPECT_EQ(off, std::round(off));
+    EXPECT_TRUE(off >= -45 && off <= 44) << off;
+  }
+  EXPECT_EQ(*std::min_element(offsets.begin(), offsets.end()), -45);
+  EXPECT_EQ(*std::max_element(offsets.begin(), offsets.end()), 44);
+
+  // The inward stream: one every 0.3 s from below the field, taken back at the muzzle.
+  boss.StartAttack4();
+  const std::vector<engine::GameObject*> streamed = Active(boss.bltIdAttack4[0]), other = Active(boss.bltIdAttack4[1]);
+  ASSERT_EQ(streamed.size() + other.size(), 1u);
+  const engine::GameObject* first = streamed.empty() ? other.front() : streamed.front();
+  const Vector3 from = first->transform().position();
+  EXPECT_LE(std::abs(from.x), 8);
+  EXPECT_TRUE(from.y >= -12 && from.y <= -10) << from.y;
+  Seconds(0.95f);
+  EXPECT_EQ(Active(boss.bltIdAttack4[0]).size() + Active(boss.bltIdAttack4[1]).size(), 4u);
+  boss.StopAttack4();
 }
 
 TEST_F(Boss11Test, TheFirstPartDeathKillsTheTentaclesAndPhaseTwoStrikesWhereTheShipIs) {

@@ -317,10 +317,9 @@ engine::Routine Boss12_Director::ControlChilds() {
         if (static_cast<int>(i % 2) != parity) continue;
         const std::size_t to = stations[std::min<std::size_t>(station++, 1)];
         if (children[i] && to < pointTargets.size() && pointTargets[to])
-          listMoveCoroutine[slot] = StartRoutine(MoveTo(children[i]->transform(), pointTargets[to]->position(),
-                                                        [run] { ++run->countDone; }, kChildSwapSpeed));
-        else
-          ++run->countDone;
+          listMoveCoroutine[slot] = StartRoutine(MoveTo(
+              children[i]->transform(), pointTargets[to]->position(), [run] { ++run->countDone; }, kChildSwapSpeed));
+        else ++run->countDone;
         ++slot;
       }
     }
@@ -351,9 +350,9 @@ engine::Routine Boss12_Director::CallChilds() {
     child->SetActive(true);
     allLastChilds.emplace_back(child);
     if (pointChilds[i])
-      StartRoutine(MoveTo(child->transform(), pointChilds[i]->position(), [run] { ++run->countDone; }, kLastChildSpeed));
-    else
-      ++run->countDone;
+      StartRoutine(MoveTo(
+          child->transform(), pointChilds[i]->position(), [run] { ++run->countDone; }, kLastChildSpeed));
+    else ++run->countDone;
   }
   WatchDeaths(children, run, [self = engine::Ref<Boss12_Director>(this)](engine::GameObject& dead) {
     if (self) std::erase_if(self->allLastChilds, [&](const auto& c) { return c.get() == &dead; });
@@ -406,11 +405,13 @@ engine::Routine Boss12_Director::Attack10(std::function<void()> callback) {
   auto countAlive = std::make_shared<int>(kClones);
   std::vector<engine::Ref<engine::GameObject>> clones;
   for (int i = 0; i < kClones; ++i) {
-    const Vector2 point = MyPhysics2D::GetEllipseRandomizeVector({centre.x, centre.y}, kCloneRadius, true, 1, kCloneMinRadius);
+    const Vector2 point =
+        MyPhysics2D::GetEllipseRandomizeVector({centre.x, centre.y}, kCloneRadius, true, 1, kCloneMinRadius);
     if (engine::GameObject* clone = PoolingManager::GetObject(kCloneId)) {
       clone->transform().SetPosition({point.x, point.y, centre.z});
       clone->SetActive(true);
-      if (auto* alive = clone->GetComponent<IAlive>()) alive->SetDieCallback([countAlive](engine::GameObject&) { --*countAlive; });
+      if (auto* alive = clone->GetComponent<IAlive>())
+        alive->SetDieCallback([countAlive](engine::GameObject&) { --*countAlive; });
       clones.emplace_back(clone);
       if (auto* flight = clone->GetComponent<Wukong_Child2>())
         flight->SetMove(AimAngle(centre, {point.x, point.y, centre.z}));

@@ -29,11 +29,11 @@ class Boss12_Director : public LateBossDirector {
 
   // Where Boss 12 and Boss 13 differ.
   struct Timings {
-    int attacksBetweenIdles;            // phase 1
-    int idlesAfterRockets;              // phase 2, once
-    std::array<int, 3> idlesAfterAttack4;  // phase 2, in turn
+    int attacksBetweenIdles;                     // phase 1
+    int idlesAfterRockets;                       // phase 2, once
+    std::array<int, 3> idlesAfterAttack4;        // phase 2, in turn
     float lastChildrenWait, lastChildrenAttack;  // phase 3's children
-    float childrenBoutWait;             // phase 2's children
+    float childrenBoutWait;                      // phase 2's children
   };
   static constexpr Timings kBoss12{2, 1, {1, 1, 2}, 0.25f, 1.5f, 0.25f};
   static constexpr Timings kBoss13{1, 3, {2, 2, 2}, 1, 3.25f, 2};

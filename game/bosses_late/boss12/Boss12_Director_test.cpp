@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses_late/boss12/Boss12_AnimationEvents.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/pool/IHealth.h"
@@ -122,13 +123,43 @@ TEST_F(Boss12Test, TheBeamMarkerTrailsTheShipAndBurstsAQuarterSecondAfterTheFire
   EXPECT_FALSE(marker->activeSelf());
 }
 
+TEST_F(Boss12Test, TheAimedShotAndTheTripleStreamFlyAtTheShipAndTheStreamRestartsOnASecondStart) {
+  Boss12_Director& boss = Bring<Boss12_Director>(12);
+  Seconds(0.1f);  // the warning: nothing of its own flies yet
+  GP_Datas::Instance().player->SetPosition({3, -6, 0});
+  const Vector3 muzzle = boss.pointAttack6->position();
+  const float atShip = Boss12_Director::AimAngle(muzzle, {3, -6, 0}) - 90;
+
+  boss.animEvents->OnCallAttack6Event();
+  ASSERT_EQ(Flying(boss.bltIdAttack6).size(), 1u);
+  EXPECT_NEAR(Flying(boss.bltIdAttack6).front().startAngle, atShip, 1e-3f);
+  EXPECT_EQ(Flying(boss.bltIdAttack6).front().startSpeed, 16);
+  EXPECT_NEAR(Active(boss.bltIdAttack6).front()->transform().position().z, muzzle.z - 0.5f, 1e-4f);
+
+  struct Bullet {
+    int id;
+    float offset;
+  };
+  boss.animEvents->OnCallAttack9StartEvent();
+  for (const Bullet b :
+       {Bullet{boss.bltIdAttack9[0], 0}, Bullet{boss.bltIdAttack9[1], -30}, Bullet{boss.bltIdAttack9[2], 30}}) {
+    ASSERT_EQ(Flying(b.id).size(), 1u) << b.id;
+    EXPECT_NEAR(Flying(b.id).front().startAngle, atShip + b.offset, 1e-3f) << b.id;
+    EXPECT_EQ(Flying(b.id).front().startSpeed, 12) << b.id;
+  }
+  boss.animEvents->OnCallAttack9StartEvent();  // restarts: one stream, not two
+  EXPECT_EQ(FiredDuring(boss.bltIdAttack9[0], 0.9f), 4) << "a volley every 0.2 s";
+  boss.animEvents->OnCallAttack9EndEvent();
+  EXPECT_EQ(FiredDuring(boss.bltIdAttack9[0], 0.5f), 0);
+}
+
 TEST_F(Boss12Test, AimAnglesRunFromPlusXAndTurnNegativeBelowThePoint) {
   struct Case {
     Vector3 from, ship;
     float angle;
   };
-  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}, 0}, {{0, 0, 0}, {0, 1, 0}, 90},  {{0, 0, 0}, {0, -1, 0}, -90},
-                        {{0, 0, 0}, {-1, 0, 0}, 180}, {{1, 1, 0}, {1, 1, 0}, 0}, {{0, 5, 0}, {-5, 0, 0}, -135}};
+  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}, 0},    {{0, 0, 0}, {0, 1, 0}, 90}, {{0, 0, 0}, {0, -1, 0}, -90},
+                        {{0, 0, 0}, {-1, 0, 0}, 180}, {{1, 1, 0}, {1, 1, 0}, 0},  {{0, 5, 0}, {-5, 0, 0}, -135}};
   for (const Case& c : cases) EXPECT_NEAR(Boss12_Director::AimAngle(c.from, c.ship), c.angle, 1e-3f);
 }
 

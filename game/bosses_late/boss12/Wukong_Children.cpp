@@ -42,7 +42,8 @@ engine::Routine Wukong_Child2::MoveBullet(float angle) {
   const std::vector<Vector3> path = GetReflexPoints(angle);
   if (path.size() < 2) co_return;
   for (std::size_t i = 1; i < path.size();) {
-    transform().SetPosition(Vector3::MoveTowards(transform().position(), path[i], startSpeed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        Vector3::MoveTowards(transform().position(), path[i], startSpeed * engine::Time::deltaTime()));
     // On to the next point in the frame it arrives.
     while (i < path.size() && transform().position() == path[i]) ++i;
     co_await engine::NextFrame{};

@@ -28,14 +28,14 @@ constexpr float kFragmentRingTurn = 18;
 // The left hand's ring: offsets from the hand and angles, in placing order; the right hand's is
 // its mirror image.
 constexpr std::array<std::pair<Vector3, float>, kSwordsPerRing> kLeftRing{{{{-1, 2, 0}, 170},
-                                                                            {{0.25f, 1.5f, 0}, 185},
-                                                                            {{1.5f, 1, 0}, 200},
-                                                                            {{-1.25f, 2.5f, 0}, 165},
-                                                                            {{0, 2, 0}, 185},
-                                                                            {{1.25f, 1.5f, 0}, 205},
-                                                                            {{-1.5f, 3, 0}, 160},
-                                                                            {{-0.25f, 2.5f, 0}, 185},
-                                                                            {{1, 2, 0}, 210}}};
+                                                                           {{0.25f, 1.5f, 0}, 185},
+                                                                           {{1.5f, 1, 0}, 200},
+                                                                           {{-1.25f, 2.5f, 0}, 165},
+                                                                           {{0, 2, 0}, 185},
+                                                                           {{1.25f, 1.5f, 0}, 205},
+                                                                           {{-1.5f, 3, 0}, 160},
+                                                                           {{-0.25f, 2.5f, 0}, 185},
+                                                                           {{1, 2, 0}, 210}}};
 
 float ZAngle(const engine::Transform& t) { return t.eulerAngles().z; }
 Vector3 AtBulletDepth(Vector3 at) { return {at.x, at.y, GameLayer::layerBullet}; }
@@ -74,8 +74,8 @@ engine::Routine Boss15_Director::IEHandAttack1(engine::Ref<engine::Transform> mu
   for (int fan = 0; fan < number && muzzle; ++fan) {
     for (int i = 0; i < kHandFanBullets; ++i) {
       const Vector3 at = muzzle->position();  // the bullets follow the hand
-      Fire(bltHandAttack1, {at.x + 0.1f * static_cast<float>(i) - 0.3f, at.y, 0}, 150 + 10.f * static_cast<float>(i),
-           8, 5, damageBltHand);
+      Fire(bltHandAttack1, {at.x + 0.1f * static_cast<float>(i) - 0.3f, at.y, 0}, 150 + 10.f * static_cast<float>(i), 8,
+           5, damageBltHand);
     }
     co_await engine::WaitForSeconds{kHandFanGap};
   }

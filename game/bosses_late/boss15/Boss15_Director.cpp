@@ -114,8 +114,8 @@ engine::Routine Boss15_Director::IEAttack2() {
   co_await PlayClip("Transform2");
   SetHitBoxes(true);
   ActivatePart(1);
-  static constexpr const char* kCycle[] = {"Idle2",  "Attack6", "Attack7", "Idle2",  "Attack9.2",
-                                           "Attack8", "Idle2",  "Attack10", "Attack9"};
+  static constexpr const char* kCycle[] = {"Idle2",   "Attack6", "Attack7",  "Idle2",  "Attack9.2",
+                                           "Attack8", "Idle2",   "Attack10", "Attack9"};
   for (;;) {
     for (const char* step : kCycle) {
       co_await PlayClip(step);
@@ -203,7 +203,8 @@ void Boss15_Director::OnLanternDestroy(engine::GameObject*) {
   if (lanternPoint) {
     const Vector3 at = lanternPoint->position();
     for (int i = 0; i < lv; ++i)
-      Items_Manager::BurstOut(kPowerUpId, {at.x, at.y}, engine::Random::Global().Range(kPowerUpBurstMin, kPowerUpBurstMax));
+      Items_Manager::BurstOut(kPowerUpId, {at.x, at.y},
+                              engine::Random::Global().Range(kPowerUpBurstMin, kPowerUpBurstMax));
   }
   countTurnReset = 0;
   isPowered = false;

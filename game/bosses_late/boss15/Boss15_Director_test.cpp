@@ -10,6 +10,7 @@
 #include "game/bosses_late/boss15/Boss15_AnimationEvents.h"
 #include "game/bosses_late/boss15/MultiLaserPoint.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
+#include "game/combat/trajectories/Bullet_Sine.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/stage_content/pooled/PooledPickups.h"
 
@@ -76,8 +77,8 @@ TEST_F(Boss15Test, TheFirstPhaseTwoCycleEndsWithTheDrainWhichTakesEveryLevelAndT
   ASSERT_TRUE(Hit(1e9f));
   states.clear();
   ASSERT_TRUE(Until([&] { return Saw("Attack11"); }, 60));
-  const std::vector<std::string> cycle{"Transform2", "Idle2",  "Attack6", "Attack7", "Idle2",  "Attack9.2",
-                                       "Attack8",    "Idle2",  "Attack10", "Attack9", "Attack11"};
+  const std::vector<std::string> cycle{"Transform2", "Idle2", "Attack6",  "Attack7", "Idle2",   "Attack9.2",
+                                       "Attack8",    "Idle2", "Attack10", "Attack9", "Attack11"};
   EXPECT_EQ(states, cycle);
   EXPECT_EQ(boss.countTurnReset, -1);
 
@@ -127,6 +128,58 @@ TEST_F(Boss15Test, PhaseTwoEndingWhileTheLanternStandsHidesItAndBurstsThePowerOu
   EXPECT_FALSE(boss.lanternHp->activeSelf());
   EXPECT_EQ(static_cast<int>(Active(Boss15_Director::kPowerUpId).size()), powerUps + 2);
   EXPECT_FALSE(boss.isPowered);
+}
+
+TEST_F(Boss15Test, TheHandFansStomachWavesAndRootLaserFansFireTheirAnglesAndRhythms) {
+  Boss15_Director& boss = Bring<Boss15_Director>(15);
+  Seconds(0.1f);  // the warning: nothing of its own flies yet
+  auto angles = [this](int id) {
+    std::vector<float> seen;
+    for (const BulletInfo& shot : Flying(id)) seen.push_back(std::round(shot.startAngle));
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+
+  // A hand fan: six from 150 to 200 spread 0.1 apart across the muzzle, three fans 0.2 s apart.
+  boss.Attack1TwoEvent();
+  std::vector<float> expected;
+  for (float a : {150.f, 160.f, 170.f, 180.f, 190.f, 200.f}) expected.insert(expected.end(), {a, a});
+  EXPECT_EQ(angles(boss.bltHandAttack1), expected);
+  for (const BulletInfo& shot : Flying(boss.bltHandAttack1)) EXPECT_EQ(shot.startSpeed, 8);
+  float lowX = 99, highX = -99;
+  for (engine::GameObject* bullet : Active(boss.bltHandAttack1))
+    if (bullet->transform().position().x < 0) {
+      lowX = std::min(lowX, bullet->transform().position().x);
+      highX = std::max(highX, bullet->transform().position().x);
+    }
+  EXPECT_NEAR(highX - lowX, 0.5f, 1e-4f);
+  EXPECT_NEAR(boss.handParentPoints[0]->position().x - lowX, 0.3f, 1e-4f);
+  EXPECT_EQ(FiredDuring(boss.bltHandAttack1, 0.6f), 24) << "two more fans from each hand";
+
+  // Stomach waves: seven over a quarter circle centred straight down, every other one mirrored.
+  boss.StartAttack2();
+  EXPECT_EQ(angles(boss.bltAttack2), (std::vector<float>{135, 150, 165, 180, 195, 210, 225}));
+  for (engine::GameObject* bullet : Active(boss.bltAttack2))
+    EXPECT_EQ(bullet->GetComponent<Bullet_Sine>()->startTime, 0);
+  ASSERT_TRUE(Until([&] { return Active(boss.bltAttack2).size() > 7; }, 0.5f));
+  int mirrored = 0;
+  for (engine::GameObject* bullet : Active(boss.bltAttack2))
+    mirrored += bullet->GetComponent<Bullet_Sine>()->startTime != 0;
+  EXPECT_EQ(mirrored, 7);
+  boss.EndAttack2();
+
+  // Root-laser fans: six shots 0.08 s apart, one way or the other.
+  struct Fan {
+    bool rtol;
+    std::vector<float> angles;
+  };
+  for (const Fan& fan : {Fan{true, {150, 160, 170, 180, 190, 200}}, Fan{false, {160, 170, 180, 190, 200, 210}}}) {
+    for (engine::GameObject* bullet : Active(boss.bltAttack9)) bullet->SetActive(false);
+    fan.rtol ? boss.Attack9Event() : boss.Attack92Event();
+    Seconds(0.5f);
+    EXPECT_EQ(angles(boss.bltAttack9), fan.angles) << fan.rtol;
+    for (const BulletInfo& shot : Flying(boss.bltAttack9)) EXPECT_FLOAT_EQ(shot.startSpeed, 0.8f);
+  }
 }
 
 TEST_F(Boss15Test, LaserSlotRowsRiseEvenlyFromAboveTheBottomEdgeTo2Point5) {

@@ -120,10 +120,8 @@ void Boss15_Director::FreeSlot(LaserPoint& slot) {
 void Boss15_Director::OnLaserDisconnect(int index) {
   if (index < 0 || index >= static_cast<int>(listPoints.size())) return;
   LaserPoint& slot = listPoints[static_cast<std::size_t>(index)];
-  if (slot.connectIndex < 0)
-    Morvix::Utility::Debug::Log("Loi set index right");
-  else
-    FreeSlot(listPoints[static_cast<std::size_t>(slot.connectIndex)]);
+  if (slot.connectIndex < 0) Morvix::Utility::Debug::Log("Loi set index right");
+  else FreeSlot(listPoints[static_cast<std::size_t>(slot.connectIndex)]);
   FreeSlot(slot);
 }
 

@@ -85,10 +85,12 @@ engine::Routine Boss16_Director::ToPathStart() {
   SetHitBoxes(false);
   // The hub let the movement run with the warning's end; the boss flies in by itself first.
   if (moveScript) moveScript->StopMove();
-  const engine::Vector2 start = path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Stop);
+  const engine::Vector2 start =
+      path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Stop);
   const Vector3 target{start.x, start.y, GameLayer::layerEnemy};
   while (!Arrived(transform().position(), target)) {
-    transform().SetPosition(Vector3::MoveTowards(transform().position(), target, kApproachSpeed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        Vector3::MoveTowards(transform().position(), target, kApproachSpeed * engine::Time::deltaTime()));
     co_await engine::NextFrame{};
   }
   co_await engine::WaitForSeconds{kPathHold};
@@ -268,7 +270,8 @@ void Boss16_Director::DropEgg() {
   if (!egg) return;
   egg->SetActive(true);
   // The egg's own routine: it runs on after the boss is gone.
-  if (auto* carrier = egg->GetComponent<Sub_Object>()) carrier->StartRoutine(IEMoveEgg(engine::Ref<engine::GameObject>(egg)));
+  if (auto* carrier = egg->GetComponent<Sub_Object>())
+    carrier->StartRoutine(IEMoveEgg(engine::Ref<engine::GameObject>(egg)));
 }
 
 void Boss16_Director::SwordFan(int hand, std::initializer_list<Vector3> offsets, std::initializer_list<float> angles) {

@@ -68,7 +68,7 @@ TEST_F(Boss16Test, OneStreamRunsAtATimeAndASoundWaveBurstLeavesTheSlotEmpty) {
   EXPECT_EQ(CountActive(boss.idBulletSoundWave), waves + 3);
   const int dropsAfter = CountActive(boss.idBulletDrop);
   Seconds(1.3f);
-  EXPECT_LE(CountActive(boss.idBulletDrop), dropsAfter);  // the burst replaced the drop stream
+  EXPECT_LE(CountActive(boss.idBulletDrop), dropsAfter);      // the burst replaced the drop stream
   EXPECT_EQ(CountActive(boss.idBulletSoundWave), waves + 3);  // and ended by itself
 }
 
@@ -90,7 +90,8 @@ TEST_F(Boss16Test, RandomBulletsFanWholeDegreesAroundThePointAtWholeSpeedsFrom4T
   EXPECT_GE(*angles.begin(), -35);
   EXPECT_LE(*angles.rbegin(), 35);
   EXPECT_GT(angles.size(), 10u);
-  EXPECT_TRUE(std::includes(std::begin({4.f, 5.f, 6.f, 7.f}), std::end({4.f, 5.f, 6.f, 7.f}), speeds.begin(), speeds.end()));
+  EXPECT_TRUE(
+      std::includes(std::begin({4.f, 5.f, 6.f, 7.f}), std::end({4.f, 5.f, 6.f, 7.f}), speeds.begin(), speeds.end()));
 }
 
 TEST_F(Boss16Test, EggsAlternateFromTheSecondKindSinkThenFallOnAfterTheBossIsGone) {

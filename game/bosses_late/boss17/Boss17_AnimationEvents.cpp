@@ -12,7 +12,8 @@ const bool kCallable = [] {
       {"OnSpawnChilds", &Events::OnSpawnChilds},
       {"AttackBigBullet", &Events::AttackBigBullet},
   });
-  engine::MethodRegistry::Register<Invader_Controller>("OnAnimationEndedEvent", &Invader_Controller::OnAnimationEndedEvent);
+  engine::MethodRegistry::Register<Invader_Controller>("OnAnimationEndedEvent",
+                                                       &Invader_Controller::OnAnimationEndedEvent);
   return true;
 }();
 

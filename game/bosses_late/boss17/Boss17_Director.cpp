@@ -209,7 +209,8 @@ engine::Routine Boss17_Director::IEHuntPlayer(std::function<void()> callback) {
     if (lookAtPlayer) lookAtPlayer->LerpToDefault(true, kReturnTurn, {});
     mover.SetLocalPosition(kReentry);
     while (mover.localPosition() != Vector3::zero()) {
-      mover.SetLocalPosition(Vector3::MoveTowards(mover.localPosition(), Vector3::zero(), kDashSpeed * engine::Time::deltaTime()));
+      mover.SetLocalPosition(
+          Vector3::MoveTowards(mover.localPosition(), Vector3::zero(), kDashSpeed * engine::Time::deltaTime()));
       co_await engine::NextFrame{};
     }
   }
@@ -365,7 +366,8 @@ engine::Routine Boss17_Director::IEAttackRockets() {
                      .targetLayer = targetLayer};
     rocket.onCollision = HitWith(damageRocket);
     if (engine::GameObject* fired = rocket.Fire())
-      if (fired->transform().childCount() > 0) fired->transform().GetChild(0)->SetRotation(engine::Quaternion::identity());
+      if (fired->transform().childCount() > 0)
+        fired->transform().GetChild(0)->SetRotation(engine::Quaternion::identity());
     co_await engine::WaitForSeconds{kRocketGap};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -87,6 +88,44 @@ TEST_F(Boss17Test, TheBigBulletBurstsIntoSevenFragmentsAroundItsFiringAngle) {
   for (engine::GameObject* fragment : Active(boss.idChildBullet))
     angles.insert((static_cast<int>(std::lround(fragment->transform().eulerAngles().z)) % 360 + 360) % 360);
   EXPECT_EQ(angles, (std::set<int>{120, 140, 160, 180, 200, 220, 240}));
+}
+
+TEST_F(Boss17Test, TheRocketSalvoLaunchesSixPassesAndDropsTwelveRocketsFromWholeColumns) {
+  Boss17_Director& boss = Bring<Boss17_Director>(17);
+  Seconds(0.1f);  // it rides in: nothing of its own flies yet
+  const int points = static_cast<int>(boss.allRocketPoints.size());
+  ASSERT_GT(points, 0);
+  // The launch points held inside the field, so that no launched rocket ends within the count.
+  for (int p = 0; p < points; ++p) {
+    boss.allRocketPoints[static_cast<std::size_t>(p)]->SetParent(nullptr, true);
+    boss.allRocketPoints[static_cast<std::size_t>(p)]->SetPosition({-3.f + 2.f * static_cast<float>(p), 0, 5});
+  }
+  boss.animEvents->onSpawnChilds();
+  EXPECT_EQ(Active(boss.idBltPreRocket).size(), 1u) << "the first at once";
+  std::vector<Vector3> drops;
+  std::vector<engine::GameObject*> before;
+  float firstDrop = -1;
+  for (int frame = 1; frame <= 4 * 60; ++frame) {
+    Seconds(1.f / 60);
+    if (frame == 160) {
+      EXPECT_LT(static_cast<int>(Active(boss.idBltPreRocket).size()), 6 * points) << "the last leaves 2.8 s on";
+    }
+    std::vector<engine::GameObject*> now = Active(boss.idBltRocket);
+    for (engine::GameObject* rocket : now)
+      if (std::find(before.begin(), before.end(), rocket) == before.end()) {
+        drops.push_back(rocket->transform().position());
+        EXPECT_FLOAT_EQ(rocket->GetComponent<Bullet_Object>()->bulletInfo.startAngle, -180);
+        if (firstDrop < 0) firstDrop = static_cast<float>(frame) / 60;
+      }
+    before = std::move(now);
+  }
+  EXPECT_EQ(static_cast<int>(Active(boss.idBltPreRocket).size()), 6 * points);
+  EXPECT_NEAR(firstDrop, 1.5f, 0.05f);
+  ASSERT_EQ(drops.size(), 12u);
+  for (const Vector3& at : drops) {
+    EXPECT_EQ(at.x, std::round(at.x));
+    EXPECT_TRUE(at.x >= -8 && at.x <= 7) << at.x;
+  }
 }
 
 TEST_F(Boss17Test, TheLastPartDeathDestroysTheSoldierBeeAndDefeatsTheBoss175sLater) {

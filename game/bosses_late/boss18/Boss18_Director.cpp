@@ -114,7 +114,8 @@ engine::Routine Boss18_Director::IEAttack(int phase) {
   for (std::size_t i = 0;; i = (i + 1) % clips.size()) {
     const ClipEntry& entry = clips[i];
     if (entry.around == Around::AdaptersOff) SetAdapters(false);
-    if (entry.around == Around::ResetBodyThenTarget && bodyRotate) bodyRotate->SetRotation(engine::Quaternion::identity());
+    if (entry.around == Around::ResetBodyThenTarget && bodyRotate)
+      bodyRotate->SetRotation(engine::Quaternion::identity());
     if (entry.rocketPause > 0) rocketAttack = StartRoutine(IEAttackRocket(entry.rocketPause));
     if (entry.around == Around::HandGuns) rocketAttack = StartRoutine(IEHandGunAttack());
     co_await PlayClip(entry.trigger);
@@ -142,7 +143,8 @@ void Boss18_Director::OnPartDie(engine::GameObject&) {
 engine::Routine Boss18_Director::IEAttackRocket(float turnRate) {
   for (;;) {
     for (int i = 0; i < 3; ++i) {
-      if (rocketPoint) Fire(idBulletRocket, At(*rocketPoint), ZAngle(*rocketPoint), kRocketSpeed, kRocketLifetime, damageRocket);
+      if (rocketPoint)
+        Fire(idBulletRocket, At(*rocketPoint), ZAngle(*rocketPoint), kRocketSpeed, kRocketLifetime, damageRocket);
       co_await engine::WaitForSeconds{kRocketGap};
     }
     co_await engine::WaitForSeconds{turnRate};
@@ -181,7 +183,8 @@ engine::Routine Boss18_Director::IEHandGunAttack() {
     for (const auto& point : handGunPoints)
       if (point)
         for (int j = 0; j < 10; ++j)
-          Fire(bltHandGun, At(*point), 15.f * static_cast<float>(j) - 240, kHandGunSpeed, kHandGunLifetime, damageHandGun);
+          Fire(bltHandGun, At(*point), 15.f * static_cast<float>(j) - 240, kHandGunSpeed, kHandGunLifetime,
+               damageHandGun);
     co_await engine::WaitForSeconds{kHandGunGap};
   }
 }

@@ -35,7 +35,7 @@ class Boss18_Director : public LateBossDirector {
   float damageBltHand1 = 600;
   int bltHandAttack2 = 80186;
   float damageBltHand2 = 1200;
-  std::vector<engine::Ref<engine::Transform>> handParentPoints;    // left, right
+  std::vector<engine::Ref<engine::Transform>> handParentPoints;   // left, right
   std::vector<engine::Ref<engine::Transform>> shoulderGunPoints;  // groups of muzzles
   int bltShoulderGun = 80189;
   float damageShoulderGun = 350;

@@ -33,6 +33,47 @@ TEST_F(Boss18Test, EachPhaseOpensInTheFrameItsPartDiesWithTheFirstClipOfItsList)
   }
 }
 
+TEST_F(Boss18Test, HandShotsFansShoulderGunsAndBombsFireTheirCountsAnglesAndSpeeds) {
+  Boss18_Director& boss = Bring<Boss18_Director>(18);
+  Seconds(0.1f);  // the warning: nothing of its own flies yet
+
+  boss.animEvents->onCallAttack1Event();  // the left hand's single shot, straight up
+  ASSERT_EQ(Flying(boss.bltHandAttack1).size(), 1u);
+  EXPECT_EQ(Flying(boss.bltHandAttack1).front().startAngle, 0);
+  EXPECT_EQ(Flying(boss.bltHandAttack1).front().startSpeed, 14);
+  const Vector3 shot = Active(boss.bltHandAttack1).front()->transform().position();
+  EXPECT_EQ(shot.x, boss.handParentPoints[0]->position().x);
+  EXPECT_EQ(shot.z, 5);
+
+  boss.animEvents->onCallAttack3Event();  // both hands' fans, from their muzzles' angles
+  std::multiset<int> expected, fired;
+  for (const auto& hand : boss.handParentPoints)
+    for (int c = 0; c < hand->childCount(); ++c)
+      expected.insert(static_cast<int>(std::lround(hand->GetChild(c)->eulerAngles().z)));
+  for (const BulletInfo& bullet : Flying(boss.bltHandAttack2)) {
+    fired.insert(static_cast<int>(std::lround(bullet.startAngle)));
+    EXPECT_EQ(bullet.startSpeed, 8);
+  }
+  EXPECT_EQ(fired, expected);
+
+  // Shoulder guns: three bursts of three volleys, 0.2 s apart and 0.6 s more after each burst.
+  int muzzles = 0;
+  for (const auto& group : boss.shoulderGunPoints) muzzles += group->childCount();
+  ASSERT_GT(muzzles, 0);
+  boss.animEvents->onCallAttackBigBulletEvent();
+  int shoulder = static_cast<int>(Active(boss.bltShoulderGun).size());
+  shoulder += FiredDuring(boss.bltShoulderGun, 1.1f);
+  EXPECT_EQ(shoulder, 3 * muzzles) << "one burst in the first 1.2 s";
+  shoulder += FiredDuring(boss.bltShoulderGun, 3);
+  EXPECT_EQ(shoulder, 9 * muzzles);
+
+  // Bombs: three volleys from every bomb point, 0.2 s apart.
+  boss.animEvents->onAttackBomb();
+  const int points = static_cast<int>(boss.allBombPoints.size());
+  EXPECT_EQ(static_cast<int>(Active(boss.bltBombId).size()) + FiredDuring(boss.bltBombId, 1), 3 * points);
+  for (const BulletInfo& bomb : Flying(boss.bltBombId)) EXPECT_EQ(bomb.startSpeed, 5);
+}
+
 TEST_F(Boss18Test, TheTurretsFastBulletSideFollowsTheHalfOfTheCircleItPointsInto) {
   struct Case {
     float angle;

@@ -35,5 +35,4 @@ class Boss22_AnimationEvents : public engine::Component {
   void EventAttackHand() { bridge_events::Raise(eventHandAttack); }
   void EventRocketStart() { bridge_events::Raise(eventRocketStart); }
   void EventRocketEnded() { bridge_events::Raise(eventRocketEnded); }
-
 };

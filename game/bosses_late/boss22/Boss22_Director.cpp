@@ -147,7 +147,8 @@ engine::Routine Boss22_Director::MoveBullet(float angle, std::function<void()> c
       continue;
     }
     while (ball && !Arrived(ball->localPosition(), Vector3::zero())) {
-      ball->SetLocalPosition(Vector3::MoveTowards(ball->localPosition(), Vector3::zero(), startSpeed * engine::Time::deltaTime()));
+      ball->SetLocalPosition(
+          Vector3::MoveTowards(ball->localPosition(), Vector3::zero(), startSpeed * engine::Time::deltaTime()));
       co_await engine::NextFrame{};
     }
     if (callback) callback();

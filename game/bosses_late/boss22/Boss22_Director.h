@@ -56,6 +56,6 @@ class Boss22_Director : public LateBossDirector {
   engine::Routine IECircleGunAttack();
   engine::Routine MoveBullet(float angle, std::function<void()> callback);
   // One bullet of pool `id` per offset from `from` (z lowered by 1), at its facing plus the offset.
-  void Volley(int id, const engine::Transform& from, std::initializer_list<float> offsets, float speed,
-              float lifetime, const float& nominal);
+  void Volley(int id, const engine::Transform& from, std::initializer_list<float> offsets, float speed, float lifetime,
+              const float& nominal);
 };

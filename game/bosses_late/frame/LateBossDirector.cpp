@@ -109,8 +109,8 @@ void LateBossDirector::OnGunDie(engine::GameObject&) {
 }
 
 void LateBossDirector::LastPartFell(std::string_view trigger, float delay) {
-  // Nothing of the fight outlives its last part; the timed defeat is a call, not a routine.
-  StopAllRoutines();
+  // The phase routine and the held attacks are stopped already; what runs without a handle
+  // (a burst, a ring, a sweep under way) plays out to its own end.
   Morvix::AudioManager::PlayOneShot(AllClipName::Sfx_Destroy12, 1);
   VibrateCamera::ActionVibrateStatic(50, 0.15f);
   EnemySound::PlaySoundBossDie();

@@ -91,7 +91,7 @@ class LateBossDirector : public Enemy_Appear {
   void PartFell();
   // The part that fell goes; the hit boxes point at the next one, whose phase starts.
   void OpenNextPhase();
-  // The last part fell: every routine stops, `trigger` plays and Defeat follows `delay` later.
+  // The last part fell: `trigger` plays and Defeat follows `delay` later.
   void LastPartFell(std::string_view trigger, float delay);
   void SetHitBoxes(bool enabled);
   void PointHitBoxesAt(int part);

@@ -69,6 +69,15 @@ TEST_F(LateBossDirectorTest, TheLastPartDeathPlaysDieAndTheBossIsDefeatedOnceTho
   EXPECT_FALSE(boss.gameObject().transform().Find("Body")->gameObject().activeSelf());
 }
 
+TEST_F(LateBossDirectorTest, RoutinesWithoutAHandlePlayOutAfterTheLastPartDeath) {
+  Boss10_Director& boss = Bring<Boss10_Director>(10);
+  for (int part = 0; part < 2; ++part) ASSERT_TRUE(BreakPart()) << part;
+  ASSERT_TRUE(Until([this] { return Hittable(); }));
+  boss.AttackCircle();  // three rings of 16, 0.5 s apart
+  ASSERT_TRUE(Hit(1e9f));
+  EXPECT_GE(FiredDuring(boss.bltIdAttack1TwoHandSmall, 1.2f), 32) << "the last two rings still come";
+}
+
 TEST_F(LateBossDirectorTest, AClipThatNeverEndsHoldsItsRoutineOnlyUntilTheHandshakeGivesUp) {
   struct Case {
     const char* name;

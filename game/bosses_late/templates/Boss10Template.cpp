@@ -42,10 +42,11 @@ void BuildBoss10(GameObject& root) {
   director.barrel1Left = AddMuzzle(body, "Barrel1Left", {-1.9f, -1.6f, 0}, 180);
   director.barrel1Right = AddMuzzle(body, "Barrel1Right", {1.9f, -1.6f, 0}, 180);
   director.circlePoint = AddMuzzle(body, "CirclePoint", {0, -1.6f, 0}, 0);
-  director.allHandPoints = AddMuzzles(body, "HandPoint", {{{-1.9f, -1.6f, 0}, 165}, {{-1.2f, -1.7f, 0}, 175},
-                                                          {{1.2f, -1.7f, 0}, 185}, {{1.9f, -1.6f, 0}, 195}});
-  director.allHand8Points = AddMuzzles(body, "Hand8Point", {{{-1.9f, -1.6f, 0}, 165}, {{0, -1.8f, 0}, 180},
-                                                            {{1.9f, -1.6f, 0}, 195}});
+  director.allHandPoints = AddMuzzles(
+      body, "HandPoint",
+      {{{-1.9f, -1.6f, 0}, 165}, {{-1.2f, -1.7f, 0}, 175}, {{1.2f, -1.7f, 0}, 185}, {{1.9f, -1.6f, 0}, 195}});
+  director.allHand8Points =
+      AddMuzzles(body, "Hand8Point", {{{-1.9f, -1.6f, 0}, 165}, {{0, -1.8f, 0}, 180}, {{1.9f, -1.6f, 0}, 195}});
   director.allHand9Points = {AddFanMuzzles(body, "Hand9Group0", {-1.9f, -1.6f, 0}, 170, 5, 12),
                              AddFanMuzzles(body, "Hand9Group1", {1.9f, -1.6f, 0}, 190, 5, 12)};
   director.knifeLeft = AddMuzzle(body, "KnifeLeft", {-1.3f, -1.7f, 0}, 170);

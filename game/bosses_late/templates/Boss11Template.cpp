@@ -53,9 +53,11 @@ void BuildBoss11(GameObject& root) {
   director.barrel1Left = AddMuzzle(body, "Barrel1Left", {-2, -1.7f, 0}, 180);
   director.barrel1Right = AddMuzzle(body, "Barrel1Right", {2, -1.7f, 0}, 180);
   director.allHandPoints = AddMuzzles(
-      body, "HandPoint", {{{-2.4f, -1.6f, 0}, 180}, {{-1.6f, -1.8f, 0}, 180}, {{1.6f, -1.8f, 0}, 180}, {{2.4f, -1.6f, 0}, 180}});
-  director.allPointsTentacle = AddMuzzles(
-      root, "TentaclePoint", {{{-3.6f, -1.6f, 0}, 0}, {{-1.9f, -2.6f, 0}, 0}, {{1.9f, -2.6f, 0}, 0}, {{3.6f, -1.6f, 0}, 0}});
+      body, "HandPoint",
+      {{{-2.4f, -1.6f, 0}, 180}, {{-1.6f, -1.8f, 0}, 180}, {{1.6f, -1.8f, 0}, 180}, {{2.4f, -1.6f, 0}, 180}});
+  director.allPointsTentacle =
+      AddMuzzles(root, "TentaclePoint",
+                 {{{-3.6f, -1.6f, 0}, 0}, {{-1.9f, -2.6f, 0}, 0}, {{1.9f, -2.6f, 0}, 0}, {{3.6f, -1.6f, 0}, 0}});
   director.head = head.transform();
   // The root laser hangs straight down from the head; its bullets leave it to both sides.
   director.pointRootLaser = AddMuzzle(head, "RootLaser", {0, -0.6f, 0}, 0);

@@ -57,8 +57,9 @@ void BuildWukong(GameObject& root, int number) {
       body, "RocketPoint", {{{-1.2f, 0.8f, 0}, 40}, {{-0.4f, 1, 0}, 15}, {{0.4f, 1, 0}, -15}, {{1.2f, 0.8f, 0}, -40}});
   director.pointTargets = AddMuzzles(
       root, "ChildStation", {{{-3.6f, -3, 0}, 0}, {{-1.2f, -3.6f, 0}, 0}, {{1.2f, -3.6f, 0}, 0}, {{3.6f, -3, 0}, 0}});
-  director.pointChilds = AddMuzzles(
-      root, "LastChildPlace", {{{-3.8f, -2.2f, 0}, 0}, {{-1.6f, -3.2f, 0}, 0}, {{1.6f, -3.2f, 0}, 0}, {{3.8f, -2.2f, 0}, 0}});
+  director.pointChilds =
+      AddMuzzles(root, "LastChildPlace",
+                 {{{-3.8f, -2.2f, 0}, 0}, {{-1.6f, -3.2f, 0}, 0}, {{1.6f, -3.2f, 0}, 0}, {{3.8f, -2.2f, 0}, 0}});
   director.pointChildStartLeft = AddMuzzle(root, "ChildStartLeft", {-2.4f, 0, 0}, 0);
   director.pointChildStartRight = AddMuzzle(root, "ChildStartRight", {2.4f, 0, 0}, 0);
   WireFrame(director, frame);

@@ -73,10 +73,9 @@ void BuildBoss16(GameObject& root) {
   director.idEgg1 = 90054;
   director.idEgg2 = 90055;
   director.handParentPoints = {AddMuzzle(body, "Hand_L", {-2, -1, 0}, 0), AddMuzzle(body, "Hand_R", {2, -1, 0}, 0)};
-  director.pointFeathers = {AddMuzzle(body, "Feather0", {-2.6f, -0.5f, 0}, 180),
-                            AddMuzzle(body, "Feather1", {-1.4f, -0.9f, 0}, 180),
-                            AddMuzzle(body, "Feather2", {1.4f, -0.9f, 0}, 180),
-                            AddMuzzle(body, "Feather3", {2.6f, -0.5f, 0}, 180)};
+  director.pointFeathers = {
+      AddMuzzle(body, "Feather0", {-2.6f, -0.5f, 0}, 180), AddMuzzle(body, "Feather1", {-1.4f, -0.9f, 0}, 180),
+      AddMuzzle(body, "Feather2", {1.4f, -0.9f, 0}, 180), AddMuzzle(body, "Feather3", {2.6f, -0.5f, 0}, 180)};
   director.idFeather = 80204;
   director.dmgFeather = 250;
   director.pointDieFx = body.transform();

@@ -31,12 +31,9 @@ constexpr int kBeeOrder = 12;
 engine::Ref<Enemy_Datas> AddBee(GameObject& parent, const std::string& name, const char* sprite, float size,
                                 float health) {
   GameObject& bee = SceneParts::Child(name, parent);
-  const EnemyCore core = AddEnemyCore(bee, {.sprite = sprite,
-                                            .size = size,
-                                            .hitBox = size * 0.8f,
-                                            .health = health,
-                                            .speeds = {0},
-                                            .order = kBeeOrder});
+  const EnemyCore core = AddEnemyCore(
+      bee,
+      {.sprite = sprite, .size = size, .hitBox = size * 0.8f, .health = health, .speeds = {0}, .order = kBeeOrder});
   core.movement.isTurret = false;
   core.movement.driftWhenPlaced = false;
   AddSyncGun(core.body, bee, {.barrels = 1, .damage = 250, .speed = 5, .firstDelay = 1.2f});
@@ -64,8 +61,8 @@ void BuildBoss17(GameObject& root) {
   director.handPoints = {AddFanMuzzles(body, "HandLeft", {-2, -1.4f, 0}, 195, 4, 12),
                          AddFanMuzzles(body, "HandRight", {2, -1.4f, 0}, 165, 4, 12)};
   director.pointBigBullet = AddMuzzle(body, "BigBullet", {0, -1.6f, 0}, 180);
-  director.allRocketPoints =
-      AddMuzzles(body, "Rocket", {{{-1.2f, 1.2f, 0}, 30}, {{-0.4f, 1.4f, 0}, 10}, {{0.4f, 1.4f, 0}, -10}, {{1.2f, 1.2f, 0}, -30}});
+  director.allRocketPoints = AddMuzzles(
+      body, "Rocket", {{{-1.2f, 1.2f, 0}, 30}, {{-0.4f, 1.4f, 0}, 10}, {{0.4f, 1.4f, 0}, -10}, {{1.2f, 1.2f, 0}, -30}});
   director.parentMove = body.transform();
   auto& aim = body.AddComponent<Enemy_LookAtPlayer>();
   aim.parentRotate = body.transform();

@@ -46,8 +46,9 @@ void BuildBoss18(GameObject& root) {
   director.shoulderGunPoints = {AddFanMuzzles(body, "ShoulderLeft", {-1.4f, 0.7f, 0}, 190, 3, 10),
                                 AddFanMuzzles(body, "ShoulderRight", {1.4f, 0.7f, 0}, 170, 3, 10)};
   director.handGunPoints = AddMuzzles(body, "HandGun", {{{-2.2f, -1.7f, 0}, 180}, {{2.2f, -1.7f, 0}, 180}});
-  director.allBombPoints = AddMuzzles(body, "Bomb", {{{-1.5f, -1.6f, 0}, 190}, {{-0.5f, -1.7f, 0}, 183},
-                                                      {{0.5f, -1.7f, 0}, 177}, {{1.5f, -1.6f, 0}, 170}});
+  director.allBombPoints = AddMuzzles(
+      body, "Bomb",
+      {{{-1.5f, -1.6f, 0}, 190}, {{-0.5f, -1.7f, 0}, 183}, {{0.5f, -1.7f, 0}, 177}, {{1.5f, -1.6f, 0}, 170}});
   director.turretPoint = AddMuzzle(turret, "TurretPoint", {0, -0.4f, 0}, 180);
   director.blackHoldPoint = AddMuzzle(root, "BlackHole", {0, -8.5f, 0}, 0);
   director.pointDieFx = body.transform();

@@ -85,10 +85,11 @@ engine::Ref<engine::Transform> AddMuzzle(GameObject& parent, const std::string& 
   return muzzle.transform();
 }
 
-std::vector<engine::Ref<engine::Transform>> AddMuzzles(GameObject& parent, const std::string& name,
-                                                       std::initializer_list<std::pair<engine::Vector3, float>> muzzles) {
+std::vector<engine::Ref<engine::Transform>> AddMuzzles(
+    GameObject& parent, const std::string& name, std::initializer_list<std::pair<engine::Vector3, float>> muzzles) {
   std::vector<engine::Ref<engine::Transform>> placed;
-  for (const auto& [at, angle] : muzzles) placed.push_back(AddMuzzle(parent, name + std::to_string(placed.size()), at, angle));
+  for (const auto& [at, angle] : muzzles)
+    placed.push_back(AddMuzzle(parent, name + std::to_string(placed.size()), at, angle));
   return placed;
 }
 

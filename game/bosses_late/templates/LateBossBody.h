@@ -46,8 +46,9 @@ engine::Ref<engine::GameObject> AddHpPart(engine::GameObject& boss, const std::s
 engine::Ref<engine::Transform> AddMuzzle(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
                                          float angle);
 // Muzzles "<name>0", "<name>1", ... at their places and angles.
-std::vector<engine::Ref<engine::Transform>> AddMuzzles(engine::GameObject& parent, const std::string& name,
-                                                       std::initializer_list<std::pair<engine::Vector3, float>> muzzles);
+std::vector<engine::Ref<engine::Transform>> AddMuzzles(
+    engine::GameObject& parent, const std::string& name,
+    std::initializer_list<std::pair<engine::Vector3, float>> muzzles);
 // A muzzle group "<name>" whose `count` children fan `step` degrees apart around `centre`.
 engine::Ref<engine::Transform> AddFanMuzzles(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
                                              float centre, int count, float step);

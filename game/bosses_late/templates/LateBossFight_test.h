@@ -19,6 +19,7 @@
 #include "game/bosses_late/frame/LateBossDirector.h"
 #include "game/bosses_late/templates/LateBossRoster.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
+#include "game/combat/bullets/Bullet_Object.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -121,6 +122,14 @@ class Fight {
     for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>())
       if (pooled->id == id && pooled->gameObject().activeInHierarchy()) found.push_back(&pooled->gameObject());
     return found;
+  }
+
+  // What the bullets of `id` out in the field were launched with.
+  std::vector<BulletInfo> Flying(int id) {
+    std::vector<BulletInfo> launched;
+    for (engine::GameObject* object : Active(id))
+      if (const auto* bullet = object->GetComponent<Bullet_Object>()) launched.push_back(bullet->bulletInfo);
+    return launched;
   }
 
   // Pooled objects of `id` that came out within `seconds`.

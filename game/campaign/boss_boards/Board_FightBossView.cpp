@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/campaign/boss_boards/BossRewardCells.h"
 #include "game/campaign/boss_boards/Board_SelectBossView.h"
+#include "game/campaign/boss_boards/BossRewardCells.h"
 #include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
@@ -56,7 +56,8 @@ void Board_FightBossView::OpenBoard() {
     engine::Transform& pictures = parentBossPictures->transform();
     for (int b = 0; b < pictures.childCount(); ++b) pictures.GetChild(b)->gameObject().SetActive(b == boss);
     if (boss >= 0 && boss < pictures.childCount())
-      if (UIShowAnimation* show = pictures.GetChild(boss)->gameObject().GetComponent<UIShowAnimation>()) show->PlayAnimation();
+      if (UIShowAnimation* show = pictures.GetChild(boss)->gameObject().GetComponent<UIShowAnimation>())
+        show->PlayAnimation();
   }
   if (textPlay) textPlay->SetText(PlayText());
   const bool grey = !GameDatas::IsProVersion() && GameDatas::Energy() < Board_FightBoss::costEnergy;
@@ -97,5 +98,6 @@ void Board_FightBossView::ThrowGetStrongest() {
 }
 
 void Board_FightBossView::OnPressedButtonBack() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_FightBoss::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_FightBoss::backBoard(), LoadBoardMode::Single));
 }

@@ -14,8 +14,8 @@
 using language::LanguageManager;
 
 std::string Board_SelectBossView::BossName(int boss) {
-  return language::ToUpperText(LanguageManager::GetText("txt_boss_name_" + std::to_string(boss))) + " <size=6><color=yellow>LV" +
-         std::to_string(Board_FightBoss::GetFightBossLevel(boss) + 1);
+  return language::ToUpperText(LanguageManager::GetText("txt_boss_name_" + std::to_string(boss))) +
+         " <size=6><color=yellow>LV" + std::to_string(Board_FightBoss::GetFightBossLevel(boss) + 1);
 }
 
 int Board_SelectBossView::TargetBoss(const std::vector<engine::Ref<Tab_Boss>>& tabs) {
@@ -37,8 +37,8 @@ void Board_SelectBossView::FillTabs() {
     if (tab.textBossName) tab.textBossName->SetText(open ? BossName(boss) : "??????");
     if (tab.textBossPower)
       tab.textBossPower->SetText(open && position < Board_SelectBoss::BossPowers().size()
-                                     ? "<color=#9E8EBF><size=5>" + LanguageManager::GetText("txt_power") + "</size></color> " +
-                                           Board_SelectBoss::PowerText(static_cast<int>(position))
+                                     ? "<color=#9E8EBF><size=5>" + LanguageManager::GetText("txt_power") +
+                                           "</size></color> " + Board_SelectBoss::PowerText(static_cast<int>(position))
                                      : "??????");
     tab.callback = [this](int chosen) { OnSelectBoss(chosen); };
     if (tab.parentRewards) BossRewardCells::Fill(*tab.parentRewards, boss);
@@ -70,9 +70,11 @@ void Board_SelectBossView::CloseBoard() { gameObject().SetActive(false); }
 void Board_SelectBossView::OnSelectBoss(int boss) {
   if (!Board_SelectBoss::IsBossOpen(boss)) return;
   Board_FightBoss::indexBoss() = boss;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardFightBoss, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardFightBoss, LoadBoardMode::Single));
 }
 
 void Board_SelectBossView::OnPressedButtonBack() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_SelectBoss::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_SelectBoss::backBoard(), LoadBoardMode::Single));
 }

@@ -15,8 +15,8 @@
 class Board_SelectBossView : public Board {
  public:
   // ---- scene data ----
-  engine::Ref<engine::GameObject> parentTabs;  // the tabs, in position order
-  engine::Ref<engine::GameObject> listParent;  // what moves to bring a tab into view
+  engine::Ref<engine::GameObject> parentTabs;   // the tabs, in position order
+  engine::Ref<engine::GameObject> listParent;   // what moves to bring a tab into view
   engine::Ref<Quorlan::ScrollView> scrollView;  // drags listParent
   engine::Ref<InterestBuffWatch> interestWatch;
 

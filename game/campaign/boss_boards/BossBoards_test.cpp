@@ -21,7 +21,6 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
-#include "game/ui/templates/BoardParts.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -29,6 +28,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
 
@@ -68,8 +68,10 @@ TEST_F(BossBoardsTest, ABossOpensWithAStarOnItsBossStageAndItsTabCoverNamesTheNe
     GameObject& object = GameObject::Create("Tab_Boss", &list.transform());
     object.AddComponent<Tab_Boss>().indexBoss = position;
     GameObject& cover = GameObject::Create("Cover", &object.transform());
-    object.GetComponent<Tab_Boss>()->textCover = GameObject::Create("Text", &cover.transform()).AddComponent<engine::TextLabel>();
-    object.GetComponent<Tab_Boss>()->textBossName = GameObject::Create("Name", &object.transform()).AddComponent<engine::TextLabel>();
+    object.GetComponent<Tab_Boss>()->textCover =
+        GameObject::Create("Text", &cover.transform()).AddComponent<engine::TextLabel>();
+    object.GetComponent<Tab_Boss>()->textBossName =
+        GameObject::Create("Name", &object.transform()).AddComponent<engine::TextLabel>();
   }
   auto& board = GameObject::Create("Board_SelectBoss").AddComponent<Board_SelectBossView>();
   board.parentTabs = list;
@@ -81,7 +83,8 @@ TEST_F(BossBoardsTest, ABossOpensWithAStarOnItsBossStageAndItsTabCoverNamesTheNe
   EXPECT_NE(locked.textCover->text().find(" 20"), std::string::npos) << locked.textCover->text();
   EXPECT_EQ(locked.stageUnlock, 1) << "taken from the tab's position";
   EXPECT_EQ(locked.textBossName->text(), "??????");
-  EXPECT_NE(open.textBossName->text().find(" <size=6><color=yellow>LV1"), std::string::npos) << open.textBossName->text();
+  EXPECT_NE(open.textBossName->text().find(" <size=6><color=yellow>LV1"), std::string::npos)
+      << open.textBossName->text();
 }
 
 TEST_F(BossBoardsTest, PowerFiguresAreWholeNumbersAsTheTabsHaveAlwaysShownThem) {
@@ -89,7 +92,8 @@ TEST_F(BossBoardsTest, PowerFiguresAreWholeNumbersAsTheTabsHaveAlwaysShownThem) 
     int position;
     const char* text;
   };
-  for (const Case& c : {Case{0, "500000"}, Case{1, "1200000"}, Case{8, "2000000"}, Case{10, "3000000"}, Case{21, "85000000"}})
+  for (const Case& c :
+       {Case{0, "500000"}, Case{1, "1200000"}, Case{8, "2000000"}, Case{10, "3000000"}, Case{21, "85000000"}})
     EXPECT_EQ(Board_SelectBoss::PowerText(c.position), c.text) << c.position;
 }
 
@@ -125,7 +129,8 @@ TEST_F(BossBoardsTest, PlayPaysTwentyOnceAndNothingWhileTheFreeEnergyBuffRuns) {
     int energyAfter;
     bool started;
   };
-  for (const Case& c : {Case{"short", 19, false, 19, false}, Case{"paid", 45, false, 25, true}, Case{"buff", 0, true, 0, true}}) {
+  for (const Case& c :
+       {Case{"short", 19, false, 19, false}, Case{"paid", 45, false, 25, true}, Case{"buff", 0, true, 0, true}}) {
     GameMode::playMode() = PlayMode::Normal;
     ScenesManager::LoadScene(ScenesManager::Scene::Home);
     GameDatas::SetEnergy(c.energy);
@@ -151,7 +156,8 @@ namespace {
 TEST(SelectBossBoard, TheListHoldsStillWhileTheInterestsEndNoticeShows) {
   campaign::testing::ClockedRun run;
   RegisterCampaignTemplates();
-  auto* board = engine::Instantiate(*engine::Resources::Load("Boards/Board_SelectBoss"))->GetComponent<Board_SelectBossView>();
+  auto* board =
+      engine::Instantiate(*engine::Resources::Load("Boards/Board_SelectBoss"))->GetComponent<Board_SelectBossView>();
   Board_Maps::SetIndexSpecInrerest(1);
   Board_Maps::ActiveSpecInrerest();
   board->OpenBoard();

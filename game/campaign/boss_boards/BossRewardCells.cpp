@@ -34,7 +34,8 @@ CellLook LookOf(int index) {
 int Fill(engine::GameObject& parent, int boss) {
   const std::vector<Shop_Pack>& bundles = Shop_Pack::allFightBossRewards();
   const Shop_Pack empty;
-  const Shop_Pack& pack = boss >= 0 && boss < static_cast<int>(bundles.size()) ? bundles[static_cast<std::size_t>(boss)] : empty;
+  const Shop_Pack& pack =
+      boss >= 0 && boss < static_cast<int>(bundles.size()) ? bundles[static_cast<std::size_t>(boss)] : empty;
   const std::vector<int> indices = Shop_Pack::GetListIndexRewards(pack);
   const bool collected = Board_Endgame::IsCollectFightBossRewards(boss);
   int hidden = 0;

@@ -13,7 +13,8 @@ void Tab_Boss::SettleStageUnlock() {
 void Tab_Boss::SetLock(bool locked) {
   SettleStageUnlock();
   if (textCover) {
-    textCover->SetText(language::ToUpperText(language::LanguageManager::GetText("txt_unlockatstage") + " " + std::to_string(10 * stageUnlock + 10)));
+    textCover->SetText(language::ToUpperText(language::LanguageManager::GetText("txt_unlockatstage") + " " +
+                                             std::to_string(10 * stageUnlock + 10)));
     if (engine::Transform* cover = textCover->transform().parent()) cover->gameObject().SetActive(locked);
   }
   if (bossLock) bossLock->SetActive(locked);

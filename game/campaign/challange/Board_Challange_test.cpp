@@ -15,12 +15,13 @@ class ChallangeTest : public foundation::testing::StoreTest {};
 
 TEST_F(ChallangeTest, ExtraBonusAndCoinsByLevel) {
   // Drone cards, ship cards, wing coins, gems at levels 0..9; level 10 stays at double.
-  const int table[11][4] = {{13, 6, 11, 33}, {14, 7, 12, 36},  {15, 7, 13, 39},  {16, 8, 14, 42},
-                            {18, 9, 15, 45}, {19, 9, 16, 48},  {20, 10, 17, 51}, {21, 10, 18, 54},
+  const int table[11][4] = {{13, 6, 11, 33},  {14, 7, 12, 36},  {15, 7, 13, 39},  {16, 8, 14, 42},
+                            {18, 9, 15, 45},  {19, 9, 16, 48},  {20, 10, 17, 51}, {21, 10, 18, 54},
                             {22, 11, 19, 57}, {24, 12, 20, 60}, {24, 12, 20, 60}};
   for (int level = 0; level <= 10; ++level) {
     Board_Challange::SetChallangeLevel(2, level);
-    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(Board_Challange::GetExtraBonus(2, kind), table[level][kind]) << level << "/" << kind;
+    for (int kind = 0; kind < 4; ++kind)
+      EXPECT_EQ(Board_Challange::GetExtraBonus(2, kind), table[level][kind]) << level << "/" << kind;
   }
   Board_Challange::SetChallangeLevel(0, 3);
   EXPECT_EQ(Board_Challange::allRewards()[0], 1600);

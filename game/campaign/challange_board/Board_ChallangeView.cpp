@@ -58,7 +58,9 @@ float LocalX(const engine::Component& part) { return part.transform().localPosit
 
 }  // namespace
 
-bool Board_ChallangeView::HasEnergy() { return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Challange::costEnergy; }
+bool Board_ChallangeView::HasEnergy() {
+  return GameDatas::IsProVersion() || GameDatas::Energy() >= Board_Challange::costEnergy;
+}
 
 bool Board_ChallangeView::IsCompleted(int challange) {
   for (int mission = 0; mission < Board_Challange::NumberMissions; ++mission)
@@ -91,27 +93,35 @@ void Board_ChallangeView::FirstRun() {
     Challange* widget = parentChallanges->transform().GetChild(page)->gameObject().GetComponent<Challange>();
     if (!widget || page >= Board_Challange::NumberChallanges) continue;
     const int c = indexModes[static_cast<std::size_t>(page)];
-    if (widget->textName) widget->textName->SetText(LanguageManager::GetText("txt_challange_name_" + std::to_string(c)));
-    if (widget->textlevel) widget->textlevel->SetText("[LV " + std::to_string(Board_Challange::GetChallangeLevel(c) + 1) + "]");
+    if (widget->textName)
+      widget->textName->SetText(LanguageManager::GetText("txt_challange_name_" + std::to_string(c)));
+    if (widget->textlevel)
+      widget->textlevel->SetText("[LV " + std::to_string(Board_Challange::GetChallangeLevel(c) + 1) + "]");
     if (widget->iconRenderer && c < static_cast<int>(allChallangeSprites.size()))
       widget->iconRenderer->SetSprite(engine::Sprite::Named(allChallangeSprites[static_cast<std::size_t>(c)]));
     if (widget->lockObject)
-      widget->lockObject->SetActive(page >= 1 && Board_Challange::GetChallangeLevel(indexModes[static_cast<std::size_t>(page - 1)]) == 0);
+      widget->lockObject->SetActive(
+          page >= 1 && Board_Challange::GetChallangeLevel(indexModes[static_cast<std::size_t>(page - 1)]) == 0);
   }
   allMissions.clear();
-  for (int m = 0; parentMissions && m < parentMissions->transform().childCount() && m < Board_Challange::NumberMissions; ++m) {
-    Challange_Mission* mission = parentMissions->transform().GetChild(m)->gameObject().GetComponent<Challange_Mission>();
+  for (int m = 0; parentMissions && m < parentMissions->transform().childCount() && m < Board_Challange::NumberMissions;
+       ++m) {
+    Challange_Mission* mission =
+        parentMissions->transform().GetChild(m)->gameObject().GetComponent<Challange_Mission>();
     allMissions.emplace_back(mission);
     if (!mission) continue;
-    if (mission->textName) mission->textName->SetText(LanguageManager::GetText("txt_challange_mission_" + std::to_string(m)));
-    listValues[static_cast<std::size_t>(m)] = GameMode::listChallangeMissionActived()[static_cast<std::size_t>(m)] ? 1 : 0;
+    if (mission->textName)
+      mission->textName->SetText(LanguageManager::GetText("txt_challange_mission_" + std::to_string(m)));
+    listValues[static_cast<std::size_t>(m)] =
+        GameMode::listChallangeMissionActived()[static_cast<std::size_t>(m)] ? 1 : 0;
     if (mission->toggleSwitch) {
       mission->toggleSwitch->SetValue(static_cast<float>(listValues[static_cast<std::size_t>(m)]));
       mission->toggleSwitch->onChange = [this](float) { ActiveMissions(); };
     }
   }
   int unlocked = 0;
-  for (int c = 0; c < Board_Challange::NumberChallanges; ++c) unlocked += Board_Challange::GetChallangeLevel(c) >= 1 ? 1 : 0;
+  for (int c = 0; c < Board_Challange::NumberChallanges; ++c)
+    unlocked += Board_Challange::GetChallangeLevel(c) >= 1 ? 1 : 0;
   for (int page = 0; page < Board_Challange::NumberChallanges; ++page) {
     if (GameMode::indexChallange() != indexModes[static_cast<std::size_t>(page)]) continue;
     currentChallange = indexModes[static_cast<std::size_t>(page)];
@@ -133,7 +143,8 @@ void Board_ChallangeView::FirstRun() {
 engine::Routine Board_ChallangeView::ResetTimer() {
   while (true) {
     if (textTimer)
-      textTimer->SetText(LanguageManager::GetText("txt_quest_reset") + ": " + MyLibrary::GetStringTimeSpanNoChar(MyLibrary::GetDailyTimeSpanToReset()));
+      textTimer->SetText(LanguageManager::GetText("txt_quest_reset") + ": " +
+                         MyLibrary::GetStringTimeSpanNoChar(MyLibrary::GetDailyTimeSpanToReset()));
     co_await engine::WaitForSecondsRealtime{0.2f};
   }
 }
@@ -162,7 +173,8 @@ void Board_ChallangeView::OnPressedButtonChallangeMode(int page) {
 void Board_ChallangeView::SetMissionStatus() {
   for (int m = 0; m < static_cast<int>(allMissions.size()); ++m)
     if (allMissions[static_cast<std::size_t>(m)] && allMissions[static_cast<std::size_t>(m)]->textStatus)
-      allMissions[static_cast<std::size_t>(m)]->textStatus->SetText(Board_Challange::IsMissionCompleted(currentChallange, m) ? "[V]" : "");
+      allMissions[static_cast<std::size_t>(m)]->textStatus->SetText(
+          Board_Challange::IsMissionCompleted(currentChallange, m) ? "[V]" : "");
 }
 
 void Board_ChallangeView::ActiveMissions() {
@@ -178,8 +190,8 @@ void Board_ChallangeView::ActiveMissions() {
   if (changed) SetRewards(false);
 }
 
-void Board_ChallangeView::ShowCell(int cell, const engine::Sprite& box, const engine::Sprite& icon, int number, float iconScale,
-                                   bool /*pageChanged*/) {
+void Board_ChallangeView::ShowCell(int cell, const engine::Sprite& box, const engine::Sprite& icon, int number,
+                                   float iconScale, bool /*pageChanged*/) {
   Box_Rewards* rewards = allBoxRewards[static_cast<std::size_t>(cell)].get();
   if (!rewards) return;
   rewards->gameObject().SetActive(true);
@@ -188,7 +200,8 @@ void Board_ChallangeView::ShowCell(int cell, const engine::Sprite& box, const en
 
 void Board_ChallangeView::SetRewards(bool pageChanged) {
   const int coins = Board_Challange::allRewards()[static_cast<std::size_t>(currentChallange)];
-  ShowCell(0, DataShopPack::GetBoxSpriteGeneral(kCoinsIndex), DataShopPack::SpriteReward(kCoinsIndex), coins, 1.f, pageChanged);
+  ShowCell(0, DataShopPack::GetBoxSpriteGeneral(kCoinsIndex), DataShopPack::SpriteReward(kCoinsIndex), coins, 1.f,
+           pageChanged);
   int done = 0, open = 0;
   for (int m = 0; m < Board_Challange::NumberMissions; ++m) {
     const bool completed = Board_Challange::IsMissionCompleted(currentChallange, m);
@@ -209,7 +222,8 @@ void Board_ChallangeView::SetRewards(bool pageChanged) {
     if (allBoxRewards[0]) centreOn(LocalX(*allBoxRewards[0]));
     return;
   }
-  ShowCell(1, DataShopPack::GetBoxSpriteGeneral(kCoinsIndex), DataShopPack::SpriteReward(kCoinsIndex), open * coins, 1.f, pageChanged);
+  ShowCell(1, DataShopPack::GetBoxSpriteGeneral(kCoinsIndex), DataShopPack::SpriteReward(kCoinsIndex), open * coins,
+           1.f, pageChanged);
   if (plusSign) plusSign->SetActive(true);
   const int bonus = done == Board_Challange::NumberMissions ? Board_Challange::IndexExtraBonus() : -1;
   if (bonus != -1) {
@@ -269,6 +283,7 @@ void Board_ChallangeView::Escape() {
 }
 
 void Board_ChallangeView::OnPressedButtonBack() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_Challange::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_Challange::backBoard(), LoadBoardMode::Single));
   Board_Challange::backBoard() = BoardID::BoardMaps;
 }

@@ -74,7 +74,8 @@ class Board_ChallangeView : public Board {
   void SetRewards(bool pageChanged);
   void SetMissionStatus();
   void CheckButton();
-  void ShowCell(int cell, const engine::Sprite& box, const engine::Sprite& icon, int number, float iconScale, bool pageChanged);
+  void ShowCell(int cell, const engine::Sprite& box, const engine::Sprite& icon, int number, float iconScale,
+                bool pageChanged);
   void GetPower();
   engine::Routine ResetTimer();
 

@@ -2,6 +2,8 @@
 // page a fresh player sees and its locks, the rewards a win would bring as the switches move,
 // the play button's caption, and Play: asks first, pays 6 once, writes the run's settings; the
 // stronger-ship advice's play anyway asks with the start notice too, and Escape closes the advice first.
+#include "game/campaign/challange/Board_Challange.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,21 +13,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextLabel.h"
-#include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/challange_board/Board_ChallangeView.h"
 #include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/StoreFixture_test.h"
 #include "game/home/notices/NoticeTemplate.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
-#include "game/foundation/scenes/ScenesManager.h"
-#include "game/foundation/store/GameDatas.h"
-#include "game/foundation/store/StoreFixture_test.h"
-#include "game/stage/state/GameMode.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ class ChallangeBoardTest : public foundation::testing::StoreTest {
     const Box_Rewards& box = *board->allBoxRewards[static_cast<std::size_t>(cell)];
     return box.gameObject().activeSelf() ? box.number : -1;
   }
-  Challange& Page(int page) const { return *board->parentChallanges->transform().GetChild(page)->gameObject().GetComponent<Challange>(); }
+  Challange& Page(int page) const {
+    return *board->parentChallanges->transform().GetChild(page)->gameObject().GetComponent<Challange>();
+  }
   static bool Started() { return ScenesManager::Current() == ScenesManager::Scene::Game; }
 
   Board_ChallangeView* board = nullptr;
@@ -155,7 +158,8 @@ TEST_F(ChallangeBoardTest, ACompletedChallangeOrTooLittleEnergyStartsNothing) {
 }
 
 TEST_F(ChallangeBoardTest, PlayAnywayHidesTheAdviceAndStartsOnlyAfterTheStartNotice) {
-  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                      [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
   AdviceNotice::Register();
   Stage_Datas::StageCurrent() = 4;  // a boss stage the ship is too weak for, with coins to upgrade
   Stage_Datas::SetStageTarget(4);
@@ -179,7 +183,8 @@ TEST_F(ChallangeBoardTest, PlayAnywayHidesTheAdviceAndStartsOnlyAfterTheStartNot
 }
 
 TEST_F(ChallangeBoardTest, EscapeClosesTheAdviceBeforeActingAsBack) {
-  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                      [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
   AdviceNotice::Register();
   Stage_Datas::StageCurrent() = 4;
   Stage_Datas::SetStageTarget(4);

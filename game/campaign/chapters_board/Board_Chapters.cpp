@@ -26,10 +26,12 @@ int Board_Chapters::GetAllStars() { return Stage_Datas::GetAllStars(); }
 void Board_Chapters::OpenBoard() {
   gameObject().SetActive(true);
   if (textStarChap1)
-    textStarChap1->SetText("<sprite=3> " + std::to_string(GameDatas::StarCount()) + "/" + std::to_string(GetAllStars()));
+    textStarChap1->SetText("<sprite=3> " + std::to_string(GameDatas::StarCount()) + "/" +
+                           std::to_string(GetAllStars()));
   const std::string chapter = language::LanguageManager::GetText("txt_chapter");
   for (std::size_t i = 0; i < allChapHeaders.size(); ++i)
-    if (allChapHeaders[i]) allChapHeaders[i]->SetText(chapter + " " + MyLibrary::ToRoman(static_cast<int>(i) + 1).value_or(""));
+    if (allChapHeaders[i])
+      allChapHeaders[i]->SetText(chapter + " " + MyLibrary::ToRoman(static_cast<int>(i) + 1).value_or(""));
 }
 
 void Board_Chapters::CloseBoard() {
@@ -44,4 +46,6 @@ void Board_Chapters::OnPressedButtonBack() {
 
 void Board_Cards::OpenBoard() { gameObject().SetActive(true); }
 void Board_Cards::CloseBoard() { gameObject().SetActive(false); }
-void Board_Cards::OnPressedButtonBack() { EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardCards); }
+void Board_Cards::OnPressedButtonBack() {
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardCards);
+}

@@ -17,7 +17,8 @@ class ChaptersTest : public foundation::testing::StoreTest {};
 TEST_F(ChaptersTest, TheStarLineAndTheHeadingsReadTheTotalsAndRomanNumerals) {
   auto& board = GameObject::Create("Board_Chapters").AddComponent<Board_Chapters>();
   board.textStarChap1 = GameObject::Create("Stars").AddComponent<engine::TextLabel>();
-  for (int i = 0; i < 4; ++i) board.allChapHeaders.emplace_back(GameObject::Create("Header").AddComponent<engine::TextLabel>());
+  for (int i = 0; i < 4; ++i)
+    board.allChapHeaders.emplace_back(GameObject::Create("Header").AddComponent<engine::TextLabel>());
   board.OpenBoard();
   EXPECT_EQ(board.textStarChap1->text(), "<sprite=3> 0/831");
   EXPECT_EQ(board.allChapHeaders[0]->text().substr(board.allChapHeaders[0]->text().size() - 2), " I");

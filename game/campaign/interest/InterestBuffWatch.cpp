@@ -10,8 +10,9 @@
 
 void Popup_InrerestExpired::Show() {
   if (textInfo)
-    textInfo->SetText(Morvix::Utility::FormatText("\"{0}\"\n{1}", {Popup_VideoCards::GetNameSpecInrerest(Board_Maps::IndexSpecInrerest()),
-                                                                   language::LanguageManager::GetText("txt_special_inrerest_expired_desc")}));
+    textInfo->SetText(Morvix::Utility::FormatText(
+        "\"{0}\"\n{1}", {Popup_VideoCards::GetNameSpecInrerest(Board_Maps::IndexSpecInrerest()),
+                         language::LanguageManager::GetText("txt_special_inrerest_expired_desc")}));
   gameObject().SetActive(true);
 }
 

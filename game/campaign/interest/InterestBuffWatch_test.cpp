@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/maps/Board_Maps.h"
+#include "game/campaign/stage_entry/ClockedRun_test.h"
 
 namespace {
 
@@ -52,6 +52,30 @@ TEST_F(InterestWatchTest, KindsSixToEightUseKindFivesTextWithTheirAmountAndIcon)
       << Popup_VideoCards::GetNameSpecInrerest(6);
   Board_Maps::SetIndexSpecInrerest(3);
   EXPECT_NE(Popup_VideoCards::GetNameSpecInrerest(3).find("<color=#FFCC4E>1000</color><sprite=0>"), std::string::npos);
+}
+
+// Each kind's offer: its key (kinds 6 to 8 borrow kind 5's), amount, colour and icon; a kind
+// with no amount is its bare text.
+TEST_F(InterestWatchTest, EveryKindsOfferNamesItsAmountAndIcon) {
+  struct Case {
+    int kind;
+    const char* part;
+  };
+  const Case cases[] = {
+      {3, "<color=#FFCC4E>1000</color><sprite=0>"},
+      {4, "<color=#7893E5>6</color><sprite=8>"},
+      {5, "10<sprite=1>"},
+      {6, "3000<sprite=10>"},
+      {7, "5<sprite=11>"},
+      {8, "5<sprite=12>"},
+  };
+  for (const Case& c : cases) {
+    Board_Maps::SetIndexSpecInrerest(c.kind);
+    const std::string text = Popup_VideoCards::GetNameSpecInrerest(c.kind);
+    EXPECT_NE(text.find(c.part), std::string::npos) << c.kind << ": " << text;
+  }
+  Board_Maps::SetIndexSpecInrerest(2);
+  EXPECT_EQ(Popup_VideoCards::GetNameSpecInrerest(2).find("<sprite="), std::string::npos);
 }
 
 }  // namespace

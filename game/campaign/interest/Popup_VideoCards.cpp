@@ -90,7 +90,9 @@ void Popup_VideoCards::OnPressedButtonWatch() {
 
 void Popup_VideoCards::OnPressedButtonFree() { Active(); }
 
-void Popup_VideoCards::OnPressedButtonPremium() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
+void Popup_VideoCards::OnPressedButtonPremium() {
+  Premium_Pack::SetPopup([](bool) {}, true, {});
+}
 
 void Popup_VideoCards::Active() {
   Show(btnWatch, false);

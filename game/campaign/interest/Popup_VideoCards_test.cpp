@@ -70,7 +70,8 @@ TEST_F(VideoCardsTest, TheFreeTakeIsOfferedOnceADayOrToAPremiumMemberAndSpendsTo
     bool freeLeft, premium;
     bool watch, free;
   };
-  for (const Case c : {Case{true, false, false, true}, Case{false, false, true, false}, Case{false, true, false, true}}) {
+  for (const Case c :
+       {Case{true, false, false, true}, Case{false, false, true, false}, Case{false, true, false, true}}) {
     Board_Maps::SetFreeDaily(c.freeLeft ? 1 : 0);
     if (c.premium) GameDatas::SetProExpiryDateTime(0);
     root->SetActive(false);

@@ -8,7 +8,6 @@
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/maps/Board_Maps.h"
-#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/ships/Board_Players.h"
@@ -18,6 +17,7 @@
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/packs/statics/Gift_Pack.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -122,7 +122,8 @@ void Board_MapsView::OnPressedButtonOpenCombo() {
   Board_MiniCombo::onExit() = [self = engine::Ref<Board_MapsView>(*this)] {
     if (self) SetScroll(self->scrollView, true);
   };
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMiniCombo, LoadBoardMode::Additive));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardMiniCombo, LoadBoardMode::Additive));
 }
 
 Popup_VideoCards* Board_MapsView::popupSpecInrerest() {
@@ -135,7 +136,9 @@ Popup_VideoCards* Board_MapsView::popupSpecInrerest() {
   return popupSpecInrerest_.get();
 }
 
-Popup_InrerestExpired* Board_MapsView::popupSpecInrerestExpired() { return interestWatch ? interestWatch->Notice() : nullptr; }
+Popup_InrerestExpired* Board_MapsView::popupSpecInrerestExpired() {
+  return interestWatch ? interestWatch->Notice() : nullptr;
+}
 
 void Board_MapsView::CloseBoard() { gameObject().SetActive(false); }
 
@@ -170,8 +173,8 @@ void Board_MapsView::OnClickStageButton(Stage_Behaviour& stage) {
   }
   if (!requireLevels) return;
   const int zone = Stage_Datas::ZoneUnlocked();
-  const bool waitsForGate =
-      i == target + 1 && target == zone * 10 + 9 && Stage_Datas::GetStarStageMaster(target, 0) > 0 && zone < static_cast<int>(zones.size());
+  const bool waitsForGate = i == target + 1 && target == zone * 10 + 9 &&
+                            Stage_Datas::GetStarStageMaster(target, 0) > 0 && zone < static_cast<int>(zones.size());
   ShowAbove(*requireLevels, waitsForGate ? zones[zone]->transform() : stage.transform());
 }
 
@@ -196,7 +199,8 @@ void Board_MapsView::OnPressedButtonZoneLock(Zone& zone) {
   if (!popupFotificationScript) return;
   ScrollviewActive(false);
   popupFotificationScript->pointGift = zone.transform();
-  popupFotificationScript->SetPopupInformations(zone.index, [this](bool t, bool exit) { CallbackFotification(t, exit); });
+  popupFotificationScript->SetPopupInformations(zone.index,
+                                                [this](bool t, bool exit) { CallbackFotification(t, exit); });
 }
 
 void Board_MapsView::CallbackFotification(bool t, bool exit) {
@@ -220,28 +224,27 @@ void Board_MapsView::CallbackFotification(bool t, bool exit) {
   }
   if (exit) return;
   const int target = Stage_Datas::StageTarget();
-  if (target < Stage_Datas::ZoneUnlocked() * 10 + 9 || Stage_Datas::GetStarStageMaster(target, 0) == 0)
-    GoMaxStage();
-  else
-    GoMinStage();
+  if (target < Stage_Datas::ZoneUnlocked() * 10 + 9 || Stage_Datas::GetStarStageMaster(target, 0) == 0) GoMaxStage();
+  else GoMinStage();
 }
 
 void Board_MapsView::OnPressedButtonFocusTarget() {
   const int target = Stage_Datas::StageTarget();
-  if (target < static_cast<int>(stages.size())) MoveMarkerTo(stages[target]->transform(), GP_Tutorials::IndexTutorial() > 1);
+  if (target < static_cast<int>(stages.size()))
+    MoveMarkerTo(stages[target]->transform(), GP_Tutorials::IndexTutorial() > 1);
 }
 
 void Board_MapsView::GoMaxStage() {
   const int target = Stage_Datas::StageTarget();
-  if (target < static_cast<int>(stages.size())) MoveMarkerTo(stages[target]->transform(), stageTarget && stageTarget->activeSelf());
+  if (target < static_cast<int>(stages.size()))
+    MoveMarkerTo(stages[target]->transform(), stageTarget && stageTarget->activeSelf());
 }
 
 void Board_MapsView::GoMinStage() {
   const int stage = Board_Maps::GetMinStage();
   const int branch = stage < 0 ? Board_Maps::GetIndexBranchFromStageIndex(-stage) : -1;
   const bool shown = stageTarget && stageTarget->activeSelf();
-  if (stage >= 0 && stage < static_cast<int>(stages.size()))
-    MoveMarkerTo(stages[stage]->transform(), shown);
+  if (stage >= 0 && stage < static_cast<int>(stages.size())) MoveMarkerTo(stages[stage]->transform(), shown);
   else if (branch >= 0 && branch < static_cast<int>(subStages.size()))
     MoveMarkerTo(subStages[branch]->transform(), shown);
 }
@@ -266,18 +269,19 @@ void Board_MapsView::MoveMarkerTo(engine::Transform& node, bool show) {
 void Board_MapsView::ScrollTo(const engine::Transform& node) {
   if (!content || !scrView) return;
   const engine::Vector3 at = content->transform().InverseTransformPoint(node.position());
-  scrView->MoveToPosition({0, -at.y, 0});
+  scrView->MoveToPosition({0, kScrolledNodeY - at.y, 0});
 }
 
 void Board_MapsView::ShowFollowTutorial() {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
   ScrollviewActive(false);
-  notice->SetPopup(language::LanguageManager::GetText("txt_notice"), language::LanguageManager::GetText("txt_followtutorial"), {},
-                   [self = engine::Ref<Board_MapsView>(*this)] {
-                     if (self) self->ScrollviewActive(true);
-                   },
-                   true);
+  notice->SetPopup(
+      language::LanguageManager::GetText("txt_notice"), language::LanguageManager::GetText("txt_followtutorial"), {},
+      [self = engine::Ref<Board_MapsView>(*this)] {
+        if (self) self->ScrollviewActive(true);
+      },
+      true);
 }
 
 void Board_MapsView::ShowAbove(engine::GameObject& marker, const engine::Transform& over) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
 #include "game/campaign/map_board/Map_ModeButtons.h"
@@ -20,11 +21,13 @@
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
-#include "game/campaign/board_marks/BoardMarks.h"
 
 class Board_MapsView : public Board {
  public:
   static constexpr float kMarkerRise = 2;
+  // Where a node scrolled to comes: above the middle of the screen, so the two nodes below it
+  // stay clear of the buttons at the map's foot.
+  static constexpr float kScrolledNodeY = 2;
   static constexpr float kMarkerMaxX = 1.25f;
   static constexpr int kPointerPool = BoardMarks::kPointerPool;
   static constexpr int kRingPool = BoardMarks::kRingPool;
@@ -89,7 +92,7 @@ class Board_MapsView : public Board {
   void ChooseStage(int stage);
   // The boss pictures of the boss and mini-boss nodes, from "Datas/Maps/BossSprites", once.
   void SetBossSprites();
-  // Puts the marker on `node` (shown when `show`) and scrolls so that the node is centred.
+  // Puts the marker on `node` (shown when `show`) and scrolls the node to `kScrolledNodeY`.
   void MoveMarkerTo(engine::Transform& node, bool show);
   void ScrollTo(const engine::Transform& node);
   // The tutorial waits for another node: the shared notice says so, the map stops meanwhile.

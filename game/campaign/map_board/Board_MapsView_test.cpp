@@ -14,8 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
@@ -28,6 +29,7 @@
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/PooledMarks.h"
 
@@ -40,10 +42,11 @@ struct MapRun : campaign::testing::ClockedRun {
   MapRun() {
     RegisterCampaignTemplates();
     PooledMarks::Register();  // the ring as the game draws it
-    engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(Board_MapsView::kPointerPool), [](GameObject& root) {
-      root.AddComponent<ObjectPool>().id = Board_MapsView::kPointerPool;
-      root.AddComponent<Sub_Object>();
-    });
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/Mark_" + std::to_string(Board_MapsView::kPointerPool),
+                                        [](GameObject& root) {
+                                          root.AddComponent<ObjectPool>().id = Board_MapsView::kPointerPool;
+                                          root.AddComponent<Sub_Object>();
+                                        });
     engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) {
       root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
     });
@@ -55,7 +58,8 @@ struct MapRun : campaign::testing::ClockedRun {
   static GameObject* MarkUnder(const engine::Transform& parent, int pool) {
     for (int i = 0; i < parent.childCount(); ++i) {
       GameObject& child = parent.GetChild(i)->gameObject();
-      if (const ObjectPool* mark = child.GetComponent<ObjectPool>(); mark && mark->id == pool && child.activeSelf()) return &child;
+      if (const ObjectPool* mark = child.GetComponent<ObjectPool>(); mark && mark->id == pool && child.activeSelf())
+        return &child;
     }
     return nullptr;
   }
@@ -64,8 +68,8 @@ struct MapRun : campaign::testing::ClockedRun {
   Board_MapsView* board = nullptr;
 };
 
-// The ring is drawn over the map's background and the back button it sits on, and under the
-// boards that open over the map.
+// The ring is drawn over the map's background and the back button it sits on, and inside the
+// map's band, so under the boards that open over the map.
 void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& board) {
   const engine::RenderWorld& render = engine::RenderWorld::Of(engine::World::Current());
   const engine::DrawOrder drawn = engine::DrawOrder::Of(render, ring);
@@ -73,8 +77,10 @@ void ExpectSeenOnTheMap(const engine::Renderer& ring, const Board_MapsView& boar
   const engine::Renderer* button = board.btnBack->GetComponent<engine::Renderer>();
   const engine::Renderer* caption = board.btnBack->GetComponentInChildren<engine::TextLabel>();
   for (const engine::Renderer* under : {background, button, caption})
-    EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn)) << under->gameObject().name() << " covers the ring";
-  EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder);
+    EXPECT_TRUE(engine::DrawOrder::Of(render, *under).Before(drawn))
+        << under->gameObject().name() << " covers the ring";
+  EXPECT_GE(ring.sortingOrder(), BoardParts::kPanelOrder);
+  EXPECT_LT(ring.sortingOrder(), BoardParts::kPanelOrder + BoardBands::kWidth);
 }
 
 TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome) {
@@ -87,13 +93,16 @@ TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome)
     MapRun run;
     Stage_Datas::SetStageTarget(1);
     GP_Tutorials::SetIndexTutorial(c.tutorial);
-    ASSERT_EQ(Focus_System::HasHomeFocus(), c.ring) << c.tutorial << ": a fresh player past the tutorial has a log-in gift";
+    ASSERT_EQ(Focus_System::HasHomeFocus(), c.ring)
+        << c.tutorial << ": a fresh player past the tutorial has a log-in gift";
     run.board->OpenBoard();
     for (int node = 0; node < 2; ++node) {
-      const bool pointed = MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
+      const bool pointed =
+          MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
       EXPECT_EQ(pointed, node == c.pointedNode) << c.tutorial << " node " << node;
     }
-    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0) << c.tutorial << ": no way back while the tutorial points";
+    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0)
+        << c.tutorial << ": no way back while the tutorial points";
     EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0) == 20001, c.tutorial == 1) << c.tutorial;
     GameObject* ring = MapRun::MarkUnder(run.board->btnBack->transform(), Board_MapsView::kRingPool);
     ASSERT_EQ(ring != nullptr, c.ring) << c.tutorial;
@@ -151,30 +160,40 @@ TEST(MapBoard, TheMovieButtonShowsTheIntroAgainAndHoldsTheMapUntilItEnds) {
   EXPECT_FALSE(run.board->isShowMovie);
 }
 
-// Boards open over the map nearer the viewer, but sorting orders decide first: every part of
-// the map but its popups must sort below the boards' panels, and its popups in front of it; the
-// map's fixed buttons in front of the nodes, gates and markers scrolling past them.
-TEST(MapBoard, TheMapDrawsBelowTheBoardsOpenedOverItAndItsPopupsInFrontOfTheMap) {
+// The map draws inside its band (so below the boards opened over it), its popups in front of
+// all of its other parts, and its fixed buttons in front of the nodes, gates and markers
+// scrolling past them; the intro it plays again draws over every board and the home's bars.
+TEST(MapBoard, TheMapDrawsInsideItsBandAndItsPopupsInFrontOfTheMap) {
   MapRun run;
+  const auto* movieBand = run.board->movieShow->GetComponent<engine::SortingBand>();
+  ASSERT_NE(movieBand, nullptr);
+  EXPECT_EQ(movieBand->base, BoardBands::kOverBoards);
+  const GameObject& movie = *run.board->movieShow;
   const std::vector<const GameObject*> popups{&run.board->popupFotificationScript->gameObject(),
-                                              run.board->rewardCover->coverRewards.get(), run.board->movieShow.get()};
+                                              run.board->rewardCover->coverRewards.get()};
   int mapFront = std::numeric_limits<int>::min(), popupBack = std::numeric_limits<int>::max();
   for (const engine::Renderer* part : run.board->gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
-    const bool inPopup = std::any_of(popups.begin(), popups.end(),
-                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
-    if (inPopup)
-      popupBack = std::min(popupBack, part->sortingOrder());
-    else
-      mapFront = std::max(mapFront, part->sortingOrder());
+    if (part->transform().IsChildOf(movie.transform())) continue;
+    const bool inPopup = std::any_of(popups.begin(), popups.end(), [part](const GameObject* popup) {
+      return part->transform().IsChildOf(popup->transform());
+    });
+    if (inPopup) popupBack = std::min(popupBack, part->sortingOrder());
+    else mapFront = std::max(mapFront, part->sortingOrder());
   }
-  EXPECT_LT(mapFront, BoardParts::kPanelOrder) << "nodes, gates and the map's buttons under a board opened over it";
+  int popupFront = std::numeric_limits<int>::min();
+  for (const GameObject* popup : popups)
+    for (const engine::Renderer* part : popup->GetComponentsInChildren<engine::Renderer>(true))
+      popupFront = std::max(popupFront, part->sortingOrder());
+  EXPECT_LT(popupFront, BoardParts::kPanelOrder + BoardBands::kWidth)
+      << "the map's popups under a board opened over it";
   EXPECT_GT(popupBack, mapFront) << "the map's popups cover its nodes and buttons";
   int scrolledFront = std::numeric_limits<int>::min();
   for (const engine::Renderer* part : run.board->content->GetComponentsInChildren<engine::Renderer>(true))
     scrolledFront = std::max(scrolledFront, part->sortingOrder());
   const engine::Transform& root = run.board->transform();
-  for (const engine::GameObject* button : {run.board->modeButtons->btnRanks.get(), run.board->btnBack.get(),
-                                           &root.Find("Btn_FocusTarget")->gameObject(), &root.Find("Btn_WatchMovie")->gameObject()})
+  for (const engine::GameObject* button :
+       {run.board->modeButtons->btnRanks.get(), run.board->btnBack.get(), &root.Find("Btn_FocusTarget")->gameObject(),
+        &root.Find("Btn_WatchMovie")->gameObject()})
     for (const engine::Renderer* part : button->GetComponentsInChildren<engine::Renderer>(true))
       EXPECT_GT(part->sortingOrder(), scrolledFront) << button->name() << ": the nodes scrolling past draw over it";
 }
@@ -184,10 +203,10 @@ TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseS
   GP_Tutorials::SetIndexTutorial(6);
   Stage_Datas::SetStageTarget(20);
   Board_MapsView& board = *run.board;
-  // The view port glides so that the node sits where the map's origin was.
+  // The view port glides so that the node sits a little above the middle of the screen.
   const auto centredOn = [&](int stage) {
     const float y = board.stages[static_cast<std::size_t>(stage)]->transform().position().y;
-    return std::abs(y) < 0.05f;
+    return std::abs(y - Board_MapsView::kScrolledNodeY) < 0.05f;
   };
   board.OpenBoard();
   run.Frames(60 * 60);

@@ -37,7 +37,8 @@ TEST(StageNodeTest, PictureFollowsKindReachAndStars) {
       {StageType::Combat, {false, 0, false, false}, "Stage_Combat_0"},
       {StageType::Combat, {true, 0, false, false}, "Stage_Combat_1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(NodePicture(c.type, c.stars), c.picture) << static_cast<int>(c.type) << " " << c.stars.count;
+  for (const Case& c : cases)
+    EXPECT_EQ(NodePicture(c.type, c.stars), c.picture) << static_cast<int>(c.type) << " " << c.stars.count;
 }
 
 TEST(StageNodeTest, KindsAndLabelsByPlace) {
@@ -57,7 +58,8 @@ TEST(StageNodeTest, ALinkLineTurnsTowardItsTargetAndIsLitWhileItsStageIsOpen) {
     float degrees, length;
   };
   // From (1, 1): straight up, to the right, up-left, and lower-left.
-  for (const Case& c : {Case{1, 2.28f, 0, 2}, Case{2.28f, 1, -90, 2}, Case{0, 2, 45, 2.2097f}, Case{0, 0, -225, 2.2097f}}) {
+  for (const Case& c :
+       {Case{1, 2.28f, 0, 2}, Case{2.28f, 1, -90, 2}, Case{0, 2, 45, 2.2097f}, Case{0, 0, -225, 2.2097f}}) {
     const LinkPose pose = LinkTowards(1, 1, c.toX, c.toY);
     EXPECT_NEAR(pose.degrees, c.degrees, 1e-3f) << c.toX << "," << c.toY;
     EXPECT_NEAR(pose.length, c.length, 1e-3f) << c.toX << "," << c.toY;
@@ -73,13 +75,15 @@ TEST(StageNodeTest, BossNodesTakeTheBossWavesInOrderEachWithItsPicture) {
   const std::vector<std::string> pictures = BossPictures(data, {9010, 7008, 9999}, 20);
   for (int node = 0; node < 20; ++node) {
     const char* expected = node == 0 ? "Boss_9010" : node == 4 ? "Boss_7008" : "";
-    EXPECT_EQ(pictures[static_cast<std::size_t>(node)], expected) << node;  // 9: a wave without a picture; 14: none left
+    EXPECT_EQ(pictures[static_cast<std::size_t>(node)], expected)
+        << node;  // 9: a wave without a picture; 14: none left
   }
 }
 
 TEST(BoardMapsTest, BranchOfEachStage) {
   const int expected[][2] = {{5, -1}, {6, 0}, {11, 1}, {16, 2}, {21, 3}, {46, 8}, {12, -1}, {49, -1}};
-  for (const auto& [stage, branch] : expected) EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(stage), branch) << stage;
+  for (const auto& [stage, branch] : expected)
+    EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(stage), branch) << stage;
   // Branch b hangs off stage 6 + 5b, and the arithmetic finds it back from there.
   for (int branch = 1; branch < 9; ++branch)
     EXPECT_EQ(Board_Maps::GetIndexBranchFromStageIndex(Stage_Datas::GetStageIndexRootOfBranch(branch)), branch);
@@ -115,8 +119,8 @@ TEST_F(MapStoreTest, AGateOpensOnlyAtItsZonesLastStageWithAStarAndNeverTheLast) 
     bool canUnlock;
   };
   const Case cases[] = {
-      {0, 0, 9, 1, 12, true},    {0, 0, 9, 0, 12, false},  {0, 0, 8, 1, 12, false}, {0, 0, 9, 1, 9, false},
-      {1, 0, 9, 1, 500, false},  {3, 3, 39, 1, 500, true}, {4, 4, 49, 1, 5000, false},
+      {0, 0, 9, 1, 12, true},   {0, 0, 9, 0, 12, false},  {0, 0, 8, 1, 12, false},    {0, 0, 9, 1, 9, false},
+      {1, 0, 9, 1, 500, false}, {3, 3, 39, 1, 500, true}, {4, 4, 49, 1, 5000, false},
   };
   for (const Case& c : cases) {
     Stage_Datas::SetZoneUnlocked(c.zoneUnlocked);

@@ -15,7 +15,8 @@ struct BossInfoText {
   int idWave = 0;
   std::string Sprite;
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"idWave", &BossInfoText::idWave}, engine::JsonField{"Sprite", &BossInfoText::Sprite}};
+    return std::tuple{engine::JsonField{"idWave", &BossInfoText::idWave},
+                      engine::JsonField{"Sprite", &BossInfoText::Sprite}};
   }
 };
 
@@ -32,7 +33,8 @@ Data_Boss Data_Boss::Load() {
   Data_Boss data;
   const engine::Resources& resources = engine::World::Current().resources();
   const std::optional<std::string> text = resources.HasText(kPath) ? resources.LoadText(kPath) : std::nullopt;
-  engine::JsonResult<DataBossText> read = text ? engine::FromJson<DataBossText>(*text) : engine::JsonResult<DataBossText>{};
+  engine::JsonResult<DataBossText> read =
+      text ? engine::FromJson<DataBossText>(*text) : engine::JsonResult<DataBossText>{};
   if (!read) {
     Morvix::Utility::Debug::LogError(std::string("the boss pictures \"") + kPath + "\" cannot be read");
     return data;

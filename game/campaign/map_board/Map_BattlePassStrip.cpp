@@ -23,7 +23,9 @@ constexpr float kBarStep = 0.01f;
 constexpr int kBarSteps = 24;
 
 // Kill threshold of level index `level`; 0 before the first.
-int Kills(int level) { return level < 0 ? 0 : Board_BattlePass::allLevelKillsCount[static_cast<std::size_t>(std::min(level, kLastLevel))]; }
+int Kills(int level) {
+  return level < 0 ? 0 : Board_BattlePass::allLevelKillsCount[static_cast<std::size_t>(std::min(level, kLastLevel))];
+}
 
 bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
@@ -49,22 +51,26 @@ bool IsEmpty(const Shop_Pack& pack) { return Shop_Pack::GetListIndexRewards(pack
 Shop_Pack Map_BattlePassStrip::ClassicCloseOut() {
   const auto& packs = Shop_Pack::allBattlePassPacks();
   const auto row = [&packs](int level, int track) {
-    return static_cast<std::size_t>(level) < packs.size() ? packs[static_cast<std::size_t>(level)][static_cast<std::size_t>(track)] : Shop_Pack{};
+    return static_cast<std::size_t>(level) < packs.size()
+               ? packs[static_cast<std::size_t>(level)][static_cast<std::size_t>(track)]
+               : Shop_Pack{};
   };
   return CloseOut<Board_BattlePass>(
-      Board_BattlePass::IndexUnlocked(), [&row](int level) { return row(level, 0); }, [&row](int level) { return row(level, 1); },
-      Board_BattlePass::IsVipUnlocked());
+      Board_BattlePass::IndexUnlocked(), [&row](int level) { return row(level, 0); },
+      [&row](int level) { return row(level, 1); }, Board_BattlePass::IsVipUnlocked());
 }
 
 Shop_Pack Map_BattlePassStrip::MissionCloseOut() {
   return CloseOut<Board_BattlePassPro>(
       Board_BattlePassPro::CurrentLevel(), [](int level) { return Board_BattlePassPro::GetBPRewards(level, true); },
-      [](int level) { return Board_BattlePassPro::GetBPRewards(level, false); }, Board_BattlePassPro::IsBoughtBattlePassVipPack());
+      [](int level) { return Board_BattlePassPro::GetBPRewards(level, false); },
+      Board_BattlePassPro::IsBoughtBattlePassVipPack());
 }
 
 std::string Map_BattlePassStrip::CountdownText(int seconds) {
   char text[48];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d:%02d", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d:%02d", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60,
+                seconds % 60);
   return text;
 }
 
@@ -184,14 +190,16 @@ engine::Routine Map_BattlePassStrip::MissionStrip() {
     if (Board_BattlePassPro::IsOpenTime()) {
       const bool expired = Board_BattlePassPro::IsTimeSpecExpired();
       if (expired && IsShown(btnOpenBattlePass2)) {
-        Board_BattlePassPro::SetCurrentLevel(Board_BattlePassPro::GetLevelBattlePass(Board_BattlePassPro::CurrentBattlePassPoints()));
+        Board_BattlePassPro::SetCurrentLevel(
+            Board_BattlePassPro::GetLevelBattlePass(Board_BattlePassPro::CurrentBattlePassPoints()));
         const Shop_Pack owed = MissionCloseOut();
         if (!IsEmpty(owed) && rewardCover) rewardCover->Collect(owed);
         Board_BattlePassPro::CloseSeason();
         Show(btnOpenBattlePass2, false);
       } else if (!expired) {
         if (textBPLevel2) textBPLevel2->SetText(std::to_string(Board_BattlePassPro::CurrentLevel() + 1));
-        const double left = Board_BattlePassPro::timeToReset - MyLibrary::GetTotalSecondsTravelTime("BATLLEPASS_PRO_TIME_END_SEASON");
+        const double left =
+            Board_BattlePassPro::timeToReset - MyLibrary::GetTotalSecondsTravelTime("BATLLEPASS_PRO_TIME_END_SEASON");
         if (left > 0) {
           if (textTimeBPReset2) textTimeBPReset2->SetText(MyLibrary::GetFullTimeStringNoChar(left));
           Show(focusBPMission, Board_BattlePassPro::IsHasMissionDone());

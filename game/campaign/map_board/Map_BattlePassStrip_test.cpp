@@ -47,7 +47,9 @@ struct StripRun : campaign::testing::ClockedRun {
     PlayerPreferences::SetInt(Map_BattlePassStrip::kFirstUnlockKey, 1);
   }
   float Share() const {
-    return strip->processRenderer->gameObject().activeSelf() ? strip->processRenderer->size().x / Map_BattlePassStrip::sizeBattlePass : 0;
+    return strip->processRenderer->gameObject().activeSelf()
+               ? strip->processRenderer->size().x / Map_BattlePassStrip::sizeBattlePass
+               : 0;
   }
   // Steps frames until the countdown shows, keeping each new level label and bar share.
   void RunStrip() {
@@ -123,7 +125,8 @@ TEST(MapBattlePassStrip, ASeasonThatRanOutWhileAwayHandsOverWhatItOwedAndCloses)
   // Level 0: the video take and the VIP reward; level 1: free, video and VIP.
   const auto& packs = Shop_Pack::allBattlePassPacks();
   Shop_Pack owed;
-  for (const Shop_Pack* part : {&packs[0][0], &packs[0][1], &packs[1][0], &packs[1][0], &packs[1][1]}) Shop_Pack::AddPacks(owed, *part);
+  for (const Shop_Pack* part : {&packs[0][0], &packs[0][1], &packs[1][0], &packs[1][0], &packs[1][1]})
+    Shop_Pack::AddPacks(owed, *part);
   EXPECT_EQ(GameDatas::Coins() - coins, owed.amounts[Shop_Pack::Gcoins]);
   EXPECT_EQ(GameDatas::Energy() - energy, owed.amounts[Shop_Pack::Energy]);
   EXPECT_TRUE(run.cover->coverRewards->activeSelf());
@@ -141,7 +144,7 @@ TEST(MapBattlePassStrip, ASeasonThatRanOutWhileAwayHandsOverWhatItOwedAndCloses)
 TEST(MapRewardCover, GrantsTheMedalsTrialsAndPremiumAndStopsBalancesAtTheTop) {
   campaign::testing::ClockedRun run;
   Map_RewardCover& cover = GameObject::Create("Map").AddComponent<Map_RewardCover>();
-  Stage_Datas::SetStageTarget(20);                 // ships are lent from here on
+  Stage_Datas::SetStageTarget(20);                  // ships are lent from here on
   Player_Saved_Datas::SetPlayerUnlocked(10003, 0);  // one ship of the stars lent ships have
   cover.SaveDataReward(Shop_Pack::ArenaMedal, 5, nullptr, 0);
   cover.SaveDataReward(Shop_Pack::PvPMedal, 7, nullptr, 0);

@@ -17,12 +17,12 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Board_Players.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/Network.h"
 #include "game/foundation/time/TimeOnline.h"
+#include "game/hangar/ships/Board_Players.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
@@ -45,13 +45,19 @@ struct Unlock {
 };
 
 constexpr std::array<Unlock, 7> kUnlocks = {{
-    {Mode::FightBoss, Board_Maps::unlockFightBoss, "OpenFightBoss", "txt_fightbossunlocked", "txt_fightbossunlockedinfo"},
-    {Mode::Challenge, Board_Maps::unlockChallenge, "Unlock_Challenge", "txt_challenge_unlocked", "txt_challenge_unlocked_info"},
-    {Mode::Survival, Board_Maps::unlockSurvival, "Unlock_Survival", "txt_survival_unlocked", "txt_survival_unlocked_info"},
+    {Mode::FightBoss, Board_Maps::unlockFightBoss, "OpenFightBoss", "txt_fightbossunlocked",
+     "txt_fightbossunlockedinfo"},
+    {Mode::Challenge, Board_Maps::unlockChallenge, "Unlock_Challenge", "txt_challenge_unlocked",
+     "txt_challenge_unlocked_info"},
+    {Mode::Survival, Board_Maps::unlockSurvival, "Unlock_Survival", "txt_survival_unlocked",
+     "txt_survival_unlocked_info"},
     {Mode::Ranks, Board_Maps::unlockRanks, "Unlock_Rankings", "txt_ranking_unlocked", "txt_ranking_unlocked_info"},
-    {Mode::Obstacle, Board_Maps::unlockObstacle, "Unlock_Obstacle", "txt_obstacle_unlocked", "txt_obstacle_unlocked_info"},
-    {Mode::BattlePass2, Board_Maps::unlockBattlePass2, "Unlock_BattlePass2", "txt_battlepass_unlocked", "txt_battlepass_unlocked_info"},
-    {Mode::BattlePass, Board_Maps::unlockBattlePass, "Unlock_BattlePass", "txt_battlepass_unlocked", "txt_battlepass_unlocked_info"},
+    {Mode::Obstacle, Board_Maps::unlockObstacle, "Unlock_Obstacle", "txt_obstacle_unlocked",
+     "txt_obstacle_unlocked_info"},
+    {Mode::BattlePass2, Board_Maps::unlockBattlePass2, "Unlock_BattlePass2", "txt_battlepass_unlocked",
+     "txt_battlepass_unlocked_info"},
+    {Mode::BattlePass, Board_Maps::unlockBattlePass, "Unlock_BattlePass", "txt_battlepass_unlocked",
+     "txt_battlepass_unlocked_info"},
 }};
 
 constexpr int kMostStarsForRanks = 18999;
@@ -129,7 +135,8 @@ std::optional<Map_ModeButtons::Mode> Map_ModeButtons::DueMode() {
 void Map_ModeButtons::CheckPopupUnlock() {
   const std::optional<Mode> due = DueMode();
   if (!due) {
-    if (btnRanks && btnRanks->activeSelf() && Board_Ranks::IsOpen() && !Board_Ranks::RequestAccess() && Board_Ranks::AutoOpen() == 0) {
+    if (btnRanks && btnRanks->activeSelf() && Board_Ranks::IsOpen() && !Board_Ranks::RequestAccess() &&
+        Board_Ranks::AutoOpen() == 0) {
       Board_Ranks::SetAutoOpen(Board_Ranks::AutoOpen() + 1);
       IEOpenRank();
       return;
@@ -174,12 +181,13 @@ void Map_ModeButtons::Notice(const std::string& header, const std::string& text,
     return;
   }
   SetDrag(false);
-  notice->SetPopup(header, text, {},
-                   [self = engine::Ref<Map_ModeButtons>(*this), closed = std::move(closed)] {
-                     if (closed) closed();
-                     if (self) self->SetDrag(true);
-                   },
-                   true);
+  notice->SetPopup(
+      header, text, {},
+      [self = engine::Ref<Map_ModeButtons>(*this), closed = std::move(closed)] {
+        if (closed) closed();
+        if (self) self->SetDrag(true);
+      },
+      true);
 }
 
 void Map_ModeButtons::OnPressedButtonRanks() { OpenRanks(); }
@@ -267,7 +275,9 @@ void Map_ModeButtons::OpenMode(int threshold, BoardID id) {
     return;
   }
   Notice(LanguageManager::GetText("txt_commingsoon"),
-         Morvix::Utility::FormatText(LanguageManager::GetText("txt_fightbosscommingsoon"), {std::to_string(threshold + 1)}), {});
+         Morvix::Utility::FormatText(LanguageManager::GetText("txt_fightbosscommingsoon"),
+                                     {std::to_string(threshold + 1)}),
+         {});
 }
 
 void Map_ModeButtons::OnPressedButtonFightBoss() {

@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
-#include "game/foundation/time/DateTime.h"
 #include "game/campaign/map_board/Map_BattlePassStrip.h"
+#include "game/foundation/time/DateTime.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -32,11 +32,11 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<engine::GameObject> btnEvent1;
   engine::Ref<engine::GameObject> btnSpecInrerest;
   engine::Ref<engine::GameObject> parentFocusButtons;
-  engine::Ref<engine::GameObject> effectRankUp;  // on the rankings button after a stored upload
+  engine::Ref<engine::GameObject> effectRankUp;      // on the rankings button after a stored upload
   engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
-  engine::Ref<engine::GameObject> cover;              // blocks the map before the rankings open by themselves
-  std::function<void(bool)> scrollActive;             // the map's drag on or off
-  engine::Ref<engine::TextLabel> textEventTime;  // the event-coin event's time left and its mark
+  engine::Ref<engine::GameObject> cover;             // blocks the map before the rankings open by themselves
+  std::function<void(bool)> scrollActive;            // the map's drag on or off
+  engine::Ref<engine::TextLabel> textEventTime;      // the event-coin event's time left and its mark
 
   static constexpr int kHideRankSteps = 24;
 

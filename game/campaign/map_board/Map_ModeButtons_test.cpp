@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/events/EventDispatcher.h"
@@ -17,6 +19,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/foundation/time/ScriptedHttp_test.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -50,7 +53,8 @@ TEST_F(ModeButtonsTest, TheCheckOpensTheDueModesInItsOrderOnePerCheck) {
   }
   // The rankings wait while the stars are above 18999, the mission pass while the classic
   // pass's season still runs.
-  EXPECT_EQ(opened, (std::vector<Mode>{Mode::FightBoss, Mode::Challenge, Mode::Survival, Mode::Obstacle, Mode::BattlePass}));
+  EXPECT_EQ(opened,
+            (std::vector<Mode>{Mode::FightBoss, Mode::Challenge, Mode::Survival, Mode::Obstacle, Mode::BattlePass}));
   EXPECT_EQ(PlayerPreferences::GetInt("OpenFightBoss", 0), 1);
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_Rankings", 0), 0);
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_BattlePass2", 0), 0);
@@ -62,9 +66,17 @@ TEST_F(ModeButtonsTest, ByProgressOnlyTheClassicPassOpensAndOnlyOnce) {
   Stage_Datas::SetStageTarget(9);
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt) << "the target must pass 9";
   Stage_Datas::SetStageTarget(10);
+  // Templates are shared by every world: the notice is registered here, whatever ran before.
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) {
+    root.AddComponent<Popup_Notices>().textInfo = root.AddComponent<engine::TextLabel>();
+  });
   buttons->CheckPopupUnlock();
   EXPECT_EQ(PlayerPreferences::GetInt("Unlock_BattlePass", 0), 1);
-  EXPECT_TRUE(battlePass->activeSelf()) << "no notice in the scene: the button shows at once";
+  Popup_Notices* notice = Popup_Notices::SharedShown();
+  ASSERT_NE(notice, nullptr) << "the unlock is told by the shared notice";
+  EXPECT_FALSE(battlePass->activeSelf()) << "the button waits for the notice";
+  notice->OnPressedButtonExit();
+  EXPECT_TRUE(battlePass->activeSelf()) << "the button shows once the notice closes";
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt);
   Stage_Datas::SetStageTarget(49);
   EXPECT_EQ(Map_ModeButtons::DueMode(), std::nullopt);
@@ -72,8 +84,8 @@ TEST_F(ModeButtonsTest, ByProgressOnlyTheClassicPassOpensAndOnlyOnce) {
 
 TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeySet) {
   int opens = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
-                                                         Observer::EventCallback(*buttons, [&opens](const std::any&) { ++opens; }));
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard, Observer::EventCallback(*buttons, [&opens](const std::any&) { ++opens; }));
   PlayerPreferences::SetInt("Unlock_Challenge", 1);
   Stage_Datas::SetStageTarget(49);
   buttons->OnPressedButtonChallange();
@@ -113,7 +125,9 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   std::vector<BoardEvent> opened;
   engine::Component& manager = engine::GameObject::Create("Boards").AddComponent<engine::Component>();
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) { opened.push_back(std::any_cast<BoardEvent>(event)); }));
+      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) {
+        opened.push_back(std::any_cast<BoardEvent>(event));
+      }));
   PlayerPreferences::SetInt("Unlock_Rankings", 1);
   Board_Ranks::SetAutoOpen(0);
 
@@ -145,7 +159,9 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   EXPECT_FALSE(dragging) << "the map holds still under the rankings";
   std::vector<BoardID> closed;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) { closed.push_back(std::any_cast<BoardID>(event)); }));
+      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) {
+        closed.push_back(std::any_cast<BoardID>(event));
+      }));
   Board_Ranks::exitEvent()();  // the rankings board's Back
   EXPECT_EQ(closed, std::vector<BoardID>{BoardID::BoardRanks});
   EXPECT_TRUE(dragging);

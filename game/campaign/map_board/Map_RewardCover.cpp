@@ -89,14 +89,16 @@ void Map_RewardCover::Collect(const Shop_Pack& pack) {
     if (IsDevice(index)) {
       const int rank = index - Shop_Pack::DeviceC;
       for (int unit = 0; unit < amount; ++unit) {
-        auto device = std::make_shared<Device>(Device::IdOf(random.Range(1, 6), rank), Device_Saved_Data::DeviceLevelDefault, rank, -1);
+        auto device = std::make_shared<Device>(Device::IdOf(random.Range(1, 6), rank),
+                                               Device_Saved_Data::DeviceLevelDefault, rank, -1);
         SaveDataReward(index, 1, device, 0);
         cells.push_back({index, 1, device, 0});
       }
     } else if (IsCards(index)) {
       const bool drone = index == Shop_Pack::DroneCards;
       const int first = drone ? Drone_Get_Datas::kFirstDrone : kFirstShip;
-      for (const Cards& entry : drone ? Drone_Get_Datas::GetListCards(amount, 4, true) : Player_Get_Datas::GetListCards(amount, 4, true)) {
+      for (const Cards& entry :
+           drone ? Drone_Get_Datas::GetListCards(amount, 4, true) : Player_Get_Datas::GetListCards(amount, 4, true)) {
         if (entry.number <= 0) continue;
         SaveDataReward(index, entry.number, nullptr, entry.id - first);
         cells.push_back({index, entry.number, nullptr, entry.id});
@@ -117,8 +119,9 @@ void Map_RewardCover::ShowCells(const std::vector<GrantedCell>& cells) {
     Box_Rewards& cell = CellAt(i);
     // Rows of five, the last row centred on what it holds.
     const int inRow = std::min(kColumns, count - i / kColumns * kColumns);
-    cell.transform().SetLocalPosition({(static_cast<float>(i % kColumns) - static_cast<float>(inRow - 1) / 2) * kCellStep,
-                                       -static_cast<float>(i / kColumns) * kCellStep, 0});
+    cell.transform().SetLocalPosition(
+        {(static_cast<float>(i % kColumns) - static_cast<float>(inRow - 1) / 2) * kCellStep,
+         -static_cast<float>(i / kColumns) * kCellStep, 0});
     ShowCell(cell, cells[static_cast<std::size_t>(i)]);
   }
   engine::Transform& list = parentRewards->transform();
@@ -128,7 +131,8 @@ void Map_RewardCover::ShowCells(const std::vector<GrantedCell>& cells) {
 
 void Map_RewardCover::OnPressedButtonExitRewardCover() {
   if (parentRewards) {
-    for (int i = 0; i < parentRewards->transform().childCount(); ++i) parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < parentRewards->transform().childCount(); ++i)
+      parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
   }
   if (coverRewards) coverRewards->SetActive(false);
   if (scrollActive) scrollActive(true);

@@ -32,7 +32,8 @@ void SetX(engine::Transform& transform, float x) {
 }
 
 bool UnlockZonePackOn() {
-  return Shop_Gifts::GetSpecPackIndex(Gift_Pack::kUnlockZonePack) != -1 && !Shop_Gifts::IsTimeSpecExpired(Gift_Pack::kUnlockZonePack);
+  return Shop_Gifts::GetSpecPackIndex(Gift_Pack::kUnlockZonePack) != -1 &&
+         !Shop_Gifts::IsTimeSpecExpired(Gift_Pack::kUnlockZonePack);
 }
 
 }  // namespace
@@ -70,7 +71,9 @@ engine::Sprite Popup_Fotification::GetBonusSprite(BonusType type) const {
   return at < listBonusSprites.size() ? listBonusSprites[at] : engine::Sprite{};
 }
 
-void Popup_Fotification::SetBoxGift(Gift_Behaviour& box, const Bonus& bonus) { box.SetBonus(GetBonusSprite(bonus.bonusType), bonus); }
+void Popup_Fotification::SetBoxGift(Gift_Behaviour& box, const Bonus& bonus) {
+  box.SetBonus(GetBonusSprite(bonus.bonusType), bonus);
+}
 
 void Popup_Fotification::Display(int index) {
   const std::vector<Bonus>& bonus = Bonus_Get_Datas::GetFortificationBonus(index);
@@ -84,8 +87,8 @@ void Popup_Fotification::Display(int index) {
   const int zone = Stage_Datas::ZoneUnlocked(), target = Stage_Datas::StageTarget();
   const bool lastWon = Stage_Datas::GetStarStageMaster(target, 0) > 0;
   const bool ready = target >= zone * 10 + 9 && lastWon;
-  const std::string condition = LanguageManager::GetText("txt_fortification_condition") + ": <sprite=3> " + std::to_string(stars) + "/" +
-                                std::to_string(need);
+  const std::string condition = LanguageManager::GetText("txt_fortification_condition") + ": <sprite=3> " +
+                                std::to_string(stars) + "/" + std::to_string(need);
   // The last gate stands before stages still to come: it only ever says so.
   const bool waiting = stars < need || index != zone || index >= Stage_Datas::MAX_ZONE_INDEX;
   // The current gate, until it can be claimed, offers the unlock-zone pack while that is on.
@@ -103,7 +106,8 @@ void Popup_Fotification::Display(int index) {
     textCondition->SetText(condition);
     textCondition2->SetText(index >= Stage_Datas::MAX_ZONE_INDEX
                                 ? LanguageManager::GetText("txt_commingsoon")
-                                : Fill(LanguageManager::GetText("txt_fortification_gotocollectstar"), std::to_string(std::max(0, need - stars))) +
+                                : Fill(LanguageManager::GetText("txt_fortification_gotocollectstar"),
+                                       std::to_string(std::max(0, need - stars))) +
                                       "<sprite=3>");
     Place(textCondition2, 2.2f);
     show(false);

@@ -21,18 +21,22 @@ class FotificationTest : public foundation::testing::StoreTest {
   FotificationTest() {
     engine::GameObject& object = engine::GameObject::Create("Popup");
     popup = &object.AddComponent<Popup_Fotification>();
-    auto label = [](const char* name) { return engine::Ref<engine::TextLabel>(engine::GameObject::Create(name).AddComponent<engine::TextLabel>()); };
+    auto label = [](const char* name) {
+      return engine::Ref<engine::TextLabel>(engine::GameObject::Create(name).AddComponent<engine::TextLabel>());
+    };
     popup->textDesc = label("Desc");
     popup->textCondition = label("Condition");
     popup->textCondition2 = label("Condition2");
     popup->btnClaim = engine::GameObject::Create("Claim");
     popup->btnCollectStars = engine::GameObject::Create("Collect");
-    for (int j = 0; j < 2; ++j) popup->gifts.push_back(engine::GameObject::Create("Gift").AddComponent<Gift_Behaviour>());
+    for (int j = 0; j < 2; ++j)
+      popup->gifts.push_back(engine::GameObject::Create("Gift").AddComponent<Gift_Behaviour>());
     popup->btnUnlockZone = engine::GameObject::Create("UnlockZone");
     popup->parentOffer = engine::GameObject::Create("Map").transform();
     popup->parentGiftRewards = engine::GameObject::Create("Rewards").transform();
     popup->parentAbiUnlock = engine::GameObject::Create("Abilities");
-    for (int j = 0; j < 2; ++j) popup->iconAbilities.emplace_back(engine::GameObject::Create("Icon").AddComponent<engine::SpriteRenderer>());
+    for (int j = 0; j < 2; ++j)
+      popup->iconAbilities.emplace_back(engine::GameObject::Create("Icon").AddComponent<engine::SpriteRenderer>());
     for (int a = 0; a < 36; ++a) popup->allAbilities.push_back(engine::Sprite::Named("Ability_" + std::to_string(a)));
   }
   // Zone 0 open, the stage target, a star on it in mode 0 or not, and the star total.
@@ -52,8 +56,11 @@ TEST_F(FotificationTest, ShowsTheClaimOnlyWhenTheGateCanOpen) {
     int stars;
     bool claim;
   };
-  const Case cases[] = {{0, 0, 9, true, 12, true},   {0, 0, 9, false, 12, false}, {0, 0, 9, true, 9, false},
-                        {0, 1, 19, true, 50, false}, {4, 4, 49, true, 5000, false}};
+  const Case cases[] = {{0, 0, 9, true, 12, true},
+                        {0, 0, 9, false, 12, false},
+                        {0, 0, 9, true, 9, false},
+                        {0, 1, 19, true, 50, false},
+                        {4, 4, 49, true, 5000, false}};
   for (const Case& c : cases) {
     Stage_Datas::SetZoneUnlocked(c.zone);
     Progress(c.target, c.lastWon, c.stars);
@@ -103,7 +110,10 @@ TEST_F(FotificationTest, EachGateBeforeTheLastShowsItsTwoAbilitiesBesideTheRewar
     const char* first;  // none: the block is hidden and the rewards are centred
     const char* second;
   };
-  const Case cases[] = {{0, "Ability_14", "Ability_15"}, {1, "Ability_16", "Ability_17"}, {3, "Ability_20", "Ability_21"}, {4, nullptr, nullptr}};
+  const Case cases[] = {{0, "Ability_14", "Ability_15"},
+                        {1, "Ability_16", "Ability_17"},
+                        {3, "Ability_20", "Ability_21"},
+                        {4, nullptr, nullptr}};
   for (const Case& c : cases) {
     Stage_Datas::SetZoneUnlocked(c.gate);
     popup->SetPopupInformations(c.gate, [](bool, bool) {});
@@ -135,10 +145,8 @@ TEST_F(FotificationTest, TheCurrentGateOffersTheUnlockZonePackUntilItCanBeClaime
   for (const Case& c : cases) {
     Stage_Datas::SetZoneUnlocked(c.zone);
     Progress(c.target, c.lastWon, c.stars);
-    if (c.packOn)
-      Shop_Gifts::ActiveSpecPack(Gift_Pack::kUnlockZonePack);
-    else
-      Shop_Gifts::ResetSpecPack(Gift_Pack::kUnlockZonePack);
+    if (c.packOn) Shop_Gifts::ActiveSpecPack(Gift_Pack::kUnlockZonePack);
+    else Shop_Gifts::ResetSpecPack(Gift_Pack::kUnlockZonePack);
     popup->Display(c.gate);
     EXPECT_EQ(popup->btnUnlockZone->activeSelf(), c.offered) << c.gate << " " << c.target << " " << c.stars;
   }
@@ -150,7 +158,8 @@ TEST_F(FotificationTest, BuyingTheOfferedPackClaimsTheGateOnceAndClosingItUnboug
   int shownPack = -1;
   Gift_Pack::Exit closed;
   Gift_Pack::Purchased bought;
-  Gift_Pack::showPack() = [&](engine::Transform& parent, int pack, Gift_Pack::Exit exit, Gift_Pack::Purchased purchased) {
+  Gift_Pack::showPack() = [&](engine::Transform& parent, int pack, Gift_Pack::Exit exit,
+                              Gift_Pack::Purchased purchased) {
     EXPECT_EQ(&parent, popup->parentOffer.get());
     shownPack = pack;
     closed = std::move(exit);

@@ -31,14 +31,12 @@ std::string StageLabel(StageType type, int index) {
 
 std::string NodePicture(StageType type, const NodeStars& stars) {
   switch (type) {
-    case StageType::Normal:
-      return stars.reached ? Reached(stars, 0, "Stage_Normal") : Entry("Stage_Normal", 0);
+    case StageType::Normal: return stars.reached ? Reached(stars, 0, "Stage_Normal") : Entry("Stage_Normal", 0);
     case StageType::MiniBoss:
     case StageType::Boss:
       if (!stars.reached) return Entry(type == StageType::Boss ? "Stage_Boss" : "Stage_MiniBoss", 0);
       return Reached(stars, 1, "Stage_MiniBoss");
-    case StageType::Combat:
-      return Entry("Stage_Combat", stars.reached ? 1 : 0);
+    case StageType::Combat: return Entry("Stage_Combat", stars.reached ? 1 : 0);
   }
   return Entry("Stage_Normal", 0);
 }
@@ -52,5 +50,6 @@ LinkPose LinkTowards(float fromX, float fromY, float toX, float toY) {
   return {angle - 90.f, std::hypot(dx, dy) / kLineLength};
 }
 
-bool IsLinkLit(int from, int stageTarget, int zoneUnlocked) { return from < stageTarget && from < zoneUnlocked * 10 + 9; }
-
+bool IsLinkLit(int from, int stageTarget, int zoneUnlocked) {
+  return from < stageTarget && from < zoneUnlocked * 10 + 9;
+}

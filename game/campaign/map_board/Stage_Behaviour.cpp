@@ -55,7 +55,8 @@ void Stage_Behaviour::SetStars() {
     return;
   }
   const int count = Stage_Datas::GetAllStageStarCount(index);
-  const NodeStars stars{index <= target, count, Stage_Datas::IsUnlockSMissionCCC(count), Stage_Datas::IsUnlockXMission(count)};
+  const NodeStars stars{index <= target, count, Stage_Datas::IsUnlockSMissionCCC(count),
+                        Stage_Datas::IsUnlockXMission(count)};
   if (stageRenderer) stageRenderer->SetSprite(NodePicture(stageType, stars));
   SetStageMaster(stars);
 }

@@ -11,7 +11,8 @@ std::string ZoneCondition(int stars, int price) {
 }
 
 void Zone::Refresh() {
-  if (textCondition) textCondition->SetText(ZoneCondition(GameDatas::StarCount(), Stage_Datas::GetStarFotificationUnlock(index)));
+  if (textCondition)
+    textCondition->SetText(ZoneCondition(GameDatas::StarCount(), Stage_Datas::GetStarFotificationUnlock(index)));
   if (objFinger) objFinger->SetActive(IsCanUnlock());
 }
 

@@ -92,7 +92,8 @@ int Board_Maps::GetMinStage() {
   for (int mode = 0; mode < 3; ++mode) {
     for (int stage = 0; stage < target; ++stage) {
       if (Stage_Datas::GetStarStageMaster(stage, mode) < 4) return stage;
-      if (HasBranch(stage) && Stage_Datas::GetStarStageBranch(GetIndexBranchFromStageIndex(stage), mode) <= 2) return -stage;
+      if (HasBranch(stage) && Stage_Datas::GetStarStageBranch(GetIndexBranchFromStageIndex(stage), mode) <= 2)
+        return -stage;
     }
     for (int below : {5, 6})
       for (int stage = 0; stage < target; ++stage)

@@ -10,7 +10,8 @@ namespace CampaignParts {
 
 Item_Slot& ItemSlot(engine::GameObject& object, int item, int order) {
   auto& slot = object.AddComponent<Item_Slot>();
-  SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0, -0.01f}), "Item_" + std::to_string(item), {1, 1}, order + 1);
+  SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0, -0.01f}), "Item_" + std::to_string(item), {1, 1},
+                     order + 1);
   engine::GameObject& selected = SceneParts::Child("Selected", object, {0, 0, -0.02f});
   SceneParts::Sprite(selected, "Fx_Selected", {1.5f, 1.5f}, order + 2);
   slot.fxSelected = selected;
@@ -29,9 +30,13 @@ Item_Slot& ItemSlot(engine::GameObject& object, int item, int order) {
   return slot;
 }
 
-engine::SpriteRenderer& ButtonPicture(engine::GameObject& button) { return *button.GetComponent<engine::SpriteRenderer>(); }
+engine::SpriteRenderer& ButtonPicture(engine::GameObject& button) {
+  return *button.GetComponent<engine::SpriteRenderer>();
+}
 
-engine::TextLabel& ButtonCaption(engine::GameObject& button) { return *button.GetComponentInChildren<engine::TextLabel>(true); }
+engine::TextLabel& ButtonCaption(engine::GameObject& button) {
+  return *button.GetComponentInChildren<engine::TextLabel>(true);
+}
 
 Quorlan::ScrollView& DragView(engine::GameObject& view, engine::GameObject*& port, Box content, Box visible) {
   port = &SceneParts::Child("View Port", view, {0, 0, 0});

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/chapters_board/Board_Chapters.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
@@ -26,7 +27,6 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/stage_boards/endgame/Gift_Behaviour.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/List_Rewards.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
@@ -38,7 +38,7 @@ using engine::Vector2;
 namespace {
 
 constexpr int kTouch = PhysicsLayers::touchControls;
-constexpr int kMapOrder = BoardParts::kPanelOrder;
+constexpr int kMapOrder = BoardParts::kPanelOrder + 1;  // its background one below
 constexpr Vector2 kNodeSize{1.4f, 1.4f};
 constexpr Vector2 kStarSize{0.26f, 0.26f};
 constexpr int kModes = 3, kStarSlots = 5;
@@ -46,15 +46,19 @@ constexpr float kLinkLength = 0.64f;
 // The holder of a boss node's picture, which the map sets from its boss data.
 constexpr const char* kBossObjectTemplate = "Prefabs/BossObject";
 
-void BuildBossObject(GameObject& root) { SceneParts::Sprite(SceneParts::Child("Sprite", root), "Boss", {1.2f, 1.2f}, kMapOrder + 11); }
+void BuildBossObject(GameObject& root) {
+  SceneParts::Sprite(SceneParts::Child("Sprite", root), "Boss", {1.2f, 1.2f}, kMapOrder + 11);
+}
 
 // Three rows of star slots under a node, each slot with its filled star as first child.
 GameObject& StarGroups(GameObject& node) {
   GameObject& stars = SceneParts::Child("Stars", node, {0, -1, 0});
   for (int mode = 0; mode < kModes; ++mode) {
-    GameObject& group = SceneParts::Child("Mode" + std::to_string(mode), stars, {0, -0.3f * static_cast<float>(mode), 0});
+    GameObject& group =
+        SceneParts::Child("Mode" + std::to_string(mode), stars, {0, -0.3f * static_cast<float>(mode), 0});
     for (int slot = 0; slot < kStarSlots; ++slot) {
-      GameObject& cell = SceneParts::Child("Slot" + std::to_string(slot), group, {-0.6f + 0.3f * static_cast<float>(slot), 0, 0});
+      GameObject& cell =
+          SceneParts::Child("Slot" + std::to_string(slot), group, {-0.6f + 0.3f * static_cast<float>(slot), 0, 0});
       SceneParts::Sprite(cell, "Star_Empty", kStarSize, kMapOrder + 12);
       SceneParts::Sprite(SceneParts::Child("Filled", cell, {0, 0, -0.01f}), "Star_Filled", kStarSize, kMapOrder + 13);
     }
@@ -68,7 +72,8 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   auto& node = object.AddComponent<Stage_Behaviour>();
   node.index = index;
   node.stageType = type;
-  ButtonEvents& tap = BoardParts::Button(object, "Tap", "", {0, 0}, kTouch, node, [&node] { node.OnPressedButtonStage(); }, kNodeSize);
+  ButtonEvents& tap = BoardParts::Button(
+      object, "Tap", "", {0, 0}, kTouch, node, [&node] { node.OnPressedButtonStage(); }, kNodeSize);
   node.stageRenderer = *tap.gameObject().GetComponent<engine::SpriteRenderer>();
   node.stageRenderer->SetSortingOrder(kMapOrder + 10);
   node.textStageIndex = BoardParts::Text(object, "Label", "", {0, 0}, BoardParts::kTextSize, {1.4f, 0.8f});
@@ -77,7 +82,8 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   node.parentStars = StarGroups(object);
   // The link line: its picture runs up from the node, behind it, until the node turns it.
   GameObject& line = SceneParts::Child("Line", object, {0, 0, 0.05f});
-  SceneParts::Sprite(SceneParts::Child("Picture", line, {0, kLinkLength / 2, 0}), "Map_Link", {0.14f, kLinkLength}, kMapOrder + 5);
+  SceneParts::Sprite(SceneParts::Child("Picture", line, {0, kLinkLength / 2, 0}), "Map_Link", {0.14f, kLinkLength},
+                     kMapOrder + 5);
   line.SetActive(false);
   node.lineTransform = line;
   if (type == StageType::Boss || type == StageType::MiniBoss) {
@@ -107,7 +113,8 @@ Gift_Behaviour& GateGift(GameObject& row, int index) {
 }
 
 // The icon of each bonus kind, in the order of BonusType.
-constexpr const char* kBonusSprites[] = {"Icon_Coins", "Icon_Gems", "Icon_Energy", "Icon_Device", "Icon_DroneExp", "Icon_DroneCard", "Icon_Video"};
+constexpr const char* kBonusSprites[] = {"Icon_Coins",    "Icon_Gems",      "Icon_Energy", "Icon_Device",
+                                         "Icon_DroneExp", "Icon_DroneCard", "Icon_Video"};
 constexpr int kAbilitySprites = 36;
 
 // The gate's rewards in a row, beside the block of the two abilities its zone brings.
@@ -122,19 +129,23 @@ void BuildGateRewards(GameObject& popup, Popup_Fotification& gate) {
   gate.parentGifts = list;
   gate.parentGiftRewards = rewards.transform();
   for (const char* sprite : kBonusSprites) gate.listBonusSprites.push_back(engine::Sprite::Named(sprite));
-  GameObject& abilities = SceneParts::Child("AbilityUnlock", popup, {-Popup_Fotification::kRewardsBesideAbilities, 0.4f, -0.1f});
+  GameObject& abilities =
+      SceneParts::Child("AbilityUnlock", popup, {-Popup_Fotification::kRewardsBesideAbilities, 0.4f, -0.1f});
   for (int j = 0; j < 2; ++j)
-    gate.iconAbilities.emplace_back(SceneParts::Sprite(SceneParts::Child("Icon" + std::to_string(j), abilities, {-0.7f + 1.4f * static_cast<float>(j), 0.1f, 0}),
-                                                       "Icon_Ability_0", {1.1f, 1.1f}, kMapOrder + 42));
+    gate.iconAbilities.emplace_back(SceneParts::Sprite(
+        SceneParts::Child("Icon" + std::to_string(j), abilities, {-0.7f + 1.4f * static_cast<float>(j), 0.1f, 0}),
+        "Icon_Ability_0", {1.1f, 1.1f}, kMapOrder + 42));
   gate.parentAbiUnlock = abilities;
-  for (int a = 0; a < kAbilitySprites; ++a) gate.allAbilities.push_back(engine::Sprite::Named("Icon_Ability_" + std::to_string(a)));
+  for (int a = 0; a < kAbilitySprites; ++a)
+    gate.allAbilities.push_back(engine::Sprite::Named("Icon_Ability_" + std::to_string(a)));
 }
 
 void BuildFotification(GameObject& root, Board_MapsView& board) {
   GameObject& object = SceneParts::Child("Popup_Fotification", root, {0, 0, -5});
   auto& popup = object.AddComponent<Popup_Fotification>();
   BoardParts::Panel(object, {8.4f, 9.4f}, "Panel_Notice").SetSortingOrder(kMapOrder + 40);
-  BoardParts::Text(object, "Title", "txt_fortification", {0, 3.3f}, BoardParts::kTitleSize).SetSortingOrder(kMapOrder + 42);
+  BoardParts::Text(object, "Title", "txt_fortification", {0, 3.3f}, BoardParts::kTitleSize)
+      .SetSortingOrder(kMapOrder + 42);
   auto text = [&object](const char* name, float y) {
     engine::TextLabel& label = BoardParts::Text(object, name, "", {0, y}, BoardParts::kTextSize, {7.6f, 0.9f});
     label.SetSortingOrder(kMapOrder + 42);
@@ -144,16 +155,19 @@ void BuildFotification(GameObject& root, Board_MapsView& board) {
   popup.textDesc = text("Desc", -1.2f);
   popup.textCondition = text("Condition", -2);
   BuildGateRewards(object, popup);
-  popup.btnClaim =
-      BoardParts::Button(object, "Btn_Claim", "txt_claim", {0, -3.1f}, kTouch, popup, [&popup] { popup.OnPressedButtonClaim(); }).gameObject();
-  popup.btnCollectStars = BoardParts::Button(object, "Btn_CollectStars", "txt_collectstars", {0, -3.1f}, kTouch, popup,
-                                             [&popup] { popup.OnPressedButtonCollectStar(); })
-                              .gameObject();
+  popup.btnClaim = BoardParts::Button(object, "Btn_Claim", "txt_claim", {0, -3.1f}, kTouch, popup, [&popup] {
+                     popup.OnPressedButtonClaim();
+                   }).gameObject();
+  popup.btnCollectStars =
+      BoardParts::Button(object, "Btn_CollectStars", "txt_collectstars", {0, -3.1f}, kTouch, popup, [&popup] {
+        popup.OnPressedButtonCollectStar();
+      }).gameObject();
   popup.btnUnlockZone = BoardParts::Button(object, "Btn_UnlockZone", "txt_packname_spec1", {0, -4.1f}, kTouch, popup,
                                            [&popup] { popup.OnPressedButtonUnlockZone(); }, {3.6f, 0.8f})
                             .gameObject();
   popup.parentOffer = root.transform();
-  BoardParts::Button(object, "Btn_Back", "txt_close", {3, 3.3f}, kTouch, popup, [&popup] { popup.OnPressedButtonBack(); }, {1.6f, 0.9f});
+  BoardParts::Button(object, "Btn_Back", "txt_close", {3, 3.3f}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonBack(); }, {1.6f, 0.9f});
   // Everything of the popup draws in front of its panel.
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kMapOrder + 42));
@@ -168,19 +182,26 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   constexpr Vector2 kSize{2, 0.8f};
   float y = 5.6f;
   auto add = [&](GameObject& parent, float x, const char* name, const char* key, void (Map_ModeButtons::*press)()) {
-    ButtonEvents& button = BoardParts::Button(parent, name, key, {x, y}, kTouch, buttons, [&buttons, press] { (buttons.*press)(); }, kSize);
+    ButtonEvents& button = BoardParts::Button(
+        parent, name, key, {x, y}, kTouch, buttons, [&buttons, press] { (buttons.*press)(); }, kSize);
     y -= 0.95f;
     return engine::Ref<GameObject>(button.gameObject());
   };
-  buttons.btnFightBoss = add(object, 4.1f, "Btn_FightBoss", "txt_fightboss", &Map_ModeButtons::OnPressedButtonFightBoss);
-  buttons.btnChallange = add(object, 4.1f, "Btn_Challange", "txt_challange", &Map_ModeButtons::OnPressedButtonChallange);
+  buttons.btnFightBoss =
+      add(object, 4.1f, "Btn_FightBoss", "txt_fightboss", &Map_ModeButtons::OnPressedButtonFightBoss);
+  buttons.btnChallange =
+      add(object, 4.1f, "Btn_Challange", "txt_challange", &Map_ModeButtons::OnPressedButtonChallange);
   buttons.btnSurvival = add(object, 4.1f, "Btn_Survival", "txt_survival", &Map_ModeButtons::OnPressedButtonSurvival);
   buttons.btnObstacle = add(object, 4.1f, "Btn_Obstacle", "txt_obstacle", &Map_ModeButtons::OnPressedButtonObstacle);
-  buttons.btnOpenBattlePass = add(object, 4.1f, "Btn_BattlePass", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass);
-  buttons.btnOpenBattlePass2 = add(object, 4.1f, "Btn_BattlePass2", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass2);
-  buttons.btnEvent1 = add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
+  buttons.btnOpenBattlePass =
+      add(object, 4.1f, "Btn_BattlePass", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass);
+  buttons.btnOpenBattlePass2 =
+      add(object, 4.1f, "Btn_BattlePass2", "txt_battlepass", &Map_ModeButtons::OnPressedButtonOpenBatllePass2);
+  buttons.btnEvent1 =
+      add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
   buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
-  buttons.btnSpecInrerest = add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
+  buttons.btnSpecInrerest =
+      add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
   buttons.btnRanks = add(object, 4.1f, "Btn_Ranks", "txt_rankings", &Map_ModeButtons::OnPressedButtonRanks);
   GameObject& rankUp = SceneParts::Child("RankUp", *buttons.btnRanks, {0.9f, 0.3f, -0.02f});
   SceneParts::Sprite(rankUp, "Fx_RankUp", {0.4f, 0.4f}, kMapOrder + 36);
@@ -193,7 +214,8 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   add(focus, -4.1f, "Btn_Chapters", "txt_chapters", &Map_ModeButtons::OnPressedButtonChapters);
   add(focus, -4.1f, "Btn_TimeRewards", "txt_timerewards", &Map_ModeButtons::OnPressedButtonTimeRewards);
   // In front of the nodes and markers.
-  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(part->sortingOrder() + 30);
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSortingOrder(part->sortingOrder() + 30);
   return buttons;
 }
 
@@ -216,7 +238,8 @@ Map_BattlePassStrip& BuildBattlePassStrip(GameObject& root, Map_ModeButtons& but
   };
   GameObject& classic = *buttons.btnOpenBattlePass;
   GameObject& frame = SceneParts::Child("Bar", classic, {-1, -0.55f, -0.01f});
-  SceneParts::Sprite(frame, "Bar_BattlePass_Frame", {Map_BattlePassStrip::sizeBattlePass / 2.65f, 0.16f}, kMapOrder + 34);
+  SceneParts::Sprite(frame, "Bar_BattlePass_Frame", {Map_BattlePassStrip::sizeBattlePass / 2.65f, 0.16f},
+                     kMapOrder + 34);
   GameObject& fill = SceneParts::Child("Fill", frame, {-1, 0, -0.01f});
   engine::SpriteRenderer& bar = SceneParts::Sprite(fill, "Bar_BattlePass", {0, 0.16f}, kMapOrder + 35);
   engine::Sprite fromLeft = bar.sprite();
@@ -258,16 +281,13 @@ Map_RewardCover& BuildRewardCover(GameObject& root) {
   return cover;
 }
 
-// The map's own parts (background, nodes, gates, markers, its buttons) draw below the band of
-// the boards that open over it, whose panels draw from BoardParts::kPanelOrder on, keeping
-// their order among themselves; the map's popups keep their places in front of them.
-void SinkBelowBoards(GameObject& root, const std::vector<const GameObject*>& popups) {
-  constexpr int kBelowBoards = 100;
-  for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
-    const bool inPopup = std::any_of(popups.begin(), popups.end(),
-                                     [part](const GameObject* popup) { return part->transform().IsChildOf(popup->transform()); });
-    if (!inPopup) part->SetSortingOrder(part->sortingOrder() - kBelowBoards);
-  }
+// The map's popups draw in front of all of the map's own parts (background, nodes, gates,
+// markers, its buttons), keeping their order among themselves: the upper half of its band.
+void LiftPopupsOverParts(const std::vector<const GameObject*>& popups) {
+  constexpr int kOverParts = 100;
+  for (const GameObject* popup : popups)
+    for (engine::Renderer* part : popup->GetComponentsInChildren<engine::Renderer>(true))
+      part->SetSortingOrder(part->sortingOrder() + kOverParts);
 }
 
 // The map's drag: the view port carries the content (nodes, gates, markers) up and down over
@@ -276,11 +296,13 @@ void SinkBelowBoards(GameObject& root, const std::vector<const GameObject*>& pop
 GameObject& MapScroll(GameObject& root, Board_MapsView& board) {
   GameObject& scroll = SceneParts::Child("Scroll", root, {0, 0, 0});
   const std::vector<engine::Vector3> main = MapLayout::MainNodes();
-  const auto [low, high] = std::minmax_element(main.begin(), main.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  const auto [low, high] =
+      std::minmax_element(main.begin(), main.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   constexpr float kHalfScreen = 9.6f;
   GameObject* port = nullptr;
-  Quorlan::ScrollView& view = CampaignParts::DragView(scroll, port, {{10.8f, high->y - low->y + 2 * kHalfScreen}, {0, (high->y + low->y) / 2}},
-                                                      {{10.8f, 19.2f}, {0, 0}});
+  Quorlan::ScrollView& view =
+      CampaignParts::DragView(scroll, port, {{10.8f, high->y - low->y + 2 * kHalfScreen}, {0, (high->y + low->y) / 2}},
+                              {{10.8f, 19.2f}, {0, 0}});
   view.speedAutoScroll = 6;
   board.scrView = view;
   board.scrollView = view;
@@ -300,15 +322,16 @@ void BuildMapBoard(GameObject& root) {
   for (int index = 0; index < MapLayout::kMainNodes; ++index) {
     const StageType type = StageTypeOf(index, false);
     const char* kind = type == StageType::Boss ? "Boss" : type == StageType::MiniBoss ? "MiniBoss" : "Normal";
-    board.stages.push_back(Node(stages, "Stage_" + std::string(kind) + " (" + std::to_string(index + 1) + ")", main[index], index, type));
+    board.stages.push_back(
+        Node(stages, "Stage_" + std::string(kind) + " (" + std::to_string(index + 1) + ")", main[index], index, type));
   }
   for (std::size_t index = 0; index + 1 < board.stages.size(); ++index)
     board.stages[index]->lineTarget = board.stages[index + 1]->transform();
   GameObject& branches = SceneParts::Child("SubStages", content, {0, 0, 0});
   for (int branch = 0; branch < MapLayout::kBranches; ++branch) {
     const int root = 6 + 5 * branch;
-    Stage_Behaviour& node = Node(branches, "Stage_Combat (" + std::to_string(root + 1) + ")", MapLayout::BranchNode(main, branch), branch,
-                                 StageType::Combat);
+    Stage_Behaviour& node = Node(branches, "Stage_Combat (" + std::to_string(root + 1) + ")",
+                                 MapLayout::BranchNode(main, branch), branch, StageType::Combat);
     node.rootLine = root;
     node.lineTarget = board.stages[static_cast<std::size_t>(root)]->transform();
     board.subStages.push_back(node);
@@ -318,8 +341,8 @@ void BuildMapBoard(GameObject& root) {
     GameObject& object = SceneParts::Child("Zone (" + std::to_string(z) + ")", gates, MapLayout::Gate(main, z));
     auto& zone = object.AddComponent<Zone>();
     zone.index = z;
-    ButtonEvents& tap =
-        BoardParts::Button(object, "Zone_Gate", "", {0, 0}, kTouch, zone, [&board, &zone] { board.OnPressedButtonZoneLock(zone); }, {8, 1.4f});
+    ButtonEvents& tap = BoardParts::Button(object, "Zone_Gate", "", {0, 0}, kTouch, zone,
+                                           [&board, &zone] { board.OnPressedButtonZoneLock(zone); }, {8, 1.4f});
     zone.boxBtn = tap.gameObject();
     BoardParts::Text(object, "Label", "txt_fortification", {0, 0.3f}).SetSortingOrder(kMapOrder + 14);
     zone.textCondition = BoardParts::Text(object, "Condition", "", {0, -0.3f});
@@ -345,8 +368,8 @@ void BuildMapBoard(GameObject& root) {
   board.rewardCover = BuildRewardCover(root);
   board.battlePassStrip->rewardCover = board.rewardCover;
   // The buttons at the foot of the map draw in front of the nodes scrolling past, as the mode buttons.
-  ButtonEvents& back =
-      BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", {-3.2f, -7.2f}, kTouch, board,
+                                          [&board] { board.OnPressedButtonBack(); });
   BoardParts::InFrontOf(back, kMapOrder + 30);
   board.btnBack = back.gameObject();
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_FocusTarget", "txt_focustarget", {3.2f, -7.2f}, kTouch, board,
@@ -363,8 +386,8 @@ void BuildMapBoard(GameObject& root) {
   movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
   movie.SetActive(false);
   board.movieShow = movie;
-  SinkBelowBoards(root, {&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),
-                         board.rewardCover->parentRewards.get(), &movie});
+  LiftPopupsOverParts({&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),
+                       board.rewardCover->parentRewards.get()});
   root.SetActive(false);
 }
 
@@ -374,16 +397,19 @@ void BuildChaptersBoard(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_chapters", {0, 5.2f}, BoardParts::kTitleSize);
   board.textStarChap1 = BoardParts::Text(root, "Stars", "", {0, 4});
   for (int chapter = 0; chapter < MapLayout::kZones; ++chapter)
-    board.allChapHeaders.emplace_back(
-        BoardParts::Text(root, "Chapter" + std::to_string(chapter), "", {0, 2.4f - 1.3f * static_cast<float>(chapter)}, BoardParts::kTitleSize));
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+    board.allChapHeaders.emplace_back(BoardParts::Text(root, "Chapter" + std::to_string(chapter), "",
+                                                       {0, 2.4f - 1.3f * static_cast<float>(chapter)},
+                                                       BoardParts::kTitleSize));
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }
 
 void BuildCardsBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Cards>();
   BoardParts::Panel(root, {9.4f, 13});
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }
 
@@ -394,8 +420,10 @@ void BuildInterestExpired(GameObject& root) {
   BoardParts::Panel(root, {8, 5}, "Panel_Notice").SetSortingOrder(kMapOrder + 60);
   popup.textInfo = BoardParts::Text(root, "Info", "", {0, 0.6f}, BoardParts::kTextSize, {7.4f, 2.4f});
   popup.textInfo->SetSortingOrder(kMapOrder + 62);
-  ButtonEvents& ok = BoardParts::Button(root, "Btn_Ok", "txt_ok", {0, -1.6f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
-  for (engine::Renderer* part : ok.gameObject().GetComponentsInChildren<engine::Renderer>(true)) part->SetSortingOrder(kMapOrder + 62);
+  ButtonEvents& ok = BoardParts::Button(root, "Btn_Ok", "txt_ok", {0, -1.6f}, kTouch, popup,
+                                        [&popup] { popup.OnPressedButtonExit(); });
+  for (engine::Renderer* part : ok.gameObject().GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSortingOrder(kMapOrder + 62);
 }
 
 // The special interest's offer: its text, its time line and the ways to take it.
@@ -410,7 +438,8 @@ void BuildInterestOffer(GameObject& root) {
   };
   popup.textInfo = text("Info", 1.8f);
   popup.textTime = text("Time", 0.4f);
-  const auto button = [&root, &popup](const char* name, const char* key, float x, float y, std::function<void()> press) {
+  const auto button = [&root, &popup](const char* name, const char* key, float x, float y,
+                                      std::function<void()> press) {
     ButtonEvents& made = BoardParts::Button(root, name, key, {x, y}, kTouch, popup, std::move(press));
     BoardParts::InFrontOf(made, kMapOrder + 60);
     return engine::Ref<GameObject>(made.gameObject());

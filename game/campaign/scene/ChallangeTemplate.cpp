@@ -31,9 +31,11 @@ void Pages(GameObject& root, Board_ChallangeView& board) {
   board.parentChallanges = strip;
   for (int page = 0; page < Board_Challange::NumberChallanges; ++page) {
     const int c = Board_ChallangeView::indexModes[static_cast<std::size_t>(page)];
-    GameObject& object = SceneParts::Child("Challange (" + std::to_string(page) + ")", strip, {kPageDistance * static_cast<float>(page), 0, 0});
+    GameObject& object = SceneParts::Child("Challange (" + std::to_string(page) + ")", strip,
+                                           {kPageDistance * static_cast<float>(page), 0, 0});
     auto& widget = object.AddComponent<Challange>();
-    widget.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", object, {-2.6f, 0, 0}), "Challange_" + std::to_string(c), {2, 2}, kOrder);
+    widget.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", object, {-2.6f, 0, 0}),
+                                             "Challange_" + std::to_string(c), {2, 2}, kOrder);
     widget.textName = BoardParts::Text(object, "Name", "", {1, 0.4f}, BoardParts::kTitleSize, {5.6f, 1});
     widget.textName->SetSortingOrder(kOrder);
     widget.textlevel = BoardParts::Text(object, "Level", "", {1, -0.5f}, BoardParts::kTextSize, {5.6f, 0.8f});
@@ -43,7 +45,8 @@ void Pages(GameObject& root, Board_ChallangeView& board) {
     lock.SetActive(false);
     widget.lockObject = lock;
   }
-  for (int c = 0; c < Board_Challange::NumberChallanges; ++c) board.allChallangeSprites.push_back("Challange_" + std::to_string(c));
+  for (int c = 0; c < Board_Challange::NumberChallanges; ++c)
+    board.allChallangeSprites.push_back("Challange_" + std::to_string(c));
   for (int page = 0; page < Board_Challange::NumberChallanges; ++page) {
     const int c = Board_ChallangeView::indexModes[static_cast<std::size_t>(page)];
     BoardParts::Button(root, "Btn_Page" + std::to_string(page), "txt_challange_name_" + std::to_string(c),
@@ -54,9 +57,11 @@ void Pages(GameObject& root, Board_ChallangeView& board) {
 
 // A mission row: its name, its mark and its on/off switch.
 void Mission(GameObject& parent, int m) {
-  GameObject& row = SceneParts::Child("Mission (" + std::to_string(m) + ")", parent, {0, 2.2f - kMissionRow * static_cast<float>(m), 0});
+  GameObject& row = SceneParts::Child("Mission (" + std::to_string(m) + ")", parent,
+                                      {0, 2.2f - kMissionRow * static_cast<float>(m), 0});
   auto& mission = row.AddComponent<Challange_Mission>();
-  mission.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", row, {-3.8f, 0, 0}), "Mission_" + std::to_string(m), {0.6f, 0.6f}, kOrder);
+  mission.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", row, {-3.8f, 0, 0}),
+                                            "Mission_" + std::to_string(m), {0.6f, 0.6f}, kOrder);
   mission.textName = BoardParts::Text(row, "Name", "", {-0.8f, 0}, 3.4f, {5.4f, 0.7f});
   mission.textName->SetSortingOrder(kOrder);
   mission.textStatus = BoardParts::Text(row, "Status", "", {2.2f, 0}, BoardParts::kTextSize, {0.8f, 0.7f});
@@ -109,6 +114,7 @@ void BuildChallangeBoard(GameObject& root) {
                                           [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.4f});
   board.btnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   board.textPlay = CampaignParts::ButtonCaption(play.gameObject());
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -7.7f}, CampaignParts::kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -7.7f}, CampaignParts::kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }

@@ -11,7 +11,8 @@ constexpr float kStartY = -3.6f;
 
 // A float in [low, high] from the generator's raw draw, the same on every standard library.
 float Between(std::mt19937& draw, float low, float high) {
-  return low + (high - low) * static_cast<float>(static_cast<double>(draw()) / static_cast<double>(std::mt19937::max()));
+  return low +
+         (high - low) * static_cast<float>(static_cast<double>(draw()) / static_cast<double>(std::mt19937::max()));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/Panel_ItemsView.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
-#include "game/campaign/stage_board/Stage_Mission.h"
 #include "game/campaign/stage_board/Panel_OverDrive.h"
 #include "game/campaign/stage_board/Panel_SelectItems.h"
+#include "game/campaign/stage_board/Stage_Mission.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -34,14 +34,15 @@ void BuildOverDrivePanel(GameObject& root) {
   panel.textPowerCount = BoardParts::Text(frame, "Count", "", {0, 0}, BoardParts::kTextSize, {1, 0.5f});
   GameObject& buy = SceneParts::Child("Buy", content, {2.6f, 0.5f, 0});
   panel.parentBuyItems = buy;
-  ButtonEvents& buyButton = BoardParts::Button(buy, "Btn_BuyOverDrive", "", {0, 0}, kTouch, panel, [&panel] { panel.OnPressedButtonBuyPowerUp(); },
-                                               {2.2f, 0.8f});
+  ButtonEvents& buyButton = BoardParts::Button(buy, "Btn_BuyOverDrive", "", {0, 0}, kTouch, panel,
+                                               [&panel] { panel.OnPressedButtonBuyPowerUp(); }, {2.2f, 0.8f});
   panel.iconBtnBuyRenderer = CampaignParts::ButtonPicture(buyButton.gameObject());
   panel.textPowerCost = CampaignParts::ButtonCaption(buyButton.gameObject());
   GameObject& unlock = SceneParts::Child("Unlock", content, {0, -0.4f, 0});
   panel.parentUnlock = unlock;
   panel.textUnlock = BoardParts::Text(unlock, "Text", "", {-1.2f, 0}, 3.4f, {5.6f, 0.7f});
-  BoardParts::Button(unlock, "Btn_Upgrade", "txt_techlab", {3, 0}, kTouch, panel, [&panel] { panel.OnPressedButtonUpgrade(); }, {2, 0.8f});
+  BoardParts::Button(unlock, "Btn_Upgrade", "txt_techlab", {3, 0}, kTouch, panel,
+                     [&panel] { panel.OnPressedButtonUpgrade(); }, {2, 0.8f});
 }
 
 Stage_Mission& MissionLine(GameObject& parent, const std::string& name, float y) {
@@ -61,34 +62,40 @@ Panel_Missions& BuildMissionsPanel(GameObject& root, Board_Stage& board) {
   GameObject& modes = SceneParts::Child("Modes", object, {0, 6, 0});
   panel.parentModes = modes;
   board.parentModes = modes;
-  panel.modeSprs = {engine::Sprite::Named("Border_Mode_Locked"), engine::Sprite::Named("Border_Mode_Open")};
+  // Plain tab pictures: the tab's caption is all that shows on its face.
+  panel.modeSprs = {engine::Sprite::Named("Btn_Mode_Locked"), engine::Sprite::Named("Btn_Mode_Open")};
   for (int mode = 0; mode < Panel_Missions::kModes; ++mode) {
     ButtonEvents& tab = BoardParts::Button(modes, "Tab_Mode" + std::to_string(mode), "txt_mode" + std::to_string(mode),
                                            {-3 + 3 * static_cast<float>(mode), 0}, kTouch, panel,
                                            [&panel, mode] { panel.OnPressedButtonMode(mode); }, {2.8f, 1.1f});
     GameObject& lock = SceneParts::Child("Lock", tab.gameObject(), {1.1f, 0.3f, -0.05f});
     SceneParts::Sprite(lock, "Lock", {0.45f, 0.45f}, BoardParts::kPanelOrder + 6);
-    panel.modeBorders.emplace_back(CampaignParts::ButtonPicture(tab.gameObject()));
+    engine::SpriteRenderer& border = CampaignParts::ButtonPicture(tab.gameObject());
+    border.SetSprite(panel.modeSprs[1]);
+    panel.modeBorders.emplace_back(border);
   }
   GameObject& frame = SceneParts::Child("ModeSelected", modes, {0, 0, 0.05f});
   SceneParts::Sprite(frame, "Frame_ModeSelected", {3, 1.3f}, BoardParts::kPanelOrder);
   panel.modeSelected = frame;
   GameObject& normals = SceneParts::Child("MissionNormals", object, {0, 4.6f, 0});
   panel.parentMissionNormals = normals;
-  for (int i = 0; i < 3; ++i) panel.listMissions.emplace_back(MissionLine(normals, "Mission (" + std::to_string(i) + ")", -0.7f * static_cast<float>(i)));
+  for (int i = 0; i < 3; ++i)
+    panel.listMissions.emplace_back(
+        MissionLine(normals, "Mission (" + std::to_string(i) + ")", -0.7f * static_cast<float>(i)));
   GameObject& specials = SceneParts::Child("MissionSpecials", object, {0, 4.6f, 0});
   panel.parentMissionSpecials = specials;
   panel.specialMission = MissionLine(specials, "Mission_Special", -0.7f);
   for (std::size_t page = 0; page < 2; ++page) {
     GameObject& stars = SceneParts::Child(page == 0 ? "Stars_S" : "Stars_X", specials, {0, 0, 0});
-    BoardParts::Text(stars, "Text", page == 0 ? "txt_mission_s" : "txt_mission_x", {0, 0}, BoardParts::kTextSize, {6, 0.6f});
+    BoardParts::Text(stars, "Text", page == 0 ? "txt_mission_s" : "txt_mission_x", {0, 0}, BoardParts::kTextSize,
+                     {6, 0.6f});
     panel.allExtendStarParents[page] = stars;
   }
-  panel.btnPrevLevel = BoardParts::Button(object, "Btn_PrevLevel", "", {-4, 3.9f}, kTouch, panel, [&panel] { panel.OnPressedButtonPrevLevel(); },
-                                          {0.7f, 0.9f})
+  panel.btnPrevLevel = BoardParts::Button(object, "Btn_PrevLevel", "", {-4, 3.9f}, kTouch, panel,
+                                          [&panel] { panel.OnPressedButtonPrevLevel(); }, {0.7f, 0.9f})
                            .gameObject();
-  panel.btnNextLevel = BoardParts::Button(object, "Btn_NextLevel", "", {4, 3.9f}, kTouch, panel, [&panel] { panel.OnPressedButtonNextLevel(); },
-                                          {0.7f, 0.9f})
+  panel.btnNextLevel = BoardParts::Button(object, "Btn_NextLevel", "", {4, 3.9f}, kTouch, panel,
+                                          [&panel] { panel.OnPressedButtonNextLevel(); }, {0.7f, 0.9f})
                            .gameObject();
   GameObject& light = SceneParts::Child("LightForBoss", object, {0, 7.4f, 0.1f});
   SceneParts::Sprite(light, "Light_Boss", {8, 1.4f}, BoardParts::kPanelOrder);
@@ -102,8 +109,9 @@ GameObject& ItemSlotRow(GameObject& object, Panel& panel, float step, engine::Ve
   GameObject& slots = SceneParts::Child("Items", object);
   for (int item = 0; item < Panel_Items::kItems; ++item) {
     const engine::Vector2 at{step * (static_cast<float>(item) - 1.5f), 0};
-    ButtonEvents& button = BoardParts::Button(slots, "Item (" + std::to_string(item) + ")", "", at, kTouch, panel,
-                                              [&panel, item] { panel.OnPressedButtonItem(item); }, size);
+    ButtonEvents& button = BoardParts::Button(
+        slots, "Item (" + std::to_string(item) + ")", "", at, kTouch, panel,
+        [&panel, item] { panel.OnPressedButtonItem(item); }, size);
     CampaignParts::ItemSlot(button.gameObject(), item, BoardParts::kPanelOrder + 2);
   }
   return slots;
@@ -158,14 +166,16 @@ void BuildStageBoard(GameObject& root) {
   board.popupFollowTut = follow;
   BuildOverDrivePanel(root);
   Panel_ItemsView& items = BuildItemsPanel(root);
-  ButtonEvents& play =
-      BoardParts::Button(root, "Btn_Play", "", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
+  ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "", {0, -3.8f}, kTouch, board,
+                                          [&board] { board.OnPressedButtonPlay(); }, {4.4f, 1.6f});
   board.btnPlay = play.gameObject();
   items.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   missions.iconBtnPlayRenderer = CampaignParts::ButtonPicture(play.gameObject());
   missions.textCostForPlay = CampaignParts::ButtonCaption(play.gameObject());
-  board.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonBack(); })
-                      .gameObject();
-  BoardParts::Button(root, "Btn_TechLab", "txt_techlab", {3, -5.6f}, kTouch, board, [&board] { board.OnPressedButtonUpgrade(); });
+  board.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {-3, -5.6f}, kTouch, board, [&board] {
+                    board.OnPressedButtonBack();
+                  }).gameObject();
+  BoardParts::Button(root, "Btn_TechLab", "txt_techlab", {3, -5.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonUpgrade(); });
   root.SetActive(false);
 }

@@ -23,8 +23,9 @@ void Build(engine::GameObject& root) {
   upgrade.SetLocalPosition({-kPlayAnywayX, kButtonsY, 0});
   upgrade.Find("Text")->gameObject().GetComponent<LanguageText>()->key = "txt_upgrade";
   advice.btnUpPower = upgrade.gameObject();
-  ButtonEvents& playAnyway = BoardParts::Button(root, "Btn_PlayAnyway", "txt_play", {kPlayAnywayX, kButtonsY}, PhysicsLayers::touchControls,
-                                                advice, [&advice] { advice.OnPressedButtonPlayThrowGetStrongest(); });
+  ButtonEvents& playAnyway =
+      BoardParts::Button(root, "Btn_PlayAnyway", "txt_play", {kPlayAnywayX, kButtonsY}, PhysicsLayers::touchControls,
+                         advice, [&advice] { advice.OnPressedButtonPlayThrowGetStrongest(); });
   BoardParts::InFrontOf(playAnyway, NoticeTemplate::kNoticeOrder);
   advice.btnThrowPower = playAnyway.gameObject();
   root.transform().Find("Btn_Exit")->SetLocalPosition({0, kCloseY, 0});

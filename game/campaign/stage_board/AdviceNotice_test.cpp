@@ -47,7 +47,9 @@ class AdviceTest : public foundation::testing::StoreTest {
     EXPECT_TRUE(advice->gameObject().activeSelf()) << "the advice before the boss stage";
     return *advice;
   }
-  static void Press(const engine::Ref<engine::GameObject>& button) { button->GetComponent<ButtonEvents>()->eventClick.Invoke(); }
+  static void Press(const engine::Ref<engine::GameObject>& button) {
+    button->GetComponent<ButtonEvents>()->eventClick.Invoke();
+  }
   bool Started() const { return ScenesManager::Current() == ScenesManager::Scene::Game; }
 
   Board_Stage* board = nullptr;
@@ -98,7 +100,8 @@ TEST_F(AdviceTest, TheUpgradeOpensTheTechLabWhoseBackReturnsToTheBoard) {
   Press(advice.btnUpPower);
   EXPECT_EQ(opened, BoardID::BoardUpgrades);
   EXPECT_EQ(TechLabRequest::backBoard(), BoardID::BoardStage);
-  EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnUpdateFromBoardStage4", 0), 1) << "the first visit from an early stage";
+  EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnUpdateFromBoardStage4", 0), 1)
+      << "the first visit from an early stage";
   EXPECT_FALSE(advice.gameObject().activeSelf());
   EXPECT_TRUE(board->noPopup);
   EXPECT_FALSE(Started());

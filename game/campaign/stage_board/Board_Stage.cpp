@@ -38,7 +38,9 @@ void Post(engine::Component& from, BoardID id, LoadBoardMode mode) {
 }
 
 // A new player's first steps on the early campaign stages: stages 0 to 4 in the first mode.
-bool EarlyStageFirstMode() { return !Stage_Datas::IsBranch() && Stage_Datas::StageCurrent() <= 4 && Stage_Datas::ModeCurrent() == 0; }
+bool EarlyStageFirstMode() {
+  return !Stage_Datas::IsBranch() && Stage_Datas::StageCurrent() <= 4 && Stage_Datas::ModeCurrent() == 0;
+}
 
 // The first steps taken before the player passed stage 4, whatever the stage played.
 bool BeforeTargetFive() { return !Stage_Datas::IsBranch() && Stage_Datas::StageTarget() <= 4; }
@@ -55,13 +57,15 @@ void FunnelMarker(bool when, const char* key, void (*log)(int)) {
 
 // Going to the tech lab: by the board's button or the advice's confirm.
 void MarkGoingToTheLab() {
-  FunnelMarker(BeforeTargetFive(), "First_ClickBtnUpdateFromBoardStage", &LogEvents::LogEventClickBtnUpdateFromBoardStage);
+  FunnelMarker(BeforeTargetFive(), "First_ClickBtnUpdateFromBoardStage",
+               &LogEvents::LogEventClickBtnUpdateFromBoardStage);
 }
 
 }  // namespace
 
 void Board_Stage::OpenBoard() {
   gameObject().SetActive(true);
+  if (popupFollowTut) popupFollowTut->SetActive(false);
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
@@ -97,8 +101,9 @@ void Board_Stage::OnPressedButtonBack() {
 
 bool Board_Stage::IsModeOpen(int mode) {
   if (mode == 0) return true;
-  const int stars = Stage_Datas::IsBranch() ? Stage_Datas::GetStarStageBranch(Stage_Datas::StageBranchCurrent(), mode - 1)
-                                            : Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode - 1);
+  const int stars = Stage_Datas::IsBranch()
+                        ? Stage_Datas::GetStarStageBranch(Stage_Datas::StageBranchCurrent(), mode - 1)
+                        : Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), mode - 1);
   return stars > 0;
 }
 
@@ -112,6 +117,10 @@ int Board_Stage::GetItemCount() {
   int count = 0;
   for (int item = 0; item < 4; ++item) count += Stage_Datas::IsItemSelected(item) ? 1 : 0;
   return count;
+}
+
+void Board_Stage::Update() {
+  if (popupFollowTut && popupFollowTut->activeSelf() && GetItemCount() > 0) popupFollowTut->SetActive(false);
 }
 
 void Board_Stage::OnPressedButtonPlay() {
@@ -128,10 +137,13 @@ void Board_Stage::OnPressedButtonPlay() {
     }
     return;
   }
-  const PlayNotices::AdviceHooks hooks{[this] { OnPressedButtonPlayThrowGetStrongest(); }, &MarkGoingToTheLab, [] {
-    FunnelMarker(BeforeTargetFive(), "First_ClickBtnExitPopupNotstrongest", &LogEvents::LogEventClickBtnExitPopupNotstrongest);
-  }};
-  PlayNotices::BeforePlay(*this, BoardID::BoardStage, HasEnergy(), noPopup, [this] { ThrowGetStrongest(); }, hooks);
+  const PlayNotices::AdviceHooks hooks{[this] { OnPressedButtonPlayThrowGetStrongest(); }, &MarkGoingToTheLab,
+                                       [] {
+                                         FunnelMarker(BeforeTargetFive(), "First_ClickBtnExitPopupNotstrongest",
+                                                      &LogEvents::LogEventClickBtnExitPopupNotstrongest);
+                                       }};
+  PlayNotices::BeforePlay(
+      *this, BoardID::BoardStage, HasEnergy(), noPopup, [this] { ThrowGetStrongest(); }, hooks);
 }
 
 void Board_Stage::OnPressedButtonUpgrade() {
@@ -150,7 +162,8 @@ void Board_Stage::ThrowGetStrongest() {
   if (!NeedsNoEnergy())
     GameDatas::SetEnergy(GameDatas::Energy() - Stage_Datas::GetCostEnergyForPlay(Stage_Datas::StageCurrent(), 0));
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
-  if (!Stage_Datas::IsBranch()) GameAnalyser::LogEventPlayStage(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent());
+  if (!Stage_Datas::IsBranch())
+    GameAnalyser::LogEventPlayStage(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent());
   FunnelMarker(EarlyStageFirstMode(), "First_ClickBtnPlayStage", &LogEvents::LogEventClickBtnPlayStage);
   LoadingTipText::isBossTheme = IsBossStage();
   RunStart::LoadGameScene();
@@ -161,10 +174,8 @@ bool Board_Stage::IsNotStrongest() {
   const int mode = Stage_Datas::ModeCurrent();
   const int count = PlayerPreferences::GetInt("CountOpen", 0);
   if (stage <= 3 && mode == 0) return false;
-  if (count < 2)
-    Stage_Datas::SetIsNotStrongest(true);
-  else if (Stage_Datas::IsIgroneStrongest())
-    return false;
+  if (count < 2) Stage_Datas::SetIsNotStrongest(true);
+  else if (Stage_Datas::IsIgroneStrongest()) return false;
   if (Stage_Datas::GetStarStageMaster(stage, mode) == 3) return false;
   const int lab = Tech_Datas::GetTechLabLevel();
   for (int stat = 0; stat < kBasicTechStats; ++stat)
@@ -174,6 +185,7 @@ bool Board_Stage::IsNotStrongest() {
   const bool bossStage = (stage + 1) % 5 == 0;
   if (lab >= 1) return bossStage && stage == target && GameDatas::Coins() > 5 * price;
   const float factor = target == 4 && mode == 0 ? 2.5f : count <= 2 ? 10.f : count <= 5 ? 8.f : 6.f;
-  return bossStage && Stage_Datas::IsNotStrongest() && factor * static_cast<float>(price) < static_cast<float>(GameDatas::Coins()) &&
+  return bossStage && Stage_Datas::IsNotStrongest() &&
+         factor * static_cast<float>(price) < static_cast<float>(GameDatas::Coins()) &&
          Stage_Datas::defeatStageMode() <= mode && Stage_Datas::defeatStageIndex() <= stage;
 }

@@ -31,6 +31,8 @@ class Board_Stage : public Board {
   void OpenBoard() override;
   void CloseBoard() override;
   void Escape() override { OnPressedButtonBack(); }
+  // The start-item hint goes once an item is picked.
+  void Update() override;
 
   void OnPressedButtonBack();
   void OnPressedButtonPlay();
@@ -60,5 +62,4 @@ class Board_Stage : public Board {
 
   engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
   engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
-
 };

@@ -165,7 +165,8 @@ TEST_F(BoardStageTest, TheTechLabButtonOpensTheLabAndMarksTheFirstVisitWhileTheT
     int stage, target;
     bool branch, marked;
   };
-  for (const Case c : {Case{3, 3, false, true}, Case{2, 4, false, true}, Case{4, 5, false, false}, Case{3, 3, true, false}}) {
+  for (const Case c :
+       {Case{3, 3, false, true}, Case{2, 4, false, true}, Case{4, 5, false, false}, Case{3, 3, true, false}}) {
     PlayerPreferences::DeleteAll();
     Stage_Datas::SetStageTarget(c.target);
     Stage_Datas::StageCurrent() = c.stage;
@@ -175,7 +176,8 @@ TEST_F(BoardStageTest, TheTechLabButtonOpensTheLabAndMarksTheFirstVisitWhileTheT
     board->OnPressedButtonUpgrade();
     EXPECT_EQ(TechLabRequest::backBoard(), BoardID::BoardStage) << "the lab's Back returns here";
     const std::string key = "First_ClickBtnUpdateFromBoardStage" + std::to_string(c.stage);
-    EXPECT_EQ(PlayerPreferences::GetInt(key, 0), c.marked ? 1 : 0) << c.stage << " target " << c.target << " branch " << c.branch;
+    EXPECT_EQ(PlayerPreferences::GetInt(key, 0), c.marked ? 1 : 0)
+        << c.stage << " target " << c.target << " branch " << c.branch;
   }
 }
 
@@ -184,7 +186,8 @@ TEST_F(BoardStageTest, OpeningAndPlayingMarkOnlyTheEarlyStagesInTheFirstMode) {
     int stage, mode;
     bool branch, marked;
   };
-  for (const Case c : {Case{3, 0, false, true}, Case{3, 1, false, false}, Case{5, 0, false, false}, Case{3, 0, true, false}}) {
+  for (const Case c :
+       {Case{3, 0, false, true}, Case{3, 1, false, false}, Case{5, 0, false, false}, Case{3, 0, true, false}}) {
     PlayerPreferences::DeleteAll();
     Stage_Datas::StageCurrent() = c.stage;
     Stage_Datas::ModeCurrent() = c.mode;
@@ -196,8 +199,10 @@ TEST_F(BoardStageTest, OpeningAndPlayingMarkOnlyTheEarlyStagesInTheFirstMode) {
     board->OnPressedButtonPlay();
     ASSERT_TRUE(board->isQuiting) << c.stage;
     const std::string stage = std::to_string(c.stage);
-    EXPECT_EQ(PlayerPreferences::GetInt("First_OpenBoardStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
-    EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnPlayStage" + stage, 0), c.marked ? 1 : 0) << c.stage << " mode " << c.mode;
+    EXPECT_EQ(PlayerPreferences::GetInt("First_OpenBoardStage" + stage, 0), c.marked ? 1 : 0)
+        << c.stage << " mode " << c.mode;
+    EXPECT_EQ(PlayerPreferences::GetInt("First_ClickBtnPlayStage" + stage, 0), c.marked ? 1 : 0)
+        << c.stage << " mode " << c.mode;
   }
 }
 
@@ -219,7 +224,8 @@ struct GuidedBoard {
   static bool Pointed(const engine::GameObject& button) {
     const engine::Transform& at = button.transform();
     for (int i = 0; i < at.childCount(); ++i)
-      if (const ObjectPool* mark = at.GetChild(i)->gameObject().GetComponent<ObjectPool>(); mark && at.GetChild(i)->gameObject().activeSelf())
+      if (const ObjectPool* mark = at.GetChild(i)->gameObject().GetComponent<ObjectPool>();
+          mark && at.GetChild(i)->gameObject().activeSelf())
         return mark->id == BoardMarks::kPointerPool;
     return false;
   }

@@ -40,7 +40,8 @@ std::vector<engine::Ref<Item_Slot>> CollectItemSlots(const engine::Ref<engine::G
   std::vector<engine::Ref<Item_Slot>> slots;
   if (!parent) return slots;
   engine::Transform& children = parent->transform();
-  for (int i = 0; i < children.childCount(); ++i) slots.emplace_back(children.GetChild(i)->gameObject().GetComponent<Item_Slot>());
+  for (int i = 0; i < children.childCount(); ++i)
+    slots.emplace_back(children.GetChild(i)->gameObject().GetComponent<Item_Slot>());
   return slots;
 }
 
@@ -49,9 +50,10 @@ void HideFreeTimes(const std::vector<engine::Ref<Item_Slot>>& slots) {
     if (slot && slot->textTimeFree) slot->textTimeFree->gameObject().SetActive(false);
 }
 
-void StartFreeItemCountdown(engine::Component& owner, const std::vector<engine::Ref<Item_Slot>>& slots, std::string passedText,
-                            std::function<void()> refresh) {
+void StartFreeItemCountdown(engine::Component& owner, const std::vector<engine::Ref<Item_Slot>>& slots,
+                            std::string passedText, std::function<void()> refresh) {
   const int free = Panel_Items::IndexItemFree();
   if (free < 0 || free >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(free)]) return;
-  owner.StartRoutine(CountDown(slots[static_cast<std::size_t>(free)]->textTimeFree, std::move(passedText), std::move(refresh)));
+  owner.StartRoutine(
+      CountDown(slots[static_cast<std::size_t>(free)]->textTimeFree, std::move(passedText), std::move(refresh)));
 }

@@ -22,5 +22,5 @@ std::vector<engine::Ref<Item_Slot>> CollectItemSlots(const engine::Ref<engine::G
 void HideFreeTimes(const std::vector<engine::Ref<Item_Slot>>& slots);
 
 // Starts the countdown as a routine of `owner`; nothing when no item is free or it has no slot.
-void StartFreeItemCountdown(engine::Component& owner, const std::vector<engine::Ref<Item_Slot>>& slots, std::string passedText,
-                            std::function<void()> refresh);
+void StartFreeItemCountdown(engine::Component& owner, const std::vector<engine::Ref<Item_Slot>>& slots,
+                            std::string passedText, std::function<void()> refresh);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/FreeItemCountdown.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
@@ -24,7 +25,11 @@ void OncePerDevice(const char* key, void (*log)()) {
   log();
 }
 
-void SetGrey(engine::SpriteRenderer& renderer, bool grey) { renderer.material().SetFloat("_EffectAmount", grey ? 1.f : 0.f); }
+constexpr int kPointedSlot = 2;  // the item the tutorial points at
+
+void SetGrey(engine::SpriteRenderer& renderer, bool grey) {
+  renderer.material().SetFloat("_EffectAmount", grey ? 1.f : 0.f);
+}
 
 }  // namespace
 
@@ -49,7 +54,8 @@ void Panel_ItemsView::DrawSlot(int item) {
 void Panel_ItemsView::Refresh() {
   oldSlot = -1;
   for (int item = 0; item < static_cast<int>(listSlots.size()); ++item) {
-    if (Stage_Datas::GetItemCount(item) == 0 && Stage_Datas::IsItemSelected(item) && item != Panel_Items::IndexItemFree())
+    if (Stage_Datas::GetItemCount(item) == 0 && Stage_Datas::IsItemSelected(item) &&
+        item != Panel_Items::IndexItemFree())
       Stage_Datas::SetItemSelected(item, false);
     DrawSlot(item);
   }
@@ -61,6 +67,7 @@ void Panel_ItemsView::OnEnable() {
   OnPressedButtonItem(0);
   if (InItemTutorial()) {
     OncePerDevice("First_TutSelectItemStart", &LogEvents::LogEventTutSelectItemStart);
+    PlacePointer();
     UpdateTutorialState();
   }
   HideFreeTimes(listSlots);
@@ -97,7 +104,17 @@ void Panel_ItemsView::Toggle(int item, bool firstChoiceCounts) {
   UpdateTutorialState();
 }
 
+void Panel_ItemsView::PlacePointer() {
+  if (kPointedSlot >= static_cast<int>(listSlots.size()) || !listSlots[kPointedSlot]) return;
+  engine::GameObject* pointer = BoardMarks::Pooled(efxFocusButton, BoardMarks::kPointerPool);
+  if (!pointer) return;
+  pointer->SetActive(false);
+  pointer->transform().SetParent(&listSlots[kPointedSlot]->transform(), false);
+  pointer->transform().SetLocalPosition(engine::Vector3::zero());
+}
+
 void Panel_ItemsView::UpdateTutorialState() {
+  if (efxFocusButton) efxFocusButton->SetActive(countItemSelected == 0);
   if (iconBtnPlayRenderer) SetGrey(*iconBtnPlayRenderer, countItemSelected == 0 || !IsCanPlay());
 }
 

@@ -14,7 +14,7 @@
 class Panel_ItemsView : public engine::Component {
  public:
   // ---- scene data ----
-  engine::Ref<engine::GameObject> parentItems;  // child i is item i's slot
+  engine::Ref<engine::GameObject> parentItems;   // child i is item i's slot
   engine::Ref<engine::GameObject> itemSelected;  // the highlight frame
   engine::Ref<engine::TextLabel> textInfo;
   engine::Ref<engine::SpriteRenderer> iconBtnPlayRenderer;
@@ -30,6 +30,7 @@ class Panel_ItemsView : public engine::Component {
 
   int oldSlot = -1;  // the highlighted slot, -1 for none
   int countItemSelected = 0;
+  engine::Ref<engine::GameObject> efxFocusButton;  // the item tutorial's pointer on slot 2, from the pool
 
  protected:
   void Awake() override;
@@ -41,6 +42,8 @@ class Panel_ItemsView : public engine::Component {
   void Highlight(int slot);
   void DrawSlot(int item);
   void UpdateTutorialState();
+  // The item tutorial's pointer, hidden on slot 2 (taken from the pool on first need).
+  void PlacePointer();
 
   std::vector<engine::Ref<Item_Slot>> listSlots;
 };

@@ -9,9 +9,15 @@
 #include <chrono>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/stage_board/ItemPanels_test.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
@@ -92,6 +98,34 @@ TEST_F(ItemsPanelTest, AVipGrantAddsItsMinutesToTheItemAlreadyFreeAndChoosesIt) 
   EXPECT_GT(Panel_Items::SecondsLeftFree().value_or(0), 60 + 14 * 60);
   EXPECT_TRUE(Stage_Datas::IsItemSelected(3));
   EXPECT_FALSE(Panel_Items::IsVipFreeItems());
+}
+
+// The item tutorial (step 2 on stage 3): the pointer sits on slot 2 while nothing is chosen,
+// and the Play button stays grey until an item is.
+TEST_F(ItemsPanelTest, TheItemTutorialPointsAtSlotTwoUntilAnItemIsChosen) {
+  engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](engine::GameObject& pointer) {
+    pointer.AddComponent<ObjectPool>().id = BoardMarks::kPointerPool;
+    pointer.AddComponent<Sub_Object>();
+  });
+  GameObject::Create("Pool").AddComponent<PoolingManager>();
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(2);
+  Stage_Datas::StageCurrent() = 2;
+  Stage_Datas::ModeCurrent() = 0;
+  GameDatas::SetEnergy(100);
+  Stage_Datas::SetItemCount(0, 1);
+  panel->iconBtnPlayRenderer = GameObject::Create("Btn_Play").AddComponent<engine::SpriteRenderer>();
+  Show();
+  const auto grey = [this] { return panel->iconBtnPlayRenderer->material().GetFloat("_EffectAmount"); };
+  ASSERT_TRUE(panel->efxFocusButton);
+  EXPECT_EQ(panel->efxFocusButton->transform().parent(), &Slot(2).transform());
+  EXPECT_TRUE(panel->efxFocusButton->activeSelf()) << "nothing chosen yet";
+  EXPECT_EQ(grey(), 1.f);
+  panel->OnPressedButtonItem(0);  // the highlighted slot: chosen
+  EXPECT_FALSE(panel->efxFocusButton->activeSelf());
+  EXPECT_EQ(grey(), 0.f);
+  panel->OnPressedButtonItem(0);
+  EXPECT_TRUE(panel->efxFocusButton->activeSelf()) << "unchosen again";
+  EXPECT_EQ(grey(), 1.f);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ bool IsBossLook() {
 void Panel_Missions::Start() {
   // Once per panel: the Play button follows the energy.
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Energy) CheckStateButtonPlay();
+    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Energy)
+      CheckStateButtonPlay();
   });
 }
 
@@ -68,7 +69,8 @@ void Panel_Missions::SetModes() {
   if (textHeader)
     textHeader->SetText(branch ? "[E-" + std::to_string(Stage_Datas::StageBranchCurrent() + 1) + "] " +
                                      Stage_Get_Datas::GetStringNameBranch(Stage_Datas::StageBranchCurrent())
-                               : LanguageManager::GetText("txt_stage") + " " + std::to_string(Stage_Datas::StageCurrent() + 1));
+                               : LanguageManager::GetText("txt_stage") + " " +
+                                     std::to_string(Stage_Datas::StageCurrent() + 1));
   for (int m = 0; m < kModes; ++m) {
     const bool open = Board_Stage::IsModeOpen(m);
     if (m < static_cast<int>(modeBorders.size()) && modeBorders[static_cast<std::size_t>(m)])
@@ -146,7 +148,8 @@ void Panel_Missions::RefreshMissions() {
   Show(parentMissionNormals, true);
   Show(parentMissionSpecials, false);
   for (int i = 0; i < static_cast<int>(listMissions.size()); ++i)
-    if (listMissions[static_cast<std::size_t>(i)]) FillLine(*listMissions[static_cast<std::size_t>(i)], Stage_Datas::StageBranchCurrent(), i);
+    if (listMissions[static_cast<std::size_t>(i)])
+      FillLine(*listMissions[static_cast<std::size_t>(i)], Stage_Datas::StageBranchCurrent(), i);
 }
 
 void Panel_Missions::UpdateButtons() {

@@ -50,18 +50,44 @@ TEST_F(MissionsTest, TheDefaultTabFollowsTheStarsOfTheOpenModes) {
     int tab;
   };
   const Case cases[] = {
-      {0, 0, 0, false, 0},  // only mode 0 open
-      {3, 1, 0, false, 2},  // the last candidate from the map
-      {3, 1, 0, true, 1},   // the first one after Continue
-      {1, 2, 0, true, 0},
-      {3, 3, 3, false, 0},  // all full: the first open mode with three
-      {4, 4, 4, false, 0},
-      {5, 4, 5, false, 1},  // the first with four
+      {0, 0, 0, false, 0},                       // only mode 0 open
+      {3, 1, 0, false, 2},                       // the last candidate from the map
+      {3, 1, 0, true, 1},                        // the first one after Continue
+      {1, 2, 0, true, 0},  {3, 3, 3, false, 0},  // all full: the first open mode with three
+      {4, 4, 4, false, 0}, {5, 4, 5, false, 1},  // the first with four
       {5, 5, 5, false, 0},
   };
   for (const Case& c : cases) {
     SetStars(c.s0, c.s1, c.s2);
     EXPECT_EQ(Panel_Missions::DefaultTarget(c.fromContinue), c.tab) << c.s0 << c.s1 << c.s2 << c.fromContinue;
+  }
+}
+
+// Replaying keeps the mode just played (once: the flag is spent); a branch stage opens on
+// tab 0 otherwise, whatever its stars.
+TEST_F(MissionsTest, AReplayKeepsTheModePlayedAndABranchStageOpensOnTheFirstTab) {
+  struct Case {
+    bool branch, replay;
+    int played, tab;
+  };
+  const Case cases[] = {
+      {false, true, 1, 1},
+      {false, false, 1, 2},
+      {true, true, 1, 1},
+      {true, false, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SetStars(3, 1, 0);  // the campaign stage's default tab is 2, its jump already made
+    PlayerPreferences::SetInt("JUMP_MODE_12_2", 1);
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageBranchCurrent() = 0;
+    Stage_Datas::IsReplay() = c.replay;
+    Stage_Datas::ModeCurrent() = c.played;
+    Stage_Datas::IsContinue() = false;
+    root->SetActive(true);
+    EXPECT_EQ(Stage_Datas::ModeCurrent(), c.tab) << c.branch << c.replay;
+    EXPECT_FALSE(Stage_Datas::IsReplay());
+    root->SetActive(false);
   }
 }
 
@@ -114,13 +140,15 @@ TEST_F(MissionsTest, PremiumPlayHasNoCostInItsCaption) {
 TEST_F(MissionsTest, EveryMissionAndBranchNameTheTablesGiveHasAnEnglishText) {
   const auto english = [](const std::string& text) { return text.find("txt_") == std::string::npos; };
   for (int mission = 0; mission < 5; ++mission)  // the three star missions, then the S and X missions
-    EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(0, 0, mission))) << Stage_Get_Datas::GetStringInfo(0, 0, mission);
+    EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(0, 0, mission)))
+        << Stage_Get_Datas::GetStringInfo(0, 0, mission);
   Stage_Datas::IsBranch() = true;
   for (int branch = 0; branch < 9; ++branch) {  // the four kinds of branch stage among them
     Stage_Datas::StageBranchCurrent() = branch;
     EXPECT_TRUE(english(Stage_Get_Datas::GetStringNameBranch(branch))) << Stage_Get_Datas::GetStringNameBranch(branch);
     for (int mission = 0; mission < 3; ++mission)
-      EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(branch, 0, mission))) << Stage_Get_Datas::GetStringInfo(branch, 0, mission);
+      EXPECT_TRUE(english(Stage_Get_Datas::GetStringInfo(branch, 0, mission)))
+          << Stage_Get_Datas::GetStringInfo(branch, 0, mission);
   }
 }
 

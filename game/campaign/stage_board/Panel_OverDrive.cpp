@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/campaign/board_marks/BoardMarks.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -15,6 +16,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/buttons/CountBadge.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
@@ -27,7 +29,8 @@ constexpr const char* kFirstBoughtKey = "FocusBuyItem";
 bool FirstBought() { return PlayerPreferences::GetInt(kFirstBoughtKey, 0) == 1; }
 
 std::string CostText() {
-  return FirstBought() ? "<sprite=1>" + std::to_string(Stage_Datas::CostOverDrive) : LanguageManager::GetText("txt_free");
+  return FirstBought() ? "<sprite=1>" + std::to_string(Stage_Datas::CostOverDrive)
+                       : LanguageManager::GetText("txt_free");
 }
 
 }  // namespace
@@ -42,22 +45,36 @@ void Panel_OverDrive::OnEnable() {
   if (textUnlock)
     textUnlock->SetText(Morvix::Utility::FormatText(
         LanguageManager::GetText("txt_unlocklaser"),
-        {"<color=green>", language::ToUpperText(LanguageManager::GetText("txt_techstat_label_" + std::to_string(kOverDriveStat))), "</color>"}));
+        {"<color=green>",
+         language::ToUpperText(LanguageManager::GetText("txt_techstat_label_" + std::to_string(kOverDriveStat))),
+         "</color>"}));
   if (textPowerCost) textPowerCost->SetText(CostText());
   const bool open = Tech_Datas::GetTechStatPoints(kOverDriveStat) > 0;
   if (parentBuyItems) parentBuyItems->SetActive(open);
   if (parentUnlock) parentUnlock->SetActive(!open);
+  // After the main-skill lesson the pointer shows where the first (free) charge is taken.
+  if (!FirstBought() && PlayerPreferences::GetInt("TUT_MAIN_SKILL", 0) == 1 && iconBtnBuyRenderer) {
+    if (engine::GameObject* pointer = BoardMarks::Pooled(efxFocusButton, BoardMarks::kPointerPool)) {
+      pointer->transform().SetParent(&iconBtnBuyRenderer->transform(), false);
+      pointer->transform().SetLocalPosition({0, 0, -0.1f});
+      pointer->SetActive(true);
+    }
+  } else if (efxFocusButton) {
+    efxFocusButton->SetActive(false);
+  }
   Refresh();
   // Once per panel: the button only needs redrawing when the gems change.
   if (listening_) return;
   listening_ = true;
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Gems) CheckButtonBuyItem();
+    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Gems)
+      CheckButtonBuyItem();
   });
 }
 
 void Panel_OverDrive::CheckButtonBuyItem() {
-  if (iconBtnBuyRenderer) iconBtnBuyRenderer->material().SetFloat("_EffectAmount", GameDatas::Gems() < Price() ? 1.f : 0.f);
+  if (iconBtnBuyRenderer)
+    iconBtnBuyRenderer->material().SetFloat("_EffectAmount", GameDatas::Gems() < Price() ? 1.f : 0.f);
 }
 
 void Panel_OverDrive::Refresh() {
@@ -65,12 +82,9 @@ void Panel_OverDrive::Refresh() {
   const int stock = GameDatas::OverDrive();
   const int most = Stage_Datas::GetMaxCountOverDrive();
   if (textOverDrive)
-    textOverDrive->SetText(LanguageManager::GetText("txt_overdrive") + " " + std::to_string(std::min(stock, most)) + "/" + std::to_string(most));
-  const std::string count = std::to_string(stock);
-  if (textPowerCount) textPowerCount->SetText(count);
-  const float width = std::max(0.71f, 0.2f + 0.2f * static_cast<float>(count.size()));
-  if (boxNumberRenderer) boxNumberRenderer->SetSize({width, 0.47f});
-  if (textPowerCount) textPowerCount->transform().SetLocalPosition({-0.5f * width, 0, -0.1f});
+    textOverDrive->SetText(LanguageManager::GetText("txt_overdrive") + " " + std::to_string(std::min(stock, most)) +
+                           "/" + std::to_string(most));
+  CountBadge::Show(boxNumberRenderer.get(), textPowerCount.get(), std::to_string(stock));
 }
 
 void Panel_OverDrive::OnPressedButtonBuyPowerUp() {
@@ -86,6 +100,7 @@ void Panel_OverDrive::OnPressedButtonBuyPowerUp() {
     PlayerPreferences::SetInt(kFirstBoughtKey, 1);
     if (textPowerCost) textPowerCost->SetText(CostText());
   }
+  if (efxFocusButton) efxFocusButton->SetActive(false);
   Refresh();
 }
 

@@ -20,6 +20,8 @@ class Panel_OverDrive : public engine::Component {
   engine::Ref<engine::GameObject> parentBuyItems;
   engine::Ref<engine::GameObject> parentUnlock;
   engine::Ref<engine::TextLabel> textUnlock;
+  engine::Ref<engine::GameObject>
+      efxFocusButton;  // the pointer on the buy button before the first charge, from the pool
   BoardID boardParentID = BoardID::BoardStage;
 
   void Refresh();

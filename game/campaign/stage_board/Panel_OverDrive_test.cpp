@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/campaign/board_marks/BoardMarks.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -57,7 +63,8 @@ TEST_F(OverDriveTest, TheTitleCapsAtTwoAndTheFrameWidensWithTheStock) {
     float width;
   };
   Show();
-  for (const Case& c : {Case{1, "1/2", 0.71f}, Case{5, "2/2", 0.71f}, Case{99, "2/2", 0.71f}, Case{100, "2/2", 0.8f}, Case{1000, "2/2", 1.f}}) {
+  for (const Case& c : {Case{1, "1/2", 0.71f}, Case{5, "2/2", 0.71f}, Case{99, "2/2", 0.71f}, Case{100, "2/2", 0.8f},
+                        Case{1000, "2/2", 1.f}}) {
     GameDatas::SetOverDrive(c.stock);
     panel->Refresh();
     EXPECT_EQ(panel->textPowerCount->text(), std::to_string(c.stock));
@@ -75,6 +82,31 @@ TEST_F(OverDriveTest, WithoutAPointInStatFourOnlyTheTechLabShortcutShows) {
   Show();
   EXPECT_TRUE(panel->parentBuyItems->activeSelf());
   EXPECT_FALSE(panel->parentUnlock->activeSelf());
+}
+
+// After the main-skill lesson, and only until the first charge is taken, the pointer sits on
+// the buy button; taking the charge hides it.
+TEST_F(OverDriveTest, ThePointerShowsTheFirstChargeAfterTheSkillLessonOnly) {
+  engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](GameObject& pointer) {
+    pointer.AddComponent<ObjectPool>().id = BoardMarks::kPointerPool;
+    pointer.AddComponent<Sub_Object>();
+  });
+  GameObject::Create("Pool").AddComponent<PoolingManager>();
+  panel->iconBtnBuyRenderer = GameObject::Create("Btn_Buy", &panel->transform()).AddComponent<engine::SpriteRenderer>();
+  Show();
+  EXPECT_FALSE(panel->efxFocusButton) << "before the lesson: no pointer";
+  panel->gameObject().SetActive(false);
+  PlayerPreferences::SetInt("TUT_MAIN_SKILL", 1);
+  Show();
+  ASSERT_TRUE(panel->efxFocusButton);
+  EXPECT_TRUE(panel->efxFocusButton->activeSelf());
+  EXPECT_EQ(panel->efxFocusButton->transform().parent(), &panel->iconBtnBuyRenderer->transform());
+  EXPECT_FLOAT_EQ(panel->efxFocusButton->transform().localPosition().z, -0.1f);
+  panel->OnPressedButtonBuyPowerUp();
+  EXPECT_FALSE(panel->efxFocusButton->activeSelf());
+  panel->gameObject().SetActive(false);
+  Show();
+  EXPECT_FALSE(panel->efxFocusButton->activeSelf()) << "the first charge is taken";
 }
 
 }  // namespace

@@ -47,10 +47,8 @@ void Panel_SelectItems::OnEnable() {
   Refresh();
   HideFreeTimes(listSlots);
   if (Panel_Items::IndexItemFree() >= 0) {
-    if (Panel_Items::SecondsLeftFree())
-      StartFreeItemCountdown(*this, listSlots, kPassedTime, [this] { Refresh(); });
-    else
-      Panel_Items::ResetFreeItem();
+    if (Panel_Items::SecondsLeftFree()) StartFreeItemCountdown(*this, listSlots, kPassedTime, [this] { Refresh(); });
+    else Panel_Items::ResetFreeItem();
   }
   OnPressedButtonItem(0);
 }

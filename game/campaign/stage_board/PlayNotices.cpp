@@ -7,8 +7,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/entry/Board_ShopEnergy.h"
-#include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
@@ -30,12 +30,10 @@ void NoEnergy(engine::Component& board) {
   });
 }
 
-void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed, const std::function<void()>& play,
-                const AdviceHooks& hooks) {
-  if (hasEnergy)
-    AdviseOrPlay(board, from, adviceDismissed, play, hooks);
-  else
-    NoEnergy(board);
+void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed,
+                const std::function<void()>& play, const AdviceHooks& hooks) {
+  if (hasEnergy) AdviseOrPlay(board, from, adviceDismissed, play, hooks);
+  else NoEnergy(board);
 }
 
 void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed, const std::function<void()>& play,
@@ -51,8 +49,8 @@ void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed,
   GetStrongest(board, from, dismissed, hooks.playAnyway, hooks.toLab);
 }
 
-void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, std::function<void()> playAnyway,
-                  std::function<void()> toLab) {
+void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed,
+                  std::function<void()> playAnyway, std::function<void()> toLab) {
   PlayerPreferences::SetInt("CountOpen", PlayerPreferences::GetInt("CountOpen", 0) + 1);
   const bool first = PlayerPreferences::GetInt("FirstGetPower", 0) == 0;
   if (first) PlayerPreferences::SetInt("FirstGetPower", 1);
@@ -85,7 +83,8 @@ bool CloseShown() {
 
 void Show(const char* header, const char* info, std::function<void()> confirm, std::function<void()> exit) {
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText(header), LanguageManager::GetText(info), std::move(confirm), std::move(exit), true);
+    notice->SetPopup(LanguageManager::GetText(header), LanguageManager::GetText(info), std::move(confirm),
+                     std::move(exit), true);
 }
 
 }  // namespace PlayNotices

@@ -27,12 +27,12 @@ struct AdviceHooks {
 // centred, later play anyway beside it, which runs `playAnyway`. Confirm runs `toLab`, then
 // opens the tech lab (BoardUpgrades), whose Back returns to `from`, the asking board; closing it
 // calls `dismissed`, which is also called at once when the scene has no advice notice.
-void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed, std::function<void()> playAnyway,
-                  std::function<void()> toLab = {});
+void GetStrongest(engine::Component& board, BoardID from, std::function<void()> dismissed,
+                  std::function<void()> playAnyway, std::function<void()> toLab = {});
 
 // The checks before a run starts: without energy the energy notice; else AdviseOrPlay.
-void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed, const std::function<void()>& play,
-                const AdviceHooks& hooks);
+void BeforePlay(engine::Component& board, BoardID from, bool hasEnergy, bool& adviceDismissed,
+                const std::function<void()>& play, const AdviceHooks& hooks);
 // For a ship weaker than advised, the advice until the player dismissed it once
 // (`adviceDismissed`, set by its closing, before `hooks.closed`); else `play`.
 void AdviseOrPlay(engine::Component& board, BoardID from, bool& adviceDismissed, const std::function<void()>& play,

@@ -17,8 +17,7 @@ void PayEnergy(engine::Component& board, int cost) {
 void LoadGameScene() {
   if (FadeScreen* fade = FadeScreen::instance())
     fade->FadeOut([] { ScenesManager::LoadScene(ScenesManager::Scene::Game); }, false);
-  else
-    ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  else ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 
 }  // namespace RunStart

@@ -12,7 +12,8 @@ namespace campaign::testing {
 struct ClockedRun {
   ClockedRun() {
     auto owned = std::make_unique<engine::ManualDeviceClock>(
-        engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + std::chrono::hours(10)), std::chrono::hours(0));
+        engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + std::chrono::hours(10)),
+        std::chrono::hours(0));
     clock = owned.get();
     run.world.SetDeviceClock(std::move(owned));
   }

@@ -46,7 +46,8 @@ int Panel_Items::ApplyVipFreeItems(int vipLevel, engine::Random& random) {
   // Below VIP 1 there are no free minutes; above the table the top level's hold.
   if (vipLevel < 1) return IndexItemFree();
   if (IndexItemFree() == -1) SetIndexItemFree(random.Range(0, kItems));
-  const std::size_t level = static_cast<std::size_t>(std::min(vipLevel, static_cast<int>(Board_Vip::TimeFreeItems.size())));
+  const std::size_t level =
+      static_cast<std::size_t>(std::min(vipLevel, static_cast<int>(Board_Vip::TimeFreeItems.size())));
   AddTimeFree(static_cast<double>(Board_Vip::TimeFreeItems[level - 1]) * 60);
   return IndexItemFree();
 }

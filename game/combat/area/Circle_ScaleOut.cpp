@@ -13,8 +13,6 @@ void Circle_ScaleOut::LateUpdate() {
     return;
   }
   GrowBy(speed * engine::Time::deltaTime());
-  if (speed > 15)
-    speed -= 0.6f;
-  else if (speed > 10)
-    speed -= 0.2f;
+  if (speed > 15) speed -= 0.6f;
+  else if (speed > 10) speed -= 0.2f;
 }

@@ -27,7 +27,8 @@ void FlameParticles::OnParticleCollision(engine::GameObject& other) {
 
 void FlameParticles::ReportSplash(engine::Vector3 point) {
   const engine::LayerMask enemyLayer = GP_Datas::Instance().enemyLayer;
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({point.x, point.y}, kSplashRadius, enemyLayer)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({point.x, point.y}, kSplashRadius, enemyLayer)) {
     const engine::Ref<engine::Collider2D> alive(collider);
     if (!alive || !IsInLayerMask(collider->gameObject(), enemyLayer)) continue;
     Obj_Collider* adapter = Obj_Collider::Of(*collider);

@@ -5,9 +5,7 @@
 #include "game/foundation/paths/PathCreator.h"
 
 namespace {
-SampledPath Sample(const PathCreator& creator) {
-  return SampledPath::Of(creator.path, MoveToPath::kPathSpacing);
-}
+SampledPath Sample(const PathCreator& creator) { return SampledPath::Of(creator.path, MoveToPath::kPathSpacing); }
 }  // namespace
 
 void MoveToPath::OnEnable() {

@@ -113,7 +113,8 @@ void Beam::Raycast() {
     engine::Vector2 hitPoint;
     // The cast reaches as far as the beam was drawn; the first one, of length 0, finds nothing.
     if (beamLength > 0 && impactCallback && isAttacking) {
-      for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(position, direction, beamLength, layerMask)) {
+      for (const engine::RaycastHit2D& hit :
+           engine::Physics2D::RaycastAll(position, direction, beamLength, layerMask)) {
         engine::GameObject* touched = hit.gameObject();
         if (!touched || touched->CompareTag("Shield")) continue;
         hitPoint = hit.point;

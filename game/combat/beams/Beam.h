@@ -31,8 +31,8 @@ class Beam : public engine::Component {
   bool isAttacking = true;  // false: no report, and a Single beam never stops at a target
   engine::LayerMask layerMask = 0;
   BeamType beamType = BeamType::Single;
-  bool OneShot = false;  // casts only when asked (OnSpawned), not every physics step
-  bool Through = false;  // a Single beam is drawn at full length even on a target
+  bool OneShot = false;                 // casts only when asked (OnSpawned), not every physics step
+  bool Through = false;                 // a Single beam is drawn at full length even on a target
   std::vector<std::string> BeamFrames;  // texture frames; the first is the texture without AnimateUV
   float beamScale = 1;                  // the texture repeats length x beamScale / 10 times
   float MaxBeamLength = 20;

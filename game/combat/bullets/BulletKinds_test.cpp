@@ -15,8 +15,8 @@ namespace {
 
 using namespace bullet_testing;
 
-constexpr int kBall = 80911, kCurve = 80912, kDropDown = 80913, kPlasma = 80914, kPlasmaStay = 80915,
-              kSlowDown = 80916, kSpeedUp = 80917, kStatic = 80918, kEmp = 80919;
+constexpr int kBall = 80911, kCurve = 80912, kDropDown = 80913, kPlasma = 80914, kPlasmaStay = 80915, kSlowDown = 80916,
+              kSpeedUp = 80917, kStatic = 80918, kEmp = 80919;
 
 class BulletKindsTest : public ::testing::Test {
  protected:

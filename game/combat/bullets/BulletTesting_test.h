@@ -19,8 +19,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/combat/core/IBullet.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/core/IBullet.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
@@ -125,8 +125,7 @@ struct BulletRun {
     go->transform().SetPosition({at.x, at.y, GameLayer::layerBullet});
     go->transform().SetEulerAngles({0, 0, angle});
     auto* bullet = go->GetComponent<B>();
-    bullet->SetBullet(force, nullptr, kEnemyMask, speed, lifetime, angle, calls.OnHit(), calls.OnEnd(),
-                      throughShield);
+    bullet->SetBullet(force, nullptr, kEnemyMask, speed, lifetime, angle, calls.OnHit(), calls.OnEnd(), throughShield);
     go->SetActive(true);
     return *bullet;
   }

@@ -9,7 +9,7 @@ class Bullet_Curve : public Bullet_Linearly {
   int randomTheta = 3;
   int beta = 1;  // turning sense, +1 or -1
   bool addSpeed = false;
-  float deltaCurve = 0.5f;  // degrees per second
+  float deltaCurve = 0.5f;   // degrees per second
   float timeToAddSpeed = 0;  // seconds before turning starts
   float minAddSpeed = 0.004f;
   bool circle = false;

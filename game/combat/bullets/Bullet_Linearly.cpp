@@ -62,9 +62,7 @@ void Bullet_Linearly::PlanMove() {
   estimateFrame = lastFrame + velocityVector * distance;
 }
 
-void Bullet_Linearly::TakePlannedMove() {
-  transform().SetPosition(estimateFrame);
-}
+void Bullet_Linearly::TakePlannedMove() { transform().SetPosition(estimateFrame); }
 
 void Bullet_Linearly::FixedUpdate() {
   if (stop) return;

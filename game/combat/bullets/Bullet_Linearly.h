@@ -26,7 +26,7 @@ class Bullet_Linearly : public Bullet_Object {
   bool linecastOn = false;
 
  public:
-  float rootBltSpd = 0;             // current speed, units per second
+  float rootBltSpd = 0;            // current speed, units per second
   engine::Vector3 velocityVector;  // unit direction of flight
 
  protected:
@@ -37,8 +37,8 @@ class Bullet_Linearly : public Bullet_Object {
  public:
   std::array<float, 4> border{-10, 10, -15, 15};  // left x, right x, bottom y, top y
 
-  double startTime = 0;  // clock time of the last SetBullet
-  bool throughAll = false;      // template: stays after hits and hits everything it touches
+  double startTime = 0;          // clock time of the last SetBullet
+  bool throughAll = false;       // template: stays after hits and hits everything it touches
   bool offLinecastMode = false;  // template: speed alone never turns line casts on
   bool fixedOnLinecast = false;  // template: line casts always run
 

@@ -68,8 +68,11 @@ TEST_F(BulletLinearlyTest, LineCastsRunAboveTwentyUnitsPerSecondOrWhereTheTempla
     int id;
     float speed;
     bool casts;
-  } const cases[] = {{kPlain, 20, false},       {kPlain, 20.01f, true},    {kNoCast, 40, false},
-                     {kAlwaysCast, 1, true},     {kAlwaysCast, 0, true}};
+  } const cases[] = {{kPlain, 20, false},
+                     {kPlain, 20.01f, true},
+                     {kNoCast, 40, false},
+                     {kAlwaysCast, 1, true},
+                     {kAlwaysCast, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " at " << c.speed);
     auto& shot = run.Fire<Probe>(c.id, {0, 0}, 0, c.speed, 5, calls);
@@ -135,8 +138,8 @@ TEST_F(BulletLinearlyTest, LifetimeAndBorderEndTheFlightWithOneEndCallback) {
   struct Case {
     engine::Vector2 from;
     float angle, speed, lifetime, seconds;
-  } const cases[] = {{{0, 0}, 0, 1, 0.5f, 0.6f},      // lifetime
-                     {{9.9f, 0}, -90, 3, 10, 0.2f},    // out of the right border (x > 10)
+  } const cases[] = {{{0, 0}, 0, 1, 0.5f, 0.6f},        // lifetime
+                     {{9.9f, 0}, -90, 3, 10, 0.2f},     // out of the right border (x > 10)
                      {{0, -14.9f}, 180, 3, 10, 0.2f}};  // below the bottom (-15)
   for (const Case& c : cases) {
     Calls shots;

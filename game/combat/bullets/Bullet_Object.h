@@ -1,9 +1,9 @@
 #pragma once
 // Base of every bullet: keeps what SetBullet hands over and answers the side and target layer.
 #include "game/combat/bullets/BulletInfo.h"
+#include "game/combat/bullets/IGetTargetLayer.h"
 #include "game/combat/core/IBullet.h"
 #include "game/combat/core/PooledEffect.h"
-#include "game/combat/bullets/IGetTargetLayer.h"
 #include "game/foundation/pool/Sub_Object.h"
 
 class Bullet_Object : public Sub_Object, public IBullet, public IGetTargetLayer {

@@ -9,7 +9,7 @@
 class Bullet_Transform : public engine::Component {
  public:
   std::array<engine::Ref<engine::GameObject>, 2> bulletType;  // first and second look
-  engine::Ref<engine::Transform> point;                      // set by the boss before activation
+  engine::Ref<engine::Transform> point;                       // set by the boss before activation
   bool transformed = false;
   engine::Vector3 pos;
 

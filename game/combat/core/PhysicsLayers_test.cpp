@@ -13,17 +13,17 @@ TEST(StageCollisionMatrix, KeepsTheContactsTheStageListensForAndDropsTheRest) {
     int a, b;
     bool meet;
   } const cases[] = {
-      {L::enemyBullets, L::shipHitBoxes, true},    // enemy bullets hit the ship and its shield
-      {L::shipBullets, L::enemyHitBoxes, true},    // ship bullets hit enemies and their shields
-      {L::shipHitBoxes, 0, true},                  // the ship collects pick-ups
-      {L::shipHitBoxes, L::enemyHitBoxes, true},   // the ship rams enemies
-      {0, 0, true},                                // screen-test areas meet the camera's area
-      {0, L::enemyHitBoxes, true},                 // area damage reaches enemies
+      {L::enemyBullets, L::shipHitBoxes, true},   // enemy bullets hit the ship and its shield
+      {L::shipBullets, L::enemyHitBoxes, true},   // ship bullets hit enemies and their shields
+      {L::shipHitBoxes, 0, true},                 // the ship collects pick-ups
+      {L::shipHitBoxes, L::enemyHitBoxes, true},  // the ship rams enemies
+      {0, 0, true},                               // screen-test areas meet the camera's area
+      {0, L::enemyHitBoxes, true},                // area damage reaches enemies
       {L::enemyBullets, 0, true},
-      {L::shipBullets, L::shipBullets, false},     // bullets never meet bullets
+      {L::shipBullets, L::shipBullets, false},  // bullets never meet bullets
       {L::enemyBullets, L::enemyBullets, false},
       {L::shipBullets, L::enemyBullets, false},
-      {L::shipBullets, L::shipHitBoxes, false},    // nor their own side
+      {L::shipBullets, L::shipHitBoxes, false},  // nor their own side
       {L::enemyBullets, L::enemyHitBoxes, false},
       {L::touchControls, L::touchControls, false},  // the touch controls meet nothing
       {L::touchControls, 0, false},

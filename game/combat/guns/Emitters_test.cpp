@@ -230,7 +230,8 @@ TEST_F(EmittersTest, FragmentsDealTheDamageOfTheMomentTheirBurstBegan) {
   DamageProbe& probe = MakeDamageable(run.Target({3, 3}));
   fragments[0].bullet->onCollision(&probe.gameObject(), {});
   fragments[1].bullet->onCollision(&probe.gameObject(), {});
-  EXPECT_EQ(probe.hits, (std::vector<float>{Enemy_Get_Datas::GetDamagePowered(25), Enemy_Get_Datas::GetDamagePowered(25)}));
+  EXPECT_EQ(probe.hits,
+            (std::vector<float>{Enemy_Get_Datas::GetDamagePowered(25), Enemy_Get_Datas::GetDamagePowered(25)}));
   // Touching an object without an adapter does nothing.
   fragments[2].bullet->onCollision(&engine::GameObject::Create("Plain"), {});
   EXPECT_EQ(probe.hits.size(), 2u);

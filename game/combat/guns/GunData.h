@@ -5,14 +5,17 @@ enum class GunType : int { None = 0, Auto = 1, Sync = 2, Passive = 3 };
 
 class GunData {
  public:
-  int countShots = 0;   // >= 1: a magazine is this many bullets from the first barrel; else one per barrel
-  float timeShot = 0;   // > 0: one bullet per timeShot seconds; else the whole magazine at once
+  int countShots = 0;    // >= 1: a magazine is this many bullets from the first barrel; else one per barrel
+  float timeShot = 0;    // > 0: one bullet per timeShot seconds; else the whole magazine at once
   float timeReload = 0;  // pause after each magazine
   float timeRounds = 0;  // pause after each round
   int countMags = 0;     // magazines per round; below 1 rounds never end
 
   constexpr GunData(float timeShot, float timeReload, float timeRounds, int countMags, int countShots)
-      : countShots(countShots), timeShot(timeShot), timeReload(timeReload), timeRounds(timeRounds),
+      : countShots(countShots),
+        timeShot(timeShot),
+        timeReload(timeReload),
+        timeRounds(timeRounds),
         countMags(countMags) {}
 };
 

@@ -38,11 +38,10 @@ struct Armed {
 class RecordingBullet : public Bullet_Linearly {
  public:
   static inline std::vector<Armed> armed;
-  void SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_, engine::LayerMask layer,
-                 float speed, float lifetime, float angle, BulletCallback hit, BulletCallback end,
-                 bool shield) override {
-    armed.push_back({GetID(), angle, speed, lifetime, gameObject().activeInHierarchy(), shield,
-                     transform().position(), engine::Time::time(), this});
+  void SetBullet(BulletForceType force_, engine::Ref<engine::Transform> target_, engine::LayerMask layer, float speed,
+                 float lifetime, float angle, BulletCallback hit, BulletCallback end, bool shield) override {
+    armed.push_back({GetID(), angle, speed, lifetime, gameObject().activeInHierarchy(), shield, transform().position(),
+                     engine::Time::time(), this});
     Bullet_Linearly::SetBullet(force_, std::move(target_), layer, speed, lifetime, angle, std::move(hit),
                                std::move(end), shield);
   }

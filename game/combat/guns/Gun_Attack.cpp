@@ -48,10 +48,8 @@ void Gun_Attack::FixedUpdate() {
 void Gun_Attack::GunAttack() {
   if (timeRounds > 0 && !engine::Time::Reached(timeToRounds)) return;
   if (timeReload > 0 && !engine::Time::Reached(timeToReload)) return;
-  if (gunType == GunType::Sync)
-    SyncAttack();
-  else if (gunType == GunType::Auto && isAuto)
-    AutoAttack();
+  if (gunType == GunType::Sync) SyncAttack();
+  else if (gunType == GunType::Auto && isAuto) AutoAttack();
 }
 
 void Gun_Attack::StartSyncAttack(bool infinityRound) {

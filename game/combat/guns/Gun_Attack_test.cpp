@@ -49,10 +49,9 @@ TEST(GunScheduleTest, DifficultyModePicksTheEntryTheTableHas) {
     bool twoEntriesOnly;
     float timeShot;
   } const cases[] = {
-      {0, {a, b, c}, false, 0.1f}, {1, {a, b, c}, false, 0.2f}, {2, {a, b, c}, false, 0.3f},
-      {2, {a, b}, false, 0.1f},    {1, {a}, false, 0.1f},       {1, {a, b}, false, 0.2f},
-      {3, {a, b, c}, false, 0.1f}, {1, {a, b}, true, 0.2f},     {1, {a, b, c}, true, 0.1f},
-      {2, {a, b, c}, true, 0.1f},
+      {0, {a, b, c}, false, 0.1f}, {1, {a, b, c}, false, 0.2f}, {2, {a, b, c}, false, 0.3f}, {2, {a, b}, false, 0.1f},
+      {1, {a}, false, 0.1f},       {1, {a, b}, false, 0.2f},    {3, {a, b, c}, false, 0.1f}, {1, {a, b}, true, 0.2f},
+      {1, {a, b, c}, true, 0.1f},  {2, {a, b, c}, true, 0.1f},
   };
   GP_Datas::allAbilities().clear();
   for (const Case& c : cases) {

@@ -50,10 +50,8 @@ void Machine_Gun_Attack::Shoot() {
     isTurnStarted = true;
     OnStartTurnShoot();
   }
-  if (bRate != 0)
-    BarrelShoot();
-  else
-    NormalShoot();
+  if (bRate != 0) BarrelShoot();
+  else NormalShoot();
 }
 
 void Machine_Gun_Attack::NormalShoot() {

@@ -56,7 +56,7 @@ class Machine_Gun_Attack : public engine::Component {
   Damager damager{0};
   bool isStunned = false;  // set by the enemy's stun
 
-  std::function<void()> eventStart, eventEnded;  // a turn began, a turn ended
+  std::function<void()> eventStart, eventEnded;           // a turn began, a turn ended
   std::array<float, 4> border{-5.4f, 5.4f, -9.6f, 9.6f};  // left x, right x, bottom y, top y
   AllClipName shootAudioClipName = AllClipName::None;
 

@@ -19,10 +19,10 @@ constexpr float kBulletLifetime = 5;
 
 void Boss1_PlasmaAttack::Start() {
   if (skeletonAnimation)
-    skeletonAnimation->state().OnEvent(*this, [this](const engine::anim::TrackEntry& entry,
-                                                     const engine::anim::SkeletonEvent& event) {
-      HandleEvent(entry, event);
-    });
+    skeletonAnimation->state().OnEvent(
+        *this, [this](const engine::anim::TrackEntry& entry, const engine::anim::SkeletonEvent& event) {
+          HandleEvent(entry, event);
+        });
   target = GP_Datas::Instance().player;
   StartRoutine(Attack());
   if (parentRotate) rotation = parentRotate->eulerAngles();

@@ -27,7 +27,7 @@ namespace Astrapod {
 class BossLaser : public engine::Component {
  public:
   std::function<void(engine::Transform& touched)> impactCallback;  // empty: the beam passes targets
-  engine::LayerMask layerMask = 0;  // what the beam cast sees
+  engine::LayerMask layerMask = 0;                                 // what the beam cast sees
   bool Through = false;
   std::vector<std::string> BeamFrames;  // the first is the texture without AnimateUV
   float beamScale = 1;                  // the texture repeats length x beamScale / 10 times
@@ -43,8 +43,8 @@ class BossLaser : public engine::Component {
   float initialBeamOffset = 0;
   bool hitShield = false;
   float animateUVTime = 0;
-  engine::Vector2 point{0, 0};     // centre of the damage box
-  engine::Vector2 size{0.3f, 20};  // damage box: x length, y width
+  engine::Vector2 point{0, 0};                      // centre of the damage box
+  engine::Vector2 size{0.3f, 20};                   // damage box: x length, y width
   engine::Ref<engine::Collider2D> resuftColliders;  // last overlap result
   engine::Ref<engine::Transform> plasmaPoint;       // origin and direction of the damage box
   engine::LayerMask targetLayer = 0;

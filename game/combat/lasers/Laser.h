@@ -18,9 +18,9 @@ class Transform;
 
 class Laser : public engine::Component {
  public:
-  float dmg = 200;  // nominal damage per physics step of overlap
-  engine::Vector2 point{0, 0};       // centre of the hit box
-  engine::Vector2 size{0.3f, 20};    // x: hit-box width at maxScale
+  float dmg = 200;                 // nominal damage per physics step of overlap
+  engine::Vector2 point{0, 0};     // centre of the hit box
+  engine::Vector2 size{0.3f, 20};  // x: hit-box width at maxScale
   engine::Ref<engine::LineRenderer> laser;
   engine::Ref<engine::Collider2D> resuftColliders;  // last overlap result
   engine::LayerMask targetLayer = 0;

@@ -100,7 +100,8 @@ TEST_F(LaserTest, HurtsOnceEachPhysicsStepOnlyWhileWideEnough) {
     const float takenBefore = Meter(target).taken;
     for (int step = 0; step < 3; ++step) laser.FixedUpdate();
     EXPECT_EQ(Meter(target).hits - hitsBefore, c.hurts ? 3 : 0) << "width " << c.widthMultiplier;
-    EXPECT_NEAR(Meter(target).taken - takenBefore, c.hurts ? Enemy_Get_Datas::GetDamagePowered(600) : 0, 1e-3f) << "width " << c.widthMultiplier;
+    EXPECT_NEAR(Meter(target).taken - takenBefore, c.hurts ? Enemy_Get_Datas::GetDamagePowered(600) : 0, 1e-3f)
+        << "width " << c.widthMultiplier;
     EXPECT_NEAR(laser.boxSize.x, 0.3f * c.widthMultiplier / 8, 1e-5);
   }
 }

@@ -17,9 +17,8 @@ void Plasma_Gun::StartAttack() {
     if (!sfxFire) sfxFire = Morvix::AudioManager::GetAudioSource(AllClipName::Sfx_BossLaser1, true);
     if (sfxFire) sfxFire->Play();
   }
-  if (flameParticles) flameParticles->collisionCallback.AddListener(*this, [this](engine::GameObject& touched) {
-    OnFlameHit(touched);
-  });
+  if (flameParticles)
+    flameParticles->collisionCallback.AddListener(*this, [this](engine::GameObject& touched) { OnFlameHit(touched); });
 }
 
 void Plasma_Gun::StopAttack() {

@@ -11,16 +11,16 @@ class Bullet_Rocket : public Bullet_Linearly {
  public:
   static constexpr float kSweepSpeed = 12;  // from this start speed on, line casts run
 
-  float minSpd = 0.2f;            // speed at which braking ends
-  float deltaLerp = 0.5f;         // speed lost per frame while braking
-  float betaLerp = 5;             // re-acceleration blend per second
+  float minSpd = 0.2f;              // speed at which braking ends
+  float deltaLerp = 0.5f;           // speed lost per frame while braking
+  float betaLerp = 5;               // re-acceleration blend per second
   bool hasFixedStartSpeed = false;  // template: start at fixedStartSpeed
   float fixedStartSpeed = 0;
-  float bltSpd = 0;               // current speed
-  bool launch = false;            // braking over
-  float timeDelayLaunch = 0;      // template: pause after braking
-  bool drop = false;              // template: after braking it falls straight down
-  double timeToLaunch = 0;        // end of the pause
+  float bltSpd = 0;           // current speed
+  bool launch = false;        // braking over
+  float timeDelayLaunch = 0;  // template: pause after braking
+  bool drop = false;          // template: after braking it falls straight down
+  double timeToLaunch = 0;    // end of the pause
 
   Bullet_Rocket() { border = {-10, 10, -30, 15}; }
 

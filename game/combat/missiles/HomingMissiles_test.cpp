@@ -39,8 +39,7 @@ class HomingMissilesTest : public ::testing::Test {
   template <class B>
   B& Shoot(int id, engine::Vector2 at, engine::Transform* target = nullptr, float speed = 3, float lifetime = 5,
            bool throughShield = false) {
-    return target_testing::Shoot<B>(id, at, 0, target, speed, lifetime, calls.OnHit(), calls.OnEnd(),
-                                    throughShield);
+    return target_testing::Shoot<B>(id, at, 0, target, speed, lifetime, calls.OnHit(), calls.OnEnd(), throughShield);
   }
   static float Z(const engine::Component& c) { return c.transform().eulerAngles().z; }
   static LiveEnemy& Owner(engine::GameObject& box) {
@@ -73,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HomingTurnTest,
     ::testing::Values(TurnCase{"UpStaysUp", 0, {0, 4}, 1, 0}, TurnCase{"RightSnapsTo270", 0, {3, 0}, 1, 270},
                       TurnCase{"LeftSnapsTo90", 0, {-3, 0}, 2, 90}, TurnCase{"DownSnapsTo180", 90, {0, -1}, 1, 180},
-                      TurnCase{"HalfWayToTheLeft", 0, {-3, 0}, 0.5f, 45},
-                      TurnCase{"NoShareNoTurn", 30, {3, 3}, 0, 30},
+                      TurnCase{"HalfWayToTheLeft", 0, {-3, 0}, 0.5f, 45}, TurnCase{"NoShareNoTurn", 30, {3, 3}, 0, 30},
                       TurnCase{"OnTheTargetFacesUp", 60, {0, 0}, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -121,18 +119,37 @@ TEST_P(HomingChoiceTest, SearchesAfterTheLaunchDelayAndChoosesByItsKind) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HomingChoiceTest,
     ::testing::Values(
-        ChoiceCase{"Kind3SkipsShieldsDeadAndIgnored", kMissile2, {{0, 3}, {1, 3}, {-1, 3}, {2, 3}},
-                   {30001, 30002, 30030, 30004}, {true, false, true, true},
-                   {"Shield", "Untagged", "Untagged", "Untagged"}, {3}},
-        ChoiceCase{"Kind3HighOnlyAbove", kMissile2High, {{0, -3}, {3, 2}}, {30001, 30002}, {true, true},
-                   {"Untagged", "Untagged"}, {1}},
-        ChoiceCase{"Kind3NothingOffTheField", kMissile2, {{0, 9.8f}, {6, 0}}, {30001, 30002}, {true, true},
-                   {"Untagged", "Untagged"}, {}},
+        ChoiceCase{"Kind3SkipsShieldsDeadAndIgnored",
+                   kMissile2,
+                   {{0, 3}, {1, 3}, {-1, 3}, {2, 3}},
+                   {30001, 30002, 30030, 30004},
+                   {true, false, true, true},
+                   {"Shield", "Untagged", "Untagged", "Untagged"},
+                   {3}},
+        ChoiceCase{"Kind3HighOnlyAbove",
+                   kMissile2High,
+                   {{0, -3}, {3, 2}},
+                   {30001, 30002},
+                   {true, true},
+                   {"Untagged", "Untagged"},
+                   {1}},
+        ChoiceCase{"Kind3NothingOffTheField",
+                   kMissile2,
+                   {{0, 9.8f}, {6, 0}},
+                   {30001, 30002},
+                   {true, true},
+                   {"Untagged", "Untagged"},
+                   {}},
         ChoiceCase{"Kind3OutOfReach", kMissile2, {{5.2f, -9.2f}}, {30001}, {true}, {"Untagged"}, {}},
-        ChoiceCase{"Kind1TakesAnyOnTheLayers", kMissile, {{0, 4}, {3, 3}}, {30030, 30001}, {false, true},
-                   {"Shield", "Untagged"}, {0, 1}},
-        ChoiceCase{"Kind4AsKind3", kMissile3, {{0, 3}, {2, 3}}, {30009, 30002}, {true, true},
-                   {"Untagged", "Untagged"}, {1}}),
+        ChoiceCase{"Kind1TakesAnyOnTheLayers",
+                   kMissile,
+                   {{0, 4}, {3, 3}},
+                   {30030, 30001},
+                   {false, true},
+                   {"Shield", "Untagged"},
+                   {0, 1}},
+        ChoiceCase{
+            "Kind4AsKind3", kMissile3, {{0, 3}, {2, 3}}, {30009, 30002}, {true, true}, {"Untagged", "Untagged"}, {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomingMissilesTest, AKind1PickCloserThanTheFreeRadiusHoldsTheStartAngle) {

@@ -40,10 +40,8 @@ void Homing_Missile::HoldStartAngle() { transform().SetEulerAngles({0, 0, startV
 
 void Homing_Missile::CloseIn(const engine::Transform& aim) {
   if (DistanceTo(aim) >= radiusFree) return;
-  if (isHoming)
-    spdLerp += 1;
-  else
-    follow = false;
+  if (isHoming) spdLerp += 1;
+  else follow = false;
 }
 
 void Homing_Missile::Update() {

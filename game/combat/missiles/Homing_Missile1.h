@@ -10,14 +10,14 @@ class Homing_Missile1 : public Homing_Missile {
   static constexpr float kLaunchSpeed = 6;
   static constexpr int kMaxPicks = 2;
 
-  float addLerpSpd = 2;        // growth of the turn rate per second
-  bool launch = false;         // braking over
-  float timeDelayLaunch = 0;   // template: pause after braking
-  float lerpSlow = 2;          // speed lost per frame while braking
-  float minSlow = 2;           // speed at which braking ends
-  double timeToLaunch = 0;     // end of the pause
-  float spd = kLaunchSpeed;    // current speed
-  int count = 0;               // targets picked by the search in this flight
+  float addLerpSpd = 2;       // growth of the turn rate per second
+  bool launch = false;        // braking over
+  float timeDelayLaunch = 0;  // template: pause after braking
+  float lerpSlow = 2;         // speed lost per frame while braking
+  float minSlow = 2;          // speed at which braking ends
+  double timeToLaunch = 0;    // end of the pause
+  float spd = kLaunchSpeed;   // current speed
+  int count = 0;              // targets picked by the search in this flight
 
   void Update() override;
 

@@ -11,8 +11,8 @@ class Homing_Missile3 : public Homing_Missile2 {
 
   float timeDelayMin = 0.5f;  // range of the random launch delay
   float timeDelayMax = 1;
-  float deltaSlow = 0;        // braking share per frame: 0.1 / delay²
-  float speedMove = 0;        // current speed
+  float deltaSlow = 0;  // braking share per frame: 0.1 / delay²
+  float speedMove = 0;  // current speed
 
   void Update() override;
 

@@ -20,13 +20,13 @@ class Homing_Object : public Bullet_Object {
 
   bool actived = false;  // may still deliver a hit
   double startTime = 0;
-  double lifeTime = 0;   // clock time of expiry
-  bool stop = false;     // flight over; cleared when taken from the pool
+  double lifeTime = 0;  // clock time of expiry
+  bool stop = false;    // flight over; cleared when taken from the pool
 
-  float lerpAngle = 15;   // base turn rate
-  float radiusFree = 2;   // proximity radius
+  float lerpAngle = 15;  // base turn rate
+  float radiusFree = 2;  // proximity radius
   bool isHoming = true;
-  float spdLerp = 0;      // current turn rate (share per second)
+  float spdLerp = 0;  // current turn rate (share per second)
   std::vector<int> allDestroyEffects{91001, 91002, 91003};
   double timeToCheck = 0;  // earliest time of the next search
   float checkRange = 10;   // search radius

@@ -7,9 +7,9 @@ namespace Astrapod::Bullet {
 
 class Homing_Steered : public Homing_Object {
  public:
-  double timeToLockAngle = 0;  // after it a locked shot no longer turns
-  bool isLocked = false;       // template
-  float maxLerpValue = -1;     // largest turn from the launch rotation; 0 or less: no limit
+  double timeToLockAngle = 0;         // after it a locked shot no longer turns
+  bool isLocked = false;              // template
+  float maxLerpValue = -1;            // largest turn from the launch rotation; 0 or less: no limit
   engine::Quaternion launchRotation;  // the rotation at SetBullet
 
  protected:
@@ -17,7 +17,7 @@ class Homing_Steered : public Homing_Object {
     NoTarget,  // none, or an inactive one (dropped when homing)
     Held,      // locked or turned to the limit
     Turned,
-    Closing,   // turned, and within radiusFree: the turn rate rose by 1
+    Closing,  // turned, and within radiusFree: the turn rate rose by 1
   };
   Steer SteerTowardTarget();
 };

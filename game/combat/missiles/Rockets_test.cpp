@@ -130,14 +130,14 @@ TEST_P(RocketHitTest, ReportsItsHitsOnceUnlessItPassesThrough) {
   EXPECT_EQ(rocket.gameObject().activeSelf() && rocket.actived, c.flying);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RocketHitTest,
-    ::testing::Values(RocketHitCase{"SweptHitEnds", kRocket, 60, false, "Untagged", 1, false},
-                      RocketHitCase{"ContactEnds", kRocket, 3, false, "Untagged", 1, false},
-                      RocketHitCase{"SweptShieldPassed", kRocket, 60, true, "Shield", 0, false},
-                      RocketHitCase{"ContactShieldPassed", kRocket, 3, true, "Shield", 0, true},
-                      RocketHitCase{"ShieldStopsOtherwise", kRocket, 60, false, "Shield", 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RocketHitTest,
+                         ::testing::Values(RocketHitCase{"SweptHitEnds", kRocket, 60, false, "Untagged", 1, false},
+                                           RocketHitCase{"ContactEnds", kRocket, 3, false, "Untagged", 1, false},
+                                           RocketHitCase{"SweptShieldPassed", kRocket, 60, true, "Shield", 0, false},
+                                           RocketHitCase{"ContactShieldPassed", kRocket, 3, true, "Shield", 0, true},
+                                           RocketHitCase{"ShieldStopsOtherwise", kRocket, 60, false, "Shield", 1,
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RocketsTest, ARocketThroughEverythingReportsEveryTargetAndEndsOnlyAtItsBorder) {
   engine::GameObject& first = Enemy({0, 2}, 30001, "Untagged", {2, 0.6f});

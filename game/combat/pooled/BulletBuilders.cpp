@@ -12,13 +12,13 @@
 #include "game/combat/bullets/Bullet_Drop.h"
 #include "game/combat/bullets/Bullet_DropDown.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
-#include "game/combat/bullets/Bullet_Transforms.h"
 #include "game/combat/bullets/Bullet_Plasma.h"
 #include "game/combat/bullets/Bullet_SlowDown.h"
 #include "game/combat/bullets/Bullet_SpeedUp.h"
 #include "game/combat/bullets/Bullet_Static.h"
 #include "game/combat/bullets/Bullet_Sword.h"
 #include "game/combat/bullets/Bullet_Transform.h"
+#include "game/combat/bullets/Bullet_Transforms.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/guns/AutoDropBullets.h"
 #include "game/combat/missiles/Bullet_Rocket.h"
@@ -88,33 +88,19 @@ B& Add(Parts& parts) {
 void AddKind(Parts& parts) {
   const PooledBulletSettings& s = parts.row.settings;
   switch (parts.row.kind) {
-    case K::Linear:
-      Add<Bullet_Linearly>(parts);
-      return;
+    case K::Linear: Add<Bullet_Linearly>(parts); return;
     case K::SpeedUp: {
       auto& b = Add<Bullet_SpeedUp>(parts);
       b.delta = s.acceleration;
       b.maxSpeed = s.topSpeed;
       return;
     }
-    case K::SlowDown:
-      Add<Bullet_SlowDown>(parts);
-      return;
-    case K::Ball:
-      Add<Bullet_Ball>(parts);
-      return;
-    case K::Curve:
-      Add<Bullet_Curve>(parts);
-      return;
-    case K::Drop:
-      Add<Bullet_Drop>(parts);
-      return;
-    case K::DropDown:
-      Add<Bullet_DropDown>(parts);
-      return;
-    case K::Static:
-      Add<Bullet_Static>(parts);
-      return;
+    case K::SlowDown: Add<Bullet_SlowDown>(parts); return;
+    case K::Ball: Add<Bullet_Ball>(parts); return;
+    case K::Curve: Add<Bullet_Curve>(parts); return;
+    case K::Drop: Add<Bullet_Drop>(parts); return;
+    case K::DropDown: Add<Bullet_DropDown>(parts); return;
+    case K::Static: Add<Bullet_Static>(parts); return;
     case K::Plasma: {
       auto& b = Add<Bullet_Plasma>(parts);
       b.addSpeedPerFrame = s.acceleration;
@@ -156,54 +142,30 @@ void AddKind(Parts& parts) {
       Add<Bullet_Linearly>(parts);
       parts.root.AddComponent<AutoDropBullets>();
       return;
-    case K::Sine:
-      Add<Bullet_Sine>(parts);
-      return;
-    case K::MissileSine:
-      Add<Bullet_MissileSine>(parts);
-      return;
-    case K::SineWave:
-      Add<Bullet_SineWave>(parts);
-      return;
+    case K::Sine: Add<Bullet_Sine>(parts); return;
+    case K::MissileSine: Add<Bullet_MissileSine>(parts); return;
+    case K::SineWave: Add<Bullet_SineWave>(parts); return;
     case K::Wind: {
       auto& b = Add<Bullet_Wind>(parts);
       b.targetMaxCount = s.count;
       b.bltRenderer = parts.body.GetComponent<engine::SpriteRenderer>();
       return;
     }
-    case K::Jump:
-      Add<Bullet_Jump>(parts);
-      return;
-    case K::JumpCheckAuto:
-      Add<Bullet_JumpCheckAuto>(parts);
-      return;
-    case K::Reflex:
-      Add<Bullet_Reflex>(parts).maxCountReflex = s.count;
-      return;
-    case K::Reflex1:
-      Add<Bullet_Reflex1>(parts).maxReflexCount = s.count;
-      return;
-    case K::Player3:
-      Add<Bullet_Player3>(parts);
-      return;
-    case K::Player7:
-      Add<Bullet_Player7>(parts);
-      return;
-    case K::MoveToTarget:
-      Add<Bullet_MoveToTarget>(parts);
-      return;
+    case K::Jump: Add<Bullet_Jump>(parts); return;
+    case K::JumpCheckAuto: Add<Bullet_JumpCheckAuto>(parts); return;
+    case K::Reflex: Add<Bullet_Reflex>(parts).maxCountReflex = s.count; return;
+    case K::Reflex1: Add<Bullet_Reflex1>(parts).maxReflexCount = s.count; return;
+    case K::Player3: Add<Bullet_Player3>(parts); return;
+    case K::Player7: Add<Bullet_Player7>(parts); return;
+    case K::MoveToTarget: Add<Bullet_MoveToTarget>(parts); return;
     case K::Rocket: {
       auto& b = Add<Bullet_Rocket>(parts);
       b.timeDelayLaunch = s.delay;
       b.drop = s.drop;
       return;
     }
-    case K::RocketNoAttack:
-      Add<Rocket_No_Attack>(parts);
-      return;
-    case K::Homing:
-      Add<Homing_Missile>(parts);
-      return;
+    case K::RocketNoAttack: Add<Rocket_No_Attack>(parts); return;
+    case K::Homing: Add<Homing_Missile>(parts); return;
   }
 }
 

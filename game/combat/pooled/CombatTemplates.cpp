@@ -1,8 +1,8 @@
 #include "game/combat/pooled/CombatTemplates.h"
 
-#include "engine/core/GameObject.h"
 #include <unordered_map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/combat/pooled/BulletBuilders.h"
 #include "game/combat/pooled/EffectBuilder.h"
@@ -22,7 +22,9 @@ std::unordered_map<int, std::function<void(engine::GameObject&)>>& ExtraParts() 
 }
 }  // namespace
 
-void SetPooledBulletParts(int id, std::function<void(engine::GameObject&)> parts) { ExtraParts()[id] = std::move(parts); }
+void SetPooledBulletParts(int id, std::function<void(engine::GameObject&)> parts) {
+  ExtraParts()[id] = std::move(parts);
+}
 
 void RegisterCombatTemplates() {
   for (const PooledBullet& row : PooledBullets())

@@ -85,62 +85,34 @@ std::set<int> EffectIds() {
 // Whether the object carries what the kind promises its shooters.
 bool CarriesKind(const GameObject& go, PooledBulletKind kind) {
   switch (kind) {
-    case K::Linear:
-      return go.GetComponent<Bullet_Linearly>() != nullptr;
-    case K::SpeedUp:
-      return go.GetComponent<Bullet_SpeedUp>() != nullptr;
-    case K::SlowDown:
-      return go.GetComponent<Bullet_SlowDown>() != nullptr;
-    case K::Ball:
-      return go.GetComponent<Bullet_Ball>() != nullptr;
-    case K::Curve:
-      return go.GetComponent<Bullet_Curve>() != nullptr;
-    case K::Drop:
-      return go.GetComponent<Bullet_Drop>() != nullptr;
-    case K::DropDown:
-      return go.GetComponent<Bullet_DropDown>() != nullptr;
-    case K::Static:
-      return go.GetComponent<Bullet_Static>() != nullptr;
-    case K::Plasma:
-      return go.GetComponent<Bullet_Plasma>() != nullptr;
-    case K::Sword:
-      return go.GetComponent<IBulletSword>() != nullptr && go.GetComponent<engine::anim::Animator>();
-    case K::Transform:
-      return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transform>();
-    case K::Boosted:
-      return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transforms>();
-    case K::AreaDestroy:
-      return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_AreaDestroy>();
-    case K::AutoDrop:
-      return go.GetComponent<Bullet_Linearly>() && go.GetComponent<AutoDropBullets>();
-    case K::Sine:
-      return go.GetComponent<Bullet_Sine>() != nullptr;
-    case K::MissileSine:
-      return go.GetComponent<Bullet_MissileSine>() != nullptr;
-    case K::SineWave:
-      return go.GetComponent<Bullet_SineWave>() != nullptr;
-    case K::Wind:
-      return go.GetComponent<Bullet_Wind>() != nullptr;
-    case K::Jump:
-      return go.GetComponent<Bullet_Jump>() != nullptr;
-    case K::JumpCheckAuto:
-      return go.GetComponent<Bullet_JumpCheckAuto>() != nullptr;
-    case K::Reflex:
-      return go.GetComponent<Bullet_Reflex>() != nullptr;
-    case K::Reflex1:
-      return go.GetComponent<Bullet_Reflex1>() != nullptr;
-    case K::Player3:
-      return go.GetComponent<Bullet_Player3>() != nullptr;
-    case K::Player7:
-      return go.GetComponent<Bullet_Player7>() != nullptr;
-    case K::MoveToTarget:
-      return go.GetComponent<Bullet_MoveToTarget>() != nullptr;
-    case K::Rocket:
-      return go.GetComponent<Bullet_Rocket>() != nullptr;
-    case K::RocketNoAttack:
-      return go.GetComponent<Rocket_No_Attack>() != nullptr;
-    case K::Homing:
-      return go.GetComponent<Homing_Missile>() != nullptr;
+    case K::Linear: return go.GetComponent<Bullet_Linearly>() != nullptr;
+    case K::SpeedUp: return go.GetComponent<Bullet_SpeedUp>() != nullptr;
+    case K::SlowDown: return go.GetComponent<Bullet_SlowDown>() != nullptr;
+    case K::Ball: return go.GetComponent<Bullet_Ball>() != nullptr;
+    case K::Curve: return go.GetComponent<Bullet_Curve>() != nullptr;
+    case K::Drop: return go.GetComponent<Bullet_Drop>() != nullptr;
+    case K::DropDown: return go.GetComponent<Bullet_DropDown>() != nullptr;
+    case K::Static: return go.GetComponent<Bullet_Static>() != nullptr;
+    case K::Plasma: return go.GetComponent<Bullet_Plasma>() != nullptr;
+    case K::Sword: return go.GetComponent<IBulletSword>() != nullptr && go.GetComponent<engine::anim::Animator>();
+    case K::Transform: return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transform>();
+    case K::Boosted: return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_Transforms>();
+    case K::AreaDestroy: return go.GetComponent<Bullet_Linearly>() && go.GetComponent<Bullet_AreaDestroy>();
+    case K::AutoDrop: return go.GetComponent<Bullet_Linearly>() && go.GetComponent<AutoDropBullets>();
+    case K::Sine: return go.GetComponent<Bullet_Sine>() != nullptr;
+    case K::MissileSine: return go.GetComponent<Bullet_MissileSine>() != nullptr;
+    case K::SineWave: return go.GetComponent<Bullet_SineWave>() != nullptr;
+    case K::Wind: return go.GetComponent<Bullet_Wind>() != nullptr;
+    case K::Jump: return go.GetComponent<Bullet_Jump>() != nullptr;
+    case K::JumpCheckAuto: return go.GetComponent<Bullet_JumpCheckAuto>() != nullptr;
+    case K::Reflex: return go.GetComponent<Bullet_Reflex>() != nullptr;
+    case K::Reflex1: return go.GetComponent<Bullet_Reflex1>() != nullptr;
+    case K::Player3: return go.GetComponent<Bullet_Player3>() != nullptr;
+    case K::Player7: return go.GetComponent<Bullet_Player7>() != nullptr;
+    case K::MoveToTarget: return go.GetComponent<Bullet_MoveToTarget>() != nullptr;
+    case K::Rocket: return go.GetComponent<Bullet_Rocket>() != nullptr;
+    case K::RocketNoAttack: return go.GetComponent<Rocket_No_Attack>() != nullptr;
+    case K::Homing: return go.GetComponent<Homing_Missile>() != nullptr;
   }
   return false;
 }

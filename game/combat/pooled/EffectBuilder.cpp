@@ -39,8 +39,6 @@ void BuildPooledEffect(engine::GameObject& root, const PooledEffect& effect) {
   root.AddComponent<ObjectPool>().id = effect.id;
   root.AddComponent<Astrapod::Effect::Sub_Effect>();
   root.AddComponent<Astrapod::Effect::Effect_Timer>().lifeTime = effect.lifetime;
-  if (effect.look == PooledEffectLook::Particles)
-    AddSparks(root, effect);
-  else
-    AddSprite(root, effect);
+  if (effect.look == PooledEffectLook::Particles) AddSparks(root, effect);
+  else AddSprite(root, effect);
 }

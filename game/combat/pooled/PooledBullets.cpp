@@ -14,20 +14,20 @@ struct Family {
   BulletForceType side;
 };
 constexpr BulletForceType kAlly = BulletForceType::Ally, kFoe = BulletForceType::Enemy;
-constexpr Family kShip{{0.35f, 0.9f, 1, 1}, kAlly};          // ship bullets: cyan
-constexpr Family kShipSuper{{0.55f, 0.75f, 1, 1}, kAlly};    // ship super bullets: pale blue
-constexpr Family kShell{{1, 0.85f, 0.3f, 1}, kAlly};         // ship main-cannon shells: gold
-constexpr Family kDrone{{0.5f, 1, 0.5f, 1}, kAlly};          // drone shots: green
-constexpr Family kEnemy{{1, 0.3f, 0.25f, 1}, kFoe};          // enemy bullets: red
-constexpr Family kBoss{{1, 0.35f, 0.85f, 1}, kFoe};          // boss and mini-boss bullets: magenta
-constexpr Family kLaser{{0.75f, 0.45f, 1, 1}, kFoe};         // laser bolts: violet
-constexpr Color kMissileTint{1, 0.6f, 0.2f, 1};              // rockets and missiles: orange
+constexpr Family kShip{{0.35f, 0.9f, 1, 1}, kAlly};        // ship bullets: cyan
+constexpr Family kShipSuper{{0.55f, 0.75f, 1, 1}, kAlly};  // ship super bullets: pale blue
+constexpr Family kShell{{1, 0.85f, 0.3f, 1}, kAlly};       // ship main-cannon shells: gold
+constexpr Family kDrone{{0.5f, 1, 0.5f, 1}, kAlly};        // drone shots: green
+constexpr Family kEnemy{{1, 0.3f, 0.25f, 1}, kFoe};        // enemy bullets: red
+constexpr Family kBoss{{1, 0.35f, 0.85f, 1}, kFoe};        // boss and mini-boss bullets: magenta
+constexpr Family kLaser{{0.75f, 0.45f, 1, 1}, kFoe};       // laser bolts: violet
+constexpr Color kMissileTint{1, 0.6f, 0.2f, 1};            // rockets and missiles: orange
 constexpr Family kShipMissile{kMissileTint, kAlly};
 constexpr Family kEnemyMissile{kMissileTint, kFoe};
-constexpr Color kPlasmaTint{0.4f, 0.6f, 1, 1};               // plasma: blue
+constexpr Color kPlasmaTint{0.4f, 0.6f, 1, 1};  // plasma: blue
 constexpr Family kShipPlasma{kPlasmaTint, kAlly};
 constexpr Family kEnemyPlasma{kPlasmaTint, kFoe};
-constexpr Family kBomb{{1, 0.9f, 0.2f, 1}, kFoe};            // bombs and their fragments: yellow
+constexpr Family kBomb{{1, 0.9f, 0.2f, 1}, kFoe};  // bombs and their fragments: yellow
 
 constexpr PooledBullet Row(int firstId, int lastId, PooledBulletKind kind, std::string_view sprite, float radius,
                            Family family, float scale = 1, PooledBulletSettings settings = {}) {

@@ -42,22 +42,22 @@ enum class PooledBulletKind {
 
 // Template values of a kind; a row sets only those its kind reads.
 struct PooledBulletSettings {
-  float acceleration = 0;   // SpeedUp: units per second squared; Plasma: speed per frame
-  float topSpeed = 0;       // SpeedUp and Plasma: the cap
-  float delay = 0;          // Plasma: seconds before it moves; Rocket: pause after braking
-  int count = 0;            // Reflex, Reflex1: wall points; Wind: targets
-  bool drop = false;        // Rocket: falls straight down after braking
+  float acceleration = 0;  // SpeedUp: units per second squared; Plasma: speed per frame
+  float topSpeed = 0;      // SpeedUp and Plasma: the cap
+  float delay = 0;         // Plasma: seconds before it moves; Rocket: pause after braking
+  int count = 0;           // Reflex, Reflex1: wall points; Wind: targets
+  bool drop = false;       // Rocket: falls straight down after braking
 };
 
 struct PooledBullet {
   int firstId = 0;  // a run of ids of one family; firstId == lastId for a single id
   int lastId = 0;
   PooledBulletKind kind = PooledBulletKind::Linear;
-  std::string_view sprite;  // drawn by the placeholder art from its name
-  float radius = 0.1f;      // trigger circle, in units at scale 1
-  engine::Color tint;       // the family's colour
+  std::string_view sprite;                        // drawn by the placeholder art from its name
+  float radius = 0.1f;                            // trigger circle, in units at scale 1
+  engine::Color tint;                             // the family's colour
   BulletForceType side = BulletForceType::Enemy;  // the family's side: its physics layer
-  float scale = 1;          // of the whole template
+  float scale = 1;                                // of the whole template
   PooledBulletSettings settings;
 };
 

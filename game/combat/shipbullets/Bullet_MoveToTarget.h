@@ -14,8 +14,8 @@ class Bullet_MoveToTarget : public Bullet_Object {
   static constexpr float kArrivalDistance = 0.1f;
 
   std::array<float, 4> border{-6, 6, -25, 10};  // left x, right x, bottom y, top y
-  bool collided = false;                       // arrived or touched: the flight is over
-  engine::Vector3 position;                    // where it flies
+  bool collided = false;                        // arrived or touched: the flight is over
+  engine::Vector3 position;                     // where it flies
 
   void FixedUpdate() override;
   void Update() override;

@@ -27,8 +27,8 @@ void Bullet_Player3::Update() {
 
 void Bullet_Player3::Glide(double now) {
   if (now <= timeToCheck) {
-    transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), targetPoint,
-                                                         kGlideSpeed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        engine::Vector3::MoveTowards(transform().position(), targetPoint, kGlideSpeed * engine::Time::deltaTime()));
     return;
   }
   stateBullet = 1;

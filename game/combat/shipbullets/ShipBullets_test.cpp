@@ -90,17 +90,28 @@ TEST_P(Player3TargetChoice, ChoosesTheNearestLiveEnemyItMayAttack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Player3TargetChoice,
-    ::testing::Values(
-        TargetChoiceCase{"Nearest", {{3, 3}, {0, 2}, {-4, -6}}, {30001, 30002, 30003}, {true, true, true},
-                         {"Untagged", "Untagged", "Untagged"}, 1},
-        TargetChoiceCase{"IgnoredIds", {{0, 1}, {0, -1.5f}, {0, 4}}, {30009, 30030, 30001}, {true, true, true},
-                         {"Untagged", "Untagged", "Untagged"}, 2},
-        TargetChoiceCase{"DeadAndShieldsSkipped", {{0, 1}, {0, 1.5f}, {0, 5}}, {30001, 30002, 30003},
-                         {false, true, true}, {"Untagged", "Shield", "Untagged"}, 2},
-        TargetChoiceCase{"OffTheFieldNone", {{0, 14}}, {30001}, {true}, {"Untagged"}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Player3TargetChoice,
+                         ::testing::Values(TargetChoiceCase{"Nearest",
+                                                            {{3, 3}, {0, 2}, {-4, -6}},
+                                                            {30001, 30002, 30003},
+                                                            {true, true, true},
+                                                            {"Untagged", "Untagged", "Untagged"},
+                                                            1},
+                                           TargetChoiceCase{"IgnoredIds",
+                                                            {{0, 1}, {0, -1.5f}, {0, 4}},
+                                                            {30009, 30030, 30001},
+                                                            {true, true, true},
+                                                            {"Untagged", "Untagged", "Untagged"},
+                                                            2},
+                                           TargetChoiceCase{"DeadAndShieldsSkipped",
+                                                            {{0, 1}, {0, 1.5f}, {0, 5}},
+                                                            {30001, 30002, 30003},
+                                                            {false, true, true},
+                                                            {"Untagged", "Shield", "Untagged"},
+                                                            2},
+                                           TargetChoiceCase{
+                                               "OffTheFieldNone", {{0, 14}}, {30001}, {true}, {"Untagged"}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShipBulletsTest, OfTwoEquallyNearEnemiesAPlayer3TakesTheLastTheQueryReturns) {
   Enemy({0, 2}, 30001);

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/combat/core/IBullet.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/combat/core/GameLayer.h"
+#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
 
 namespace target_testing {

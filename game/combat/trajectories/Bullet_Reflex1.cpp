@@ -62,7 +62,8 @@ engine::Routine Bullet_Reflex1::MoveBullet() {
   for (std::size_t i = 1; i < path.size(); ++i) {
     TurnToward(path[i]);
     while (transform().position() != path[i]) {
-      transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), path[i], speed * engine::Time::deltaTime()));
+      transform().SetPosition(
+          engine::Vector3::MoveTowards(transform().position(), path[i], speed * engine::Time::deltaTime()));
       co_await engine::NextFrame{};
     }
   }

@@ -45,9 +45,8 @@ bool Bullet_Wind::Reported(const engine::GameObject& object) const {
 
 void Bullet_Wind::UpdateBulletState() {
   if (!bltRenderer) return;
-  const float left = targetMaxCount > 0
-                         ? static_cast<float>(targetMaxCount - targetCount) / static_cast<float>(targetMaxCount)
-                         : 0.f;
+  const float left =
+      targetMaxCount > 0 ? static_cast<float>(targetMaxCount - targetCount) / static_cast<float>(targetMaxCount) : 0.f;
   engine::Color color = bltRenderer->color();
   color.a = left > 0 ? left : kLeastAlpha;
   bltRenderer->SetColor(color);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/area/AreaTesting_test.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/combat/trajectories/Bullet_Jump.h"
 #include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
 #include "game/combat/trajectories/TrajectoryTesting_test.h"
+#include "game/enemies/data/Enemy_Data_Balance.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST_F(JumpingBulletsTest, AnAutoJumpHopsTwoAndTwoUpThenTurnsUpWithoutATarget) {
   run.Seconds(1.5f);  // both hops of the first cycle; turning for a second
   EXPECT_NEAR(At(jump).x, 0, 1e-3f);
   EXPECT_GT(At(jump).y, -4.f);
-  EXPECT_LT(At(jump).y, -3.f);  // 4 units and the creep while turning
+  EXPECT_LT(At(jump).y, -3.f);                  // 4 units and the creep while turning
   EXPECT_GT(jump.transform().up().y, 0.9999f);  // still up
   EXPECT_EQ(jump.jumpCheckCount, 0);
 }

@@ -7,25 +7,19 @@
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/core/LayerTest.h"
 
-void SingleHitBullet::OnSetBullet() {
-  collided = false;
-}
+void SingleHitBullet::OnSetBullet() { collided = false; }
 
 const std::array<float, 4>& SingleHitBullet::destroyBorder() {
   BulletScreen::FollowScreenBottom(border, belowScreen_);
   return border;
 }
 
-bool SingleHitBullet::IsOutScreen() {
-  return BulletScreen::IsOutside(destroyBorder(), transform().position());
-}
+bool SingleHitBullet::IsOutScreen() { return BulletScreen::IsOutside(destroyBorder(), transform().position()); }
 
 void SingleHitBullet::FixedUpdate() {
   if (!IsOutScreen()) return;
-  if (atBorder_ == AtBorder::End)
-    OnDestroyed();
-  else
-    ReturnToPool();
+  if (atBorder_ == AtBorder::End) OnDestroyed();
+  else ReturnToPool();
 }
 
 void SingleHitBullet::OnDestroyed() {

@@ -28,9 +28,8 @@ class WavePathBulletsTest : public ::testing::Test {
     RegisterTestBullet<Bullet_Sine>(kSineShieldless, [](Bullet_Sine& b) { b.igroneShieldCollider = true; });
     RegisterTestBullet<Bullet_MissileSine>(kMissileSine);
     RegisterTestBullet<Bullet_SineWave>(kSineWave);
-    RegisterTestBullet<Bullet_Wind>(kWind, [](Bullet_Wind& b) {
-      b.bltRenderer = &b.gameObject().AddComponent<engine::SpriteRenderer>();
-    });
+    RegisterTestBullet<Bullet_Wind>(
+        kWind, [](Bullet_Wind& b) { b.bltRenderer = &b.gameObject().AddComponent<engine::SpriteRenderer>(); });
   }
   engine::Vector3 At(const engine::Component& c) const { return c.transform().position(); }
   float Alpha(const Bullet_Wind& wind) const { return wind.bltRenderer->color().a; }

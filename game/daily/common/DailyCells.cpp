@@ -20,7 +20,6 @@
 
 namespace DailyCells {
 
-
 void Dim(const engine::Ref<engine::SpriteRenderer>& renderer, float amount) {
   if (renderer) renderer->material().SetFloat("_EffectAmount", amount);
 }
@@ -63,9 +62,7 @@ void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells)
   list.gameObject().SetActive(true);
 }
 
-void FloatingText(const std::string& text, engine::Vector3 at) {
-  PooledMarks::ShowFloatingText(text, at);
-}
+void FloatingText(const std::string& text, engine::Vector3 at) { PooledMarks::ShowFloatingText(text, at); }
 
 ShipTrial LendShip(double seconds) {
   ShipTrial ship = ShipTrial::GetShipToTry();
@@ -88,7 +85,8 @@ void ShowTryShip(engine::Transform& parent, const ShipTrial& ship, double second
   if (!popup) return;
   object->SetActive(true);
   popup->SetShipToTry(ship, seconds);
-  popup->SetPopup(std::move(confirm), [] { Board_Players::IdLastTrial() = -1; }, true);
+  popup->SetPopup(
+      std::move(confirm), [] { Board_Players::IdLastTrial() = -1; }, true);
 }
 
 void ShowReachVip(int vipLevel, std::function<void()> exit) {
@@ -99,9 +97,12 @@ void ShowReachVip(int vipLevel, std::function<void()> exit) {
   }
   using language::LanguageManager;
   notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
-                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {}, std::move(exit), true);
+                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {},
+                   std::move(exit), true);
 }
 
-void OpenPremiumOffer() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
+void OpenPremiumOffer() {
+  Premium_Pack::SetPopup([](bool) {}, true, {});
+}
 
 }  // namespace DailyCells

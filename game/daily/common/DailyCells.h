@@ -9,9 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/core/Transform.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/shop/cells/RewardCells.h"
 #include "game/shop/grant/RewardGrant.h"

@@ -32,7 +32,9 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 int Popup_HolidayGift::DaysBetween(CivilDate a, CivilDate b) { return static_cast<int>((Days(b) - Days(a)).count()); }
-CivilDate Popup_HolidayGift::AddDays(CivilDate date, int days) { return FromDays(Days(date) + std::chrono::days(days)); }
+CivilDate Popup_HolidayGift::AddDays(CivilDate date, int days) {
+  return FromDays(Days(date) + std::chrono::days(days));
+}
 
 CivilDate Popup_HolidayGift::PeriodStart(int holiday, CivilDate date) {
   const CivilDate moved{date.year, listStartDateHoliday[static_cast<std::size_t>(holiday)].month,
@@ -51,7 +53,8 @@ int Popup_HolidayGift::CheckHoliday(CivilDate date) {
 
 std::string Popup_HolidayGift::GetTextHolidayGift(CivilDate date) {
   const int h = CheckHoliday(date);
-  return language::LanguageManager::GetText("txt_header_" + DayMonth(listStartDateHoliday[static_cast<std::size_t>(h < 0 ? 0 : h)]));
+  return language::LanguageManager::GetText("txt_header_" +
+                                            DayMonth(listStartDateHoliday[static_cast<std::size_t>(h < 0 ? 0 : h)]));
 }
 
 std::string Popup_HolidayGift::ClaimKey(CivilDate date) { return "CLAIM_GIFT_" + DayMonthYear(date); }

@@ -27,8 +27,8 @@ class Popup_HolidayGift : public Popup {
   static constexpr int kPeriodDays = 10;
   // The holidays, in table order (the year is 2000): New Year, Valentine's day, 1 May, 1 June,
   // Halloween and Christmas.
-  static constexpr std::array<CivilDate, 6> listStartDateHoliday = {{
-      {2000, 1, 1}, {2000, 2, 14}, {2000, 5, 1}, {2000, 6, 1}, {2000, 10, 31}, {2000, 12, 25}}};
+  static constexpr std::array<CivilDate, 6> listStartDateHoliday = {
+      {{2000, 1, 1}, {2000, 2, 14}, {2000, 5, 1}, {2000, 6, 1}, {2000, 10, 31}, {2000, 12, 25}}};
 
   // Run when the popup finishes; set by the opener.
   std::function<void()> eventCallback;

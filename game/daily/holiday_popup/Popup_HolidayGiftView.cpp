@@ -32,7 +32,8 @@ engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to, float step) {
 }  // namespace
 
 int Popup_HolidayGiftView::Threshold() {
-  return GameDatas::Gems() >= Board_WinnerBenefits::richGems || (Board_WinnerBenefits::IsRichPlayer() && Tech_Datas::GetTechLabLevel() >= 3)
+  return GameDatas::Gems() >= Board_WinnerBenefits::richGems ||
+                 (Board_WinnerBenefits::IsRichPlayer() && Tech_Datas::GetTechLabLevel() >= 3)
              ? 65
              : 20;
 }
@@ -48,7 +49,8 @@ void Popup_HolidayGiftView::OnEnable() {
   if (parentBoxes)
     for (int i = 0; i < parentBoxes->childCount() && i < 3; ++i) {
       engine::Transform& box = *parentBoxes->GetChild(i);
-      box.SetLocalPosition({allPositions[static_cast<std::size_t>(i)].x, allPositions[static_cast<std::size_t>(i)].y, 0});
+      box.SetLocalPosition(
+          {allPositions[static_cast<std::size_t>(i)].x, allPositions[static_cast<std::size_t>(i)].y, 0});
       box.SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
       if (auto& anim = allBoxAnimator[static_cast<std::size_t>(i)]) anim->SetTrigger("Appear");
     }
@@ -104,7 +106,8 @@ engine::Routine Popup_HolidayGiftView::IEOpenBox(int boxIndex) {
       DailyCells::ShowTryShip(transform(), lent, kTrialSeconds, [self = engine::Ref<Popup_HolidayGiftView>(*this)] {
         if (!self) return;
         self->Finish();
-        EventDispatcherExtension::PostEvent(*self, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
+        EventDispatcherExtension::PostEvent(*self, EventID::OpenBoard,
+                                            BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
         EventDispatcherExtension::PostEvent(*self, EventID::CloseBoard, BoardID::BoardHome);
       });
       break;
@@ -115,7 +118,8 @@ engine::Routine Popup_HolidayGiftView::IEOpenBox(int boxIndex) {
 
 void Popup_HolidayGiftView::SetListRewards() {
   RewardGrant grant(*this, GrantBoard::Popup_HolidayGift);
-  std::vector<GrantedCell> cells = grant.Grant(Shop_Pack::Of({{Shop_Pack::Gems, kRewardGems}}), CardForm::Spread, random);
+  std::vector<GrantedCell> cells =
+      grant.Grant(Shop_Pack::Of({{Shop_Pack::Gems, kRewardGems}}), CardForm::Spread, random);
   for (const Cards& entry : Player_Get_Datas::GetListCards(kRewardCards, kCardShips, true)) {
     if (entry.number <= 0) continue;
     grant.SaveDataReward(Shop_Pack::PlayerCards, entry.number, nullptr, entry.id - 10001);

@@ -41,10 +41,18 @@ bool& Board_GiftLogin::IsNewDayLogIn() { return foundation::RunState<Statics>().
 
 int Board_GiftLogin::LogInCount() { return PlayerPreferences::GetInt("LogInDailyCount", 0); }
 void Board_GiftLogin::SetLogInCount(int value) { PlayerPreferences::SetInt("LogInDailyCount", value); }
-bool Board_GiftLogin::IsCollectGift(int index) { return PlayerPreferences::GetInt(Key("IsCollectGiftLogIn", index), 0) == 1; }
-void Board_GiftLogin::SetCollectGift(int index, int value) { PlayerPreferences::SetInt(Key("IsCollectGiftLogIn", index), value); }
-bool Board_GiftLogin::IsCollectGiftX(int index) { return PlayerPreferences::GetInt(Key("IsCollectGiftLogInX", index), 0) == 1; }
-void Board_GiftLogin::SetCollectGiftX(int index, int value) { PlayerPreferences::SetInt(Key("IsCollectGiftLogInX", index), value); }
+bool Board_GiftLogin::IsCollectGift(int index) {
+  return PlayerPreferences::GetInt(Key("IsCollectGiftLogIn", index), 0) == 1;
+}
+void Board_GiftLogin::SetCollectGift(int index, int value) {
+  PlayerPreferences::SetInt(Key("IsCollectGiftLogIn", index), value);
+}
+bool Board_GiftLogin::IsCollectGiftX(int index) {
+  return PlayerPreferences::GetInt(Key("IsCollectGiftLogInX", index), 0) == 1;
+}
+void Board_GiftLogin::SetCollectGiftX(int index, int value) {
+  PlayerPreferences::SetInt(Key("IsCollectGiftLogInX", index), value);
+}
 bool Board_GiftLogin::IsBoughtX() { return PlayerPreferences::GetInt("IsBoughtX", 0) == 1; }
 void Board_GiftLogin::SetIsBoughtX(bool value) { PlayerPreferences::SetInt("IsBoughtX", value ? 1 : 0); }
 bool Board_GiftLogin::IsFreeNextDay() { return PlayerPreferences::GetInt("IsFreeNextDay", 0) == 0; }

@@ -70,10 +70,10 @@ TEST_F(GiftLoginTest, IdleAmountsByVipLevelTimeAndSpeedUp) {
     bool speedUp;
     int coins, droneExp, items;
   } cases[] = {
-      {0, 60, false, 1440, 0, 0},       // 24 a minute
-      {0, 60, true, 4320, 0, 0},        // tripled
-      {0, 600, false, 7200, 0, 0},      // capped at 5 hours
-      {55, 360, false, 8640, 0, 1},     // VIP 2: 6 hours, one item
+      {0, 60, false, 1440, 0, 0},         // 24 a minute
+      {0, 60, true, 4320, 0, 0},          // tripled
+      {0, 600, false, 7200, 0, 0},        // capped at 5 hours
+      {55, 360, false, 8640, 0, 1},       // VIP 2: 6 hours, one item
       {350, 480, false, 10080, 4200, 2},  // VIP 4: capped at 7 hours
       {350, 480, true, 30240, 4200, 2},
   };

@@ -42,11 +42,14 @@ constexpr int kBoughtRow = 1;
 
 std::string Text(const char* key) { return LanguageManager::GetText(key); }
 
-bool Contains(const std::vector<int>& list, int index) { return std::find(list.begin(), list.end(), index) != list.end(); }
+bool Contains(const std::vector<int>& list, int index) {
+  return std::find(list.begin(), list.end(), index) != list.end();
+}
 
 std::string Title(int i) {
   const int count = BGL::DayLogInCounts[static_cast<std::size_t>(i)];
-  return FormatText("{0} {1} {2}", {Text("txt_dailylogin_gift"), std::to_string(count), Text(count == 1 ? "txt_loginforday" : "txt_loginfordays")});
+  return FormatText("{0} {1} {2}", {Text("txt_dailylogin_gift"), std::to_string(count),
+                                    Text(count == 1 ? "txt_loginforday" : "txt_loginfordays")});
 }
 
 std::string CountDays(int i, int dayLogin) {
@@ -298,7 +301,8 @@ void Board_GiftLoginView::Collect(int tabIndex, int xCollect) {
   bool itemsGiven = false;
   const auto cell = [this, &used](int index, int value) {
     if (!listRewards) return;
-    if (Box_Rewards* box = DailyCells::CellAt(*listRewards, used++)) DailyCells::Show(*box, index, value, DailyCells::Place::Cover);
+    if (Box_Rewards* box = DailyCells::CellAt(*listRewards, used++))
+      DailyCells::Show(*box, index, value, DailyCells::Place::Cover);
   };
   for (const int index : list) {
     const int value = Shop_Pack::GetValueByIndex(pack, index);
@@ -328,7 +332,8 @@ void Board_GiftLoginView::Collect(int tabIndex, int xCollect) {
     listRewards->gameObject().SetActive(true);
   }
   Show(coverRewards, true);
-  if (BGL::LogInCount() >= BGL::Days && tabIndex == BGL::Days - 1 && (!BGL::IsBoughtX() || xCollect == kBoughtRow)) ResetGifts();
+  if (BGL::LogInCount() >= BGL::Days && tabIndex == BGL::Days - 1 && (!BGL::IsBoughtX() || xCollect == kBoughtRow))
+    ResetGifts();
 }
 
 void Board_GiftLoginView::ResetGifts() {
@@ -346,9 +351,10 @@ void Board_GiftLoginView::CheckIAPButtons() {
 }
 
 void Board_GiftLoginView::OnPressedButtonBuyXGiftLogIn() {
-  IAP_Manager::BuyProductID(IAP_Manager::giftLogInXProduct, [self = engine::Ref<Board_GiftLoginView>(*this)](const engine::PurchaseResult* result) {
-    if (self) self->OnPurchased(result != nullptr);
-  });
+  IAP_Manager::BuyProductID(IAP_Manager::giftLogInXProduct,
+                            [self = engine::Ref<Board_GiftLoginView>(*this)](const engine::PurchaseResult* result) {
+                              if (self) self->OnPurchased(result != nullptr);
+                            });
 }
 
 void Board_GiftLoginView::OnPurchased(bool success) {
@@ -361,10 +367,8 @@ void Board_GiftLoginView::OnPurchased(bool success) {
 void Board_GiftLoginView::OnPressedButtonOpenPremium() { DailyCells::OpenPremiumOffer(); }
 
 void Board_GiftLoginView::OnPressedButtonExitRewardCover() {
-  if (currentTab == 1)
-    AdsCaller::CallHomeInterstitial(&DailyCells::OpenPremiumOffer);
-  else
-    SetGifts();
+  if (currentTab == 1) AdsCaller::CallHomeInterstitial(&DailyCells::OpenPremiumOffer);
+  else SetGifts();
   if (listRewards) listRewards->gameObject().SetActive(false);
   Show(coverRewards, false);
   SettleCover(Grant().CloseCover());
@@ -372,11 +376,13 @@ void Board_GiftLoginView::OnPressedButtonExitRewardCover() {
 
 void Board_GiftLoginView::SettleCover(const CoverSettlement& settled) {
   const int trial = settled.shipTrial;
-  DailyCells::ShowReachVip(settled.vipLevel, [self = engine::Ref<Board_GiftLoginView>(*this), trial, rose = settled.vipLevel != -1] {
-    if (!self) return;
-    if (rose && GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
-    self->TrialStep(trial);
-  });
+  DailyCells::ShowReachVip(settled.vipLevel,
+                           [self = engine::Ref<Board_GiftLoginView>(*this), trial, rose = settled.vipLevel != -1] {
+                             if (!self) return;
+                             if (rose && GameDatas::IsProVersion())
+                               EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
+                             self->TrialStep(trial);
+                           });
 }
 
 void Board_GiftLoginView::TrialStep(int shipTrial) {
@@ -386,6 +392,7 @@ void Board_GiftLoginView::TrialStep(int shipTrial) {
   DailyCells::ShowTryShip(transform(), ship, trialSeconds, [self = engine::Ref<Board_GiftLoginView>(*this)] {
     if (!self) return;
     self->OnPressedButtonBack();
-    EventDispatcherExtension::PostEvent(*self, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
+    EventDispatcherExtension::PostEvent(*self, EventID::OpenBoard,
+                                        BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
   });
 }

@@ -43,7 +43,8 @@ void StoreItemCounters(int numbers, int saved) {
 
 void Board_GiftLoginView::WriteRateLabels() {
   SetText(textCoinRate, FormatText("{0}/{1}", {std::to_string(BGL::GetRateCoins()), Text("txt_min")}));
-  SetText(textTimeMax, FormatText("{0}: {1}", {Text("txt_time_max"), MyLibrary::SecondsToStringMin(BGL::timeMaxRewards())}));
+  SetText(textTimeMax,
+          FormatText("{0}: {1}", {Text("txt_time_max"), MyLibrary::SecondsToStringMin(BGL::timeMaxRewards())}));
 }
 
 void Board_GiftLoginView::SetGifts() {
@@ -53,7 +54,8 @@ void Board_GiftLoginView::SetGifts() {
   const auto box = [this](int index, int value) {
     if (!parentTabGiftTimes) return;
     if (Box_Rewards* cell = DailyCells::CellAt(*parentTabGiftTimes, countGift++))
-      DailyCells::Show(*cell, index, value, index == Shop_Pack::Item0 ? DailyCells::Place::DayCell : DailyCells::Place::Cover);
+      DailyCells::Show(*cell, index, value,
+                       index == Shop_Pack::Item0 ? DailyCells::Place::DayCell : DailyCells::Place::Cover);
   };
   if (accrual.coins > 0) box(Shop_Pack::Gcoins, accrual.coins);
   if (level >= 3 && accrual.droneExp > 0) box(Shop_Pack::DroneExp, accrual.droneExp);
@@ -92,18 +94,20 @@ void Board_GiftLoginView::CollectGifts(int multiple) {
   RewardGrant& grant = Grant();
   const auto give = [&](int index, int value, std::string_view bonus) {
     grant.SaveDataReward(index, value, nullptr, 0);
-    if (Box_Rewards* cell = DailyCells::CellAt(*listRewards, countGift++)) DailyCells::Show(*cell, index, value, DailyCells::Place::Cover, bonus);
+    if (Box_Rewards* cell = DailyCells::CellAt(*listRewards, countGift++))
+      DailyCells::Show(*cell, index, value, DailyCells::Place::Cover, bonus);
   };
   const int level = GameDatas::PlayerVipLevel();
   if (accrual.coins > 0)
     give(Shop_Pack::Gcoins, accrual.coins * multiple,
-         multiple == 1 ? std::string() : FormatText("X{0} {1}", {std::to_string(multiple), Text("txt_bonus")}));
+         multiple == 1 ? std::string() : FormatText("X{0}{1}", {std::to_string(multiple), Text("txt_bonus")}));
   if (level >= 3 && accrual.droneExp > 0) give(Shop_Pack::DroneExp, accrual.droneExp, {});
   if (level >= 2 && itemSaveCount > 0) {
     std::array<int, kItems> units{};
     for (int unit = 0; unit < itemSaveCount; ++unit) ++units[static_cast<std::size_t>(random.Range(0, kItems))];
     for (int item = 0; item < kItems; ++item)
-      if (units[static_cast<std::size_t>(item)] > 0) give(Shop_Pack::Item0 + item, units[static_cast<std::size_t>(item)], {});
+      if (units[static_cast<std::size_t>(item)] > 0)
+        give(Shop_Pack::Item0 + item, units[static_cast<std::size_t>(item)], {});
   }
   DailyCells::HideFrom(*listRewards, countGift);
   if (countGift == 0) return;
@@ -126,15 +130,17 @@ void Board_GiftLoginView::OnPressedButtonCollectGiftsX2Premium() {
 void Board_GiftLoginView::OnPressedButtonCollectGiftsX2() {
   if (accrual.coins < BGL::x2Threshold) return;
   if (AdsCaller::IsRewardedVideoReady()) {
-    AdsCaller::ShowRewardedVideo(AdPos::XTimeRewards, nullptr, [self = engine::Ref<Board_GiftLoginView>(*this)](bool success) {
-      if (success && self) self->CollectGifts(2);
-    });
+    AdsCaller::ShowRewardedVideo(AdPos::XTimeRewards, nullptr,
+                                 [self = engine::Ref<Board_GiftLoginView>(*this)](bool success) {
+                                   if (success && self) self->CollectGifts(2);
+                                 });
     return;
   }
   if (Popup_Notices* notice = Popup_Notices::Shared()) {
     const bool offline = IAP_Manager::NetworkNotReachable();
-    notice->SetPopup(Text(offline ? "txt_nointernet" : "txt_novideo"), Text(offline ? "txt_nointernet_desc" : "txt_novideo_desc"),
-                     [] {}, {}, true);
+    notice->SetPopup(
+        Text(offline ? "txt_nointernet" : "txt_novideo"), Text(offline ? "txt_nointernet_desc" : "txt_novideo_desc"),
+        [] {}, {}, true);
   }
 }
 
@@ -151,16 +157,19 @@ engine::Routine Board_GiftLoginView::UpdateTextTimers() {
       SetText(textPriceXSpeed, Text("txt_forever"));
     } else if (left > 0) {
       Show(x3Object, true);
-      SetText(textPriceXSpeed, FormatText("X3 {0} {1}", {Text("txt_in"), MyLibrary::GetStringTimeSpanNoChar(TimeSpan(static_cast<std::int64_t>(left * 1e7)))}));
+      SetText(textPriceXSpeed, FormatText("X3 {0} {1}", {Text("txt_in"), MyLibrary::GetStringTimeSpanNoChar(TimeSpan(
+                                                                             static_cast<std::int64_t>(left * 1e7)))}));
     } else {
       if (x3Object && x3Object->activeSelf()) WriteRateLabels();
       Show(x3Object, false);
       SetText(textPriceXSpeed, "X3 " + Text("txt_speed"));
     }
     const BGL::Accrual measured = BGL::MeasureTimeRewards();
-    SetText(textTimer, measured.elapsed < BGL::timeMaxRewards()
-                           ? FormatText("{0} {1}", {Text("txt_timerewards"), MyLibrary::SecondsToFullString(std::max(measured.totalSeconds, 0.0), false)})
-                           : Text("txt_timemaximum"));
+    SetText(textTimer,
+            measured.elapsed < BGL::timeMaxRewards()
+                ? FormatText("{0} {1}", {Text("txt_timerewards"),
+                                         MyLibrary::SecondsToFullString(std::max(measured.totalSeconds, 0.0), false)})
+                : Text("txt_timemaximum"));
     SetGifts();
     if (dayLogin < BGL::LogInCount()) SetRewards();
     const bool timeShown = timeList && timeList->activeSelf();

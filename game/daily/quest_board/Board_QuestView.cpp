@@ -70,7 +70,8 @@ void Board_QuestView::OnEnable() {
   BQ::instance = [self = engine::Ref<Board_QuestView>(*this)] {
     if (self && self->gameObject().activeInHierarchy()) self->ResfreshQuests();
   };
-  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this](const std::any&) { ResfreshQuests(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium,
+                                             [this](const std::any&) { ResfreshQuests(); });
   isHasVideo = AdsCaller::IsRewardedVideoReady();
   for (int kind = 0; kind < 3; ++kind) {
     keys[static_cast<std::size_t>(kind)] = BQ::KeyCount(kind);
@@ -89,7 +90,8 @@ void Board_QuestView::ResfreshQuests() {
   if (!parentQuests) return;
   const int v = BQ::GetQuestValue(BQ::ClearAllId);
   int shownRows = 0;
-  const engine::Vector3 first = parentQuests->childCount() > 0 ? parentQuests->GetChild(0)->localPosition() : engine::Vector3{};
+  const engine::Vector3 first =
+      parentQuests->childCount() > 0 ? parentQuests->GetChild(0)->localPosition() : engine::Vector3{};
   for (int p = 0; p < BQ::QuestCount && p < parentQuests->childCount(); ++p) {
     engine::GameObject& object = parentQuests->GetChild(p)->gameObject();
     auto* row = object.GetComponent<Quest_Bar>();
@@ -103,14 +105,16 @@ void Board_QuestView::ResfreshQuests() {
         row->SetQuest(q, BQ::GetBonusQuest(q), BQ::GetQuestName(q), BQ::GetQuestInfo(q, c), value, max, false, false);
         shown = true;
       } else if (q != 0) {
-        row->SetQuest(q, BQ::GetBonusQuest(q), BQ::GetQuestName(q), BQ::GetQuestInfo(q, c - 1), value, max, true, isHasVideo);
+        row->SetQuest(q, BQ::GetBonusQuest(q), BQ::GetQuestName(q), BQ::GetQuestInfo(q, c - 1), value, max, true,
+                      isHasVideo);
         shown = true;
       }
       row->questCollectCallback = [this](Quest_Bar& tapped) { OnQuestCollect(tapped); };
       row->questGoCallback = [this](Quest_Bar& tapped) { OnQuestGo(tapped); };
     }
     object.SetActive(shown);
-    if (shown) object.transform().SetLocalPosition({first.x, first.y - kRowDistance * static_cast<float>(shownRows++), first.z});
+    if (shown)
+      object.transform().SetLocalPosition({first.x, first.y - kRowDistance * static_cast<float>(shownRows++), first.z});
   }
   if (textQuestClear) textQuestClear->SetActive(shownRows == 0);
   FitContent(shownRows);
@@ -183,8 +187,8 @@ void Board_QuestView::Pay(const Bonus_Quest& bonus, engine::Transform* from) {
     BQ::SetKeyCount(kind, BQ::KeyCount(kind) + bonus.Key(kind));
     const auto& counter = textCountKeys[static_cast<std::size_t>(kind)];
     if (from && counter)
-      Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + kind), *from,
-                                        &counter->transform(), 0.4f, bonus.Key(kind) * keyMuliple);
+      Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + kind),
+                                        *from, &counter->transform(), 0.4f, bonus.Key(kind) * keyMuliple);
     WriteKeyCount(kind);
     StopRoutine(countUps_[static_cast<std::size_t>(kind)]);
     countUps_[static_cast<std::size_t>(kind)] = StartRoutine(CheckKey(kind));
@@ -226,7 +230,8 @@ void Board_QuestView::OnPressedButtonCAQCollect(engine::Transform* point) {
 
 void Board_QuestView::OnPressedButtonOpenBox(int box) {
   Board_QuestRewards::typeBox() = box;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardQuestRewards, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardQuestRewards, LoadBoardMode::Single));
 }
 
 void Board_QuestView::GoWatchVideo() {
@@ -238,14 +243,16 @@ void Board_QuestView::GoWatchVideo() {
   }
   if (Popup_Notices* notice = Popup_Notices::Shared()) {
     const bool offline = !Network::InternetAccess();
-    notice->SetPopup(LanguageManager::GetText(offline ? "txt_nointernet" : "txt_novideo"),
-                     LanguageManager::GetText(offline ? "txt_nointernet_desc" : "txt_novideo_desc"), [] {}, {}, true);
+    notice->SetPopup(
+        LanguageManager::GetText(offline ? "txt_nointernet" : "txt_novideo"),
+        LanguageManager::GetText(offline ? "txt_nointernet_desc" : "txt_novideo_desc"), [] {}, {}, true);
   }
 }
 
 void Board_QuestView::WriteKeyCount(int kind) {
   SetText(textCountKeys[static_cast<std::size_t>(kind)],
-          std::to_string(keys[static_cast<std::size_t>(kind)]) + "/" + std::to_string(BQ::BoxKeyCost[static_cast<std::size_t>(kind)]));
+          std::to_string(keys[static_cast<std::size_t>(kind)]) + "/" +
+              std::to_string(BQ::BoxKeyCost[static_cast<std::size_t>(kind)]));
 }
 
 engine::Routine Board_QuestView::CheckKey(int kind) {
@@ -277,7 +284,8 @@ engine::Routine Board_QuestView::FocusCAQText() {
 
 engine::Routine Board_QuestView::CheckQuestButtons() {
   while (parentQuests && parentQuests->childCount() > 0 && parentQuests->GetChild(0)->gameObject().activeSelf()) {
-    if (btnWatchVideoRenderer) btnWatchVideoRenderer->material().SetFloat("_EffectAmount", AdsCaller::IsRewardedVideoReady() ? 0.f : 1.f);
+    if (btnWatchVideoRenderer)
+      btnWatchVideoRenderer->material().SetFloat("_EffectAmount", AdsCaller::IsRewardedVideoReady() ? 0.f : 1.f);
     co_await engine::NextFrame{};
   }
 }
@@ -289,7 +297,8 @@ engine::Routine Board_QuestView::AdsTimer() {
   while (true) {
     const TimeSpan left = MyLibrary::GetDailyTimeSpanToReset();
     SetText(textTimeReset, LanguageManager::GetText("txt_quest_reset") + ": " + MyLibrary::GetStringTimeSpan(left, 2));
-    SetText(textQuestClearLabel, LanguageManager::GetText("txt_clearquest") + ":\n" + MyLibrary::GetStringTimeSpan(left, 3));
+    SetText(textQuestClearLabel,
+            LanguageManager::GetText("txt_clearquest") + ":\n" + MyLibrary::GetStringTimeSpan(left, 3));
     if (BQ::ResetOnNewDay()) ResfreshQuests();
     for (int box = 0; box < 3; ++box) {
       const auto at = static_cast<std::size_t>(box);
@@ -305,7 +314,8 @@ engine::Routine Board_QuestView::AdsTimer() {
         SetText(textTimeOpenFree[at], LanguageManager::GetText("txt_open"));
         wanted = Network::InternetAccess() && AdsCaller::IsRewardedVideoReady();
       } else {
-        SetText(textTimeOpenFree[at], MyLibrary::GetFullTimeStringNoChar(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
+        SetText(textTimeOpenFree[at],
+                MyLibrary::GetFullTimeStringNoChar(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
       }
       wanted = wanted || BQ::KeyCount(box) >= BQ::BoxKeyCost[at];
       if (boxFocus[at] && boxFocus[at]->activeSelf() != wanted) boxFocus[at]->SetActive(wanted);

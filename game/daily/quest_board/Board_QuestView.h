@@ -21,8 +21,8 @@ class Board_QuestView : public Board {
   static constexpr float kPulseScale = 1.5f;  // the remain count's pulse when a quest's last step is collected
 
   // ---- scene data ----
-  engine::Ref<engine::Transform> parentQuests;  // the ten rows, in display order
-  GridScroll scroll;                             // the rows' scrolling area
+  engine::Ref<engine::Transform> parentQuests;    // the ten rows, in display order
+  GridScroll scroll;                              // the rows' scrolling area
   engine::Ref<engine::BoxCollider2D> boxContent;  // the rows' extent
   std::array<engine::Ref<engine::TextLabel>, 3> textCountKeys;
   std::array<engine::Ref<engine::TextLabel>, 3> textTimeOpenFree;

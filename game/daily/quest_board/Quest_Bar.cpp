@@ -8,19 +8,18 @@
 
 using DailyCells::Show;
 
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-void Quest_Bar::SetQuest(int index, const Bonus_Quest& bonus, const std::string& questName, const std::string& questInfo,
-                         int questValue, int questMax, bool video, bool isVideoReady) {
+void Quest_Bar::SetQuest(int index, const Bonus_Quest& bonus, const std::string& questName,
+                         const std::string& questInfo, int questValue, int questMax, bool video, bool isVideoReady) {
   using language::LanguageManager;
   questIndex = index;
   if (textName) textName->SetText(questName);
   if (textInfo) textInfo->SetText(questInfo);
   const bool done = questValue >= questMax;
   if (textProgress)
-    textProgress->SetText(done ? LanguageManager::GetText("txt_quest_completed") : std::to_string(questValue) + "/" + std::to_string(questMax));
+    textProgress->SetText(done ? LanguageManager::GetText("txt_quest_completed")
+                               : std::to_string(questValue) + "/" + std::to_string(questMax));
   Show(btnGo, !done && !video);
   Show(btnCollect, done && !video);
   Show(btnVideo, done && video);
@@ -31,7 +30,9 @@ void Quest_Bar::SetQuest(int index, const Bonus_Quest& bonus, const std::string&
                                                  : "PREMIUM\n" + LanguageManager::GetText("txt_free"));
   if (progressBar) {
     const engine::Vector3 scale = progressBar->localScale();
-    progressBar->SetLocalScale({done ? kBarWidth : kBarWidth / static_cast<float>(questMax) * static_cast<float>(questValue), scale.y, scale.z});
+    progressBar->SetLocalScale(
+        {done ? kBarWidth : kBarWidth / static_cast<float>(questMax) * static_cast<float>(questValue), scale.y,
+         scale.z});
   }
   int filled = 0;
   for (int kind = 0; kind < 3; ++kind) {

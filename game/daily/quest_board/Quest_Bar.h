@@ -27,8 +27,8 @@ class Quest_Bar : public engine::Component {
   engine::Ref<engine::TextLabel> textVideo;
   engine::Ref<engine::Transform> pointCollect;
 
-  void SetQuest(int index, const Bonus_Quest& bonus, const std::string& questName, const std::string& questInfo, int questValue,
-                int questMax, bool video, bool isVideoReady);
+  void SetQuest(int index, const Bonus_Quest& bonus, const std::string& questName, const std::string& questInfo,
+                int questValue, int questMax, bool video, bool isVideoReady);
   void OnPressedButtonQuestGo() {
     if (questGoCallback) questGoCallback(*this);
   }

@@ -99,10 +99,13 @@ void Board_QuestRewards::ResfreshRewards() {
   if (engine::GameObject* marker = Marker(focusOpen, 0)) marker->SetActive(b >= cost);
   if (gemIcon) gemIcon->SetActive(b < cost);
   if (b < cost) {
-    SetText(textKeyCount, FormatText("<sprite={0}> {1}<color=#878787>/{2}</color>", {sprite, std::to_string(b), std::to_string(cost)}));
-    SetText(textLabelBtnOpenNow2, FormatText("<sprite=1>{0}", {std::to_string(BQ::KeyPrices[static_cast<std::size_t>(t)] * (cost - b))}));
-    SetText(textLabelBtnOpenNow, FormatText("<color=#062B53>{0} </color><color=#1C66EC>+{1}</color><sprite={2}>",
-                                            {LanguageManager::GetText("txt_open_now"), std::to_string(cost - b), sprite}));
+    SetText(textKeyCount, FormatText("<sprite={0}> {1}<color=#878787>/{2}</color>",
+                                     {sprite, std::to_string(b), std::to_string(cost)}));
+    SetText(textLabelBtnOpenNow2,
+            FormatText("<sprite=1>{0}", {std::to_string(BQ::KeyPrices[static_cast<std::size_t>(t)] * (cost - b))}));
+    SetText(textLabelBtnOpenNow,
+            FormatText("<color=#062B53>{0} </color><color=#1C66EC>+{1}</color><sprite={2}>",
+                       {LanguageManager::GetText("txt_open_now"), std::to_string(cost - b), sprite}));
   } else {
     SetText(textKeyCount, FormatText("<sprite={0}> {1}/{2}", {sprite, std::to_string(b), std::to_string(cost)}));
     SetText(textLabelBtnOpenNow, "");
@@ -147,8 +150,8 @@ bool Board_QuestRewards::BuyKeys(int missing, int price) {
   const int t = typeBox();
   BQ::SetKeyCount(t, BQ::KeyCount(t) + missing);
   if (Popup_Notices* notice = Popup_Notices::Shared(); notice && textKeyCount)
-    Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + t), notice->transform(),
-                                      &textKeyCount->transform(), 0.4f, missing);
+    Sub_EfxGcoinExp::CallEffectStatic(static_cast<TypeEfxGcoinExp>(static_cast<int>(TypeEfxGcoinExp::Key0) + t),
+                                      notice->transform(), &textKeyCount->transform(), 0.4f, missing);
   GameDatas::SetGems(GameDatas::Gems() - price);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
   SetButtonStates();
@@ -182,10 +185,8 @@ void Board_QuestRewards::OnPressedButtonOpenFree() {
 
 void Board_QuestRewards::SetButtonStates() {
   const std::string free = LanguageManager::GetText("txt_free");
-  if (HasFirstFree(typeBox()) || GameDatas::IsProVersion())
-    SetText(textLabelOpenFree, free);
-  else
-    SetText(textLabelOpenFree, isVideoReady ? free + " <sprite=4>" : "PREMIUM\n" + free);
+  if (HasFirstFree(typeBox()) || GameDatas::IsProVersion()) SetText(textLabelOpenFree, free);
+  else SetText(textLabelOpenFree, isVideoReady ? free + " <sprite=4>" : "PREMIUM\n" + free);
 }
 
 void Board_QuestRewards::UpdateStateButton() {
@@ -205,7 +206,8 @@ void Board_QuestRewards::OpenBoxNow() {
 int Board_QuestRewards::DrawAndGrant() {
   const int t = typeBox();
   const Shop_Pack& bundle = P::BoxRewards()[static_cast<std::size_t>(t)];
-  const std::vector<int> kinds = KeyBoxDraws::GetListIndexRandomRewards(bundle, BQ::NumberRewards[static_cast<std::size_t>(t)], t, random);
+  const std::vector<int> kinds =
+      KeyBoxDraws::GetListIndexRandomRewards(bundle, BQ::NumberRewards[static_cast<std::size_t>(t)], t, random);
   if (!listRewards) return 0;
   DailyCells::HideFrom(*listRewards, 0);
   RewardGrant& grant = Grant();
@@ -223,14 +225,16 @@ int Board_QuestRewards::DrawAndGrant() {
     if (kind >= P::DeviceC && kind <= P::DeviceSS) {
       for (int unit = 0; unit < amount; ++unit) {
         const int rank = kind - P::DeviceC;
-        auto device = std::make_shared<Device>(Device::IdOf(random.Range(1, 6), rank), Device_Saved_Data::DeviceLevelDefault, rank, -1);
+        auto device = std::make_shared<Device>(Device::IdOf(random.Range(1, 6), rank),
+                                               Device_Saved_Data::DeviceLevelDefault, rank, -1);
         if (Box_Rewards* cell = next()) DailyCells::Show(*cell, kind, 1, DailyCells::Place::Cover);
         grant.SaveDataReward(kind, 1, device, 0);
       }
       continue;
     }
     if (Box_Rewards* cell = next()) DailyCells::Show(*cell, kind, amount, DailyCells::Place::Cover);
-    grant.SaveDataReward(kind, amount, nullptr, kind == P::DroneCards ? random.Range(0, Drone_Get_Datas::CountDrones) : 0);
+    grant.SaveDataReward(kind, amount, nullptr,
+                         kind == P::DroneCards ? random.Range(0, Drone_Get_Datas::CountDrones) : 0);
   }
   DailyCells::HideFrom(*listRewards, cells);
   return cells;
@@ -268,7 +272,8 @@ void Board_QuestRewards::OnPressedButtonExitRewardCover() {
   if (coverRewards) coverRewards->SetActive(false);
   const int level = Grant().CloseCover().vipLevel;
   DailyCells::ShowReachVip(level, [self = engine::Ref<Board_QuestRewards>(*this), level] {
-    if (self && level != -1 && GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
+    if (self && level != -1 && GameDatas::IsProVersion())
+      EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
   });
   if (auto& anim = boxAnimators[static_cast<std::size_t>(typeBox())]) anim->SetTrigger("Appear");
   StopRoutine(opening_);
@@ -278,17 +283,20 @@ void Board_QuestRewards::OnPressedButtonExitRewardCover() {
 }
 
 void Board_QuestRewards::OnPressedButtonBonusWatchAds() {
-  AdsCaller::ShowRewardedVideo(AdPos::BonusOpenBox, nullptr, [self = engine::Ref<Board_QuestRewards>(*this)](bool success) {
-    if (success && self) self->isBonus = true;
-  });
+  AdsCaller::ShowRewardedVideo(AdPos::BonusOpenBox, nullptr,
+                               [self = engine::Ref<Board_QuestRewards>(*this)](bool success) {
+                                 if (success && self) self->isBonus = true;
+                               });
 }
 
 void Board_QuestRewards::OnPressedButtonBack() {
   if (isOpening) return;
   // A notice over the board (the missing keys' price, not enough gems) closes first.
-  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) return notice->OnPressedButtonExit();
+  if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf())
+    return notice->OnPressedButtonExit();
   if (listRewards && listRewards->gameObject().activeSelf()) return OnPressedButtonExitRewardCover();
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardQuest, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardQuest, LoadBoardMode::Single));
 }
 
 engine::Routine Board_QuestRewards::AdsTimer() {
@@ -303,8 +311,9 @@ engine::Routine Board_QuestRewards::AdsTimer() {
       SetText(textTimeOpenFree, "");
     } else {
       if (marker) marker->SetActive(false);
-      SetText(textTimeOpenFree, MyLibrary::SecondsToFullString(
-                                    std::max(BQ::AllTimeAds[static_cast<std::size_t>(typeBox())] - totalSecs, 0.0), false));
+      SetText(textTimeOpenFree,
+              MyLibrary::SecondsToFullString(
+                  std::max(BQ::AllTimeAds[static_cast<std::size_t>(typeBox())] - totalSecs, 0.0), false));
     }
     co_await engine::WaitForSeconds{timeUpdate};
   }

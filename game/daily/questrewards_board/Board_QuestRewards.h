@@ -27,7 +27,8 @@ class Board_QuestRewards : public Board {
   std::array<engine::Ref<engine::GameObject>, 3> allBoxes;
   std::array<engine::Ref<engine::anim::Animator>, 3> boxAnimators;
   std::array<engine::Ref<engine::Transform>, 2> allBtnOpen;  // with keys, free
-  engine::Ref<engine::TextLabel> textKeyCount, textLabelBtnOpenNow, textLabelBtnOpenNow2, textLabelOpenFree, textTimeOpenFree;
+  engine::Ref<engine::TextLabel> textKeyCount, textLabelBtnOpenNow, textLabelBtnOpenNow2, textLabelOpenFree,
+      textTimeOpenFree;
   engine::Ref<engine::GameObject> gemIcon;  // on the open button while keys are missing
   engine::Ref<engine::SpriteRenderer> btnFreeRenderer;
   engine::Ref<engine::GameObject> skipVideo, skipVideo2;
@@ -38,7 +39,7 @@ class Board_QuestRewards : public Board {
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<Box_Rewards> boxKeyBuy;
   engine::Ref<engine::TextLabel> textPriceKeys;
-  engine::Ref<engine::GameObject> keyBuyGroup;  // the two above, shown over the buy-keys notice
+  engine::Ref<engine::GameObject> keyBuyGroup;    // the two above, shown over the buy-keys notice
   engine::Ref<engine::GameObject> loadingObject;  // shown while the free opening's video runs
   // Attention markers, taken from the pool on first use: on the open button while the keys
   // suffice, on the free button while the box is off cooldown and a video is ready.
@@ -49,7 +50,7 @@ class Board_QuestRewards : public Board {
   bool isVideoReady = false;
   bool isTimeOk = false;
   double totalSecs = 0;
-  int used = 0;  // cells of the last opening
+  int used = 0;          // cells of the last opening
   bool isBonus = false;  // a bonus video was watched for the shown opening
   engine::Random random;
 

@@ -22,7 +22,8 @@ std::vector<int> GetListIndexRandomRewards(const Shop_Pack& pack, int count, int
   }
   std::vector<int> drawn;
   if (kinds.empty()) return drawn;
-  for (int i = 0; i < count; ++i) drawn.push_back(kinds[static_cast<std::size_t>(random.Range(0, static_cast<int>(kinds.size())))]);
+  for (int i = 0; i < count; ++i)
+    drawn.push_back(kinds[static_cast<std::size_t>(random.Range(0, static_cast<int>(kinds.size())))]);
   return drawn;
 }
 
@@ -31,7 +32,10 @@ int Amount(int kind, int typeBox, int a, engine::Random& random) {
   switch (kind) {
     case P::Gcoins: return 1000 * (t == 0 ? U(random, 3, 9) : t == 1 ? U(random, 10, 15) : U(random, 20, 40));
     case P::Gems:
-      if (t == 1) return a == 1 ? 10 * U(random, 3, 6) : a > 1 ? Board_ShopEnergy::GetExchangeGemsFromEnergy(10 * U(random, 3, 5)) : a;
+      if (t == 1)
+        return a == 1  ? 10 * U(random, 3, 6)
+               : a > 1 ? Board_ShopEnergy::GetExchangeGemsFromEnergy(10 * U(random, 3, 5))
+                       : a;
       if (t == 2) return a == 1 ? 20 * U(random, 10, 15) : a;
       return a;
     case P::Item0:
@@ -42,7 +46,10 @@ int Amount(int kind, int typeBox, int a, engine::Random& random) {
     case P::Energy: return t == 1 ? 10 * U(random, 3, 5) : a;
     case P::DeviceC: return t == 1 ? U(random, 1, 3) : a;
     case P::DeviceB: return t == 2 ? 1 : a;
-    case P::DroneExp: return t == 0 ? 1000 * U(random, 5, 12) : t == 1 ? 20000 + 2000 * U(random, 0, 8) : 45000 + 3000 * U(random, 0, 5);
+    case P::DroneExp:
+      return t == 0   ? 1000 * U(random, 5, 12)
+             : t == 1 ? 20000 + 2000 * U(random, 0, 8)
+                      : 45000 + 3000 * U(random, 0, 5);
     case P::DroneCards: return t == 1 ? U(random, 5, 8) : U(random, 10, 20);
     case P::PlayerCards: return t == 0 ? a : t == 1 ? U(random, 1, 3) : U(random, 3, 7);
     case P::WingCoins: return t == 0 ? U(random, 3, 8) : t == 1 ? U(random, 15, 28) : 35 + 2 * U(random, 0, 10);

@@ -38,14 +38,30 @@ TEST(KeyBoxDraws, AmountsStayWithinTheirBounds) {
   const struct {
     int kind, box, a, low, high;
   } cases[] = {
-      {P::Gcoins, 0, 1, 3000, 9000},      {P::Gcoins, 1, 1, 10000, 15000},   {P::Gcoins, 2, 1, 20000, 40000},
-      {P::Gems, 1, 1, 30, 60},            {P::Gems, 1, 12, 18, 30},          {P::Gems, 2, 1, 200, 300},
-      {P::Gems, 2, 7, 7, 7},              {P::Item0, 0, 5, 1, 1},            {P::Item2, 1, 5, 2, 4},
-      {P::Overdrive, 1, 1, 2, 4},         {P::Overdrive, 2, 1, 3, 5},        {P::Energy, 1, 1, 30, 50},
-      {P::DeviceC, 1, 1, 1, 3},           {P::DeviceB, 2, 4, 1, 1},          {P::DroneExp, 0, 1, 5000, 12000},
-      {P::DroneExp, 1, 1, 20000, 36000},  {P::DroneExp, 2, 1, 45000, 60000}, {P::DroneCards, 1, 1, 5, 8},
-      {P::DroneCards, 2, 1, 10, 20},      {P::PlayerCards, 2, 1, 3, 7},      {P::WingCoins, 0, 1, 3, 8},
-      {P::WingCoins, 2, 1, 35, 55},       {P::VipPoint, 1, 1, 2, 3},         {P::VipPoint, 2, 1, 5, 5},
+      {P::Gcoins, 0, 1, 3000, 9000},
+      {P::Gcoins, 1, 1, 10000, 15000},
+      {P::Gcoins, 2, 1, 20000, 40000},
+      {P::Gems, 1, 1, 30, 60},
+      {P::Gems, 1, 12, 18, 30},
+      {P::Gems, 2, 1, 200, 300},
+      {P::Gems, 2, 7, 7, 7},
+      {P::Item0, 0, 5, 1, 1},
+      {P::Item2, 1, 5, 2, 4},
+      {P::Overdrive, 1, 1, 2, 4},
+      {P::Overdrive, 2, 1, 3, 5},
+      {P::Energy, 1, 1, 30, 50},
+      {P::DeviceC, 1, 1, 1, 3},
+      {P::DeviceB, 2, 4, 1, 1},
+      {P::DroneExp, 0, 1, 5000, 12000},
+      {P::DroneExp, 1, 1, 20000, 36000},
+      {P::DroneExp, 2, 1, 45000, 60000},
+      {P::DroneCards, 1, 1, 5, 8},
+      {P::DroneCards, 2, 1, 10, 20},
+      {P::PlayerCards, 2, 1, 3, 7},
+      {P::WingCoins, 0, 1, 3, 8},
+      {P::WingCoins, 2, 1, 35, 55},
+      {P::VipPoint, 1, 1, 2, 3},
+      {P::VipPoint, 2, 1, 5, 5},
   };
   engine::Random random(11);
   for (const auto& c : cases) {

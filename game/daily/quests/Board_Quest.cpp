@@ -53,7 +53,9 @@ void Board_Quest::SetIsFirstResetQuest(bool value) { PlayerPreferences::SetInt("
 
 int Board_Quest::GetQuestValue(int id) { return PlayerPreferences::GetInt(Key("Quest_Value_Key", id), 0); }
 void Board_Quest::SetQuestValue(int id, int value) { PlayerPreferences::SetInt(Key("Quest_Value_Key", id), value); }
-int Board_Quest::GetQuestCheckCollectIndex(int id) { return PlayerPreferences::GetInt(Key("Quest_Check_Collect_Index", id), 0); }
+int Board_Quest::GetQuestCheckCollectIndex(int id) {
+  return PlayerPreferences::GetInt(Key("Quest_Check_Collect_Index", id), 0);
+}
 void Board_Quest::SetQuestCheckCollectIndex(int id, int value) {
   PlayerPreferences::SetInt(Key("Quest_Check_Collect_Index", id), value);
 }
@@ -133,7 +135,9 @@ std::string Board_Quest::GetQuestInfo(int id, int step) {
     case 6:
     case 7:
     case 8: return FormatText(info, {std::to_string(target)});
-    default: return info + " " + std::to_string(target) + " " + LanguageManager::GetText(target > 1 ? "txt_times" : "txt_time");
+    default:
+      return info + " " + std::to_string(target) + " " +
+             LanguageManager::GetText(target > 1 ? "txt_times" : "txt_time");
   }
 }
 
@@ -159,7 +163,8 @@ bool Board_Quest::IsTimeAdsReady(int box) {
 bool Board_Quest::IsFocus() {
   for (const int quest : listQuestIndexs) {
     const int max = GetQuestMaxValue(quest);
-    if (std::min(GetQuestValue(quest), max) == max && IsQuestOpen(quest) && GetQuestCollectIndex(quest) < StepCount(quest))
+    if (std::min(GetQuestValue(quest), max) == max && IsQuestOpen(quest) &&
+        GetQuestCollectIndex(quest) < StepCount(quest))
       return true;
   }
   if (Network::InternetAccess() && isRewardedVideoReady && isRewardedVideoReady())

@@ -27,19 +27,18 @@ class Board_Quest {
   // Display order on the board.
   static constexpr std::array<int, QuestCount> listQuestIndexs = {0, 1, 2, 3, 9, 5, 6, 8, 4, 7};
   // Step targets and step rewards, by quest id.
-  static inline const std::array<std::vector<int>, QuestCount> allQuestMaxValues = {{
-      {1}, {2, 5}, {2, 5}, {2, 5}, {3, 5}, {2, 5}, {1}, {300}, {2}, {2, 5}}};
-  static inline const std::array<std::vector<Bonus_Quest>, QuestCount> allQuestBonus = {{
-      {{5, 1, 0}},
-      {{5, 0, 0}, {6, 2, 0}},
-      {{5, 0, 0}, {5, 2, 0}},
-      {{5, 0, 0}, {6, 3, 0}},
-      {{5, 3, 0}, {0, 0, 2}},
-      {{5, 0, 0}, {0, 3, 1}},
-      {{6, 2, 0}},
-      {{0, 6, 3}},
-      {{5, 0, 0}},
-      {{5, 0, 0}, {6, 3, 0}}}};
+  static inline const std::array<std::vector<int>, QuestCount> allQuestMaxValues = {
+      {{1}, {2, 5}, {2, 5}, {2, 5}, {3, 5}, {2, 5}, {1}, {300}, {2}, {2, 5}}};
+  static inline const std::array<std::vector<Bonus_Quest>, QuestCount> allQuestBonus = {{{{5, 1, 0}},
+                                                                                         {{5, 0, 0}, {6, 2, 0}},
+                                                                                         {{5, 0, 0}, {5, 2, 0}},
+                                                                                         {{5, 0, 0}, {6, 3, 0}},
+                                                                                         {{5, 3, 0}, {0, 0, 2}},
+                                                                                         {{5, 0, 0}, {0, 3, 1}},
+                                                                                         {{6, 2, 0}},
+                                                                                         {{0, 6, 3}},
+                                                                                         {{5, 0, 0}},
+                                                                                         {{5, 0, 0}, {6, 3, 0}}}};
   static constexpr Bonus_Quest bonusClearAllQuests{0, 0, 10};
 
   // Key boxes, by box type 0 to 2: keys that open a box, gems per missing key, rewards drawn

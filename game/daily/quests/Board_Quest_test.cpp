@@ -45,18 +45,27 @@ class QuestTest : public ::testing::Test {
 TEST_F(QuestTest, TablesAreTheGameOnes) {
   EXPECT_EQ(BQ::listQuestIndexs, (std::array<int, 10>{0, 1, 2, 3, 9, 5, 6, 8, 4, 7}));
   const std::vector<std::vector<int>> targets = {{1}, {2, 5}, {2, 5}, {2, 5}, {3, 5}, {2, 5}, {1}, {300}, {2}, {2, 5}};
-  const std::vector<std::vector<std::array<int, 3>>> keys = {
-      {{5, 1, 0}}, {{5, 0, 0}, {6, 2, 0}}, {{5, 0, 0}, {5, 2, 0}}, {{5, 0, 0}, {6, 3, 0}}, {{5, 3, 0}, {0, 0, 2}},
-      {{5, 0, 0}, {0, 3, 1}}, {{6, 2, 0}}, {{0, 6, 3}}, {{5, 0, 0}}, {{5, 0, 0}, {6, 3, 0}}};
+  const std::vector<std::vector<std::array<int, 3>>> keys = {{{5, 1, 0}},
+                                                             {{5, 0, 0}, {6, 2, 0}},
+                                                             {{5, 0, 0}, {5, 2, 0}},
+                                                             {{5, 0, 0}, {6, 3, 0}},
+                                                             {{5, 3, 0}, {0, 0, 2}},
+                                                             {{5, 0, 0}, {0, 3, 1}},
+                                                             {{6, 2, 0}},
+                                                             {{0, 6, 3}},
+                                                             {{5, 0, 0}},
+                                                             {{5, 0, 0}, {6, 3, 0}}};
   for (int q = 0; q < BQ::QuestCount; ++q) {
     EXPECT_EQ(BQ::allQuestMaxValues[static_cast<std::size_t>(q)], targets[static_cast<std::size_t>(q)]) << q;
     for (std::size_t s = 0; s < keys[static_cast<std::size_t>(q)].size(); ++s) {
       const Bonus_Quest& bonus = BQ::allQuestBonus[static_cast<std::size_t>(q)][s];
-      EXPECT_EQ((std::array<int, 3>{bonus.key0, bonus.key1, bonus.key2}), keys[static_cast<std::size_t>(q)][s]) << q << "." << s;
+      EXPECT_EQ((std::array<int, 3>{bonus.key0, bonus.key1, bonus.key2}), keys[static_cast<std::size_t>(q)][s])
+          << q << "." << s;
     }
   }
-  EXPECT_EQ((std::array<int, 3>{BQ::bonusClearAllQuests.key0, BQ::bonusClearAllQuests.key1, BQ::bonusClearAllQuests.key2}),
-            (std::array<int, 3>{0, 0, 10}));
+  EXPECT_EQ(
+      (std::array<int, 3>{BQ::bonusClearAllQuests.key0, BQ::bonusClearAllQuests.key1, BQ::bonusClearAllQuests.key2}),
+      (std::array<int, 3>{0, 0, 10}));
   EXPECT_EQ(BQ::BoxKeyCost, (std::array<int, 3>{30, 30, 30}));
   EXPECT_EQ(BQ::KeyPrices, (std::array<int, 3>{6, 20, 100}));
   EXPECT_EQ(BQ::NumberRewards, (std::array<int, 3>{5, 6, 9}));
@@ -156,7 +165,8 @@ TEST_F(QuestTest, TheBadge) {
 
 TEST_F(QuestTest, StepTexts) {
   using language::LanguageManager;
-  EXPECT_EQ(BQ::GetQuestInfo(4, 0), LanguageManager::GetText("txt_quest_info_4") + " 3 " + LanguageManager::GetText("txt_times"));
+  EXPECT_EQ(BQ::GetQuestInfo(4, 0),
+            LanguageManager::GetText("txt_quest_info_4") + " 3 " + LanguageManager::GetText("txt_times"));
   EXPECT_EQ(BQ::GetQuestInfo(0, 0), LanguageManager::GetText("txt_quest_info_0"));
   EXPECT_NE(BQ::GetQuestInfo(7, 0).find("300"), std::string::npos);
   EXPECT_EQ(BQ::GetQuestInfo(7, 0).find("{0}"), std::string::npos);

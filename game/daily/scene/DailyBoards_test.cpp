@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
+#include "game/daily/common/DailyCells.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/quest_board/Board_QuestView.h"
@@ -24,22 +25,24 @@
 #include "game/daily/vip/Board_Vip.h"
 #include "game/daily/vip_board/Board_VipView.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
-#include "game/ui/boards/BoardEvent.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
 #include "game/ui/rewards/RewardTemplates.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/PooledMarks.h"
@@ -87,6 +90,24 @@ TEST_F(DailyBoards, AQuestStepPaysItsKeysAndTheRowMovesOn) {
   EXPECT_EQ(BQ::GetBonusQuest(4).key2, 2);
   EXPECT_FALSE(Row(board, 4).btnCollect->activeSelf()) << "step 2 is not reached";
   EXPECT_TRUE(Row(board, 4).btnGo->activeSelf());
+}
+
+TEST_F(DailyBoards, PaidKeysCountUpInStepsOfAnEightyEighthOfTheWayAndAtLeastOne) {
+  const struct { int shown, before, first; } cases[] = {{0, 995, 11}, {40, 5, 39}, {0, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    PlayerPreferences::DeleteAll();
+    GameDatas::SetKeyCount0(c.shown);
+    auto& board = Make<Board_QuestView>(kQuestTemplate);
+    GameDatas::SetKeyCount0(c.before);
+    BQ::OnUpdateQuestValue(4, 3);
+    board.OnQuestCollect(Row(board, 4));  // pays 5 keys of kind 0
+    ASSERT_EQ(GameDatas::KeyCount0(), c.before + 5);
+    EXPECT_EQ(board.textCountKeys[0]->text(), std::to_string(c.first) + "/" + std::to_string(BQ::BoxKeyCost[0]));
+    run.run.Frames(400);
+    EXPECT_EQ(board.textCountKeys[0]->text(), std::to_string(c.before + 5) + "/" + std::to_string(BQ::BoxKeyCost[0]));
+    board.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(DailyBoards, TheLastStepCountsForTheAllClearAndThenOffersAVideoCollect) {
@@ -160,8 +181,10 @@ TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
   auto& vip = Make<Board_VipView>(kVipTemplate);
   run.run.Frames(1);  // the rows are filled
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(quests, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
+                                                         Observer::EventCallback(quests, [&](const std::any& payload) {
+                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
+                                                         }));
   const struct {
     std::function<void()> press;
     ShopTab tab;
@@ -207,8 +230,10 @@ TEST_F(DailyBoards, TheBackKeyClosesTheBuyKeysNoticeBeforeTheBoard) {
   Board_QuestRewards::typeBox() = 0;
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
+                                                         Observer::EventCallback(board, [&](const std::any& payload) {
+                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
+                                                         }));
   EXPECT_FALSE(board.keyBuyGroup->activeSelf());
   board.OnPressedButtonOpenNow();  // no keys: their price
   ASSERT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());
@@ -287,20 +312,26 @@ int Held(int kind) {
   switch (kind) {
     case P::Gcoins: return GameDatas::Coins();
     case P::Gems: return GameDatas::Gems();
-    case P::Item0: case P::Item1: case P::Item2: case P::Item3: return Stage_Datas::GetItemCount(kind - P::Item0);
+    case P::Item0:
+    case P::Item1:
+    case P::Item2:
+    case P::Item3: return Stage_Datas::GetItemCount(kind - P::Item0);
     case P::Overdrive: return GameDatas::OverDrive();
     case P::Energy: return GameDatas::Energy();
     case P::DroneExp: return Drone_Saved_Datas::GetDroneExp();
     case P::DroneCards:
-      for (int drone = 0; drone < Drone_Get_Datas::kDrones; ++drone) held += Drone_Saved_Datas::GetDroneCards(Drone_Get_Datas::kFirstDrone + drone);
+      for (int drone = 0; drone < Drone_Get_Datas::kDrones; ++drone)
+        held += Drone_Saved_Datas::GetDroneCards(Drone_Get_Datas::kFirstDrone + drone);
       return held;
     case P::PlayerCards:
-      for (int ship = 0; ship < Player_Get_Datas::kShips; ++ship) held += Player_Saved_Datas::GetPlayerCards(10001 + ship);
+      for (int ship = 0; ship < Player_Get_Datas::kShips; ++ship)
+        held += Player_Saved_Datas::GetPlayerCards(10001 + ship);
       return held;
     case P::WingCoins: return GameDatas::WingCoins();
     case P::VipPoint: return GameDatas::VipPoints();
     default:
-      for (const auto& [instance, device] : Device_Saved_Data::GetAllDevices()) held += device->rank == kind - P::DeviceC;
+      for (const auto& [instance, device] : Device_Saved_Data::GetAllDevices())
+        held += device->rank == kind - P::DeviceC;
       return held;
   }
 }
@@ -326,7 +357,8 @@ TEST_F(DailyBoards, AKeyBoxOpeningPutsWhatItsCellsShowInTheWalletAndItsVipPoints
         EXPECT_EQ(Held(kind) - before[k], kind == Shop_Pack::VipPoint ? 0 : shown[k]) << "kind " << kind;
       }
       board.OnPressedButtonExitRewardCover();
-      EXPECT_EQ(Held(Shop_Pack::VipPoint) - before[Shop_Pack::VipPoint], shown[Shop_Pack::VipPoint]) << "paid at the close";
+      EXPECT_EQ(Held(Shop_Pack::VipPoint) - before[Shop_Pack::VipPoint], shown[Shop_Pack::VipPoint])
+          << "paid at the close";
     }
   }
 }
@@ -349,7 +381,8 @@ TEST(KeyBoxVideo, MarkersPointAtWhatOpensNowAndTheLoadingMarkCoversTheVideo) {
     auto& board = *object->GetComponent<Board_QuestRewards>();
     board.OpenBoard();
 
-    const auto placedOn = [](const engine::Ref<engine::GameObject>& marker, const engine::Ref<engine::Transform>& button) {
+    const auto placedOn = [](const engine::Ref<engine::GameObject>& marker,
+                             const engine::Ref<engine::Transform>& button) {
       const engine::Vector3 at = marker->transform().localPosition();
       return marker->transform().parent() == button.get() && at.x == 1.5f && at.y == 0.625f && at.z == -0.1f;
     };
@@ -410,7 +443,10 @@ TEST_F(DailyBoards, TheX2ButtonsFollowTheCoinsAndTheMembership) {
   const struct {
     int seconds;
     bool premium, collect, x2Premium, openPremium;
-  } cases[] = {{0, false, true, false, false}, {240, false, true, false, false}, {300, false, true, false, true}, {300, true, false, true, false}};
+  } cases[] = {{0, false, true, false, false},
+               {240, false, true, false, false},
+               {300, false, true, false, true},
+               {300, true, false, true, false}};
   for (const auto& c : cases) {
     MyLibrary::UpdateSystemTimeSaved(Board_GiftLogin::KeyTimeRewards);
     MyLibrary::UpdateSystemTimeAddSaved(Board_GiftLogin::KeyTimeRewards, -c.seconds);
@@ -418,7 +454,8 @@ TEST_F(DailyBoards, TheX2ButtonsFollowTheCoinsAndTheMembership) {
     board.SetGifts();
     EXPECT_EQ(board.btnCollect->activeSelf(), c.collect) << c.seconds;
     EXPECT_EQ(board.btnCollectX2Premium->activeSelf(), c.x2Premium) << c.seconds;
-    EXPECT_EQ(board.btnOpenPremium->activeSelf(), c.openPremium) << c.seconds << ": no video, the premium offer instead";
+    EXPECT_EQ(board.btnOpenPremium->activeSelf(), c.openPremium)
+        << c.seconds << ": no video, the premium offer instead";
     EXPECT_FALSE(board.btnCollectX2->activeSelf());
   }
 }
@@ -434,6 +471,8 @@ TEST_F(DailyBoards, ThePremiumCollectDoublesTheCoinsOnly) {
   board.OnPressedButtonCollectGiftsX2Premium();
   EXPECT_EQ(GameDatas::Coins(), coins + 2 * 1440);
   EXPECT_TRUE(board.coverRewards->activeSelf());
+  EXPECT_EQ(DailyCells::CellAt(*board.listRewards, 0)->textBonus->text(),
+            "X2" + language::LanguageManager::GetText("txt_bonus"));
   EXPECT_EQ(board.accrual.coins, 0) << "the clock starts over";
 }
 
@@ -463,9 +502,26 @@ TEST_F(DailyBoards, HolidayOutcomes) {
     int r, threshold;
     bool premium, ship;
     O outcome;
-  } cases[] = {{20, 20, false, true, O::PremiumTrial}, {19, 20, false, true, O::ShipTrial}, {19, 20, false, false, O::Rewards},
-               {99, 20, true, false, O::Rewards},      {64, 65, false, false, O::Rewards},  {65, 65, false, true, O::PremiumTrial}};
-  for (const auto& c : cases) EXPECT_EQ(Popup_HolidayGiftView::Outcome(c.r, c.threshold, c.premium, c.ship), c.outcome) << c.r;
+  } cases[] = {{20, 20, false, true, O::PremiumTrial}, {19, 20, false, true, O::ShipTrial},
+               {19, 20, false, false, O::Rewards},     {99, 20, true, false, O::Rewards},
+               {64, 65, false, false, O::Rewards},     {65, 65, false, true, O::PremiumTrial}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Popup_HolidayGiftView::Outcome(c.r, c.threshold, c.premium, c.ship), c.outcome) << c.r;
+}
+
+TEST_F(DailyBoards, TheHolidayBundleGivesTwoHundredGemsAndThirtyShipCardsSpreadOverOwnedShips) {
+  for (int id = 10001; id <= 10003; ++id) Player_Saved_Datas::SetPlayerUnlocked(id, 1);
+  auto& popup = Make<Popup_HolidayGiftView>(Popup_HolidayGift::kTemplate);
+  const int gems = GameDatas::Gems();
+  int cardsBefore = 0;
+  for (int id = 10001; id <= 10003; ++id) cardsBefore += Player_Saved_Datas::GetPlayerCards(id);
+  popup.SetListRewards();
+  EXPECT_EQ(GameDatas::Gems(), gems + 200);
+  int cards = 0;
+  for (int id = 10001; id <= 10003; ++id) cards += Player_Saved_Datas::GetPlayerCards(id);
+  EXPECT_EQ(cards - cardsBefore, 30);
+  EXPECT_EQ(DailyCells::CellAt(*popup.parentRewards, 0)->id, Shop_Pack::Gems) << "the gems come first";
+  EXPECT_TRUE(popup.parentRewards->gameObject().activeSelf());
 }
 
 TEST_F(DailyBoards, AClaimAcrossMidnightGoesToTheNewDay) {

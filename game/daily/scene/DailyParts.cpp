@@ -8,8 +8,8 @@
 
 namespace DailyParts {
 
-engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float size, engine::Vector2 rect,
-                         int order, const std::string& key) {
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float size,
+                         engine::Vector2 rect, int order, const std::string& key) {
   engine::TextLabel& label = BoardParts::Text(parent, name, key, at, size, rect);
   label.SetSortingOrder(order + 2);
   return label;
@@ -17,13 +17,14 @@ engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, en
 
 ButtonEvents& Btn(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
                   engine::Component& owner, std::function<void()> onClick, engine::Vector2 size, int order) {
-  ButtonEvents& button = BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
+  ButtonEvents& button =
+      BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
   BoardParts::InFrontOf(button, order);
   return button;
 }
 
-engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count, int columns,
-                         float step, float scale, int order) {
+engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count,
+                         int columns, float step, float scale, int order) {
   engine::GameObject& list = SceneParts::Child(name, parent, at);
   const int rows = (count + columns - 1) / columns;
   for (int i = 0; i < count; ++i) {
@@ -32,9 +33,11 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
     const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
     Box_Rewards& cell = BoardParts::RewardCell(list, "Cell (" + std::to_string(i) + ")", {x, y, 0}, order);
     cell.transform().SetLocalScale({scale, scale, 1});
-    // A small cell keeps its count readable: the count grows back to the smallest caption size.
-    const float shown = cell.textNumber->fontSize() * cell.transform().lossyScale().y;
-    if (shown < BoardParts::kSmallestCaptionSize) cell.textNumber->SetFontSize(BoardParts::kSmallestCaptionSize / cell.transform().lossyScale().y);
+    // A small cell keeps its count and bonus readable: they grow back to the smallest caption size.
+    const float scaleShown = cell.transform().lossyScale().y;
+    for (engine::TextLabel* label : {cell.textNumber.get(), cell.textBonus.get()})
+      if (label && label->fontSize() * scaleShown < BoardParts::kSmallestCaptionSize)
+        label->SetFontSize(BoardParts::kSmallestCaptionSize / scaleShown);
     cell.gameObject().SetActive(false);
   }
   return list.transform();
@@ -48,36 +51,48 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
   auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
   popup.trial = trial;
   popup.popupPrefabs = kPremiumLowTimeTemplate;
+  // A dim over the whole screen behind the gift: the board it opens over reads as set aside.
+  SceneParts::Sprite(SceneParts::Child("Dim", object, {0, 0, 0.05f}), "Cover_Dark", {14.4f, 26}, order - 1)
+      .SetColor({0, 0, 0, 0.6f});
   SceneParts::Sprite(object, "Panel_Notice", {8.6f, 10}, order);
   popup.textHeader = Label(object, "Header", {0, 4.2f}, 5, {7.6f, 0.8f}, order);
   popup.textPremiumTimer = Label(object, "Timer", {0, 3.3f}, 4, {7.6f, 0.8f}, order);
   for (std::size_t i = 0; i < popup.textInfos.size(); ++i)
-    popup.textInfos[i] = Label(object, "Info" + std::to_string(i), {0, 2.3f - 0.8f * static_cast<float>(i)}, 3.4f, {7.8f, 0.7f}, order);
+    popup.textInfos[i] =
+        Label(object, "Info" + std::to_string(i), {0, 2.3f - 0.8f * static_cast<float>(i)}, 3.4f, {7.8f, 0.7f}, order);
   const char* bonusIcons[] = {"Icon_DroneCard", "Icon_Gems", "Icon_PlayerCard"};
   for (std::size_t i = 0; i < popup.textBonusValues.size(); ++i) {
-    engine::GameObject& bonus = SceneParts::Child("Bonus" + std::to_string(i), object, {-2.6f + 2.6f * static_cast<float>(i), -1.6f, 0});
+    engine::GameObject& bonus =
+        SceneParts::Child("Bonus" + std::to_string(i), object, {-2.6f + 2.6f * static_cast<float>(i), -1.6f, 0});
     SceneParts::Sprite(bonus, bonusIcons[i], {1.1f, 1.1f}, order + 2);
     popup.textBonusValues[i] = Label(bonus, "Value", {0, -0.85f}, 4, {2.4f, 0.7f}, order);
   }
-  Btn(object, "Btn_Claim", "txt_claim", {-1.6f, -4}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f}, order + 4);
-  Btn(object, "Btn_Exit", "txt_close", {1.6f, -4}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f}, order + 4);
+  Btn(
+      object, "Btn_Claim", "txt_claim", {-1.6f, -4}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f},
+      order + 4);
+  Btn(
+      object, "Btn_Exit", "txt_close", {1.6f, -4}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f},
+      order + 4);
   engine::GameObject& loading = SceneParts::Child("Loading", object, {0, 0, -0.5f});
   SceneParts::Sprite(loading, "Cover_Loading", {8.6f, 10}, order + 6).SetColor({0, 0, 0, 0.4f});
   loading.SetActive(false);
   popup.loadingObject = loading;
   // The gems, up to four drones and up to six ships.
-  const Cover cover = RewardCover(object, 11, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, order + 10);
+  const Cover cover = RewardCover(
+      object, 11, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); }, order + 10);
   popup.coverRewards = *cover.cover;
   popup.parentRewards = *cover.list;
   object.SetActive(false);
   return popup;
 }
 
-Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose, int order) {
+Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose,
+                  int order) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  SceneParts::Sprite(cover, "Cover_Dark", {11, 14}, order).SetColor({0, 0, 0, 0.75f});
+  SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, order).SetColor({0, 0, 0, 0.75f});  // the whole screen
   engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, order + 2);
-  ButtonEvents& close = Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);
+  ButtonEvents& close =
+      Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);
   cover.SetActive(false);
   return {&cover, &list, &close.gameObject()};
 }

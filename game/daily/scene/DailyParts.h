@@ -8,19 +8,21 @@
 #include "engine/render/TextLabel.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace DailyParts {
 
-inline constexpr int kOrder = 230;  // in front of the board panels
-inline constexpr int kCoverOrder = 300;
+inline constexpr int kOrder = BoardParts::kPanelOrder + 30;  // in front of the board panels
+inline constexpr int kCoverOrder = BoardParts::kPanelOrder + 100;
 
 engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float size = 4,
                          engine::Vector2 rect = {8, 0.8f}, int order = kOrder, const std::string& key = "");
 ButtonEvents& Btn(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
-                  engine::Component& owner, std::function<void()> onClick, engine::Vector2 size = {2.6f, 0.9f}, int order = kOrder);
+                  engine::Component& owner, std::function<void()> onClick, engine::Vector2 size = {2.6f, 0.9f},
+                  int order = kOrder);
 // `count` reward cells under a new child `name`, `columns` a row, `step` apart, at `scale`.
-engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count, int columns,
-                         float step, float scale, int order = kOrder);
+engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count,
+                         int columns, float step, float scale, int order = kOrder);
 // A hidden cover: a dark backing, `cells` reward cells and a close button calling `onClose`.
 struct Cover {
   engine::GameObject* cover = nullptr;

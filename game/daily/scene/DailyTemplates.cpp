@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/quests/Board_Quest.h"
@@ -12,8 +13,8 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/home/startup/DailyReset.h"
-#include "engine/core/Routine.h"
 #include "game/stage/effects/Sub_Effect.h"
+#include "game/ui/boards/BoardBands.h"
 
 using engine::GameObject;
 
@@ -43,6 +44,7 @@ void Pooled(GameObject& root, int id, float seconds) {
 
 // The quest step banner: a first child holding a frame, the title, the step text and a glow.
 void BuildStepBanner(GameObject& root) {
+  BoardBands::DrawOverBoards(root);  // slides in over whatever board is open
   GameObject& content = SceneParts::Child("Content", root);
   SceneParts::Sprite(SceneParts::Child("Frame", content), "Banner_Quest", {8, 1.6f}, DailyParts::kCoverOrder + 20);
   DailyParts::Label(content, "Title", {0, 0.35f}, 4, {7.6f, 0.6f}, DailyParts::kCoverOrder + 20);

@@ -115,7 +115,8 @@ TEST_F(LoginCalendar, ADayOfItemsGivesOneOfEach) {
   std::array<int, 4> before{};
   for (int item = 0; item < 4; ++item) before[static_cast<std::size_t>(item)] = Stage_Datas::GetItemCount(item);
   Tap(10);  // 5 items
-  for (int item = 0; item < 4; ++item) EXPECT_EQ(Stage_Datas::GetItemCount(item), before[static_cast<std::size_t>(item)] + 1) << item;
+  for (int item = 0; item < 4; ++item)
+    EXPECT_EQ(Stage_Datas::GetItemCount(item), before[static_cast<std::size_t>(item)] + 1) << item;
 }
 
 TEST_F(LoginCalendar, TheBoughtRowsButtonWaitsForAStorePriceAndGoesOnceBought) {

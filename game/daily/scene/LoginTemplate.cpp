@@ -4,7 +4,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/scene/DailyParts.h"
@@ -31,17 +30,20 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   root.transform().SetLocalScale({kDayScale, kDayScale, 1});
   auto& cell = root.AddComponent<Tab_LogIn>();
   cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.55f, 1.95f}, kOrder);
-  cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
+  cell.lightBg =
+      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
   cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
   cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
   cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
-  ButtonEvents& collect = Btn(root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
-                              {1.3f, 0.42f}, kOrder + 10);
+  ButtonEvents& collect = Btn(
+      root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
+      {1.3f, 0.42f}, kOrder + 10);
   cell.btnReward = collect.gameObject();
   cell.textBtnLabel = CampaignParts::ButtonCaption(collect.gameObject());
   cell.textBtnLabel->SetFontSizeMax(kDayTextSize);
   cell.textBtnLabel->SetFontSizeMin(kDayTextSize);
-  cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}), "Box_Collect", {0.3f, 0.3f}, kOrder + 14);
+  cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}),
+                                            "Box_Collect", {0.3f, 0.3f}, kOrder + 14);
   GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
   cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {1.3f, 0.3f}, kOrder + 12);
   cell.textCollectX = Label(collectX, "Text", {0, 0}, kDayTextSize, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");
@@ -99,18 +101,24 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
   Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed");
   popup.textDuration = Label(object, "Duration", {0, 2.5f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   popup.textTimeAds = Label(object, "TimeAds", {0, 1.5f}, 3, {8, 1.2f}, kCoverOrder - 18);
-  popup.textFreeCost = CampaignParts::ButtonCaption(
-      Btn(object, "Btn_Free", "", {0, 0.2f}, popup, [&popup] { popup.OnPressedButtonWatchVideo(); }, {3.4f, 1}, kCoverOrder - 16).gameObject());
+  popup.textFreeCost =
+      CampaignParts::ButtonCaption(Btn(
+                                       object, "Btn_Free", "", {0, 0.2f}, popup,
+                                       [&popup] { popup.OnPressedButtonWatchVideo(); }, {3.4f, 1}, kCoverOrder - 16)
+                                       .gameObject());
   for (int pack = 0; pack < 2; ++pack) {
     const float x = pack == 0 ? -2 : 2;
-    popup.textVipPoints[static_cast<std::size_t>(pack)] = Label(object, "VipPoints" + std::to_string(pack), {x, -1.2f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
+    popup.textVipPoints[static_cast<std::size_t>(pack)] =
+        Label(object, "VipPoints" + std::to_string(pack), {x, -1.2f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
     ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -2.2f}, popup,
                             pack == 0 ? std::function<void()>([&popup] { popup.OnPressedButtonMonthPack(); })
                                       : std::function<void()>([&popup] { popup.OnPressedButtonForeverPack(); }),
                             {3.4f, 0.9f}, kCoverOrder - 16);
     popup.textPrices[static_cast<std::size_t>(pack)] = CampaignParts::ButtonCaption(buy.gameObject());
   }
-  Btn(object, "Btn_Exit", "txt_close", {0, -3.3f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f}, kCoverOrder - 16);
+  Btn(
+      object, "Btn_Exit", "txt_close", {0, -3.3f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f},
+      kCoverOrder - 16);
   object.SetActive(false);
   board.popupBuySpeed = popup;
 }
@@ -122,20 +130,25 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
   board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
   board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
   board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
-  ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board, [&board] { board.OnPressedButtonCollectGifts(); });
+  ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board,
+                              [&board] { board.OnPressedButtonCollectGifts(); });
   board.btnCollect = collect.gameObject();
   board.btnCollectRenderer = CampaignParts::ButtonPicture(collect.gameObject());
-  ButtonEvents& x2 = Btn(list, "Btn_CollectX2", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2(); });
+  ButtonEvents& x2 =
+      Btn(list, "Btn_CollectX2", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2(); });
   board.btnCollectX2 = x2.gameObject();
   board.textCollectX2 = CampaignParts::ButtonCaption(x2.gameObject());
-  ButtonEvents& premium = Btn(list, "Btn_CollectX2Premium", "", {0, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2Premium(); });
+  ButtonEvents& premium = Btn(list, "Btn_CollectX2Premium", "", {0, -1.6f}, board,
+                              [&board] { board.OnPressedButtonCollectGiftsX2Premium(); });
   board.btnCollectX2Premium = premium.gameObject();
   board.textCollectX2Premium = CampaignParts::ButtonCaption(premium.gameObject());
-  ButtonEvents& open = Btn(list, "Btn_OpenPremium", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonOpenPremium(); });
+  ButtonEvents& open =
+      Btn(list, "Btn_OpenPremium", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonOpenPremium(); });
   board.btnOpenPremium = open.gameObject();
   board.textPremiumLabel = CampaignParts::ButtonCaption(open.gameObject());
   for (GameObject* button : {&x2.gameObject(), &premium.gameObject(), &open.gameObject()}) button->SetActive(false);
-  ButtonEvents& speed = Btn(list, "Btn_XSpeed", "", {0, -3.2f}, board, [&board] { board.OnPressedButtonXSpeed(); }, {4.4f, 0.9f});
+  ButtonEvents& speed =
+      Btn(list, "Btn_XSpeed", "", {0, -3.2f}, board, [&board] { board.OnPressedButtonXSpeed(); }, {4.4f, 0.9f});
   board.textPriceXSpeed = CampaignParts::ButtonCaption(speed.gameObject());
   GameObject& x3 = SceneParts::Child("X3", list, {2.6f, 2.7f, -0.1f});
   SceneParts::Sprite(x3, "Badge_X3", {0.8f, 0.5f}, kOrder + 4);
@@ -152,8 +165,9 @@ void BuildGiftLogin(GameObject& root) {
   TimeTab(root, board);
   SpeedPopup(root, board);
   for (int tab = 0; tab < 2; ++tab) {
-    ButtonEvents& button = Btn(root, "Btn_Tab" + std::to_string(tab), tab == 0 ? "txt_login" : "txt_timerewards",
-                               {tab == 0 ? -2.3f : 2.3f, 6.3f}, board, [&board, tab] { board.OnTab(tab); }, {3.4f, 0.8f});
+    ButtonEvents& button =
+        Btn(root, "Btn_Tab" + std::to_string(tab), tab == 0 ? "txt_login" : "txt_timerewards",
+            {tab == 0 ? -2.3f : 2.3f, 6.3f}, board, [&board, tab] { board.OnTab(tab); }, {3.4f, 0.8f});
     GameObject& focus = SceneParts::Child("Focus", button.gameObject(), {1.5f, 0.3f, -0.1f});
     SceneParts::Sprite(focus, "Mark_Notice", {0.35f, 0.35f}, kOrder + 20);
     focus.SetActive(false);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/quest_board/Board_QuestView.h"
 #include "game/daily/questrewards_board/Board_QuestRewards.h"
@@ -35,7 +34,8 @@ ButtonEvents& RowCaption(ButtonEvents& button) {
 }
 
 void Row(GameObject& parent, Board_QuestView& board, int position) {
-  const float y = -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
+  const float y =
+      -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
   GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, y, 0});
   auto& row = root.AddComponent<Quest_Bar>();
   SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
@@ -46,7 +46,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   SceneParts::Sprite(bar, "Bar_Fill", {1, 0.25f}, kOrder + 1);
   row.progressBar = bar.transform();
   for (int slot = 0; slot < 2; ++slot) {
-    GameObject& key = SceneParts::Child("KeyReward" + std::to_string(slot + 1), root, {slot == 0 ? -0.6f : 0.3f, 0, -0.1f});
+    GameObject& key =
+        SceneParts::Child("KeyReward" + std::to_string(slot + 1), root, {slot == 0 ? -0.6f : 0.3f, 0, -0.1f});
     key.transform().SetLocalScale({0.35f, 0.35f, 1});
     auto& icon = SceneParts::Sprite(SceneParts::Child("Icon", key), "Key_0", {2.2f, 2.2f}, kOrder + 2);
     engine::TextLabel& count = Label(key, "Count", {0, -1.4f}, 18.5f, {3, 1.4f}, kOrder + 2);
@@ -55,10 +56,14 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
     (slot == 0 ? row.textKeyReward1 : row.textKeyReward2) = count;
   }
   row.keyReward1->SetLocalPosition({4.2f, 0, -0.1f});
-  row.btnGo = RowCaption(Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f})).gameObject();
-  row.btnCollect =
-      RowCaption(Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f})).gameObject();
-  ButtonEvents& video = RowCaption(Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}));
+  row.btnGo =
+      RowCaption(Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f}))
+          .gameObject();
+  row.btnCollect = RowCaption(Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board,
+                                  [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}))
+                       .gameObject();
+  ButtonEvents& video = RowCaption(
+      Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}));
   row.btnVideo = video.gameObject();
   row.textVideo = CampaignParts::ButtonCaption(video.gameObject());
   GameObject& premium = SceneParts::Child("Premium", root, {5.2f, 0.6f, -0.2f});
@@ -67,7 +72,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   row.pointCollect = root.transform();
   for (const auto& part : {row.btnGo, row.btnCollect, row.btnVideo, row.objPremium}) part->SetActive(false);
   if (position == 0) {
-    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.5f, -0.45f}, board, [&board] { board.GoWatchVideo(); }, {2.4f, 0.9f});
+    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.5f, -0.45f}, board,
+                              [&board] { board.GoWatchVideo(); }, {2.4f, 0.9f});
     RowCaption(watch);
     board.btnWatchVideoRenderer = CampaignParts::ButtonPicture(watch.gameObject());
   }
@@ -80,12 +86,15 @@ void BuildQuestBoard(GameObject& root) {
   board.textTimeReset = Label(root, "TimeReset", {0, 5.7f}, 3.5f);
   for (int box = 0; box < 3; ++box) {
     const float x = -3 + 3 * static_cast<float>(box);
-    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "", {x, 4.5f}, board, [&board, box] { board.OnPressedButtonOpenBox(box); },
-                             {2.4f, 1.2f});
-    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
+    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "", {x, 4.5f}, board,
+                             [&board, box] { board.OnPressedButtonOpenBox(box); }, {2.4f, 1.2f});
+    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box),
+                       {0.9f, 0.9f}, kOrder + 4);
     board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
-    board.textCountKeys[static_cast<std::size_t>(box)] = Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
-    board.textTimeOpenFree[static_cast<std::size_t>(box)] = Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
+    board.textCountKeys[static_cast<std::size_t>(box)] =
+        Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
+    board.textTimeOpenFree[static_cast<std::size_t>(box)] =
+        Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
   }
   const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", kRowsTop, kRowsBottom);
   GameObject& rows = SceneParts::Child("ParentQuests", *list.viewPort, {-0.4f, kRowsTop, 0});
@@ -106,7 +115,8 @@ void BuildQuestBoard(GameObject& root) {
   board.textRemainLabel = Label(area, "RemainLabel", {-3, 0}, 3.5f, {2.4f, 0.6f});
   board.textRemainCount = Label(area, "RemainCount", {-1.6f, 0}, 3.5f, {1, 0.6f});
   board.textCAQKeys = Label(area, "Keys", {0, 0}, 3.5f, {1.2f, 0.6f});
-  ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {2.2f, 0}, board, [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); });
+  ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {2.2f, 0}, board,
+                          [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); });
   board.iconCAQCollect = CampaignParts::ButtonPicture(all.gameObject());
   GameObject& done = SceneParts::Child("CAQCompleted", area, {2.2f, 0, -0.2f});
   SceneParts::Sprite(done, "Mark_Collected", {0.8f, 0.8f}, kOrder + 20);
@@ -126,20 +136,23 @@ void BuildQuestRewards(GameObject& root) {
     board.allBoxes[static_cast<std::size_t>(box)] = object;
   }
   board.textKeyCount = Label(root, "KeyCount", {0, -0.3f}, 4.5f);
-  ButtonEvents& now = Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.3f});
+  ButtonEvents& now =
+      Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.3f});
   board.allBtnOpen[0] = now.gameObject().transform();
   board.textLabelBtnOpenNow2 = CampaignParts::ButtonCaption(now.gameObject());
   board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.3f}, 3, {3.8f, 0.5f}, kOrder + 2);
   GameObject& gem = SceneParts::Child("Gem", now.gameObject(), {-1.5f, -0.3f, -0.2f});
   SceneParts::Sprite(gem, "Icon_Gem", {0.4f, 0.4f}, kOrder + 5);
   board.gemIcon = gem;
-  ButtonEvents& free = Btn(root, "Btn_OpenFree", "", {2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenFree(); }, {4, 1.3f});
+  ButtonEvents& free =
+      Btn(root, "Btn_OpenFree", "", {2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenFree(); }, {4, 1.3f});
   board.allBtnOpen[1] = free.gameObject().transform();
   board.textLabelOpenFree = CampaignParts::ButtonCaption(free.gameObject());
   board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());
   board.textTimeOpenFree = Label(root, "TimeOpenFree", {2.2f, -3.3f}, 3, {4, 0.6f});
   for (int mark = 0; mark < 2; ++mark) {
-    GameObject& skip = SceneParts::Child("SkipVideo" + std::to_string(mark), mark == 0 ? free.gameObject() : root, {1.6f, 0.4f, -0.2f});
+    GameObject& skip = SceneParts::Child("SkipVideo" + std::to_string(mark), mark == 0 ? free.gameObject() : root,
+                                         {1.6f, 0.4f, -0.2f});
     SceneParts::Sprite(skip, "Mark_SkipVideo", {0.35f, 0.35f}, kOrder + 6);
     skip.SetActive(false);
     (mark == 0 ? board.skipVideo : board.skipVideo2) = skip;
@@ -164,9 +177,11 @@ void BuildQuestRewards(GameObject& root) {
   board.coverRewards = *cover.cover;
   board.listRewards = *cover.list;
   board.btnCollect = *cover.close;
-  ButtonEvents& bonus = Btn(*cover.cover, "Btn_BonusVideo", "", {0, 0}, board, [&board] { board.OnPressedButtonBonusWatchAds(); }, {1.2f, 1.2f},
-                            kCoverOrder + 8);
-  SceneParts::Sprite(SceneParts::Child("Video", bonus.gameObject(), {0, 0, -0.05f}), "Icon_Video", {0.6f, 0.6f}, kCoverOrder + 12);
+  ButtonEvents& bonus = Btn(
+      *cover.cover, "Btn_BonusVideo", "", {0, 0}, board, [&board] { board.OnPressedButtonBonusWatchAds(); },
+      {1.2f, 1.2f}, kCoverOrder + 8);
+  SceneParts::Sprite(SceneParts::Child("Video", bonus.gameObject(), {0, 0, -0.05f}), "Icon_Video", {0.6f, 0.6f},
+                     kCoverOrder + 12);
   bonus.gameObject().SetActive(false);
   board.btnBonusVideo = bonus.gameObject();
   root.SetActive(false);

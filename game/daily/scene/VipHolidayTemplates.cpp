@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Resources.h"
-
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
 #include "game/daily/scene/DailyParts.h"
@@ -25,7 +24,8 @@ void BuildVip(GameObject& root) {
   BoardParts::Panel(root, {9.6f, 14}).SetSortingOrder(kOrder - 4);
   GameObject& figures = SceneParts::Child("Figures", root, {-3, 5.4f, 0});
   for (int level = 0; level < kFigures; ++level)
-    SceneParts::Sprite(SceneParts::Child("Vip" + std::to_string(level), figures), "Vip_" + std::to_string(level), {1.4f, 1.4f}, kOrder);
+    SceneParts::Sprite(SceneParts::Child("Vip" + std::to_string(level), figures), "Vip_" + std::to_string(level),
+                       {1.4f, 1.4f}, kOrder);
   board.parentFigures = figures.transform();
   board.textLevel = Label(root, "Level", {-3, 4.5f}, 4, {2, 0.6f});
   board.textProgress = Label(root, "Progress", {1.2f, 5.7f}, 3.5f, {5, 0.6f});
@@ -35,27 +35,36 @@ void BuildVip(GameObject& root) {
   board.textTip = Label(root, "Tip", {1.2f, 4.5f}, 3, {5.6f, 0.6f});
   GameObject& previews = SceneParts::Child("Previews", root, {0, 3.2f, 0});
   for (int level = 1; level <= kPreviews; ++level)
-    SceneParts::Sprite(SceneParts::Child("Preview" + std::to_string(level), previews), "VipPreview_" + std::to_string(level), {1.6f, 1.2f}, kOrder);
+    SceneParts::Sprite(SceneParts::Child("Preview" + std::to_string(level), previews),
+                       "VipPreview_" + std::to_string(level), {1.6f, 1.2f}, kOrder);
   board.parentPreviews = previews.transform();
   board.textShownLevel = Label(root, "ShownLevel", {0, 2.3f}, 5, {3, 0.8f});
-  board.btnPrev = Btn(root, "Btn_Prev", "txt_prev", {-3.4f, 3.2f}, board, [&board] { board.OnPressedButtonVipPrev(); }, {1.6f, 0.8f}).gameObject();
-  board.btnNext = Btn(root, "Btn_Next", "txt_next", {3.4f, 3.2f}, board, [&board] { board.OnPressedButtonVipNext(); }, {1.6f, 0.8f}).gameObject();
+  board.btnPrev = Btn(root, "Btn_Prev", "txt_prev", {-3.4f, 3.2f}, board, [&board] { board.OnPressedButtonVipPrev(); },
+                      {1.6f, 0.8f})
+                      .gameObject();
+  board.btnNext =
+      Btn(root, "Btn_Next", "txt_next", {3.4f, 3.2f}, board, [&board] { board.OnPressedButtonVipNext(); }, {1.6f, 0.8f})
+          .gameObject();
   for (int j = 0; j < Board_VipView::kBenefitLines; ++j)
-    board.textInfos[static_cast<std::size_t>(j)] = Label(root, "Info" + std::to_string(j), {0, 1.6f - 0.5f * static_cast<float>(j)}, 3, {8.6f, 0.5f});
+    board.textInfos[static_cast<std::size_t>(j)] =
+        Label(root, "Info" + std::to_string(j), {0, 1.6f - 0.5f * static_cast<float>(j)}, 3, {8.6f, 0.5f});
   board.textVipOnly = Label(root, "VipOnly", {0, -0.5f}, 3);
   board.cellsPack = Cells(root, "Pack", {0, -1.5f, 0}, 5, 5, 1.4f, 0.55f);
   board.textOneTime = Label(root, "OneTime", {-3, -2.4f}, 3, {3, 0.5f});
-  ButtonEvents& gems = Btn(root, "Btn_BuyGems", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewards(); }, {3.4f, 0.9f});
+  ButtonEvents& gems =
+      Btn(root, "Btn_BuyGems", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewards(); }, {3.4f, 0.9f});
   board.btnBuyGems = gems.gameObject();
   board.btnBuyGemsRenderer = CampaignParts::ButtonPicture(gems.gameObject());
   board.textPrice = CampaignParts::ButtonCaption(gems.gameObject());
   board.textFakePrice = Label(gems.gameObject(), "FakePrice", {0, 0.65f}, 3, {3, 0.4f}, kOrder + 14);
-  ButtonEvents& buy = Btn(root, "Btn_Purchase", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipPurchaseRewards(); }, {3.4f, 0.9f});
+  ButtonEvents& buy = Btn(root, "Btn_Purchase", "", {-2, -3}, board,
+                          [&board] { board.OnPressedButtonVipPurchaseRewards(); }, {3.4f, 0.9f});
   board.btnPurchase = buy.gameObject();
   board.btnPurchaseRenderer = CampaignParts::ButtonPicture(buy.gameObject());
   board.textPurchase = CampaignParts::ButtonCaption(buy.gameObject());
   board.cellsFree = Cells(root, "Free", {0, -4.3f, 0}, 5, 5, 1.4f, 0.55f);
-  ButtonEvents& free = Btn(root, "Btn_Free", "", {2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewardsFree(); }, {3.4f, 0.9f});
+  ButtonEvents& free =
+      Btn(root, "Btn_Free", "", {2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewardsFree(); }, {3.4f, 0.9f});
   board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());
   board.textFree = CampaignParts::ButtonCaption(free.gameObject());
   GameObject& lock = SceneParts::Child("Lock", root, {0, -3, -0.3f});
@@ -85,7 +94,9 @@ void BuildHolidayGift(GameObject& root) {
   for (int box = 0; box < kBoxes; ++box) {
     const engine::Vector3 at{-2.8f + 2.8f * static_cast<float>(box), 0.4f, 0};
     popup.allPositions[static_cast<std::size_t>(box)] = at;
-    Btn(boxes, "Box" + std::to_string(box), "", {at.x, at.y}, popup, [&popup, box] { popup.OnPressedButtonOpenBox(box); }, {2.6f, 2.6f}, kOrder + 4);
+    Btn(
+        boxes, "Box" + std::to_string(box), "", {at.x, at.y}, popup,
+        [&popup, box] { popup.OnPressedButtonOpenBox(box); }, {2.6f, 2.6f}, kOrder + 4);
   }
   popup.parentBoxes = boxes.transform();
   GameObject& busy = SceneParts::Child("Cover", root, {0, 0, -2});

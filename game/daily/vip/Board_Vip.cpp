@@ -36,7 +36,9 @@ int Board_Vip::ReachVip(int addPoint) {
 bool Board_Vip::IsGetVipFree() { return PlayerPreferences::GetInt("IsGetVipFree", 0) == 1; }
 void Board_Vip::SetIsGetVipFree(bool value) { PlayerPreferences::SetInt("IsGetVipFree", value ? 1 : 0); }
 bool Board_Vip::IsDailyBought(int i) { return PlayerPreferences::GetInt(Key("VIP_DAILY_PURCHASE", i), 0) == 1; }
-void Board_Vip::SetDailyBought(int i, bool bought) { PlayerPreferences::SetInt(Key("VIP_DAILY_PURCHASE", i), bought ? 1 : 0); }
+void Board_Vip::SetDailyBought(int i, bool bought) {
+  PlayerPreferences::SetInt(Key("VIP_DAILY_PURCHASE", i), bought ? 1 : 0);
+}
 bool Board_Vip::IsBoughtVipRewards(int i) { return PlayerPreferences::GetInt(Key("IsBoughtVipRewards", i), 0) == 1; }
 void Board_Vip::SetBoughtVipRewards(int i) { PlayerPreferences::SetInt(Key("IsBoughtVipRewards", i), 1); }
 

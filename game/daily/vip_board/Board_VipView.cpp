@@ -49,7 +49,8 @@ void ShowOnlyChild(const engine::Ref<engine::Transform>& parent, int index, bool
   if (!parent) return;
   for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject().SetActive(i == index);
   if (index < 0 || index >= parent->childCount() || !action) return;
-  if (auto* anim = parent->GetChild(index)->gameObject().GetComponent<engine::anim::Animator>()) anim->SetTrigger("Action");
+  if (auto* anim = parent->GetChild(index)->gameObject().GetComponent<engine::anim::Animator>())
+    anim->SetTrigger("Action");
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void Board_VipView::OnEnable() {
   SetText(textOneTime, FormatText("({0})", {Text("txt_buyonetime")}));
   SetPlayerVip();
   StartRoutine(Timer());
-  for (int i = 0; i < 6; ++i) allPrices[static_cast<std::size_t>(i)] = IAP_Manager::GetConsumablePriceString(Board_Vip::allIdPacks[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 6; ++i)
+    allPrices[static_cast<std::size_t>(i)] =
+        IAP_Manager::GetConsumablePriceString(Board_Vip::allIdPacks[static_cast<std::size_t>(i)]);
   SetPrices();
 }
 
@@ -81,7 +84,8 @@ void Board_VipView::SetPlayerVip() {
   float width = kBarWidth;
   if (level < Board_Vip::MaxVipLevel) {
     width = static_cast<float>(points) * kBarWidth / static_cast<float>(target);
-    SetText(textTip, FormatText(Text("txt_needvippoint"), {std::to_string(target - points), std::to_string(level + 1)}));
+    SetText(textTip,
+            FormatText(Text("txt_needvippoint"), {std::to_string(target - points), std::to_string(level + 1)}));
   } else {
     SetText(textTip, Text("txt_vipmax"));
   }
@@ -133,13 +137,17 @@ void Board_VipView::FillCells(engine::Transform& cells, int level, bool free) {
   int used = 0;
   if (free) {
     if (Box_Rewards* loan = DailyCells::CellAt(cells, used++)) {
-      loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::ItemRandom(), 0, false, 0.7f, "");
-      if (loan->textNumber) loan->textNumber->SetText(std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(level - 1)])) + "'");
+      loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::ItemRandom(), 0, false, 0.7f,
+                    "");
+      if (loan->textNumber)
+        loan->textNumber->SetText(
+            std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(level - 1)])) + "'");
     }
   }
   for (const int index : Shop_Pack::GetListIndexRewards(pack)) {
     if (used >= cells.childCount()) break;
-    if (Box_Rewards* cell = DailyCells::CellAt(cells, used++)) DailyCells::Show(*cell, index, Shop_Pack::GetValueByIndex(pack, index), DailyCells::Place::DayCell);
+    if (Box_Rewards* cell = DailyCells::CellAt(cells, used++))
+      DailyCells::Show(*cell, index, Shop_Pack::GetValueByIndex(pack, index), DailyCells::Place::DayCell);
   }
   DailyCells::HideFrom(cells, used);
   const int hidden = cells.childCount() - used;
@@ -207,7 +215,9 @@ void Board_VipView::OnPressedButtonVipBuyRewards() {
 
 void Board_VipView::OnPressedButtonVipPurchaseRewards() {
   const int shown = vipIndexShow + 1;
-  if (!Board_Vip::IsBoughtVipRewards(vipIndexShow) || shown > GameDatas::PlayerVipLevel() || Board_Vip::IsDailyBought(vipIndexShow)) return;
+  if (!Board_Vip::IsBoughtVipRewards(vipIndexShow) || shown > GameDatas::PlayerVipLevel() ||
+      Board_Vip::IsDailyBought(vipIndexShow))
+    return;
   currentIndex = vipIndexShow;
   IAP_Manager::BuyConsumable(Board_Vip::allIdPacks[static_cast<std::size_t>(currentIndex)],
                              [self = engine::Ref<Board_VipView>(*this)](const engine::PurchaseResult* result) {
@@ -230,7 +240,9 @@ void Board_VipView::OnBuyVipRewards(int indexVip, bool free) {
     if (free) {
       if (Box_Rewards* loan = DailyCells::CellAt(*listRewards, used++)) {
         loan->SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Item0), DataShopPack::ItemRandom(), 0, false, 1, "");
-        if (loan->textNumber) loan->textNumber->SetText(std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(indexVip)])) + "'");
+        if (loan->textNumber)
+          loan->textNumber->SetText(
+              std::to_string(static_cast<int>(Board_Vip::TimeFreeItems[static_cast<std::size_t>(indexVip)])) + "'");
       }
     }
     for (const GrantedCell& granted : Grant().Grant(pack, CardForm::Spread, engine::Random::Global()))

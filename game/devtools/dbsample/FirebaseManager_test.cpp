@@ -1,5 +1,3 @@
-#include "game/devtools/dbsample/Morvix_FirebaseManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Client.h"
 #include "engine/services/database/OpenBackend.h"
+#include "game/devtools/dbsample/Morvix_FirebaseManager.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ using engine::database::Json;
 
 // Equal whatever the order of the members.
 ::testing::AssertionResult Same(const Json& actual, const Json& expected) {
-  if (nlohmann::json::parse(actual.dump()) == nlohmann::json::parse(expected.dump())) return ::testing::AssertionSuccess();
+  if (nlohmann::json::parse(actual.dump()) == nlohmann::json::parse(expected.dump()))
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual.dump() << " is not " << expected.dump();
 }
 
@@ -82,8 +82,8 @@ TEST(FirebaseManager, TheLeaderboardKeepsTheBestMaxScores) {
   EXPECT_FALSE(r.Wait(r.sample->AddScoreToLeaders("low", 5, board)).Result().committed);
   EXPECT_TRUE(r.Wait(r.sample->AddScoreToLeaders("d", 40, board)).Result().committed);
   EXPECT_TRUE(Same(r.Read("leaders"), Json::array({{{"email", "a"}, {"score", 50}},
-                                             {{"email", "c"}, {"score", 30}},
-                                             {{"email", "d"}, {"score", 40}}})));
+                                                   {{"email", "c"}, {"score", 30}},
+                                                   {{"email", "d"}, {"score", 40}}})));
 }
 
 TEST(FirebaseManager, KeepBestStartsAListOverAnythingElse) {

@@ -68,11 +68,11 @@ Task<void> FirebaseManager::WriteNewScore(std::string_view userId, std::int64_t 
 }
 
 engine::database::TransactionOutcome FirebaseManager::KeepBest(Json& list, int maxScores, const std::string& email,
-                                                                std::int64_t score) {
+                                                               std::int64_t score) {
   if (!list.is_array()) list = Json::array();
   if (!list.empty() && static_cast<long long>(list.size()) >= maxScores) {
-    const auto lowest =
-        std::min_element(list.begin(), list.end(), [](const Json& a, const Json& b) { return ScoreOf(a) < ScoreOf(b); });
+    const auto lowest = std::min_element(list.begin(), list.end(),
+                                         [](const Json& a, const Json& b) { return ScoreOf(a) < ScoreOf(b); });
     if (score < ScoreOf(*lowest)) return engine::database::TransactionOutcome::Abort;
     list.erase(lowest);
   }

@@ -19,7 +19,7 @@ namespace Morvix {
 
 class FirebaseManager : public engine::Component {
  public:
-  int MaxScores = 5;  // leaderboard entries kept
+  int MaxScores = 5;                             // leaderboard entries kept
   engine::database::Client* database = nullptr;  // the world's client when not set
 
   void Start() override;

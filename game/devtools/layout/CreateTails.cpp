@@ -15,7 +15,8 @@ void CreateTails::Arrange() {
   const int wanted = std::max(number, 0);
   while (parent->childCount() < wanted)
     if (!world().resources().Instantiate(*tail, parent)) return;  // the loader said why
-  while (parent->childCount() > wanted) world().DestroyImmediate(&parent->GetChild(parent->childCount() - 1)->gameObject());
+  while (parent->childCount() > wanted)
+    world().DestroyImmediate(&parent->GetChild(parent->childCount() - 1)->gameObject());
   for (int i = 0; i < wanted; ++i) {
     engine::Transform* piece = parent->GetChild(i);
     const auto f = static_cast<float>(i);

@@ -18,7 +18,7 @@ TEST(DevtoolsText, FixedDecimalsRoundHalfAwayFromZero) {
     int decimals;
     const char* text;
   };
-  const Case cases[] = {{3.45, 1, "3.5"}, {16.666, 1, "16.7"}, {59.5, 0, "60"},  {60.49, 0, "60"},
+  const Case cases[] = {{3.45, 1, "3.5"}, {16.666, 1, "16.7"}, {59.5, 0, "60"}, {60.49, 0, "60"},
                         {0, 1, "0.0"},    {-0.04, 1, "0.0"},   {-2.5, 0, "-3"}, {1234.25, 1, "1234.3"}};
   for (const Case& c : cases) EXPECT_EQ(devtools::FixedText(c.value, c.decimals), c.text) << c.value;
   EXPECT_EQ(devtools::GeneralText(96), "96");

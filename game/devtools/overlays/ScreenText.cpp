@@ -29,7 +29,8 @@ bool PlaceOnScreen(engine::TextLabel& label, engine::Rect pixels, float fontPixe
   if (!camera) return false;
   const engine::ScreenSettings& screen = engine::RenderWorld::Of(label.world()).screen();
   const float unitsPerPixel = 2 * camera->orthographicSize() / static_cast<float>(screen.height);
-  const engine::Vector3 centre{pixels.x + pixels.width / 2, static_cast<float>(screen.height) - pixels.y - pixels.height / 2,
+  const engine::Vector3 centre{pixels.x + pixels.width / 2,
+                               static_cast<float>(screen.height) - pixels.y - pixels.height / 2,
                                -camera->transform().position().z};
   engine::Vector3 world = camera->ScreenToWorldPoint(centre);
   world.z = camera->transform().position().z + camera->nearClipPlane() + 1;

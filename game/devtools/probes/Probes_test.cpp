@@ -220,7 +220,8 @@ TEST(LoadImages, ShowsAPictureFromTheAssetFolderAndFailsClearly) {
   std::ofstream(assets.path() / "Broken.png") << "not a picture";
 
   std::vector<std::string> lines;
-  engine::LogSink previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  engine::LogSink previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
   GameObject& shown = GameObject::Create("shown");
   auto& renderer = shown.AddComponent<engine::SpriteRenderer>();
   auto& loader = shown.AddComponent<LoadImages>();
@@ -241,8 +242,15 @@ TEST(LoadImages, ShowsAPictureFromTheAssetFolderAndFailsClearly) {
   EXPECT_EQ(found.image->ColorAt(3, 1), engine::Color::red());
   const auto fileSize = std::to_string(std::filesystem::file_size(assets.path() / "Earth.png"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), fileSize), lines.end()) << "the byte count is logged";
-  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Broken.png: not a picture") != std::string::npos; }), lines.end());
-  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("cannot read") != std::string::npos && l.find("Missing.png") != std::string::npos; }), lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find("Broken.png: not a picture") != std::string::npos; }),
+            lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) {
+                           return l.find("cannot read") != std::string::npos &&
+                                  l.find("Missing.png") != std::string::npos;
+                         }),
+            lines.end());
 }
 
 }  // namespace

@@ -20,4 +20,6 @@ void TestAngle::OnEnable() {
 
 void TestAngle::OnDisable() { CancelInvoke(&TestAngle::LogAngle); }
 
-void TestAngle::LogAngle() { engine::Log::Info(devtools::GeneralText(AngleBetween(start_, transform().rotation()), 7)); }
+void TestAngle::LogAngle() {
+  engine::Log::Info(devtools::GeneralText(AngleBetween(start_, transform().rotation()), 7));
+}

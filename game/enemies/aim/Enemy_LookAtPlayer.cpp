@@ -45,10 +45,8 @@ void Enemy_LookAtPlayer::ReturnToRest() {
   if (d > 180) d -= 360;
   rotation.z = std::fabs(d) < step ? dfAngle : rotation.z + (d > 0 ? step : -step);
   if (parentRotate) {
-    if (local)
-      parentRotate->SetLocalEulerAngles(rotation);
-    else
-      parentRotate->SetEulerAngles(rotation);
+    if (local) parentRotate->SetLocalEulerAngles(rotation);
+    else parentRotate->SetEulerAngles(rotation);
   }
   if (rotation.z != dfAngle) return;
   if (callback) callback();

@@ -16,8 +16,8 @@ TEST(EnemyLookAtPlayerTest, AimAnglesFollowTheTurretConventions) {
     float aimed;           // with the default offset of 90
   };
   const Case cases[] = {
-      {"straight below", {0, -3}, 0},   {"to the right", {3, 0}, 90}, {"straight above", {0, 3}, 180},
-      {"to the left", {-3, 0}, 270},    {"below left", {-3, -3}, -45}, {"at the pivot", {0, 0}, 90},
+      {"straight below", {0, -3}, 0}, {"to the right", {3, 0}, 90},  {"straight above", {0, 3}, 180},
+      {"to the left", {-3, 0}, 270},  {"below left", {-3, -3}, -45}, {"at the pivot", {0, 0}, 90},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Enemy_LookAtPlayer::AimAngle(c.ship, c.ship.y < 0) + 90, c.aimed, 1e-3f) << c.where;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/stage/datas/GP_Datas.h"
 

@@ -9,10 +9,10 @@ namespace {
 
 using engine::MethodRegistry;
 
-const bool kCallable = (MethodRegistry::Register<Enemy_Passive_Attack>("StartShoot", &Enemy_Passive_Attack::StartShoot),
-                        MethodRegistry::Register<Enemy_Passive_Attack>("Shoot", &Enemy_Passive_Attack::Shoot),
-                        MethodRegistry::Register<Enemy_Passive_Attack>("EndShoot", &Enemy_Passive_Attack::EndShoot),
-                        true);
+const bool kCallable =
+    (MethodRegistry::Register<Enemy_Passive_Attack>("StartShoot", &Enemy_Passive_Attack::StartShoot),
+     MethodRegistry::Register<Enemy_Passive_Attack>("Shoot", &Enemy_Passive_Attack::Shoot),
+     MethodRegistry::Register<Enemy_Passive_Attack>("EndShoot", &Enemy_Passive_Attack::EndShoot), true);
 
 }  // namespace
 

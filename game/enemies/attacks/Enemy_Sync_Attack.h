@@ -18,8 +18,8 @@ class Animator;
 
 class Enemy_Sync_Attack : public engine::Component {
  public:
-  engine::Ref<Gun_Attack> attackScript;  // the gun on the same object when left empty
-  engine::Ref<engine::anim::Animator> anim;    // always the one on the same object
+  engine::Ref<Gun_Attack> attackScript;      // the gun on the same object when left empty
+  engine::Ref<engine::anim::Animator> anim;  // always the one on the same object
   std::function<void()> startShootEvent, stopShootEvent;
 
   ~Enemy_Sync_Attack() override;

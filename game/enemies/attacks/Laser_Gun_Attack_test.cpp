@@ -39,7 +39,8 @@ struct LaserRange {
     gun = &turret->AddComponent<Laser_Gun_Attack>();
     gun->laser = GameObject::Create("Beam", &turret->transform()).transform();
     gun->laser->SetLocalScale({1, 0, 1});  // the template's beam starts drawn in
-    gun->lightRenderer = GameObject::Create("Light", &turret->transform()).AddComponent<engine::SpriteRenderer>("Fx_Glow");
+    gun->lightRenderer =
+        GameObject::Create("Light", &turret->transform()).AddComponent<engine::SpriteRenderer>("Fx_Glow");
     GameObject& plasma = GameObject::Create("PlasmaPoint", &turret->transform());
     plasma.transform().SetLocalScale({1, plasmaScaleY, 1});
     gun->plasmaPoint = plasma.transform();
@@ -58,8 +59,8 @@ TEST(LaserGunAttackTest, ACycleFlickersGrowsHoldsShrinksAndAimsAndTheBeamHurtsEv
     float at;  // seconds since the turret came out
     bool live;
     float beamScale;  // the beam's y scale; kOut: out but not at full length; kFlicker: unchecked
-  } const samples[] = {{0.5f, false, 0},    {1.5f, false, kFlicker}, {2.6f, true, 8},  {3.5f, true, kOut},
-                       {4.2f, false, 0},    {6.4f, false, kFlicker}, {7.0f, true, kOut}};
+  } const samples[] = {{0.5f, false, 0}, {1.5f, false, kFlicker}, {2.6f, true, 8},   {3.5f, true, kOut},
+                       {4.2f, false, 0}, {6.4f, false, kFlicker}, {7.0f, true, kOut}};
   float now = 0;
   for (const Sample& s : samples) {
     range.Seconds(s.at - now);

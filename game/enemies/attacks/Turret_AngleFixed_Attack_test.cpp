@@ -43,8 +43,8 @@ TEST(TurretAngleFixedAttackTest, TheFirstTurnOfACycleIsSilentThenItFiresWhileItS
     float at;
     float angle;  // kTurning: somewhere between the two ends
     bool firing;  // shots in the last 0.3 s
-  } const samples[] = {{0.5f, -15, false}, {1.0f, -30, false}, {2.5f, -5, true},   {3.9f, 37, true},
-                       {4.5f, 40, false},  {5.9f, 40, false},  {7.0f, 10, false},  {9.5f, -15, true}};
+  } const samples[] = {{0.5f, -15, false}, {1.0f, -30, false}, {2.5f, -5, true},  {3.9f, 37, true},
+                       {4.5f, 40, false},  {5.9f, 40, false},  {7.0f, 10, false}, {9.5f, -15, true}};
   int frame = 0;
   for (const Sample& s : samples) {
     const int until = static_cast<int>(s.at * 60 + 0.5f);

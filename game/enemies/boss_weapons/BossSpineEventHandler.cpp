@@ -6,7 +6,8 @@
 void BossSpineEventHandler::Start() {
   if (!skeletonAnimation) return;
   skeletonAnimation->state().OnEvent(
-      *this, [this](const engine::anim::TrackEntry&, const engine::anim::SkeletonEvent& event) { HandleEvent(event.name); });
+      *this,
+      [this](const engine::anim::TrackEntry&, const engine::anim::SkeletonEvent& event) { HandleEvent(event.name); });
 }
 
 void BossSpineEventHandler::HandleEvent(const std::string& eventName) {

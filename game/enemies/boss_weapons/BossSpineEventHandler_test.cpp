@@ -17,8 +17,8 @@ TEST(BossSpineEventHandlerTest, TheChargeEventShowsTheEffectAndTheAttackEventHid
     const char* attackName;
     const char* chargeName;
     int track;
-    bool chargeShown;      // the effect was on at some frame
-    double attackAt;       // seconds into the move of the single attack call
+    bool chargeShown;  // the effect was on at some frame
+    double attackAt;   // seconds into the move of the single attack call
   } const cases[] = {
       {"charge, then attack", "Attack3", "Batdautu", 0, true, 0.155},
       {"heard on any track", "Attack3", "Batdautu", 2, true, 0.155},

@@ -9,7 +9,8 @@
 
 namespace {
 
-const bool kCallable = (engine::MethodRegistry::Register<Boss_BodyPhysics>("OnDefeat", &Boss_BodyPhysics::OnDefeat), true);
+const bool kCallable =
+    (engine::MethodRegistry::Register<Boss_BodyPhysics>("OnDefeat", &Boss_BodyPhysics::OnDefeat), true);
 
 }  // namespace
 

@@ -23,8 +23,8 @@ TEST(BossBodyPhysicsTest, ContactHurtsEveryStepAndTheHeavyHitLandsOnLeaving) {
     bool heavyOnLeaving;
     int shipLayer;
   };
-  const Case cases[] = {{"contact only", false, kShipLayer}, {"heavy hit on leaving", true, kShipLayer},
-                        {"another layer", true, 3}};
+  const Case cases[] = {
+      {"contact only", false, kShipLayer}, {"heavy hit on leaving", true, kShipLayer}, {"another layer", true, 3}};
   for (const Case& c : cases) {
     engine::testing::HeadlessEngine headless;
     GameObject& body = GameObject::Create("Body");

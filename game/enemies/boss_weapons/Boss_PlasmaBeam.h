@@ -18,7 +18,7 @@ class Collider2D;
 
 class Boss_PlasmaBeam : public engine::Component {
  public:
-  static constexpr float kWidthSpeed = 20;   // units of width per second
+  static constexpr float kWidthSpeed = 20;  // units of width per second
   static constexpr float kMinHitWidth = 0.2f;
 
   engine::Ref<engine::LineRenderer> laser;

@@ -30,14 +30,10 @@ void Boss_TurnAnimation::BeginEnding() {
 
 void Boss_TurnAnimation::ClearGuns(int turn) {
   OnTurnCleared();
-  if (turn == 0 && TwoTurns())
-    RunAway();
-  else if (turn == 0)
-    PlayOnce(statePreAttack2);
-  else if (turn == 1)
-    PlayOnce(statePreAttack3);
-  else
-    Die();
+  if (turn == 0 && TwoTurns()) RunAway();
+  else if (turn == 0) PlayOnce(statePreAttack2);
+  else if (turn == 1) PlayOnce(statePreAttack3);
+  else Die();
 }
 
 void Boss_TurnAnimation::BossWork(const std::string& animation) {
@@ -45,14 +41,10 @@ void Boss_TurnAnimation::BossWork(const std::string& animation) {
     if (nextTurn) nextTurn();
     PlayLoop(attack);
   };
-  if (animation == stateAppear)
-    bringOut(stateAttack1);
-  else if (animation == statePreAttack2)
-    bringOut(stateAttack2);
-  else if (animation == statePreAttack3)
-    bringOut(stateAttack3);
-  else if (animation == stateRunAway || animation == stateDie)
-    BossDefeat();
+  if (animation == stateAppear) bringOut(stateAttack1);
+  else if (animation == statePreAttack2) bringOut(stateAttack2);
+  else if (animation == statePreAttack3) bringOut(stateAttack3);
+  else if (animation == stateRunAway || animation == stateDie) BossDefeat();
 }
 
 void Boss_TurnAnimation::BossDefeat() {

@@ -11,7 +11,8 @@ namespace {
 using engine::MethodRegistry;
 
 const bool kCallable =
-    (MethodRegistry::Register<MiniBoss1_Animation>("OnTranslateAttackDone", &MiniBoss1_Animation::OnTranslateAttackDone),
+    (MethodRegistry::Register<MiniBoss1_Animation>("OnTranslateAttackDone",
+                                                   &MiniBoss1_Animation::OnTranslateAttackDone),
      MethodRegistry::Register<MiniBoss1_Animation>("OnStateDieDone", &MiniBoss1_Animation::OnStateDieDone), true);
 
 }  // namespace
@@ -92,10 +93,8 @@ void MiniBoss2_Attack::OnGunDown() {
 
 void MiniBoss2_Attack::ClearGuns(int clearedTurn) {
   if (!animationScript) return;
-  if (clearedTurn == 0)
-    animationScript->CallAttack2();
-  else if (animationScript->eventDie)
-    animationScript->eventDie();
+  if (clearedTurn == 0) animationScript->CallAttack2();
+  else if (animationScript->eventDie) animationScript->eventDie();
 }
 
 void MiniBoss2_Attack::NextTurn() {

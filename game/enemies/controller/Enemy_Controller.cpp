@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "game/combat/core/Damager.h"
 #include "game/enemies/controller/Enemy_Appear.h"
-#include "game/foundation/debug/Debug.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/health/Enemy_Burned.h"
 #include "game/enemies/health/Enemy_Datas.h"
@@ -13,6 +12,7 @@
 #include "game/enemies/health/Enemy_Stun.h"
 #include "game/enemies/looks/Enemy_Display.h"
 #include "game/enemies/movement/Enemy_Movement.h"
+#include "game/foundation/debug/Debug.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
@@ -75,10 +75,8 @@ void Enemy_Controller::TakeDamage(Damager& damager, bool ignoreInvincible) {
 
 void Enemy_Controller::ApplyDamage(Damager* damager, bool ignoreInvincible) {
   if (dataScript->CurrentHealthPoint <= 0 || !dataScript->IsCaAttack) return;
-  if (!damager || !healthScript)
-    Morvix::Utility::Debug::Log("NULL WARNING");
-  else
-    healthScript->CalculateDamage(damager->damage, dataScript->CurrentHealthPoint, ignoreInvincible);
+  if (!damager || !healthScript) Morvix::Utility::Debug::Log("NULL WARNING");
+  else healthScript->CalculateDamage(damager->damage, dataScript->CurrentHealthPoint, ignoreInvincible);
   RefreshHpBar();
   if (dataScript->CurrentHealthPoint <= 0) {
     // Copied first: the end returns the object to the pool before the kill is told.
@@ -131,7 +129,9 @@ void Enemy_Controller::Stun(float duration) {
 }
 
 void Enemy_Controller::SetPathFollower(PathCreator& path) { movementScript->SetPathFollower(path); }
-void Enemy_Controller::SetWaypoints(const std::vector<engine::Vector2>& points) { movementScript->SetWaypoints(points); }
+void Enemy_Controller::SetWaypoints(const std::vector<engine::Vector2>& points) {
+  movementScript->SetWaypoints(points);
+}
 void Enemy_Controller::SetPosition(engine::Vector3 position) { movementScript->SetPosition(position); }
 void Enemy_Controller::SetAngle(float angle) { movementScript->SetAngle(angle); }
 void Enemy_Controller::SetPositionAndAngle(engine::Vector3 position, float angle) {
@@ -151,5 +151,6 @@ bool Enemy_Controller::IsCanAttack() const { return dataScript->IsCaAttack; }
 void Enemy_Controller::SetIsCanAttack(bool value) { dataScript->IsCaAttack = value; }
 
 void Enemy_Controller::RefreshHpBar() {
-  if (uiScript && dataScript->StartHpPoint > 0) uiScript->SetHpBar(dataScript->CurrentHealthPoint / dataScript->StartHpPoint);
+  if (uiScript && dataScript->StartHpPoint > 0)
+    uiScript->SetHpBar(dataScript->CurrentHealthPoint / dataScript->StartHpPoint);
 }

@@ -19,7 +19,9 @@ void Enemy_Sub::GainHealth(float amount) { controller().GainHealth(amount); }
 void Enemy_Sub::GainHealth(float, float, float) {}
 bool Enemy_Sub::IsAlive() { return controller().IsAlive() && gameObject().activeInHierarchy(); }
 void Enemy_Sub::SetDieCallback(DieCallback callback) { controller().SetDieCallback(std::move(callback)); }
-void Enemy_Sub::TakeDamage(Damager& damager, bool ignoreInvincible) { controller().TakeDamage(damager, ignoreInvincible); }
+void Enemy_Sub::TakeDamage(Damager& damager, bool ignoreInvincible) {
+  controller().TakeDamage(damager, ignoreInvincible);
+}
 void Enemy_Sub::Destroyed() { controller().Destroyed(); }
 
 void Enemy_Sub::SetPathFollower(PathCreator& path) { controller().SetPathFollower(path); }
@@ -32,7 +34,9 @@ void Enemy_Sub::SetPositionAndAngle(float x, float y, float z, float degrees) {
 void Enemy_Sub::Burn(Damager& damager, float burnDamage, float duration) {
   controller().Burn(damager, burnDamage, duration);
 }
-void Enemy_Sub::SetMoveLinearly(float x, float y, float z, float degrees) { controller().SetMoveLinearly({x, y, z}, degrees); }
+void Enemy_Sub::SetMoveLinearly(float x, float y, float z, float degrees) {
+  controller().SetMoveLinearly({x, y, z}, degrees);
+}
 bool Enemy_Sub::IsBringItems() const { return controller().IsBringItems(); }
 void Enemy_Sub::SetIsBringItems(bool value) { controller().SetIsBringItems(value); }
 bool Enemy_Sub::IsCanAttack() { return controller().IsCanAttack(); }

@@ -47,18 +47,12 @@ int Enemy_Data_Balance::GetBonusExp(int id) { return id < 31000 ? 6 : id < 36000
 int Enemy_Data_Balance::GetSurvivalScore(int id) {
   if ((id >= 38000 && id <= 39000) || id >= 40000) return 1;
   int base;
-  if (IsOneOf(id, {30006, 30007, 30013, 30014, 30018, 30027, 30028, 30039}))
-    base = 40;
-  else if (id < 31000)
-    base = 15;
-  else if (id < 36000)
-    base = 23;
-  else if (id < 37000)
-    base = 85;
-  else if (id < 38000)
-    base = 230;
-  else
-    base = 500;
+  if (IsOneOf(id, {30006, 30007, 30013, 30014, 30018, 30027, 30028, 30039})) base = 40;
+  else if (id < 31000) base = 15;
+  else if (id < 36000) base = 23;
+  else if (id < 37000) base = 85;
+  else if (id < 38000) base = 230;
+  else base = 500;
   static constexpr WaveFactor kFactors[] = {{6, 6}, {15, 3}, {23, 1.1f}, {29, 0.5f}};
   return Scored(FactorAt(kFactors, 0.2f, WaveCounters::Current().indexWaveSurvival), base);
 }
@@ -66,18 +60,12 @@ int Enemy_Data_Balance::GetSurvivalScore(int id) {
 int Enemy_Data_Balance::GetArenaScore(int idE, float /*timeLife*/) {
   if (idE == 39000 || idE >= 40000) return 1;
   int base;
-  if (idE < 31000)
-    base = 9;
-  else if (idE < 36000)
-    base = 25;
-  else if (idE < 37000)
-    base = 65;
-  else if (idE < 38000)
-    base = 180;
-  else if (idE < 39000)
-    base = 6;
-  else
-    base = 300;
+  if (idE < 31000) base = 9;
+  else if (idE < 36000) base = 25;
+  else if (idE < 37000) base = 65;
+  else if (idE < 38000) base = 180;
+  else if (idE < 39000) base = 6;
+  else base = 300;
   static constexpr WaveFactor kFactors[] = {{6, 5}, {15, 2}, {23, 1}, {29, 0.5f}};
   return Scored(FactorAt(kFactors, 0.2f, WaveCounters::Current().IndexWaveArena), base);
 }

@@ -18,8 +18,8 @@ TEST_F(EnemyRewardsTest, FixedCoinsByIdRange) {
   struct Case {
     int id, coins;
   };
-  const Case cases[] = {{30010, 200}, {38001, 10}, {39001, 200}, {39002, 450}, {39999, 450},
-                        {36001, 120}, {37001, 250}, {90001, 0}};
+  const Case cases[] = {{30010, 200}, {38001, 10},  {39001, 200}, {39002, 450},
+                        {39999, 450}, {36001, 120}, {37001, 250}, {90001, 0}};
   for (const Case& c : cases) EXPECT_EQ(Enemy_Data_Balance::GetBonusCoin(c.id), c.coins) << c.id;
 }
 
@@ -52,8 +52,8 @@ TEST_F(EnemyRewardsTest, SurvivalScoreFallsWithTheWave) {
     int id, wave, score;
   };
   const Case cases[] = {
-      {30001, 5, 90}, {30001, 6, 45},   {30018, 20, 44}, {31002, 23, 12},  {36001, 0, 510},
-      {37001, 29, 46}, {39001, 14, 1500}, {38001, 0, 1},  {40000, 3, 1},
+      {30001, 5, 90},  {30001, 6, 45},    {30018, 20, 44}, {31002, 23, 12}, {36001, 0, 510},
+      {37001, 29, 46}, {39001, 14, 1500}, {38001, 0, 1},   {40000, 3, 1},
   };
   for (const Case& c : cases) {
     WaveCounters::Current().indexWaveSurvival = c.wave;
@@ -66,7 +66,7 @@ TEST_F(EnemyRewardsTest, ArenaScoreFallsWithTheWave) {
     int id, wave, score;
   };
   const Case cases[] = {
-      {38001, 3, 30}, {38001, 29, 1}, {30001, 6, 18}, {31002, 15, 25},
+      {38001, 3, 30},  {38001, 29, 1},  {30001, 6, 18},   {31002, 15, 25},
       {36001, 23, 32}, {37001, 0, 900}, {39001, 0, 1500}, {39000, 0, 1},
   };
   for (const Case& c : cases) {

@@ -46,11 +46,10 @@ const Table& AllStartHealthPointEnemies() {
 
 const Table& AllStartDamageEnemies() {
   static const Table table = {
-      {36001, 600}, {36002, 600}, {36003, 600}, {39001, 600}, {39002, 600}, {39003, 800}, {39004, 900},
-      {39005, 600}, {30001, 300}, {30002, 400}, {30003, 300}, {30004, 450}, {30005, 450}, {30006, 450},
-      {30009, 600}, {30010, 600}, {30011, 600}, {30012, 600}, {30017, 300}, {30018, 300}, {30019, 300},
-      {31002, 600}, {31003, 600}, {31004, 900}, {31005, 1500}, {31006, 1500}, {33002, 600}, {38001, 300},
-      {34001, 450}, {33003, 300},
+      {36001, 600},  {36002, 600},  {36003, 600}, {39001, 600}, {39002, 600}, {39003, 800}, {39004, 900}, {39005, 600},
+      {30001, 300},  {30002, 400},  {30003, 300}, {30004, 450}, {30005, 450}, {30006, 450}, {30009, 600}, {30010, 600},
+      {30011, 600},  {30012, 600},  {30017, 300}, {30018, 300}, {30019, 300}, {31002, 600}, {31003, 600}, {31004, 900},
+      {31005, 1500}, {31006, 1500}, {33002, 600}, {38001, 300}, {34001, 450}, {33003, 300},
   };
   return table;
 }
@@ -84,23 +83,19 @@ float StageDamage(float crtDamage) {
   } else {
     a = 5.69f + 0.0125f * static_cast<float>(s - 60);
   }
-  if (m == 2)
-    a = s <= 20 ? a + 2.5f : 2 * a;
-  else if (m == 1)
-    a = s <= 25 ? a + 1.2f : 1.39f * a;
+  if (m == 2) a = s <= 20 ? a + 2.5f : 2 * a;
+  else if (m == 1) a = s <= 25 ? a + 1.2f : 1.39f * a;
   if (!progress.branch) {
     const float k = 1 + 1.35f * static_cast<float>(m + 1);
-    if (level == 2)
-      a = a + k;
-    else if (level == 1)
-      a = a + 0.5f * k;
+    if (level == 2) a = a + k;
+    else if (level == 1) a = a + 0.5f * k;
   }
   struct Band {
     int upTo;
     float divisor;
   };
-  static constexpr Band kBands[] = {{2, 3.6f},    {7, 3},       {15, 2.68f},  {50, 2.2f},  {70, 1.89f}, {90, 1.5f},
-                                    {100, 1.1f},  {120, 0.68f}, {160, 0.369f}, {190, 0.23f}};
+  static constexpr Band kBands[] = {{2, 3.6f},  {7, 3},      {15, 2.68f},  {50, 2.2f},    {70, 1.89f},
+                                    {90, 1.5f}, {100, 1.1f}, {120, 0.68f}, {160, 0.369f}, {190, 0.23f}};
   float d = 0.1f;
   for (const Band& band : kBands)
     if (s <= band.upTo) {
@@ -130,8 +125,7 @@ float Enemy_Get_Datas::GetDamagePowered(float crtDamage) {
   const auto f = [](int v) { return static_cast<float>(v); };
   const WaveCounters& waves = WaveCounters::Current();
   switch (GameMode::playMode()) {
-    case PlayMode::Normal:
-      return StageDamage(crtDamage);
+    case PlayMode::Normal: return StageDamage(crtDamage);
     case PlayMode::FightBoss: {
       const float b = f(GameMode::indexBoss()), a = b + 0.35f * b, w = f(GameMode::waveIndex());
       const float level = f(Board_FightBoss::GetFightBossLevel(GameMode::indexBoss()));
@@ -148,8 +142,7 @@ float Enemy_Get_Datas::GetDamagePowered(float crtDamage) {
         return (0.2f + 0.689f * f(w) + 1.5f * f(std::max(0, w - 8)) + 3 * f(std::max(0, w - 20))) * crtDamage / 1.5f;
       return (0.2f + 0.1689f * f(w)) * crtDamage / 1.5f;
     }
-    case PlayMode::TryPlayer:
-      return 0.05f * crtDamage;
+    case PlayMode::TryPlayer: return 0.05f * crtDamage;
     case PlayMode::Arena: {
       const float r = f(GameMode::arenaRank());
       const int w = waves.IndexWaveArena;

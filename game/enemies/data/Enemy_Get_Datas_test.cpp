@@ -27,8 +27,8 @@ TEST_F(EnemyDamageScalingTest, CampaignStagesScaleANominalHundred) {
     float expected;
   };
   const Case cases[] = {
-      {0, 0, 0, 8.3333f},    {10, 0, 0, 59.3284f},  {15, 0, 0, 83.3955f},   {16, 0, 0, 81.9545f},
-      {20, 1, 0, 167.0455f}, {49, 0, 0, 260.922f},  {30, 2, 2, 593.6364f},
+      {0, 0, 0, 8.3333f},    {10, 0, 0, 59.3284f}, {15, 0, 0, 83.3955f},  {16, 0, 0, 81.9545f},
+      {20, 1, 0, 167.0455f}, {49, 0, 0, 260.922f}, {30, 2, 2, 593.6364f},
   };
   for (const Case& c : cases) {
     Stage(c.stage, c.mode, c.level);
@@ -52,14 +52,20 @@ TEST_F(EnemyDamageScalingTest, OtherModesUseTheirOwnFormula) {
   };
   const Case cases[] = {
       {PlayMode::TryPlayer, 0, 5},
-      {PlayMode::Challange, 0, 36},                          // level 0
-      {PlayMode::Survival, 10, (0.2f + 6.89f + 3) * 100 / 1.5f},  // points run, wave 10
-      {PlayMode::PVP, 2, (0.3f + 0.69f * 2 + 1) * 100},           // rank 0
+      {PlayMode::Challange, 0, 36},                                                       // level 0
+      {PlayMode::Survival, 10, (0.2f + 6.89f + 3) * 100 / 1.5f},                          // points run, wave 10
+      {PlayMode::PVP, 2, (0.3f + 0.69f * 2 + 1) * 100},                                   // rank 0
+      {PlayMode::FightBoss, 3, (2.7f + 0.3f + (2.7f / 15 + 0.5f) * 3 + 1) * 100 / 1.5f},  // boss 2, level 0
+      {PlayMode::Arena, 10, (1.89f + 0.3f + (1.89f / 12 + 0.3f + 0.56f * 2) * 10 + 0.2f) * 100 / 1.5f},  // rank 1
       {static_cast<PlayMode>(9), 0, 100},
   };
+  GameMode::indexBoss() = 2;
+  GameMode::arenaRank() = 1;
   for (const Case& c : cases) {
     GameMode::playMode() = c.mode;
+    GameMode::waveIndex() = c.wave;
     WaveCounters::Current().indexWaveSurvival = c.wave;
+    WaveCounters::Current().IndexWaveArena = c.wave;
     WaveCounters::Current().IndexWavePvP = c.wave;
     EXPECT_NEAR(Enemy_Get_Datas::GetDamagePowered(100), c.expected, 1e-3f) << static_cast<int>(c.mode);
   }

@@ -29,10 +29,8 @@ bool Enemy_Destroy::BeginEnd() {
 
 void Enemy_Destroy::Destroy(DestroyType destroyType) {
   if (!BeginEnd()) return;
-  if (destroyType == DestroyType::WhenHit)
-    OnDestroyWhenHitPlayer();
-  else if (destroyType == DestroyType::WhenDie)
-    OnDestroyByZeroHp();
+  if (destroyType == DestroyType::WhenHit) OnDestroyWhenHitPlayer();
+  else if (destroyType == DestroyType::WhenDie) OnDestroyByZeroHp();
   Pool();
 }
 

@@ -18,9 +18,9 @@ class Enemy_Destroy : public engine::Component {
  public:
   static constexpr float kBlastRadius = 3;
 
-  std::vector<std::function<void()>> onDestroyed;                    // death listeners, for the object's lifetime
-  std::vector<std::function<void(engine::GameObject&)>> onDead;     // die callbacks, for one life
-  double timeLife = 0;  // the game time this life started; at a kill, the seconds it lived
+  std::vector<std::function<void()>> onDestroyed;                // death listeners, for the object's lifetime
+  std::vector<std::function<void(engine::GameObject&)>> onDead;  // die callbacks, for one life
+  double timeLife = 0;                        // the game time this life started; at a kill, the seconds it lived
   engine::Ref<engine::Transform> pointBurst;  // template: a second point the drops burst from
   bool isNoPool = false;                      // template: destroyed instead of pooled in Arena and PVP
   float delayDestroy = 0;                     // template

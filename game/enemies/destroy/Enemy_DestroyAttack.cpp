@@ -12,7 +12,8 @@
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {
-const bool kCallable = (engine::MethodRegistry::Register<Enemy_DestroyAttack>("Attack", &Enemy_DestroyAttack::Attack), true);
+const bool kCallable =
+    (engine::MethodRegistry::Register<Enemy_DestroyAttack>("Attack", &Enemy_DestroyAttack::Attack), true);
 }
 
 // Out of line, so every program that adds the component links its clip-event registration.
@@ -53,7 +54,8 @@ void Enemy_DestroyAttack::Attack() {
     EnemyShot shot;
     shot.id = idFragment;
     shot.position = {at.x, at.y, GameLayer::layerBullet};
-    shot.angle = static_cast<float>(random.Range(-10, 10)) + 360.f / static_cast<float>(fragments) * static_cast<float>(i);
+    shot.angle =
+        static_cast<float>(random.Range(-10, 10)) + 360.f / static_cast<float>(fragments) * static_cast<float>(i);
     shot.speed = random.Range(bltChildSpeed, bltChildSpeed + 4);
     shot.lifetime = bltChildLifetime;
     shot.targetLayer = targetLayer;

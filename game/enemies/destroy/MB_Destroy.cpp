@@ -4,10 +4,8 @@
 
 void MB_Destroy::Destroy(DestroyType destroyType) {
   if (destroyType == DestroyType::WhenDone || !BeginEnd()) return;
-  if (destroyType == DestroyType::WhenDie)
-    OnDestroyByZeroHp();
-  else
-    OnDestroyWhenHitPlayer();
+  if (destroyType == DestroyType::WhenDie) OnDestroyByZeroHp();
+  else OnDestroyWhenHitPlayer();
 }
 
 void MB_Destroy::OnDestroyByZeroHp() {

@@ -42,6 +42,5 @@ void Homing::KillSelf() const {
   self->TakeDamage(end, false);
   // Not attackable yet, it ignored the hit; it ends all the same rather than living on.
   IHealth* health = parentMove->gameObject().GetComponent<IHealth>();
-  if (health && health->GetCurrentHealth() > 0 && destroyScript)
-    destroyScript->Destroy(DestroyType::WhenDie);
+  if (health && health->GetCurrentHealth() > 0 && destroyScript) destroyScript->Destroy(DestroyType::WhenDie);
 }

@@ -45,8 +45,8 @@ engine::Routine Jellyfish_Electric::CheckTarget() {
     SetTrigger("Move");
     float s = 0;
     bool rising = true;
-    while (isChecking && engine::Vector2::Distance({parentMove->position().x, parentMove->position().y},
-                                                   {start.x, start.y}) < kHop) {
+    while (isChecking &&
+           engine::Vector2::Distance({parentMove->position().x, parentMove->position().y}, {start.x, start.y}) < kHop) {
       if (rising) {
         s += kHopRise;
         if (s > kHopTop) {

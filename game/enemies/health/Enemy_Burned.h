@@ -12,8 +12,8 @@
 class Enemy_Burned : public engine::Component {
  public:
   std::function<void(Damager&)> burnedCallbackEvent;  // the tick; the hub sets it at each start
-  engine::Ref<engine::Transform> pointEffect;          // template: where the effect sits
-  double burnDuration = 0;                             // burning up to this game time; 0: not
+  engine::Ref<engine::Transform> pointEffect;         // template: where the effect sits
+  double burnDuration = 0;                            // burning up to this game time; 0: not
   Damager burnDamager{0};
   std::vector<int> allDestroyEffects{90002};
   engine::Ref<engine::GameObject> goBurnEffect;

@@ -33,10 +33,10 @@ float StageFactor(int id) {
       int upTo;
       float d;
     };
-    static constexpr Band kBands[] = {{20, 0.0065f},  {29, 0.009f},  {38, 0.016f},  {48, 0.022f},   {55, 0.032f},
-                                      {60, 0.042f},   {70, 0.055f},  {80, 0.075f},  {90, 0.1f},     {100, 0.135f},
-                                      {110, 0.168f},  {120, 0.18f},  {130, 0.21f},  {140, 0.23f},   {160, 0.25689f},
-                                      {180, 0.286f},  {190, 0.33f}};
+    static constexpr Band kBands[] = {{20, 0.0065f}, {29, 0.009f}, {38, 0.016f}, {48, 0.022f}, {55, 0.032f},
+                                      {60, 0.042f},  {70, 0.055f}, {80, 0.075f}, {90, 0.1f},   {100, 0.135f},
+                                      {110, 0.168f}, {120, 0.18f}, {130, 0.21f}, {140, 0.23f}, {160, 0.25689f},
+                                      {180, 0.286f}, {190, 0.33f}};
     float d = 0.689999f;
     for (const Band& band : kBands)
       if (s <= band.upTo) {
@@ -47,12 +47,9 @@ float StageFactor(int id) {
     b = 0.5f;
   }
   float factor;
-  if (m == 0)
-    factor = c + b;
-  else if (m == 1)
-    factor = b + 1.65f * (s < 21 ? 0.689f + 0.0065f * F(s) : c + 0.689f);
-  else
-    factor = b + 2.5f * (s < 21 ? 0.9f + 0.0065f * F(s) : c + 0.9f);
+  if (m == 0) factor = c + b;
+  else if (m == 1) factor = b + 1.65f * (s < 21 ? 0.689f + 0.0065f * F(s) : c + 0.689f);
+  else factor = b + 2.5f * (s < 21 ? 0.9f + 0.0065f * F(s) : c + 0.9f);
   if (progress.branch || m < 0 || m > 2 || level < 1 || level > 2) return factor;
   const bool boss = Enemy_Datas::IsBosses(id);
   // Rows: mission level 1, 2; columns: difficulty mode 0, 1, 2.
@@ -69,11 +66,11 @@ float Enemy_Datas::HealthFactor(int id) {
   if (StageProgress::InHomeScene()) return 1;
   const WaveCounters& waves = WaveCounters::Current();
   switch (GameMode::playMode()) {
-    case PlayMode::Normal:
-      return StageFactor(id);
+    case PlayMode::Normal: return StageFactor(id);
     case PlayMode::FightBoss: {
       const float b = F(GameMode::indexBoss()), w = F(GameMode::waveIndex());
-      return 0.35f * b + 0.5f + (b / 15 + 0.2f) * w + 0.05f * F(Board_FightBoss::GetFightBossLevel(GameMode::indexBoss()));
+      return 0.35f * b + 0.5f + (b / 15 + 0.2f) * w +
+             0.05f * F(Board_FightBoss::GetFightBossLevel(GameMode::indexBoss()));
     }
     case PlayMode::Challange: {
       const float factor = 0.15f + 0.9f * F(Board_Challange::GetChallangeLevel(GameMode::indexChallange()));
@@ -85,8 +82,7 @@ float Enemy_Datas::HealthFactor(int id) {
         return 0.135f + 1.689f * F(std::max(0, w - 2)) + 2.4f * F(std::max(0, w - 8)) + 5 * F(std::max(0, w - 20));
       return 0.1689f + 0.12f * F(std::max(0, w - 2));
     }
-    case PlayMode::TryPlayer:
-      return 0.1f;
+    case PlayMode::TryPlayer: return 0.1f;
     case PlayMode::Arena: {
       const float r = F(GameMode::arenaRank());
       const int w = waves.IndexWaveArena;

@@ -8,10 +8,10 @@
 
 class Enemy_Health : public engine::Component {
  public:
-  std::vector<std::function<void()>> hitCallback;            // after every hit that reaches the formula
+  std::vector<std::function<void()>> hitCallback;             // after every hit that reaches the formula
   std::vector<std::function<void(float)>> hitDamageCallback;  // with the health lost, when above 0
-  bool noDamage = false;  // template: immune unless the hit ignores invincibility
-  float armor = 0;        // template
+  bool noDamage = false;                                      // template: immune unless the hit ignores invincibility
+  float armor = 0;                                            // template
 
   // Applies one hit of `dmg` to `hp`.
   void CalculateDamage(float dmg, float& hp, bool ignoreInvincible);

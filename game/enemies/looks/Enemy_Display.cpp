@@ -37,10 +37,8 @@ void Enemy_Display::SetHpBar(float fraction) {
   } else if (fraction == 1) {
     if (appearOff && group) group->SetActive(false);
   } else if (fraction == 0) {
-    if (dieOff && group)
-      group->SetActive(false);
-    else
-      hpProgressBarRenderer->gameObject().SetActive(false);
+    if (dieOff && group) group->SetActive(false);
+    else hpProgressBarRenderer->gameObject().SetActive(false);
   } else if (group) {
     group->SetActive(false);
   }

@@ -36,7 +36,8 @@ void Enemy_EfxDestroyed::PlaySound() const {
 
 int Enemy_EfxDestroyed::PickEffect() const {
   engine::Random& random = engine::Random::Global();
-  if (allDestroyEffects.size() != 2) return allDestroyEffects[random.Range(0, static_cast<int>(allDestroyEffects.size()))];
+  if (allDestroyEffects.size() != 2)
+    return allDestroyEffects[random.Range(0, static_cast<int>(allDestroyEffects.size()))];
   // Two effects: the first with weight 30, the second with weight 70.
   return random.Range(0.f, 100.f) < 30 ? allDestroyEffects[0] : allDestroyEffects[1];
 }

@@ -20,4 +20,6 @@ void Enemy_HitSkeletonRenderer::OnHit() {
   Invoke(&Enemy_HitSkeletonRenderer::CancelEffect, kFlashSeconds);
 }
 
-void Enemy_HitSkeletonRenderer::CancelEffect() { engine::SetSlotsBlack(skeleton.get(), slotNames, engine::Color::black()); }
+void Enemy_HitSkeletonRenderer::CancelEffect() {
+  engine::SetSlotsBlack(skeleton.get(), slotNames, engine::Color::black());
+}

@@ -7,7 +7,9 @@
 
 namespace {
 
-void MoveAlongX(engine::Transform& t, float distance) { t.SetPosition(t.position() + t.rotation() * engine::Vector3{distance, 0, 0}); }
+void MoveAlongX(engine::Transform& t, float distance) {
+  t.SetPosition(t.position() + t.rotation() * engine::Vector3{distance, 0, 0});
+}
 
 }  // namespace
 

@@ -16,7 +16,7 @@ void Enemy_Movement::OnEnable() { zFixed = GameLayer::layerEnemy; }
 
 void Enemy_Movement::SetEventMoveEnded(std::function<void()> onDestroyWhenMoveEnded) {
   onEnded = [this, destroy = typeMoveEnded == TypeMoveEnded::Destroy ? std::move(onDestroyWhenMoveEnded)
-                                                                      : std::function<void()>{}] {
+                                                                     : std::function<void()>{}] {
     moving = false;
     if (moveEndedEvent) moveEndedEvent();
     if (destroy) destroy();
@@ -110,15 +110,9 @@ void Enemy_Movement::RocketResumeMove() {
 void Enemy_Movement::Update() {
   if (!moving) return;
   switch (typeMove) {
-    case TypeMove::PathFollower:
-      FollowPath();
-      break;
-    case TypeMove::PointToPoint:
-      MovePointToPoint();
-      break;
-    case TypeMove::Linearly:
-      MoveLinearly();
-      break;
+    case TypeMove::PathFollower: FollowPath(); break;
+    case TypeMove::PointToPoint: MovePointToPoint(); break;
+    case TypeMove::Linearly: MoveLinearly(); break;
   }
 }
 

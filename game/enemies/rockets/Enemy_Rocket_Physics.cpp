@@ -1,9 +1,9 @@
 #include "game/enemies/rockets/Enemy_Rocket_Physics.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/debug/Debug.h"
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/foundation/debug/Debug.h"
 
 void Enemy_Rocket_Physics::Start() { myCol = engine::Ref<Obj_Collider>(GetComponent<Obj_Collider>()); }
 

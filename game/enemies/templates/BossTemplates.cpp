@@ -7,8 +7,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -123,8 +123,11 @@ void BuildBoss1(GameObject& root) {
   animation.hitCol = boss.bodyBox;
   auto& attack = root.AddComponent<Boss_1_Attack>();
   attack.bossAnimationScript = animation;
-  attack.listTurn1 = AddTurn(root, 1, {{{-1.9f, -0.4f, 0}, 2600, 1, 600}, {{1.9f, -0.4f, 0}, 2600, 1, 600},
-                                       {{-1.1f, -1.0f, 0}, 2600, 1, 600}, {{1.1f, -1.0f, 0}, 2600, 1, 600}});
+  attack.listTurn1 = AddTurn(root, 1,
+                             {{{-1.9f, -0.4f, 0}, 2600, 1, 600},
+                              {{1.9f, -0.4f, 0}, 2600, 1, 600},
+                              {{-1.1f, -1.0f, 0}, 2600, 1, 600},
+                              {{1.1f, -1.0f, 0}, 2600, 1, 600}});
   attack.listTurn2 = AddTurn(root, 2, {{{-0.8f, -1.3f, 0}, 5200, 2, 600}, {{0.8f, -1.3f, 0}, 5200, 2, 600}});
   attack.listTurn3 = AddTurn(root, 3, {{{0, -1.5f, 0}, 9000, 3, 600}});
   attack.hidenGun2 = AddShown(root, "ShieldGlow", "Boss_Shield", {0, -1.3f, -0.1f});
@@ -140,10 +143,10 @@ void BuildBoss2(GameObject& root) {
   animation.parentEffect = boss.body.transform();
   auto& attack = root.AddComponent<Boss_Attack2>();
   attack.bossAnimationScript = animation;
-  attack.listTurn1 = AddTurn(root, 1, {{{-1.8f, -0.6f, 0}, 3000, 1, 600}, {{0, -1.2f, 0}, 3000, 1, 600},
-                                       {{1.8f, -0.6f, 0}, 3000, 1, 600}});
-  attack.listTurn2 = AddTurn(root, 2, {{{-1.2f, -1.0f, 0}, 5600, 2, 600}, {{1.2f, -1.0f, 0}, 5600, 2, 600},
-                                       {{0, -1.6f, 0}, 5600, 1, 600}});
+  attack.listTurn1 = AddTurn(
+      root, 1, {{{-1.8f, -0.6f, 0}, 3000, 1, 600}, {{0, -1.2f, 0}, 3000, 1, 600}, {{1.8f, -0.6f, 0}, 3000, 1, 600}});
+  attack.listTurn2 = AddTurn(
+      root, 2, {{{-1.2f, -1.0f, 0}, 5600, 2, 600}, {{1.2f, -1.0f, 0}, 5600, 2, 600}, {{0, -1.6f, 0}, 5600, 1, 600}});
   attack.listTurn3 = AddTurn(root, 3, {{{-0.7f, -1.4f, 0}, 8000, 2, 600}, {{0.7f, -1.4f, 0}, 8000, 2, 600}});
   attack.hidenGun1 = AddShown(root, "WingGlow", "Boss_Wing", {0, 0.4f, -0.1f});
   attack.hidenGun2 = AddShown(root, "ArmourGlow", "Boss_Armour", {0, -1.0f, -0.1f});
@@ -190,8 +193,10 @@ void BuildFirstGenMiniBoss2(GameObject& root, int id, const char* sprite, AddApp
 }
 
 void RegisterBossTemplates() {
-  Register(37001, [](GameObject& root) { BuildMiniBoss<MiniBoss1_Attack, MiniBoss1_Animation>(root, 37001, "Boss_Mini1"); });
-  Register(37002, [](GameObject& root) { BuildMiniBoss<MiniBoss2_Attack, MiniBoss2_Animation>(root, 37002, "Boss_Mini2"); });
+  Register(37001,
+           [](GameObject& root) { BuildMiniBoss<MiniBoss1_Attack, MiniBoss1_Animation>(root, 37001, "Boss_Mini1"); });
+  Register(37002,
+           [](GameObject& root) { BuildMiniBoss<MiniBoss2_Attack, MiniBoss2_Animation>(root, 37002, "Boss_Mini2"); });
   Register(39001, BuildBoss1);
   Register(39002, BuildBoss2);
 }

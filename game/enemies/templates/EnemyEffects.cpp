@@ -52,7 +52,7 @@ void RegisterEnemyEffects() {
     engine::Resources::RegisterTemplate(EffectTemplatePath(effect),
                                         [effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
   for (const HeldPiece& piece : kHeldPieces)
-    engine::Resources::RegisterTemplate("PoolingObjects/Effects/" + std::string(piece.sprite) + "_" +
-                                            std::to_string(piece.id),
-                                        [piece](engine::GameObject& root) { BuildHeldPiece(root, piece); });
+    engine::Resources::RegisterTemplate(
+        "PoolingObjects/Effects/" + std::string(piece.sprite) + "_" + std::to_string(piece.id),
+        [piece](engine::GameObject& root) { BuildHeldPiece(root, piece); });
 }

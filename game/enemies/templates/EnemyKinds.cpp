@@ -26,14 +26,18 @@ struct Run {
 };
 
 constexpr Run kRuns[] = {
-    {30000, 30000, R::Flyer, kFighter},  {30001, 30001, R::Flyer, kFighter},   {30002, 30002, R::Flyer, kGuard},
-    {30003, 30003, R::Flyer, kSwooper},  {30004, 30004, R::Flyer, kSwooper},   {30005, 30005, R::Flyer, kWall},
-    {30006, 30014, R::Flyer, kHeavy},    {30015, 30015, R::Turret, kTurret},   {30016, 30016, R::Turret, kTower},
-    {30017, 30019, R::Flyer, kFighter},  {30020, 30021, R::Rocket, kRocket},   {30022, 30028, R::Flyer, kGuard},
-    {30029, 30030, R::Turret, kTurret},  {30031, 30037, R::Obstacle, kObstacle}, {30038, 30038, R::Turret, kTower},
-    {30039, 30039, R::Carrier, kCarrier}, {30040, 30040, R::Turret, kTower},   {30041, 30057, R::Obstacle, kObstacle},
-    {30058, 30060, R::Flyer, kSwooper},  {31002, 31017, R::Flyer, kGunship},   {32025, 32026, R::Flyer, kGuard},
-    {33002, 33005, R::Flyer, kGunship},  {34001, 34006, R::Flyer, kDrone},     {36001, 36004, R::Flyer, kHeavy},
+    {30000, 30000, R::Flyer, kFighter}, {30001, 30001, R::Flyer, kFighter},
+    {30002, 30002, R::Flyer, kGuard},   {30003, 30003, R::Flyer, kSwooper},
+    {30004, 30004, R::Flyer, kSwooper}, {30005, 30005, R::Flyer, kWall},
+    {30006, 30014, R::Flyer, kHeavy},   {30015, 30015, R::Turret, kTurret},
+    {30016, 30016, R::Turret, kTower},  {30017, 30019, R::Flyer, kFighter},
+    {30020, 30021, R::Rocket, kRocket}, {30022, 30028, R::Flyer, kGuard},
+    {30029, 30030, R::Turret, kTurret}, {30031, 30037, R::Obstacle, kObstacle},
+    {30038, 30038, R::Turret, kTower},  {30039, 30039, R::Carrier, kCarrier},
+    {30040, 30040, R::Turret, kTower},  {30041, 30057, R::Obstacle, kObstacle},
+    {30058, 30060, R::Flyer, kSwooper}, {31002, 31017, R::Flyer, kGunship},
+    {32025, 32026, R::Flyer, kGuard},   {33002, 33005, R::Flyer, kGunship},
+    {34001, 34006, R::Flyer, kDrone},   {36001, 36004, R::Flyer, kHeavy},
     {38001, 38001, R::Crate, kCrate},
 };
 
@@ -43,8 +47,7 @@ const std::vector<EnemyKind>& EnemyKinds() {
   static const std::vector<EnemyKind> kinds = [] {
     std::vector<EnemyKind> all;
     for (const Run& run : kRuns)
-      for (int id = run.first; id <= run.last; ++id)
-        all.push_back({id, run.role, run.look});
+      for (int id = run.first; id <= run.last; ++id) all.push_back({id, run.role, run.look});
     return all;
   }();
   return kinds;

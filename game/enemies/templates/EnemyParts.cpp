@@ -3,12 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/area/FlameParticles.h"
 #include "game/combat/beams/Beam.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/combat/area/FlameParticles.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/attacks/Enemy_Sync_Attack.h"
@@ -153,7 +153,7 @@ engine::Ref<GameObject> AddGunPart(GameObject& owner, const std::string& name, c
 }
 
 engine::Ref<engine::ParticleSystem> AddFlame(GameObject& owner, const std::string& name, float x,
-                                            std::vector<engine::Ref<FlameParticles>>& flames) {
+                                             std::vector<engine::Ref<FlameParticles>>& flames) {
   GameObject& flameObject = SceneParts::Child(name, owner, {x, -1.8f, 0});
   flameObject.transform().SetLocalEulerAngles({0, 0, -90});
   auto& fire = flameObject.AddComponent<engine::ParticleSystem>();

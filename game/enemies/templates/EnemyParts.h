@@ -28,7 +28,7 @@ struct EnemyBody {
   float hitBox = 1;
   float health = 1000;  // the template's health (the table's value wins where it has one)
   std::vector<float> speeds{3};
-  int order = 10;       // sorting order of the body
+  int order = 10;  // sorting order of the body
   int explosion = 91001;
   bool delayedEnd = false;  // its death plays out first (an Enemy_DestroyDelayed)
   // The hit box on the "Body" child (the first child) instead of the root, left as the
@@ -56,9 +56,9 @@ struct BossRoot {
 BossRoot AddBossRoot(engine::GameObject& root, int id, const std::string& sprite, engine::Vector2 size);
 
 struct GunSpec {
-  int barrels = 1;        // fanned `spread` degrees apart around straight down
+  int barrels = 1;  // fanned `spread` degrees apart around straight down
   float spread = 20;
-  float damage = 300;     // nominal damage of a bullet
+  float damage = 300;  // nominal damage of a bullet
   int bullet = 80020;
   float speed = 6;
   float firstDelay = 1.5f;
@@ -78,7 +78,7 @@ engine::Ref<engine::GameObject> AddGunPart(engine::GameObject& owner, const std:
 // A flame thrower under `owner`, `x` to the side, throwing down at the ship's hit boxes; built
 // stopped. Its reporter joins `flames`.
 engine::Ref<engine::ParticleSystem> AddFlame(engine::GameObject& owner, const std::string& name, float x,
-                                            std::vector<engine::Ref<FlameParticles>>& flames);
+                                             std::vector<engine::Ref<FlameParticles>>& flames);
 
 // A Sync gun on a child "Gun" of `mount`, released by its own animator's clip events
 // ("Anim/Enemies/Gunner": a round start plays "Attack", whose Shoot event fires).
@@ -90,4 +90,4 @@ Gun_Attack& AddGunOn(engine::GameObject& gunObject, engine::GameObject& enemyRoo
 // A laser gun of a boss body: an inactive child `name` at `at` holding a beam straight down
 // on the ship's hit boxes, `beamSize` wide; the boss's clips switch it on and off.
 engine::Ref<engine::GameObject> AddLaserGun(engine::GameObject& body, const std::string& name, engine::Vector3 at,
-                                           float beamSize);
+                                            float beamSize);

@@ -18,8 +18,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
-#include "game/mini_bosses/templates/MiniBossRoster.h"
-#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -30,11 +28,16 @@
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/enemies/health/Enemy_Burned.h"
+#include "game/enemies/health/Enemy_Datas.h"
+#include "game/enemies/health/Enemy_Stun.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/BossTemplates.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/mini_bosses/templates/MiniBossRoster.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/layouts/LayoutFiles.h"
 #include "game/stage_content/layouts/WaveLayout.h"
@@ -139,11 +142,13 @@ TEST_F(EnemyTemplatesTest, EachEndPostsItsEventsInOrderAndAnEnemyEndsOnce) {
     std::vector<EventID> posted;
   };
   const Case cases[] = {
-      {"shot down", [](Enemy_Sub& e) { Shoot(e.gameObject()); },
+      {"shot down",
+       [](Enemy_Sub& e) { Shoot(e.gameObject()); },
        {E::BusrtItems, E::OnEnemyDie, E::OnPoolEnemy, E::OnPoolEnemy}},
       {"rammed", [](Enemy_Sub& e) { e.Destroyed(); }, {E::BusrtItems, E::OnEnemyDie, E::OnPoolEnemy, E::OnPoolEnemy}},
       // Rammed and caught by a blast in the same moment: the second end of the life is nothing.
-      {"rammed, then shot", [](Enemy_Sub& e) {
+      {"rammed, then shot",
+       [](Enemy_Sub& e) {
          e.Destroyed();
          Shoot(e.gameObject());
          e.Destroyed();
@@ -172,6 +177,98 @@ TEST_F(EnemyTemplatesTest, TheKillCallbackSeesTheEnemyAlreadyPooledAndLeavingThe
   Seconds(3);
   EXPECT_EQ(heard, std::vector<EventID>{EventID::OnPoolEnemy});
   EXPECT_FALSE(passing.gameObject().activeSelf());
+}
+
+TEST_F(EnemyTemplatesTest, HitsRollTheStunAndBurnAbilitiesAndAnUntouchableEnemyTakesNothing) {
+  struct Case {
+    const char* what;
+    std::vector<int> abilities;
+    int fewestStuns, mostStuns;  // of 2000 hits
+    bool burns;
+  } const cases[] = {
+      {"no abilities", {}, 0, 0, false},
+      {"ability 31: one hit in a hundred stuns", {31}, 5, 45, false},
+      {"ability 34: every hit sets a fire", {34}, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GP_Datas::allAbilities() = c.abilities;
+    Enemy_Sub& enemy = Place(kFighter, {0, 4});
+    auto& data = *enemy.GetComponent<Enemy_Datas>();
+    auto& stun = *enemy.GetComponent<Enemy_Stun>();
+    auto& burn = *enemy.GetComponent<Enemy_Burned>();
+    int stuns = 0;
+    for (int hit = 0; hit < 2000; ++hit) {
+      Damager graze(1e-4f);
+      enemy.TakeDamage(graze, false);
+      if (stun.stunned) ++stuns;
+      stun.Init();
+    }
+    EXPECT_GE(stuns, c.fewestStuns);
+    EXPECT_LE(stuns, c.mostStuns);
+    EXPECT_EQ(burn.burnDuration > 0, c.burns);
+    if (c.burns) {
+      EXPECT_NEAR(burn.burnDamager.damage, 0.4f * 1e-4f, 1e-9f) << "0.4 of the hit";
+    }
+    EXPECT_GT(data.CurrentHealthPoint, 0);
+    enemy.Destroyed();
+  }
+  GP_Datas::allAbilities().clear();
+
+  Enemy_Sub& shielded = Place(kFighter, {0, 4});
+  auto& data = *shielded.GetComponent<Enemy_Datas>();
+  const float full = data.CurrentHealthPoint;
+  shielded.SetIsCanAttack(false);  // not on screen yet
+  Shoot(shielded.gameObject());
+  EXPECT_EQ(data.CurrentHealthPoint, full);
+  EXPECT_TRUE(shielded.gameObject().activeSelf());
+  shielded.SetIsCanAttack(true);
+  Shoot(shielded.gameObject());
+  EXPECT_FALSE(shielded.gameObject().activeSelf());
+}
+
+TEST_F(EnemyTemplatesTest, AFireTicksItsShareOfTheHitEveryPhysicsStepUntilItsTimeIsOut) {
+  Enemy_Sub& enemy = Place(kFighter, {0, 8});
+  auto& data = *enemy.GetComponent<Enemy_Datas>();
+  const float full = data.CurrentHealthPoint;
+  Damager flame(full / 1000);
+  enemy.Burn(flame, 0.4f, 1);  // 0.4 of the hit each step, for one second
+  const float tick = 0.4f * full / 1000;
+  Seconds(0.5f);
+  EXPECT_NEAR((full - data.CurrentHealthPoint) / tick, 25, 2) << "50 physics steps a second";
+  Seconds(1);
+  const float burnt = full - data.CurrentHealthPoint;
+  EXPECT_NEAR(burnt / tick, 50, 2);
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(full - data.CurrentHealthPoint, burnt) << "out after its second";
+}
+
+TEST_F(EnemyTemplatesTest, AKillWithAbility32BlastsTheHitBoxesAroundIt) {
+  auto hitBox = [](engine::Vector2 at) -> RecordingTarget& {
+    GameObject& box = GameObject::Create("Neighbour");
+    box.SetLayer(PhysicsLayers::enemyHitBoxes);
+    box.transform().SetPosition({at.x, at.y, 0});
+    auto& target = box.AddComponent<RecordingTarget>(1e9f);
+    auto& circle = box.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(0.3f);
+    circle.SetIsTrigger(true);
+    box.AddComponent<Obj_Collider>().rootTransform = box.transform();
+    return target;
+  };
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "ability 32 held" : "without ability 32");
+    GP_Datas::allAbilities() = held ? std::vector<int>{32} : std::vector<int>{};
+    RecordingTarget& near = hitBox({2.5f, 4});
+    RecordingTarget& far = hitBox({0, 7.5f});
+    headless.Frames(1);
+    Enemy_Sub& enemy = Place(kFighter, {0, 4});
+    Shoot(enemy.gameObject());
+    EXPECT_EQ(near.hits, held ? std::vector<float>{20000} : std::vector<float>{});
+    EXPECT_TRUE(far.hits.empty()) << "beyond the radius of 3";
+    near.gameObject().SetActive(false);
+    far.gameObject().SetActive(false);
+  }
+  GP_Datas::allAbilities().clear();
 }
 
 TEST_F(EnemyTemplatesTest, AnEnemyFiresOnlyWhenItsClipEventReleasesItsGun) {

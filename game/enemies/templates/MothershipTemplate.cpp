@@ -56,8 +56,9 @@ void BuildMothership(GameObject& root) {
   mothership.body = body.transform();
 
   GameObject& core = SceneParts::Child("Core", root, {0, -0.7f, -0.1f});
-  const EnemyCore parts = AddEnemyCore(core, {.sprite = "Mothership_Core", .size = 1.2f, .hitBox = 1, .health = 20000,
-                                              .speeds = {0}, .order = kOrder + 1});
+  const EnemyCore parts = AddEnemyCore(
+      core,
+      {.sprite = "Mothership_Core", .size = 1.2f, .hitBox = 1, .health = 20000, .speeds = {0}, .order = kOrder + 1});
   parts.movement.isTurret = false;  // it stays on the mothership
   core.SetActive(false);            // the mothership wakes it
   mothership.hpParent = core;
@@ -76,4 +77,6 @@ void BuildMothership(GameObject& root) {
 
 }  // namespace
 
-void RegisterMothershipTemplate() { engine::Resources::RegisterTemplate(std::string(kMothershipTemplate), BuildMothership); }
+void RegisterMothershipTemplate() {
+  engine::Resources::RegisterTemplate(std::string(kMothershipTemplate), BuildMothership);
+}

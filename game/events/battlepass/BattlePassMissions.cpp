@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/foundation/store/ProgressCounts.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/ProgressCounts.h"
 #include "game/foundation/time/DateText.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -39,7 +39,8 @@ std::vector<int> UnlockedShips() {
 std::vector<int> UnlockedDrones() {
   std::vector<int> drones;
   for (int i = 0; i < Drone_Get_Datas::CountDrones; ++i)
-    if (Drone_Saved_Datas::IsDroneUnlocked(Drone_Get_Datas::kFirstDrone + i)) drones.push_back(Drone_Get_Datas::kFirstDrone + i);
+    if (Drone_Saved_Datas::IsDroneUnlocked(Drone_Get_Datas::kFirstDrone + i))
+      drones.push_back(Drone_Get_Datas::kFirstDrone + i);
   return drones;
 }
 
@@ -83,12 +84,15 @@ void Save(int index, bool unlocked, int type, int id) {
 std::vector<int> AllMissionIndexes() {
   std::vector<int> indexes;
   for (int i = 0; i < Board_BattlePassPro::NumberDailyMissions; ++i) indexes.push_back(i);
-  for (int i = 0; i < Board_BattlePassPro::NumberWeekMissions; ++i) indexes.push_back(Board_BattlePassPro::kFirstWeekMission + i);
+  for (int i = 0; i < Board_BattlePassPro::NumberWeekMissions; ++i)
+    indexes.push_back(Board_BattlePassPro::kFirstWeekMission + i);
   indexes.push_back(Board_BattlePassPro::kPurchaseMission);
   return indexes;
 }
 
-bool IsWeekly(int index) { return index >= Board_BattlePassPro::kFirstWeekMission && index < Board_BattlePassPro::kPurchaseMission; }
+bool IsWeekly(int index) {
+  return index >= Board_BattlePassPro::kFirstWeekMission && index < Board_BattlePassPro::kPurchaseMission;
+}
 
 // Adds progress to every open, unclaimed mission that `matches`.
 void AddProgress(int count, const std::function<bool(const Mission&)>& matches) {
@@ -112,12 +116,9 @@ void Board_BattlePassPro::ResetDailyMissions() {
   const int left = NumberDailyMissions - shipMissions - droneMissions;
   if (left > talentCount) droneMissions = std::min(droneMissions + left - talentCount, droneCount);
   for (int index = 0; index < NumberDailyMissions; ++index) {
-    if (index < shipMissions && !ships.empty())
-      Save(index, true, 1, DrawFrom(ships));
-    else if (index < shipMissions + droneMissions && !drones.empty())
-      Save(index, true, 2, DrawFrom(drones));
-    else
-      Save(index, true, 3, DrawTalent(talents));
+    if (index < shipMissions && !ships.empty()) Save(index, true, 1, DrawFrom(ships));
+    else if (index < shipMissions + droneMissions && !drones.empty()) Save(index, true, 2, DrawFrom(drones));
+    else Save(index, true, 3, DrawTalent(talents));
   }
 }
 
@@ -132,12 +133,9 @@ void Board_BattlePassPro::ResetWeekMissions() {
       continue;
     }
     const int draw = engine::Random::Global().Range(2, 5);
-    if (draw == 2 && !ships.empty())
-      Save(index, unlocked, -2, DrawFrom(ships));
-    else if (draw <= 3 && !drones.empty())
-      Save(index, unlocked, -3, DrawFrom(drones));
-    else
-      Save(index, unlocked, -4, DrawTalent(talents));
+    if (draw == 2 && !ships.empty()) Save(index, unlocked, -2, DrawFrom(ships));
+    else if (draw <= 3 && !drones.empty()) Save(index, unlocked, -3, DrawFrom(drones));
+    else Save(index, unlocked, -4, DrawTalent(talents));
   }
 }
 
@@ -145,7 +143,8 @@ void Board_BattlePassPro::ResetIAPMissions() { Save(kPurchaseMission, true, 0, 0
 
 void Board_BattlePassPro::SetKillCount(int idShip, int killCount) {
   AddProgress(killCount, [idShip](const Mission& m) {
-    return m.ID == idShip && ((m.Index < kFirstWeekMission && m.Type == 1) || (IsWeekly(m.Index) && (m.Type == -1 || m.Type == -2)));
+    return m.ID == idShip &&
+           ((m.Index < kFirstWeekMission && m.Type == 1) || (IsWeekly(m.Index) && (m.Type == -1 || m.Type == -2)));
   });
 }
 

@@ -40,8 +40,9 @@ void InstallProgressHooks(ProgressHooks& hooks) {
 }  // namespace
 
 const PassSeason& Board_BattlePass::Season() {
-  static const PassSeason season{"IsSeasonOpen", "IsSeasonClose", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS",
-                                 timeToReset, timeToStart, &ResetSeason};
+  static const PassSeason season{
+      "IsSeasonOpen", "IsSeasonClose", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS", timeToReset,
+      timeToStart,    &ResetSeason};
   return season;
 }
 
@@ -68,8 +69,12 @@ int Board_BattlePass::GetLevelBattlePass(int killCount) {
 bool Board_BattlePass::IsCollectedFree(int level) { return Flag(PassKeys::Indexed(kCollectFree, level)); }
 bool Board_BattlePass::IsCollectedVideoFree(int level) { return Flag(PassKeys::Indexed(kCollectVideo, level)); }
 bool Board_BattlePass::IsCollectedVip(int level) { return Flag(PassKeys::Indexed(kCollectVip, level)); }
-void Board_BattlePass::SetCollectedFree(int level, bool value) { SetFlag(PassKeys::Indexed(kCollectFree, level), value); }
-void Board_BattlePass::SetCollectedVideoFree(int level, bool value) { SetFlag(PassKeys::Indexed(kCollectVideo, level), value); }
+void Board_BattlePass::SetCollectedFree(int level, bool value) {
+  SetFlag(PassKeys::Indexed(kCollectFree, level), value);
+}
+void Board_BattlePass::SetCollectedVideoFree(int level, bool value) {
+  SetFlag(PassKeys::Indexed(kCollectVideo, level), value);
+}
 void Board_BattlePass::SetCollectedVip(int level, bool value) { SetFlag(PassKeys::Indexed(kCollectVip, level), value); }
 
 bool Board_BattlePass::IsVipUnlocked() { return IsVipUnlockedForever() || Flag(kOneSeasonVip); }

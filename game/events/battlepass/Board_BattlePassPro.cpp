@@ -36,8 +36,13 @@ constexpr int kCostBeyondBands = 450;
 }  // namespace
 
 const PassSeason& Board_BattlePassPro::Season() {
-  static const PassSeason season{"BATTLEPASS_OPEN_TIME", "BATTLEPASS_PRE_TIME", "BATLLEPASS_PRO_TIME_END_SEASON",
-                                 "BATLLEPASS_PRO_TIME_START_SEASON", timeToReset, timeToStart, &ResetSeason};
+  static const PassSeason season{"BATTLEPASS_OPEN_TIME",
+                                 "BATTLEPASS_PRE_TIME",
+                                 "BATLLEPASS_PRO_TIME_END_SEASON",
+                                 "BATLLEPASS_PRO_TIME_START_SEASON",
+                                 timeToReset,
+                                 timeToStart,
+                                 &ResetSeason};
   return season;
 }
 
@@ -48,7 +53,8 @@ Shop_Pack Board_BattlePassPro::GetBPRewards(int index, bool isFree) {
   const int level = index + 1, times = isFree ? 1 : 3;
   const auto at = [](const auto& table, int i) { return table[static_cast<std::size_t>(i)]; };
   if (level % 6 == 0) return Shop_Pack::Of({{Shop_Pack::Gems, times * at(allGemPoints, std::min(level / 6, 10))}});
-  const int coins = index < MaxLevel - 1 ? at(allCoinPoints, std::min(level / 6 + level % 6 - 1, 15)) : allCoinPoints.back();
+  const int coins =
+      index < MaxLevel - 1 ? at(allCoinPoints, std::min(level / 6 + level % 6 - 1, 15)) : allCoinPoints.back();
   return Shop_Pack::Of({{Shop_Pack::Gcoins, times * coins}});
 }
 

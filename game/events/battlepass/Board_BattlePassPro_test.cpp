@@ -43,16 +43,16 @@ TEST_F(BattlePassProTest, LevelCostsAndLevelsFromPoints) {
   for (const auto& c : costs) EXPECT_EQ(Pass::GetLevelUpPoints(c.index), c.points) << c.index;
   const struct {
     int points, level;
-  } levels[] = {{0, -1}, {99, -1}, {100, 0}, {600, 5}, {19949, 65}, {19950, 66}, {20399, 66}, {20400, 67}, {900000, 67}};
+  } levels[] = {{0, -1},     {99, -1},    {100, 0},    {600, 5},    {19949, 65},
+                {19950, 66}, {20399, 66}, {20400, 67}, {900000, 67}};
   for (const auto& c : levels) EXPECT_EQ(Pass::GetLevelBattlePass(c.points), c.level) << c.points;
 }
 
 TEST_F(BattlePassProTest, LevelRewardsAreCoinsWithGemsEverySixthLevelAndThreefoldOnTheVipRow) {
   const struct {
     int level, coins, gems;
-  } cases[] = {{1, 4000, 0},     {2, 6000, 0},   {5, 12000, 0},  {6, 0, 65},  {7, 6000, 0},  {12, 0, 80},
-               {30, 0, 100},     {36, 0, 125},   {59, 35000, 0}, {60, 0, 250}, {65, 40000, 0}, {66, 0, 250},
-               {67, 50000, 0}};
+  } cases[] = {{1, 4000, 0}, {2, 6000, 0},   {5, 12000, 0}, {6, 0, 65},     {7, 6000, 0}, {12, 0, 80},   {30, 0, 100},
+               {36, 0, 125}, {59, 35000, 0}, {60, 0, 250},  {65, 40000, 0}, {66, 0, 250}, {67, 50000, 0}};
   for (const auto& c : cases) {
     for (bool free : {true, false}) {
       const Shop_Pack pack = Pass::GetBPRewards(c.level - 1, free);
@@ -172,9 +172,7 @@ TEST_F(BattlePassProTest, ARedrawAvoidsTheSubjectsOfItsGroupsOtherUnclaimedMissi
   EXPECT_TRUE(Pass::ResetMission(1000));
   EXPECT_EQ(Pass::GetMissionInfo(1000).ID, 10002);
 
-  const struct {
-    int points, gems;
-  } prices[] = {{100, 30}, {101, 50}, {150, 50}, {250, 50}, {251, 80}, {600, 80}};
+  const struct { int points, gems; } prices[] = {{100, 30}, {101, 50}, {150, 50}, {250, 50}, {251, 80}, {600, 80}};
   for (const auto& p : prices) EXPECT_EQ(Pass::GetCostChange(0, p.points), p.gems) << p.points;
 }
 

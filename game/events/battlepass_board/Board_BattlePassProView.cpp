@@ -54,9 +54,12 @@ void Board_BattlePassProView::CollectRows() {
     PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true), points);
   }
   if (parentTabs)
-    for (Tab_BattlePassPro* row : parentTabs->GetComponentsInChildren<Tab_BattlePassPro>(true)) levelRows_.emplace_back(row);
-  for (Tab_BattlePassMission* row : MissionRows(parentTabDailyMissions, P::NumberDailyMissions)) missionRows_.emplace_back(row);
-  for (Tab_BattlePassMission* row : MissionRows(parentTabWeekMissions, P::NumberWeekMissions)) missionRows_.emplace_back(row);
+    for (Tab_BattlePassPro* row : parentTabs->GetComponentsInChildren<Tab_BattlePassPro>(true))
+      levelRows_.emplace_back(row);
+  for (Tab_BattlePassMission* row : MissionRows(parentTabDailyMissions, P::NumberDailyMissions))
+    missionRows_.emplace_back(row);
+  for (Tab_BattlePassMission* row : MissionRows(parentTabWeekMissions, P::NumberWeekMissions))
+    missionRows_.emplace_back(row);
   if (tabSpecMission) missionRows_.push_back(tabSpecMission);
   for (const engine::Ref<Tab_BattlePassMission>& row : missionRows_) {
     row->onClaim = [this](int index, int reward) { Claim(index, reward); };
@@ -72,7 +75,8 @@ void Board_BattlePassProView::OpenBoard() {
   gameObject().SetActive(true);
   if (!initialized_) CollectRows();
   Popup_Notices* shared = Popup_Notices::Shared();
-  for (engine::Ref<Popup_Notices>* popup : {&popupResuftChange, &popupChangeRewards, &popupBuyBattlePass, &popupNoVideo, &popupReachVip})
+  for (engine::Ref<Popup_Notices>* popup :
+       {&popupResuftChange, &popupChangeRewards, &popupBuyBattlePass, &popupNoVideo, &popupReachVip})
     if (!*popup && shared) *popup = *shared;
   if (P::WeekCount() == -1) {
     P::SetWeekCount(0);
@@ -102,13 +106,15 @@ void Board_BattlePassProView::ShowLevel() {
   if (textProcess) {
     const int from = P::GetLevelUpPoints(level);
     textProcess->SetText(Morvix::Utility::FormatText(
-        "{0}/{1}", {std::to_string(P::CurrentBattlePassPoints() - from), std::to_string(P::GetLevelUpPoints(level + 1) - from)}));
+        "{0}/{1}",
+        {std::to_string(P::CurrentBattlePassPoints() - from), std::to_string(P::GetLevelUpPoints(level + 1) - from)}));
   }
 }
 
 void Board_BattlePassProView::CheckTab() {
   ShowLevel();
-  for (std::size_t tab = 0; tab < coverTabButton.size(); ++tab) Show(coverTabButton[tab], static_cast<int>(tab) != P::currentTab());
+  for (std::size_t tab = 0; tab < coverTabButton.size(); ++tab)
+    Show(coverTabButton[tab], static_cast<int>(tab) != P::currentTab());
   const bool missions = P::currentTab() == Missions;
   arrowsRunning_ = false;
   if (missions) SetTabMissions();
@@ -152,7 +158,8 @@ void Board_BattlePassProView::SetTabBattlePass() {
 
 Tab_BattlePassPro* Board_BattlePassProView::CurrentRow() const {
   if (levelRows_.empty()) return nullptr;
-  return levelRows_[static_cast<std::size_t>(std::clamp(P::CurrentLevel(), 0, static_cast<int>(levelRows_.size()) - 1))].get();
+  return levelRows_[static_cast<std::size_t>(std::clamp(P::CurrentLevel(), 0, static_cast<int>(levelRows_.size()) - 1))]
+      .get();
 }
 
 // The first opening shows the top of the track, then glides down to the current level; the
@@ -202,8 +209,9 @@ void Board_BattlePassProView::CheckShipReward() {
     case PassCompletion::Step::None: return;
     case PassCompletion::Step::ShipGiven:
       if (Popup_NewPlayer* popup = popupNewPlayer())
-        popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
-                        DataShopPack::SpritePlayer(ship), engine::Sprite::Named("Cell_Rank2"), Board_Players::GetPlayerStringName(ship),
+        popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"),
+                        LanguageManager::GetText("txt_newplayer_info"), DataShopPack::SpritePlayer(ship),
+                        engine::Sprite::Named("Cell_Rank2"), Board_Players::GetPlayerStringName(ship),
                         engine::Sprite::Named("Avatar_" + std::to_string(ship)), ship);
       return;
     case PassCompletion::Step::TradeOffered: break;
@@ -211,23 +219,28 @@ void Board_BattlePassProView::CheckShipReward() {
   if (!popupChangeRewards) return;
   if (allBonus[0]) PassRewardLook::ShowFirst(*allBonus[0], PassCompletion::TradeGems());
   if (allBonus[1]) PassRewardLook::ShowFirst(*allBonus[1], PassCompletion::TradeCoins());
-  const std::string name = "<color=green>" + language::ToUpperText(Board_Players::GetPlayerStringName(ship)) + "</color>";
-  popupChangeRewards->SetPopup(LanguageManager::GetText("txt_bp_header_reward"),
-                               Morvix::Utility::FormatText(LanguageManager::GetText("txt_bp_trade_bonus"), {name}),
-                               [this] {
-                                 if (!PassCompletion::ConfirmTrade()) return;
-                                 EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
-                                 if (allBonus[0]) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, allBonus[0]->transform(), nullptr, -1, -1);
-                                 EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
-                                 if (allBonus[1]) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, allBonus[1]->transform(), nullptr, -1, -1);
-                               },
-                               {}, true);
+  const std::string name =
+      "<color=green>" + language::ToUpperText(Board_Players::GetPlayerStringName(ship)) + "</color>";
+  popupChangeRewards->SetPopup(
+      LanguageManager::GetText("txt_bp_header_reward"),
+      Morvix::Utility::FormatText(LanguageManager::GetText("txt_bp_trade_bonus"), {name}),
+      [this] {
+        if (!PassCompletion::ConfirmTrade()) return;
+        EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Gems);
+        if (allBonus[0])
+          Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, allBonus[0]->transform(), nullptr, -1, -1);
+        EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
+        if (allBonus[1])
+          Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, allBonus[1]->transform(), nullptr, -1, -1);
+      },
+      {}, true);
 }
 
 PassTap::Collect Board_BattlePassProView::Collector() {
   return [this](int level, PassColumn column, int multiple, bool video) {
-    PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePassPro, CollectAll(MissionPassTrack(), level, column, multiple, video),
-                                 parentRewards, coverRewards);
+    PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePassPro,
+                                 CollectAll(MissionPassTrack(), level, column, multiple, video), parentRewards,
+                                 coverRewards);
     CheckTab();
     PassScroll::Enable(scrollView, false);
   };
@@ -248,15 +261,17 @@ void Board_BattlePassProView::OnClickVip(int level) {
 void Board_BattlePassProView::OpenVipOffer() {
   if (!popupBuyBattlePass || P::IsBoughtBattlePassVipPack()) return;
   PassScroll::Enable(scrollView, false);
-  popupBuyBattlePass->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                               LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); },
-                               PassScroll::EnableAgain(scrollView), true);
+  popupBuyBattlePass->SetPopup(
+      LanguageManager::GetText("txt_header_battlepass_purchase"),
+      LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); },
+      PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassProView::BuyVipRow() {
-  PassVipRow::Buy(IAP_Manager::battlePassProVipProduct, [self = engine::Ref<Board_BattlePassProView>(*this)](bool success) {
-    if (self) self->OnPurchased(IAP_Manager::battlePassProVipProduct, success);
-  });
+  PassVipRow::Buy(IAP_Manager::battlePassProVipProduct,
+                  [self = engine::Ref<Board_BattlePassProView>(*this)](bool success) {
+                    if (self) self->OnPurchased(IAP_Manager::battlePassProVipProduct, success);
+                  });
 }
 
 void Board_BattlePassProView::OnPurchased(const std::string& /*idProduct*/, bool success) {
@@ -281,7 +296,8 @@ void Board_BattlePassProView::Go(int index, int /*reward*/) {
   if (index < P::kPurchaseMission) return;
   Board_Shop::backBoard() = BoardManager::currentBoard();
   Board_Shop::tab() = ShopTab::Gems;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardShopBig, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardShopBig, LoadBoardMode::Single));
 }
 
 void Board_BattlePassProView::OnChange(int index, int reward, const engine::Sprite& box, const engine::Sprite& icon) {
@@ -306,7 +322,8 @@ void Board_BattlePassProView::ConfirmChange(int index, int price) {
       SetTabMissions();
     }
   }
-  popupResuftChange->SetPopup(LanguageManager::GetText("txt_bp_change_mission"), LanguageManager::GetText(result), {}, {}, true);
+  popupResuftChange->SetPopup(LanguageManager::GetText("txt_bp_change_mission"), LanguageManager::GetText(result), {},
+                              {}, true);
 }
 
 void Board_BattlePassProView::OnPressedButtonExitRewardCover() {
@@ -322,9 +339,9 @@ void Board_BattlePassProView::OnPressedButtonOpenInfo() {
 }
 
 void Board_BattlePassProView::OnPressedButtonBack() {
-  for (const engine::Ref<Popup_Notices>& popup : {engine::Ref<Popup_Notices>(popupBattlePassLevelUp),
-                                                  engine::Ref<Popup_Notices>(popupChangeMissions), popupResuftChange,
-                                                  popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip, popupInfo}) {
+  for (const engine::Ref<Popup_Notices>& popup :
+       {engine::Ref<Popup_Notices>(popupBattlePassLevelUp), engine::Ref<Popup_Notices>(popupChangeMissions),
+        popupResuftChange, popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip, popupInfo}) {
     if (IsShown(popup)) {
       popup->OnPressedButtonExit();
       return;
@@ -348,5 +365,6 @@ void Board_BattlePassProView::CheckTime() {
     return;
   }
   if (textTimeWeek)
-    textTimeWeek->SetText(MyLibrary::GetStringTimeSpanNoChar(SecondsToTimeSpan(-MyLibrary::GetTotalSecondsTravelTime(P::KeyWeekTime))));
+    textTimeWeek->SetText(
+        MyLibrary::GetStringTimeSpanNoChar(SecondsToTimeSpan(-MyLibrary::GetTotalSecondsTravelTime(P::KeyWeekTime))));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The mission battle pass board: the levels tab (67 level rows with their free and VIP-row
 // rewards, topped by the completion reward, in a drag view with arrows back to the current
-// level) and the missions tab (five daily, six weekly and the purchase mission). From here missions are claimed for points, played, redrawn for gems,
-// and level rewards collected; it renews the weekly missions and counts down the season, the
-// day and the week. Its state is Board_BattlePassPro (game/events/battlepass).
+// level) and the missions tab (five daily, six weekly and the purchase mission). From here missions are claimed for
+// points, played, redrawn for gems, and level rewards collected; it renews the weekly missions and counts down the
+// season, the day and the week. Its state is Board_BattlePassPro (game/events/battlepass).
 #include <array>
 #include <string>
 #include <vector>
@@ -31,13 +31,13 @@ class Board_BattlePassProView : public Board {
   engine::Ref<engine::TextLabel> textBPLevel, textProcess, textTimeReset, textTimeDaily, textTimeWeek, textPurchased;
   std::array<engine::Ref<engine::GameObject>, 2> coverTabButton;
   engine::Ref<engine::GameObject> parentBattlePass, parentMissions, focusBPMission, focusBPLevel;
-  engine::Ref<engine::GameObject> parentTabs;  // the level rows, in level order
-  engine::Ref<Quorlan::ScrollView> scrollView;  // the level rows' drag view
-  engine::Ref<engine::GameObject> btnUp, btnDown;  // arrows back to the current level's row
+  engine::Ref<engine::GameObject> parentTabs;                       // the level rows, in level order
+  engine::Ref<Quorlan::ScrollView> scrollView;                      // the level rows' drag view
+  engine::Ref<engine::GameObject> btnUp, btnDown;                   // arrows back to the current level's row
   engine::Ref<engine::Transform> pointTopAnchors, pointBotAnchors;  // the visible part's edges
   engine::Ref<engine::GameObject> parentTabDailyMissions, parentTabWeekMissions;
   engine::Ref<Tab_BattlePassMission> tabSpecMission;  // the purchase mission
-  std::array<engine::Ref<Box_Rewards>, 2> allBonus;    // the trade's gems and coins
+  std::array<engine::Ref<Box_Rewards>, 2> allBonus;   // the trade's gems and coins
   engine::Ref<Popup_BattlePassLevelUp> popupBattlePassLevelUp;
   engine::Ref<Popup_ChangeMissions> popupChangeMissions;
   engine::Ref<Popup_Notices> popupResuftChange, popupChangeRewards, popupBuyBattlePass, popupNoVideo, popupReachVip;

@@ -49,8 +49,9 @@ Board_BattlePassView::KillProgress Board_BattlePassView::GetKillProgress(int kil
 void Board_BattlePassView::CollectRows() {
   initialized_ = true;
   if (parentInfoKills)
-    PointBattlePass::FillStrip(parentInfoKills->GetComponentsInChildren<PointBattlePass>(true),
-                               {Board_BattlePass::allLevelKillsCount.begin(), Board_BattlePass::allLevelKillsCount.end()});
+    PointBattlePass::FillStrip(
+        parentInfoKills->GetComponentsInChildren<PointBattlePass>(true),
+        {Board_BattlePass::allLevelKillsCount.begin(), Board_BattlePass::allLevelKillsCount.end()});
   if (scrollView && scrollView->boxContent) {
     fullHeight_ = scrollView->boxContent->size().y;
     fullMiddle_ = scrollView->boxContent->transform().localPosition().y;
@@ -140,8 +141,7 @@ void Board_BattlePassView::ShowHeader() {
   if (kills < Board_BattlePass::allLevelKillsCount.back())
     textKills->SetText(Morvix::Utility::FormatText(LanguageManager::GetText("txt_battlepass_killmore"),
                                                    {std::to_string(progress.killsLeft)}));
-  else
-    textKills->SetText(LanguageManager::GetText("txt_battlepass_maxlvreached"));
+  else textKills->SetText(LanguageManager::GetText("txt_battlepass_maxlvreached"));
 }
 
 void Board_BattlePassView::ShowRows() {
@@ -158,7 +158,8 @@ void Board_BattlePassView::ShowRows() {
 }
 
 void Board_BattlePassView::OfferVipRow() {
-  if (Board_BattlePass::DailyShowPromoIAP() >= kDailyOffers || Board_BattlePass::IsVipUnlocked() || !popupConfirmBuy) return;
+  if (Board_BattlePass::DailyShowPromoIAP() >= kDailyOffers || Board_BattlePass::IsVipUnlocked() || !popupConfirmBuy)
+    return;
   Board_BattlePass::SetDailyShowPromoIAP(Board_BattlePass::DailyShowPromoIAP() + 1);
   OpenVipOffer();
 }
@@ -166,8 +167,10 @@ void Board_BattlePassView::OfferVipRow() {
 void Board_BattlePassView::OpenVipOffer() {
   if (!popupConfirmBuy) return;
   PassScroll::Enable(scrollView, false);
-  popupConfirmBuy->SetPopup(LanguageManager::GetText("txt_header_battlepass_purchase"),
-                            LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); }, PassScroll::EnableAgain(scrollView), true);
+  popupConfirmBuy->SetPopup(
+      LanguageManager::GetText("txt_header_battlepass_purchase"),
+      LanguageManager::GetText("txt_info_battlepass_purchase"), [this] { BuyVipRow(); },
+      PassScroll::EnableAgain(scrollView), true);
 }
 
 void Board_BattlePassView::BuyVipRow() {
@@ -201,8 +204,9 @@ PassTap::Collect Board_BattlePassView::Collector() {
 }
 
 void Board_BattlePassView::CollectAll(int level, PassColumn column, int multiple, bool video) {
-  PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePass, ::CollectAll(ClassicPassTrack(), level, column, multiple, video),
-                               parentRewards, coverRewards);
+  PassRewardLook::GrantAndShow(*this, GrantBoard::Board_BattlePass,
+                               ::CollectAll(ClassicPassTrack(), level, column, multiple, video), parentRewards,
+                               coverRewards);
   PassScroll::Enable(scrollView, false);
   ShowRows();
 }
@@ -228,7 +232,8 @@ void Board_BattlePassView::OnPressedButtonBack() {
     }
   }
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardBattlePass);
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_BattlePass::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_BattlePass::backBoard(), LoadBoardMode::Single));
 }
 
 void Board_BattlePassView::UpdateTimers() {

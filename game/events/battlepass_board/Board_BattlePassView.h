@@ -31,11 +31,11 @@ class Board_BattlePassView : public Board {
   engine::Ref<engine::TextLabel> textLvMax, textKills, textTimeReset;
   engine::Ref<engine::GameObject> processRenderer;  // the kill bar's fill, scaled along x
   engine::Ref<engine::GameObject> btnBuyBattlePass, textPurchased;
-  engine::Ref<engine::GameObject> parentTabs;  // the rows, in level order
+  engine::Ref<engine::GameObject> parentTabs;   // the rows, in level order
   engine::Ref<Quorlan::ScrollView> scrollView;  // the rows' drag view
   engine::Ref<engine::GameObject> parentRewards, coverRewards;
   engine::Ref<Popup_Notices> popupConfirmBuy, popupNoVideo;
-  engine::Ref<Popup_Notices> popupInfo;          // the kill thresholds of the 30 levels
+  engine::Ref<Popup_Notices> popupInfo;             // the kill thresholds of the 30 levels
   engine::Ref<engine::GameObject> parentInfoKills;  // the strip's PointBattlePass cells
   // The premium bonus above the last level: its block, its button (usable at the last level)
   // and the pictures greyed before it; the premium gift popup it opens.

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
-
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassTrack.h"

@@ -21,9 +21,9 @@ std::string TwoDigits(long value) {
 
 std::string Text(const std::string& prefix, double seconds) {
   const auto left = static_cast<long>(std::max(static_cast<float>(seconds), 0.f));
-  return Morvix::Utility::FormatText(prefix + ": {0}d {1}h {2}m {3}s",
-                                     {TwoDigits(left / 86400), TwoDigits(left % 86400 / 3600), TwoDigits(left % 3600 / 60),
-                                      TwoDigits(left % 60)});
+  return Morvix::Utility::FormatText(
+      prefix + ": {0}d {1}h {2}m {3}s",
+      {TwoDigits(left / 86400), TwoDigits(left % 86400 / 3600), TwoDigits(left % 3600 / 60), TwoDigits(left % 60)});
 }
 
 std::string OfSeason(const PassSeason& season) {

@@ -69,7 +69,8 @@ void Repaint(engine::SpriteRenderer& renderer, const engine::Sprite& sprite) {
 }
 
 void GrantAndShow(const engine::Component& sender, GrantBoard board, const PassCollect& taken,
-                  const engine::Ref<engine::GameObject>& parentRewards, const engine::Ref<engine::GameObject>& coverRewards) {
+                  const engine::Ref<engine::GameObject>& parentRewards,
+                  const engine::Ref<engine::GameObject>& coverRewards) {
   RewardGrant grant(sender, board);
   std::vector<Box_Rewards*> boxes;
   if (parentRewards) boxes = parentRewards->GetComponentsInChildren<Box_Rewards>(true);

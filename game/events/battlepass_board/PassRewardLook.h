@@ -24,6 +24,7 @@ void Repaint(engine::SpriteRenderer& renderer, const engine::Sprite& sprite);
 // Grants what a tap took for `board` and shows it over the cover: the main bundle first, then
 // the bonus under "x2\nBONUS"; the display's boxes beyond those are hidden.
 void GrantAndShow(const engine::Component& sender, GrantBoard board, const PassCollect& taken,
-                  const engine::Ref<engine::GameObject>& parentRewards, const engine::Ref<engine::GameObject>& coverRewards);
+                  const engine::Ref<engine::GameObject>& parentRewards,
+                  const engine::Ref<engine::GameObject>& coverRewards);
 
 }  // namespace PassRewardLook

@@ -20,11 +20,14 @@ Shop_Pack ClassicReward(int row, PassColumn column) {
 }
 
 int MissionReached() {
-  Board_BattlePassPro::SetCurrentLevel(Board_BattlePassPro::GetLevelBattlePass(Board_BattlePassPro::CurrentBattlePassPoints()));
+  Board_BattlePassPro::SetCurrentLevel(
+      Board_BattlePassPro::GetLevelBattlePass(Board_BattlePassPro::CurrentBattlePassPoints()));
   return Board_BattlePassPro::CurrentLevel();
 }
 
-Shop_Pack MissionReward(int row, PassColumn column) { return Board_BattlePassPro::GetBPRewards(row, column == PassColumn::Free); }
+Shop_Pack MissionReward(int row, PassColumn column) {
+  return Board_BattlePassPro::GetBPRewards(row, column == PassColumn::Free);
+}
 
 }  // namespace
 

@@ -82,7 +82,8 @@ TEST(PassTrackTest, TheKillBarAndKillsStillNeeded) {
     int kills;
     float fill;
     int left;
-  } cases[] = {{0, 0, 200}, {100, 0.5f, 100}, {200, 0.25f, 600}, {800, 800.f / 1500, 700}, {1150, 0.5f, 350}, {35000, 1, 0}};
+  } cases[] = {{0, 0, 200},       {100, 0.5f, 100}, {200, 0.25f, 600}, {800, 800.f / 1500, 700},
+               {1150, 0.5f, 350}, {35000, 1, 0}};
   for (const auto& c : cases) {
     const auto progress = Board_BattlePassView::GetKillProgress(c.kills);
     EXPECT_NEAR(progress.fill, c.fill, 1e-5) << c.kills;

@@ -26,7 +26,9 @@ Subject SubjectOf(const P::BattlePassMission& mission) {
   return Subject::Talent;
 }
 
-std::string Coloured(const char* colour, const std::string& text) { return "<color=" + std::string(colour) + ">" + text + "</color>"; }
+std::string Coloured(const char* colour, const std::string& text) {
+  return "<color=" + std::string(colour) + ">" + text + "</color>";
+}
 
 constexpr float kTalentIconScale = 0.86f;
 constexpr auto Repaint = &PassRewardLook::Repaint;
@@ -57,8 +59,9 @@ std::string Tab_BattlePassMission::Description(const Mission& mission) {
       return Morvix::Utility::FormatText(LanguageManager::GetText("txt_bp_mission_desc_2"),
                                          {upper(Board_Drones::GetDroneStringName(mission.ID)), target});
     case Subject::Talent:
-      return Morvix::Utility::FormatText(LanguageManager::GetText("txt_bp_mission_desc_3"),
-                                         {upper(LanguageManager::GetText("txt_techstat_label_" + std::to_string(mission.ID))), target});
+      return Morvix::Utility::FormatText(
+          LanguageManager::GetText("txt_bp_mission_desc_3"),
+          {upper(LanguageManager::GetText("txt_techstat_label_" + std::to_string(mission.ID))), target});
     case Subject::Purchase: break;
   }
   return Morvix::Utility::FormatText(LanguageManager::GetText("txt_bp_mission_desc_4"), {target});
@@ -75,7 +78,8 @@ void Tab_BattlePassMission::Show(const Mission& mission) {
       case Subject::Ship: Repaint(*iconRend, DataShopPack::SpritePlayer(mission.ID)); break;
       case Subject::Drone: Repaint(*iconRend, DataShopPack::SpriteDrone(mission.ID)); break;
       case Subject::Talent:
-        Repaint(*iconRend, allTalents[static_cast<std::size_t>(std::clamp(mission.ID - 5, 0, static_cast<int>(allTalents.size()) - 1))]);
+        Repaint(*iconRend, allTalents[static_cast<std::size_t>(
+                               std::clamp(mission.ID - 5, 0, static_cast<int>(allTalents.size()) - 1))]);
         scale = kTalentIconScale;
         break;
       case Subject::Purchase: Repaint(*iconRend, iconIAP); break;
@@ -89,7 +93,9 @@ void Tab_BattlePassMission::Show(const Mission& mission) {
   if (textInfo) textInfo->SetText(Description(mission));
   if (textUnlock) textUnlock->SetText(LanguageManager::GetText("txt_upgrade") + "\nBattlePass");
   if (textNumber) textNumber->SetText("<color=green>" + std::to_string(Reward));
-  if (textProcess) textProcess->SetText(std::to_string(mission.Point) + "/" + std::to_string(P::GetValue(mission.Index, mission.Type)));
+  if (textProcess)
+    textProcess->SetText(std::to_string(mission.Point) + "/" +
+                         std::to_string(P::GetValue(mission.Index, mission.Type)));
   if (processBar) processBar->transform().SetLocalScale({kBarWidth * look.fill, 1, 1});
   engine::Show(blackCover, look.claimed);
   engine::Show(doneObject, look.claimed);
@@ -112,5 +118,7 @@ void Tab_BattlePassMission::OnPressedButtonUnlock() {
   if (onUnlock) onUnlock(Index, Reward);
 }
 void Tab_BattlePassMission::OnPressedButtonChange() {
-  if (onChange) onChange(Index, Reward, boxRend ? boxRend->sprite() : engine::Sprite{}, iconRend ? iconRend->sprite() : engine::Sprite{});
+  if (onChange)
+    onChange(Index, Reward, boxRend ? boxRend->sprite() : engine::Sprite{},
+             iconRend ? iconRend->sprite() : engine::Sprite{});
 }

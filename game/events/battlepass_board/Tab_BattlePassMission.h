@@ -36,10 +36,10 @@ class Tab_BattlePassMission : public engine::Component {
   engine::Ref<engine::GameObject> processBar;  // one unit wide, scaled along x
   engine::Ref<engine::GameObject> blackCover, lockObject, doneObject;
   engine::Ref<engine::GameObject> buttonCollect, buttonGo, buttonUnlock, buttonChange;
-  std::array<engine::Color, 2> colorBgProcess{};        // locked, open
-  std::array<engine::Sprite, 2> bgSprites;               // locked, open
-  std::array<engine::Sprite, 2> boxSprites;              // daily, weekly and purchase
-  std::array<engine::Sprite, 7> allTalents;              // by talent stat - 5
+  std::array<engine::Color, 2> colorBgProcess{};  // locked, open
+  std::array<engine::Sprite, 2> bgSprites;        // locked, open
+  std::array<engine::Sprite, 2> boxSprites;       // daily, weekly and purchase
+  std::array<engine::Sprite, 7> allTalents;       // by talent stat - 5
   engine::Sprite iconIAP;
   std::function<void(int, int)> onGo, onClaim, onUnlock;
   std::function<void(int, int, const engine::Sprite&, const engine::Sprite&)> onChange;

@@ -47,7 +47,8 @@ std::vector<int> ShipCandidates(int cardClass) {
 }
 
 // Deals `units` cards among up to nine candidates picked at random; one cell per receiver.
-std::vector<GrantedCell> DealCards(RewardGrant& grant, int index, int units, std::vector<int> candidates, engine::Random& random) {
+std::vector<GrantedCell> DealCards(RewardGrant& grant, int index, int units, std::vector<int> candidates,
+                                   engine::Random& random) {
   std::vector<int> picked;
   while (!candidates.empty() && static_cast<int>(picked.size()) < kMostCandidates) {
     const int at = random.Range(0, static_cast<int>(candidates.size()));
@@ -55,7 +56,8 @@ std::vector<GrantedCell> DealCards(RewardGrant& grant, int index, int units, std
     candidates.erase(candidates.begin() + at);
   }
   std::vector<int> dealt(picked.size(), 0);
-  for (int card = 0; card < units; ++card) ++dealt[static_cast<std::size_t>(random.Range(0, static_cast<int>(picked.size())))];
+  for (int card = 0; card < units; ++card)
+    ++dealt[static_cast<std::size_t>(random.Range(0, static_cast<int>(picked.size())))];
   const int firstId = index == Shop_Pack::DroneCards ? Drone_Get_Datas::kFirstDrone : 10001;
   std::vector<GrantedCell> cells;
   for (std::size_t i = 0; i < picked.size(); ++i) {
@@ -88,12 +90,14 @@ std::vector<int> CardCandidates(int rewardIndex, int cardClass) {
 bool CanExchange(int row, int count) {
   if (row < 0 || row >= Board_EventSeasonPass::kRows || count < 1) return false;
   const Row& rewards = Board_EventSeasonPass::eventRewards()[static_cast<std::size_t>(row)];
-  if (Board_EventSeasonPass::RemainingStock(row) < count || GameDatas::CoinEvent1() < count * rewards.price) return false;
+  if (Board_EventSeasonPass::RemainingStock(row) < count || GameDatas::CoinEvent1() < count * rewards.price)
+    return false;
   const int kind = KindOf(rewards);
   return !IsCards(kind) || !CardCandidates(kind, Shop_Pack::GetValueByIndex(rewards.pack, kind)).empty();
 }
 
-std::optional<std::vector<GrantedCell>> Exchange(const engine::Component& sender, int row, int count, engine::Random& random) {
+std::optional<std::vector<GrantedCell>> Exchange(const engine::Component& sender, int row, int count,
+                                                 engine::Random& random) {
   if (!CanExchange(row, count)) return std::nullopt;
   const Row& rewards = Board_EventSeasonPass::eventRewards()[static_cast<std::size_t>(row)];
   GameDatas::SetCoinEvent1(GameDatas::CoinEvent1() - count * rewards.price);
@@ -102,7 +106,8 @@ std::optional<std::vector<GrantedCell>> Exchange(const engine::Component& sender
   RewardGrant grant(sender, GrantBoard::Board_EventSeasonPass);
   if (IsCards(kind))
     return DealCards(grant, kind, units, CardCandidates(kind, Shop_Pack::GetValueByIndex(rewards.pack, kind)), random);
-  return MergedByDevice(grant.Grant(Shop_Pack::Of({{static_cast<Shop_Pack::Index>(kind), units}}), CardForm::Single, random));
+  return MergedByDevice(
+      grant.Grant(Shop_Pack::Of({{static_cast<Shop_Pack::Index>(kind), units}}), CardForm::Single, random));
 }
 
 }  // namespace EventExchange

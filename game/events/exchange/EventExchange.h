@@ -26,6 +26,7 @@ std::vector<int> CardCandidates(int rewardIndex, int cardClass);
 bool CanExchange(int row, int count);
 // Makes the exchanges and answers the cells to show (one per drone, ship or device type that
 // received some); none, with nothing taken, when CanExchange answers false.
-std::optional<std::vector<GrantedCell>> Exchange(const engine::Component& sender, int row, int count, engine::Random& random);
+std::optional<std::vector<GrantedCell>> Exchange(const engine::Component& sender, int row, int count,
+                                                 engine::Random& random);
 
 }  // namespace EventExchange

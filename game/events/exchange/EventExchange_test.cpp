@@ -62,7 +62,9 @@ TEST_F(EventExchangeTest, ARowIsRefusedBeforeAnythingIsTakenWithoutStockCoinsOrA
   const struct {
     const char* name;
     int row, count;
-  } refused[] = {{"no stock left", 19, 1}, {"more than the stock", 17, 36}, {"drone cards of class 3", 4, 1},
+  } refused[] = {{"no stock left", 19, 1},
+                 {"more than the stock", 17, 36},
+                 {"drone cards of class 3", 4, 1},
                  {"ship cards of class 7", 15, 1}};
   for (const auto& c : refused) {
     const int stock = E::GetStock(c.row);

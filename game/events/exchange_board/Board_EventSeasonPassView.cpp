@@ -21,8 +21,8 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/layout/Align.h"
-#include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
+#include "game/ui/screen/UIObjectAnchors.h"
 
 using E = Board_EventSeasonPass;
 using language::LanguageManager;
@@ -35,7 +35,8 @@ bool IsShown(const engine::Ref<Popup_Notices>& popup) { return popup && popup->g
 std::string DaysClock(double seconds) {
   const long left = seconds > 0 ? static_cast<long>(seconds) : 0;
   char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld:%02ld", left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60);
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld:%02ld", left / 86400, left % 86400 / 3600, left % 3600 / 60,
+                left % 60);
   return text;
 }
 
@@ -137,10 +138,11 @@ void Board_EventSeasonPassView::OnPressedButtonBack() {
 
 void Board_EventSeasonPassView::OnPressedButtonBuy(int slot) {
   if (slot < 0 || slot > kComboSlot || (slot == kComboSlot && E::IsBuyCombo())) return;
-  IAP_Manager::BuyConsumable(listIdPurchase[static_cast<std::size_t>(slot)],
-                             [self = engine::Ref<Board_EventSeasonPassView>(*this), slot](const engine::PurchaseResult* bought) {
-                               if (bought && self) self->OnPurchased(slot);
-                             });
+  IAP_Manager::BuyConsumable(
+      listIdPurchase[static_cast<std::size_t>(slot)],
+      [self = engine::Ref<Board_EventSeasonPassView>(*this), slot](const engine::PurchaseResult* bought) {
+        if (bought && self) self->OnPurchased(slot);
+      });
 }
 
 void Board_EventSeasonPassView::OnPurchased(int slot) {
@@ -155,7 +157,8 @@ void Board_EventSeasonPassView::OnPurchased(int slot) {
     ShowRows();
     if (IsShown(popupBuyEventCoins)) popupBuyEventCoins->OnPressedButtonExit();
     if (engine::Transform* from = allPackPoints[static_cast<std::size_t>(slot)].get())
-      Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::EventCoin1, *from, cointPoint.get(), 0.4f, std::min(coins, 30));
+      Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::EventCoin1, *from, cointPoint.get(), 0.4f,
+                                        std::min(coins, 30));
   }
   if (const int points = IAP_Manager::GetVipPoint(listIdPurchase[static_cast<std::size_t>(slot)]); points >= 1)
     ShowReachVipNotice(Board_Vip::ReachVip(points));
@@ -166,7 +169,8 @@ void Board_EventSeasonPassView::SetAlignPanel() {
     if (anchor) anchor->ObjectAnchor();
   const bool combo = E::IsBuyCombo();
   Show(panelIAP, !combo);
-  const engine::Transform* bottomPoint = combo ? pointPanelBot.get() : (pointBotAnchors ? &pointBotAnchors->transform() : nullptr);
+  const engine::Transform* bottomPoint =
+      combo ? pointPanelBot.get() : (pointBotAnchors ? &pointBotAnchors->transform() : nullptr);
   if (!pointPanelTop || !bottomPoint) return;
   const float top = pointPanelTop->position().y;
   const float height = std::fabs(top - bottomPoint->position().y);
@@ -199,7 +203,8 @@ void Board_EventSeasonPassView::UpdateBounds(float top, float height) {
 
 void Board_EventSeasonPassView::UpdateTimes() {
   if (textTimeEvent)
-    textTimeEvent->SetText(LanguageManager::GetText("txt_event_time") + ": <color=yellow>" + DaysClock(TotalSeconds(E::GetTimeRemain())));
+    textTimeEvent->SetText(LanguageManager::GetText("txt_event_time") + ": <color=yellow>" +
+                           DaysClock(TotalSeconds(E::GetTimeRemain())));
   const bool running = E::IsDoubleTime();
   Show(objectDouble, running || E::IsBuyCombo());
   if (textTimeDouble) {
@@ -207,5 +212,6 @@ void Board_EventSeasonPassView::UpdateTimes() {
     textTimeDouble->SetText(running ? MyLibrary::GetStringTimeSpanNoChar(E::DoubleTimeRemain()) : "");
   }
   if (textXEvent)
-    textXEvent->SetText(LanguageManager::GetText(running ? (E::IsBuyCombo() ? "txt_x6_event" : "txt_double_event") : "txt_x3_event"));
+    textXEvent->SetText(
+        LanguageManager::GetText(running ? (E::IsBuyCombo() ? "txt_x6_event" : "txt_double_event") : "txt_x3_event"));
 }

@@ -50,8 +50,8 @@ class Board_EventSeasonPassView : public Board {
   engine::Ref<engine::GameObject> panelIAP;
   engine::Ref<Morvix::UIObjectAnchors> pointTopAnchors, pointBotAnchors;
   std::array<engine::Ref<engine::Transform>, 3> allPackPoints;  // where a bought pack's coins fly from
-  engine::Ref<engine::Transform> cointPoint;                     // the balance they fly to
-  bool isAutoPop = false;  // the buy-more popup opened by itself already
+  engine::Ref<engine::Transform> cointPoint;                    // the balance they fly to
+  bool isAutoPop = false;                                       // the buy-more popup opened by itself already
 
   void OpenBoard() override;
   void CloseBoard() override;

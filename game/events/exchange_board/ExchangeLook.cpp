@@ -31,7 +31,8 @@ void Show(Box_Rewards& box, const Shop_Pack& pack, int units) {
 }
 
 void ShowPrice(Box_Rewards& box, int price) {
-  box.SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Gems), engine::Sprite::Named("Icon_EventCoin"), price, false, 1, "");
+  box.SetInfo(DataShopPack::GetBoxSpriteGeneral(Shop_Pack::Gems), engine::Sprite::Named("Icon_EventCoin"), price, false,
+              1, "");
 }
 
 }  // namespace ExchangeLook

@@ -19,7 +19,9 @@ int Popup_Exchange::Balance() const { return GameDatas::CoinEvent1(); }
 
 int Popup_Exchange::Sold(int row) const { return Board_EventSeasonPass::GetStock(row); }
 
-void Popup_Exchange::ShowReward(Box_Rewards& box, const Shop_Pack& pack, int units) const { ExchangeLook::Show(box, pack, units); }
+void Popup_Exchange::ShowReward(Box_Rewards& box, const Shop_Pack& pack, int units) const {
+  ExchangeLook::Show(box, pack, units);
+}
 
 void Popup_Exchange::SetPopup(int row, const Row& rewards, std::function<void(int)> exit) {
   rewards_ = rewards;

@@ -12,7 +12,8 @@ void TabEventPass::Show() {
   const int left = Board_EventSeasonPass::RemainingStock(row);
   if (textStock) {
     textStock->SetText(Popup_Exchange::StockText(left, rewards.stock));
-    textStock->SetColor(left >= 1 ? engine::Color(0, 1, 200 / 255.f) : engine::Color(55 / 255.f, 55 / 255.f, 55 / 255.f));
+    textStock->SetColor(left >= 1 ? engine::Color(0, 1, 200 / 255.f)
+                                  : engine::Color(55 / 255.f, 55 / 255.f, 55 / 255.f));
   }
   if (boxEventCoin) ExchangeLook::ShowPrice(*boxEventCoin, rewards.price);
   if (boxEventReward) ExchangeLook::Show(*boxEventReward, rewards.pack, rewards.number);

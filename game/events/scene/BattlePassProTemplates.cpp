@@ -18,10 +18,10 @@
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
+using PassTemplateParts::Button;
 using PassTemplateParts::kHeaderOrder;
 using PassTemplateParts::kOrder;
 using PassTemplateParts::kPopupOrder;
-using PassTemplateParts::Button;
 using PassTemplateParts::Label;
 
 namespace {
@@ -42,7 +42,8 @@ float RowY(int level) { return kFirstRowY + kRowStep * static_cast<float>(level)
 float ShipPackY() { return RowY(Board_BattlePassPro::MaxLevel - 1) + kShipPackHeight * 0.5f + 2; }
 
 void LevelRow(GameObject& list, Board_BattlePassProView& board, int level) {
-  GameObject& object = SceneParts::Child("Tab_BattlePassPro (" + std::to_string(level) + ")", list, {0, RowY(level), 0});
+  GameObject& object =
+      SceneParts::Child("Tab_BattlePassPro (" + std::to_string(level) + ")", list, {0, RowY(level), 0});
   auto& tab = object.AddComponent<Tab_BattlePassPro>();
   PassTemplateParts::LevelRow(object, tab, board);
   // The line runs up from the row's level text to the next row; one unit tall, scaled along y.
@@ -63,10 +64,13 @@ void ShipPack(GameObject& list) {
 }
 
 // An arrow at the view's edge that glides back to the current level.
-GameObject& Arrow(GameObject& tab, Board_BattlePassProView& board, const std::string& name, const char* caption, float y) {
-  ButtonEvents& arrow = Button(tab, name, "", {3.9f, y}, board, [&board] { board.OnPressedButtonFocusBattlePassScrView(); },
-                               {0.8f, 0.8f}, kHeaderOrder);
-  Label(arrow.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {0.6f, 0.6f}, kHeaderOrder + 3).SetText(caption);
+GameObject& Arrow(GameObject& tab, Board_BattlePassProView& board, const std::string& name, const char* caption,
+                  float y) {
+  ButtonEvents& arrow = Button(
+      tab, name, "", {3.9f, y}, board, [&board] { board.OnPressedButtonFocusBattlePassScrView(); }, {0.8f, 0.8f},
+      kHeaderOrder);
+  Label(arrow.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {0.6f, 0.6f}, kHeaderOrder + 3)
+      .SetText(caption);
   arrow.gameObject().SetActive(false);
   return arrow.gameObject();
 }
@@ -77,7 +81,8 @@ void LevelsTab(GameObject& root, Board_BattlePassProView& board) {
   GameObject& view = SceneParts::Child("View", tab, {0, kViewY, 0});
   const float bottom = -kViewHeight / 2, top = ShipPackY() + kShipPackHeight / 2 + 0.5f;
   GameObject* port = nullptr;
-  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, {{9.4f, top - bottom}, {0, 0}}, {{9.4f, kViewHeight}, {0, 0}});
+  Quorlan::ScrollView& scroll =
+      CampaignParts::DragView(view, port, {{9.4f, top - bottom}, {0, 0}}, {{9.4f, kViewHeight}, {0, 0}});
   scroll.boxContent->transform().SetLocalPosition({0, (top + bottom) / 2, 0});
   board.scrollView = scroll;
   // The rows alone under their parent: a row's level is its place among its siblings.
@@ -106,7 +111,8 @@ Tab_BattlePassMission& MissionRow(GameObject& parent, Board_BattlePassProView& b
   row.colorBgProcess = {engine::Color(0.35f, 0.35f, 0.35f), engine::Color(0.15f, 0.2f, 0.4f)};
   GameObject& box = SceneParts::Child("Box", object, {-4, 0, -0.01f});
   row.boxRend = SceneParts::Sprite(box, "Box_Rank_2", {0.68f, 0.68f}, kOrder + 1);
-  row.iconRend = SceneParts::Sprite(SceneParts::Child("Icon", box, {0, 0, -0.01f}), "Icon_IAP", {0.58f, 0.58f}, kOrder + 2);
+  row.iconRend =
+      SceneParts::Sprite(SceneParts::Child("Icon", box, {0, 0, -0.01f}), "Icon_IAP", {0.58f, 0.58f}, kOrder + 2);
   // The row shows what to do; its kind's name is left out for room.
   row.textInfo = Label(object, "Info", "", {-1.0f, 0.13f}, 2.6f, {5.6f, 0.34f}, kOrder + 2);
   GameObject& bar = SceneParts::Child("ProcessBg", object, {-1.1f, -0.22f, -0.01f});
@@ -117,14 +123,24 @@ Tab_BattlePassMission& MissionRow(GameObject& parent, Board_BattlePassProView& b
   row.textProcess = Label(object, "Process", "", {-1.1f, -0.22f}, 2.2f, {2, 0.22f}, kOrder + 3);
   row.textNumber = Label(object, "Number", "", {1.9f, 0}, BoardParts::kTextSize, {1.2f, 0.5f}, kOrder + 2);
   const engine::Vector2 at{3.5f, 0};
-  row.buttonCollect = Button(object, "Btn_Claim", "txt_claim", at, board, [&row] { row.OnPressedButtonClaim(); }, kMissionButton, kOrder + 1).gameObject();
-  row.buttonGo = Button(object, "Btn_Go", "txt_go", at, board, [&row] { row.OnPressedButtonGo(); }, kMissionButton, kOrder + 1).gameObject();
-  ButtonEvents& unlock = Button(object, "Btn_Unlock", "", at, board, [&row] { row.OnPressedButtonUnlock(); }, kMissionButton, kOrder + 1);
+  row.buttonCollect = Button(
+                          object, "Btn_Claim", "txt_claim", at, board, [&row] { row.OnPressedButtonClaim(); },
+                          kMissionButton, kOrder + 1)
+                          .gameObject();
+  row.buttonGo =
+      Button(
+          object, "Btn_Go", "txt_go", at, board, [&row] { row.OnPressedButtonGo(); }, kMissionButton, kOrder + 1)
+          .gameObject();
+  ButtonEvents& unlock = Button(
+      object, "Btn_Unlock", "", at, board, [&row] { row.OnPressedButtonUnlock(); }, kMissionButton, kOrder + 1);
   row.textUnlock = Label(unlock.gameObject(), "Text", "", {0, 0}, 2.4f, {1.5f, 0.55f}, kOrder + 3);
   row.buttonUnlock = unlock.gameObject();
-  row.buttonChange = Button(object, "Btn_Change", "", {2.55f, 0}, board, [&row] { row.OnPressedButtonChange(); }, {0.5f, 0.5f}, kOrder + 1)
+  row.buttonChange = Button(
+                         object, "Btn_Change", "", {2.55f, 0}, board, [&row] { row.OnPressedButtonChange(); },
+                         {0.5f, 0.5f}, kOrder + 1)
                          .gameObject();
-  row.blackCover = PassTemplateParts::DarkCover(object, "BlackCover", {0, 0, -0.2f}, {9, kMissionStep - 0.06f}, kOrder + 6);
+  row.blackCover =
+      PassTemplateParts::DarkCover(object, "BlackCover", {0, 0, -0.2f}, {9, kMissionStep - 0.06f}, kOrder + 6);
   row.doneObject = PassTemplateParts::Marked(object, "Done", "Icon_Tick", {3.5f, 0, -0.3f}, {0.6f, 0.6f}, kOrder + 7);
   row.lockObject = PassTemplateParts::Marked(object, "Lock", "Icon_Lock", {-4, 0, -0.3f}, {0.4f, 0.4f}, kOrder + 7);
   return row;
@@ -142,7 +158,8 @@ void MissionsTab(GameObject& root, Board_BattlePassProView& board) {
   GameObject& daily = SceneParts::Child("ParentTabDailyMissions", tab);
   board.parentTabDailyMissions = daily;
   y -= kHeadingStep;
-  for (int i = 0; i < Board_BattlePassPro::NumberDailyMissions; ++i, y -= kMissionStep) MissionRow(daily, board, i, y - kMissionStep / 2);
+  for (int i = 0; i < Board_BattlePassPro::NumberDailyMissions; ++i, y -= kMissionStep)
+    MissionRow(daily, board, i, y - kMissionStep / 2);
   Heading(tab, "HeaderWeek", "txt_bp_week_missions", y - kHeadingStep / 2);
   board.textTimeWeek = Label(tab, "TimeWeek", "", {3.2f, y - kHeadingStep / 2}, kSmallText, {2.4f, 0.4f}, kOrder + 2);
   board.textTimeDaily = Label(tab, "TimeDaily", "", {3.2f, 0}, kSmallText, {2.4f, 0.4f}, kOrder + 2);
@@ -164,37 +181,43 @@ void Header(GameObject& root, Board_BattlePassProView& board) {
   board.textBPLevel = Label(header, "Level", "", {-3.6f, 0.4f}, BoardParts::kTitleSize, {1.4f, 1}, kHeaderOrder + 1);
   board.textProcess = Label(header, "Process", "", {-1.2f, 0.4f}, BoardParts::kTextSize, {3, 0.6f}, kHeaderOrder + 1);
   board.textTimeReset = Label(header, "TimeReset", "", {0, -0.4f}, BoardParts::kTextSize, {8, 0.6f}, kHeaderOrder + 1);
-  PassTemplateParts::InfoButton(header, {-3.9f, 1.4f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
-  ButtonEvents& buy = Button(header, "Btn_BuyBattlePass", "", {2.8f, 0.4f}, board, [&board] { board.OpenVipOffer(); }, {2.6f, 0.9f},
-                             kHeaderOrder);
+  PassTemplateParts::InfoButton(
+      header, {-3.9f, 1.4f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
+  ButtonEvents& buy = Button(
+      header, "Btn_BuyBattlePass", "", {2.8f, 0.4f}, board, [&board] { board.OpenVipOffer(); }, {2.6f, 0.9f},
+      kHeaderOrder);
   board.textPurchased = Label(buy.gameObject(), "Text", "", {0, 0}, kSmallText, {2.4f, 0.8f}, kHeaderOrder + 3);
   const char* captions[] = {"txt_bp_levels", "txt_bp_missions"};
   for (int tab = 0; tab < 2; ++tab) {
     const float x = tab == 0 ? -2.3f : 2.3f;
-    ButtonEvents& button = Button(header, "Btn_Tab" + std::to_string(tab), captions[tab], {x, -1.3f}, board,
-                                  [&board, tab] { board.OnPressedButtonTab(tab); }, {4.4f, 0.9f}, kHeaderOrder);
+    ButtonEvents& button = Button(
+        header, "Btn_Tab" + std::to_string(tab), captions[tab], {x, -1.3f}, board,
+        [&board, tab] { board.OnPressedButtonTab(tab); }, {4.4f, 0.9f}, kHeaderOrder);
     board.coverTabButton[static_cast<std::size_t>(tab)] =
         PassTemplateParts::DarkCover(button.gameObject(), "Cover", {0, 0, -0.2f}, {4.4f, 0.9f}, kHeaderOrder + 4);
-    GameObject& badge = PassTemplateParts::Marked(button.gameObject(), "Focus", "Icon_Notice", {2, 0.35f, -0.3f}, {0.4f, 0.4f},
-                                                  kHeaderOrder + 5);
+    GameObject& badge = PassTemplateParts::Marked(button.gameObject(), "Focus", "Icon_Notice", {2, 0.35f, -0.3f},
+                                                  {0.4f, 0.4f}, kHeaderOrder + 5);
     (tab == 0 ? board.focusBPLevel : board.focusBPMission) = badge;
   }
 }
 
 void Popups(GameObject& root, Board_BattlePassProView& board) {
   PassTemplateParts::NoticeButtons levelUpButtons{};
-  auto& levelUpPopup = PassTemplateParts::AddNotice<Popup_BattlePassLevelUp>(root, "Popup_BattlePassLevelUp", "txt_bp_levelup",
-                                                                             "txt_bp_levelup_info", true, &levelUpButtons);
+  auto& levelUpPopup = PassTemplateParts::AddNotice<Popup_BattlePassLevelUp>(
+      root, "Popup_BattlePassLevelUp", "txt_bp_levelup", "txt_bp_levelup_info", true, &levelUpButtons);
   GameObject& levelUp = levelUpPopup.gameObject();
   levelUpPopup.btnExit = *levelUpButtons.exit;
-  levelUpPopup.textLevel = Label(levelUp, "Level", "", {0, -0.4f}, BoardParts::kTitleSize * 1.5f, {3, 1.4f}, kPopupOrder + 2);
+  levelUpPopup.textLevel =
+      Label(levelUp, "Level", "", {0, -0.4f}, BoardParts::kTitleSize * 1.5f, {3, 1.4f}, kPopupOrder + 2);
   board.popupBattlePassLevelUp = levelUpPopup;
 
   GameObject& change = SceneParts::Child("Popup_ChangeMissions", root);
   auto& changePopup = change.AddComponent<Popup_ChangeMissions>();
   PassTemplateParts::NoticeLook(change, changePopup, "txt_bp_change_mission", "txt_bp_change_mission_info");
-  changePopup.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", change, {0, -0.3f, -0.01f}), "Box_Rank_2", {1.2f, 1.2f}, kPopupOrder + 1);
-  changePopup.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", change, {0, -0.3f, -0.02f}), "Icon_IAP", {1, 1}, kPopupOrder + 2);
+  changePopup.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", change, {0, -0.3f, -0.01f}), "Box_Rank_2",
+                                               {1.2f, 1.2f}, kPopupOrder + 1);
+  changePopup.iconRenderer =
+      SceneParts::Sprite(SceneParts::Child("Icon", change, {0, -0.3f, -0.02f}), "Icon_IAP", {1, 1}, kPopupOrder + 2);
   changePopup.textPrice = Label(change, "Price", "", {-1.9f, -1.6f}, BoardParts::kTextSize, {3, 0.6f}, kPopupOrder + 2);
   board.popupChangeMissions = changePopup;
 
@@ -214,7 +237,8 @@ void BuildBattlePassProBoard(GameObject& root) {
   MissionsTab(root, board);
   Header(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
-  const PassTemplateParts::InfoStrip info = PassTemplateParts::Info(root, Board_BattlePassPro::MaxLevel, "txt_battlepass", "txt_bp_points_info");
+  const PassTemplateParts::InfoStrip info =
+      PassTemplateParts::Info(root, Board_BattlePassPro::MaxLevel, "txt_battlepass", "txt_bp_points_info");
   board.popupInfo = *info.popup;
   board.parentInfoKills = *info.cells;
   Popups(root, board);
@@ -223,4 +247,6 @@ void BuildBattlePassProBoard(GameObject& root) {
 
 }  // namespace
 
-void RegisterBattlePassProTemplate() { engine::Resources::RegisterTemplate("Boards/Board_BattlePassPro", BuildBattlePassProBoard); }
+void RegisterBattlePassProTemplate() {
+  engine::Resources::RegisterTemplate("Boards/Board_BattlePassPro", BuildBattlePassProBoard);
+}

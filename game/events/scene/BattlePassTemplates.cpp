@@ -41,10 +41,13 @@ void FreePremium(GameObject& list, Board_BattlePassView& board) {
   const float y = RowY(Board_BattlePass::kLevels - 1) + kRowStep / 2 + kBonusHeight / 2;
   GameObject& block = SceneParts::Child("ParentFreePremium", list, {0, y, 0});
   SceneParts::Sprite(block, "Panel_Header", {8.6f, kBonusHeight - 0.2f}, kOrder);
-  board.grayRenderers.emplace_back(SceneParts::Sprite(SceneParts::Child("Icon", block, {-3, 0, -0.01f}), "Icon_Premium", {1.6f, 1.6f}, kOrder + 1));
-  PassTemplateParts::Label(block, "Info", "txt_bp_free_premium", {0.4f, 0.6f}, BoardParts::kTextSize, {5, 1.2f}, kOrder + 2);
-  ButtonEvents& claim = PassTemplateParts::Button(block, "Btn_GetFreePremium", "txt_claim", {0.4f, -0.7f}, board,
-                                                  [&board] { board.OnPressedButtonGetPremiumFree(); }, {2.8f, 0.9f}, kOrder + 1);
+  board.grayRenderers.emplace_back(
+      SceneParts::Sprite(SceneParts::Child("Icon", block, {-3, 0, -0.01f}), "Icon_Premium", {1.6f, 1.6f}, kOrder + 1));
+  PassTemplateParts::Label(block, "Info", "txt_bp_free_premium", {0.4f, 0.6f}, BoardParts::kTextSize, {5, 1.2f},
+                           kOrder + 2);
+  ButtonEvents& claim = PassTemplateParts::Button(
+      block, "Btn_GetFreePremium", "txt_claim", {0.4f, -0.7f}, board,
+      [&board] { board.OnPressedButtonGetPremiumFree(); }, {2.8f, 0.9f}, kOrder + 1);
   board.btnGetFreePremium = claim.gameObject();
   board.grayRenderers.emplace_back(claim.GetComponent<engine::SpriteRenderer>());
   board.parentFreePremium = block;
@@ -56,7 +59,8 @@ void Rows(GameObject& root, Board_BattlePassView& board) {
   GameObject& view = SceneParts::Child("View", root, {0, kViewY, 0});
   const float bottom = -kViewHeight / 2, top = RowY(Board_BattlePass::kLevels - 1) + kRowStep / 2 + kBonusHeight;
   GameObject* port = nullptr;
-  Quorlan::ScrollView& scroll = CampaignParts::DragView(view, port, {{9.4f, top - bottom}, {0, 0}}, {{9.4f, kViewHeight}, {0, 0}});
+  Quorlan::ScrollView& scroll =
+      CampaignParts::DragView(view, port, {{9.4f, top - bottom}, {0, 0}}, {{9.4f, kViewHeight}, {0, 0}});
   scroll.boxContent->transform().SetLocalPosition({0, (top + bottom) / 2, 0});
   board.scrollView = scroll;
   // The rows alone under their parent: a row's level is its place among its siblings.
@@ -69,7 +73,8 @@ void Rows(GameObject& root, Board_BattlePassView& board) {
 void Header(GameObject& root, Board_BattlePassView& board) {
   GameObject& header = SceneParts::Child("Header", root, {0, 6.2f, -0.5f});
   SceneParts::Sprite(header, "Panel_Header", {9.4f, 4.6f}, kHeaderOrder);
-  BoardParts::Text(header, "Title", "txt_battlepass", {0, 1.7f}, BoardParts::kTitleSize).SetSortingOrder(kHeaderOrder + 1);
+  BoardParts::Text(header, "Title", "txt_battlepass", {0, 1.7f}, BoardParts::kTitleSize)
+      .SetSortingOrder(kHeaderOrder + 1);
   board.textLvMax = BoardParts::Text(header, "Level", "", {-3.4f, 0.5f}, BoardParts::kTitleSize, {1.6f, 1});
   board.textLvMax->SetSortingOrder(kHeaderOrder + 1);
   GameObject& bar = SceneParts::Child("Bar", header, {0.6f, 0.5f, -0.01f});
@@ -83,9 +88,10 @@ void Header(GameObject& root, Board_BattlePassView& board) {
   board.textKills->SetSortingOrder(kHeaderOrder + 1);
   board.textTimeReset = BoardParts::Text(header, "TimeReset", "", {0, -1.1f}, BoardParts::kTextSize, {8, 0.7f});
   board.textTimeReset->SetSortingOrder(kHeaderOrder + 1);
-  PassTemplateParts::InfoButton(header, {-3.8f, 1.7f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
-  ButtonEvents& buy = BoardParts::Button(header, "Btn_BuyBattlePass", "txt_upgrade", {3.2f, 1.7f}, CampaignParts::kTouch, board,
-                                        [&board] { board.OpenVipOffer(); });
+  PassTemplateParts::InfoButton(
+      header, {-3.8f, 1.7f}, board, [&board] { board.OnPressedButtonOpenInfo(); }, kHeaderOrder);
+  ButtonEvents& buy = BoardParts::Button(header, "Btn_BuyBattlePass", "txt_upgrade", {3.2f, 1.7f},
+                                         CampaignParts::kTouch, board, [&board] { board.OpenVipOffer(); });
   BoardParts::InFrontOf(buy, kHeaderOrder);
   board.btnBuyBattlePass = buy.gameObject();
   GameObject& purchased = SceneParts::Child("Purchased", header, {3.2f, 1.7f, -0.01f});
@@ -99,7 +105,8 @@ void BuildBattlePassBoard(GameObject& root) {
   Rows(root, board);
   Header(root, board);
   PassTemplateParts::FooterAndRewards(root, board);
-  const PassTemplateParts::InfoStrip info = PassTemplateParts::Info(root, Board_BattlePass::kLevels, "txt_battlepass", "txt_bp_kills_info");
+  const PassTemplateParts::InfoStrip info =
+      PassTemplateParts::Info(root, Board_BattlePass::kLevels, "txt_battlepass", "txt_bp_kills_info");
   board.popupInfo = *info.popup;
   board.parentInfoKills = *info.cells;
   Popup_PremiumDailyRewards& premium = DailyParts::PremiumGift(root);
@@ -110,4 +117,6 @@ void BuildBattlePassBoard(GameObject& root) {
 
 }  // namespace
 
-void RegisterBattlePassTemplate() { engine::Resources::RegisterTemplate("Boards/Board_BattlePass", BuildBattlePassBoard); }
+void RegisterBattlePassTemplate() {
+  engine::Resources::RegisterTemplate("Boards/Board_BattlePass", BuildBattlePassBoard);
+}

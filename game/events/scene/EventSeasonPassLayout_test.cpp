@@ -21,7 +21,8 @@ namespace {
 struct ExchangeLayoutTest : ::testing::Test {
   ExchangeLayoutTest() {
     RegisterEventSeasonPassTemplate();
-    board = engine::Instantiate(*engine::Resources::Load("Boards/Board_EventSeasonPass"))->GetComponent<Board_EventSeasonPassView>();
+    board = engine::Instantiate(*engine::Resources::Load("Boards/Board_EventSeasonPass"))
+                ->GetComponent<Board_EventSeasonPassView>();
   }
   // What the list looks like: the panel's height and centre, the mask's, the visible box's,
   // the rows' extent and where the view port rests.
@@ -38,7 +39,8 @@ struct ExchangeLayoutTest : ::testing::Test {
     const float extent = std::max(1 + 0.55f * Board_EventSeasonPass::kRows, height);
     EXPECT_FLOAT_EQ(board->boxContent->size().y, extent);
     EXPECT_FLOAT_EQ(board->parentView->position().y, top);
-    EXPECT_FLOAT_EQ(board->boxContent->transform().position().y + extent / 2, top) << "the rows start at the visible top";
+    EXPECT_FLOAT_EQ(board->boxContent->transform().position().y + extent / 2, top)
+        << "the rows start at the visible top";
     // Dragged as far down as it goes, the list's last rows come up by what does not fit.
     board->scrollView->SetPosition({0, 100, 0});
     EXPECT_NEAR(board->parentView->position().y, top + extent - height, 1e-4f);

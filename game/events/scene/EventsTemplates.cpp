@@ -3,8 +3,8 @@
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassVipRow.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/events/scene/PassTemplates.h"
+#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/home/startup/DailyReset.h"
 
 void FillEventsDailySteps() {

@@ -13,7 +13,8 @@ using PassTemplateParts::Label;
 namespace ExchangePopupParts {
 
 engine::TextLabel& Caption(ButtonEvents& button, const std::string& text, int order) {
-  engine::TextLabel& label = Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {1.8f, 0.7f}, order);
+  engine::TextLabel& label =
+      Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {1.8f, 0.7f}, order);
   label.SetText(text);
   return label;
 }
@@ -38,14 +39,21 @@ Popup_Exchange& Build(GameObject& object, Popup_Exchange& popup, int order) {
   slider.handleBox = handleBox;
   slider.backgroundBox = trackBox;
   popup.slider = slider;
-  Caption(Button(object, "Btn_Minus", "", {-2.9f, -1}, popup, [&popup] { popup.OnPressedButtonMinus(); }, {0.6f, 0.6f}, order + 1),
+  Caption(Button(
+              object, "Btn_Minus", "", {-2.9f, -1}, popup, [&popup] { popup.OnPressedButtonMinus(); }, {0.6f, 0.6f},
+              order + 1),
           "-", order + 4);
-  Caption(Button(object, "Btn_Add", "", {2.9f, -1}, popup, [&popup] { popup.OnPressedButtonAdd(); }, {0.6f, 0.6f}, order + 1),
-          "+", order + 4);
-  ButtonEvents& buy = Button(object, "Btn_Buy", "", {-1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 0.9f}, order);
+  Caption(
+      Button(
+          object, "Btn_Add", "", {2.9f, -1}, popup, [&popup] { popup.OnPressedButtonAdd(); }, {0.6f, 0.6f}, order + 1),
+      "+", order + 4);
+  ButtonEvents& buy = Button(
+      object, "Btn_Buy", "", {-1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 0.9f}, order);
   popup.textCost = Caption(buy, "", order + 3);
   popup.btnIcon = buy.gameObject().GetComponent<engine::SpriteRenderer>();
-  Button(object, "Btn_Exit", "txt_close", {1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 0.9f}, order);
+  Button(
+      object, "Btn_Exit", "txt_close", {1.9f, -2.4f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 0.9f},
+      order);
   object.SetActive(false);
   return popup;
 }

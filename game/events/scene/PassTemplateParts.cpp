@@ -23,8 +23,10 @@ struct Column {
   GameObject* taken;
 };
 
-Column RewardColumn(GameObject& row, engine::Component& owner, const std::string& name, float x, std::function<void()> onClick) {
-  ButtonEvents& button = BoardParts::Button(row, name, "", {x, 0}, CampaignParts::kTouch, owner, std::move(onClick), kBoxButton);
+Column RewardColumn(GameObject& row, engine::Component& owner, const std::string& name, float x,
+                    std::function<void()> onClick) {
+  ButtonEvents& button =
+      BoardParts::Button(row, name, "", {x, 0}, CampaignParts::kTouch, owner, std::move(onClick), kBoxButton);
   GameObject& object = button.gameObject();
   Column column{};
   column.glow = &Marked(object, "FxGet", "Fx_Glow", {0, 0, 0.05f}, {1.9f, 1.9f}, kOrder);
@@ -36,29 +38,31 @@ Column RewardColumn(GameObject& row, engine::Component& owner, const std::string
 
 }  // namespace
 
-engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, float size,
-                         engine::Vector2 rect, int order) {
+engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                         float size, engine::Vector2 rect, int order) {
   engine::TextLabel& label = BoardParts::Text(parent, name, key, at, size, rect);
   label.SetSortingOrder(order);
   return label;
 }
 
-ButtonEvents& Button(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, engine::Component& owner,
-                     std::function<void()> onClick, engine::Vector2 size, int order) {
-  ButtonEvents& button = BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
+ButtonEvents& Button(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                     engine::Component& owner, std::function<void()> onClick, engine::Vector2 size, int order) {
+  ButtonEvents& button =
+      BoardParts::Button(parent, name, key, at, CampaignParts::kTouch, owner, std::move(onClick), size);
   BoardParts::InFrontOf(button, order);
   return button;
 }
 
-GameObject& Marked(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at, engine::Vector2 size,
-                   int order) {
+GameObject& Marked(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
+                   engine::Vector2 size, int order) {
   GameObject& mark = SceneParts::Child(name, parent, at);
   SceneParts::Sprite(mark, sprite, size, order);
   mark.SetActive(false);
   return mark;
 }
 
-GameObject& DarkCover(GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size, int order) {
+GameObject& DarkCover(GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size,
+                      int order) {
   GameObject& cover = Marked(parent, name, "Cover_Dark", at, size, order);
   cover.GetComponent<engine::SpriteRenderer>()->SetColor({0, 0, 0, 0.6f});
   return cover;
@@ -87,12 +91,14 @@ void LevelRow(GameObject& object, Tab_BattlePass& tab, engine::Component& owner)
 
 RewardsDisplay Rewards(GameObject& root, engine::Component& owner, std::function<void()> onExit) {
   GameObject& cover = DarkCover(root, "CoverRewards", {0, 0, -1}, {12, 20}, kHeaderOrder + 10);
-  ButtonEvents& close = BoardParts::Button(cover, "Btn_Exit", "txt_ok", {0, -5}, CampaignParts::kTouch, owner, std::move(onExit));
+  ButtonEvents& close =
+      BoardParts::Button(cover, "Btn_Exit", "txt_ok", {0, -5}, CampaignParts::kTouch, owner, std::move(onExit));
   BoardParts::InFrontOf(close, kHeaderOrder + 10);
   GameObject& rewards = SceneParts::Child("ParentRewards", root, {0, 0, -1.2f});
   for (int i = 0; i < kShownRewards; ++i)
     BoardParts::RewardCell(rewards, "Box_Rewards (" + std::to_string(i) + ")",
-                           {1.8f * static_cast<float>(i % 4) - 2.7f, 2 - 2.2f * static_cast<float>(i / 4), 0}, kHeaderOrder + 12);
+                           {1.8f * static_cast<float>(i % 4) - 2.7f, 2 - 2.2f * static_cast<float>(i / 4), 0},
+                           kHeaderOrder + 12);
   rewards.SetActive(false);
   return {&cover, &rewards};
 }
@@ -107,8 +113,8 @@ NoticeButtons NoticeLook(GameObject& root, Popup_Notices& notice, const char* he
   text.SetSortingOrder(kPopupOrder + 2);
   notice.textHeader = title;
   notice.textInfo = text;
-  ButtonEvents& confirm = BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, CampaignParts::kTouch, notice,
-                                             [&notice] { notice.OnPressedButtonConfirm(); });
+  ButtonEvents& confirm = BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, CampaignParts::kTouch,
+                                             notice, [&notice] { notice.OnPressedButtonConfirm(); });
   ButtonEvents& exit = BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -2.4f}, CampaignParts::kTouch, notice,
                                           [&notice] { notice.OnPressedButtonExit(); });
   BoardParts::InFrontOf(confirm, kPopupOrder);
@@ -124,8 +130,9 @@ InfoStrip Info(GameObject& root, int cells, const char* header, const char* info
   constexpr int kColumns = 10;
   GameObject& strip = SceneParts::Child("ParentInfoKills", object, {-3.6f, 1.2f, -0.01f});
   for (int i = 0; i < cells; ++i) {
-    GameObject& cell = SceneParts::Child("PointBattlePass (" + std::to_string(i) + ")", strip,
-                                         {0.8f * static_cast<float>(i % kColumns), -0.5f * static_cast<float>(i / kColumns), 0});
+    GameObject& cell =
+        SceneParts::Child("PointBattlePass (" + std::to_string(i) + ")", strip,
+                          {0.8f * static_cast<float>(i % kColumns), -0.5f * static_cast<float>(i / kColumns), 0});
     auto& point = cell.AddComponent<PointBattlePass>();
     point.textLevel = Label(cell, "Level", "", {0, 0.1f}, 2.2f, {0.8f, 0.25f}, kPopupOrder + 2);
     point.textKill = Label(cell, "Kill", "", {0, -0.12f}, 1.8f, {0.8f, 0.22f}, kPopupOrder + 2);
@@ -133,7 +140,8 @@ InfoStrip Info(GameObject& root, int cells, const char* header, const char* info
   return {&popup, &strip};
 }
 
-void InfoButton(GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick, int order) {
+void InfoButton(GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick,
+                int order) {
   ButtonEvents& button = Button(parent, "Btn_Info", "", at, owner, std::move(onClick), {0.8f, 0.8f}, order);
   Label(button.gameObject(), "Caption", "", {0, 0}, BoardParts::kTextSize, {0.6f, 0.6f}, order + 3).SetText("?");
 }
@@ -141,7 +149,8 @@ void InfoButton(GameObject& parent, engine::Vector2 at, engine::Component& owner
 void Footer(GameObject& root, engine::Component& owner, std::function<void()> onBack) {
   GameObject& footer = SceneParts::Child("Footer", root, {0, -7.8f, -0.5f});
   SceneParts::Sprite(footer, "Panel_Header", {9.4f, 1.6f}, kHeaderOrder);
-  ButtonEvents& back = BoardParts::Button(footer, "Btn_Back", "txt_back", {-2.6f, 0}, CampaignParts::kTouch, owner, std::move(onBack));
+  ButtonEvents& back =
+      BoardParts::Button(footer, "Btn_Back", "txt_back", {-2.6f, 0}, CampaignParts::kTouch, owner, std::move(onBack));
   BoardParts::InFrontOf(back, kHeaderOrder);
 }
 

@@ -17,18 +17,19 @@ inline constexpr int kHeaderOrder = kOrder + 40;
 // Popups draw in front of the header and the rewards display.
 inline constexpr int kPopupOrder = kHeaderOrder + 30;
 
-engine::GameObject& Marked(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
-                           engine::Vector2 size, int order);
+engine::GameObject& Marked(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                           engine::Vector3 at, engine::Vector2 size, int order);
 
 // A label of `key`'s text (or left for the board) drawn at `order`.
-engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at, float size,
-                         engine::Vector2 rect, int order);
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
+                         engine::Vector2 at, float size, engine::Vector2 rect, int order);
 // A button on the scene's touch layer, drawn just in front of `order`.
 ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
                      engine::Component& owner, std::function<void()> onClick, engine::Vector2 size, int order);
 
 // A see-through dark cover over what lies behind it; hidden.
-engine::GameObject& DarkCover(engine::GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size, int order);
+engine::GameObject& DarkCover(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
+                              engine::Vector2 size, int order);
 
 // Fills a level row: its level text, the free and VIP-row columns (button, box, glow, lock,
 // taken mark) and the free column's video, skip-video and automatic-copy marks.
@@ -52,8 +53,8 @@ NoticeButtons NoticeLook(engine::GameObject& root, Popup_Notices& notice, const 
 // A notice object `name` under `root` with a `Notice` component and its look; an info-only
 // notice keeps just its exit button. `buttons`, when given, gets the two buttons.
 template <class Notice>
-Notice& AddNotice(engine::GameObject& root, const std::string& name, const char* header, const char* info, bool infoOnly,
-                  NoticeButtons* buttons = nullptr) {
+Notice& AddNotice(engine::GameObject& root, const std::string& name, const char* header, const char* info,
+                  bool infoOnly, NoticeButtons* buttons = nullptr) {
   engine::GameObject& object = SceneParts::Child(name, root);
   auto& notice = object.AddComponent<Notice>();
   const NoticeButtons made = NoticeLook(object, notice, header, info);
@@ -71,7 +72,8 @@ struct InfoStrip {
 InfoStrip Info(engine::GameObject& root, int cells, const char* header, const char* info);
 
 // A small "?" button that opens a board's information popup.
-void InfoButton(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick, int order);
+void InfoButton(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick,
+                int order);
 
 // A footer strip with the Back button.
 void Footer(engine::GameObject& root, engine::Component& owner, std::function<void()> onBack);

@@ -120,8 +120,7 @@ bool E::IsDoubleTime() {
   const std::optional<DateTime> end = Stored(KeyEnd);
   if (end && SecondsUntil(*end) < kDay)
     PlayerPreferences::SetString(KeyDoubleEnd, PlayerPreferences::GetString(KeyEnd, ""));
-  else
-    Store(KeyDoubleEnd, DateTime::Now().AddSeconds(2 * kDay));
+  else Store(KeyDoubleEnd, DateTime::Now().AddSeconds(2 * kDay));
   return true;
 }
 
@@ -138,7 +137,9 @@ TimeSpan E::DoubleTimeRemain() {
 int E::StageCoinsMultiple() { return (IsBuyCombo() ? 3 : 1) * (IsDoubleCoinEvent() ? 2 : 1); }
 
 int E::GetStock(int row) { return PlayerPreferences::GetInt("STOCK_EXCHANGE_EVENT1_" + std::to_string(row), 0); }
-void E::SetStock(int row, int count) { PlayerPreferences::SetInt("STOCK_EXCHANGE_EVENT1_" + std::to_string(row), count); }
+void E::SetStock(int row, int count) {
+  PlayerPreferences::SetInt("STOCK_EXCHANGE_EVENT1_" + std::to_string(row), count);
+}
 
 int E::RemainingStock(int row) {
   if (row < 0 || row >= kRows) return 0;

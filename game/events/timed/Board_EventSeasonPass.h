@@ -18,7 +18,8 @@ class Board_EventSeasonPass {
   // One exchange row: a bundle with one reward kind (its amount is the card class of drone and
   // ship cards, else 1), the units per exchange, the event-coin price and the stock per event.
   struct EventRewards {
-    EventRewards(Shop_Pack pack, int number, int price, int stock) : pack(pack), number(number), price(price), stock(stock) {}
+    EventRewards(Shop_Pack pack, int number, int price, int stock)
+        : pack(pack), number(number), price(price), stock(stock) {}
     Shop_Pack pack;
     int number;
     int price;
@@ -29,7 +30,7 @@ class Board_EventSeasonPass {
   static constexpr int mapUnlock = 1900;  // the stage target from which a never-started event opens
   static constexpr int kEventDays = 14;
   static constexpr int kComboDays = 3;
-  static constexpr double kOpenDelay = 20 * 60;  // from SetTimeOpen to the next event
+  static constexpr double kOpenDelay = 20 * 60;       // from SetTimeOpen to the next event
   static constexpr double kBuyMoreAfter = 7 * 86400;  // the board offers more coins by itself from then on
   static constexpr std::string_view KeyStart = "TIME_EVENT_STARTED";
   static constexpr std::string_view KeyEnd = "TIME_EVENT_ENDED";

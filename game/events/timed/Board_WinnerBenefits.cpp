@@ -87,7 +87,9 @@ void W::SetTimeOpen() {
 }
 
 bool W::IsWaitActiveEvent() { return PlayerPreferences::GetInt("IS_EVENT_WINNER_BENEFITS_WAITTING", 0) == 1; }
-void W::SetWaitActiveEvent(bool value) { PlayerPreferences::SetInt("IS_EVENT_WINNER_BENEFITS_WAITTING", value ? 1 : 0); }
+void W::SetWaitActiveEvent(bool value) {
+  PlayerPreferences::SetInt("IS_EVENT_WINNER_BENEFITS_WAITTING", value ? 1 : 0);
+}
 
 void W::CheckWait() {
   if (!IsWaitActiveEvent()) return;
@@ -133,7 +135,8 @@ Shop_Pack W::StageBenefit(int stageCoins, int stageDroneExp) {
   const int benefit = IndexBenefit();
   if (benefit < 0 || benefit >= static_cast<int>(allBenefits().size())) return {};
   const int m = MultipleBenefit();
-  if (benefit == 0 && stageCoins >= 1) return Shop_Pack::Of({{Shop_Pack::Gcoins, stageCoins * valueBenefits[0] * m / 100}});
+  if (benefit == 0 && stageCoins >= 1)
+    return Shop_Pack::Of({{Shop_Pack::Gcoins, stageCoins * valueBenefits[0] * m / 100}});
   if (benefit == 2 && stageDroneExp > 0)
     return Shop_Pack::Of({{Shop_Pack::DroneExp, stageDroneExp * valueBenefits[2] * m / 100}});
   const Shop_Pack& bundle = allBenefits()[static_cast<std::size_t>(benefit)];

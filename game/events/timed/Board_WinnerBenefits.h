@@ -18,7 +18,7 @@ class Board_WinnerBenefits {
   static constexpr int richGems = 2500;
   static constexpr int mapUnlock = 19;  // the stage target from which a never-started event opens
   static constexpr int kEventDays = 7;
-  static constexpr int kRepairDays = 14;  // a running event that lost its times runs again this long
+  static constexpr int kRepairDays = 14;    // a running event that lost its times runs again this long
   static constexpr int priceOfCoins = 100;  // gems of the gem offer
   static constexpr double kFirstChoiceSeconds = 900;
   // The clock offers: 0 a video, 1 gems, 2 a store pack.

@@ -35,13 +35,14 @@ double RunningSecondsLeft(std::string_view startKey, std::string_view endKey, in
 
 std::string ShownText(DateTime moment) {
   constexpr std::int64_t kDaysBeforeUnixEpoch = DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{moment.DayNumber() - kDaysBeforeUnixEpoch}}};
+  const std::chrono::year_month_day date{
+      std::chrono::sys_days{std::chrono::days{moment.DayNumber() - kDaysBeforeUnixEpoch}}};
   const std::int64_t second = moment.WallTicks() % DateTime::kTicksPerDay / DateTime::kTicksPerSecond;
   const int hour = static_cast<int>(second / 3600);
   char text[48];
-  std::snprintf(text, sizeof text, "%u/%u/%d %d:%02d:%02d %s", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(date.year()), hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(second / 60 % 60),
-                static_cast<int>(second % 60), hour < 12 ? "AM" : "PM");
+  std::snprintf(text, sizeof text, "%u/%u/%d %d:%02d:%02d %s", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()), hour % 12 == 0 ? 12 : hour % 12,
+                static_cast<int>(second / 60 % 60), static_cast<int>(second % 60), hour < 12 ? "AM" : "PM");
   return text;
 }
 

@@ -24,7 +24,9 @@ class TimedEventsTest : public ::testing::Test {
   // 2026-03-10 is a Tuesday.
   void At(unsigned day, int hour, int minute = 0) { run.SetLocal(7, 2026, 3, day, hour, minute); }
   void SetUp() override { At(10, 15); }
-  static std::optional<DateTime> Read(std::string_view key) { return ParseDateText(PlayerPreferences::GetString(key, "")); }
+  static std::optional<DateTime> Read(std::string_view key) {
+    return ParseDateText(PlayerPreferences::GetString(key, ""));
+  }
   static void StoreAt(std::string_view key, DateTime moment) { PlayerPreferences::SetString(key, ToDateText(moment)); }
   static double MinutesLeft(std::string_view key) { return TotalMinutes(*Read(key) - DateTime::Now()); }
   foundation::testing::ManualClockRun run;
@@ -105,7 +107,8 @@ TEST_F(TimedEventsTest, TheDoublePeriodOpensOnWeekendsForTwoDaysNeverPastTheEnd)
     }
     EXPECT_NEAR(MinutesLeft(E::KeyDoubleEnd), c.periodHours * 60, 0.01) << c.name;
     if (c.hoursLeft < 24) {
-      EXPECT_EQ(PlayerPreferences::GetString(E::KeyDoubleEnd, ""), PlayerPreferences::GetString(E::KeyEnd, "")) << c.name;
+      EXPECT_EQ(PlayerPreferences::GetString(E::KeyDoubleEnd, ""), PlayerPreferences::GetString(E::KeyEnd, ""))
+          << c.name;
     }
   }
 }
@@ -130,7 +133,8 @@ TEST_F(TimedEventsTest, TheBoardOffersMoreCoinsByItselfFromTheEventsSeventhDay) 
     const char* name;
     double secondsSinceStart;
     bool due;
-  } cases[] = {{"a second short of a week", 7 * 86400 - 1, false}, {"a week to the second", 7 * 86400, true},
+  } cases[] = {{"a second short of a week", 7 * 86400 - 1, false},
+               {"a week to the second", 7 * 86400, true},
                {"ten days", 10 * 86400, true}};
   for (const auto& c : cases) {
     StoreAt(E::KeyStart, DateTime::Now().AddSeconds(-c.secondsSinceStart));
@@ -214,10 +218,14 @@ TEST_F(TimedEventsTest, AWonStageGetsTheChosenBenefitTimesTheMultiplier) {
     int benefit, multiple, coins, droneExp;
     int index, amount;  // -1: nothing
   } cases[] = {
-      {0, 1, 500, 0, Shop_Pack::Gcoins, 1000},    {0, 3, 500, 0, Shop_Pack::Gcoins, 3000},
-      {0, 2, 0, 0, Shop_Pack::Gcoins, 2000},      {1, 2, 500, 0, Shop_Pack::Gems, 30},
-      {2, 1, 0, 300, Shop_Pack::DroneExp, 600},   {2, 1, 0, 0, Shop_Pack::DroneExp, 1000},
-      {3, 3, 0, 0, Shop_Pack::DroneCards, 3},     {4, 1, 0, 0, Shop_Pack::PlayerCards, 1},
+      {0, 1, 500, 0, Shop_Pack::Gcoins, 1000},
+      {0, 3, 500, 0, Shop_Pack::Gcoins, 3000},
+      {0, 2, 0, 0, Shop_Pack::Gcoins, 2000},
+      {1, 2, 500, 0, Shop_Pack::Gems, 30},
+      {2, 1, 0, 300, Shop_Pack::DroneExp, 600},
+      {2, 1, 0, 0, Shop_Pack::DroneExp, 1000},
+      {3, 3, 0, 0, Shop_Pack::DroneCards, 3},
+      {4, 1, 0, 0, Shop_Pack::PlayerCards, 1},
       {-1, 1, 500, 0, -1, 0},
   };
   for (const auto& c : cases) {
@@ -242,8 +250,10 @@ TEST(EventClockText, AMomentReadsAsTheDeviceShowsADateAndTime) {
     unsigned month, day;
     int hour, minute, second;
     const char* shown;
-  } cases[] = {{3, 10, 0, 0, 0, "3/10/2026 12:00:00 AM"}, {3, 10, 15, 5, 9, "3/10/2026 3:05:09 PM"},
-               {12, 31, 12, 30, 0, "12/31/2026 12:30:00 PM"}, {1, 1, 11, 59, 59, "1/1/2026 11:59:59 AM"}};
+  } cases[] = {{3, 10, 0, 0, 0, "3/10/2026 12:00:00 AM"},
+               {3, 10, 15, 5, 9, "3/10/2026 3:05:09 PM"},
+               {12, 31, 12, 30, 0, "12/31/2026 12:30:00 PM"},
+               {1, 1, 11, 59, 59, "1/1/2026 11:59:59 AM"}};
   for (const auto& c : cases) {
     run.SetLocal(7, 2026, c.month, c.day, c.hour, c.minute, c.second);
     EXPECT_EQ(EventClock::ShownText(DateTime::Now()), c.shown);

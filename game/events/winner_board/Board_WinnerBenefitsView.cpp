@@ -29,7 +29,8 @@ using engine::TextLabel;
 namespace {
 
 std::string StockText(const std::string& prefix, W::Offer offer) {
-  return prefix + ": " + std::to_string(W::RemainingStock(offer)) + "/" + std::to_string(W::MaxStocks[static_cast<std::size_t>(offer)]);
+  return prefix + ": " + std::to_string(W::RemainingStock(offer)) + "/" +
+         std::to_string(W::MaxStocks[static_cast<std::size_t>(offer)]);
 }
 
 void Notice(const char* header, const char* info) {
@@ -88,7 +89,9 @@ void Board_WinnerBenefitsView::OnPressedButtonSelectBenefits() {
   popupSelectBenefits->gameObject().SetActive(true);
 }
 
-void Board_WinnerBenefitsView::OnPressedButtonOpenPremium() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
+void Board_WinnerBenefitsView::OnPressedButtonOpenPremium() {
+  Premium_Pack::SetPopup([](bool) {}, true, {});
+}
 
 void Board_WinnerBenefitsView::SelectBennefit(int benefit) {
   Show(cover, benefit < 0);
@@ -107,11 +110,12 @@ void Board_WinnerBenefitsView::OnPressedButtonBuyTimeCoinsWithVideo() {
     return ShowOffers();
   }
   if (!AdsCaller::IsRewardedVideoReady()) return Notice("txt_videonotready", "txt_videonotready_desc");
-  AdsCaller::ShowRewardedVideo(AdPos::FreeGems, {}, [self = engine::Ref<Board_WinnerBenefitsView>(*this)](bool watched) {
-    if (!watched || !self) return;
-    W::TakeOffer(W::Video);
-    self->ShowOffers();
-  });
+  AdsCaller::ShowRewardedVideo(AdPos::FreeGems, {},
+                               [self = engine::Ref<Board_WinnerBenefitsView>(*this)](bool watched) {
+                                 if (!watched || !self) return;
+                                 W::TakeOffer(W::Video);
+                                 self->ShowOffers();
+                               });
 }
 
 void Board_WinnerBenefitsView::OnPressedButtonBuyTimeCoinsWithGems() {
@@ -125,24 +129,29 @@ void Board_WinnerBenefitsView::OnPressedButtonBuyTimeCoinsWithGems() {
 
 void Board_WinnerBenefitsView::OnPressedButtonBuyTimeCoinsWithIAP() {
   if (W::RemainingStock(W::Pack) <= 0 || !W::IsOfferReady(W::Pack)) return;
-  IAP_Manager::BuyConsumable(W::kPackProduct, [self = engine::Ref<Board_WinnerBenefitsView>(*this)](const engine::PurchaseResult* bought) {
-    if (!bought || !self) return;
-    W::TakeOffer(W::Pack);
-    self->ShowOffers();
-    if (const int points = IAP_Manager::GetVipPoint(W::kPackProduct); points >= 1) ShowReachVipNotice(Board_Vip::ReachVip(points));
-  });
+  IAP_Manager::BuyConsumable(
+      W::kPackProduct, [self = engine::Ref<Board_WinnerBenefitsView>(*this)](const engine::PurchaseResult* bought) {
+        if (!bought || !self) return;
+        W::TakeOffer(W::Pack);
+        self->ShowOffers();
+        if (const int points = IAP_Manager::GetVipPoint(W::kPackProduct); points >= 1)
+          ShowReachVipNotice(Board_Vip::ReachVip(points));
+      });
 }
 
 void Board_WinnerBenefitsView::ShowOffers() {
-  const std::string free = GameDatas::IsProVersion() ? LanguageManager::GetText("txt_free")
-                                                     : "<size=6><sprite=4></size> " + LanguageManager::GetText("txt_free");
+  const std::string free = GameDatas::IsProVersion()
+                               ? LanguageManager::GetText("txt_free")
+                               : "<size=6><sprite=4></size> " + LanguageManager::GetText("txt_free");
   if (textFreeStocks)
-    textFreeStocks->SetText(StockText(W::RemainingStock(W::Video) > 0 ? free : LanguageManager::GetText("txt_daily_stocks"), W::Video));
+    textFreeStocks->SetText(
+        StockText(W::RemainingStock(W::Video) > 0 ? free : LanguageManager::GetText("txt_daily_stocks"), W::Video));
   ShowStampedOffer(W::Gems, std::to_string(W::priceOfCoins) + "<sprite=1>", textTimeNextChanceGems);
   ShowStampedOffer(W::Pack, IAP_Manager::GetConsumablePriceString(W::kPackProduct), textTimeNextChanceIAP);
 }
 
-void Board_WinnerBenefitsView::ShowStampedOffer(W::Offer offer, const std::string& price, const engine::Ref<TextLabel>& wait) {
+void Board_WinnerBenefitsView::ShowStampedOffer(W::Offer offer, const std::string& price,
+                                                const engine::Ref<TextLabel>& wait) {
   const engine::Ref<TextLabel>& stock = allTextStockOfCoins[static_cast<std::size_t>(offer)];
   if (W::RemainingStock(offer) <= 0) {
     if (wait) wait->SetText("");
@@ -152,13 +161,16 @@ void Board_WinnerBenefitsView::ShowStampedOffer(W::Offer offer, const std::strin
   if (stock) stock->SetText(StockText(price, offer));
   if (!wait) return;
   if (W::IsOfferReady(offer)) return wait->SetText("");
-  const double left = std::max(-MyLibrary::GetTotalSecondsTravelTime(W::kOfferStamps[static_cast<std::size_t>(offer)]), 0.0);
-  wait->SetText(LanguageManager::GetText("txt_next") + ":<color=yellow>" + MyLibrary::SecondsToStringHHMMSS(left) + "</color>");
+  const double left =
+      std::max(-MyLibrary::GetTotalSecondsTravelTime(W::kOfferStamps[static_cast<std::size_t>(offer)]), 0.0);
+  wait->SetText(LanguageManager::GetText("txt_next") + ":<color=yellow>" + MyLibrary::SecondsToStringHHMMSS(left) +
+                "</color>");
 }
 
 void Board_WinnerBenefitsView::UpdateTimers() {
   ShowOffers();
   if (!textBenefitDuration) return;
   const std::optional<DateTime> end = ParseDateText(PlayerPreferences::GetString(W::KeyWinCoins, "NONE"));
-  textBenefitDuration->SetText(W::IsAvailableWinCoinBonus() && end ? MyLibrary::GetStringTimeSpanNoChar(*end - DateTime::Now()) : "");
+  textBenefitDuration->SetText(
+      W::IsAvailableWinCoinBonus() && end ? MyLibrary::GetStringTimeSpanNoChar(*end - DateTime::Now()) : "");
 }

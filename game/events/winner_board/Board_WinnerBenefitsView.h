@@ -21,7 +21,8 @@ class Board_WinnerBenefitsView : public Board {
   // ---- scene data ----
   engine::Ref<Box_Rewards> boxCoins;
   engine::Ref<engine::GameObject> cover;
-  engine::Ref<engine::TextLabel> textTimeEvent, textBenefitDuration, textFreeStocks, textTimeNextChanceGems, textTimeNextChanceIAP;
+  engine::Ref<engine::TextLabel> textTimeEvent, textBenefitDuration, textFreeStocks, textTimeNextChanceGems,
+      textTimeNextChanceIAP;
   std::array<engine::Ref<engine::TextLabel>, 3> allTextStockOfCoins, allTextTimeValuesOfCoins;
   engine::Ref<Popup_SelectBenefits> popupSelectBenefits;
 

@@ -27,7 +27,8 @@ void Popup_SelectBenefits::ShowBenefit(Box_Rewards& box, int benefit, int multip
   const int count = Shop_Pack::GetValueByIndex(bundle, kind) * multiple;
   const engine::Sprite frame = DataShopPack::GetBoxSpriteGeneral(kind);
   if (kind == Shop_Pack::PlayerCards) box.SetInfo(frame, DataShopPack::CardPlayerRandom(), count, true, kCardScale, "");
-  else if (kind == Shop_Pack::DroneCards) box.SetInfo(frame, DataShopPack::CardDroneRandom(), count, true, kCardScale, "");
+  else if (kind == Shop_Pack::DroneCards)
+    box.SetInfo(frame, DataShopPack::CardDroneRandom(), count, true, kCardScale, "");
   else box.SetInfo(frame, DataShopPack::SpriteReward(kind), count, false, 1, "");
 }
 
@@ -42,7 +43,8 @@ void Popup_SelectBenefits::OnEnable() {
 }
 
 void Popup_SelectBenefits::OnDestroy() {
-  if (listening_) EventDispatcherExtension::RemoveListener(*this, EventID::GRUpdate, &Popup_SelectBenefits::OnGemsChanged);
+  if (listening_)
+    EventDispatcherExtension::RemoveListener(*this, EventID::GRUpdate, &Popup_SelectBenefits::OnGemsChanged);
 }
 
 void Popup_SelectBenefits::OnGemsChanged(const std::any& /*kind*/) {
@@ -52,7 +54,9 @@ void Popup_SelectBenefits::OnGemsChanged(const std::any& /*kind*/) {
 void Popup_SelectBenefits::OnSetupBenefits() {
   const int m = W::MultipleBenefit();
   if (objectX10) objectX10->SetActive(m == 1);
-  if (textPriceX10) textPriceX10->SetText(Morvix::Utility::FormatText("x{0} <sprite=1> {1}", {std::to_string(mul), std::to_string(price)}));
+  if (textPriceX10)
+    textPriceX10->SetText(
+        Morvix::Utility::FormatText("x{0} <sprite=1> {1}", {std::to_string(mul), std::to_string(price)}));
   if (textGems) textGems->SetText(GemsText(GameDatas::Gems()));
   if (textBenCoins) textBenCoins->SetText(std::to_string(W::valueBenefits[0] * m) + "%");
   if (textDroneExp) textDroneExp->SetText(std::to_string(W::valueBenefits[2] * m) + "%");
@@ -67,7 +71,8 @@ void Popup_SelectBenefits::ShowSelection() {
   if (objectSelect) {
     objectSelect->SetActive(chosen);
     if (chosen && parentSlots[static_cast<std::size_t>(currentIndex)])
-      objectSelect->transform().SetLocalPosition(parentSlots[static_cast<std::size_t>(currentIndex)]->transform().localPosition());
+      objectSelect->transform().SetLocalPosition(
+          parentSlots[static_cast<std::size_t>(currentIndex)]->transform().localPosition());
   }
   if (!textInfo) return;
   if (!chosen) {
@@ -75,8 +80,8 @@ void Popup_SelectBenefits::ShowSelection() {
     return;
   }
   const int value = W::valueBenefits[static_cast<std::size_t>(currentIndex)] * W::MultipleBenefit();
-  textInfo->SetText(Morvix::Utility::FormatText(LanguageManager::GetText("txt_benefit_info_" + std::to_string(currentIndex)),
-                                                {std::to_string(value)}));
+  textInfo->SetText(Morvix::Utility::FormatText(
+      LanguageManager::GetText("txt_benefit_info_" + std::to_string(currentIndex)), {std::to_string(value)}));
 }
 
 void Popup_SelectBenefits::OnPressedButtonSlot(int slot) {

@@ -22,7 +22,8 @@ class SelectBenefitsTest : public ::testing::Test {
  protected:
   SelectBenefitsTest() {
     for (std::size_t slot = 0; slot < popup.parentSlots.size(); ++slot)
-      popup.parentSlots[slot] = BoardParts::RewardCell(popup.gameObject(), "Slot" + std::to_string(slot), {static_cast<float>(slot), 0, 0}, 0);
+      popup.parentSlots[slot] = BoardParts::RewardCell(popup.gameObject(), "Slot" + std::to_string(slot),
+                                                       {static_cast<float>(slot), 0, 0}, 0);
     popup.objectSelect = engine::GameObject::Create("Select", &popup.transform());
     popup.objectX10 = engine::GameObject::Create("X10", &popup.transform());
     popup.popupNoGems = engine::GameObject::Create("NoGems", &popup.transform());

@@ -24,8 +24,7 @@ std::optional<std::vector<std::string_view>> Characters(std::string_view text) {
 
 // Appends to `set` every character of `characters` that `collected` does not hold yet, and
 // collects it.
-void Collect(const std::vector<std::string_view>& characters, std::set<std::string_view>& collected,
-             std::string& set) {
+void Collect(const std::vector<std::string_view>& characters, std::set<std::string_view>& collected, std::string& set) {
   for (std::string_view c : characters)
     if (collected.insert(c).second) set += c;
 }

@@ -18,10 +18,11 @@ struct ConfigStruct {
   void SetupDatas();
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"BackupAvailable", &ConfigStruct::BackupAvailable},
-                      engine::JsonField{"RestoreAvailable", &ConfigStruct::RestoreAvailable},
-                      engine::JsonField{"LastestVersionCode", &ConfigStruct::LastestVersionCode},
-                      engine::JsonField{"AllVersionsAreRequiredToUpdate", &ConfigStruct::AllVersionsAreRequiredToUpdate},
-                      engine::JsonField{"AllVersionsAreRemindedToUpdate", &ConfigStruct::AllVersionsAreRemindedToUpdate}};
+    return std::tuple{
+        engine::JsonField{"BackupAvailable", &ConfigStruct::BackupAvailable},
+        engine::JsonField{"RestoreAvailable", &ConfigStruct::RestoreAvailable},
+        engine::JsonField{"LastestVersionCode", &ConfigStruct::LastestVersionCode},
+        engine::JsonField{"AllVersionsAreRequiredToUpdate", &ConfigStruct::AllVersionsAreRequiredToUpdate},
+        engine::JsonField{"AllVersionsAreRemindedToUpdate", &ConfigStruct::AllVersionsAreRemindedToUpdate}};
   }
 };

@@ -2,6 +2,4 @@
 
 #include "engine/core/World.h"
 
-std::string GameHyperlinks::LinkRateUs() {
-  return storeListingAddress + engine::World::Current().app().identifier;
-}
+std::string GameHyperlinks::LinkRateUs() { return storeListingAddress + engine::World::Current().app().identifier; }

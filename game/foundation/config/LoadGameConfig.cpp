@@ -19,10 +19,11 @@ void ReadThroughEngineClient(std::string_view path, LoadGameConfig::NodeAnswer a
     answer(std::nullopt);
     return;
   }
-  client->Ref(path).Get().Then([answer = std::move(answer)](const engine::database::Task<engine::database::Snapshot>& task) {
-    if (task.Status() != engine::database::TaskStatus::Finished) return answer(std::nullopt);
-    answer(task.Result().RawJson());
-  });
+  client->Ref(path).Get().Then(
+      [answer = std::move(answer)](const engine::database::Task<engine::database::Snapshot>& task) {
+        if (task.Status() != engine::database::TaskStatus::Finished) return answer(std::nullopt);
+        answer(task.Result().RawJson());
+      });
 }
 
 struct ReaderState {
@@ -35,7 +36,9 @@ void Answer(const std::function<void(bool)>& success, bool loaded) {
 
 }  // namespace
 
-void LoadGameConfig::SetNodeReader(NodeReader reader) { foundation::RunState<ReaderState>().reader = std::move(reader); }
+void LoadGameConfig::SetNodeReader(NodeReader reader) {
+  foundation::RunState<ReaderState>().reader = std::move(reader);
+}
 
 void LoadGameConfig::GetGameConfig(std::function<void(bool)> success) {
   if (!GameConfig::Current().isEmpty) return Answer(success, true);

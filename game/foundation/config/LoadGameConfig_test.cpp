@@ -107,7 +107,8 @@ TEST_F(LoadGameConfigTest, FailedReadsMissingNodesAndOtherRecordsChangeNothing) 
   // Only the two records that are not configuration records are said to be; the missing node is not.
   std::vector<std::string> said;
   for (const std::string& text : log.texts())
-    if (text.find("the game configuration node is not a configuration record") != std::string::npos) said.push_back(text);
+    if (text.find("the game configuration node is not a configuration record") != std::string::npos)
+      said.push_back(text);
   ASSERT_EQ(said.size(), 2u);
   EXPECT_NE(said[0].find("BackupAvailable"), std::string::npos) << said[0];
 }

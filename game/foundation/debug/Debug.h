@@ -93,8 +93,9 @@ class Debug {
   }
 
   // Scene-view drawing and debugger hooks: this build has neither, so they do nothing.
-  static void DrawLine(engine::Vector3 /*start*/, engine::Vector3 /*end*/, engine::Color /*color*/ = engine::Color::white(),
-                       float /*duration*/ = 0, bool /*depthTest*/ = true) {}
+  static void DrawLine(engine::Vector3 /*start*/, engine::Vector3 /*end*/,
+                       engine::Color /*color*/ = engine::Color::white(), float /*duration*/ = 0,
+                       bool /*depthTest*/ = true) {}
   static void DrawRay(engine::Vector3 /*start*/, engine::Vector3 /*direction*/,
                       engine::Color /*color*/ = engine::Color::white(), float /*duration*/ = 0,
                       bool /*depthTest*/ = true) {}

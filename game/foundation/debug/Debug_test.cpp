@@ -8,8 +8,8 @@
 
 namespace {
 
-using Morvix::Utility::Debug;
 using foundation::testing::LogCapture;
+using Morvix::Utility::Debug;
 using Line = LogCapture::Line;
 
 enum class Mood { Calm = 3 };
@@ -65,7 +65,8 @@ TEST(Debug, MessageObjectsHaveATextForm) {
   Debug::Log(Named::Alpha);
   Debug::Log(engine::Vector3{1, -2.5f, 0});
   Debug::Log(std::string("text"));
-  EXPECT_EQ(capture.texts(), (std::vector<std::string>{"42", "0.39", "1", "True", "3", "Alpha", "(1, -2.5, 0)", "text"}));
+  EXPECT_EQ(capture.texts(),
+            (std::vector<std::string>{"42", "0.39", "1", "True", "3", "Alpha", "(1, -2.5, 0)", "text"}));
 }
 
 TEST(Debug, FormatTextReplacesNumberedPlaceholders) {
@@ -76,7 +77,8 @@ TEST(Debug, FormatTextReplacesNumberedPlaceholders) {
   };
   const Case cases[] = {
       {"Create singleton : {0}", {"Singleton - EventDispatcher"}, "Create singleton : Singleton - EventDispatcher"},
-      {"An instance already exist : <{0}>, So destroy this instance : <{1}>!!", {"A", "B"},
+      {"An instance already exist : <{0}>, So destroy this instance : <{1}>!!",
+       {"A", "B"},
        "An instance already exist : <A>, So destroy this instance : <B>!!"},
       {"{1}{0}{1}", {"a", "b"}, "bab"},
       {"{0:D2} left", {"7"}, "7 left"},
@@ -89,7 +91,8 @@ TEST(Debug, FormatTextReplacesNumberedPlaceholders) {
 TEST(Debug, UpperCaseLeavesRichTextTagsAsWritten) {
   const struct {
     const char *text, *expected;
-  } cases[] = {{"Free <sprite=4>", "FREE <sprite=4>"}, {"<color=#878787>/30</color> keys", "<color=#878787>/30</color> KEYS"},
+  } cases[] = {{"Free <sprite=4>", "FREE <sprite=4>"},
+               {"<color=#878787>/30</color> keys", "<color=#878787>/30</color> KEYS"},
                {"PREMIUM\nfree", "PREMIUM\nFREE"}};
   for (const auto& c : cases) EXPECT_EQ(Morvix::Utility::UpperCase(c.text), c.expected) << c.text;
 }

@@ -1,7 +1,6 @@
 #include "game/foundation/debug/LogText.h"
 
 #include <cctype>
-
 #include <charconv>
 
 #include "engine/core/GameObject.h"

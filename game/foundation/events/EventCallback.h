@@ -25,12 +25,12 @@ class EventCallback {
   EventCallback() = default;  // the empty callback
 
   template <class Owner, class C>
-    requires std::derived_from<Owner, C> && std::derived_from<C, engine::Component>
-  EventCallback(Owner& owner, void (C::*method)(const std::any&))
+  requires std::derived_from<Owner, C> && std::derived_from<C, engine::Component> EventCallback(
+      Owner& owner, void (C::*method)(const std::any&))
       : owner_(&owner),
         bound_(true),
-        method_(engine::MethodKey::Of(method, static_cast<const engine::Component*>(&owner),
-                                      static_cast<const C&>(owner))),
+        method_(
+            engine::MethodKey::Of(method, static_cast<const engine::Component*>(&owner), static_cast<const C&>(owner))),
         call_([target = static_cast<C*>(&owner), method](const std::any& param) { (target->*method)(param); }) {}
 
   EventCallback(engine::Component& owner, Call call);

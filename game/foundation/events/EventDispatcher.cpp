@@ -44,8 +44,8 @@ void EventDispatcher::RegisterListener(EventID eventID, const EventCallback& cal
   Debug::Assert(eventID != EventID::None, "RegisterListener, event = None !!");
   Multicast& value = _listeners[eventID];
   if (callback.empty()) return;  // adding nothing leaves the value as it was
-  auto next = value ? std::make_shared<std::vector<EventCallback>>(*value)
-                    : std::make_shared<std::vector<EventCallback>>();
+  auto next =
+      value ? std::make_shared<std::vector<EventCallback>>(*value) : std::make_shared<std::vector<EventCallback>>();
   next->push_back(callback);
   value = std::move(next);
 }

@@ -18,7 +18,7 @@
 class EventDispatcherExtension {
  public:
   template <class Listener, class C>
-    requires std::derived_from<Listener, C> && std::derived_from<C, engine::Component>
+  requires std::derived_from<Listener, C> && std::derived_from<C, engine::Component>
   static void RegisterListener(Listener& listener, EventID eventID, void (C::*callback)(const std::any&)) {
     RegisterListener(listener, eventID, Observer::EventCallback(listener, callback));
   }
@@ -36,7 +36,7 @@ class EventDispatcherExtension {
   }
 
   template <class Listener, class C>
-    requires std::derived_from<Listener, C> && std::derived_from<C, engine::Component>
+  requires std::derived_from<Listener, C> && std::derived_from<C, engine::Component>
   static void RemoveListener(Listener& listener, EventID eventID, void (C::*callback)(const std::any&)) {
     RemoveListener(listener, eventID, Observer::EventCallback(listener, callback));
   }

@@ -64,8 +64,14 @@ TEST_F(EventBusTest, CallbacksRunInRegistrationOrderWithTheSamePayload) {
   std::vector<const std::any*> seen;
   Listener& a = Make("A");
   Listener& b = Make("B");
-  Bus::RegisterListener(a, EventID::GRUpdate, [&](const std::any& p) { seen.push_back(&p); heard.push_back("A"); });
-  Bus::RegisterListener(b, EventID::GRUpdate, [&](const std::any& p) { seen.push_back(&p); heard.push_back("B"); });
+  Bus::RegisterListener(a, EventID::GRUpdate, [&](const std::any& p) {
+    seen.push_back(&p);
+    heard.push_back("A");
+  });
+  Bus::RegisterListener(b, EventID::GRUpdate, [&](const std::any& p) {
+    seen.push_back(&p);
+    heard.push_back("B");
+  });
   Bus::PostEvent(Poster(), EventID::GRUpdate, 3);
   EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
   ASSERT_EQ(seen.size(), 2u);
@@ -129,8 +135,7 @@ TEST_F(EventBusTest, NestedPostsRunToCompletionInsideTheOuterCallback) {
   Bus::RegisterListener(b, EventID::SpawnStartEvent, [&](const std::any&) { heard.push_back("B spawn start"); });
   Bus::PostEvent(Poster(), EventID::WaveStartEvent);
   EXPECT_EQ(heard, (std::vector<std::string>{"wave start 0", "B spawn start", "wave start 1", "B spawn start",
-                                             "wave start done", "B wave start", "wave start done",
-                                             "B wave start"}));
+                                             "wave start done", "B wave start", "wave start done", "B wave start"}));
 }
 
 TEST_F(EventBusTest, ListenerOfADestroyedComponentIsSkipped) {
@@ -207,8 +212,9 @@ TEST_F(EventBusTest, NoneAndEmptyCallbacksAreAssertedButRegistered) {
   log.Clear();
   Bus::RegisterListener(a, EventID::None, &Listener::OnEvent);
   Bus::RegisterListener(a, EventID::LockSkills, EventCallback());
-  EXPECT_EQ(log.texts(), (std::vector<std::string>{"Assertion failed: RegisterListener, event = None !!",
-                                                   "Assertion failed: AddListener, event LockSkills, callback = null !!"}));
+  EXPECT_EQ(log.texts(),
+            (std::vector<std::string>{"Assertion failed: RegisterListener, event = None !!",
+                                      "Assertion failed: AddListener, event LockSkills, callback = null !!"}));
   log.Clear();
   Bus::PostEvent(Poster(), EventID::None, 4);
   Bus::PostEvent(Poster(), EventID::LockSkills);
@@ -268,11 +274,13 @@ TEST_F(EventBusTest, ASecondBusInTheSceneDestroysItself) {
 }
 
 TEST(EventID, ValuesAndNamesAsTheGameUsesThem) {
-  const std::pair<EventID, const char*> cases[] = {
-      {EventID::None, "None"},           {EventID::BusrtItems, "BusrtItems"},
-      {EventID::OnPlayerSupperUp, "OnPlayerSupperUp"}, {EventID::OpenBoard, "OpenBoard"},
-      {EventID::GRUpdate, "GRUpdate"},   {EventID::ChallangeFailedEvent, "ChallangeFailedEvent"},
-      {EventID::OnExtraLife, "OnExtraLife"}};
+  const std::pair<EventID, const char*> cases[] = {{EventID::None, "None"},
+                                                   {EventID::BusrtItems, "BusrtItems"},
+                                                   {EventID::OnPlayerSupperUp, "OnPlayerSupperUp"},
+                                                   {EventID::OpenBoard, "OpenBoard"},
+                                                   {EventID::GRUpdate, "GRUpdate"},
+                                                   {EventID::ChallangeFailedEvent, "ChallangeFailedEvent"},
+                                                   {EventID::OnExtraLife, "OnExtraLife"}};
   for (const auto& [id, name] : cases) EXPECT_EQ(ToString(id), name);
   EXPECT_EQ(static_cast<int>(EventID::OnPlayerSupperUp), 25);
   EXPECT_EQ(static_cast<int>(EventID::OpenBoard), 54);

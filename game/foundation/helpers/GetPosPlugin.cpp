@@ -64,9 +64,8 @@ void Resample(std::span<const Vector3> points, std::vector<Vector3>& positions, 
   Vector3 current = points[0];
   positions.push_back(current);
   if (angles)
-    angles->push_back(points.size() > 1 ? std::atan2(points[1].y - points[0].y, points[1].x - points[0].x) *
-                                              kDegreesPerRadian
-                                        : 0.f);
+    angles->push_back(
+        points.size() > 1 ? std::atan2(points[1].y - points[0].y, points[1].x - points[0].x) * kDegreesPerRadian : 0.f);
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     Vector3 end = points[i + 1];
     // The segment starts where the previous one ended (its end may have been pulled back).
@@ -235,8 +234,8 @@ Vector3 GetPosPlugin::B(float t, std::span<const Vector3> P) {
   int n = static_cast<int>(P.size());
   Vector3 point;
   for (int k = 0; k <= n; ++k) {
-    float weight = static_cast<float>(C(n, k)) * std::pow(1 - t, static_cast<float>(n - k)) *
-                   std::pow(t, static_cast<float>(k));
+    float weight =
+        static_cast<float>(C(n, k)) * std::pow(1 - t, static_cast<float>(n - k)) * std::pow(t, static_cast<float>(k));
     point += P[std::max(k - 1, 0)] * weight;
   }
   return point;

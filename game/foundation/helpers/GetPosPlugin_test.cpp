@@ -26,12 +26,12 @@ TEST(GetPosPluginLines, PointOnLineByXOrY) {
     Vector2 a, b, expected;
   };
   const Case cases[] = {
-      {TypeXY::X, 2, {0, 0}, {1, 1}, {2, 2}},      // sloped, by x
-      {TypeXY::Y, 3, {0, 1}, {1, 3}, {1, 3}},      // sloped, by y
-      {TypeXY::Y, 5, {2, 0}, {2, 4}, {2, 5}},      // vertical, by y
-      {TypeXY::X, 5, {2, 0}, {2, 4}, {0, 0}},      // vertical, by x: no single point
-      {TypeXY::Y, 5, {0, 1}, {4, 1}, {0, 0}},      // horizontal, by y: no single point
-      {TypeXY::X, 7, {0, 1}, {4, 1}, {7, 1}},      // horizontal, by x
+      {TypeXY::X, 2, {0, 0}, {1, 1}, {2, 2}},  // sloped, by x
+      {TypeXY::Y, 3, {0, 1}, {1, 3}, {1, 3}},  // sloped, by y
+      {TypeXY::Y, 5, {2, 0}, {2, 4}, {2, 5}},  // vertical, by y
+      {TypeXY::X, 5, {2, 0}, {2, 4}, {0, 0}},  // vertical, by x: no single point
+      {TypeXY::Y, 5, {0, 1}, {4, 1}, {0, 0}},  // horizontal, by y: no single point
+      {TypeXY::X, 7, {0, 1}, {4, 1}, {7, 1}},  // horizontal, by x
   };
   for (const Case& c : cases) EXPECT_TRUE(Near(GetPosPlugin::GetPosInLineAB(c.type, c.f, c.a, c.b), c.expected, 1e-4f));
 }
@@ -77,8 +77,7 @@ class GetPosPluginGrid : public ::testing::Test {
 };
 
 TEST_F(GetPosPluginGrid, ShortestPathLeavesOutTheStart) {
-  EXPECT_EQ(GetPosPlugin::BFS(cells, {0, 0, 0}, {2, 1, 0}),
-            (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}, {2, 1, 0}}));
+  EXPECT_EQ(GetPosPlugin::BFS(cells, {0, 0, 0}, {2, 1, 0}), (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}, {2, 1, 0}}));
 }
 
 TEST_F(GetPosPluginGrid, UnreachableGoalGivesAnEmptyPathAndALogLine) {
@@ -93,8 +92,7 @@ TEST_F(GetPosPluginGrid, StartEqualToGoalGoesToTheFirstNeighbourAndBack) {
 
 TEST_F(GetPosPluginGrid, ReachableCellsInTheOrderFound) {
   // The start comes after its first neighbour, reached back from it.
-  EXPECT_EQ(GetPosPlugin::BFS(cells, {0, 0, 0}),
-            (std::vector<Vector3>{{1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 1, 0}}));
+  EXPECT_EQ(GetPosPlugin::BFS(cells, {0, 0, 0}), (std::vector<Vector3>{{1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 1, 0}}));
 }
 
 TEST(GetPosPluginBezier, BinomialsAndEnds) {
@@ -143,9 +141,9 @@ TEST(GetPosPluginResample, HeadingsKeepTheLastSlantOverAxisAlignedRuns) {
     float heading;
   };
   const Case cases[] = {
-      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.5f, 0.f},   // right, then straight up: stays 0
-      {{{0, 0, 0}, {4, 3, 0}}, 1.f, 36.869898f},         // every point faces along the slant
-      {{{0, 0, 0}, {1, 1, 0}, {1, 2, 0}}, 5.f, 45.f},    // landing on an end measures 0: repeated
+      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.5f, 0.f},  // right, then straight up: stays 0
+      {{{0, 0, 0}, {4, 3, 0}}, 1.f, 36.869898f},       // every point faces along the slant
+      {{{0, 0, 0}, {1, 1, 0}, {1, 2, 0}}, 5.f, 45.f},  // landing on an end measures 0: repeated
   };
   for (const Case& c : cases) {
     GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(c.path, out, angles, c.spacing, false);

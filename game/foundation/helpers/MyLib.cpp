@@ -201,9 +201,7 @@ double MyLib::Factorial(int n) {
   return product;
 }
 
-float MyLib::Combination(int k, int n) {
-  return static_cast<float>(Factorial(n) / (Factorial(k) * Factorial(n - k)));
-}
+float MyLib::Combination(int k, int n) { return static_cast<float>(Factorial(n) / (Factorial(k) * Factorial(n - k))); }
 
 bool MyLib::CheckDevice() {
   const engine::AppInfo& device = engine::World::Current().app();

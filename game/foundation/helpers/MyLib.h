@@ -50,8 +50,8 @@ class MyLib : public engine::Component {
   static engine::GameObject* PullingObject(std::vector<engine::Ref<engine::GameObject>>& listPulling,
                                            const engine::Template& source, bool activeObject);
   // As above, but a new copy joins the list only while it holds fewer than `maxCountList`.
-  static engine::GameObject* PullingObject(std::vector<engine::Ref<engine::GameObject>>& listPulling,
-                                           int maxCountList, const engine::Template& source);
+  static engine::GameObject* PullingObject(std::vector<engine::Ref<engine::GameObject>>& listPulling, int maxCountList,
+                                           const engine::Template& source);
 
   // Moves `current` after `target` each frame (smooth: eased by `speed` x frame time;
   // otherwise `speed` units per second) while `condition` holds (no condition: always), the

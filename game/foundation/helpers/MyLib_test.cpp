@@ -20,9 +20,8 @@ using engine::Vector3;
 class MyLibTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::Resources::RegisterTemplate("Tests/MyLib/Spark", [](GameObject& root) {
-      root.AddComponent<engine::SpriteRenderer>("Spark");
-    });
+    engine::Resources::RegisterTemplate("Tests/MyLib/Spark",
+                                        [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>("Spark"); });
   }
   const engine::Template& spark = *engine::Resources::Load("Tests/MyLib/Spark");
   engine::testing::HeadlessEngine run;

@@ -56,7 +56,8 @@ engine::Collider2D* MyPhysics2D::GetCol2D(const engine::Camera& cameraView, Vect
   // Overlapping colliders (a popup over its board) give the tap to the one drawn in front.
   engine::Collider2D* picked = nullptr;
   float nearest = 0;
-  for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(ray.origin, ray.direction, kPickDistance, uiLayer)) {
+  for (const engine::RaycastHit2D& hit :
+       engine::Physics2D::RaycastAll(ray.origin, ray.direction, kPickDistance, uiLayer)) {
     if (picked && hit.distance > nearest) break;  // hits come nearest first
     if (!picked || InFront(*hit.collider, *picked)) picked = hit.collider;
     nearest = hit.distance;

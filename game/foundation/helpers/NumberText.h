@@ -14,4 +14,4 @@ namespace NumberText {
 std::string Grouped(std::int64_t value);
 // One of the formats above; any other format is logged and gives Grouped.
 std::string Format(double value, std::string_view format);
-}
+}  // namespace NumberText

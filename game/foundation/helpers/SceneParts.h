@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Math.h"
+#include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace SceneParts {
@@ -34,7 +34,8 @@ inline engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::str
 // child or no template is registered there (a later room's part a build may leave out).
 inline void InstantiateOnce(engine::GameObject& parent, std::string_view path) {
   if (parent.transform().childCount() > 0) return;
-  if (const engine::Template* source = engine::Resources::TryLoad(path)) engine::Instantiate(*source, &parent.transform());
+  if (const engine::Template* source = engine::Resources::TryLoad(path))
+    engine::Instantiate(*source, &parent.transform());
 }
 
 }  // namespace SceneParts

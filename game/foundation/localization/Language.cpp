@@ -6,9 +6,9 @@ namespace language {
 namespace {
 
 constexpr std::array<std::string_view, kLanguageCount> kNames = {
-    "English", "Vietnamese", "Russian", "Spanish", "French",        "Portuguese", "Arabic",
-    "Indonesian", "Thai",     "Romanian", "Italian", "Japanese",     "German",     "Czech",
-    "Dutch",   "SerboCroatian", "Korean", "Turkish", "ChineseSimplified"};
+    "English",    "Vietnamese",    "Russian",  "Spanish", "French",           "Portuguese", "Arabic",
+    "Indonesian", "Thai",          "Romanian", "Italian", "Japanese",         "German",     "Czech",
+    "Dutch",      "SerboCroatian", "Korean",   "Turkish", "ChineseSimplified"};
 
 }  // namespace
 

@@ -46,9 +46,9 @@ TEST_F(LanguageTest, LookupFallsBackToEnglishThenToTheKey) {
     const char* text;
   };
   const Case cases[] = {
-      {"txt_both", false, "Both RU"},          {"txt_ru_only", false, "Russian only"},
-      {"txt_en_only", false, "English only"},  {"txt_empty_in_ru", false, "Empty in RU"},
-      {"txt_nowhere", false, "txt_nowhere"},   {"txt_both", true, "Both EN"},
+      {"txt_both", false, "Both RU"},         {"txt_ru_only", false, "Russian only"},
+      {"txt_en_only", false, "English only"}, {"txt_empty_in_ru", false, "Empty in RU"},
+      {"txt_nowhere", false, "txt_nowhere"},  {"txt_both", true, "Both EN"},
       {"txt_ru_only", true, "txt_ru_only"},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageManager::GetText(c.key, c.defaultLang), c.text) << c.key;
@@ -74,8 +74,7 @@ TEST_F(LanguageTest, FirstLookupSelectsAndStoresTheSystemLanguage) {
     EXPECT_EQ(LanguageManager::language(), c.expected);
     EXPECT_FALSE(fresh.world.services().Find<engine::DeviceStore>()->HasKey("Language"));
     EXPECT_EQ(LanguageManager::GetText("txt_both"), c.text);
-    EXPECT_EQ(fresh.world.services().Find<engine::DeviceStore>()->GetInt("Language", -1),
-              static_cast<int>(c.expected));
+    EXPECT_EQ(fresh.world.services().Find<engine::DeviceStore>()->GetInt("Language", -1), static_cast<int>(c.expected));
   }
 }
 
@@ -123,7 +122,8 @@ TEST_F(LanguageTest, ChangeListenersRunOnEveryChangeWhileTheirOwnerLives) {
   engine::GameObject& two = engine::GameObject::Create("Two");
   std::vector<std::string> told;
   LanguageManager::AddOnChangeLanguage(one.AddComponent<engine::Component>(), [&] { told.push_back("one"); });
-  auto removed = LanguageManager::AddOnChangeLanguage(two.AddComponent<engine::Component>(), [&] { told.push_back("two"); });
+  auto removed =
+      LanguageManager::AddOnChangeLanguage(two.AddComponent<engine::Component>(), [&] { told.push_back("two"); });
   LanguageManager::SetLanguage(Language::Russian);
   EXPECT_EQ(told, (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(store().GetInt("Language", -1), static_cast<int>(Language::Russian));

@@ -21,7 +21,8 @@ class Bezier {
   // The Catmull-Rom point at t (0..1) of a control list of at least four points.
   static engine::Vector3 Interp(const std::vector<engine::Vector3>& pts, float t);
 
-  static std::vector<engine::Vector3> GetListPositionCurve(const std::vector<engine::Vector3>& _arrPathToDraw, float jump);
+  static std::vector<engine::Vector3> GetListPositionCurve(const std::vector<engine::Vector3>& _arrPathToDraw,
+                                                           float jump);
   static std::vector<engine::Vector3> GetListPointCurve(const std::vector<engine::Transform*>& flags, float jump);
   // `countRoad` curves, each through the flags moved by up to `density` in x and in y.
   static std::vector<std::vector<engine::Vector3>> GetArrayListPointCurve(const std::vector<engine::Transform*>& flags,

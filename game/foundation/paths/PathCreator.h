@@ -31,5 +31,7 @@ class PathCreator : public engine::Component {
   std::vector<engine::Vector2> GetListSpacedPoints(float spacing, float resolution) const {
     return path.GetListSpacedPoints(spacing, resolution);
   }
-  std::vector<engine::Vector2> GetListRacingPoints(float resolution) const { return path.GetListRacingPoints(resolution); }
+  std::vector<engine::Vector2> GetListRacingPoints(float resolution) const {
+    return path.GetListRacingPoints(resolution);
+  }
 };

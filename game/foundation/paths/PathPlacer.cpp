@@ -5,5 +5,6 @@
 
 void PathPlacer::OnDrawGizmos() {
   if (!showGizmos) return;
-  if (const PathCreator* creator = GetComponent<PathCreator>()) points = creator->path.CalculateEvenlySpacedPoints(resolution);
+  if (const PathCreator* creator = GetComponent<PathCreator>())
+    points = creator->path.CalculateEvenlySpacedPoints(resolution);
 }

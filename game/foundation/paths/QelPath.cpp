@@ -60,10 +60,8 @@ void Path::SplitSegment(Vector2 anchorPos, int segmentIndex) {
   const int at = segmentIndex * 3 + 2;
   if (segmentIndex < 0 || at > NumPoints()) return;
   points.insert(points.begin() + at, {Vector2{}, anchorPos, Vector2{}});
-  if (autoSetControlPoints)
-    AutoSetAllAffectedControlPoints(at + 1);
-  else
-    AutoSetAnchorControlPoints(at + 1);
+  if (autoSetControlPoints) AutoSetAllAffectedControlPoints(at + 1);
+  else AutoSetAnchorControlPoints(at + 1);
 }
 
 void Path::DeleteSegment(int anchorIndex) {

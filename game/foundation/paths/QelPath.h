@@ -50,7 +50,9 @@ class Path {
     return CalculateEvenlySpacedPoints(spacing, resolution);
   }
   std::vector<engine::Vector2> CalculateEvenlySpacedPoints(float resolution) const;
-  std::vector<engine::Vector2> GetListRacingPoints(float resolution) const { return CalculateEvenlySpacedPoints(resolution); }
+  std::vector<engine::Vector2> GetListRacingPoints(float resolution) const {
+    return CalculateEvenlySpacedPoints(resolution);
+  }
 
   std::vector<engine::Vector2> points;
 

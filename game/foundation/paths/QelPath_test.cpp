@@ -8,8 +8,8 @@
 namespace {
 
 using engine::Vector2;
-using Qel::Paths::Path;
 using engine::testing::Near;
+using Qel::Paths::Path;
 
 TEST(QelPath, NewPathIsOneSegmentAroundItsCentre) {
   const Path path({0, 0});

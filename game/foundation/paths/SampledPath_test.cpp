@@ -20,10 +20,10 @@ TEST(SampledPath, ReadsThePointAtADistanceByTheEndRule) {
     Vector2 expected;
   };
   const Case cases[] = {
-      {1.5f, EndOfPathInstruction::Stop, {1.5f, 0}},   {3.5f, EndOfPathInstruction::Stop, {3, 0.5f}},
-      {9, EndOfPathInstruction::Stop, {3, 1}},         {-2, EndOfPathInstruction::Stop, {0, 0}},
-      {5, EndOfPathInstruction::Loop, {1, 0}},         {-1, EndOfPathInstruction::Loop, {3, 0}},
-      {5, EndOfPathInstruction::Reverse, {3, 0}},      {7.5f, EndOfPathInstruction::Reverse, {0.5f, 0}},
+      {1.5f, EndOfPathInstruction::Stop, {1.5f, 0}}, {3.5f, EndOfPathInstruction::Stop, {3, 0.5f}},
+      {9, EndOfPathInstruction::Stop, {3, 1}},       {-2, EndOfPathInstruction::Stop, {0, 0}},
+      {5, EndOfPathInstruction::Loop, {1, 0}},       {-1, EndOfPathInstruction::Loop, {3, 0}},
+      {5, EndOfPathInstruction::Reverse, {3, 0}},    {7.5f, EndOfPathInstruction::Reverse, {0.5f, 0}},
   };
   const SampledPath path = LPath();
   EXPECT_FLOAT_EQ(path.length(), 4);

@@ -68,10 +68,8 @@ engine::GameObject* PoolingManager::GetObject(int index, const engine::Transform
 
 void PoolingManager::PoolObject(engine::GameObject* clone) {
   if (engine::IsDead(clone)) return;
-  if (PoolingManager* manager = Current())
-    manager->poolObject(*clone);
-  else
-    clone->SetActive(false);
+  if (PoolingManager* manager = Current()) manager->poolObject(*clone);
+  else clone->SetActive(false);
 }
 
 engine::GameObject* PoolingManager::getObject(int _index, engine::Vector3 _position, engine::Quaternion _rotation) {

@@ -26,10 +26,8 @@ class Bullet : public Sub_Object {
 engine::TemplateBuilder Pooled(int id, bool supply = false) {
   return [id, supply](engine::GameObject& root) {
     root.AddComponent<ObjectPool>().id = id;
-    if (supply)
-      root.AddComponent<Sub_Supply>();
-    else
-      root.AddComponent<Bullet>();
+    if (supply) root.AddComponent<Sub_Supply>();
+    else root.AddComponent<Bullet>();
   };
 }
 
@@ -44,7 +42,8 @@ class PoolTest : public ::testing::Test {
     });
     engine::Resources::RegisterTemplate("Elsewhere/Bullet_77777", Pooled(77777));
     engine::SceneManager::Define(0, "First", [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
-    engine::SceneManager::Define(1, "Second", [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
+    engine::SceneManager::Define(1, "Second",
+                                 [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
   }
   PoolTest() {
     awakenings = 0;
@@ -70,7 +69,8 @@ TEST_F(PoolTest, FirstTakeMakesAnInactiveCopyThatIsReusedAfterItsReturn) {
   EXPECT_EQ(first->transform().parent(), &PoolingManager::instance->transform());
 
   const std::size_t objects = run.world.ObjectCount();
-  engine::GameObject* again = PoolingManager::GetObject(kBullet, engine::Vector3{5, 5, 0}, engine::Quaternion::Euler(0, 0, 90));
+  engine::GameObject* again =
+      PoolingManager::GetObject(kBullet, engine::Vector3{5, 5, 0}, engine::Quaternion::Euler(0, 0, 90));
   EXPECT_EQ(again, first);
   EXPECT_FALSE(again->activeSelf());
   EXPECT_EQ(again->transform().parent(), &PoolingManager::instance->transform());

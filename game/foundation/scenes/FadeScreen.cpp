@@ -38,7 +38,8 @@ void FadeScreen::OnDisable() {
 void FadeScreen::FadeOut(Callback callback, bool isDarkNight) {
   SetBlocking(true);
   queuedFadeIn_.reset();
-  StartFade(0, 1, [this, callback = std::move(callback)] { FinishFadeOut(callback); }, isDarkNight);
+  StartFade(
+      0, 1, [this, callback = std::move(callback)] { FinishFadeOut(callback); }, isDarkNight);
   fadingOut_ = true;
 }
 
@@ -48,12 +49,13 @@ void FadeScreen::FadeIn(Callback callback, bool isDarkNight) {
     queuedFadeIn_ = QueuedFadeIn{std::move(callback), isDarkNight};
     return;
   }
-  StartFade(1, 0,
-            [this, callback = std::move(callback)] {
-              if (callback) callback();
-              SetBlocking(false);
-            },
-            isDarkNight);
+  StartFade(
+      1, 0,
+      [this, callback = std::move(callback)] {
+        if (callback) callback();
+        SetBlocking(false);
+      },
+      isDarkNight);
 }
 
 void FadeScreen::FinishFadeOut(const Callback& callback) {

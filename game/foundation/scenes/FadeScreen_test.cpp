@@ -162,10 +162,8 @@ TEST_F(FadeScreenTest, ANewFadeOutOrAFadeInOverAFadeInReplacesTheRunningFade) {
     fresh.Frames(1);
     fader.FadeIn([&] { seen.push_back("first"); }, true);
     fresh.Frames(3);
-    if (c.secondIsFadeOut)
-      fader.FadeOut([&] { seen.push_back("second"); }, true);
-    else
-      fader.FadeIn([&] { seen.push_back("second"); }, true);
+    if (c.secondIsFadeOut) fader.FadeOut([&] { seen.push_back("second"); }, true);
+    else fader.FadeIn([&] { seen.push_back("second"); }, true);
     fresh.Frames(60);
     EXPECT_EQ(seen, std::vector<std::string>{"second"}) << c.name;
   }

@@ -29,13 +29,10 @@ TEST_F(DisplayTest, TheHardwareScoreChoosesTheResolution) {
     int shader, processors, memory, score, level, width, height;
   };
   const Case cases[] = {
-      {45, 8, 3072, 48000, 5, 1080, 1920},
-      {35, 4, 2048, 24000, 3, 864, 1536},
-      {25, 2, 100, 1000, 0, 540, 960},    // 128 MB or less halves the score
-      {9, 6, 1024, 9000, 0, 540, 960},
-      {10, 7, 600, 7800, 0, 540, 960},
-      {50, 3, 200, 4000, 0, 540, 960},
-      {20, 4, 1500, 12000, 1, 648, 1152},
+      {45, 8, 3072, 48000, 5, 1080, 1920}, {35, 4, 2048, 24000, 3, 864, 1536},
+      {25, 2, 100, 1000, 0, 540, 960},  // 128 MB or less halves the score
+      {9, 6, 1024, 9000, 0, 540, 960},     {10, 7, 600, 7800, 0, 540, 960},
+      {50, 3, 200, 4000, 0, 540, 960},     {20, 4, 1500, 12000, 1, 648, 1152},
   };
   for (const Case& c : cases) {
     engine::testing::HeadlessEngine fresh;

@@ -1,8 +1,7 @@
 #include "game/foundation/store/CryptoScript.h"
 
-#include <openssl/evp.h>
-
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "engine/services/crypto/Base64.h"
 #include "engine/services/crypto/CryptoTesting_test.h"
@@ -55,7 +54,7 @@ TEST(CryptoScript, EmptyTextIsSaltVectorAndOneBlockOfPadding) {
 
 TEST(CryptoScript, RoundTripsEveryLengthWithFreshSaltAndVector) {
   for (const std::string& plain : {std::string(), std::string("{}"), std::string(31, 'a'), std::string(32, 'b'),
-                                  std::string(33, 'c'), std::string("{\"name\":\"Åsa 日本\"}")}) {
+                                   std::string(33, 'c'), std::string("{\"name\":\"Åsa 日本\"}")}) {
     const std::string first = CryptoScript::Encrypt(plain, "qv.lst");
     const std::string second = CryptoScript::Encrypt(plain, "qv.lst");
     EXPECT_NE(first, second) << plain;

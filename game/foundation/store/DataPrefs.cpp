@@ -127,8 +127,8 @@ IntTable DataPrefs::GetDictionaryKeyInt() {
     t.Int(Key("DROID_LEVEL", id), 0);
     t.Int(Key("DROID_UNLOCKED", id), 0);
   }
-  t.Ints({"FIRST_USE_DRONESKILL", "TutSettings", "TUTTIMESCALE", "TUT_MAIN_CANNON", "TUT_MAIN_SKILL",
-          "TUT_TOUCH_SKILL", "countPercentLucky1", "FirstDroidAppear"},
+  t.Ints({"FIRST_USE_DRONESKILL", "TutSettings", "TUTTIMESCALE", "TUT_MAIN_CANNON", "TUT_MAIN_SKILL", "TUT_TOUCH_SKILL",
+          "countPercentLucky1", "FirstDroidAppear"},
          0);
   for (int id : DroneIds()) {
     t.Int(Key("DroneUnlocked", id), hooks.IsDroneUnlocked(id) ? 1 : 0);
@@ -216,9 +216,9 @@ TextTable DataPrefs::GetDictionaryKeyString() {
   t.Text("PRO_ExpiryDateTime", std::nullopt);
   t.Text("PlayerName", DataUser::userName());
   t.Text("UserID", DataUser::userID());
-  for (const char* key : {"TIME_PURCHASE_LIMIT", "TIME_PURCHASE_LIMIT2", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS",
-                          "TimeFreeGems", "TimeDailyQuest", "TimeDailyResetVideo", "TimeShopDaily",
-                          "TimePremiumFreeLanguageActive"}) {
+  for (const char* key :
+       {"TIME_PURCHASE_LIMIT", "TIME_PURCHASE_LIMIT2", "TIME_RESET_BATTLEPASS", "TIME_START_BATTLEPASS", "TimeFreeGems",
+        "TimeDailyQuest", "TimeDailyResetVideo", "TimeShopDaily", "TimePremiumFreeLanguageActive"}) {
     t.Text(key, kUnsetDate);
   }
   for (int id : DroneIds()) t.Text(Key("TIME_UNLOCK_BY_STAR_", id), kUnsetDate);

@@ -22,7 +22,7 @@ struct DataStruct {
   IntTable PlayerDatas;    // progress and account keys
   IntTable KeyInt;         // every other integer key
   FloatTable KeyFloat;
-  TextTable KeyString;  // dates, names, the device list
+  TextTable KeyString;                        // dates, names, the device list
   std::optional<std::string> Version;         // the application's version when made
   std::optional<std::string> VersionProfile;  // local date and time when made, shown as the backup time
   std::optional<ProfileStruct> profile;

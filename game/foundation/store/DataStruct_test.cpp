@@ -92,7 +92,8 @@ TEST_F(DataStructTest, KeyTablesListEveryKeyOnceInTheirStoredOrder) {
   EXPECT_EQ(std::set<std::string>(players.begin(), players.end()).size(), players.size());
   const std::vector<std::string> texts = Keys(DataPrefs::GetDictionaryKeyString());
   EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size());
-  EXPECT_EQ(Keys(DataPrefs::GetDictionaryKeyIntGameConfig()), (std::vector<std::string>{"BackupAvailable", "RestoreAvaiable"}));
+  EXPECT_EQ(Keys(DataPrefs::GetDictionaryKeyIntGameConfig()),
+            (std::vector<std::string>{"BackupAvailable", "RestoreAvaiable"}));
 }
 
 TEST_F(DataStructTest, StoredValuesWinOverDefaultsAndOwnersReportLiveDefaults) {

@@ -28,34 +28,43 @@ struct Cached {
 };
 
 enum Slot {
-  kGems, kCoins, kEnergy, kWingCoins, kKeyCount0, kKeyCount1, kKeyCount2, kOverDrive, kStarCount,
-  kTimeRewards, kCoinEvent1, kVipPoints, kArenaPoints, kCampaignPoints, kArenaMedal, kPvPMedal,
-  kTypeControl, kUILeftRight, kAutoChangePlayer, kAutoChangePosition, kGraphicsLevel, kSlotCount
+  kGems,
+  kCoins,
+  kEnergy,
+  kWingCoins,
+  kKeyCount0,
+  kKeyCount1,
+  kKeyCount2,
+  kOverDrive,
+  kStarCount,
+  kTimeRewards,
+  kCoinEvent1,
+  kVipPoints,
+  kArenaPoints,
+  kCampaignPoints,
+  kArenaMedal,
+  kPvPMedal,
+  kTypeControl,
+  kUILeftRight,
+  kAutoChangePlayer,
+  kAutoChangePosition,
+  kGraphicsLevel,
+  kSlotCount
 };
 
 // The cache lives as long as the run.
 struct WalletCache {
   std::array<Cached, kSlotCount> values{{
-      {"Gems", 500, OnWrite::Clamped},
-      {"GCoins", 68999, OnWrite::AsGiven},
-      {"Energy", 250, OnWrite::Clamped},
-      {"WingCoins", 0, OnWrite::Clamped},
-      {"KeyCount0", 0, OnWrite::Clamped},
-      {"KeyCount1", 0, OnWrite::Clamped},
-      {"KeyCount2", 0, OnWrite::Clamped},
-      {"OverDrive", 3, OnWrite::Clamped},
-      {"StarCount", 0, OnWrite::Clamped},
-      {"TimeRewards", 0, OnWrite::Clamped},
-      {"CoinEvent1", 0, OnWrite::Clamped},
-      {"VipPoints", 0, OnWrite::Clamped},
-      {"ArenaPoints", 0, OnWrite::Clamped},
-      {"CampaignPoints", 0, OnWrite::Clamped},
-      {"ArenaMedal", 0, OnWrite::Clamped},
-      {"PvPMedal", 0, OnWrite::Clamped},
-      {"ControlType", 1, OnWrite::AsGiven},
-      {"UILeftRight", 0, OnWrite::AsGiven},
-      {"AutoChangePlayer", 1, OnWrite::AsGiven},
-      {"AutoChangePosition", 0, OnWrite::AsGiven},
+      {"Gems", 500, OnWrite::Clamped},           {"GCoins", 68999, OnWrite::AsGiven},
+      {"Energy", 250, OnWrite::Clamped},         {"WingCoins", 0, OnWrite::Clamped},
+      {"KeyCount0", 0, OnWrite::Clamped},        {"KeyCount1", 0, OnWrite::Clamped},
+      {"KeyCount2", 0, OnWrite::Clamped},        {"OverDrive", 3, OnWrite::Clamped},
+      {"StarCount", 0, OnWrite::Clamped},        {"TimeRewards", 0, OnWrite::Clamped},
+      {"CoinEvent1", 0, OnWrite::Clamped},       {"VipPoints", 0, OnWrite::Clamped},
+      {"ArenaPoints", 0, OnWrite::Clamped},      {"CampaignPoints", 0, OnWrite::Clamped},
+      {"ArenaMedal", 0, OnWrite::Clamped},       {"PvPMedal", 0, OnWrite::Clamped},
+      {"ControlType", 1, OnWrite::AsGiven},      {"UILeftRight", 0, OnWrite::AsGiven},
+      {"AutoChangePlayer", 1, OnWrite::AsGiven}, {"AutoChangePosition", 0, OnWrite::AsGiven},
       {"GraphicsLevel", 5, OnWrite::AsGiven},
   }};
   // The native screen size, taken at first use.
@@ -218,7 +227,8 @@ int GameDatas::GetStarCount() {
   const ProgressHooks& hooks = ProgressHooks::Current();
   int stars = 0;
   for (int mode = 0; mode < 3; ++mode) {
-    for (int stage = 0; stage < ProgressCounts::MAX_STAGE_INDEX; ++stage) stars += hooks.GetStarStageMaster(stage, mode);
+    for (int stage = 0; stage < ProgressCounts::MAX_STAGE_INDEX; ++stage)
+      stars += hooks.GetStarStageMaster(stage, mode);
     for (int stage = 0; stage < 2 * ProgressCounts::MAX_ZONE_INDEX + 1; ++stage)
       stars += hooks.GetStarStageBranch(stage, mode);
   }
@@ -240,9 +250,8 @@ bool GameDatas::IsHasCheatResources() {
     int resetTo;
   };
   static constexpr Cap kCaps[] = {
-      {kGems, maxCheatGems, 0},        {kCoins, maxCheatCoins, 0},  {kEnergy, 100000000, 100},
-      {kWingCoins, 100000000, 0},      {kKeyCount0, 1000000, 0},    {kKeyCount1, 500000, 0},
-      {kKeyCount2, 100000, 0},
+      {kGems, maxCheatGems, 0}, {kCoins, maxCheatCoins, 0}, {kEnergy, 100000000, 100}, {kWingCoins, 100000000, 0},
+      {kKeyCount0, 1000000, 0}, {kKeyCount1, 500000, 0},    {kKeyCount2, 100000, 0},
   };
   bool reset = false;
   for (const Cap& cap : kCaps) {

@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 class GameDatasTest : public foundation::testing::StoreTest {
  protected:
   GameDatasTest() {
-    ProgressHooks::Current().OnUpdateQuestValue = [this](int quest, int value) { questReports.push_back({quest, value}); };
+    ProgressHooks::Current().OnUpdateQuestValue = [this](int quest, int value) {
+      questReports.push_back({quest, value});
+    };
   }
   static double SecondsLeft() { return TotalSeconds(GameDatas::GetProExpiryDateTime()); }
 
@@ -32,13 +34,20 @@ TEST_F(GameDatasTest, FreshStoreReadsTheDefaults) {
     int (*read)();
     int expected;
   } cases[] = {
-      {"Gems", GameDatas::Gems, 500},           {"Coins", GameDatas::Coins, 68999},
-      {"Energy", GameDatas::Energy, 250},       {"OverDrive", GameDatas::OverDrive, 3},
-      {"GraphicsLevel", GameDatas::GraphicsLevel, 5}, {"TypeControl", GameDatas::TypeControl, 1},
-      {"AutoChangePlayer", GameDatas::AutoChangePlayer, 1}, {"LastArenaPoints", GameDatas::LastArenaPoints, -1},
-      {"WingCoins", GameDatas::WingCoins, 0},   {"KeyCount2", GameDatas::KeyCount2, 0},
-      {"StarCount", GameDatas::StarCount, 0},   {"PvPMedal", GameDatas::PvPMedal, 0},
-      {"UILeftRight", GameDatas::UILeftRight, 0}, {"Compensation", GameDatas::Compensation, 0},
+      {"Gems", GameDatas::Gems, 500},
+      {"Coins", GameDatas::Coins, 68999},
+      {"Energy", GameDatas::Energy, 250},
+      {"OverDrive", GameDatas::OverDrive, 3},
+      {"GraphicsLevel", GameDatas::GraphicsLevel, 5},
+      {"TypeControl", GameDatas::TypeControl, 1},
+      {"AutoChangePlayer", GameDatas::AutoChangePlayer, 1},
+      {"LastArenaPoints", GameDatas::LastArenaPoints, -1},
+      {"WingCoins", GameDatas::WingCoins, 0},
+      {"KeyCount2", GameDatas::KeyCount2, 0},
+      {"StarCount", GameDatas::StarCount, 0},
+      {"PvPMedal", GameDatas::PvPMedal, 0},
+      {"UILeftRight", GameDatas::UILeftRight, 0},
+      {"Compensation", GameDatas::Compensation, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.read(), c.expected) << c.what;
   EXPECT_FALSE(GameDatas::IsPremiumTag());

@@ -25,9 +25,9 @@ struct Record {
 
   static constexpr auto JsonFields() {
     return std::tuple{engine::JsonField{"level", &Record::level}, engine::JsonField{"volume", &Record::volume},
-                      engine::JsonField{"scale", &Record::scale},   engine::JsonField{"name", &Record::name},
-                      engine::JsonField{"kind", &Record::kind},     engine::JsonField{"flag", &Record::flag},
-                      engine::JsonField{"ids", &Record::ids},       engine::JsonField{"table", &Record::table}};
+                      engine::JsonField{"scale", &Record::scale}, engine::JsonField{"name", &Record::name},
+                      engine::JsonField{"kind", &Record::kind},   engine::JsonField{"flag", &Record::flag},
+                      engine::JsonField{"ids", &Record::ids},     engine::JsonField{"table", &Record::table}};
   }
 };
 

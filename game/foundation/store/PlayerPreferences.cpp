@@ -98,9 +98,7 @@ template std::optional<std::string> PlayerPreferences::ConvertEntry<std::string>
 
 const engine::OrderedTable<PlayerPreferences::Value>& PlayerPreferences::dictionary() { return Table(); }
 
-std::filesystem::path PlayerPreferences::path() {
-  return engine::World::Current().app().persistentDataPath / "Prefs";
-}
+std::filesystem::path PlayerPreferences::path() { return engine::World::Current().app().persistentDataPath / "Prefs"; }
 
 std::string PlayerPreferences::GetRawData() { return JsonParse::ToJson(Table()); }
 

@@ -8,10 +8,9 @@
 // The typed operations go straight to the store: no cache, no key prefix, no conversion.
 // A PlayerPreferences component placed in a scene loads the side file when it is created and
 // saves it on quit and on every focus change.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +27,8 @@ class OrderedTable;
 class PlayerPreferences : public engine::Component {
  public:
   // An untyped side-table value: the JSON value type of engine/services/json (checked there).
-  using Value = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                     std::uint64_t, float>;
+  using Value =
+      nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
   // The pass phrase of the side file. A setting rather than a constant in the code; its default
   // is the phrase every existing side file was written under.

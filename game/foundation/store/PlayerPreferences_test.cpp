@@ -10,9 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/crypto/Base64.h"
-#include "engine/services/store/ForkedChild_test.h"
 #include "engine/services/json/JsonText.h"
 #include "engine/services/json/OrderedTable.h"
+#include "engine/services/store/ForkedChild_test.h"
 #include "game/foundation/debug/LogCapture_test.h"
 #include "game/foundation/store/CryptoScript.h"
 #include "game/foundation/store/StoreFixture_test.h"

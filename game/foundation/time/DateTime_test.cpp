@@ -13,9 +13,7 @@ using foundation::testing::Utc;
 
 constexpr std::int64_t kTicks20260228T1700Z = 639'078'948'000'000'000;
 
-std::int64_t TicksOf(engine::WallTime utc) {
-  return utc.time_since_epoch().count() * 10 + DateTime::kUnixEpochTicks;
-}
+std::int64_t TicksOf(engine::WallTime utc) { return utc.time_since_epoch().count() * 10 + DateTime::kUnixEpochTicks; }
 
 class DateTimeTest : public ::testing::Test, protected ManualClockRun {};
 
@@ -89,7 +87,7 @@ TEST_F(DateTimeTest, MidnightRepeatedByDaylightSavingIsItsFirstOccurrenceOnBothS
   };
   const Case cases[] = {
       {"XST-2XDT-3,M3.5.0/2,M10.5.0/1", Utc(2026, 10, 25, 10), Utc(2026, 10, 24, 21)},  // east of UTC
-      {"YST3YDT2,M3.2.0/2,M11.1.0/1", Utc(2026, 11, 1, 15), Utc(2026, 11, 1, 2)},      // west of UTC
+      {"YST3YDT2,M3.2.0/2,M11.1.0/1", Utc(2026, 11, 1, 15), Utc(2026, 11, 1, 2)},       // west of UTC
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);

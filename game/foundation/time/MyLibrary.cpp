@@ -40,9 +40,7 @@ void MyLibrary::SetTimeToDay(std::string_view _key) { Stamp(_key, DateTime::Now(
 
 void MyLibrary::SetTimeNowLocalTime(std::string_view _key) { SetTimeToDay(_key); }
 
-DateTime MyLibrary::GetDateTimeSaved(std::string_view _key) {
-  return ReadSavedMoment(_key).value_or(DateTime::Now());
-}
+DateTime MyLibrary::GetDateTimeSaved(std::string_view _key) { return ReadSavedMoment(_key).value_or(DateTime::Now()); }
 
 double MyLibrary::GetTotalSecondsTravelTime(std::string_view key) {
   crtDate = DateTime::Now();

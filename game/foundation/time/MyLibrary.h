@@ -47,14 +47,14 @@ class MyLibrary {
   static std::optional<DateTime> ReadSavedMoment(std::string_view key);
 
   // ---- timer texts ----
-  static std::string SecondsToString(double totalSeconds);        // 425 -> "07:05"
-  static std::string MinutesToString(int totalSeconds);           // 3725 -> "01:02:05"
-  static std::string SecondsToStringHHMMSS(double totalSeconds);  // 90061 -> "25:01:01"
+  static std::string SecondsToString(double totalSeconds);                        // 425 -> "07:05"
+  static std::string MinutesToString(int totalSeconds);                           // 3725 -> "01:02:05"
+  static std::string SecondsToStringHHMMSS(double totalSeconds);                  // 90061 -> "25:01:01"
   static std::string SecondsToFullString(double totalSeconds, bool fullStrings);  // 61 -> "1m 1s "
-  static std::string SecondsToStringMin(double totalSeconds);     // 3600 -> "1h "
-  static std::string GetFullTimeStringNoChar(double ts);          // 3725 -> "1:02:05"
-  static std::string GetStringTimeSpan(TimeSpan ts, int _numberFormat);  // 5h 3m, 0 -> "05h 03m"
-  static std::string GetStringTimeSpanNoChar(TimeSpan ts);        // "5:03:09", "2:5:03:09"
+  static std::string SecondsToStringMin(double totalSeconds);                     // 3600 -> "1h "
+  static std::string GetFullTimeStringNoChar(double ts);                          // 3725 -> "1:02:05"
+  static std::string GetStringTimeSpan(TimeSpan ts, int _numberFormat);           // 5h 3m, 0 -> "05h 03m"
+  static std::string GetStringTimeSpanNoChar(TimeSpan ts);                        // "5:03:09", "2:5:03:09"
 
   // ---- other helpers ----
   // 1 to 3999 in Roman numerals; "" for 0; nothing for negative numbers and above 3999.

@@ -85,8 +85,8 @@ TEST_F(MyLibraryTest, NewDayOnDaylightSavingDays) {
   struct Case {
     const char* name;
     engine::WallTime change;
-    int before, after;     // offsets in hours
-    unsigned month, day;   // the day whose length changes
+    int before, after;    // offsets in hours
+    unsigned month, day;  // the day whose length changes
   };
   const Case cases[] = {
       {"23-hour day", Utc(2026, 3, 29, 1), 1, 2, 3, 29},
@@ -147,8 +147,8 @@ TEST_F(MyLibraryTest, TimeRangeByLocalHour) {
     int h0, h1, hour;
     bool in;
   };
-  const Case cases[] = {{22, 6, 21, false}, {22, 6, 22, true},  {22, 6, 23, false}, {22, 6, 3, false},
-                        {8, 20, 7, false},  {8, 20, 8, true},   {8, 20, 19, true},  {8, 20, 20, false}};
+  const Case cases[] = {{22, 6, 21, false}, {22, 6, 22, true}, {22, 6, 23, false}, {22, 6, 3, false},
+                        {8, 20, 7, false},  {8, 20, 8, true},  {8, 20, 19, true},  {8, 20, 20, false}};
   for (const Case& c : cases) {
     SetLocal(4, 2026, 6, 10, c.hour, 30);
     EXPECT_EQ(MyLibrary::IsInTimeRange(c.h0, c.h1), c.in) << c.h0 << "-" << c.h1 << " at " << c.hour;
@@ -221,9 +221,9 @@ TEST(MyLibraryText, TimerTextsFromDurations) {
 
 TEST(MyLibraryText, RomanNumerals) {
   const std::pair<int, std::optional<std::string>> cases[] = {
-      {0, ""},        {1, "I"},        {4, "IV"},   {9, "IX"},      {10, "X"},         {14, "XIV"},
-      {40, "XL"},     {90, "XC"},      {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"},
-      {4000, std::nullopt}, {-1, std::nullopt}};
+      {0, ""},           {1, "I"},   {4, "IV"},   {9, "IX"},         {10, "X"},           {14, "XIV"},
+      {40, "XL"},        {90, "XC"}, {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {4000, std::nullopt},
+      {-1, std::nullopt}};
   for (const auto& [n, roman] : cases) EXPECT_EQ(MyLibrary::ToRoman(n), roman) << n;
 }
 

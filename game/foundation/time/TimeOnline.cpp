@@ -57,10 +57,8 @@ void TimeOnline::GetValue(OnLoaded onLoaded, bool utcValue) {
   auto answer = [onLoaded = std::move(onLoaded), utcValue](const engine::HttpResult& result) {
     if (!onLoaded) return;
     std::optional<DateTime> server = ServerTime(result);
-    if (server)
-      onLoaded(AsAsked(*server, utcValue), true);
-    else
-      onLoaded(DeviceNow(utcValue), false);
+    if (server) onLoaded(AsAsked(*server, utcValue), true);
+    else onLoaded(DeviceNow(utcValue), false);
   };
   if (engine::HttpClient* client = Client()) {
     client->Get(TimeRequest(), std::move(answer));

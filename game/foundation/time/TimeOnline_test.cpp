@@ -157,9 +157,9 @@ TEST_F(TimeOnlineTest, WithoutConnectionBlockingReadsUseTheDeviceClockAtOnce) {
 }
 
 TEST_F(TimeOnlineTest, ReachabilityKinds) {
-  for (auto [kind, online] : {std::pair{engine::Reachability::ViaCarrierData, true},
-                              std::pair{engine::Reachability::ViaLocalArea, true},
-                              std::pair{engine::Reachability::NotReachable, false}}) {
+  for (auto [kind, online] :
+       {std::pair{engine::Reachability::ViaCarrierData, true}, std::pair{engine::Reachability::ViaLocalArea, true},
+        std::pair{engine::Reachability::NotReachable, false}}) {
     reach->SetForced(kind);
     EXPECT_EQ(Network::InternetAccess(), online);
   }
@@ -186,7 +186,8 @@ TEST(InvokeUnscale, RunsAfterRealSecondsEvenWhenTimeStands) {
   engine::Component& behaviour = host.AddComponent<engine::Component>();
   run.world.time().SetTimeScale(0);
   int calls = 0;
-  Extension::InvokeUnscale(behaviour, [&calls] { ++calls; }, 2);
+  Extension::InvokeUnscale(
+      behaviour, [&calls] { ++calls; }, 2);
   Extension::InvokeUnscale(behaviour, {}, 1);  // nothing to call: just ends
   run.Frames(118);
   EXPECT_EQ(calls, 0);
@@ -201,7 +202,8 @@ TEST(InvokeUnscale, EndsUnrunWithItsObject) {
   engine::GameObject& host = engine::GameObject::Create("Host");
   engine::Component& behaviour = host.AddComponent<engine::Component>();
   int calls = 0;
-  Extension::InvokeUnscale(behaviour, [&calls] { ++calls; }, 0.5f);
+  Extension::InvokeUnscale(
+      behaviour, [&calls] { ++calls; }, 0.5f);
   host.SetActive(false);
   run.Frames(60);
   EXPECT_EQ(calls, 0);

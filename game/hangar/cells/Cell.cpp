@@ -153,8 +153,8 @@ void Cell::SetTrial() {
 engine::Routine Cell::TrialCountdown() {
   parentTrial->SetActive(true);
   const int rank = PlayerPreferences::GetInt("TRIAL_RANK_" + std::to_string(id), 0);
-  const std::string letter =
-      Player_Get_Datas::listRankStrings[static_cast<std::size_t>(std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
+  const std::string letter = Player_Get_Datas::listRankStrings[static_cast<std::size_t>(
+      std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
   while (ShipTrial::SecondsLeft(id) > 0 && !Owned(id)) {
     const auto left = static_cast<long long>(ShipTrial::SecondsLeft(id)) % 86400;
     if (textTimeTrial)

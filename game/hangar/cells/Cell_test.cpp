@@ -22,7 +22,7 @@ TEST(CountdownTextTest, ShowsDaysAndHoursOnlyWhenThereAreSomeAndRedWithoutHours)
     double seconds;
     const char* text;
     bool red;
-  } cases[] = {{93784, "01:02:03:04", false}, {307, "05:07", true},     {86700, "01:05:00", true},
+  } cases[] = {{93784, "01:02:03:04", false}, {307, "05:07", true},      {86700, "01:05:00", true},
                {3599, "59:59", true},         {3600, "01:00:00", false}, {0, "00:00", true}};
   for (const auto& c : cases) {
     const CountdownText countdown = CountdownText::Of(c.seconds);
@@ -45,7 +45,8 @@ class CellTest : public ::testing::Test {
     cell->textTimeTrial = &GameObject::Create("Time").AddComponent<engine::TextLabel>();
     GameObject& stars = GameObject::Create("Stars");
     cell->parentStars = &stars;
-    for (int i = 0; i < 5; ++i) cell->allStars.push_back(&GameObject::Create("Star").AddComponent<engine::SpriteRenderer>());
+    for (int i = 0; i < 5; ++i)
+      cell->allStars.push_back(&GameObject::Create("Star").AddComponent<engine::SpriteRenderer>());
     cell->allStarSprites = {engine::Sprite::Named("Star"), engine::Sprite::Named("StarLegend")};
   }
   engine::testing::HeadlessEngine run;

@@ -33,10 +33,8 @@ void GridScroll::Enable(bool enabled) const {
 
 void GridScroll::ToOrigin(bool glide) const {
   if (!scrollView) return;
-  if (glide)
-    scrollView->MoveToPosition({0, 0, 0});
-  else
-    scrollView->SetPosition({0, 0, 0});
+  if (glide) scrollView->MoveToPosition({0, 0, 0});
+  else scrollView->SetPosition({0, 0, 0});
 }
 
 void GridScroll::ToRow(int row, const GridLayoutManager& grid) const {

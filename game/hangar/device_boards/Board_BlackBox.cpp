@@ -48,12 +48,14 @@ void Board_BlackBox::OpenBoard() {
 void Board_BlackBox::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_BlackBox::OnPressedButtonBack() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
 }
 
 void Board_BlackBox::OnPressedButtonSell() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardFusion);
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardTradeDevices, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardTradeDevices, LoadBoardMode::Single));
 }
 
 void Board_BlackBox::OnPressedButtonFilter(int position) {
@@ -65,7 +67,9 @@ void Board_BlackBox::OnPressedButtonFilter(int position) {
 void Board_BlackBox::RefreshListDevices() {
   if (!parentCells) return;
   listDevices = filter.List(false);
-  art.FillGrid(*parentCells, cellTemplate, listDevices, true, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); }, gridScript.get(), scroll);
+  art.FillGrid(
+      *parentCells, cellTemplate, listDevices, true, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); },
+      gridScript.get(), scroll);
 }
 
 void Board_BlackBox::OnPressedButtonCell(Device_Cell& cell) {
@@ -89,16 +93,16 @@ void Board_BlackBox::OnPressedButtonCell(Device_Cell& cell) {
   }
   if (!popupAttentionScript) return;
   engine::Ref<Device_Cell> asked = cell;
-  popupAttentionScript->SetPopup(
-      Morvix::Utility::FormatText(LanguageManager::GetText("txt_unequiptofusionquestion"), {DeviceNames::Marked(wearer)}),
-      [this, device, wearer, asked] {
-        if (countFusion >= DeviceFusion::kPicks) return;
-        DeviceFitting::TakeOff(wearer, device->instanceId);
-        if (asked) art.Fill(*asked, device.get(), art.cellSpriteDefault, true);
-        AddFusionDevice(device);
-        if (asked) asked->SetUse(true);
-      },
-      {});
+  popupAttentionScript->SetPopup(Morvix::Utility::FormatText(LanguageManager::GetText("txt_unequiptofusionquestion"),
+                                                             {DeviceNames::Marked(wearer)}),
+                                 [this, device, wearer, asked] {
+                                   if (countFusion >= DeviceFusion::kPicks) return;
+                                   DeviceFitting::TakeOff(wearer, device->instanceId);
+                                   if (asked) art.Fill(*asked, device.get(), art.cellSpriteDefault, true);
+                                   AddFusionDevice(device);
+                                   if (asked) asked->SetUse(true);
+                                 },
+                                 {});
 }
 
 void Board_BlackBox::AddFusionDevice(const DevicePtr& device) {
@@ -127,7 +131,9 @@ void Board_BlackBox::RemoveFusionDevice(const Device& device) {
 }
 
 void Board_BlackBox::UpdateSlotFusion(int index) {
-  if (index < 0 || index >= static_cast<int>(listCellFusions.size()) || !listCellFusions[static_cast<std::size_t>(index)]) return;
+  if (index < 0 || index >= static_cast<int>(listCellFusions.size()) ||
+      !listCellFusions[static_cast<std::size_t>(index)])
+    return;
   const auto at = static_cast<std::size_t>(index);
   const auto fill = [this, at] {
     if (listCellFusions[at]) art.Fill(*listCellFusions[at], listFusionDevices[at].get(), addSprite, true);
@@ -148,8 +154,10 @@ void Board_BlackBox::SetFusions() {
 void Board_BlackBox::CheckStateButtonFusion() {
   const bool ready = countFusion == DeviceFusion::kPicks;
   if (textFusion)
-    textFusion->SetText(LanguageManager::GetText("txt_fusion") + " " + std::to_string(countFusion) + "/" + std::to_string(DeviceFusion::kPicks));
-  if (iconBtnFusionRenderer) iconBtnFusionRenderer->material().SetFloat(engine::Material::kEffectAmount, ready ? 0.f : 1.f);
+    textFusion->SetText(LanguageManager::GetText("txt_fusion") + " " + std::to_string(countFusion) + "/" +
+                        std::to_string(DeviceFusion::kPicks));
+  if (iconBtnFusionRenderer)
+    iconBtnFusionRenderer->material().SetFloat(engine::Material::kEffectAmount, ready ? 0.f : 1.f);
   if (textLabelBtnFusion) textLabelBtnFusion->SetColor(ready ? kYellow : engine::Color::white());
 }
 

@@ -36,10 +36,10 @@ class Board_BlackBox : public Board {
   GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   engine::Ref<engine::TextLabel> textFilter, textFusion, textLabelBtnFusion, textRankQuality;
   engine::Ref<engine::SpriteRenderer> iconBtnFusionRenderer;
-  std::vector<engine::Ref<Device_Cell>> listCellFusions;  // the four fusion slots
+  std::vector<engine::Ref<Device_Cell>> listCellFusions;                        // the four fusion slots
   std::vector<engine::Ref<engine::SpriteRenderer>> allSlotLightCoverRenderers;  // one over each slot
-  engine::Ref<Device_Cell> newCellDevice;                  // the result
-  engine::Ref<engine::anim::Animator> animatorFusion;      // optional: "Fusion" and "Setup"
+  engine::Ref<Device_Cell> newCellDevice;                                       // the result
+  engine::Ref<engine::anim::Animator> animatorFusion;                           // optional: "Fusion" and "Setup"
   DeviceStatLines statLines;
   std::vector<engine::Sprite> statSprites;
   engine::Ref<Device_Popup_Attention> popupAttentionScript;

@@ -16,11 +16,11 @@
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Device_Popup_Attention.h"
 #include "game/hangar/device_boards/Device_Popup_Equip.h"
-#include "game/hangar/models/ShipModel.h"
 #include "game/hangar/devices/Board_Devices.h"
 #include "game/hangar/devices/DeviceFitting.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/hangar/models/ShipModel.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -70,25 +70,27 @@ void ShowNewMark(Device_Cell& cell) {
 
 int Board_DevicesView::shownShip() const {
   if (listIdPlayers.empty()) return 0;
-  return listIdPlayers[static_cast<std::size_t>(std::clamp(currentIndexPlayer, 0, static_cast<int>(listIdPlayers.size()) - 1))];
+  return listIdPlayers[static_cast<std::size_t>(
+      std::clamp(currentIndexPlayer, 0, static_cast<int>(listIdPlayers.size()) - 1))];
 }
 
-std::vector<DevicePtr> Board_DevicesView::FilteredList() const {
-  return filter.List(false);
-}
+std::vector<DevicePtr> Board_DevicesView::FilteredList() const { return filter.List(false); }
 
 void Board_DevicesView::OpenBoard() {
   gameObject().SetActive(true);
   const int count = PlayerPreferences::GetInt(kWarningCountKey, 0);
   Popup_Notices* warning = popupWarning ? popupWarning.get() : Popup_Notices::Shared();
-  if (static_cast<int>(Device_Saved_Data::GetAllDevices().size()) > kWarningDevices && count < kWarningShows && warning) {
+  if (static_cast<int>(Device_Saved_Data::GetAllDevices().size()) > kWarningDevices && count < kWarningShows &&
+      warning) {
     PlayerPreferences::SetInt(kWarningCountKey, count + 1);
-    warning->SetPopup(LanguageManager::GetText("txt_devices_full"), LanguageManager::GetText("txt_devices_full_desc"),
-                      [this] { OnPressedButtonBlackBox(); }, {}, true);
+    warning->SetPopup(
+        LanguageManager::GetText("txt_devices_full"), LanguageManager::GetText("txt_devices_full_desc"),
+        [this] { OnPressedButtonBlackBox(); }, {}, true);
   }
   const std::string label = filter.Set(0);
   art.allDeviceIcons = Board_Devices::LoadDeviceIcons();
-  if (popupAttentionScript && popupAttentionScript->gameObject().activeSelf()) popupAttentionScript->OnPressedButtonExit();
+  if (popupAttentionScript && popupAttentionScript->gameObject().activeSelf())
+    popupAttentionScript->OnPressedButtonExit();
   if (popupEquipScript && popupEquipScript->gameObject().activeSelf()) popupEquipScript->OnPressedButtonExit();
   cellCurrent = {};
   if (textFilter) textFilter->SetText(label);
@@ -99,7 +101,7 @@ void Board_DevicesView::OpenBoard() {
     if (Player_Saved_Datas::IsPlayerUnlocked(id)) listIdPlayers.push_back(id);
   const auto asked = std::find(listIdPlayers.begin(), listIdPlayers.end(), Board_Devices::idPlayer());
   const auto kept = std::find(listIdPlayers.begin(), listIdPlayers.end(), shown);
-  currentIndexPlayer = asked != listIdPlayers.end() ? static_cast<int>(asked - listIdPlayers.begin())
+  currentIndexPlayer = asked != listIdPlayers.end()  ? static_cast<int>(asked - listIdPlayers.begin())
                        : kept != listIdPlayers.end() ? static_cast<int>(kept - listIdPlayers.begin())
                                                      : 0;
   Board_Devices::idPlayer() = 0;
@@ -114,10 +116,8 @@ void Board_DevicesView::CloseBoard() { gameObject().SetActive(false); }
 void Board_DevicesView::Escape() {
   if (popupAttentionScript && popupAttentionScript->gameObject().activeSelf())
     popupAttentionScript->OnPressedButtonExit();
-  else if (popupEquipScript && popupEquipScript->gameObject().activeSelf())
-    popupEquipScript->OnPressedButtonExit();
-  else
-    OnPressedButtonBack();
+  else if (popupEquipScript && popupEquipScript->gameObject().activeSelf()) popupEquipScript->OnPressedButtonExit();
+  else OnPressedButtonBack();
 }
 
 void Board_DevicesView::OnPressedButtonBack() { Post(*this, Board_Devices::backBoard()); }
@@ -142,14 +142,13 @@ void Board_DevicesView::RefreshListDevices(bool keepSelection) {
   int remembered = 0;
   const int entries = static_cast<int>(list.size()) + 1;  // the add cell last
   for (int i = 0; i < entries; ++i) {
-    Device_Cell* cell = DeviceArt::GridCell(*parentCells, i, cellTemplate, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); });
+    Device_Cell* cell = DeviceArt::GridCell(*parentCells, i, cellTemplate,
+                                            [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); });
     if (!cell) continue;
     const Device* device = i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
     art.Fill(*cell, device, addDeviceSprite, true);
-    if (device && Device_Get_Data::IsDeviceNew(device->instanceId))
-      ShowNewMark(*cell);
-    else
-      DropNewMark(*cell);
+    if (device && Device_Get_Data::IsDeviceNew(device->instanceId)) ShowNewMark(*cell);
+    else DropNewMark(*cell);
     if (device && wanted >= 0 && device->instanceId == wanted) {
       remembered = i;
       Board_Devices::indexDeviceUse() = 0;
@@ -249,24 +248,28 @@ void Board_DevicesView::OnPressedButtonEquip() {
   if (!popupAttentionScript) return;
   const std::string question = Morvix::Utility::FormatText(LanguageManager::GetText("txt_unequipdevicequestion"),
                                                            {DeviceNames::Marked(wearer), DeviceNames::Marked(ship)});
-  popupAttentionScript->SetPopup(question, [this] {
-    const int instance = selected ? selected->instanceId : -1;
-    actionUnequip = [instance] {
-      const int wearer = Device_Saved_Data::GetPlayerUse(instance);
-      if (wearer > 0) DeviceFitting::TakeOff(wearer, instance);
-    };
-    SetPopupEquip();
-  }, {});
+  popupAttentionScript->SetPopup(question,
+                                 [this] {
+                                   const int instance = selected ? selected->instanceId : -1;
+                                   actionUnequip = [instance] {
+                                     const int wearer = Device_Saved_Data::GetPlayerUse(instance);
+                                     if (wearer > 0) DeviceFitting::TakeOff(wearer, instance);
+                                   };
+                                   SetPopupEquip();
+                                 },
+                                 {});
 }
 
 void Board_DevicesView::SetPopupEquip() {
   SetPlayerDemo();
   ShowHint(false);
   if (!popupEquipScript) return;
-  popupEquipScript->SetPopup(shownShip(), art, [this](int slot) { OnSlotEquip(slot); }, [this] {
-    if (FirstInstallPending()) ShowHint(true);
-    actionUnequip = nullptr;
-  });
+  popupEquipScript->SetPopup(
+      shownShip(), art, [this](int slot) { OnSlotEquip(slot); },
+      [this] {
+        if (FirstInstallPending()) ShowHint(true);
+        actionUnequip = nullptr;
+      });
 }
 
 void Board_DevicesView::OnSlotEquip(int slot) {
@@ -303,13 +306,15 @@ void Board_DevicesView::OnPressedButtonSlotDevice(int slot) {
   if (slot < 0 || slot >= Player_Device_Saved_Datas::kSlots || !parentCells) return;
   const int instance = Player_Device_Saved_Datas::GetPlayerDevices(shownShip())[static_cast<std::size_t>(slot)];
   const std::vector<DevicePtr> list = FilteredList();
-  const auto found = std::find_if(list.begin(), list.end(), [instance](const DevicePtr& d) { return d->instanceId == instance; });
+  const auto found =
+      std::find_if(list.begin(), list.end(), [instance](const DevicePtr& d) { return d->instanceId == instance; });
   if (instance < 0 || found == list.end()) {
     ClearSelection();
     return;
   }
   cellCurrent = {};
-  if (Device_Cell* cell = GridCells::CellAt<Device_Cell>(*parentCells, static_cast<int>(found - list.begin()))) OnPressedButtonCell(*cell);
+  if (Device_Cell* cell = GridCells::CellAt<Device_Cell>(*parentCells, static_cast<int>(found - list.begin())))
+    OnPressedButtonCell(*cell);
 }
 
 void Board_DevicesView::StepShip(int step) {
@@ -345,7 +350,8 @@ void Board_DevicesView::SetDispInfo(const Device* device) {
   }
   nameTyping = StartRoutine(TypeName(Device_Get_Data::GetStringName(device->id)));
   const Device shown = *device;
-  infoFade = StartRoutine(CoverFade::Run({lightCoverRenderer, rankLightCoverRenderer}, [this, shown] { FillInfo(shown); }));
+  infoFade =
+      StartRoutine(CoverFade::Run({lightCoverRenderer, rankLightCoverRenderer}, [this, shown] { FillInfo(shown); }));
 }
 
 engine::Routine Board_DevicesView::TypeName(std::string name) {
@@ -381,7 +387,8 @@ void Board_DevicesView::FillInfo(const Device& shown) {
 void Board_DevicesView::SetPlayerDeviceSlots() {
   const int ship = shownShip();
   const std::string label = Morvix::Utility::FormatText(
-      "{0} <color=#5EFFED>[{1}]</color>", {LanguageManager::GetText("txt_selectdeviceforplane"), Board_Players::GetPlayerStringName(ship)});
+      "{0} <color=#5EFFED>[{1}]</color>",
+      {LanguageManager::GetText("txt_selectdeviceforplane"), Board_Players::GetPlayerStringName(ship)});
   for (const auto& text : {textSelect, textSelectInPopup}) {
     if (text) text->SetText(label);
   }

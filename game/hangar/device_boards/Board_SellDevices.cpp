@@ -20,7 +20,8 @@
 using language::LanguageManager;
 
 std::string Board_SellDevices::RankLabel(int rank) {
-  if (rank < 0 || rank >= static_cast<int>(DeviceTrade::tradeOffPrices.size())) return LanguageManager::GetText("txt_filter_0");
+  if (rank < 0 || rank >= static_cast<int>(DeviceTrade::tradeOffPrices.size()))
+    return LanguageManager::GetText("txt_filter_0");
   return Morvix::Utility::FormatText("{0} {1}", {LanguageManager::GetText("txt_rank_ship"),
                                                  Player_Get_Datas::listRankStrings[static_cast<std::size_t>(rank)]});
 }
@@ -40,7 +41,8 @@ void Board_SellDevices::OpenBoard() {
 void Board_SellDevices::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_SellDevices::OnPressedButtonBack() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
 }
 
 void Board_SellDevices::OnPressedButtonFilter(int index) {
@@ -65,8 +67,9 @@ void Board_SellDevices::RefreshListDevices() {
   if (textLabelSelectAll) textLabelSelectAll->SetText(LanguageManager::GetText("txt_checkall"));
   UpdateCoinTradeOff();
   if (parentCells)
-    art.FillGrid(*parentCells, cellTemplate, listDevices, false, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); },
-                 gridScript.get(), scroll);
+    art.FillGrid(
+        *parentCells, cellTemplate, listDevices, false, [this](Device_Cell& pressed) { OnPressedButtonCell(pressed); },
+        gridScript.get(), scroll);
 }
 
 void Board_SellDevices::OnPressedButtonCell(Device_Cell& cell) {
@@ -87,13 +90,15 @@ void Board_SellDevices::OnPressedButtonSelectAll() {
     if (Device_Cell* cell = GridCells::CellAt<Device_Cell>(*parentCells, i)) cell->SetUse(selectAll);
   }
   coinTradeOff = selectAll ? DeviceTrade::Total(listDevices) : 0;
-  if (textLabelSelectAll) textLabelSelectAll->SetText(LanguageManager::GetText(selectAll ? "txt_uncheckall" : "txt_checkall"));
+  if (textLabelSelectAll)
+    textLabelSelectAll->SetText(LanguageManager::GetText(selectAll ? "txt_uncheckall" : "txt_checkall"));
   UpdateCoinTradeOff();
 }
 
 void Board_SellDevices::UpdateCoinTradeOff() {
   const std::string total = NumberText::Grouped(coinTradeOff);
-  popupText = Morvix::Utility::FormatText("{0}:\n<color=green>{1} <sprite=0>", {LanguageManager::GetText("txt_confirm_sell_devices"), total});
+  popupText = Morvix::Utility::FormatText("{0}:\n<color=green>{1} <sprite=0>",
+                                          {LanguageManager::GetText("txt_confirm_sell_devices"), total});
   if (textPopupTradeOff) textPopupTradeOff->SetText(popupText);
   if (textTradeOff) textTradeOff->SetText(total + " <sprite=0>");
 }
@@ -103,7 +108,8 @@ void Board_SellDevices::OnPressedButtonTradeOff() {
   if (popupConfirmTradeOff) {
     popupConfirmTradeOff->SetPopup([this] { TradeNow(); }, {}, true);
   } else if (Popup_Notices* notice = Popup_Notices::Shared()) {
-    notice->SetPopup(LanguageManager::GetText("txt_sell_devices"), popupText, [this] { TradeNow(); }, {}, true);
+    notice->SetPopup(
+        LanguageManager::GetText("txt_sell_devices"), popupText, [this] { TradeNow(); }, {}, true);
   }
 }
 

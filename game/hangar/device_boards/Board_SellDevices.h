@@ -28,7 +28,7 @@ class Board_SellDevices : public Board {
   GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   engine::Ref<engine::TextLabel> textFilter, textFilterRanks, textTradeOff, textPopupTradeOff, textLabelSelectAll;
   std::vector<engine::Ref<engine::TextLabel>> allLabelRankFilters;  // label 0: all ranks, i: rank i - 1
-  engine::Ref<Popup_Notices> popupConfirmTradeOff;  // the scene's shared notice when none
+  engine::Ref<Popup_Notices> popupConfirmTradeOff;                  // the scene's shared notice when none
   DeviceArt art;
 
   void OpenBoard() override;

@@ -19,7 +19,8 @@ void SetAlpha(const std::vector<engine::Ref<engine::SpriteRenderer>>& covers, fl
 
 }  // namespace
 
-engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint, float hold) {
+engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint,
+                    float hold) {
   float alpha = !covers.empty() && covers.front() ? covers.front()->color().a : 0.f;
   while (alpha < 1) {
     alpha = std::min(alpha + kRate * engine::Time::deltaTime(), 1.f);

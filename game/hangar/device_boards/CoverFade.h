@@ -18,6 +18,7 @@ namespace CoverFade {
 inline constexpr float kRate = 5, kHold = 0.1f;
 
 // `midpoint` (may be none) runs once the covers are opaque.
-engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint, float hold = kHold);
+engine::Routine Run(std::vector<engine::Ref<engine::SpriteRenderer>> covers, std::function<void()> midpoint,
+                    float hold = kHold);
 
 }  // namespace CoverFade

@@ -54,8 +54,9 @@ Device_Cell* DeviceArt::GridCell(engine::Transform& grid, int index, std::string
   return cell;
 }
 
-void DeviceArt::FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices, bool showWearer,
-                         const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout, const GridScroll& scroll) const {
+void DeviceArt::FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices,
+                         bool showWearer, const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout,
+                         const GridScroll& scroll) const {
   const int count = static_cast<int>(devices.size());
   for (int i = 0; i < count; ++i) {
     Device_Cell* cell = GridCell(grid, i, cellTemplate, onPressed);
@@ -85,7 +86,8 @@ engine::Sprite ShipSprite(int shipId) {
 
 std::string Marked(int shipId) {
   std::string name = Board_Players::GetPlayerStringName(shipId);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return Morvix::Utility::FormatText("<color=#5EFFED>[{0}]</color>", {name});
 }
 

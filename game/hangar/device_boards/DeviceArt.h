@@ -38,8 +38,9 @@ struct DeviceArt {
                                const std::function<void(Device_Cell&)>& onPressed);
   // One unmarked cell per device (with its wearer when `showWearer`), the other cells hidden;
   // when there is a device, the bounds fitted, the grid laid out and the list glided to its top.
-  void FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices, bool showWearer,
-                const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout, const GridScroll& scroll) const;
+  void FillGrid(engine::Transform& grid, std::string_view cellTemplate, const std::vector<DevicePtr>& devices,
+                bool showWearer, const std::function<void(Device_Cell&)>& onPressed, GridLayoutManager* layout,
+                const GridScroll& scroll) const;
 };
 
 // The type filter of the device boards, chosen by a filter button's position: 0 every device,
@@ -50,7 +51,9 @@ struct DeviceFilter {
 
   // Sets the filter of `position` and gives its label, the text of "txt_filter_" + position.
   std::string Set(int position);
-  std::vector<DevicePtr> List(bool onlyNotInUse) const { return Device_Saved_Data::GetListDevices(type, typeIndex, onlyNotInUse); }
+  std::vector<DevicePtr> List(bool onlyNotInUse) const {
+    return Device_Saved_Data::GetListDevices(type, typeIndex, onlyNotInUse);
+  }
 };
 
 namespace DeviceNames {

@@ -15,7 +15,8 @@ void SetLabel(const engine::Ref<engine::TextLabel>& label, const std::string& te
 
 }  // namespace
 
-void Device_Cell::SetCell(const std::string& lv, const std::string& status, const engine::Sprite& frame, const engine::Sprite& icon) {
+void Device_Cell::SetCell(const std::string& lv, const std::string& status, const engine::Sprite& frame,
+                          const engine::Sprite& icon) {
   if (cellRenderer) cellRenderer->SetSprite(frame);
   if (iconRenderer) iconRenderer->SetSprite(icon);
   SetLabel(textStatus, status);

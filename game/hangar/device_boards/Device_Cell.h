@@ -23,7 +23,8 @@ class Device_Cell : public engine::Component {
   engine::Ref<engine::GameObject> focus;       // the pooled new-device mark the board attached
   std::function<void(Device_Cell&)> onPressed;
 
-  void SetCell(const std::string& lv, const std::string& status, const engine::Sprite& frame, const engine::Sprite& icon);
+  void SetCell(const std::string& lv, const std::string& status, const engine::Sprite& frame,
+               const engine::Sprite& icon);
   // None hides the wearer icon.
   void SetIconPlayer(const engine::Sprite* sprite);
   void SetUse(bool used);

@@ -11,7 +11,8 @@ void RunOnce(std::function<void()>& action) {
 }
 }  // namespace
 
-void Device_Popup_Attention::SetPopup(const std::string& text, std::function<void()> confirm, std::function<void()> exit) {
+void Device_Popup_Attention::SetPopup(const std::string& text, std::function<void()> confirm,
+                                      std::function<void()> exit) {
   confirmAction = std::move(confirm);
   exitAction = std::move(exit);
   if (textInfo) textInfo->SetText(text);

@@ -6,13 +6,15 @@
 #include "game/hangar/device_boards/DeviceArt.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 
-void Device_Popup_Equip::SetPopup(int shipId, const DeviceArt& art, std::function<void(int)> confirm, std::function<void()> exit) {
+void Device_Popup_Equip::SetPopup(int shipId, const DeviceArt& art, std::function<void(int)> confirm,
+                                  std::function<void()> exit) {
   std::vector<Device_Cell*> slots;
   for (const engine::Ref<Device_Cell>& slot : listEquipSlot) slots.push_back(slot.get());
   art.FillSlots(slots, shipId, art.cellSpriteDefault);
   const bool hint = PlayerPreferences::GetInt(kFirstInstallKey, 0) == 0;
   if (hint && !efxFocusButton) {
-    if (engine::GameObject* effect = PoolingManager::GetObject(kHintPool, engine::Vector3::zero())) efxFocusButton = *effect;
+    if (engine::GameObject* effect = PoolingManager::GetObject(kHintPool, engine::Vector3::zero()))
+      efxFocusButton = *effect;
   }
   if (efxFocusButton) {
     if (hint && !listEquipSlot.empty() && listEquipSlot[0]) {

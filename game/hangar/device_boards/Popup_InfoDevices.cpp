@@ -56,11 +56,13 @@ void Popup_InfoDevices::SetInfoDevices(int shipId) {
     const std::string type = std::to_string(main ? i + 1 : i - 4);
     const std::string name = main ? "txt_devicestat_name_" : "txt_devicesubstat_name_";
     const std::string desc = main ? "txt_devicestat_desc_" : "txt_devicesubstat_desc_";
-    if (row->textStatHeader) row->textStatHeader->SetText(Morvix::Utility::FormatText(language::LanguageManager::GetText(name + type), {}));
+    if (row->textStatHeader)
+      row->textStatHeader->SetText(Morvix::Utility::FormatText(language::LanguageManager::GetText(name + type), {}));
     if (row->textStatDetail)
-      row->textStatDetail->SetText(
-          Morvix::Utility::FormatText(language::LanguageManager::GetText(desc + type), {Value(totals[static_cast<std::size_t>(i)])}));
-    if (row->statIcon && i < static_cast<int>(statSprites.size())) row->statIcon->SetSprite(statSprites[static_cast<std::size_t>(i)]);
+      row->textStatDetail->SetText(Morvix::Utility::FormatText(language::LanguageManager::GetText(desc + type),
+                                                               {Value(totals[static_cast<std::size_t>(i)])}));
+    if (row->statIcon && i < static_cast<int>(statSprites.size()))
+      row->statIcon->SetSprite(statSprites[static_cast<std::size_t>(i)]);
     Morvix::Utility::Debug::Log("index:" + std::to_string(i));
     ++rows;
   }
@@ -73,7 +75,8 @@ void Popup_InfoDevices::FitContent(int rows) {
   if (!boxBound || !boxContent) return;
   const float bound = boxBound->size().y;
   const float top = boxBound->offset().y + bound / 2;
-  parentStats->SetLocalPosition({parentStats->localPosition().x, top - kRowSpacing / 2, parentStats->localPosition().z});
+  parentStats->SetLocalPosition(
+      {parentStats->localPosition().x, top - kRowSpacing / 2, parentStats->localPosition().z});
   const float height = std::max(bound, kRowSpacing * static_cast<float>(rows));
   boxContent->SetSize({boxContent->size().x, height});
   boxContent->transform().SetLocalPosition({0, top - height / 2, 0});

@@ -37,7 +37,8 @@ std::map<int, engine::Sprite> Board_Devices::LoadDeviceIcons() {
   std::map<int, engine::Sprite> icons;
   const engine::Resources& resources = engine::World::Current().resources();
   const std::optional<std::string> text = resources.HasText(kIconsPath) ? resources.LoadText(kIconsPath) : std::nullopt;
-  engine::JsonResult<DeviceIconsText> read = text ? engine::FromJson<DeviceIconsText>(*text) : engine::JsonResult<DeviceIconsText>{};
+  engine::JsonResult<DeviceIconsText> read =
+      text ? engine::FromJson<DeviceIconsText>(*text) : engine::JsonResult<DeviceIconsText>{};
   if (!read) {
     Morvix::Utility::Debug::LogError(std::string("the device icons \"") + kIconsPath + "\" cannot be read");
     return icons;

@@ -49,7 +49,8 @@ Quality GetFusionQuality(const Picks& picks) {
     quality.lvMax = std::max(quality.lvMax, pick->lv);
     sum += pick->lv;
     const auto& row = AllRankCosts[static_cast<std::size_t>(std::clamp(pick->rank, 0, maxRank - 1))];
-    for (int rank = 0; rank < maxRank; ++rank) sums[static_cast<std::size_t>(rank)] += row[static_cast<std::size_t>(rank)];
+    for (int rank = 0; rank < maxRank; ++rank)
+      sums[static_cast<std::size_t>(rank)] += row[static_cast<std::size_t>(rank)];
   }
   quality.lvAverage = engine::Mathf::RoundToInt(static_cast<float>(sum) / static_cast<float>(kPicks));
   float total = 0;

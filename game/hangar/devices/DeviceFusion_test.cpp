@@ -16,7 +16,8 @@ using namespace DeviceFusion;
 Picks Of(std::array<std::array<int, 2>, 4> lvRanks) {
   Picks picks;
   for (std::size_t i = 0; i < picks.size(); ++i)
-    picks[i] = std::make_shared<Device>(Device::IdOf(1, lvRanks[i][1]), lvRanks[i][0], lvRanks[i][1], static_cast<int>(i));
+    picks[i] =
+        std::make_shared<Device>(Device::IdOf(1, lvRanks[i][1]), lvRanks[i][0], lvRanks[i][1], static_cast<int>(i));
   return picks;
 }
 

@@ -23,9 +23,11 @@ void Line(const engine::Ref<engine::TextLabel>& header, const engine::Ref<engine
           float value, const engine::Sprite* sprite) {
   const bool shown = sprite != nullptr;
   const std::string t = std::to_string(type);
-  if (header) header->SetText(shown ? Morvix::Utility::FormatText(language::LanguageManager::GetText(nameKey + t), {}) : "");
+  if (header)
+    header->SetText(shown ? Morvix::Utility::FormatText(language::LanguageManager::GetText(nameKey + t), {}) : "");
   if (detail)
-    detail->SetText(shown ? Morvix::Utility::FormatText(language::LanguageManager::GetText(descKey + t), {Value(value)}) : "");
+    detail->SetText(shown ? Morvix::Utility::FormatText(language::LanguageManager::GetText(descKey + t), {Value(value)})
+                          : "");
   if (icon) icon->SetSprite(shown ? *sprite : engine::Sprite{});
 }
 

@@ -160,9 +160,8 @@ TEST(DeviceStatsTest, StatsFollowTypeRankAndLevel) {
   const struct {
     int id, lv, rank;
     float main, second;
-  } cases[] = {{2015, 9, 4, 42, 9},   {1011, 0, 0, 3.5f, 0},  {5011, 0, 0, 0.11f, 0},
-               {5015, 9, 4, 2.1f, 35}, {2013, 4, 2, 26, 3.5f}, {6011, 0, 0, 0, 0},
-               {11, 0, 0, 0, 0},       {1011, 0, 7, 0, 0}};
+  } cases[] = {{2015, 9, 4, 42, 9},    {1011, 0, 0, 3.5f, 0}, {5011, 0, 0, 0.11f, 0}, {5015, 9, 4, 2.1f, 35},
+               {2013, 4, 2, 26, 3.5f}, {6011, 0, 0, 0, 0},    {11, 0, 0, 0, 0},       {1011, 0, 7, 0, 0}};
   for (const auto& c : cases) {
     const Device device(c.id, c.lv, c.rank, 0);
     EXPECT_FLOAT_EQ(Device_Get_Data::GetStatValue1(device), c.main) << c.id << " " << c.lv;
@@ -171,6 +170,21 @@ TEST(DeviceStatsTest, StatsFollowTypeRankAndLevel) {
   EXPECT_EQ(Device_Get_Data::GetStringLv(0), "I");
   EXPECT_EQ(Device_Get_Data::GetStringLv(9), "X");
   EXPECT_EQ(Device_Get_Data::GetStringRank(4), "SS");
+}
+
+// Every type's two stats at ranks and levels the worked values above leave out.
+TEST(DeviceStatsTest, EachTypesStatsGrowWithItsOwnStepsAtEveryRank) {
+  const struct {
+    int id, lv, rank;
+    float main, second;
+  } cases[] = {{1014, 1, 3, 9, 15.2f}, {1015, 9, 4, 14, 21},       {2012, 0, 1, 15.6f, 0},
+               {3012, 2, 1, 7.2f, 0},  {3014, 5, 3, 14.4f, 10.8f}, {4013, 0, 2, 11.8f, 5.4f},
+               {4015, 9, 4, 23, 19},   {5013, 4, 2, 1.05f, 12.5f}};
+  for (const auto& c : cases) {
+    const Device device(c.id, c.lv, c.rank, 0);
+    EXPECT_FLOAT_EQ(Device_Get_Data::GetStatValue1(device), c.main) << c.id << " " << c.lv;
+    EXPECT_FLOAT_EQ(Device_Get_Data::GetStatValue2(device), c.second) << c.id << " " << c.lv;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string SlotKey(int shipId, int slot) { return "PLAYER_DEVICE_" + std::to_string(shipId) + "_" + std::to_string(slot); }
+std::string SlotKey(int shipId, int slot) {
+  return "PLAYER_DEVICE_" + std::to_string(shipId) + "_" + std::to_string(slot);
+}
 
 Player_Device_Saved_Datas::Slots StoredSlots(int shipId) {
   Player_Device_Saved_Datas::Slots slots;

@@ -9,6 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/campaign/maps/Board_Maps.h"
+#include "game/daily/vip/Board_Vip.h"
+#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -29,13 +32,11 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/campaign/maps/Board_Maps.h"
-#include "game/daily/vip/Board_Vip.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/statics/Gift_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;
@@ -52,6 +53,14 @@ constexpr engine::Vector3 kSelectPointerAt{1.5f, 0.6f, -0.4f};
 
 bool IsBeginnerPackOffered() { return Shop_Gifts::GetSpecPackIndex(Shop_Gifts::kSpecialPacks - 1) != -1; }
 
+// The beginner pack's button on its ship until the pack was taken or closed for good; past the
+// first stages only while the pack is on offer (before, greyed while it is not).
+bool ShowsBeginnerButton(int id, bool owned) {
+  constexpr int kEarlyStages = 5;
+  if (id != kStarterShip || owned || Shop_Gifts::IsBeginnerReset()) return false;
+  return Stage_Datas::StageTarget() <= kEarlyStages || IsBeginnerPackOffered();
+}
+
 void Grey(const engine::Ref<engine::SpriteRenderer>& renderer, bool grey) {
   if (renderer) renderer->material().SetFloat(engine::Material::kEffectAmount, grey ? 1.f : 0.f);
 }
@@ -64,12 +73,16 @@ void Post(const engine::Component& from, BoardID id) {
 void StarsNotice(const engine::Component& from, const char* header, int need) {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
-  const std::string info = LanguageManager::GetText("txt_notenoughstars_desc") +
-                           FormatText(" {0}/{1}<sprite=3>", {std::to_string(GameDatas::StarCount()), std::to_string(need)});
-  notice->SetPopup(LanguageManager::GetText(header), info, [&from] {
-    Board_Maps::backBoard() = BoardID::BoardPlayers;
-    Post(from, BoardID::BoardMaps);
-  }, {}, true);
+  const std::string info =
+      LanguageManager::GetText("txt_notenoughstars_desc") +
+      FormatText(" {0}/{1}<sprite=3>", {std::to_string(GameDatas::StarCount()), std::to_string(need)});
+  notice->SetPopup(
+      LanguageManager::GetText(header), info,
+      [&from] {
+        Board_Maps::backBoard() = BoardID::BoardPlayers;
+        Post(from, BoardID::BoardMaps);
+      },
+      {}, true);
 }
 
 }  // namespace
@@ -87,25 +100,32 @@ void Board_PlayersView::SetActiveButtons(bool isBought) {
   Show(btnUpgradeByGems, isBought && lv < cap);
   StartStarCountdown(id);
   Show(btnGoBattlePass, !isBought && id == kBattlePassShip && Board_Maps::IsBattlePassProUnlocked());
-  if (textShipBattlePass) textShipBattlePass->gameObject().SetActive(!isBought && id == kBattlePassShip && !Board_Maps::IsBattlePassProUnlocked());
-  const bool beginner = id == kStarterShip && !isBought && IsBeginnerPackOffered();
+  if (textShipBattlePass)
+    textShipBattlePass->gameObject().SetActive(!isBought && id == kBattlePassShip &&
+                                               !Board_Maps::IsBattlePassProUnlocked());
+  const bool beginner = ShowsBeginnerButton(id, isBought);
   Show(btnBeginner, beginner);
+  if (engine::SpriteRenderer* face = beginner ? btnBeginner->GetComponent<engine::SpriteRenderer>() : nullptr)
+    face->material().SetFloat(engine::Material::kEffectAmount, IsBeginnerPackOffered() ? 0.f : 1.f);
   const bool offer = IsCellOffer(id);
   Show(textOffer, offer);
   if (textCardProgress) textCardProgress->gameObject().SetActive(!offer);
-  const bool noGems = std::find(kNoGemUnlock.begin(), kNoGemUnlock.end(), id) != kNoGemUnlock.end() || id == kBattlePassShip ||
-                      (id == kStarterShip && beginner) || Player_Get_Datas::GetCostUnlockPlayer(id) < 0;
+  const bool noGems = std::find(kNoGemUnlock.begin(), kNoGemUnlock.end(), id) != kNoGemUnlock.end() ||
+                      id == kBattlePassShip || (id == kStarterShip && beginner) ||
+                      Player_Get_Datas::GetCostUnlockPlayer(id) < 0;
   Show(btnBuyNow, !isBought && !noGems);
   if (btnBuyNow) btnBuyNow->transform().SetLocalPosition(kBuyNowAt);
   PointToSwitch(id != S::GetPlayerUsed(0) && id != S::GetPlayerUsed(1));
   if (textBuyNow)
-    textBuyNow->SetText(FormatText("{0}\n<sprite=1>{1}", {LanguageManager::GetText("txt_unlock"),
-                                                          NumberText::Grouped(std::max(Player_Get_Datas::GetCostUnlockPlayer(id), 0))}));
+    textBuyNow->SetText(FormatText("{0}\n<sprite=1>{1}",
+                                   {LanguageManager::GetText("txt_unlock"),
+                                    NumberText::Grouped(std::max(Player_Get_Datas::GetCostUnlockPlayer(id), 0))}));
   const int starCost = Player_Get_Datas::GetCostStarUnlockPlayer(id);
   if (textUnlockByStars)
     textUnlockByStars->SetText(GameDatas::StarCount() < starCost
                                    ? FormatText("{0}\n<sprite=3> {1}/{2}", {LanguageManager::GetText("txt_unlock"),
-                                                                            NumberText::Grouped(GameDatas::StarCount()), NumberText::Grouped(starCost)})
+                                                                            NumberText::Grouped(GameDatas::StarCount()),
+                                                                            NumberText::Grouped(starCost)})
                                    : LanguageManager::GetText("txt_unlock"));
 }
 
@@ -182,7 +202,8 @@ void Board_PlayersView::OnPressedButtonUnlockByStars() {
   const int id = selectedShip;
   const int lv = S::GetPlayerLevel(id);
   const ShipUpgrades::Outcome outcome = ShipUpgrades::UnlockByStars(id);
-  if (outcome == ShipUpgrades::Outcome::NoStars) StarsNotice(*this, "txt_notenoughstars", Player_Get_Datas::GetCostStarUnlockPlayer(id));
+  if (outcome == ShipUpgrades::Outcome::NoStars)
+    StarsNotice(*this, "txt_notenoughstars", Player_Get_Datas::GetCostStarUnlockPlayer(id));
   if (outcome == ShipUpgrades::Outcome::Done) UnlockRefresh(id, lv, true);
 }
 
@@ -191,14 +212,14 @@ void Board_PlayersView::OnPressedButtonTryPlayer() {
   GameMode::playMode() = PlayMode::TryPlayer;
   GameMode::indexTryPlayer() = id;
   const auto threshold = Player_Get_Datas::listStarToTryLegendaryPlayers.find(id);
-  if (threshold != Player_Get_Datas::listStarToTryLegendaryPlayers.end() && threshold->second > GameDatas::StarCount()) {
+  if (threshold != Player_Get_Datas::listStarToTryLegendaryPlayers.end() &&
+      threshold->second > GameDatas::StarCount()) {
     StarsNotice(*this, "txt_try", threshold->second);
     return;
   }
   if (FadeScreen* fade = FadeScreen::instance())
     fade->FadeOut([] { ScenesManager::LoadScene(ScenesManager::Scene::Game); }, false);
-  else
-    ScenesManager::LoadScene(ScenesManager::Scene::Game);
+  else ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 
 void Board_PlayersView::PointToSwitch(bool shown) {
@@ -220,14 +241,16 @@ void Board_PlayersView::OnPressedButtonBeginnerOffer() {
   const auto& show = Gift_Pack::showBeginner();
   if (!IsBeginnerPackOffered() || !show) return;
   show(transform(), [self = engine::Ref<Board_PlayersView>(*this)](bool) {
-    if (self && self->selectedId() != 0) self->UnlockRefresh(self->selectedId(), S::GetPlayerLevel(self->selectedId()), false);
+    if (self && self->selectedId() != 0)
+      self->UnlockRefresh(self->selectedId(), S::GetPlayerLevel(self->selectedId()), false);
   });
 }
 
 void Board_PlayersView::OnPressedButtonGoBattlePass() {
   Board_BattlePassPro::backBoard() = BoardID::BoardPlayers;
   Board_BattlePassPro::currentTab() = 0;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardBattlePass2, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardBattlePass2, LoadBoardMode::Single));
 }
 
 void Board_PlayersView::UnlockByOffer(int playerIndex, int playerLv, int vipPoints) {
@@ -241,22 +264,26 @@ void Board_PlayersView::CheckVip(int vipPoints) {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
   EnableScroll(false);
-  notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
-                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()), {},
-                   [this] {
-                     if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
-                     EnableScroll(true);
-                   },
-                   true);
+  notice->SetPopup(
+      LanguageManager::GetText("txt_reachvip"),
+      LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()), {},
+      [this] {
+        if (GameDatas::IsProVersion())
+          Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+        EnableScroll(true);
+      },
+      true);
 }
 
 void Board_PlayersView::OnPressedButtonUpByCoins() {
-  if (ShipUpgrades::LevelUp(selectedShip, TypeResource::Coins) == ShipUpgrades::Outcome::NoCoins) Popup_Notices::NoCoins({});
+  if (ShipUpgrades::LevelUp(selectedShip, TypeResource::Coins) == ShipUpgrades::Outcome::NoCoins)
+    Popup_Notices::NoCoins({});
   SetUpgradeCost();
 }
 
 void Board_PlayersView::OnPressedButtonUpByGems() {
-  if (ShipUpgrades::LevelUp(selectedShip, TypeResource::Gems) == ShipUpgrades::Outcome::NoGems) Popup_Notices::NoGems({});
+  if (ShipUpgrades::LevelUp(selectedShip, TypeResource::Gems) == ShipUpgrades::Outcome::NoGems)
+    Popup_Notices::NoGems({});
   SetUpgradeCost();
 }
 
@@ -290,14 +317,9 @@ void Board_PlayersView::OnPressedButtonCraft() {
     case ShipUpgrades::Outcome::NoCards:
       if (craftAnim) craftAnim->SetTrigger("NoCards");
       break;
-    case ShipUpgrades::Outcome::NoGems:
-      Popup_Notices::NoGems({});
-      break;
-    case ShipUpgrades::Outcome::Done:
-      AfterRankUp(id);
-      break;
-    default:
-      break;
+    case ShipUpgrades::Outcome::NoGems: Popup_Notices::NoGems({}); break;
+    case ShipUpgrades::Outcome::Done: AfterRankUp(id); break;
+    default: break;
   }
 }
 

@@ -12,11 +12,11 @@
 #include "game/hangar/hangar_board/Board_PlayersView.h"
 #include "game/hangar/popups/Popup_DroneCraft.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/layout/GridLayoutManager.h"
@@ -84,14 +84,18 @@ void Board_PlayersView::OnPressedButtonBack() {
     notice->OnPressedButtonExit();
     return;
   }
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_Players::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_Players::backBoard(), LoadBoardMode::Single));
   Board_Players::backBoard() = BoardID::BoardHome;
 }
 
-Cell* Board_PlayersView::CellAt(int position) const { return parentCells ? GridCells::CellAt<Cell>(*parentCells, position) : nullptr; }
+Cell* Board_PlayersView::CellAt(int position) const {
+  return parentCells ? GridCells::CellAt<Cell>(*parentCells, position) : nullptr;
+}
 
 int Board_PlayersView::GetIndexCell(int indexPlayer) const {
-  const auto found = std::find_if(allDataPlayers.begin(), allDataPlayers.end(), [indexPlayer](const Player_Info& p) { return p.id == indexPlayer; });
+  const auto found = std::find_if(allDataPlayers.begin(), allDataPlayers.end(),
+                                  [indexPlayer](const Player_Info& p) { return p.id == indexPlayer; });
   return found == allDataPlayers.end() ? 0 : static_cast<int>(found - allDataPlayers.begin());
 }
 
@@ -107,7 +111,8 @@ engine::Sprite Board_PlayersView::GetCellSprite(int playerIndex) const {
 }
 
 bool Board_PlayersView::IsCellOffer(int idPlayer) {
-  return idPlayer == Player_Saved_Datas::IndexPlayerOffer() && Player_Saved_Datas::GetPlayerRank(idPlayer) == Player_Saved_Datas::IndexPlayerRankOffer();
+  return idPlayer == Player_Saved_Datas::IndexPlayerOffer() &&
+         Player_Saved_Datas::GetPlayerRank(idPlayer) == Player_Saved_Datas::IndexPlayerRankOffer();
 }
 
 void Board_PlayersView::FillCell(Cell& cell, int position, bool setLock) {
@@ -120,8 +125,9 @@ void Board_PlayersView::FillCell(Cell& cell, int position, bool setLock) {
   const auto& legends = Player_Get_Datas::listLegendaryPlayers;
   cell.SetStars(ship.Actived ? ship.Star : -1, std::find(legends.begin(), legends.end(), ship.id) != legends.end());
   const int starCost = Player_Get_Datas::GetCostStarUnlockPlayer(ship.id);
-  const std::string tag =
-      starCost != 0 && !owned ? Morvix::Utility::FormatText("<size=7.8>{0}</size><sprite=3>", {std::to_string(starCost)}) : "";
+  const std::string tag = starCost != 0 && !owned ? Morvix::Utility::FormatText("<size=7.8>{0}</size><sprite=3>",
+                                                                                {std::to_string(starCost)})
+                                                  : "";
   cell.SetStatusUnlock([this] { OnTrialRefresh(); }, tag);
 }
 
@@ -140,7 +146,8 @@ void Board_PlayersView::Refresh() {
   const int entry = SelectEntry();
   SetPlayerDeviceSlots();
   ResetExpand();
-  if (gridLayoutScript && gridLayoutScript->fixedColumnCount > 0) scroll.ToRow(entry / gridLayoutScript->fixedColumnCount, *gridLayoutScript);
+  if (gridLayoutScript && gridLayoutScript->fixedColumnCount > 0)
+    scroll.ToRow(entry / gridLayoutScript->fixedColumnCount, *gridLayoutScript);
   if (popupCraftScript && popupCraftScript->gameObject().activeSelf()) EnableScroll(false);
 }
 
@@ -171,10 +178,8 @@ int Board_PlayersView::SelectEntry() {
     int trial = 0;
     for (const Player_Info& ship : allDataPlayers)
       if (Lendable(ship.id)) trial = ship.id;
-    if (trial > 0)
-      choose(trial);
-    else if (!cellCurrent)
-      choose(allDataPlayers.empty() ? 0 : allDataPlayers.front().id);
+    if (trial > 0) choose(trial);
+    else if (!cellCurrent) choose(allDataPlayers.empty() ? 0 : allDataPlayers.front().id);
   } else {
     const int slot = Board_Players::slotDefault();
     if (slot < 0) {
@@ -239,8 +244,11 @@ void Board_PlayersView::SetPlayerUsed(int slotIndex, int playerIndex) {
 void Board_PlayersView::RefreshCellOf(int id) {
   const int position = GetIndexCell(id);
   Cell* cell = CellAt(position);
-  if (!cell || position >= static_cast<int>(allDataPlayers.size()) || allDataPlayers[static_cast<std::size_t>(position)].id != id) return;
-  cell->SetCell(id, allDataPlayers[static_cast<std::size_t>(position)].Sprite, IsPlayerBought(id), GetCellSprite(id), true, GetStatus(position), -1);
+  if (!cell || position >= static_cast<int>(allDataPlayers.size()) ||
+      allDataPlayers[static_cast<std::size_t>(position)].id != id)
+    return;
+  cell->SetCell(id, allDataPlayers[static_cast<std::size_t>(position)].Sprite, IsPlayerBought(id), GetCellSprite(id),
+                true, GetStatus(position), -1);
 }
 
 void Board_PlayersView::SetPopupPlayer() {

@@ -39,7 +39,8 @@ int CapOf(int id) { return S::MaxLevelPerRanks[static_cast<std::size_t>(RankOf(i
 }  // namespace
 
 std::string Board_PlayersView::GetPlayerPower(int indexPlayer) {
-  const auto k = static_cast<std::size_t>(std::clamp(indexPlayer - indexDefault, 0, static_cast<int>(allBasicAtk.size()) - 1));
+  const auto k =
+      static_cast<std::size_t>(std::clamp(indexPlayer - indexDefault, 0, static_cast<int>(allBasicAtk.size()) - 1));
   const float lv = static_cast<float>(S::GetPlayerLevel(indexPlayer));
   const int value = engine::Mathf::RoundToInt(allBasicAtk[k] * (1 + allDeltaAtk * lv));
   return "<color=white>ATK: " + NumberText::Grouped(value);
@@ -51,7 +52,8 @@ void Board_PlayersView::SetPlayerInfo() {
   const int rank = RankOf(id);
   if (textPlayerRank) {
     textPlayerRank->SetText(Player_Get_Datas::listRankStrings[static_cast<std::size_t>(rank)]);
-    if (rank < static_cast<int>(allRankColors.size())) textPlayerRank->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
+    if (rank < static_cast<int>(allRankColors.size()))
+      textPlayerRank->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
   }
   if (textPlayerDesc) textPlayerDesc->SetText(LanguageManager::GetText("txt_plane_desc_" + std::to_string(id)));
   if (playerPosition) ShipModel::Show(*playerPosition, id);
@@ -77,7 +79,8 @@ void Board_PlayersView::SetPlayerInfo() {
   if (textToTry) {
     std::string label = LanguageManager::GetText("txt_try");
     const auto threshold = Player_Get_Datas::listStarToTryLegendaryPlayers.find(id);
-    if (IsLegendary(id) && threshold != Player_Get_Datas::listStarToTryLegendaryPlayers.end() && GameDatas::StarCount() < threshold->second)
+    if (IsLegendary(id) && threshold != Player_Get_Datas::listStarToTryLegendaryPlayers.end() &&
+        GameDatas::StarCount() < threshold->second)
       label += "\n" + std::to_string(GameDatas::StarCount()) + "/" + std::to_string(threshold->second) + "<sprite=3>";
     textToTry->SetText(label);
   }
@@ -94,9 +97,11 @@ void Board_PlayersView::SetUpgradeCost() {
   const int lv = S::GetPlayerLevel(id);
   const bool owned = S::IsPlayerUnlocked(id);
   if (textUpgradeCostCoins)
-    textUpgradeCostCoins->SetText(Morvix::Utility::FormatText("+1 lvl <sprite=0> {0}", {NumberText::Grouped(S::GetUpgadeCostCoins(id, lv))}));
+    textUpgradeCostCoins->SetText(
+        Morvix::Utility::FormatText("+1 lvl <sprite=0> {0}", {NumberText::Grouped(S::GetUpgadeCostCoins(id, lv))}));
   if (textUpgradeCostGems)
-    textUpgradeCostGems->SetText(Morvix::Utility::FormatText("+1 lvl <sprite=1> {0}", {NumberText::Grouped(S::GetUpgradeCostGems(id, lv))}));
+    textUpgradeCostGems->SetText(
+        Morvix::Utility::FormatText("+1 lvl <sprite=1> {0}", {NumberText::Grouped(S::GetUpgradeCostGems(id, lv))}));
   if (textPlayerLv) textPlayerLv->SetText("Lv. " + std::to_string(lv) + "/" + std::to_string(CapOf(id)));
   if (textPlayerPower) textPlayerPower->SetText(GetPlayerPower(id));
   if (cellCurrent) cellCurrent->SetLv(owned ? lv : -1);
@@ -113,7 +118,8 @@ void Board_PlayersView::SetUpgradeCost() {
 }
 
 engine::Routine Board_PlayersView::FocusAvatar() {
-  engine::Transform* copy = avatarPlayer && avatarPlayer->transform().childCount() > 0 ? avatarPlayer->transform().GetChild(0) : nullptr;
+  engine::Transform* copy =
+      avatarPlayer && avatarPlayer->transform().childCount() > 0 ? avatarPlayer->transform().GetChild(0) : nullptr;
   auto* ghost = copy ? copy->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!lightInfo || !ghost) co_return;
   engine::Color light = lightInfo->color();

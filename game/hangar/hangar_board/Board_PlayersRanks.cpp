@@ -48,12 +48,15 @@ void Board_PlayersView::SetAbilityInfo(int index, int abiIndex) {
   abiIndex = std::clamp(abiIndex, 0, kAbilities - 1);
   const int rank = abiIndex + kFirstAbilityRank;
   if (textAbiName) {
-    if (rank < static_cast<int>(allRankColors.size())) textAbiName->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
-    textAbiName->SetText(Morvix::Utility::FormatText("<color=#F7E257>{0}</color> {1} {2}",
-                                                     {Board_Players::GetPlayerStringName(index), LanguageManager::GetText("txt_atrank"),
-                                                      Player_Get_Datas::listRankStrings[static_cast<std::size_t>(rank)]}));
+    if (rank < static_cast<int>(allRankColors.size()))
+      textAbiName->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
+    textAbiName->SetText(
+        Morvix::Utility::FormatText("<color=#F7E257>{0}</color> {1} {2}",
+                                    {Board_Players::GetPlayerStringName(index), LanguageManager::GetText("txt_atrank"),
+                                     Player_Get_Datas::listRankStrings[static_cast<std::size_t>(rank)]}));
   }
-  if (textAbiInfo) textAbiInfo->SetText(LanguageManager::GetText("txt_playerability_desc_" + std::to_string(abiIndex + 1)));
+  if (textAbiInfo)
+    textAbiInfo->SetText(LanguageManager::GetText("txt_playerability_desc_" + std::to_string(abiIndex + 1)));
   if (fxAbiSelected && parentAbilities && abiIndex < parentAbilities->childCount())
     fxAbiSelected->transform().SetPosition(parentAbilities->GetChild(abiIndex)->position());
 }
@@ -62,13 +65,16 @@ void Board_PlayersView::SetAbilities() {
   const int rank = S::GetPlayerRank(selectedShip);
   for (int i = 0; i < S::MAX_RANK_INDEX - 1; ++i) {
     const float alpha = rank < i + kFirstAbilityRank ? kDimmed : 1.f;
-    if (i < static_cast<int>(allTextBtnRankLabels.size())) SetAlpha(allTextBtnRankLabels[static_cast<std::size_t>(i)], alpha);
-    if (i < static_cast<int>(allBorderBtnRankLabels.size())) SetAlpha(allBorderBtnRankLabels[static_cast<std::size_t>(i)], alpha);
+    if (i < static_cast<int>(allTextBtnRankLabels.size()))
+      SetAlpha(allTextBtnRankLabels[static_cast<std::size_t>(i)], alpha);
+    if (i < static_cast<int>(allBorderBtnRankLabels.size()))
+      SetAlpha(allBorderBtnRankLabels[static_cast<std::size_t>(i)], alpha);
   }
 }
 
 void Board_PlayersView::OnPressedButtonAbility(int abiIndex) {
-  const bool opened = S::IsPlayerUnlocked(selectedShip) && S::GetPlayerRank(selectedShip) - kFirstAbilityRank >= abiIndex;
+  const bool opened =
+      S::IsPlayerUnlocked(selectedShip) && S::GetPlayerRank(selectedShip) - kFirstAbilityRank >= abiIndex;
   if (btnUseSkin) btnUseSkin->SetActive(opened);
   UpdateSkinButton();
   SetAbilityInfo(selectedShip, abiIndex);
@@ -136,7 +142,8 @@ void Board_PlayersView::OnPressedButtonDeviceSlot(int slotIndex) {
   Board_Devices::backBoard() = BoardID::BoardPlayers;
   Board_Devices::indexDeviceUse() = slotIndex;
   Board_Devices::idPlayer() = selectedShip;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
 }
 
 void Board_PlayersView::OnPressedButtonDeviceInfo() {

@@ -40,8 +40,9 @@ class Board_PlayersView : public Board {
   static constexpr int kAbilities = 5;
   static constexpr int kSelectPointerPool = PooledMarks::kFocusRing;  // the ring pointing at the slot button
   // The attack figure of the panel: base by ship, growing 0.168 of it per level.
-  static constexpr std::array<float, 22> allBasicAtk = {4640, 5120, 5040, 6160, 8896, 6880, 8889, 5680, 5500, 9100, 6750,
-                                                        7589, 6000, 7588, 9100, 10050, 7590, 5550, 10045, 7588, 10048, 7589};
+  static constexpr std::array<float, 22> allBasicAtk = {4640, 5120, 5040,  6160, 8896,  6880, 8889, 5680,
+                                                        5500, 9100, 6750,  7589, 6000,  7588, 9100, 10050,
+                                                        7590, 5550, 10045, 7588, 10048, 7589};
   static constexpr float allDeltaAtk = 0.168f;
 
   // ---- scene data: the grid and the slots ----
@@ -53,8 +54,8 @@ class Board_PlayersView : public Board {
   GridScroll scroll;  // the grid's scroll view, its anchored points, bound box and mask
   std::vector<engine::Ref<Cell>> cellInPopup;
   // ---- the detail panel ----
-  engine::Ref<engine::TextLabel> textPlayerName, textPlayerRank, textPlayerDesc, textPlayerLv, textPlayerPower, textCardProgress,
-      textToTry, textUpgradeCostCoins, textUpgradeCostGems;
+  engine::Ref<engine::TextLabel> textPlayerName, textPlayerRank, textPlayerDesc, textPlayerLv, textPlayerPower,
+      textCardProgress, textToTry, textUpgradeCostCoins, textUpgradeCostGems;
   std::vector<engine::Color> allRankColors;  // by rank C..XS
   engine::Ref<engine::Transform> playerPosition;
   engine::Ref<engine::SpriteRenderer> avatarPlayer, cardProgressRenderer;
@@ -62,8 +63,8 @@ class Board_PlayersView : public Board {
   std::vector<engine::Ref<engine::SpriteRenderer>> allStars;
   std::vector<engine::Sprite> starSprites;  // normal star, normal border, legendary star, legendary border
   // ---- the action buttons ----
-  engine::Ref<engine::GameObject> btnBuyNow, btnUnlockByStars, btnTry, btnSwitch, btnCraft, btnUpgradeByCoins, btnUpgradeByGems,
-      btnGoBattlePass, btnBeginner, textOffer;
+  engine::Ref<engine::GameObject> btnBuyNow, btnUnlockByStars, btnTry, btnSwitch, btnCraft, btnUpgradeByCoins,
+      btnUpgradeByGems, btnGoBattlePass, btnBeginner, textOffer;
   engine::Ref<engine::TextLabel> textBuyNow, textUnlockByStars, textTimeStars, textShipBattlePass;
   engine::Ref<engine::SpriteRenderer> btnOpenCraftRenderer;
   engine::Ref<engine::GameObject> fcSelect;  // the pooled pointer at the slot button, taken on first need

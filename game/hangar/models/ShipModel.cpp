@@ -47,7 +47,8 @@ void RegisterTemplates() {
 }
 
 engine::GameObject* Show(engine::Transform& holder, int shipId) {
-  for (int i = holder.childCount() - 1; i >= 0; --i) engine::World::Current().Destroy(&holder.GetChild(i)->gameObject());
+  for (int i = holder.childCount() - 1; i >= 0; --i)
+    engine::World::Current().Destroy(&holder.GetChild(i)->gameObject());
   const engine::Template* source = engine::Resources::TryLoad(TemplatePath(shipId));
   if (!source) return nullptr;
   engine::GameObject* model = engine::Instantiate(*source, &holder);

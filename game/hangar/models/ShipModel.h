@@ -23,8 +23,8 @@ class HomePlayerIdle : public engine::Component {
 
 namespace ShipModel {
 
-// The drawing order of a model's picture.
-inline constexpr int kModelOrder = 230;
+// The drawing order of a model's picture in the band of the board showing it: over its panel.
+inline constexpr int kModelOrder = 30;
 
 std::string TemplatePath(int shipId);
 // Registers the 22 model templates.

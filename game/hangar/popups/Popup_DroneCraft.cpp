@@ -54,7 +54,8 @@ const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void SetSprite(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers, int slot, const engine::Sprite* sprite) {
+void SetSprite(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers, int slot,
+               const engine::Sprite* sprite) {
   const auto* renderer = At(renderers, slot);
   if (renderer && *renderer && sprite) (*renderer)->SetSprite(*sprite);
 }
@@ -65,13 +66,19 @@ std::string Round(float value) { return std::to_string(engine::Mathf::RoundToInt
 
 }  // namespace
 
-void Popup_DroneCraft::SetPopup(int id, const engine::Sprite& avatar, const std::vector<engine::Sprite>& listBoxSprites) {
+void Popup_DroneCraft::SetPopup(int id, const engine::Sprite& avatar,
+                                const std::vector<engine::Sprite>& listBoxSprites) {
   gameObject().SetActive(true);
   const CraftInputs in = Read(id);
   const bool drone = id > kLastShip;
   const bool evolve = in.owned && in.rank < in.top;
-  const auto color = [this](int rank) { const std::string* hex = At(listColorHexStrings, rank); return hex ? *hex : std::string("FFFFFF"); };
-  const auto letter = [](int rank) { return Player_Get_Datas::listRankStrings[static_cast<std::size_t>(std::clamp(rank, 0, 6))]; };
+  const auto color = [this](int rank) {
+    const std::string* hex = At(listColorHexStrings, rank);
+    return hex ? *hex : std::string("FFFFFF");
+  };
+  const auto letter = [](int rank) {
+    return Player_Get_Datas::listRankStrings[static_cast<std::size_t>(std::clamp(rank, 0, 6))];
+  };
 
   if (const auto* first = At(slots, 0); first && *first) {
     engine::Vector3 at = (*first)->transform().localPosition();
@@ -87,9 +94,11 @@ void Popup_DroneCraft::SetPopup(int id, const engine::Sprite& avatar, const std:
   if (in.rank < in.top || !in.owned) craft += "<sprite=1>" + NumberText::Grouped(in.price);
   SetText(textLabelCraft, craft);
 
-  const float share = in.needed > 0 ? std::clamp(static_cast<float>(in.cards) / static_cast<float>(in.needed), 0.f, 1.f) : 1.f;
+  const float share =
+      in.needed > 0 ? std::clamp(static_cast<float>(in.cards) / static_cast<float>(in.needed), 0.f, 1.f) : 1.f;
   if (progressRenderer) progressRenderer->SetSize({share * kBarWidth, kBarHeight});
-  SetText(textProgress, NumberText::Grouped(in.cards) + "/<color=#00FF4E>" + NumberText::Grouped(in.needed) + "</color>");
+  SetText(textProgress,
+          NumberText::Grouped(in.cards) + "/<color=#00FF4E>" + NumberText::Grouped(in.needed) + "</color>");
 
   for (int i = 0; i < 2; ++i) SetSprite(iconRenderers, i, &avatar);
   SetSprite(boxRenderers, 0, At(listBoxSprites, in.rank + 1));
@@ -102,15 +111,20 @@ void Popup_DroneCraft::SetPopup(int id, const engine::Sprite& avatar, const std:
   const int next = std::min(in.rank + 1, in.top);
   if (evolve)
     SetText(textUpgradeHeader, FormatText("{0} <color=#{1}>{2}</color>-><color=#{3}>{4}</color>",
-                                          {LanguageManager::GetText("txt_upgraderank"), color(in.rank), letter(in.rank), color(next), letter(next)}));
+                                          {LanguageManager::GetText("txt_upgraderank"), color(in.rank), letter(in.rank),
+                                           color(next), letter(next)}));
   else if (in.owned)
-    SetText(textUpgradeHeader, FormatText("<color=#{0}>{1} {2}</color>", {color(in.rank), LanguageManager::GetText("txt_maxevolution"), letter(in.rank)}));
+    SetText(textUpgradeHeader,
+            FormatText("<color=#{0}>{1} {2}</color>",
+                       {color(in.rank), LanguageManager::GetText("txt_maxevolution"), letter(in.rank)}));
   else
-    SetText(textUpgradeHeader, FormatText("{0} -><color=#{1}>{2}</color>", {LanguageManager::GetText("txt_upgraderank"), color(0), letter(0)}));
+    SetText(textUpgradeHeader, FormatText("{0} -><color=#{1}>{2}</color>",
+                                          {LanguageManager::GetText("txt_upgraderank"), color(0), letter(0)}));
 
   const bool enoughCards = in.cards >= in.needed;
   if (btnCraftRenderer)
-    btnCraftRenderer->material().SetFloat(engine::Material::kEffectAmount, enoughCards && GameDatas::Gems() >= in.price ? 0.f : 1.f);
+    btnCraftRenderer->material().SetFloat(engine::Material::kEffectAmount,
+                                          enoughCards && GameDatas::Gems() >= in.price ? 0.f : 1.f);
   if (textToCraft) {
     textToCraft->SetText(LanguageManager::GetText(enoughCards ? "txt_okcard" : "txt_nocards"));
     if (const engine::Color* c = At(toCraftColors, enoughCards ? 1 : 0)) textToCraft->SetColor(*c);
@@ -119,16 +133,20 @@ void Popup_DroneCraft::SetPopup(int id, const engine::Sprite& avatar, const std:
   const auto& caps = drone ? Drone_Get_Datas::MaxLevelPerRanks : Player_Saved_Datas::MaxLevelPerRanks;
   SetText(textMaxLvl, in.rank < in.top ? FormatText("{0} <color=#54EA4F>+ <size=8>{1}</size></color>",
                                                     {LanguageManager::GetText("txt_maxlvl"),
-                                                     std::to_string(caps[static_cast<std::size_t>(in.rank + 1)] - caps[static_cast<std::size_t>(in.rank)])})
+                                                     std::to_string(caps[static_cast<std::size_t>(in.rank + 1)] -
+                                                                    caps[static_cast<std::size_t>(in.rank)])})
                                        : "");
   if (!drone) {
     SetText(textAbility, LanguageManager::GetText("txt_playerability_desc_" + std::to_string(in.rank - 1)));
     return;
   }
   const float now = Drone_Get_Datas::GetBaseDamage(id, in.rank);
-  SetText(textDamage, in.rank < in.top ? FormatText("DMG {0}<color=#54EA4F>+{1}</color>",
-                                                    {Round(now), Round(Drone_Get_Datas::GetBaseDamage(id, in.rank + 1) - now)})
-                                       : "DMG " + Round(Drone_Get_Datas::GetBaseDamage(id, -1)));
-  const int start = Drone_Get_Datas::StartRanks[static_cast<std::size_t>(std::clamp(id - Drone_Get_Datas::kFirstDrone, 0, Drone_Get_Datas::kDrones - 1))];
-  SetText(textAbility, LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" + std::to_string(std::min(in.rank + 2 - start, 5))));
+  SetText(textDamage, in.rank < in.top
+                          ? FormatText("DMG {0}<color=#54EA4F>+{1}</color>",
+                                       {Round(now), Round(Drone_Get_Datas::GetBaseDamage(id, in.rank + 1) - now)})
+                          : "DMG " + Round(Drone_Get_Datas::GetBaseDamage(id, -1)));
+  const int start = Drone_Get_Datas::StartRanks[static_cast<std::size_t>(
+      std::clamp(id - Drone_Get_Datas::kFirstDrone, 0, Drone_Get_Datas::kDrones - 1))];
+  SetText(textAbility, LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" +
+                                                std::to_string(std::min(in.rank + 2 - start, 5))));
 }

@@ -20,10 +20,10 @@ class Popup_DroneCraft : public engine::Component {
   static constexpr float kBarWidth = 3.1f, kBarHeight = 0.58f;
 
   std::vector<engine::Ref<engine::SpriteRenderer>> boxRenderers, rankRenderers, iconRenderers;  // two each
-  std::vector<engine::Ref<engine::GameObject>> slots;                                          // current and next rank
+  std::vector<engine::Ref<engine::GameObject>> slots;                                           // current and next rank
   engine::Ref<engine::GameObject> evolveEffect;
-  engine::Ref<engine::TextLabel> textHeader, textUpgradeHeader, textLabelCraft, textProgress, textToCraft, textMaxLvl, textDamage,
-      textAbility;
+  engine::Ref<engine::TextLabel> textHeader, textUpgradeHeader, textLabelCraft, textProgress, textToCraft, textMaxLvl,
+      textDamage, textAbility;
   engine::Ref<engine::SpriteRenderer> progressRenderer, btnCraftRenderer;
   std::vector<std::string> listColorHexStrings;  // by rank 0..6
   std::vector<engine::Color> toCraftColors;      // cards short, cards enough

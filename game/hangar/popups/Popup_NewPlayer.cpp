@@ -13,7 +13,8 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 
 void Popup_NewPlayer::SetPopup(const std::string& header, const std::string& info, const engine::Sprite& icon,
-                               const engine::Sprite& cellSprite, const std::string& name, const engine::Sprite& avatarSprite, int id) {
+                               const engine::Sprite& cellSprite, const std::string& name,
+                               const engine::Sprite& avatarSprite, int id) {
   if (textHeader) textHeader->SetText(header);
   if (textInfo) textInfo->SetText(info);
   for (const engine::Ref<engine::SpriteRenderer>& holder : icons) {

@@ -25,6 +25,6 @@ class Popup_NewPlayer : public Popup {
   engine::Ref<engine::Transform> parentObjects;  // the ship's model, or one model per drone
   int modelOrderRaise = 4;                       // how far the model draws in front of its own order
 
-  void SetPopup(const std::string& header, const std::string& info, const engine::Sprite& icon, const engine::Sprite& cellSprite,
-                const std::string& name, const engine::Sprite& avatarSprite, int id);
+  void SetPopup(const std::string& header, const std::string& info, const engine::Sprite& icon,
+                const engine::Sprite& cellSprite, const std::string& name, const engine::Sprite& avatarSprite, int id);
 };

@@ -23,7 +23,10 @@ P* NoticeOf(engine::Component& board) {
 void OpenHangarOnConfirm(Popup_Notices& notice, engine::Component& board, int shipId) {
   Board_Players::IdLastTrial() = shipId;
   notice.SetPopup(
-      [&board] { EventDispatcherExtension::PostEvent(board, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single)); },
+      [&board] {
+        EventDispatcherExtension::PostEvent(board, EventID::OpenBoard,
+                                            BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
+      },
       [] { Board_Players::IdLastTrial() = -1; }, true);
 }
 

@@ -54,15 +54,17 @@ void Popup_TryShip::SetShipToTry(const ShipTrial& trial, double seconds) {
   PlaceShip(trial.ID, trial.Rank);
   if (textName) textName->SetText(Board_Players::GetPlayerStringName(trial.ID));
   if (textRank)
-    textRank->SetText(LanguageManager::GetText("txt_rank") + ": " +
-                      Player_Get_Datas::listRankStrings[static_cast<std::size_t>(std::clamp(trial.Rank, 0, S::MAX_RANK_INDEX))]);
+    textRank->SetText(
+        LanguageManager::GetText("txt_rank") + ": " +
+        Player_Get_Datas::listRankStrings[static_cast<std::size_t>(std::clamp(trial.Rank, 0, S::MAX_RANK_INDEX))]);
   if (textLevel) textLevel->SetText("LVL: " + std::to_string(trial.Level));
 }
 
 void Popup_TrialExpried::SetShipToTry(int id) {
   gameObject().SetActive(true);
   if (ShipTrial::IsDrone(id)) return;
-  const int rank = S::IsPlayerUnlocked(id) ? S::GetPlayerRank(id) : PlayerPreferences::GetInt("TRIAL_RANK_" + std::to_string(id), 0);
+  const int rank =
+      S::IsPlayerUnlocked(id) ? S::GetPlayerRank(id) : PlayerPreferences::GetInt("TRIAL_RANK_" + std::to_string(id), 0);
   PlaceShip(id, std::max(rank, 2));
   if (textName) textName->SetText(Board_Players::GetPlayerStringName(id));
   if (textRank) textRank->SetText("");

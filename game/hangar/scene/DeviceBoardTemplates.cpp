@@ -59,7 +59,8 @@ void FilteredGrid(GameObject& root, B& board, engine::Vector2 labelAt, float gri
 template <typename B>
 void Frame(GameObject& root, B& board, const char* title) {
   BoardParts::Panel(root, {10.4f, 15.6f});
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBack(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Back", "txt_back", {-4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBack(); }, kSmallButton);
   BoardParts::Text(root, "Title", title, {0, 7.3f}, BoardParts::kTitleSize, {4.4f, 0.8f});
 }
 
@@ -71,8 +72,10 @@ Device_Popup_Attention& AttentionPopup(GameObject& root) {
   GameObject& object = PopupPanel(root, "Popup_Attention", "txt_attention", {8.4f, 6});
   auto& popup = object.AddComponent<Device_Popup_Attention>();
   popup.textInfo = Label(object, "Info", {0, 0.6f}, {7.6f, 2.4f});
-  BoardParts::Button(object, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonConfirm(); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  BoardParts::Button(object, "Btn_Confirm", "txt_ok", {-1.9f, -1.8f}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonConfirm(); });
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonExit(); });
   InFront(object);
   return popup;
 }
@@ -81,14 +84,16 @@ Device_Popup_Equip& EquipPopup(GameObject& root, engine::Ref<engine::TextLabel>&
   GameObject& object = PopupPanel(root, "Popup_Equip", "txt_choose_device_slot", {9, 6});
   auto& popup = object.AddComponent<Device_Popup_Equip>();
   shipLabel = Label(object, "Ship", {0, 1.4f}, {8, 0.6f});
-  for (const engine::Ref<Device_Cell>& slot :
-       SlotRow(object, "Slots", {0, 0}, 1.8f, popup, [&popup](int slot) { popup.OnPressedButtonSlot(slot); }, kPopupOrder + 3))
+  for (const engine::Ref<Device_Cell>& slot : SlotRow(
+           object, "Slots", {0, 0}, 1.8f, popup, [&popup](int slot) { popup.OnPressedButtonSlot(slot); },
+           kPopupOrder + 3))
     popup.listEquipSlot.push_back(slot);
   GameObject& hint = SceneParts::Child("Hint", object, {0, 0, -0.5f});
   SceneParts::Sprite(hint, "Fx_Hint", {1.4f, 1.4f}, kPopupOrder + 8);
   hint.SetActive(false);
   popup.efxFocusButton = hint;
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {0, -2}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {0, -2}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonExit(); });
   InFront(object);
   return popup;
 }
@@ -96,7 +101,9 @@ Device_Popup_Equip& EquipPopup(GameObject& root, engine::Ref<engine::TextLabel>&
 void BuildDevicesBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_DevicesView>();
   Frame(root, board, "txt_devices");
-  BoardParts::Button(root, "Btn_Fusion", "txt_fusion", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBlackBox(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Fusion", "txt_fusion", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBlackBox(); },
+      kSmallButton);
   FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
   // The glow behind the selected cell scrolls with the cells.
   GameObject& selected = SceneParts::Child("CellSelected", board.parentCells->parent()->gameObject(), {-99, -99, -99});
@@ -120,16 +127,23 @@ void BuildDevicesBoard(GameObject& root) {
   board.statSprites = StatSprites();
 
   GameObject& ship = SceneParts::Child("Ship", root, {0, -6, 0});
-  board.playerPosition = SceneParts::Child("PlayerPosition", ship, {-3.4f, 0.4f, -0.2f}).transform();  // over its arrows
-  BoardParts::Button(ship, "Btn_Prev", "txt_prev", {-4.6f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonPrevPlayer(); }, {0.9f, 0.7f});
-  BoardParts::Button(ship, "Btn_Next", "txt_next", {-2.2f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonNextPlayer(); }, {0.9f, 0.7f});
+  board.playerPosition =
+      SceneParts::Child("PlayerPosition", ship, {-3.4f, 0.4f, -0.2f}).transform();  // over its arrows
+  BoardParts::Button(ship, "Btn_Prev", "txt_prev", {-4.6f, -1.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonPrevPlayer(); }, {0.9f, 0.7f});
+  BoardParts::Button(ship, "Btn_Next", "txt_next", {-2.2f, -1.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonNextPlayer(); }, {0.9f, 0.7f});
   board.textSelect = Label(ship, "Select", {1.2f, 1.2f}, {6, 0.5f}, 3.8f);
-  board.listSlotCells = SlotRow(ship, "Slots", {1.2f, 0.2f}, 1.4f, board, [&board](int slot) { board.OnPressedButtonSlotDevice(slot); },
-                                kOrder + 3, &board.allSlotLightCoverRenderers);
-  board.btnEquip = BoardParts::Button(ship, "Btn_Equip", "txt_equip", {0, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonEquip(); }, kSmallButton)
+  board.listSlotCells = SlotRow(
+      ship, "Slots", {1.2f, 0.2f}, 1.4f, board, [&board](int slot) { board.OnPressedButtonSlotDevice(slot); },
+      kOrder + 3, &board.allSlotLightCoverRenderers);
+  board.btnEquip = BoardParts::Button(
+                       ship, "Btn_Equip", "txt_equip", {0, -1.2f}, kTouch, board,
+                       [&board] { board.OnPressedButtonEquip(); }, kSmallButton)
                        .gameObject();
-  board.btnUnequip = BoardParts::Button(ship, "Btn_Unequip", "txt_unequip", {2.4f, -1.2f}, kTouch, board, [&board] { board.OnPressedButtonUnequip(); },
-                                        kSmallButton)
+  board.btnUnequip = BoardParts::Button(
+                         ship, "Btn_Unequip", "txt_unequip", {2.4f, -1.2f}, kTouch, board,
+                         [&board] { board.OnPressedButtonUnequip(); }, kSmallButton)
                          .gameObject();
   GameObject& hint = SceneParts::Child("Hint", root, {0, 0, -0.5f});
   SceneParts::Sprite(hint, "Fx_Hint", {1.4f, 1.4f}, kOrder + 30);
@@ -147,20 +161,24 @@ void BuildDevicesBoard(GameObject& root) {
 void BuildBlackBox(GameObject& root) {
   auto& board = root.AddComponent<Board_BlackBox>();
   Frame(root, board, "txt_fusion_title");
-  BoardParts::Button(root, "Btn_Sell", "txt_trade", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonSell(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Sell", "txt_trade", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonSell(); }, kSmallButton);
   FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
-  for (const engine::Ref<Device_Cell>& slot : SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {}, kOrder + 3, &board.allSlotLightCoverRenderers))
+  for (const engine::Ref<Device_Cell>& slot :
+       SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {}, kOrder + 3, &board.allSlotLightCoverRenderers))
     board.listCellFusions.push_back(slot);
   board.textRankQuality = Label(root, "RankQuality", {0, -2.9f}, {10, 1.1f}, 3.6f);
   GameObject& result = SceneParts::Child("Result", root, {-3.3f, -4.6f, -0.1f});
   board.newCellDevice = DeviceCellParts(result, {1.6f, 1.6f});
   board.statLines = StatLines(root, {1.2f, -4.2f});
   board.statSprites = StatSprites();
-  ButtonEvents& fusion = BoardParts::Button(root, "Btn_Fusion", "", {-2, -6.7f}, kTouch, board, [&board] { board.OnPressedButtonFusion(); });
+  ButtonEvents& fusion = BoardParts::Button(root, "Btn_Fusion", "", {-2, -6.7f}, kTouch, board,
+                                            [&board] { board.OnPressedButtonFusion(); });
   board.textFusion = ButtonLabel(fusion);
   board.textLabelBtnFusion = board.textFusion;
   board.iconBtnFusionRenderer = *fusion.gameObject().GetComponent<engine::SpriteRenderer>();
-  BoardParts::Button(root, "Btn_FusionExit", "txt_close", {2, -6.7f}, kTouch, board, [&board] { board.OnPressedButtonFusionExit(); });
+  BoardParts::Button(root, "Btn_FusionExit", "txt_close", {2, -6.7f}, kTouch, board,
+                     [&board] { board.OnPressedButtonFusionExit(); });
   FillArt(board.art);
   board.addSprite = engine::Sprite::Named("Cell_Device_Add");
   board.popupAttentionScript = AttentionPopup(root);
@@ -174,15 +192,18 @@ void BuildSellDevices(GameObject& root) {
   FilteredGrid(root, board, {-2.5f, 4.7f}, 4.3f, -4.8f);
   GameObject& ranks = SceneParts::Child("RankFilters", root, {0, 5.4f, 0});
   for (int i = 0; i < 6; ++i) {
-    ButtonEvents& button = BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", {1.6f * (static_cast<float>(i) - 2.5f), 0}, kTouch, board,
-                                              [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {1.5f, 0.7f});
+    ButtonEvents& button =
+        BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", {1.6f * (static_cast<float>(i) - 2.5f), 0},
+                           kTouch, board, [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {1.5f, 0.7f});
     board.allLabelRankFilters.push_back(ButtonLabel(button));
   }
   board.textFilterRanks = Label(root, "FilterRanks", {2.5f, 4.7f}, {4, 0.5f});
   board.textTradeOff = Label(root, "TradeOff", {0, -5.5f}, {6, 0.7f}, BoardParts::kTitleSize);
-  ButtonEvents& all = BoardParts::Button(root, "Btn_SelectAll", "", {-2.4f, -6.7f}, kTouch, board, [&board] { board.OnPressedButtonSelectAll(); });
+  ButtonEvents& all = BoardParts::Button(root, "Btn_SelectAll", "", {-2.4f, -6.7f}, kTouch, board,
+                                         [&board] { board.OnPressedButtonSelectAll(); });
   board.textLabelSelectAll = ButtonLabel(all);
-  BoardParts::Button(root, "Btn_TradeOff", "txt_sell", {2.4f, -6.7f}, kTouch, board, [&board] { board.OnPressedButtonTradeOff(); });
+  BoardParts::Button(root, "Btn_TradeOff", "txt_sell", {2.4f, -6.7f}, kTouch, board,
+                     [&board] { board.OnPressedButtonTradeOff(); });
   FillArt(board.art);
   KeepSizes(root);
   root.SetActive(false);
@@ -194,7 +215,8 @@ void BuildUnboxing(GameObject& root) {
   overlay.coverRenderer = SceneParts::Sprite(root, "Cover_Black", {10.8f, 19.2f}, kPopupOrder + 20);
   constexpr int kFront = kPopupOrder + 22;
   for (int box = 0; box < UnboxingBoxDevice::kBoxes; ++box) {
-    GameObject& holder = SceneParts::Child("Box" + std::to_string(box), root, {-3.4f + 3.4f * static_cast<float>(box), 1, -0.1f});
+    GameObject& holder =
+        SceneParts::Child("Box" + std::to_string(box), root, {-3.4f + 3.4f * static_cast<float>(box), 1, -0.1f});
     const auto b = static_cast<std::size_t>(box);
     overlay.parentBoxDevices[b] = holder;
     overlay.boxRenderer[b] = SceneParts::Sprite(holder, "Box_Device", {2.2f, 2.2f}, kFront);
@@ -204,10 +226,14 @@ void BuildUnboxing(GameObject& root) {
     overlay.statLines[b] = StatLines(holder, {0.4f, -2.1f}, kFront + 2);
     holder.SetActive(false);
   }
-  for (int rank = 0; rank < 5; ++rank) overlay.borderSprites.push_back(engine::Sprite::Named("Frame_Device_" + std::to_string(rank)));
+  for (int rank = 0; rank < 5; ++rank)
+    overlay.borderSprites.push_back(engine::Sprite::Named("Frame_Device_" + std::to_string(rank)));
   overlay.statSprites = StatSprites();
-  BoardParts::Button(root, "Btn_Exit", "txt_close", {0, -6}, kTouch, overlay, [&overlay] { overlay.OnPressedButtonExit(); })
-      .gameObject().transform().SetLocalPosition({0, -6, -0.2f});
+  BoardParts::Button(root, "Btn_Exit", "txt_close", {0, -6}, kTouch, overlay,
+                     [&overlay] { overlay.OnPressedButtonExit(); })
+      .gameObject()
+      .transform()
+      .SetLocalPosition({0, -6, -0.2f});
   InFront(root, kFront);
   KeepSizes(root);
   root.SetActive(false);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/device_boards/Board_BlackBox.h"
 #include "game/hangar/device_boards/Board_DevicesView.h"
 #include "game/hangar/device_boards/Board_SellDevices.h"
@@ -13,6 +15,7 @@
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/scene/HangarBoardTesting_test.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ Slots Of(int ship) { return Player_Device_Saved_Datas::GetPlayerDevices(ship); }
 template <typename B>
 Device_Cell& CellFor(B& board, const std::vector<DevicePtr>& list, int instanceId) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i]->instanceId == instanceId) return *board.parentCells->GetChild(static_cast<int>(i))->gameObject().template GetComponent<Device_Cell>();
+    if (list[i]->instanceId == instanceId)
+      return *board.parentCells->GetChild(static_cast<int>(i))->gameObject().template GetComponent<Device_Cell>();
   ADD_FAILURE() << "no cell for instance " << instanceId;
   return *board.parentCells->GetChild(0)->gameObject().template GetComponent<Device_Cell>();
 }
@@ -50,8 +54,30 @@ TEST_F(DeviceBoardTest, OpensOnTheAskedShipWithTheDeviceOfTheAskedSlotSelected) 
   EXPECT_EQ(board.selectedDevice()->instanceId, 7);
   EXPECT_EQ(Board_Devices::idPlayer(), 0);
   const std::vector<DevicePtr> list = All();
-  Device_Cell& last = *board.parentCells->GetChild(static_cast<int>(list.size()))->gameObject().GetComponent<Device_Cell>();
+  Device_Cell& last =
+      *board.parentCells->GetChild(static_cast<int>(list.size()))->gameObject().GetComponent<Device_Cell>();
   EXPECT_EQ(last.cellRenderer->sprite(), board.addDeviceSprite) << "the add cell comes last";
+}
+
+// Past 494 devices the board warns when it opens, five times in the installation's life.
+TEST_F(DeviceBoardTest, AnAlmostFullInventoryWarnsAtMostFiveTimes) {
+  for (const int devices : {494, 495}) {
+    std::string text;
+    for (int i = 0; i < devices; ++i) text += "1011:0:0:" + std::to_string(i) + "#";
+    SetInventory(text);
+    engine::GameObject* root = engine::Instantiate(*engine::Resources::Load("Boards/Board_Devices"));
+    Board_DevicesView& board = *root->GetComponent<Board_DevicesView>();
+    Popup_Notices& warning = engine::GameObject::Create("Warning").AddComponent<Popup_Notices>();
+    board.popupWarning = warning;
+    for (int opening = 1; opening <= 6; ++opening) {
+      warning.gameObject().SetActive(false);
+      board.OpenBoard();
+      EXPECT_EQ(warning.gameObject().activeSelf(), devices > 494 && opening <= 5)
+          << devices << " devices, opening " << opening;
+      board.CloseBoard();
+    }
+    EXPECT_EQ(PlayerPreferences::GetInt("COUNT_SHOW_WARNING_DEVICES", 0), devices > 494 ? 5 : 0);
+  }
 }
 
 TEST_F(DeviceBoardTest, ASecondTapFitsTheFirstEmptySlotOrAsksForASlotWhenAllAreFull) {
@@ -59,7 +85,8 @@ TEST_F(DeviceBoardTest, ASecondTapFitsTheFirstEmptySlotOrAsksForASlotWhenAllAreF
   Board_DevicesView& board = OpenOn(10001, 0);
   Device_Cell& cell = CellFor(board, All(), 11);
   board.OnPressedButtonCell(cell);
-  board.OnPressedButtonCell(*board.parentCells->GetChild(cell.transform().GetSiblingIndex())->gameObject().GetComponent<Device_Cell>());
+  board.OnPressedButtonCell(
+      *board.parentCells->GetChild(cell.transform().GetSiblingIndex())->gameObject().GetComponent<Device_Cell>());
   EXPECT_EQ(Of(10001), (Slots{7, 11, -1, 9}));
 
   Player_Device_Saved_Datas::SetPlayerDevices(10001, {7, 0, 1, 9});
@@ -126,7 +153,9 @@ TEST_F(HangarBoardTest, AFusionTakesOnlyFourDevicesStillOwnedAndAWornOneAfterIts
   ASSERT_EQ(Device_Saved_Data::GetAllDevices().size(), 2u);
   EXPECT_EQ(board.countFusion, 0);
   const std::vector<DevicePtr> after = Device_Saved_Data::GetListDevices(FilterType::All, -1, false);
-  for (std::size_t i = 0; i < after.size(); ++i) board.OnPressedButtonCell(*board.parentCells->GetChild(static_cast<int>(i))->gameObject().GetComponent<Device_Cell>());
+  for (std::size_t i = 0; i < after.size(); ++i)
+    board.OnPressedButtonCell(
+        *board.parentCells->GetChild(static_cast<int>(i))->gameObject().GetComponent<Device_Cell>());
   EXPECT_EQ(board.countFusion, 2) << "the grid lists only what is left, so no consumed device is picked again";
   EXPECT_FALSE(board.parentCells->GetChild(2)->gameObject().activeSelf());
 }

@@ -17,7 +17,9 @@
 #include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
 
@@ -127,6 +129,46 @@ TEST_F(ShipBoardTest, TheCraftPopupAtTheTopRankShowsOneCentredDisplay) {
   EXPECT_EQ(popup.textMaxLvl->text(), "");
 }
 
+// The craft popup of a rank-A ship: the card bar and its text, the price, and a craft button
+// that is normal only with the cards and the gems; a ship not owned offers rank C.
+TEST_F(ShipBoardTest, TheCraftPopupWeighsTheCardsAndGemsOfTheNextRank) {
+  struct Case {
+    bool owned;
+    int cards, gems;
+    float bar, grey;
+    const char* progress;
+  };
+  const Case cases[] = {
+      {true, 80, 1500, 3.1f, 0, "80/<color=#00FF4E>80</color>"},
+      {true, 79, 5000, 3.1f * 79 / 80, 1, "79/<color=#00FF4E>80</color>"},
+      {true, 80, 1499, 3.1f, 1, "80/<color=#00FF4E>80</color>"},
+      {true, 120, 1500, 3.1f, 0, "120/<color=#00FF4E>80</color>"},
+  };
+  Board_PlayersView& board = OpenHangar();
+  board.SetPopupCraft();
+  Popup_DroneCraft& popup = *board.popupCraftScript;
+  for (const Case& c : cases) {
+    S::SetPlayerUnlocked(10003, 4);
+    S::SetPlayerRank(10003, 2);
+    S::SetPlayerCards(10003, c.cards);
+    GameDatas::SetGems(c.gems);
+    popup.SetPopup(10003, {}, {});
+    EXPECT_NEAR(popup.progressRenderer->size().x, c.bar, 1e-4) << c.cards;
+    EXPECT_EQ(popup.textProgress->text(), c.progress);
+    EXPECT_EQ(popup.btnCraftRenderer->material().GetFloat("_EffectAmount"), c.grey)
+        << c.cards << " cards, " << c.gems << " gems";
+    EXPECT_NE(popup.textLabelCraft->text().find("<sprite=1>1,500"), std::string::npos) << popup.textLabelCraft->text();
+    EXPECT_NE(popup.textUpgradeHeader->text().find(">A</color>-><color=#"), std::string::npos)
+        << popup.textUpgradeHeader->text();
+    EXPECT_NE(popup.textMaxLvl->text().find("<size=8>30</size>"), std::string::npos)
+        << "rank S raises the cap from 30 to 60";
+  }
+  popup.SetPopup(10004, {}, {});
+  EXPECT_EQ(popup.textHeader->text(), Text("txt_playercraft"));
+  EXPECT_NE(popup.textUpgradeHeader->text().find(">C</color>"), std::string::npos) << popup.textUpgradeHeader->text();
+  EXPECT_EQ(popup.btnCraftRenderer->material().GetFloat("_EffectAmount"), 1.f) << "no cards for a ship not owned";
+}
+
 TEST_F(ShipBoardTest, AGemUnlockAnnouncesTheShipAndRecordsTheSkinOfItsRank) {
   GameDatas::SetGems(5000);
   Board_PlayersView& board = OpenHangar();
@@ -141,6 +183,40 @@ TEST_F(ShipBoardTest, AGemUnlockAnnouncesTheShipAndRecordsTheSkinOfItsRank) {
   EXPECT_TRUE(popup->gameObject().activeSelf());
   EXPECT_EQ(S::GetPlayerDefaultSkin(10004), 1) << "rank A, its start rank: skin 1";
   EXPECT_EQ(popup->parentObjects->childCount(), 1);
+}
+
+// The beginner pack's ship: its button (greyed while the pack is off) stands in for the gem
+// button in the first stages or while the pack is on; once the pack was taken or closed, or
+// past the first stages without it, the gem button is back.
+TEST_F(ShipBoardTest, TheStarterShipOffersItsBeginnerPackInsteadOfGems) {
+  struct Case {
+    int stageTarget;
+    bool packOn, packGone;
+    bool beginner, greyed, gems;
+  };
+  const Case cases[] = {
+      {3, true, false, true, false, false},  {3, false, false, true, true, false},
+      {12, true, false, true, false, false}, {12, false, false, false, false, true},
+      {3, false, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    Stage_Datas::SetStageTarget(c.stageTarget);
+    Shop_Gifts::SetIsBeginnerReset(c.packGone);
+    if (c.packOn) Shop_Gifts::ActiveSpecPack(2);
+    else PlayerPreferences::SetInt("SPEC_ACTIVE2", -1);
+    ASSERT_EQ(Shop_Gifts::GetSpecPackIndex(2) != -1, c.packOn);
+    Board_PlayersView& board = OpenHangar();
+    board.OnPressedButtonCell(CellOf(board, 10003));
+    const auto label = std::to_string(c.stageTarget) + (c.packOn ? " on" : " off") + (c.packGone ? " gone" : "");
+    EXPECT_EQ(board.btnBeginner->activeSelf(), c.beginner) << label;
+    EXPECT_EQ(board.btnBuyNow->activeSelf(), c.gems) << label;
+    if (c.beginner) {
+      EXPECT_EQ(board.btnBeginner->GetComponent<engine::SpriteRenderer>()->material().GetFloat("_EffectAmount"),
+                c.greyed ? 1.f : 0.f)
+          << label;
+    }
+    board.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(ShipBoardTest, TheDeviceSummaryAddsUpTheFittedDevicesStatByStat) {
@@ -204,7 +280,8 @@ TEST_F(ShipBoardTest, ThePooledPointerShowsAtTheSlotButtonWhileTheShipIsInNeithe
   // Drawn just in front of the button, not at the marks' own order over the boards opened above.
   int buttonFront = 0;
   for (const engine::Renderer* part : board.btnSwitch->GetComponentsInChildren<engine::Renderer>(true))
-    if (!part->transform().IsChildOf(board.fcSelect->transform())) buttonFront = std::max(buttonFront, part->sortingOrder());
+    if (!part->transform().IsChildOf(board.fcSelect->transform()))
+      buttonFront = std::max(buttonFront, part->sortingOrder());
   for (const engine::Renderer* part : board.fcSelect->GetComponentsInChildren<engine::Renderer>(true))
     EXPECT_EQ(part->sortingOrder(), buttonFront + 1);
   board.OnPressedButtonCell(CellOf(board, 10004));

@@ -106,7 +106,8 @@ TEST_F(HangarScrollTest, TheDeviceSummaryScrollsOnlyWhenItsRowsOutgrowTheVisible
     EXPECT_FLOAT_EQ(popup.boxContent->size().y, std::max(visible, rowsHeight)) << c.rows << " rows";
     EXPECT_NEAR(popup.scrollView->viewPort->transform().localPosition().y, 0, 1e-4f) << "back at the start";
     const float top = popup.boxBound->offset().y + visible / 2;
-    EXPECT_FLOAT_EQ(popup.boxContent->transform().localPosition().y + popup.boxContent->size().y / 2, top) << "content from the top";
+    EXPECT_FLOAT_EQ(popup.boxContent->transform().localPosition().y + popup.boxContent->size().y / 2, top)
+        << "content from the top";
   }
   EXPECT_GT(popup.scrollView->GetBottom(), popup.scrollView->GetTop()) << "eight rows scroll";
 }
@@ -124,7 +125,8 @@ TEST_F(HangarScrollTest, AnOfferThatRaisesTheVipLevelTellsSoWhileTheGridHoldsSti
   board.UnlockByOffer(10005, 0, 100000);
   ASSERT_NE(shown(), nullptr);
   Popup_Notices& notice = *shown();
-  EXPECT_EQ(notice.textInfo->text(), Text("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()));
+  EXPECT_EQ(notice.textInfo->text(),
+            Text("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()));
   EXPECT_FALSE(board.scroll.scrollView->EnableScrollView());
   notice.OnPressedButtonExit();
   run.Frames(2);

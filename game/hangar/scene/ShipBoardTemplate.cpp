@@ -1,17 +1,17 @@
 // The template of the hangar board, its ship cell, its craft popup and the new-ship popup.
 #include "engine/anim/Animator.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/device_boards/Popup_InfoDevices.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
+#include "game/hangar/models/ShipModel.h"
 #include "game/hangar/popups/Popup_DroneCraft.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
-#include "game/hangar/models/ShipModel.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/packs/statics/PackTrialCheck.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/layout/GridLayoutManager.h"
@@ -27,15 +27,17 @@ constexpr Vector2 kCellSize{1.5f, 1.5f};
 constexpr Vector2 kActionButton{3.2f, 1.1f};
 constexpr float kGridTop = 6.8f, kGridBottom = 0.6f;
 constexpr float kInfoTop = 3.6f, kInfoBottom = -1.9f;  // the rows of the device summary show between these
-const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
-                                                {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
+const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1},     {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1},
+                                                {0.84f, 0.56f, 0.15f}, {0.8f, 0.42f, 1},      {1, 0.35f, 0.35f},
+                                                {1, 0.85f, 0.2f}};
 
 void BuildShipCell(GameObject& root) {
   auto& cell = root.AddComponent<Cell>();
   root.SetLayer(kTouch);
   cell.cellRenderer = SceneParts::Sprite(root, "Frame_Ship_0", kCellSize, kOrder + 3);
   cell.mainRenderer = Picture(root, "Icon", "", {0, 0, -0.01f}, kCellSize * 0.75f, kOrder + 4);
-  const auto badge = [&root](const char* name, Vector2 at, engine::Ref<GameObject>& parent, engine::Ref<engine::TextLabel>& text) {
+  const auto badge = [&root](const char* name, Vector2 at, engine::Ref<GameObject>& parent,
+                             engine::Ref<engine::TextLabel>& text) {
     GameObject& group = SceneParts::Child(name, root, {at.x, at.y, -0.02f});
     text = Label(group, "Text", {0, 0}, {1.2f, 0.35f}, 3.2f, kOrder + 6);
     group.SetActive(false);
@@ -58,8 +60,8 @@ void BuildShipCell(GameObject& root) {
   GameObject& stars = SceneParts::Child("Stars", root, {0, -0.55f, -0.02f});
   stars.transform().SetLocalScale({0.18f, 0.18f, 1});  // the cell draws its stars 1.28 units large
   for (int i = 0; i < 5; ++i)
-    cell.allStars.push_back(Picture(stars, "Star" + std::to_string(i), "Star_Normal", {-2.8f + 1.4f * static_cast<float>(i), 0, 0},
-                                    {1.28f, 1.28f}, kOrder + 6));
+    cell.allStars.push_back(Picture(stars, "Star" + std::to_string(i), "Star_Normal",
+                                    {-2.8f + 1.4f * static_cast<float>(i), 0, 0}, {1.28f, 1.28f}, kOrder + 6));
   cell.parentStars = stars;
   cell.allStarSprites = {engine::Sprite::Named("Star_Normal"), engine::Sprite::Named("Star_Legend")};
   root.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
@@ -72,8 +74,10 @@ void BuildShipCell(GameObject& root) {
   MaskedInside(root);
 }
 
-ButtonEvents& Action(GameObject& parent, const char* name, const char* key, Vector2 at, Board_PlayersView& board, void (Board_PlayersView::*press)()) {
-  return BoardParts::Button(parent, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, kActionButton);
+ButtonEvents& Action(GameObject& parent, const char* name, const char* key, Vector2 at, Board_PlayersView& board,
+                     void (Board_PlayersView::*press)()) {
+  return BoardParts::Button(
+      parent, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, kActionButton);
 }
 
 void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
@@ -81,7 +85,8 @@ void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
   auto& popup = object.AddComponent<Popup_DroneCraft>();
   popup.textHeader = Label(object, "Header", {0, 3.8f}, {8, 0.9f}, BoardParts::kTitleSize);
   for (int i = 0; i < 2; ++i) {
-    GameObject& slot = SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
+    GameObject& slot =
+        SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
     popup.boxRenderers.push_back(SceneParts::Sprite(slot, "Frame_Ship_0", {1.8f, 1.8f}, kPopupOrder + 2));
     popup.iconRenderers.push_back(Picture(slot, "Icon", "", {0, 0, -0.01f}, {1.3f, 1.3f}, kPopupOrder + 3));
     popup.rankRenderers.push_back(Picture(slot, "Rank", "", {0.7f, 0.7f, -0.02f}, {0.5f, 0.5f}, kPopupOrder + 4));
@@ -97,15 +102,18 @@ void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
   popup.textMaxLvl = Label(object, "MaxLvl", {0, -1.5f}, {8, 0.5f});
   popup.textDamage = Label(object, "Damage", {0, -1.9f}, {8, 0.5f});
   popup.textAbility = Label(object, "Ability", {0, -2.3f}, {8, 0.6f});
-  ButtonEvents& craft = Action(object, "Btn_Craft", "", {-2.2f, -3.0f}, board, &Board_PlayersView::OnPressedButtonCraft);
+  ButtonEvents& craft =
+      Action(object, "Btn_Craft", "", {-2.2f, -3.0f}, board, &Board_PlayersView::OnPressedButtonCraft);
   popup.btnCraftRenderer = *craft.gameObject().GetComponent<engine::SpriteRenderer>();
   popup.textLabelCraft = *craft.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
-  Action(object, "Btn_GetMoreCards", "txt_getmorecards", {2.2f, -3.0f}, board, &Board_PlayersView::OnPressedButtonGetMoreCards);
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {3.6f, 0}, kTouch, board, [&board] { board.OnPressedButtonExitCraftPopup(); },
-                     {1.4f, 0.8f});
+  Action(object, "Btn_GetMoreCards", "txt_getmorecards", {2.2f, -3.0f}, board,
+         &Board_PlayersView::OnPressedButtonGetMoreCards);
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {3.6f, 0}, kTouch, board,
+                     [&board] { board.OnPressedButtonExitCraftPopup(); }, {1.4f, 0.8f});
   popup.listColorHexStrings = {"CAC6FF", "68F33D", "17D1FF", "D69027", "CB6CFF", "FF5A5A", "FFD933"};
   popup.toCraftColors = {engine::Color::red(), engine::Color::green()};
-  for (int rank = 2; rank <= 6; ++rank) popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
+  for (int rank = 2; rank <= 6; ++rank)
+    popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
   InFront(object);
   board.popupCraftScript = popup;
   auto& shake = object.AddComponent<engine::anim::Animator>();  // "NoCards" shakes the card count
@@ -122,8 +130,9 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   board.textAbiInfo = Label(cover, "AbiInfo", {0, 1.2f}, {9.6f, 1.0f}, 4.0f, kOrder + 22);
   GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -0.1f, -0.1f});
   for (int i = 0; i < Board_PlayersView::kAbilities; ++i) {
-    ButtonEvents& button = BoardParts::Button(abilities, "Btn_Ability" + std::to_string(i), "", {-3.6f + 1.8f * static_cast<float>(i), 0},
-                                              kTouch, board, [&board, i] { board.OnPressedButtonAbility(i); }, {1.6f, 0.8f});
+    ButtonEvents& button =
+        BoardParts::Button(abilities, "Btn_Ability" + std::to_string(i), "", {-3.6f + 1.8f * static_cast<float>(i), 0},
+                           kTouch, board, [&board, i] { board.OnPressedButtonAbility(i); }, {1.6f, 0.8f});
     GameObject& text = button.gameObject().transform().Find("Text")->gameObject();
     auto* label = text.GetComponent<engine::TextLabel>();
     label->SetText(Player_Get_Datas::listRankStrings[static_cast<std::size_t>(i + 2)]);
@@ -134,7 +143,8 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   GameObject& fx = SceneParts::Child("FxAbiSelected", abilities, {0, 0, -0.1f});
   SceneParts::Sprite(fx, "Fx_Selected", {1.7f, 0.9f}, kOrder + 25);
   board.fxAbiSelected = fx;
-  ButtonEvents& skin = Action(cover, "Btn_UseSkin", "", {-1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonUseSkin);
+  ButtonEvents& skin =
+      Action(cover, "Btn_UseSkin", "", {-1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonUseSkin);
   board.btnUseSkin = skin.gameObject();
   board.btnUseSkinRend = *skin.gameObject().GetComponent<engine::SpriteRenderer>();
   board.textUseSkin = *skin.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
@@ -144,7 +154,8 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   GameObject& tipFx = SceneParts::Child("TipFx", root, {4.1f, -6.9f, -0.1f});
   SceneParts::Sprite(tipFx, "Fx_Tip", {1.2f, 1.2f}, kOrder + 4);
   board.tipFx = tipFx;
-  ButtonEvents& tip = BoardParts::Button(root, "Btn_Tip", "", {4.1f, -6.9f}, kTouch, board, [&board] { board.OnPressedButtonTip(); }, {1, 1});
+  ButtonEvents& tip = BoardParts::Button(root, "Btn_Tip", "", {4.1f, -6.9f}, kTouch, board,
+                                         [&board] { board.OnPressedButtonTip(); }, {1, 1});
   board.arrowRenderer = *tip.gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
@@ -161,12 +172,13 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
   GameObject& stars = SceneParts::Child("Stars", root, {1.6f, -2.1f, 0});
   stars.transform().SetLocalScale({0.35f, 0.35f, 1});
   for (int i = 0; i < 5; ++i)
-    board.allStars.push_back(Picture(stars, "Star" + std::to_string(i), "Star_Normal", {-2.8f + 1.4f * static_cast<float>(i), 0, 0},
-                                     {1.28f, 1.28f}));
-  board.starSprites = {engine::Sprite::Named("Star_Normal"), engine::Sprite::Named("Star_Border"), engine::Sprite::Named("Star_Legend"),
-                       engine::Sprite::Named("Star_LegendBorder")};
+    board.allStars.push_back(Picture(stars, "Star" + std::to_string(i), "Star_Normal",
+                                     {-2.8f + 1.4f * static_cast<float>(i), 0, 0}, {1.28f, 1.28f}));
+  board.starSprites = {engine::Sprite::Named("Star_Normal"), engine::Sprite::Named("Star_Border"),
+                       engine::Sprite::Named("Star_Legend"), engine::Sprite::Named("Star_LegendBorder")};
   Picture(root, "CardBack", "Bar_Back", {1.6f, -2.7f, 0}, {3.1f, 0.36f});
-  board.cardProgressRenderer = Picture(root, "CardProgress", "Bar_Fill", {1.6f, -2.7f, -0.01f}, {3.1f, 0.36f}, kOrder + 4);
+  board.cardProgressRenderer =
+      Picture(root, "CardProgress", "Bar_Fill", {1.6f, -2.7f, -0.01f}, {3.1f, 0.36f}, kOrder + 4);
   board.textCardProgress = Label(root, "CardText", {1.6f, -2.7f}, {3.1f, 0.4f}, 3.5f, kOrder + 5);
   GameObject& offer = SceneParts::Child("Offer", root, {1.6f, -2.7f, -0.02f});
   Label(offer, "Text", {0, 0}, {3.1f, 0.4f}, 3.5f, kOrder + 6).SetText("OFFER");
@@ -179,32 +191,48 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
 void BuildActions(GameObject& root, Board_PlayersView& board) {
   GameObject& actions = SceneParts::Child("Actions", root, {0, -2.6f, 0});
   const auto label = [](ButtonEvents& button) {
-    return engine::Ref<engine::TextLabel>(*button.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>());
+    return engine::Ref<engine::TextLabel>(
+        *button.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>());
   };
-  ButtonEvents& coins = Action(actions, "Btn_UpByCoins", "", {-3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByCoins);
+  ButtonEvents& coins =
+      Action(actions, "Btn_UpByCoins", "", {-3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByCoins);
   board.btnUpgradeByCoins = coins.gameObject();
   board.textUpgradeCostCoins = label(coins);
-  ButtonEvents& gems = Action(actions, "Btn_UpByGems", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByGems);
+  ButtonEvents& gems =
+      Action(actions, "Btn_UpByGems", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByGems);
   board.btnUpgradeByGems = gems.gameObject();
   board.textUpgradeCostGems = label(gems);
-  board.btnCraft = Action(actions, "Btn_Craft", "txt_rankup", {-3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonOpenCraftPopup).gameObject();
-  ButtonEvents& tryShip = Action(actions, "Btn_Try", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonTryPlayer);
+  board.btnCraft = Action(actions, "Btn_Craft", "txt_rankup", {-3.5f, -1.8f}, board,
+                          &Board_PlayersView::OnPressedButtonOpenCraftPopup)
+                       .gameObject();
+  ButtonEvents& tryShip =
+      Action(actions, "Btn_Try", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonTryPlayer);
   board.btnTry = tryShip.gameObject();
   board.textToTry = label(tryShip);
-  ButtonEvents& buy = Action(actions, "Btn_BuyNow", "", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonBuyNow);
+  ButtonEvents& buy =
+      Action(actions, "Btn_BuyNow", "", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonBuyNow);
   board.btnBuyNow = buy.gameObject();
   board.textBuyNow = label(buy);
-  ButtonEvents& stars = Action(actions, "Btn_UnlockByStars", "", {-3.5f, -3}, board, &Board_PlayersView::OnPressedButtonUnlockByStars);
+  ButtonEvents& stars =
+      Action(actions, "Btn_UnlockByStars", "", {-3.5f, -3}, board, &Board_PlayersView::OnPressedButtonUnlockByStars);
   board.btnUnlockByStars = stars.gameObject();
   board.textUnlockByStars = label(stars);
   board.textTimeStars = Label(stars.gameObject(), "Time", {0, -0.7f}, {3, 0.4f}, 3.5f);
-  board.btnSwitch = Action(actions, "Btn_Switch", "txt_select", {0, -3}, board, &Board_PlayersView::OnPressedButtonSwitch).gameObject();
-  ButtonEvents& craft = Action(actions, "Btn_OpenCraft", "txt_evolution", {3.5f, -3}, board, &Board_PlayersView::OnPressedButtonOpenCraftPopup);
+  board.btnSwitch =
+      Action(actions, "Btn_Switch", "txt_select", {0, -3}, board, &Board_PlayersView::OnPressedButtonSwitch)
+          .gameObject();
+  ButtonEvents& craft = Action(actions, "Btn_OpenCraft", "txt_evolution", {3.5f, -3}, board,
+                               &Board_PlayersView::OnPressedButtonOpenCraftPopup);
   board.btnOpenCraftRenderer = *craft.gameObject().GetComponent<engine::SpriteRenderer>();
-  board.btnBeginner = Action(actions, "Btn_Beginner", "txt_beginner", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonBeginnerOffer).gameObject();
-  board.btnGoBattlePass = Action(actions, "Btn_GoBattlePass", "txt_battlepass", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonGoBattlePass).gameObject();
+  board.btnBeginner = Action(actions, "Btn_Beginner", "txt_beginner", {3.5f, -1.8f}, board,
+                             &Board_PlayersView::OnPressedButtonBeginnerOffer)
+                          .gameObject();
+  board.btnGoBattlePass = Action(actions, "Btn_GoBattlePass", "txt_battlepass", {3.5f, -1.8f}, board,
+                                 &Board_PlayersView::OnPressedButtonGoBattlePass)
+                              .gameObject();
   board.textShipBattlePass = Label(actions, "ShipBattlePass", {3.5f, -1.8f}, {3.2f, 0.8f}, 3.5f);
-  for (const auto& hidden : {board.btnUnlockByStars, board.btnBeginner, board.btnGoBattlePass}) hidden->SetActive(false);
+  for (const auto& hidden : {board.btnUnlockByStars, board.btnBeginner, board.btnGoBattlePass})
+    hidden->SetActive(false);
   // "Pop" draws the eye to the ways of unlocking a ship.
   for (const auto& unlock : {board.btnBuyNow, board.btnTry, board.btnUnlockByStars})
     unlock->AddComponent<engine::anim::Animator>().SetController("Anim/Hangar/UnlockButton");
@@ -213,15 +241,18 @@ void BuildActions(GameObject& root, Board_PlayersView& board) {
 void BuildSlotPopup(GameObject& root, Board_PlayersView& board) {
   GameObject& popup = PopupPanel(root, "Popup_Player", "txt_choose_slot", {8.4f, 6});
   for (int slot = 0; slot < 2; ++slot) {
-    GameObject& object = SceneParts::Child("Slot" + std::to_string(slot), popup, {-2 + 4 * static_cast<float>(slot), 0.3f, -0.1f});
+    GameObject& object =
+        SceneParts::Child("Slot" + std::to_string(slot), popup, {-2 + 4 * static_cast<float>(slot), 0.3f, -0.1f});
     auto& cell = object.AddComponent<Cell>();
     cell.cellRenderer = SceneParts::Sprite(object, "Frame_Ship_0", kCellSize, kPopupOrder + 2);
     cell.mainRenderer = Picture(object, "Icon", "", {0, 0, -0.01f}, kCellSize * 0.75f, kPopupOrder + 3);
     board.cellInPopup.push_back(cell);
-    BoardParts::Button(popup, "Btn_Slot" + std::to_string(slot), "txt_slot_" + std::to_string(slot), {-2 + 4 * static_cast<float>(slot), -1.6f},
-                       kTouch, board, [&board, slot] { board.OnPressedButtonSlotSelect(slot); });
+    BoardParts::Button(popup, "Btn_Slot" + std::to_string(slot), "txt_slot_" + std::to_string(slot),
+                       {-2 + 4 * static_cast<float>(slot), -1.6f}, kTouch, board,
+                       [&board, slot] { board.OnPressedButtonSlotSelect(slot); });
   }
-  BoardParts::Button(popup, "Btn_Exit", "txt_close", {3.3f, -0.2f}, kTouch, board, [&board] { board.OnPressedButtonExitPopupSelect(); }, {1.4f, 0.8f});
+  BoardParts::Button(popup, "Btn_Exit", "txt_close", {3.3f, -0.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonExitPopupSelect(); }, {1.4f, 0.8f});
   InFront(popup);
   board.popupPlayer = popup;
 }
@@ -246,7 +277,8 @@ void BuildInfoDevices(GameObject& root, Board_PlayersView& board) {
   popup.rowTemplate = HangarTemplates::kStatRow;
   popup.statSprites = StatSprites();
   // Clear of the board's buttons, which would take the tap first.
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {3.2f, -2.6f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); }, {1.4f, 0.8f});
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {3.2f, -2.6f}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonExit(); }, {1.4f, 0.8f});
   InFront(object);
   board.popupInfoDevices = popup;
 }
@@ -254,13 +286,15 @@ void BuildInfoDevices(GameObject& root, Board_PlayersView& board) {
 void BuildShipBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_PlayersView>();
   BoardParts::Panel(root, {10.4f, 15.6f});
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBack(); }, {1.8f, 0.8f});
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
+                     {1.8f, 0.8f});
   BoardParts::Text(root, "Title", "txt_hangar", {0, 7.3f}, BoardParts::kTitleSize, {4, 0.8f});
   GridLayoutManager& grid = GridOf(root, kGridTop, kGridBottom, kCellSize, board.scroll);
   board.gridLayoutScript = grid;
   board.parentCells = grid.transform();
   board.cellTemplate = HangarTemplates::kShipCell;
-  for (int rank = 0; rank <= 7; ++rank) board.listCellSprites.push_back(engine::Sprite::Named("Frame_Ship_" + std::to_string(rank)));
+  for (int rank = 0; rank <= 7; ++rank)
+    board.listCellSprites.push_back(engine::Sprite::Named("Frame_Ship_" + std::to_string(rank)));
   // The glow behind the selected cell scrolls with the cells.
   GameObject& selected = SceneParts::Child("CellSelected", grid.transform().parent()->gameObject(), {-99, -99, -0.1f});
   SceneParts::Sprite(selected, "Frame_Selected", kCellSize * 1.14f, kOrder + 2);
@@ -272,12 +306,15 @@ void BuildShipBoard(GameObject& root) {
   board.panelMain = panel.transform();
   board.panelTopPosition = {0, 0, 0};      // folded
   board.panelBotPosition = {0, -0.3f, 0};  // moved down under the shown rank abilities
-  board.listCellDevices = SlotRow(panel, "DeviceSlots", {-1.6f, -6.9f}, 1.45f, board, [&board](int slot) { board.OnPressedButtonDeviceSlot(slot); },
-                                  kOrder + 3, &board.allSlotLightCoverRenderers);
+  board.listCellDevices = SlotRow(
+      panel, "DeviceSlots", {-1.6f, -6.9f}, 1.45f, board, [&board](int slot) { board.OnPressedButtonDeviceSlot(slot); },
+      kOrder + 3, &board.allSlotLightCoverRenderers);
   FillArt(board.art);
   board.cellSpriteLocked = engine::Sprite::Named("Cell_Device_Locked");
   Action(panel, "Btn_DeviceInfo", "txt_deviceinfo", {2.4f, -6.9f}, board, &Board_PlayersView::OnPressedButtonDeviceInfo)
-      .gameObject().transform().SetLocalScale({0.6f, 0.8f, 1});
+      .gameObject()
+      .transform()
+      .SetLocalScale({0.6f, 0.8f, 1});
   BuildAbilities(root, board);
   BuildSlotPopup(root, board);
   BuildCraftPopup(root, board);
@@ -301,10 +338,13 @@ void BuildNewPlayer(GameObject& root) {
   popup.icons.push_back(Picture(root, "Icon", "", {-3, 1.8f, -0.02f}, {1.2f, 1.2f}, kFront + 1));
   popup.avatar = Picture(root, "Avatar", "", {3, 1.8f, -0.02f}, {1.2f, 1.2f}, kFront + 1);
   popup.parentObjects = SceneParts::Child("Model", root, {0, 0.2f, -0.1f}).transform();
-  popup.modelOrderRaise = kFront + 4 - ShipModel::kModelOrder;  // in front of the popup, as the board's model is in front of the board
+  popup.modelOrderRaise =
+      kFront + 4 - ShipModel::kModelOrder;  // in front of the popup, as the board's model is in front of the board
   popup.textName = Label(root, "Name", {0, -1.5f}, {8, 0.8f}, BoardParts::kTitleSize, kFront);
   BoardParts::Button(root, "Btn_Exit", "txt_ok", {0, -2.6f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); })
-      .gameObject().transform().SetLocalPosition({0, -2.6f, -0.1f});
+      .gameObject()
+      .transform()
+      .SetLocalPosition({0, -2.6f, -0.1f});
   InFront(root, kFront);
   KeepSizes(root);
   root.SetActive(false);

@@ -26,15 +26,15 @@ bool PopupShown(const engine::GameObject& board) {
 }
 }  // namespace
 
-engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect, float size,
-                         int order) {
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect,
+                         float size, int order) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
   label.SetSortingOrder(order);
   return label;
 }
 
-engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
-                                engine::Vector2 size, int order) {
+engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                                engine::Vector3 at, engine::Vector2 size, int order) {
   return SceneParts::Sprite(SceneParts::Child(name, parent, at), sprite, size, order);
 }
 
@@ -50,7 +50,8 @@ ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, floa
   bound.SetOffset({0, middle});
   bound.SetEnabled(false);
   const auto anchored = [&parent](const char* point, float y) {
-    return engine::Ref<Morvix::UIObjectAnchors>(SceneParts::Child(point, parent, {0, y, 0}).AddComponent<Morvix::UIObjectAnchors>());
+    return engine::Ref<Morvix::UIObjectAnchors>(
+        SceneParts::Child(point, parent, {0, y, 0}).AddComponent<Morvix::UIObjectAnchors>());
   };
   engine::GameObject& mask = SceneParts::Child("Mask", list, {0, middle, 0});
   mask.AddComponent<engine::SpriteMask>();
@@ -64,7 +65,8 @@ ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, floa
   return {{view, anchored("PointTop", top), anchored("PointBot", bottom), bound, mask.transform()}, &port, &content};
 }
 
-GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize, GridScroll& area) {
+GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize,
+                          GridScroll& area) {
   const ScrollParts list = ScrollList(root, "Scroll", top, bottom);
   engine::GameObject& cells = SceneParts::Child("Cells", *list.viewPort, {0, top, 0});
   auto& grid = cells.AddComponent<GridLayoutManager>();
@@ -80,11 +82,13 @@ GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, eng
   return grid;
 }
 
-engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size) {
+engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey,
+                               engine::Vector2 size) {
   engine::GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
   BoardParts::Panel(popup, size, "Panel_Notice").SetSortingOrder(kPopupOrder);
   if (!titleKey.empty())
-    BoardParts::Text(popup, "Title", titleKey, {0, size.y / 2 - 0.7f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
+    BoardParts::Text(popup, "Title", titleKey, {0, size.y / 2 - 0.7f}, BoardParts::kTitleSize)
+        .SetSortingOrder(kPopupOrder + 2);
   popup.SetActive(false);
   return popup;
 }
@@ -127,14 +131,16 @@ engine::SpriteRenderer& Cover(engine::GameObject& parent, engine::Vector3 at, en
   return cover;
 }
 
-std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float step,
-                                              engine::Component& owner, const std::function<void(int)>& onTap, int order,
+std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                              float step, engine::Component& owner,
+                                              const std::function<void(int)>& onTap, int order,
                                               std::vector<engine::Ref<engine::SpriteRenderer>>* covers) {
   constexpr engine::Vector2 kSlot{1.2f, 1.2f};
   engine::GameObject& row = SceneParts::Child(name, parent, {at.x, at.y, -0.1f});
   std::vector<engine::Ref<Device_Cell>> slots;
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject& slot = SceneParts::Child("Slot" + std::to_string(i), row, {step * (static_cast<float>(i) - 1.5f), 0, 0});
+    engine::GameObject& slot =
+        SceneParts::Child("Slot" + std::to_string(i), row, {step * (static_cast<float>(i) - 1.5f), 0, 0});
     Device_Cell& cell = DeviceCellParts(slot, kSlot, order);
     if (onTap) {
       slot.SetLayer(kTouch);
@@ -149,7 +155,8 @@ std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const 
 
 void FillArt(DeviceArt& art) {
   art.allRankSprites.clear();
-  for (int rank = 0; rank < 5; ++rank) art.allRankSprites.push_back(engine::Sprite::Named("Frame_Device_" + std::to_string(rank)));
+  for (int rank = 0; rank < 5; ++rank)
+    art.allRankSprites.push_back(engine::Sprite::Named("Frame_Device_" + std::to_string(rank)));
   art.cellSpriteDefault = engine::Sprite::Named("Cell_Device_Empty");
 }
 
@@ -170,11 +177,13 @@ DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int or
   return lines;
 }
 
-void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, const std::function<void(int)>& onTap) {
+void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner,
+               const std::function<void(int)>& onTap) {
   engine::GameObject& row = SceneParts::Child("Filters", parent, {at.x, at.y, 0});
   for (int i = 0; i < kFilters; ++i)
     BoardParts::Button(row, "Btn_Filter" + std::to_string(i), "txt_filter_" + std::to_string(i),
-                       {1.3f * (static_cast<float>(i) - 3.5f), 0}, kTouch, owner, [onTap, i] { onTap(i); }, {1.25f, 0.7f});
+                       {1.3f * (static_cast<float>(i) - 3.5f), 0}, kTouch, owner, [onTap, i] { onTap(i); },
+                       {1.25f, 0.7f});
 }
 
 }  // namespace HangarParts

@@ -24,13 +24,13 @@ class BoxCollider2D;
 namespace HangarParts {
 
 inline constexpr int kTouch = PhysicsLayers::touchControls;
-inline constexpr int kOrder = 200;  // the boards' panel order
+inline constexpr int kOrder = BoardParts::kPanelOrder;
 inline constexpr int kPopupOrder = kOrder + 40;
 
-engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 rect = {4, 0.8f},
-                         float size = 4.5f, int order = kOrder + 4);
-engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 at,
-                                engine::Vector2 size, int order = kOrder + 3);
+engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 rect = {4, 0.8f}, float size = 4.5f, int order = kOrder + 4);
+engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                                engine::Vector3 at, engine::Vector2 size, int order = kOrder + 3);
 // A scrolling list under `parent` (which sits at the world origin, so the list's frames agree
 // with the world's) showing between the design heights `top` and `bottom`: the scroll view
 // with its view port, content box and bound box, the two anchored points and the mask. The
@@ -42,10 +42,12 @@ struct ScrollParts {
 };
 ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, float top, float bottom);
 // A scrolling grid of six columns between `top` and `bottom`, its cells `cellSize` large.
-GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize, GridScroll& area);
+GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize,
+                          GridScroll& area);
 using BoardParts::MaskedInside;
 // A hidden popup under `board` with its panel and title, drawn in front of the board.
-engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey, engine::Vector2 size);
+engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey,
+                               engine::Vector2 size);
 // Every picture under `root` keeps its drawn size when the board gives it another sprite.
 void KeepSizes(engine::GameObject& root);
 // Raises everything under `popup` (but its own panel) to at least `order`, in front of the panel.
@@ -54,8 +56,9 @@ void InFront(engine::GameObject& popup, int order = kPopupOrder + 2);
 Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order = kOrder + 3);
 // Four slot cells in a row at `y`, each calling `onTap(i)` when tapped.
 // With `covers`, each slot also gets a light cover, clear until a fade shows it.
-std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at, float step,
-                                              engine::Component& owner, const std::function<void(int)>& onTap, int order = kOrder + 3,
+std::vector<engine::Ref<Device_Cell>> SlotRow(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                              float step, engine::Component& owner,
+                                              const std::function<void(int)>& onTap, int order = kOrder + 3,
                                               std::vector<engine::Ref<engine::SpriteRenderer>>* covers = nullptr);
 // A light cover over a panel part, clear until a fade shows it.
 engine::SpriteRenderer& Cover(engine::GameObject& parent, engine::Vector3 at, engine::Vector2 size, int order);
@@ -65,6 +68,7 @@ std::vector<engine::Sprite> StatSprites();
 // The stat lines (two headings, two lines, two icons) under `parent` from `at` down.
 DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int order = kOrder + 4);
 // The eight filter buttons in a row; child i of the row is filter position i.
-void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner, const std::function<void(int)>& onTap);
+void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner,
+               const std::function<void(int)>& onTap);
 
 }  // namespace HangarParts

@@ -31,8 +31,10 @@ void BuildTrialNotice(GameObject& root, TrialShipPopup& popup, const std::string
   popup.textName = Label(root, "Name", {0, -1.1f}, {8, 0.8f}, BoardParts::kTitleSize, kFront);
   popup.textRank = Label(root, "Rank", {-1.8f, -2}, {3.4f, 0.6f}, 4.5f, kFront);
   popup.textLevel = Label(root, "Level", {1.8f, -2}, {3.4f, 0.6f}, 4.5f, kFront);
-  BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -4}, kTouch, popup, [&popup] { popup.OnPressedButtonConfirm(); });
-  BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -4}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, -4}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonConfirm(); });
+  BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -4}, kTouch, popup,
+                     [&popup] { popup.OnPressedButtonExit(); });
   InFront(root, kFront);
   KeepSizes(root);
   root.SetActive(false);
@@ -44,7 +46,9 @@ void BuildTryShip(GameObject& root) {
   BuildTrialNotice(root, popup, "txt_trytrial");
 }
 
-void BuildTrialExpried(GameObject& root) { BuildTrialNotice(root, root.AddComponent<Popup_TrialExpried>(), "txt_trialended"); }
+void BuildTrialExpried(GameObject& root) {
+  BuildTrialNotice(root, root.AddComponent<Popup_TrialExpried>(), "txt_trialended");
+}
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include "game/hangar/popups/TrialPopups.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/popups/TrialNotices.h"
-#include "game/hangar/popups/TrialPopups.h"
 #include "game/hangar/scene/HangarBoardTesting_test.h"
 #include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -63,7 +64,8 @@ class TrialNoticeTest : public TrialPopupTest {
     clock = owned.get();
     run.world.SetDeviceClock(std::move(owned));
     Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::OpenBoard, Observer::EventCallback(host, [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; }));
+        EventID::OpenBoard,
+        Observer::EventCallback(host, [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; }));
   }
   engine::ManualDeviceClock* clock = nullptr;
   Map_ModeButtons& host = engine::GameObject::Create("ModeButtons").AddComponent<Map_ModeButtons>();
@@ -81,7 +83,8 @@ TEST_F(TrialNoticeTest, TheMapEndsTheTrialsThatRanOutTellsOfTheLastAndLeadsToThe
   S::SetPlayerUsed(0, 10006);  // the lent ship flies; slot 1 was changed by the player meanwhile
   S::SetPlayerUsed(1, 10003);
   host.CheckPopupUnlock();
-  EXPECT_EQ(host.gameObject().GetComponentInChildren<Popup_TrialExpried>(true), nullptr) << "nothing ended yet: no notice is made";
+  EXPECT_EQ(host.gameObject().GetComponentInChildren<Popup_TrialExpried>(true), nullptr)
+      << "nothing ended yet: no notice is made";
 
   clock->Advance(std::chrono::seconds(200));
   host.CheckPopupUnlock();

@@ -25,14 +25,16 @@ struct PlayerInfoText {
   float Star = 0;
   bool Actived = false;
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"id", &PlayerInfoText::id}, engine::JsonField{"Sprite", &PlayerInfoText::Sprite},
-                      engine::JsonField{"Star", &PlayerInfoText::Star},
-                      engine::JsonField{"Actived", &PlayerInfoText::Actived}};
+    return std::tuple{
+        engine::JsonField{"id", &PlayerInfoText::id}, engine::JsonField{"Sprite", &PlayerInfoText::Sprite},
+        engine::JsonField{"Star", &PlayerInfoText::Star}, engine::JsonField{"Actived", &PlayerInfoText::Actived}};
   }
 };
 struct DataPlayersText {
   std::vector<PlayerInfoText> allPlayers;
-  static constexpr auto JsonFields() { return std::tuple{engine::JsonField{"allPlayers", &DataPlayersText::allPlayers}}; }
+  static constexpr auto JsonFields() {
+    return std::tuple{engine::JsonField{"allPlayers", &DataPlayersText::allPlayers}};
+  }
 };
 
 struct Catalogue {
@@ -44,8 +46,8 @@ Catalogue& Cache() { return foundation::RunState<Catalogue>(); }
 std::shared_ptr<const Data_Players> LoadCatalogue() {
   auto catalogue = std::make_shared<Data_Players>();
   const engine::Resources& resources = engine::World::Current().resources();
-  const std::optional<std::string> text = resources.HasText(kCataloguePath) ? resources.LoadText(kCataloguePath)
-                                                                           : std::nullopt;
+  const std::optional<std::string> text =
+      resources.HasText(kCataloguePath) ? resources.LoadText(kCataloguePath) : std::nullopt;
   engine::JsonResult<DataPlayersText> read =
       text ? engine::FromJson<DataPlayersText>(*text) : engine::JsonResult<DataPlayersText>{};
   if (!read) {
@@ -129,4 +131,6 @@ int Player_Get_Datas::GetCostStarUnlockPlayer(int id) {
 }
 
 bool Player_Get_Datas::IsOpenBoardPlayer() { return PlayerPreferences::GetInt("IsOpenBoardPlayer", 0) == 1; }
-void Player_Get_Datas::SetIsOpenBoardPlayer(bool value) { PlayerPreferences::SetInt("IsOpenBoardPlayer", value ? 1 : 0); }
+void Player_Get_Datas::SetIsOpenBoardPlayer(bool value) {
+  PlayerPreferences::SetInt("IsOpenBoardPlayer", value ? 1 : 0);
+}

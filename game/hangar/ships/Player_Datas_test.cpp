@@ -108,7 +108,7 @@ TEST_F(ShipDatasTest, ABrokenSlotHealsAloneWithoutTakingTheOtherSlotsShip) {
 TEST_F(ShipDatasTest, RankPricesAndTheOfferItsRankUpEnds) {
   const struct {
     int id, rank, gems;
-  } crafts[] = {{10001, 2, 850}, {10001, 5, 4800}, {10003, 3, 2500}, {10016, 5, 15000},
+  } crafts[] = {{10001, 2, 850},  {10001, 5, 4800}, {10003, 3, 2500}, {10016, 5, 15000},
                 {10005, 2, 6500}, {10001, 6, 9999}, {10009, 2, 0}};
   S::SetPlayerUnlocked(10003, 0);
   S::SetPlayerUnlocked(10016, 0);
@@ -203,7 +203,8 @@ TEST_F(ShipDatasTest, TalentsRevivesAndStartPower) {
     int stat, points;
     float (*damage)();
     float expected;
-  } talents[] = {{5, 0, G::GetTalentBombDamage, 29000},        {5, 49, G::GetTalentBombDamage, 29000 * (1 + 0.18f * 49 * 1.8f)},
+  } talents[] = {{5, 0, G::GetTalentBombDamage, 29000},
+                 {5, 49, G::GetTalentBombDamage, 29000 * (1 + 0.18f * 49 * 1.8f)},
                  {6, 199, G::GetTalentRocketDamage, 3690 * (1 + 0.18f * 199 * 2)},
                  {10, 100, G::GetTalentMegaBombDamage, 39000 * (1 + 0.18f * 100 * 3.0f)}};
   for (const auto& t : talents) {
@@ -211,9 +212,7 @@ TEST_F(ShipDatasTest, TalentsRevivesAndStartPower) {
     EXPECT_FLOAT_EQ(t.damage(), t.expected) << t.stat << " at " << t.points;
   }
   PlayerPreferences::SetInt("IS_RICH_COUNTRY", 0);
-  const struct {
-    int n, price, price2;
-  } reborn[] = {{0, 30, 10}, {1, 30, 10}, {4, 300, 100}, {9, 650, 200}};
+  const struct { int n, price, price2; } reborn[] = {{0, 30, 10}, {1, 30, 10}, {4, 300, 100}, {9, 650, 200}};
   for (const auto& r : reborn) {
     EXPECT_EQ(G::GetCostReborn(r.n), r.price) << r.n;
     EXPECT_EQ(G::GetCostReborn2(r.n), r.price2) << r.n;
@@ -227,6 +226,77 @@ TEST_F(ShipDatasTest, TalentsRevivesAndStartPower) {
   EXPECT_EQ(G::GetStartPowerUpPoints(), 7);
   EXPECT_FALSE(item) << "the start item is spent";
   EXPECT_EQ(G::GetStartPowerUpPoints(), 4);
+}
+
+// The basic stats' ability levels, band by band: the main cannon's rate and crit (stat 1), the
+// wing cannon's low-health bonuses (stat 2), the hull share an overdrive restores (stat 3) and
+// the secret weapon's duration (stat 4).
+TEST_F(ShipDatasTest, EveryAbilityLevelBandOfTheBasicStats) {
+  const struct {
+    int level;
+    float rate, crit, power, kill, overdriveHeal, secretSeconds;
+  } bands[] = {
+      {0, 0, 0, 0, 0, 0, 4},
+      {1, 0.03f, 0, 0.1f, 0, 0, 4},
+      {2, 0.05f, 0, 0.2f, 0, 0, 4.25f},
+      {3, 0.05f, 0.05f, 0.2f, 0.025f, 0.1f, 4.25f},
+      {4, 0.08f, 0.05f, 0.3f, 0.025f, 0.1f, 4.25f},
+      {5, 0.08f, 0.1f, 0.3f, 0.04f, 0.15f, 4.5f},
+      {6, 0.08f, 0.15f, 0.3f, 0.06f, 0.15f, 4.5f},
+      {7, 0.1f, 0.15f, 0.4f, 0.06f, 0.2f, 4.6f},
+      {8, 0.1f, 0.18f, 0.4f, 0.075f, 0.25f, 4.6f},
+      {9, 0.12f, 0.18f, 0.5f, 0.075f, 0.25f, 4.75f},
+      {10, 0.12f, 0.2f, 0.5f, 0.1f, 0.3f, 5},
+  };
+  for (const auto& b : bands) {
+    for (int stat = 1; stat <= 4; ++stat) Tech_Datas::SetTechStatLevel(stat, b.level);
+    EXPECT_FLOAT_EQ(G::GetMainCannonRatePercent(), b.rate) << b.level;
+    EXPECT_FLOAT_EQ(G::GetMainCannonCritPercent(), b.crit) << b.level;
+    EXPECT_FLOAT_EQ(G::AddPowerPercentWhenHpBelow30(), b.power) << b.level;
+    EXPECT_FLOAT_EQ(G::KillPercentWhenEnemyHpBelow30(), b.kill) << b.level;
+    EXPECT_FLOAT_EQ(G::GainHpPercentWhenUseOverDrive(), b.overdriveHeal) << b.level;
+    EXPECT_FLOAT_EQ(G::GetSecretWeaponDuration(), b.secretSeconds) << b.level;
+  }
+}
+
+// The secret weapon's damage steps its factor with the points of stat 4; the rich price class
+// pays its own revive prices; the revives allowed follow the VIP level; and the kill shares of
+// the star missions by mode.
+TEST_F(ShipDatasTest, SecretWeaponRevivesAndStarMissionShares) {
+  const struct {
+    int points;
+    float factor;
+  } secret[] = {{0, 0.666f}, {24, 0.666f}, {25, 0.9f},   {49, 1.3f},
+                {79, 1.68f}, {109, 2.25f}, {149, 2.86f}, {199, 3.5f}};
+  for (const auto& s : secret) {
+    Tech_Datas::SetTechStatPoints(4, s.points);
+    EXPECT_FLOAT_EQ(G::GetSecretWeaponDamage(), 688 * (1 + 0.18f * static_cast<float>(s.points) * s.factor))
+        << s.points;
+  }
+
+  PlayerPreferences::SetInt("IS_RICH_COUNTRY", 1);
+  const int rich[] = {30, 150, 300, 600, 800, 1000}, rich2[] = {10, 30, 60, 120, 200, 300};
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(G::GetCostReborn(n), rich[n - 1]) << n;
+    EXPECT_EQ(G::GetCostReborn2(n), rich2[n - 1]) << n;
+  }
+  const struct { int vip, revives; } vips[] = {{0, 4}, {1, 5}, {4, 5}, {5, 6}, {7, 6}, {8, -1}};
+  for (const auto& v : vips) EXPECT_EQ(G::GetMaxRebornCount(v.vip), v.revives) << "VIP " << v.vip;
+
+  using Table = G::Shares (*)(int);
+  const struct {
+    Table table;
+    G::Shares m0, m1;
+  } missions[] = {{G::GetKillPercentMissionComplete, {0.2f, 0.45f, 0.8f}, {0.35f, 0.6f, 0.98f}},
+                  {G::GetBranchPercent2, {0.2f, 0.45f, 0.8f}, {0.35f, 0.6f, 0.98f}},
+                  {G::GetBranchPercent1, {0.4f, 0.6f, 1.0f}, {0.4f, 0.6f, 1.0f}},
+                  {G::GetBranchPercent3, {0.4f, 0.6f, 1.0f}, {0.4f, 0.6f, 1.0f}}};
+  const G::Shares other = {0.5f, 0.8f, 1.0f};
+  for (const auto& m : missions) {
+    EXPECT_EQ(m.table(0), m.m0);
+    EXPECT_EQ(m.table(1), m.m1);
+    EXPECT_EQ(m.table(2), other);
+  }
 }
 
 }  // namespace

@@ -229,7 +229,9 @@ bool Player_Get_Datas::IsRichCountry() {
 int Player_Get_Datas::GetCostReborn(int n) {
   return RebornPrice(n, {30, 150, 300, 600, 800, 1000}, {30, 90, 150, 300, 500, 650});
 }
-int Player_Get_Datas::GetCostReborn2(int n) { return RebornPrice(n, {10, 30, 60, 120, 200, 300}, {10, 30, 60, 100, 150, 200}); }
+int Player_Get_Datas::GetCostReborn2(int n) {
+  return RebornPrice(n, {10, 30, 60, 120, 200, 300}, {10, 30, 60, 100, 150, 200});
+}
 int Player_Get_Datas::GetMaxRebornCount(int vipLevel) {
   if (vipLevel < 1) return 4;
   if (vipLevel < 5) return 5;

@@ -24,8 +24,8 @@ class Player_Get_Datas {
   // ---- the catalogue ----
   static inline const std::array<std::string, 7> listRankStrings = {"C", "B", "A", "S", "SS", "X", "XS"};
   // Gem price of each ship; -1: no gem price.
-  static constexpr PerShip<int> PlayerCosts = {0,    0,  1500, 4500, -1,   5500, 6500, 3500, 3500, -1,   5500,
-                                               -1, 4500, 6500, 6500, -1,   6500, 3500, -1,   6500, -1,   6500};
+  static constexpr PerShip<int> PlayerCosts = {0,  0,    1500, 4500, -1, 5500, 6500, 3500, 3500, -1, 5500,
+                                               -1, 4500, 6500, 6500, -1, 6500, 3500, -1,   6500, -1, 6500};
   static inline const std::vector<int> listLegendaryPlayers = {10016, 10019, 10021};
   // Stars the player needs to try and to buy a legendary ship.
   static inline const std::map<int, int> listStarToTryLegendaryPlayers = {{10016, 100}, {10019, 100}, {10021, 100}};
@@ -36,9 +36,8 @@ class Player_Get_Datas {
   static constexpr PerShip<float> StartMainCannonDamages = {4500, 220,  2680, 8000, 710,  1650, 255, 800,
                                                             500,  95,   336,  3000, 2350, 400,  515, 3000,
                                                             2689, 1800, 100,  2250, 100,  2800};
-  static constexpr PerShip<float> StartWingCannonDamages = {218, 75,  186, 118, 236, 309, 365,  99,
-                                                            165, 725, 230, 2800, 595, 800, 265, 2150,
-                                                            589, 345, 250, 435,  1650, 686};
+  static constexpr PerShip<float> StartWingCannonDamages = {218,  75,  186, 118, 236,  309, 365, 99,  165, 725,  230,
+                                                            2800, 595, 800, 265, 2150, 589, 345, 250, 435, 1650, 686};
 
   // The catalogue "Datas/Players/Data_Players", loaded on first use; empty when missing.
   static std::shared_ptr<const Data_Players> listPlayers();

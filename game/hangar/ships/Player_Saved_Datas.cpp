@@ -11,8 +11,8 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/tech/TechSaves.h"
+#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 
@@ -139,7 +139,9 @@ int Player_Saved_Datas::GetCostCraftPlayer(int id) {
 }
 
 int Player_Saved_Datas::GetUpgadeCostCoins(int id, int level) { return Tech_Datas::GetPlayerUpgradePrice(id, level); }
-int Player_Saved_Datas::GetUpgradeCostGems(int id, int level) { return Tech_Datas::GetUpgradePlayerPriceGem(id, level); }
+int Player_Saved_Datas::GetUpgradeCostGems(int id, int level) {
+  return Tech_Datas::GetUpgradePlayerPriceGem(id, level);
+}
 
 int Player_Saved_Datas::LastShipUnlocked() { return PlayerPreferences::GetInt("LastShipUnlocked", -1); }
 void Player_Saved_Datas::SetLastShipUnlocked(int id) { PlayerPreferences::SetInt("LastShipUnlocked", id); }
@@ -158,7 +160,8 @@ void Player_Saved_Datas::CheckOffer() {
   if (candidates.empty()) return;
   std::vector<int> list;
   for (int id : candidates)
-    if (GetPlayerLevel(id) == MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(GetPlayerRank(id), 0, MAX_RANK_INDEX))])
+    if (GetPlayerLevel(id) ==
+        MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(GetPlayerRank(id), 0, MAX_RANK_INDEX))])
       list.push_back(id);
   const bool capped = (list.size() == 1 && engine::Random::Global().Range(0, 101) < 60) ||
                       (list.size() >= 2 && engine::Random::Global().Range(0, 101) < 80);

@@ -33,7 +33,8 @@ int DrawTrialShip() {
   std::vector<Player_Info> pool;
   for (const Player_Info& ship : Player_Get_Datas::listAllPlayers())
     if (ship.Actived) pool.push_back(ship);
-  std::stable_sort(pool.begin(), pool.end(), [](const Player_Info& a, const Player_Info& b) { return a.Star < b.Star; });
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const Player_Info& a, const Player_Info& b) { return a.Star < b.Star; });
   int strong = 0;
   float best = 0;
   for (const Player_Info& ship : pool)

@@ -23,13 +23,15 @@ const T* At(const std::vector<T>& list, std::size_t i) {
 }  // namespace
 
 void UnboxingBoxDevice::SetDevice(const std::vector<engine::Sprite>& boxSprites,
-                                  const std::vector<engine::Sprite>& deviceIcons, const std::vector<DevicePtr>& devices) {
+                                  const std::vector<engine::Sprite>& deviceIcons,
+                                  const std::vector<DevicePtr>& devices) {
   const int count = std::min(static_cast<int>(devices.size()), kBoxes);
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
     const Device& device = *devices[i];
     if (boxRenderer[i]) boxRenderer[i]->SetSprite(At(boxSprites, i) ? *At(boxSprites, i) : engine::Sprite{});
     if (iconRenderer[i]) iconRenderer[i]->SetSprite(At(deviceIcons, i) ? *At(deviceIcons, i) : engine::Sprite{});
-    const engine::Sprite* border = device.rank >= 0 ? At(borderSprites, static_cast<std::size_t>(device.rank)) : nullptr;
+    const engine::Sprite* border =
+        device.rank >= 0 ? At(borderSprites, static_cast<std::size_t>(device.rank)) : nullptr;
     if (borderRenderer[i]) borderRenderer[i]->SetSprite(border ? *border : engine::Sprite{});
     if (textLevel[i]) textLevel[i]->SetText(Device_Get_Data::GetStringLv(device.lv));
     statLines[i].Fill(&device, statSprites);
@@ -58,7 +60,8 @@ engine::Routine UnboxingBoxDevice::Reveal(int count) {
   if (count < 1) co_return;
   for (int i = 0; i < count; ++i) {
     const float height = kBoxHeights[static_cast<std::size_t>(count - 1)][static_cast<std::size_t>(i)];
-    if (auto& group = parentBoxDevices[static_cast<std::size_t>(i)]) group->transform().SetLocalPosition({0, height, 0});
+    if (auto& group = parentBoxDevices[static_cast<std::size_t>(i)])
+      group->transform().SetLocalPosition({0, height, 0});
   }
   for (int i = 0; i < count; ++i) {
     if (auto& group = parentBoxDevices[static_cast<std::size_t>(i)]) group->SetActive(true);

@@ -48,8 +48,9 @@ TEST_F(UnboxingTest, OneBoxComesUpAfterTheCoverHasDarkened) {
 }
 
 TEST_F(UnboxingTest, ThreeBoxesShowTopToBottomHalfASecondApart) {
-  overlay->SetDevice({}, {}, {std::make_shared<Device>(1013, 4, 2, 1), std::make_shared<Device>(5015, 9, 4, 2),
-                              std::make_shared<Device>(3011, 0, 0, 3)});
+  overlay->SetDevice({}, {},
+                     {std::make_shared<Device>(1013, 4, 2, 1), std::make_shared<Device>(5015, 9, 4, 2),
+                      std::make_shared<Device>(3011, 0, 0, 3)});
   run.Frames(19);
   EXPECT_TRUE(Shown(0));
   EXPECT_FALSE(Shown(1));

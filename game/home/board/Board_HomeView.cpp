@@ -33,7 +33,7 @@ constexpr const char* kVideoPopupName = "Popup_WatchVideos";
 
 // The offers of the automatic popup chain, in the order they come: each owner fills its call
 // site once it is built.
-void ShowArenaUnlock() {}        // the arena's unlock notice
+void ShowArenaUnlock() {}  // the arena's unlock notice
 
 // What the packs install for the chain: the premium gifts and the special packs.
 void ShowPacks(const PacksHome::Show& show, engine::Transform& board) {
@@ -47,7 +47,8 @@ void ShowVideoOffers(engine::Transform& board) {
     Shop_Gifts::SetIsDailyReset(true);
     Shop_Gifts::CheckDailyReset();
   }
-  if (!Shop_Gifts::IsPackVideoReady() || Popup_WatchVideosOld::isAppear() || Popup_WatchVideosOld::CountVideo() > 2) return;
+  if (!Shop_Gifts::IsPackVideoReady() || Popup_WatchVideosOld::isAppear() || Popup_WatchVideosOld::CountVideo() > 2)
+    return;
   const engine::Template* source = engine::Resources::TryLoad(Popup_WatchVideosOld::kTemplate);
   if (!source) return;
   engine::Transform* made = board.Find(kVideoPopupName);
@@ -99,10 +100,6 @@ void Board_HomeView::OpenBoard() {
 }
 
 void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
-
-void Board_HomeView::Escape() {
-  if (Popup_Notices* notice = Popup_Notices::SharedShown()) notice->OnPressedButtonExit();
-}
 
 void Board_HomeView::RunPopupChain() {
   if (Popup_CheatTime::IsClockSetBack()) {
@@ -186,21 +183,25 @@ void Board_HomeView::OnPressedButtonMap() {
 }
 
 void Board_HomeView::OnPressedButtonTechLab() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonDroneSlot(int slot) {
   DronesRequest::slotDefault() = slot;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDrones, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardDrones, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonProfile() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonLogIn() {
   Board_GiftLogin::defaultTab() = 0;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardLogIn, LoadBoardMode::Additive));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardLogIn, LoadBoardMode::Additive));
 }
 
 void Board_HomeView::OnPressedButtonVip() {
@@ -209,22 +210,24 @@ void Board_HomeView::OnPressedButtonVip() {
 }
 
 void Board_HomeView::OnPressedButtonSettings() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardSettings, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardSettings, LoadBoardMode::Single));
 }
 
-void Board_HomeView::OnPressedButtonPvP() {
-  Popup_Notices::ComingSoon();
-}
+void Board_HomeView::OnPressedButtonPvP() { Popup_Notices::ComingSoon(); }
 
 void Board_HomeView::OnPressedButtonArena() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardArena, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardArena, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonHangar() {
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardPlayers, LoadBoardMode::Single));
 }
 
 void Board_HomeView::OnPressedButtonDevices() {
   Board_Devices::backBoard() = BoardID::BoardHome;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardDevices, LoadBoardMode::Single));
 }

@@ -24,8 +24,7 @@ class Board_HomeView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  // The back key closes the notice shown over the board (the match button's coming-soon).
-  void Escape() override;
+  void Escape() override {}
 
   // Until the campaign map is built: plays the campaign's next stage (the highest open one).
   void OnPressedButtonPlay();

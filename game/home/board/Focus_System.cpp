@@ -23,9 +23,10 @@ bool IsTimedAdReady() { return TimeFreeRewardPack::IsTimeAdsReady(); }
 }  // namespace
 
 bool Focus_System::HasHomeFocus() {
-  if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() <= Astrapod::Gameplay::GP_Tutorials::MaxIndexTutorial) return false;
-  return CanCollectLogIn() || IsQuestToClaim() || IsVipFreeReady() || Board_ShopGems::IsHasVideo() || Board_BigShop::HasFreeDevice() ||
-         IsVideoPackOnHome() || IsTimedAdReady();
+  if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() <= Astrapod::Gameplay::GP_Tutorials::MaxIndexTutorial)
+    return false;
+  return CanCollectLogIn() || IsQuestToClaim() || IsVipFreeReady() || Board_ShopGems::IsHasVideo() ||
+         Board_BigShop::HasFreeDevice() || IsVideoPackOnHome() || IsTimedAdReady();
 }
 
 bool Focus_System::HasQuestFocus() { return IsQuestToClaim(); }

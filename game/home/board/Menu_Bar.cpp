@@ -1,8 +1,8 @@
 #include "game/home/board/Menu_Bar.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/daily/login/Board_GiftLogin.h"
+#include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/entry/Board_Shop.h"
@@ -20,10 +20,8 @@ void Menu_Bar::OnEnable() { StartRoutine(ShowMarkers()); }
 void Menu_Bar::OnBoardOpened(const std::any& payload) {
   const auto& opened = EventPayload<BoardEvent>(payload);
   if (!bar) return;
-  if (opened.id == BoardID::BoardLogIn)
-    bar->SetActive(Board_GiftLogin::defaultTab() != 1);
-  else if (opened.mode == LoadBoardMode::Single)
-    bar->SetActive(true);
+  if (opened.id == BoardID::BoardLogIn) bar->SetActive(Board_GiftLogin::defaultTab() != 1);
+  else if (opened.mode == LoadBoardMode::Single) bar->SetActive(true);
 }
 
 void Menu_Bar::OnBoardClosed(const std::any& payload) {

@@ -10,17 +10,21 @@
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/entry/Board_ShopEnergy.h"
-#include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/BoardManager.h"
 
 namespace {
-void OpenPremiumOffer() { Premium_Pack::SetPopup([](bool) {}, true, {}); }
+void OpenPremiumOffer() {
+  Premium_Pack::SetPopup([](bool) {}, true, {});
+}
 // Board_ShopGems.IsHasVideo, IsVisitShopGems and the special packs' start checks: the shop
 // fills this in.
 bool HasGemShopOffer() { return false; }
 }  // namespace
 
-void Resource_Bar::Start() { EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Resource_Bar::OnUpdate); }
+void Resource_Bar::Start() {
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Resource_Bar::OnUpdate);
+}
 
 void Resource_Bar::OnEnable() { Show(); }
 
@@ -46,6 +50,8 @@ void Resource_Bar::OnPressedButtonAddEnergy() {
     OpenPremiumOffer();
     return;
   }
-  if (BoardManager::currentBoard() != BoardID::BoardShopEnergy) Board_ShopEnergy::backBoard() = BoardManager::currentBoard();
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardShopEnergy, LoadBoardMode::PopUp));
+  if (BoardManager::currentBoard() != BoardID::BoardShopEnergy)
+    Board_ShopEnergy::backBoard() = BoardManager::currentBoard();
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardShopEnergy, LoadBoardMode::PopUp));
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The currency bar: the energy, coin and gem balances, redrawn on GRUpdate. Its add-coins and
-// add-gems buttons open the big shop on its coins or gems tab (not over the energy shop); its add-energy button opens the
-// energy shop over the board for a player who is not a premium member, and the premium offer
-// for a member, whose energy count and add-energy button it hides. In the home scene its offer
-// dot shows the gem shop's offers.
+// add-gems buttons open the big shop on its coins or gems tab (not over the energy shop); its add-energy button opens
+// the energy shop over the board for a player who is not a premium member, and the premium offer for a member, whose
+// energy count and add-energy button it hides. In the home scene its offer dot shows the gem shop's offers.
 #include <any>
 
 #include "engine/core/Component.h"

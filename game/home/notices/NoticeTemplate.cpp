@@ -13,8 +13,10 @@ Popup_Notices& Build(engine::GameObject& root, const char* headerKey, const char
   BoardParts::Panel(root, size, "Panel_Notice").SetSortingOrder(kNoticeOrder);
   const float top = size.y / 2;
   const float bottom = -size.y / 2;
-  engine::TextLabel& header = BoardParts::Text(root, "Header", headerKey, {0, top - 0.8f}, BoardParts::kTitleSize, {size.x - 0.8f, 1.2f});
-  engine::TextLabel& info = BoardParts::Text(root, "Info", infoKey, {0, top - 2.4f}, BoardParts::kTextSize, {size.x - 0.8f, 2.4f});
+  engine::TextLabel& header =
+      BoardParts::Text(root, "Header", headerKey, {0, top - 0.8f}, BoardParts::kTitleSize, {size.x - 0.8f, 1.2f});
+  engine::TextLabel& info =
+      BoardParts::Text(root, "Info", infoKey, {0, top - 2.4f}, BoardParts::kTextSize, {size.x - 0.8f, 2.4f});
   header.SetSortingOrder(kNoticeOrder + 2);
   info.SetSortingOrder(kNoticeOrder + 2);
   notice.textHeader = header;

@@ -16,6 +16,7 @@ inline constexpr engine::Vector2 kNoticeSize{8.4f, 6};
 inline constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;
 
 // The header and info sit in the top third, the buttons along the bottom edge.
-Popup_Notices& Build(engine::GameObject& root, const char* headerKey, const char* infoKey, engine::Vector2 size = kNoticeSize);
+Popup_Notices& Build(engine::GameObject& root, const char* headerKey, const char* infoKey,
+                     engine::Vector2 size = kNoticeSize);
 
 }  // namespace NoticeTemplate

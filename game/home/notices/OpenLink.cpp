@@ -7,6 +7,5 @@
 void OpenLink(const std::string& url) {
   if (auto* platform = engine::World::Current().services().Find<engine::PlatformServices>())
     platform->os().OpenUrl(url);
-  else
-    Morvix::Utility::Debug::Log("No link opener for " + url);
+  else Morvix::Utility::Debug::Log("No link opener for " + url);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void EndShipAndDroneTrials() {}     // the hangar's ship trials (TrialManager.Reset) fill this in
+void EndShipAndDroneTrials() {}  // the hangar's ship trials (TrialManager.Reset) fill this in
 struct SupplyGiftReset {
   std::function<void()> run;
 };
@@ -44,4 +44,3 @@ engine::Routine Popup_CheatTime::ShowClock() {
     co_await engine::WaitForSecondsRealtime{1};
   }
 }
-

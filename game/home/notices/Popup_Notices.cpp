@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/shop/entry/Board_Shop.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -84,13 +85,15 @@ Popup_Notices* Popup_Notices::Shared() { return Shared(kTemplate); }
 
 Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   engine::World& world = engine::World::Current();
-  const std::string name = templatePath == std::string_view(kTemplate) ? kSharedName : std::string(templatePath) + " (shared)";
+  const std::string name =
+      templatePath == std::string_view(kTemplate) ? kSharedName : std::string(templatePath) + " (shared)";
   if (engine::GameObject* made = FindShared(world, name)) return made->GetComponent<Popup_Notices>();
   const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
   made->SetName(name);
   made->SetActive(false);
+  BoardBands::DrawOverBoards(*made);  // shown over whatever board is open
   return made->GetComponent<Popup_Notices>();
 }
 
@@ -99,11 +102,16 @@ Popup_Notices* Popup_Notices::SharedShown() {
   return made && made->activeSelf() ? made->GetComponent<Popup_Notices>() : nullptr;
 }
 
-void Popup_Notices::NoCoins(Action exitCallback) { NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback)); }
-void Popup_Notices::NoGems(Action exitCallback) { NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback)); }
+void Popup_Notices::NoCoins(Action exitCallback) {
+  NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback));
+}
+void Popup_Notices::NoGems(Action exitCallback) {
+  NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback));
+}
 
 void Popup_Notices::ComingSoon() {
-  if (Popup_Notices* notice = Shared()) notice->SetPopup("", language::LanguageManager::GetText("txt_commingsoon"), {}, {}, true);
+  if (Popup_Notices* notice = Shared())
+    notice->SetPopup("", language::LanguageManager::GetText("txt_commingsoon"), {}, {}, true);
 }
 
 void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback) {
@@ -115,6 +123,7 @@ void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab
   }
   using language::LanguageManager;
   Popup_Notices& shown = *notice;
-  shown.SetPopup(LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"),
-                 [&shown, shopTab] { Board_Shop::Open(shown, shopTab); }, std::move(exitCallback), true);
+  shown.SetPopup(
+      LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"),
+      [&shown, shopTab] { Board_Shop::Open(shown, shopTab); }, std::move(exitCallback), true);
 }

@@ -6,7 +6,7 @@
 // the notice stays. The exit button drops the confirm action and closes, so only the exit
 // action runs.
 //
-//   notices.SetPopup("txt_update", "txt_update_desc", [] { OpenStore(); }, {}, true);
+//   notices.SetPopup("txt_update", "txt_update_remind", [] { OpenStore(); }, {}, true);
 //   Popup_Notices::NoGems(engine::World::Current(), [] { ... });
 #include <functional>
 #include <string>

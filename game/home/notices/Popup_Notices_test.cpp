@@ -33,10 +33,8 @@ TEST_P(NoticeActions, RunAsTheButtonsSay) {
   auto& notice = object.AddComponent<Popup_Notices>();
   std::string ran;
   notice.SetPopup([&] { ran += "C"; }, [&] { ran += "E"; }, c.exitAfterConfirm);
-  if (c.pressConfirm)
-    notice.OnPressedButtonConfirm();
-  else
-    notice.OnPressedButtonExit();
+  if (c.pressConfirm) notice.OnPressedButtonConfirm();
+  else notice.OnPressedButtonExit();
   EXPECT_EQ(ran, c.ranInAll);  // without an animator the notice closes at once
   EXPECT_EQ(object.activeSelf(), c.staysUp);
   if (c.staysUp) {
@@ -45,13 +43,12 @@ TEST_P(NoticeActions, RunAsTheButtonsSay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, NoticeActions,
-    ::testing::Values(NoticeCase{"ConfirmThenClose", true, true, "CE", false},
-                      NoticeCase{"ConfirmAndStay", false, true, "C", true},
-                      NoticeCase{"ExitDropsTheConfirm", true, false, "E", false},
-                      NoticeCase{"ExitWithoutCloseOnConfirm", false, false, "E", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, NoticeActions,
+                         ::testing::Values(NoticeCase{"ConfirmThenClose", true, true, "CE", false},
+                                           NoticeCase{"ConfirmAndStay", false, true, "C", true},
+                                           NoticeCase{"ExitDropsTheConfirm", true, false, "E", false},
+                                           NoticeCase{"ExitWithoutCloseOnConfirm", false, false, "E", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoticeTexts, AWrittenBackslashNBecomesALineBreak) {
   engine::testing::HeadlessEngine run;

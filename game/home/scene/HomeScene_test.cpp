@@ -91,7 +91,7 @@ TEST_F(HomeScene, PostsNewDayOnceAfterTheLocalMidnight) {
   int newDays = 0;
   Load();
   Observer::EventDispatcher::Instance().RegisterListener(EventID::NewDay,
-                                                          Observer::EventCallback([&](const std::any&) { ++newDays; }));
+                                                         Observer::EventCallback([&](const std::any&) { ++newDays; }));
   Frames(120);
   EXPECT_EQ(newDays, 0);
   clock.SetLocal(1, 2026, 6, 2, 0, 0, 5);
@@ -105,7 +105,9 @@ TEST_F(HomeScene, TheMenuBarHidesOverTheTimeRewardsUntilTheLogInBoardCloses) {
   engine::Transform* bar = world().Find("Menu")->transform().Find("Bar");
   ASSERT_NE(bar, nullptr);
   auto& bus = Observer::EventDispatcher::Instance();
-  const auto open = [&](BoardID board, LoadBoardMode mode) { bus.PostEvent(EventID::OpenBoard, BoardEvent(board, mode)); };
+  const auto open = [&](BoardID board, LoadBoardMode mode) {
+    bus.PostEvent(EventID::OpenBoard, BoardEvent(board, mode));
+  };
   Board_GiftLogin::defaultTab() = 0;
   open(BoardID::BoardLogIn, LoadBoardMode::Additive);
   EXPECT_TRUE(bar->gameObject().activeSelf()) << "over the calendar";

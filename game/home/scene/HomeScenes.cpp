@@ -16,6 +16,7 @@
 #include "game/home/scene/Home_LoaderView.h"
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/BoardScene.h"
@@ -28,12 +29,14 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr engine::Vector2 kScreen{10.8f, 19.2f};
 constexpr engine::Vector2 kBarSize{7, 0.5f};
 constexpr int kBackOrder = 0;
-constexpr int kIntroOrder = BoardParts::kPanelOrder + 100;  // in front of the start-up screen and the boards
+constexpr int kIntroOrder = BoardParts::kPanelOrder;
 
 }  // namespace
 
 GameObject& BuildIntroMovie(engine::Transform* parent) {
   GameObject& intro = GameObject::Create("GamePlayMovie", parent);
+  // Full screen over the start-up screen or the map, it hides every board and the home's bars.
+  BoardBands::DrawOverBoards(intro);
   intro.SetLayer(kTouch);
   // A full-screen picture, opaque to the edges: the home's bars along them must not show beside it.
   SceneParts::Sprite(intro, "Background_IntroMovie", kScreen, kIntroOrder);
@@ -60,8 +63,11 @@ void BuildMenuScene() {
   manager.progressFill = fill.transform();
   manager.progressWidth = kBarSize.x;
   manager.textProgress = BoardParts::Text(bar, "Progress", "", {0, 0.8f}, BoardParts::kTextSize, {3, 1});
-  if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate))
-    manager.popupUpdate = *engine::Instantiate(*notice)->GetComponent<Popup_Notices>();
+  if (const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate)) {
+    GameObject& made = *engine::Instantiate(*notice);
+    BoardBands::DrawOverBoards(made);
+    manager.popupUpdate = *made.GetComponent<Popup_Notices>();
+  }
   BuildIntroMovie(nullptr);
   // The social network's start and the fallback ad network live on from here for the whole run.
   GameObject::Create("FacebookInit").AddComponent<FacebookInit>();
@@ -70,39 +76,39 @@ void BuildMenuScene() {
 
 void BuildHomeScene() {
   BuildBoardScene(kTouch, {{BoardID::BoardHome, "Board_Home"},
-                            {BoardID::BoardSettings, "Board_Setting"},
-                            {BoardID::BoardMaps, "Board_Maps"},
-                            {BoardID::BoardStage, "Board_Stage"},
-                            {BoardID::BoardUpgrades, "Board_Upgrades"},
-                            {BoardID::BoardDrones, "Board_Drones"},
-                            {BoardID::BoardChallange, "Board_Challange"},
-                            {BoardID::BoardSelectBoss, "Board_SelectBoss"},
-                            {BoardID::BoardFightBoss, "Board_FightBoss"},
-                            {BoardID::BoardChapters, "Board_Chapters"},
-                            {BoardID::BoardCards, "Board_Cards"},
-                            {BoardID::BoardDropItems, "Board_Items"},
-                            {BoardID::BoardPlayers, "Board_Players"},
-                            {BoardID::BoardDevices, "Board_Devices"},
-                            {BoardID::BoardFusion, "Board_BlackBox"},
-                            {BoardID::BoardTradeDevices, "Board_SellDevices"},
-                            {BoardID::BoardBattlePass, "Board_BattlePass"},
-                            {BoardID::BoardBattlePass2, "Board_BattlePassPro"},
-                            {BoardID::BoardEvent1, "Board_EventSeasonPass"},
-                            {BoardID::BoardWinnerBenefits, "Board_WinnerBenefits"},
-                            {BoardID::BoardShopBig, "Board_Shop"},
-                            {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
-                            {BoardID::BoardUserProfile, "Board_UserProfile"},
-                            {BoardID::BoardLogIn, "Board_GiftLogin"},
-                            {BoardID::BoardQuest, "Board_Quest"},
-                            {BoardID::BoardQuestRewards, "Board_QuestRewards"},
-                            {BoardID::BoardVip, "Board_Vip"},
-                            {BoardID::BoardRanks, "Board_Ranks"},
-                            {BoardID::BoardSurvival, "Board_Survival"},
-                            {BoardID::BoardObstacle, "Board_Obstacle"},
-                            {BoardID::BoardCombo, "Board_Combo"},
-                            {BoardID::BoardMiniCombo, "Board_MiniCombo"},
-                            {BoardID::BoardPvP, "Board_PVP"},
-                            {BoardID::BoardArena, "Board_Arena"}});
+                           {BoardID::BoardSettings, "Board_Setting"},
+                           {BoardID::BoardMaps, "Board_Maps"},
+                           {BoardID::BoardStage, "Board_Stage"},
+                           {BoardID::BoardUpgrades, "Board_Upgrades"},
+                           {BoardID::BoardDrones, "Board_Drones"},
+                           {BoardID::BoardChallange, "Board_Challange"},
+                           {BoardID::BoardSelectBoss, "Board_SelectBoss"},
+                           {BoardID::BoardFightBoss, "Board_FightBoss"},
+                           {BoardID::BoardChapters, "Board_Chapters"},
+                           {BoardID::BoardCards, "Board_Cards"},
+                           {BoardID::BoardDropItems, "Board_Items"},
+                           {BoardID::BoardPlayers, "Board_Players"},
+                           {BoardID::BoardDevices, "Board_Devices"},
+                           {BoardID::BoardFusion, "Board_BlackBox"},
+                           {BoardID::BoardTradeDevices, "Board_SellDevices"},
+                           {BoardID::BoardBattlePass, "Board_BattlePass"},
+                           {BoardID::BoardBattlePass2, "Board_BattlePassPro"},
+                           {BoardID::BoardEvent1, "Board_EventSeasonPass"},
+                           {BoardID::BoardWinnerBenefits, "Board_WinnerBenefits"},
+                           {BoardID::BoardShopBig, "Board_Shop"},
+                           {BoardID::BoardShopEnergy, "Board_ShopEnergy"},
+                           {BoardID::BoardUserProfile, "Board_UserProfile"},
+                           {BoardID::BoardLogIn, "Board_GiftLogin"},
+                           {BoardID::BoardQuest, "Board_Quest"},
+                           {BoardID::BoardQuestRewards, "Board_QuestRewards"},
+                           {BoardID::BoardVip, "Board_Vip"},
+                           {BoardID::BoardRanks, "Board_Ranks"},
+                           {BoardID::BoardSurvival, "Board_Survival"},
+                           {BoardID::BoardObstacle, "Board_Obstacle"},
+                           {BoardID::BoardCombo, "Board_Combo"},
+                           {BoardID::BoardMiniCombo, "Board_MiniCombo"},
+                           {BoardID::BoardPvP, "Board_PVP"},
+                           {BoardID::BoardArena, "Board_Arena"}});
   GameObject::Create("Home_Loader").AddComponent<Home_LoaderView>();
   // The boards' pooled markers, floating texts and item pop-ups.
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SortingBand.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
@@ -18,6 +19,7 @@
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
 #include "game/packs/statics/PackTrialCheck.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -32,8 +34,8 @@ constexpr int kNoticeOrder = NoticeTemplate::kNoticeOrder;
 constexpr Vector2 kAddButton{0.8f, 0.8f};
 constexpr Vector2 kMenuButton{2, 1.1f};
 constexpr float kMenuStep = 2.12f;
-constexpr float kBarY = 8.6f;     // the currency bar along the top edge
-constexpr float kMenuY = -8.6f;   // the menu bar along the bottom edge
+constexpr float kBarY = 8.6f;    // the currency bar along the top edge
+constexpr float kMenuY = -8.6f;  // the menu bar along the bottom edge
 
 void BuildHomeBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_HomeView>();
@@ -42,29 +44,35 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, 1.2f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); },
                      {4.4f, 1.6f});
   BoardParts::Button(root, "Btn_Map", "txt_map", {0, 3}, kTouch, board, [&board] { board.OnPressedButtonMap(); });
-  ButtonEvents& logIn =
-      BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board, [&board] { board.OnPressedButtonLogIn(); });
+  ButtonEvents& logIn = BoardParts::Button(root, "Btn_LogIn", "txt_login", {-2.3f, -1.4f}, kTouch, board,
+                                           [&board] { board.OnPressedButtonLogIn(); });
   GameObject& badge = SceneParts::Child("Mark", logIn.gameObject(), {1.5f, 0.4f, -0.1f});
   SceneParts::Sprite(badge, "Mark_Notice", {0.4f, 0.4f}, BoardParts::kPanelOrder + 5);  // under boards opened over home
   badge.SetActive(false);
   board.markLogIn = badge;
-  BoardParts::Button(root, "Btn_Vip", "txt_vip", {3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonVip(); }, {1.8f, 0.9f});
-  BoardParts::Button(root, "Btn_Arena", "txt_arena", {-3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonArena(); },
+  BoardParts::Button(root, "Btn_Vip", "txt_vip", {3.3f, 4.9f}, kTouch, board, [&board] { board.OnPressedButtonVip(); },
                      {1.8f, 0.9f});
+  BoardParts::Button(root, "Btn_Arena", "txt_arena", {-3.3f, 4.9f}, kTouch, board,
+                     [&board] { board.OnPressedButtonArena(); }, {1.8f, 0.9f});
   BoardParts::Button(root, "Btn_Profile", "txt_profile", {2.3f, -1.4f}, kTouch, board,
                      [&board] { board.OnPressedButtonProfile(); });
-  BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board, [&board] { board.OnPressedButtonPvP(); });
+  BoardParts::Button(root, "Btn_PvP", "txt_pvp", {-2.3f, -3.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonPvP(); });
   BoardParts::Button(root, "Btn_Settings", "txt_settings", {2.3f, -3.2f}, kTouch, board,
                      [&board] { board.OnPressedButtonSettings(); });
-  BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board, [&board] { board.OnPressedButtonTechLab(); });
+  BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board,
+                     [&board] { board.OnPressedButtonTechLab(); });
   for (int slot = 0; slot < 2; ++slot) {
-    ButtonEvents& drones = BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones", {1.3f + 2 * static_cast<float>(slot), -5},
-                                              kTouch, board, [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
+    ButtonEvents& drones = BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones",
+                                              {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
+                                              [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
     if (auto* caption = drones.transform().Find("Text")->gameObject().GetComponent<LanguageText>())
       caption->suffix = " " + std::to_string(slot + 1);  // which slot it opens
   }
-  BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonHangar(); });
-  BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.6f}, kTouch, board, [&board] { board.OnPressedButtonDevices(); });
+  BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonHangar(); });
+  BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonDevices(); });
   GameObject& effect = SceneParts::Child("Effect_Update", root, {0, 1.2f, 0});
   SceneParts::Sprite(effect, "Effect_Update", {5, 2.2f}, BoardParts::kPanelOrder + 5);
   effect.SetActive(false);
@@ -73,17 +81,20 @@ void BuildHomeBoard(GameObject& root) {
 }
 
 // One balance of the currency bar: its icon, its count and its add button.
-engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* name, float x, void (Resource_Bar::*add)()) {
+engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* name, float x,
+                           void (Resource_Bar::*add)()) {
   GameObject& group = SceneParts::Child(name, bar, {x, kBarY, 0});
   SceneParts::Sprite(SceneParts::Child("Icon", group, {-1, 0, 0}), std::string("Icon_") + name, {0.7f, 0.7f},
                      BoardParts::kPanelOrder + 20);
   engine::TextLabel& count = BoardParts::Text(group, "Count", "", {0.2f, 0}, BoardParts::kTextSize, {2, 1});
   count.SetSortingOrder(BoardParts::kPanelOrder + 22);
-  BoardParts::Button(group, "Btn_Add", "txt_plus", {1.5f, 0}, kTouch, owner, [&owner, add] { (owner.*add)(); }, kAddButton);
+  BoardParts::Button(
+      group, "Btn_Add", "txt_plus", {1.5f, 0}, kTouch, owner, [&owner, add] { (owner.*add)(); }, kAddButton);
   return count;
 }
 
 void BuildMenu(GameObject& root) {
+  engine::SortingBand::Set(root, BoardBands::kBars);
   auto& resources = root.AddComponent<Resource_Bar>();
   resources.textEnergy = Balance(root, resources, "Energy", -3.6f, &Resource_Bar::OnPressedButtonAddEnergy);
   resources.groupEnergy = root.transform().Find("Energy")->gameObject();
@@ -107,8 +118,8 @@ void BuildMenu(GameObject& root) {
   float x = -4.24f;
   for (const Entry& entry : entries) {
     auto press = entry.press;
-    ButtonEvents& button =
-        BoardParts::Button(bar, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kMenuButton);
+    ButtonEvents& button = BoardParts::Button(
+        bar, entry.name, entry.key, {x, kMenuY}, kTouch, menu, [&menu, press] { (menu.*press)(); }, kMenuButton);
     if (entry.mark) {
       GameObject& dot = SceneParts::Child("Mark", button.gameObject(), {1, 0.45f, 0});
       SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, BoardParts::kPanelOrder + 25);
@@ -140,6 +151,9 @@ void SettingsPopup(GameObject& popup, const char* title) {
   BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
 }
 
+// A button of such a popup, in front of its panel.
+void SettingsButton(ButtonEvents& button) { BoardParts::InFrontOf(button, kNoticeOrder); }
+
 void BuildRename(GameObject& object) {
   SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
@@ -148,9 +162,10 @@ void BuildRename(GameObject& object) {
   for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
   popup.textName = name;
   popup.textNotice = notice;
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
-                     [&popup, &name] { popup.OnPressedButtonSave(name.text()); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
+                                    [&popup, &name] { popup.OnPressedButtonSave(name.text()); }));
+  SettingsButton(BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup,
+                                    [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 
@@ -159,10 +174,13 @@ void BuildChangeAvatar(GameObject& object) {
   SettingsPopup(object, "txt_avatar");
   auto& popup = object.AddComponent<Popup_ChangeAvatar>();
   for (int avatar = 0; avatar < kAvatarsShown; ++avatar)
-    BoardParts::Button(object, "Avatar" + std::to_string(avatar), "", {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch,
-                       popup, [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f});
-  BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonSave(); });
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
+    SettingsButton(BoardParts::Button(object, "Avatar" + std::to_string(avatar), "",
+                                      {-3.2f + 1.6f * static_cast<float>(avatar), 0.4f}, kTouch, popup,
+                                      [&popup, avatar] { popup.OnPressedButtonAvatar(avatar); }, {1.3f, 1.3f}));
+  SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
+                                    [&popup] { popup.OnPressedButtonSave(); }));
+  SettingsButton(BoardParts::Button(object, "Btn_Exit", "txt_close", {1.9f, -1.8f}, kTouch, popup,
+                                    [&popup] { popup.OnPressedButtonExit(); }));
   object.SetActive(false);
 }
 
@@ -172,7 +190,9 @@ void BuildSettingBoard(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_settings", {0, 5}, BoardParts::kTitleSize);
   BuildRename(SceneParts::Child("Popup_Rename", root, {0, 0, -5}));
   BuildChangeAvatar(SceneParts::Child("Popup_ChangeAvatar", root, {0, 0, -5}));
-  auto show = [&root](const char* popup) { return [&root, popup] { root.transform().Find(popup)->gameObject().SetActive(true); }; };
+  auto show = [&root](const char* popup) {
+    return [&root, popup] { root.transform().Find(popup)->gameObject().SetActive(true); };
+  };
   struct Entry {
     const char* name;
     const char* key;
@@ -202,8 +222,10 @@ void RegisterHomeTemplates() {
   engine::Resources::RegisterTemplate("Boards/Popup_Common/Popup_ChangeAvatar", BuildChangeAvatar);
   engine::Resources::RegisterTemplate("Boards/Board_Home", BuildHomeBoard);
   engine::Resources::RegisterTemplate("Boards/Menu", BuildMenu);
-  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                      [](GameObject& root) { NoticeTemplate::Build(root, "", ""); });
   engine::Resources::RegisterTemplate(Popup_CheatTime::kTemplate, BuildCheatTime);
-  engine::Resources::RegisterTemplate(Popup_Notices::kCheatForceQuitTemplate,
-                                      [](GameObject& root) { NoticeTemplate::Build(root, "txt_cheatforcequit", "txt_cheatforcequit_desc"); });
+  engine::Resources::RegisterTemplate(Popup_Notices::kCheatForceQuitTemplate, [](GameObject& root) {
+    NoticeTemplate::Build(root, "txt_cheatforcequit", "txt_cheatforcequit_desc");
+  });
 }

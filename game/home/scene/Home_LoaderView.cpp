@@ -49,7 +49,8 @@ void Home_LoaderView::RouteTutorial() {
 }
 
 void Home_LoaderView::MakeMenuAndShopData() {
-  const engine::Template* menu = BoardManager::menuObject() ? BoardManager::menuObject() : engine::Resources::TryLoad("Boards/Menu");
+  const engine::Template* menu =
+      BoardManager::menuObject() ? BoardManager::menuObject() : engine::Resources::TryLoad("Boards/Menu");
   if (menu) engine::Instantiate(*menu);
   // The reward sprite registry of the shop (DataShopPack) comes with the shop's template.
   if (const engine::Template* dataShop = engine::Resources::TryLoad("Boards/DataShop")) engine::Instantiate(*dataShop);
@@ -61,7 +62,8 @@ void Home_LoaderView::OpenDefaultBoard() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(wanted, LoadBoardMode::Single));
   // A board whose owner is not built yet cannot be shown: the player lands on the home board.
   if (BoardManager::currentBoard() != wanted && wanted != BoardID::BoardHome)
-    EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
+    EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                        BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
 }
 
 void Home_LoaderView::CheckSpecPopup() {

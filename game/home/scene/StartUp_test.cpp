@@ -40,7 +40,8 @@ class StartUp : public ::testing::Test {
     DefineMenuScene();
     engine::SceneManager::Define(kHome, "Home", [] {});
     engine::SceneManager::Define(kGame, "Game", [] {});
-    world().scenes().AddLoadedListener([this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
+    world().scenes().AddLoadedListener(
+        [this](const engine::SceneManager::SceneInfo& scene) { loads.push_back(scene.buildIndex); });
     PlayerPreferences::SetInt("TUTORIAL", 6);
   }
 
@@ -49,7 +50,8 @@ class StartUp : public ::testing::Test {
 
   void Answer(Config config) {
     auto& reachability = world().services().Set(std::make_unique<engine::NetworkReachability>());
-    reachability.SetForced(config == Config::Offline ? engine::Reachability::NotReachable : engine::Reachability::ViaLocalArea);
+    reachability.SetForced(config == Config::Offline ? engine::Reachability::NotReachable
+                                                     : engine::Reachability::ViaLocalArea);
     LoadGameConfig::SetNodeReader([config](std::string_view, LoadGameConfig::NodeAnswer answer) {
       const int build = GameConfig::Current().versionCode;
       switch (config) {

@@ -61,7 +61,8 @@ void Board_Setting::Escape() {
 
 void Board_Setting::OnPressedButtonProfile() {
   UserProfileRoute::backBoard() = BoardID::BoardSettings;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardUserProfile, LoadBoardMode::Single));
 }
 
 void Board_Setting::OnPressedButtonRedeem() { ShowOnlinePopup(transform(), "BoardGiftCode"); }
@@ -80,6 +81,7 @@ std::string Board_Setting::MailBody() {
 }
 
 std::string Board_Setting::MailLink() {
-  return "mailto:" + supportAddress + "?subject=" + PercentEncoded(engine::World::Current().app().productName + " support") +
+  return "mailto:" + supportAddress +
+         "?subject=" + PercentEncoded(engine::World::Current().app().productName + " support") +
          "&body=" + PercentEncoded(MailBody());
 }

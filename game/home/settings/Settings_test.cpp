@@ -29,8 +29,8 @@ TEST_F(Settings, ANameOfThreeToTwentyCharactersIsStoredAndClosesThePopup) {
     const char* name;
     bool taken;
   };
-  for (const Case c : {Case{"Jo", false}, Case{"TwentyOneCharactersXX", false}, Case{"Ace", true},
-                       Case{"Пилот", true}, Case{"TwentyCharactersXXXX", true}}) {
+  for (const Case c : {Case{"Jo", false}, Case{"TwentyOneCharactersXX", false}, Case{"Ace", true}, Case{"Пилот", true},
+                       Case{"TwentyCharactersXXXX", true}}) {
     object.SetActive(true);
     EXPECT_EQ(popup.OnPressedButtonSave(c.name), c.taken) << c.name;
     if (c.taken) {

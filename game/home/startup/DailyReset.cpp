@@ -15,11 +15,26 @@ namespace {
 constexpr std::size_t kSteps = static_cast<std::size_t>(DailyReset::Step::Count);
 
 constexpr std::array<std::string_view, kSteps> kNames = {
-    "FirstOpenGameCount", "LogInCount",         "IsNewDayLogIn",           "FisrtInit",
-    "ResetVipFree",       "ResetDailyQuest",    "CheckOffer",              "RenewChallange",
-    "MapsFreeDaily",      "WatchVideosResetDaily", "WatchVideosOldResetDaily", "ShopGemsDailyReset",
-    "ShowDailyCount",     "BigShopResetDaily",  "BattlePassProDailyReset", "BattlePassPromoIAP",
-    "WinnerBenefitsDailyReset", "TrialReset",   "CountDailyReport",        "GiftsDontShowToDay",
+    "FirstOpenGameCount",
+    "LogInCount",
+    "IsNewDayLogIn",
+    "FisrtInit",
+    "ResetVipFree",
+    "ResetDailyQuest",
+    "CheckOffer",
+    "RenewChallange",
+    "MapsFreeDaily",
+    "WatchVideosResetDaily",
+    "WatchVideosOldResetDaily",
+    "ShopGemsDailyReset",
+    "ShowDailyCount",
+    "BigShopResetDaily",
+    "BattlePassProDailyReset",
+    "BattlePassPromoIAP",
+    "WinnerBenefitsDailyReset",
+    "TrialReset",
+    "CountDailyReport",
+    "GiftsDontShowToDay",
     "RanksAutoOpen",
 };
 
@@ -38,7 +53,9 @@ DailySteps& Steps() { return foundation::RunState<DailySteps>(); }
 
 std::string_view DailyReset::Name(Step step) { return kNames[static_cast<std::size_t>(step)]; }
 
-void DailyReset::Fill(Step step, std::function<void()> run) { Steps().run[static_cast<std::size_t>(step)] = std::move(run); }
+void DailyReset::Fill(Step step, std::function<void()> run) {
+  Steps().run[static_cast<std::size_t>(step)] = std::move(run);
+}
 
 std::vector<DailyReset::Step> DailyReset::Unfilled() {
   std::vector<Step> unfilled;
@@ -56,9 +73,7 @@ bool DailyReset::RunIfNewDay() {
 void DailyReset::Run() {
   using Morvix::Utility::Debug;
   for (std::size_t i = 0; i < kSteps; ++i) {
-    if (const std::function<void()>& step = Steps().run[i])
-      step();
-    else
-      Debug::Log("Daily reset: no owner for " + std::string(kNames[i]) + " yet");
+    if (const std::function<void()>& step = Steps().run[i]) step();
+    else Debug::Log("Daily reset: no owner for " + std::string(kNames[i]) + " yet");
   }
 }

@@ -17,27 +17,27 @@ class DailyReset {
  public:
   // The steps, in the order they run.
   enum class Step {
-    FirstOpenGameCount,       // Menu_Manager.FirstOpenGameCount + 1 (the start-up scene)
-    LogInCount,               // Board_GiftLogin.LogInCount + 1
-    IsNewDayLogIn,            // Board_GiftLogin.IsNewDayLogIn set
-    FisrtInit,                // Board_GiftLogin.FisrtInit()
-    ResetVipFree,             // Board_Vip.ResetVipFree()
-    ResetDailyQuest,          // Board_Quest.ResetDailyQuest(true)
-    CheckOffer,               // Player_Saved_Datas.CheckOffer()
-    RenewChallange,           // Board_Challange.Renew()
-    MapsFreeDaily,            // Board_Maps.FreeDaily = 1
-    WatchVideosResetDaily,    // Popup_WatchVideos.ResetDaily()
-    WatchVideosOldResetDaily, // Popup_WatchVideosOld.ResetDaily()
-    ShopGemsDailyReset,       // Board_ShopGems.DailyReset()
-    ShowDailyCount,           // Board_GiftLogin.ShowDailyCount = 0
-    BigShopResetDaily,        // Board_BigShop.ResetDaily()
-    BattlePassProDailyReset,  // Board_BattlePassPro.CheckDailyReset()
-    BattlePassPromoIAP,       // Board_BattlePass.DailyShowPromoIAP = 0
-    WinnerBenefitsDailyReset, // Board_WinnerBenefits.DailyReset()
-    TrialReset,               // TrialManager.Reset()
-    CountDailyReport,         // Popup_Profile.CountDailyReport = 0
-    GiftsDontShowToDay,       // Shop_Gifts.SetDontShowToDay(0 to 3, false)
-    RanksAutoOpen,            // Board_Ranks.AutoOpen = -1
+    FirstOpenGameCount,        // Menu_Manager.FirstOpenGameCount + 1 (the start-up scene)
+    LogInCount,                // Board_GiftLogin.LogInCount + 1
+    IsNewDayLogIn,             // Board_GiftLogin.IsNewDayLogIn set
+    FisrtInit,                 // Board_GiftLogin.FisrtInit()
+    ResetVipFree,              // Board_Vip.ResetVipFree()
+    ResetDailyQuest,           // Board_Quest.ResetDailyQuest(true)
+    CheckOffer,                // Player_Saved_Datas.CheckOffer()
+    RenewChallange,            // Board_Challange.Renew()
+    MapsFreeDaily,             // Board_Maps.FreeDaily = 1
+    WatchVideosResetDaily,     // Popup_WatchVideos.ResetDaily()
+    WatchVideosOldResetDaily,  // Popup_WatchVideosOld.ResetDaily()
+    ShopGemsDailyReset,        // Board_ShopGems.DailyReset()
+    ShowDailyCount,            // Board_GiftLogin.ShowDailyCount = 0
+    BigShopResetDaily,         // Board_BigShop.ResetDaily()
+    BattlePassProDailyReset,   // Board_BattlePassPro.CheckDailyReset()
+    BattlePassPromoIAP,        // Board_BattlePass.DailyShowPromoIAP = 0
+    WinnerBenefitsDailyReset,  // Board_WinnerBenefits.DailyReset()
+    TrialReset,                // TrialManager.Reset()
+    CountDailyReport,          // Popup_Profile.CountDailyReport = 0
+    GiftsDontShowToDay,        // Shop_Gifts.SetDontShowToDay(0 to 3, false)
+    RanksAutoOpen,             // Board_Ranks.AutoOpen = -1
     Count
   };
 

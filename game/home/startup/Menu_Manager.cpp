@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
+#include "game/daily/login/Board_GiftLogin.h"
+#include "game/daily/quests/Board_Quest.h"
 #include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/config/GameHyperlinks.h"
@@ -21,8 +23,6 @@
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/notices/OpenLink.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/daily/login/Board_GiftLogin.h"
-#include "game/daily/quests/Board_Quest.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/home/startup/StartupServices.h"
@@ -77,7 +77,8 @@ bool Menu_Manager::ListNamesVersion(std::string_view list, int versionCode) {
     int version = 0;
     const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), version);
     // An entry that is not a whole number names no build.
-    if (error == std::errc() && end == entry.data() + entry.size() && (version == -1 || version == versionCode)) return true;
+    if (error == std::errc() && end == entry.data() + entry.size() && (version == -1 || version == versionCode))
+      return true;
   }
   return false;
 }
@@ -126,7 +127,8 @@ engine::Routine Menu_Manager::WaitForConfiguration() {
     if (!loaded) Debug::Log("GameConfig not loaded: going on offline");
   });
   const double giveUpAt = engine::Time::realtimeSinceStartup() + kConfigTimeout;
-  engine::WaitUntil answeredOrLate{[answered, giveUpAt] { return *answered || engine::Time::realtimeSinceStartup() >= giveUpAt; }};
+  engine::WaitUntil answeredOrLate{
+      [answered, giveUpAt] { return *answered || engine::Time::realtimeSinceStartup() >= giveUpAt; }};
   co_await answeredOrLate;
   if (!*answered) Debug::Log("GameConfig did not answer in time: going on offline");
 }
@@ -137,13 +139,14 @@ bool Menu_Manager::AskToUpdate(UpdateAsk ask) {
   auto openStore = [] { OpenLink(GameHyperlinks::LinkRateUs()); };
   if (ask == UpdateAsk::Force) {
     // This build may not be played: the notice comes back whenever it is closed.
-    popupUpdate->SetPopup(LanguageManager::GetText("txt_update"), LanguageManager::GetText("txt_update_required"), openStore,
-                          [this] { AskToUpdate(UpdateAsk::Force); }, false);
+    popupUpdate->SetPopup(
+        LanguageManager::GetText("txt_update"), LanguageManager::GetText("txt_update_required"), openStore,
+        [this] { AskToUpdate(UpdateAsk::Force); }, false);
     return true;
   }
   auto goOn = [this] { StartRoutine(PreloadThenEnterHome()); };
-  popupUpdate->SetPopup(LanguageManager::GetText("txt_update"), LanguageManager::GetText("txt_update_remind"), openStore, goOn,
-                        true);
+  popupUpdate->SetPopup(LanguageManager::GetText("txt_update"), LanguageManager::GetText("txt_update_remind"),
+                        openStore, goOn, true);
   return true;
 }
 
@@ -175,7 +178,8 @@ void Menu_Manager::ShowProgress(float done) {
 }
 
 void Menu_Manager::ShowVersion() {
-  if (textVersion) textVersion->SetText("v" + world().app().version + " (" + std::to_string(GameConfig::Current().versionCode) + ")");
+  if (textVersion)
+    textVersion->SetText("v" + world().app().version + " (" + std::to_string(GameConfig::Current().versionCode) + ")");
 }
 
 void Menu_Manager::CountOpening() {
@@ -192,4 +196,3 @@ void Menu_Manager::ResetDataOnce() {
   Board_BattlePass::ClearDatas();
   PlayerPreferences::SetInt(kResetDataKey, 1);
 }
-

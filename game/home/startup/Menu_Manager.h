@@ -27,10 +27,10 @@ class Menu_Manager : public engine::Component {
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textVersion;
-  engine::Ref<engine::TextLabel> textProgress;       // "67%"
-  engine::Ref<engine::Transform> progressFill;       // the bar's fill, grown from the left
-  float progressWidth = 7;                           // of the full bar
-  engine::Ref<Popup_Notices> popupUpdate;            // the forced and the reminder update notice
+  engine::Ref<engine::TextLabel> textProgress;  // "67%"
+  engine::Ref<engine::Transform> progressFill;  // the bar's fill, grown from the left
+  float progressWidth = 7;                      // of the full bar
+  engine::Ref<Popup_Notices> popupUpdate;       // the forced and the reminder update notice
 
   // Days on which the game was launched, "FIRST_OPEN_GAME"; the daily reset raises it.
   static int FirstOpenGameCount();
@@ -60,5 +60,4 @@ class Menu_Manager : public engine::Component {
   void ShowProgress(float done);
   engine::Routine PreloadThenEnterHome();
   void EnterHome();
-
 };

@@ -30,4 +30,6 @@ void StartupServices::Initialize() {
   if (const std::function<void()>& start = foundation::RunState<StoreStart>().start) start();
 }
 
-void StartupServices::FillStoreStart(std::function<void()> start) { foundation::RunState<StoreStart>().start = std::move(start); }
+void StartupServices::FillStoreStart(std::function<void()> start) {
+  foundation::RunState<StoreStart>().start = std::move(start);
+}

@@ -6,11 +6,11 @@
 #include "game/combat/beams/Beam.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/GameLayer.h"
-#include "game/combat/guns/EnemyShot.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/combat/guns/EnemyShot.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/bosses/Boss_Appear.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/looks/EnemySound.h"
 #include "game/enemies/movement/Enemy_Movement.h"
@@ -79,7 +79,6 @@ engine::Routine MiniBossDirector::Slide(engine::Ref<engine::Transform> moved, en
     co_await engine::NextFrame{};
   }
 }
-
 
 BulletCallback MiniBossDirector::HitWith(float nominal) {
   return [nominal](engine::GameObject* touched, engine::Vector3) {

@@ -56,7 +56,8 @@ class MiniBossDirector : public Enemy_Appear {
   // awaits until the clip's ended event sets it again (or the clip is overdue).
   auto PlayClip(engine::anim::Animator* animator, std::string_view trigger, bool& ended) {
     BeginClip(animator, trigger, ended);
-    return engine::WaitUntil{[this, animator, &ended] { return ended || handshake_.TimedOut(animator, gameObject().name()); }};
+    return engine::WaitUntil{
+        [this, animator, &ended] { return ended || handshake_.TimedOut(animator, gameObject().name()); }};
   }
   // Hears the part's death (OnGunDie) through its die callback.
   void Register(engine::GameObject& part);

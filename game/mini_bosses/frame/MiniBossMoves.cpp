@@ -13,10 +13,8 @@ engine::Vector3 PositionOf(const engine::Transform& transform, bool local) {
 }
 
 void Place(engine::Transform& transform, engine::Vector3 at, bool local) {
-  if (local)
-    transform.SetLocalPosition(at);
-  else
-    transform.SetPosition(at);
+  if (local) transform.SetLocalPosition(at);
+  else transform.SetPosition(at);
 }
 
 engine::Routine Move(engine::Ref<engine::Transform> objMove, std::function<bool(engine::Vector3&)> target, float speed,
@@ -37,19 +35,25 @@ engine::Routine Move(engine::Ref<engine::Transform> objMove, std::function<bool(
 
 engine::Routine MoveObject(engine::Ref<engine::Transform> objMove, engine::Ref<engine::Transform> target, float speed,
                            float delay, std::function<void()> arrived, bool local) {
-  return Move(std::move(objMove), [target, local](engine::Vector3& goal) {
-    if (!target) return false;
-    goal = PositionOf(*target, local);
-    return true;
-  }, speed, delay, std::move(arrived), local);
+  return Move(
+      std::move(objMove),
+      [target, local](engine::Vector3& goal) {
+        if (!target) return false;
+        goal = PositionOf(*target, local);
+        return true;
+      },
+      speed, delay, std::move(arrived), local);
 }
 
 engine::Routine MoveObject(engine::Ref<engine::Transform> objMove, engine::Vector3 target, float speed, float delay,
                            std::function<void()> arrived, bool local) {
-  return Move(std::move(objMove), [target](engine::Vector3& goal) {
-    goal = target;
-    return true;
-  }, speed, delay, std::move(arrived), local);
+  return Move(
+      std::move(objMove),
+      [target](engine::Vector3& goal) {
+        goal = target;
+        return true;
+      },
+      speed, delay, std::move(arrived), local);
 }
 
 }  // namespace mini_boss_moves

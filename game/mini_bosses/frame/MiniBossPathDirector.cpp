@@ -29,7 +29,8 @@ engine::Routine MiniBossPathDirector::PathEntry(Entry entry) {
     Register(*parentHealth);
   }
   SetHitBoxes(allColliders, true);
-  const engine::Vector2 start = path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
+  const engine::Vector2 start =
+      path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
   co_await MoveTo({start.x, start.y, GameLayer::layerEnemy}, entry.speed, entry.within);
   if (lookatPlayer) lookatPlayer->SetEnabled(true);
   if (moveScript) {

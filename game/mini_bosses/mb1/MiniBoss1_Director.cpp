@@ -17,7 +17,8 @@ void MiniBoss1_Director::Awake() {
 }
 
 void MiniBoss1_Director::WireBridge() {
-  if (eventScript) eventScript->onAttack2Ended = [self = engine::Ref<MiniBoss1_Director>(this)] {
+  if (eventScript)
+    eventScript->onAttack2Ended = [self = engine::Ref<MiniBoss1_Director>(this)] {
       if (self) self->attack2Ended = true;
     };
 }

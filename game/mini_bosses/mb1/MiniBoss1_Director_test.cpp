@@ -19,10 +19,10 @@ TEST(MiniBoss1DirectorTest, TurnTwosChainLeavesEachPairOfClipsOnlyOnADrawAboveSi
     float draw;
     const char* next;
   } const cases[] = {
-      {"Attack2", 0, "Attack2.0"},      {"Attack2", 60, "Attack2.0"},     {"Attack2", 60.01f, "Attack2.1"},
-      {"Attack2.0", 30, "Attack2.0"},   {"Attack2.0", 100, "Attack2.1"},  {"Attack2.2", 10, "Attack2.0"},
-      {"Attack2.2", 90, "Attack2.1"},   {"Attack2.1", 60, "Attack2.3"},   {"Attack2.1", 61, "Attack2.2"},
-      {"Attack2.3", 0, "Attack2.3"},    {"Attack2.3", 100, "Attack2.2"},
+      {"Attack2", 0, "Attack2.0"},    {"Attack2", 60, "Attack2.0"},    {"Attack2", 60.01f, "Attack2.1"},
+      {"Attack2.0", 30, "Attack2.0"}, {"Attack2.0", 100, "Attack2.1"}, {"Attack2.2", 10, "Attack2.0"},
+      {"Attack2.2", 90, "Attack2.1"}, {"Attack2.1", 60, "Attack2.3"},  {"Attack2.1", 61, "Attack2.2"},
+      {"Attack2.3", 0, "Attack2.3"},  {"Attack2.3", 100, "Attack2.2"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MiniBoss1_Director::NextAttack2(c.current, c.draw), c.next) << c.current << " with " << c.draw;

@@ -58,7 +58,8 @@ engine::Routine MB11_Director::CallAttack0() {
       for (std::size_t k = 0; k < allAutoGunPoints.size(); ++k) {
         if (k < gunAnims.size() && gunAnims[k]) gunAnims[k]->SetTrigger("Action");
         if (const engine::Transform* gun = allAutoGunPoints[k].get())
-          for (int i = 0; i < gun->childCount(); ++i) FireFrom(*gun->GetChild(i), bltIdAutoGun, 24, 5, HitWith(bltAutoGunDmg));
+          for (int i = 0; i < gun->childCount(); ++i)
+            FireFrom(*gun->GetChild(i), bltIdAutoGun, 24, 5, HitWith(bltAutoGunDmg));
         co_await engine::WaitForSeconds{0.05f};
       }
       co_await engine::WaitForSeconds{0.05f};

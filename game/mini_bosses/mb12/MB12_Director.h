@@ -38,7 +38,7 @@ class MB12_Director : public MiniBossDirector {
   int idWallBltL = 80204;
   int idWallBltR = 80210;
   float wallBltDmg = 350;
-  int turn = 0;  // parts destroyed
+  int turn = 0;                                               // parts destroyed
   std::vector<engine::Ref<engine::GameObject>> allHpParents;  // in phase order
 
   void OnAnimationEndedEvent() { isAnimationEnded = true; }

@@ -16,8 +16,7 @@ void MB13_Boomerang::Update() {
   transform().SetEulerAngles({0, 0, transform().eulerAngles().z + kSpin * dt});
   const Vector3 at = transform().position();
   switch (flight) {
-    case Flight::Carried:
-      return;
+    case Flight::Carried: return;
     case Flight::Falls:
       transform().SetPosition({at.x, at.y - speed * dt, at.z});
       if (at.y < kBottom) PoolingManager::PoolObject(&gameObject());
@@ -26,10 +25,8 @@ void MB13_Boomerang::Update() {
       const Vector3 goal = outward_ ? Vector3{kEdge, start_.y, start_.z} : start_;
       transform().SetPosition(Vector3::MoveTowards(at, goal, speed * dt));
       if (transform().position() != goal) return;
-      if (outward_)
-        outward_ = false;
-      else
-        PoolingManager::PoolObject(&gameObject());
+      if (outward_) outward_ = false;
+      else PoolingManager::PoolObject(&gameObject());
       return;
     }
   }

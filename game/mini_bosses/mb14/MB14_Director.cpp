@@ -82,8 +82,8 @@ engine::Routine MB14_Director::IEAttack3() {
       if (pointAttack3)
         for (int i = 0; i < 6; ++i) {
           const Vector3 p = pointAttack3->position();
-          Shoot(bltAttack3, {p.x + 0.1f * static_cast<float>(i) - 0.3f, p.y, 0}, base + 10.f * static_cast<float>(i) + 180,
-                6.8f, 5, targetLayer, damageBltAttack3);
+          Shoot(bltAttack3, {p.x + 0.1f * static_cast<float>(i) - 0.3f, p.y, 0},
+                base + 10.f * static_cast<float>(i) + 180, 6.8f, 5, targetLayer, damageBltAttack3);
         }
       co_await engine::WaitForSeconds{0.2f};
     }

@@ -32,8 +32,8 @@ class MB14_Director : public MiniBossPathDirector {
   engine::Ref<engine::Transform> pointAttack3;  // the fans' muzzle
   int bltAttack3 = 80208;
   float damageBltAttack3 = 400;
-  std::vector<engine::Ref<engine::Transform>> allChilds;  // the pods
-  std::vector<SampledPath> allChildPaths;                 // one looping path per pod
+  std::vector<engine::Ref<engine::Transform>> allChilds;    // the pods
+  std::vector<SampledPath> allChildPaths;                   // one looping path per pod
   std::vector<engine::Ref<Gun_Attack>> allChildGunAttacks;  // one gun per pod, off until its path
 
   // The part's death: everything stops, the common end.

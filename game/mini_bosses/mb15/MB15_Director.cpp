@@ -106,7 +106,8 @@ engine::Routine MB15_Director::IEGunAutoAttack() {
 engine::Routine MB15_Director::IEBigGunAttack() {
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& muzzle : handBigGun) {
-      if (muzzle) Shoot(bltBigGun, muzzle->position(), muzzle->eulerAngles().z, 22, kLifetime, targetLayer, damageBltBigGun);
+      if (muzzle)
+        Shoot(bltBigGun, muzzle->position(), muzzle->eulerAngles().z, 22, kLifetime, targetLayer, damageBltBigGun);
       co_await engine::WaitForSeconds{0.2f};
     }
 }

@@ -18,7 +18,7 @@ class MB15_Director : public MiniBossPathDirector {
  public:
   static constexpr float kLifetime = 8, kSpraySeconds = 6, kLaserSeconds = 6;
 
-  std::vector<engine::Ref<engine::GameObject>> laserGuns;     // each holds a Beam on itself or below
+  std::vector<engine::Ref<engine::GameObject>> laserGuns;  // each holds a Beam on itself or below
   float laserDamage = 50;
   Damager laserDamager{0};  // scaled once, when the director is made
   engine::LayerMask targetLayer = 0;
@@ -32,9 +32,9 @@ class MB15_Director : public MiniBossPathDirector {
   std::vector<engine::Ref<engine::Transform>> handBigGun;  // the heavy shots' muzzles
   int bltBigGun = 80213;
   float damageBltBigGun = 800;
-  engine::Ref<engine::Transform> mixGunPoint1;                   // its children are muzzles
-  std::vector<engine::Ref<engine::Transform>> allMixGunPoint2;   // groups of muzzles
-  std::vector<int> bltMixGun2{80217, 80218};                     // per group
+  engine::Ref<engine::Transform> mixGunPoint1;                  // its children are muzzles
+  std::vector<engine::Ref<engine::Transform>> allMixGunPoint2;  // groups of muzzles
+  std::vector<int> bltMixGun2{80217, 80218};                    // per group
   float damageBltMix2 = 450;
 
   // The part's death: everything stops, the common end.

@@ -7,9 +7,9 @@ namespace {
 
 using engine::MethodRegistry;
 
-const bool kCallable = (MethodRegistry::Register<MB3_Animations>("OnAttack1Ended", &MB3_Animations::OnAttack1Ended),
-                        MethodRegistry::Register<MB3_Animations>("OnAttack2Ended", &MB3_Animations::OnAttack2Ended),
-                        true);
+const bool kCallable =
+    (MethodRegistry::Register<MB3_Animations>("OnAttack1Ended", &MB3_Animations::OnAttack1Ended),
+     MethodRegistry::Register<MB3_Animations>("OnAttack2Ended", &MB3_Animations::OnAttack2Ended), true);
 
 }  // namespace
 

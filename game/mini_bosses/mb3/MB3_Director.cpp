@@ -16,7 +16,8 @@ engine::Routine MB3_Director::WarningBossAppear() {
 }
 
 engine::Routine MB3_Director::BossAttack1() {
-  const engine::Vector2 start = path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
+  const engine::Vector2 start =
+      path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
   co_await MoveTo({start.x, start.y, GameLayer::layerEnemy}, kEntrySpeed);
   if (lookatPlayer) lookatPlayer->SetEnabled(true);
   countGunCanHit = OpenParts(allGunCanHitTurn1, true);

@@ -83,10 +83,13 @@ engine::Routine MB5_Director::MainAttackThread() {
     // Down to the middle, two sweeps there, and up again.
     auto swept = std::make_shared<bool>(false);
     const Vector3 middle{moveParent->position().x, 0, moveParent->position().z};
-    moveAttackCoroutine = StartRoutine(MoveObject(moveParent, middle, kDescentSpeed, 0, [this, swept] {
-      StopRoutine(moveAttackCoroutine);
-      moveAttackCoroutine = StartRoutine(MoveAttackLasers([swept] { *swept = true; }));
-    }, false));
+    moveAttackCoroutine = StartRoutine(MoveObject(
+        moveParent, middle, kDescentSpeed, 0,
+        [this, swept] {
+          StopRoutine(moveAttackCoroutine);
+          moveAttackCoroutine = StartRoutine(MoveAttackLasers([swept] { *swept = true; }));
+        },
+        false));
     engine::WaitUntil sweptBoth{[swept] { return *swept; }};
     co_await sweptBoth;
     StopRoutine(moveAttackCoroutine);
@@ -126,17 +129,20 @@ engine::Routine MB5_Director::HideChildClass2() { co_await ScaleRing(circle2, 0)
 engine::Routine MB5_Director::ShowChilds() {
   for (std::size_t i = 0; i < class2Points.size(); ++i) {
     Ref<Transform> child(At(class2Childs, i)), shield(At(class2Shields, i));
-    StartRoutine(MoveObject(child, class2Points[i], kChildSpeed, 0, [child, shield] {
-      if (shield) shield->gameObject().SetActive(true);
-      ActiveChild(ColliderOf(child.get()), nullptr, true);
-    }, true));
+    StartRoutine(MoveObject(
+        child, class2Points[i], kChildSpeed, 0,
+        [child, shield] {
+          if (shield) shield->gameObject().SetActive(true);
+          ActiveChild(ColliderOf(child.get()), nullptr, true);
+        },
+        true));
   }
   co_await engine::WaitForSeconds{1};
   for (std::size_t i = 0; i < class1Points.size(); ++i) {
     Ref<Transform> child(At(class1Childs, i));
-    StartRoutine(MoveObject(child, class1Points[i], kChildSpeed, kChildGap * static_cast<float>(i), [child] {
-      ActiveChild(ColliderOf(child.get()), GunOf(child.get()), true);
-    }, true));
+    StartRoutine(MoveObject(
+        child, class1Points[i], kChildSpeed, kChildGap * static_cast<float>(i),
+        [child] { ActiveChild(ColliderOf(child.get()), GunOf(child.get()), true); }, true));
   }
 }
 
@@ -181,10 +187,8 @@ void MB5_Director::ActiveChild(engine::Collider2D* col, Gun_Attack* atkScript, b
 void MB5_Director::ActivePlasmaBeams(bool active) {
   for (const auto& beam : allPlasmaBeams) {
     if (!beam) continue;
-    if (active)
-      beam->StartAttack();
-    else
-      beam->StopAttack();
+    if (active) beam->StartAttack();
+    else beam->StopAttack();
   }
 }
 

@@ -75,10 +75,13 @@ engine::Routine MB6_ChildDirector::ChildAttackPlayer() {
 void MB6_ChildDirector::StopAttackPlayer(std::function<void()> callback) {
   parentDF = transform().parent();
   transform().SetParent(nullptr, true);
-  moveCoroutine = StartRoutine(MoveObject(Moved(), parentDF, kOutSpeed, 0, [this, callback] {
-    if (parentDF) transform().SetParent(parentDF.get(), true);
-    if (callback) callback();
-  }, false));
+  moveCoroutine = StartRoutine(MoveObject(
+      Moved(), parentDF, kOutSpeed, 0,
+      [this, callback] {
+        if (parentDF) transform().SetParent(parentDF.get(), true);
+        if (callback) callback();
+      },
+      false));
 }
 
 void MB6_ChildDirector::OnDie() { StopAllRoutines(); }

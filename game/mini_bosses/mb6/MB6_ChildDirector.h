@@ -30,7 +30,7 @@ class MB6_ChildDirector : public Enemy_Appear {
   engine::RoutineHandle attackCoroutine;
   engine::Ref<engine::Transform> parentDF;  // the parent a dash returns to
   engine::RoutineHandle moveCoroutine;
-  engine::Ref<engine::LineRenderer> line;   // the buff line, if it has one
+  engine::Ref<engine::LineRenderer> line;  // the buff line, if it has one
   std::vector<engine::Ref<engine::Transform>> allPosLine;
 
   void Appear(std::function<void()> appeared) override;

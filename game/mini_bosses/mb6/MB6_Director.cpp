@@ -39,7 +39,8 @@ engine::Routine MB6_Director::WarningBossAppear() {
   Boss_Appear::PlayBossMusic();
   if (onAppeared) onAppeared();
   WhenDies(&gameObject(), Ref<MB6_Director>(this), &MB6_Director::OnDie);
-  const engine::Vector2 start = path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
+  const engine::Vector2 start =
+      path.empty() ? engine::Vector2{} : path.GetPointAtDistance(0, EndOfPathInstruction::Loop);
   co_await MoveTo({start.x, start.y, GameLayer::layerEnemy}, kEntrySpeed);
   if (moveScript) {
     moveScript->SetPathFollower(path);
@@ -53,9 +54,9 @@ engine::Routine MB6_Director::SendToStations(const std::vector<Ref<engine::GameO
   auto arrived = std::make_shared<int>(0);
   for (std::size_t i = 0; i < stations.size() && i < children.size(); ++i) {
     if (!children[i] || !stations[i]) continue;
-    moveCoroutine = StartRoutine(mini_boss_moves::MoveObject(Ref<engine::Transform>(&children[i]->transform()),
-                                                             Ref<engine::Transform>(&stations[i]->transform()),
-                                                             kChildSpeed, 0, [arrived] { ++*arrived; }, true));
+    moveCoroutine = StartRoutine(mini_boss_moves::MoveObject(
+        Ref<engine::Transform>(&children[i]->transform()), Ref<engine::Transform>(&stations[i]->transform()),
+        kChildSpeed, 0, [arrived] { ++*arrived; }, true));
   }
   engine::WaitUntil both{[arrived] { return *arrived == 2; }};
   co_await both;

@@ -93,11 +93,7 @@ TEST_F(GunBurstTest, TheFragmentsSpreadEvenlyFromTheStartAngle) {
     float start;
     std::vector<float> angles;
   } cases[] = {
-      {4, 10, {10, 100, 190, 280}},
-      {3, 0, {0, 120, 240}},
-      {5, 89, {89, 161, 233, 305, 377}},
-      {0, 10, {}},
-      {-2, 10, {}},
+      {4, 10, {10, 100, 190, 280}}, {3, 0, {0, 120, 240}}, {5, 89, {89, 161, 233, 305, 377}}, {0, 10, {}}, {-2, 10, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fragments);

@@ -26,8 +26,8 @@ class MB9_Director : public MiniBossDirector {
   static constexpr int kSegmentBlast = 91003;
   static constexpr float kDepthStep = 0.1f;
 
-  SampledPath pathCreator;        // the loop
-  SampledPath pathCreatorAppear;  // the entry
+  SampledPath pathCreator;                 // the loop
+  SampledPath pathCreatorAppear;           // the entry
   engine::Ref<engine::GameObject> parent;  // the segments' parent: their local y gives the spacing
   engine::Ref<MiniBossBridge> animEvents;
   engine::Ref<engine::anim::Animator> animatorParent;
@@ -37,7 +37,7 @@ class MB9_Director : public MiniBossDirector {
   Damager damager{0};
   bool isAnimationEnded = false;
   std::vector<engine::Ref<engine::GameObject>> listChilds;  // head first; at least five
-  std::vector<float> listDst;  // entry i: the spacing from segment i to i + 1
+  std::vector<float> listDst;                               // entry i: the spacing from segment i to i + 1
   std::vector<engine::RoutineHandle> allMoveCoroutines;
   float speed = 8;
   std::vector<engine::Ref<engine::GameObject>> goGun;

@@ -19,7 +19,9 @@ class MiniBoss11Fight : public mini_boss_testing::Fight {
     const std::string state = director->animatorParent->GetCurrentAnimatorStateInfo(0).name;
     if (states.empty() || states.back() != state) states.push_back(state);
   }
-  bool Entered(const std::string& state) const { return std::find(states.begin(), states.end(), state) != states.end(); }
+  bool Entered(const std::string& state) const {
+    return std::find(states.begin(), states.end(), state) != states.end();
+  }
   // Brought out and flown to its path's start.
   MB11_Director& OnItsPath() {
     director = &Bring<MB11_Director>(11, {0, 9});

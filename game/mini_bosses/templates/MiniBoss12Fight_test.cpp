@@ -64,8 +64,8 @@ TEST_F(MiniBoss12Fight, PhaseTwoThrowsPunchesAndSlidesTwelveWallsThenTheLastPart
   // Transform 2 s, six throws of 0.8 s, three punches of 1 s, 1 s, twelve slides of 1.2 s.
   Seconds(2 + 4.8f + 3 + 1 + 14.4f + 1);
   const std::vector<std::string> attacks = Attacks();
-  const std::vector<std::string> opening{"Transform", "ThrowL", "ThrowR", "ThrowL", "ThrowR", "ThrowL",
-                                         "ThrowR",    "Punch",  "Punch",  "Punch"};
+  const std::vector<std::string> opening{"Transform", "ThrowL", "ThrowR", "ThrowL", "ThrowR",
+                                         "ThrowL",    "ThrowR", "Punch",  "Punch",  "Punch"};
   ASSERT_GE(attacks.size(), opening.size() + MB12_Director::kSlides);
   EXPECT_EQ(std::vector<std::string>(attacks.begin(), attacks.begin() + 10), opening);
   const auto slides = std::count_if(attacks.begin() + 10, attacks.end(),

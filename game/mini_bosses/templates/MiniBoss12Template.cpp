@@ -30,8 +30,10 @@ void BuildMiniBoss12(GameObject& root) {
   director.allHpParents = {AddCorePart(body, kNumber, 40000, {0, 0, -0.1f}, 2),
                            AddCorePart(body, kNumber, 60000, {0, 0, -0.1f}, 2)};
   director.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
-  director.punchPoints = {AddMuzzle(body, "PunchL", {-1.3f, -1.4f, 0}, 180), AddMuzzle(body, "PunchR", {1.3f, -1.4f, 0}, 180)};
-  director.throwPoints = {AddMuzzle(body, "ThrowL", {-1.6f, -0.6f, 0}, 15), AddMuzzle(body, "ThrowR", {1.6f, -0.6f, 0}, -15)};
+  director.punchPoints = {AddMuzzle(body, "PunchL", {-1.3f, -1.4f, 0}, 180),
+                          AddMuzzle(body, "PunchR", {1.3f, -1.4f, 0}, 180)};
+  director.throwPoints = {AddMuzzle(body, "ThrowL", {-1.6f, -0.6f, 0}, 15),
+                          AddMuzzle(body, "ThrowR", {1.6f, -0.6f, 0}, -15)};
   // The walls stand at the field's sides, apart from the body's turn.
   director.wallPoints = {AddMuzzle(root, "WallL", {-3.4f, -1, 0}, 0), AddMuzzle(root, "WallR", {3.4f, -1, 0}, 0)};
   root.AddComponent<Enemy_Controller>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
@@ -63,6 +65,32 @@ TEST_F(MiniBoss13Fight, FansComeFirstThenABoomerangWaveEachCarriedOnceAlongItsPa
   Seconds(8);  // every flight has reached its path's end
   EXPECT_EQ(Out(90063), 0) << "back in the pool at the end of its path";
   EXPECT_TRUE(boss.listBoomerangObjects.empty());
+}
+
+TEST_F(MiniBoss13Fight, FansSpreadFrom150To200AndTheSprayDrawsAroundItsSlots) {
+  MB13_Director& boss = OnItsPath();
+  const int muzzles = static_cast<int>(boss.pointAttack1.size());
+  const std::vector<BulletInfo> fans = LaunchedDuring(boss.bltAttack1, 1.1f);
+  ASSERT_EQ(static_cast<int>(fans.size()) + 6, 3 * muzzles * 6) << "three passes; the first fan left with the arrival";
+  for (const BulletInfo& bullet : fans) {
+    const float step = (bullet.startAngle - 150) / 10;
+    EXPECT_TRUE(step >= 0 && step <= 5 && step == std::round(step)) << bullet.startAngle;
+    EXPECT_EQ(bullet.startSpeed, 10);
+  }
+  std::vector<BulletInfo> spray = LaunchedDuring(boss.bltAttack2, 3);
+  ASSERT_EQ(spray.size(), 5u * 6u * boss.pointAttack2.size()) << "five passes of six from each muzzle";
+  for (const BulletInfo& bullet : LaunchedDuring(boss.bltAttack2, 40)) spray.push_back(bullet);  // more steps
+  EXPECT_GE(spray.size(), 90u);
+  float low = 360, high = 0;
+  for (const BulletInfo& bullet : spray) {
+    EXPECT_EQ(bullet.startAngle, std::round(bullet.startAngle));
+    EXPECT_TRUE(bullet.startAngle >= 82 && bullet.startAngle <= 249) << bullet.startAngle;
+    EXPECT_TRUE(bullet.startSpeed == 3 || bullet.startSpeed == 4 || bullet.startSpeed == 5) << bullet.startSpeed;
+    low = std::min(low, bullet.startAngle);
+    high = std::max(high, bullet.startAngle);
+  }
+  EXPECT_LE(low, 88);
+  EXPECT_GE(high, 243);
 }
 
 TEST_F(MiniBoss13Fight, RandomBoomerangsComeInLineWithTheShipAndOutliveTheMiniBoss) {

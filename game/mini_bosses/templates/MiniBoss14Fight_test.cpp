@@ -64,6 +64,31 @@ TEST_F(MiniBoss14Fight, ExplodingBulletsAndFansASecondOnThenFastShotsInThePause)
   EXPECT_GT(Out(80207), 0) << "fast shots 2 s into the pause";
 }
 
+TEST_F(MiniBoss14Fight, FanVolleysAlternateTheirBaseAndExplodingBulletsFlyFast) {
+  OnItsPath();
+  Seconds(0.95f);
+  const std::vector<BulletInfo> fans = LaunchedDuring(director->bltAttack3, 1.1f);
+  std::vector<float> angles;
+  for (const BulletInfo& bullet : fans) {
+    angles.push_back(bullet.startAngle);
+    EXPECT_FLOAT_EQ(bullet.startSpeed, 6.8f);
+  }
+  std::sort(angles.begin(), angles.end());
+  std::vector<float> expected;
+  for (int volley = 0; volley < 5; ++volley)
+    for (int i = 0; i < 6; ++i) expected.push_back((volley % 2 == 0 ? 152.5f : 147.5f) + 10.f * static_cast<float>(i));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(angles, expected) << "five volleys 0.2 s apart, from base -27.5 and -32.5 in turn";
+
+  const std::vector<engine::GameObject*> exploding = Active(director->bltAttack1);  // the passes overlap the fans
+  ASSERT_FALSE(exploding.empty());
+  for (const engine::GameObject* object : exploding) {
+    const BulletInfo& bullet = object->GetComponent<Bullet_Object>()->bulletInfo;
+    EXPECT_EQ(bullet.startSpeed, 16);
+    EXPECT_TRUE(bullet.startLifetime >= 0.8f && bullet.startLifetime <= 0.9f) << bullet.startLifetime;
+  }
+}
+
 TEST_F(MiniBoss14Fight, AnExplodingBulletBurstsIntoSixWhereverItEnds) {
   for (const Vector3 at : {Vector3{0, 0, 5}, Vector3{0, 20, 5}}) {
     MB14_Director& boss = OnItsPath();

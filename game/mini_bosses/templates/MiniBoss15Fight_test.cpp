@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,24 @@ TEST_F(MiniBoss15Fight, HandGunsTwiceThenSixSecondsOfLasersAndMixedGunsInTheSeco
   EXPECT_GT(Out(80218), 0);
   Seconds(2);  // 20.2 s
   EXPECT_FALSE(LasersOn()) << "6 s of lasers";
+}
+
+TEST_F(MiniBoss15Fight, ItsSprayLeavesInWholeDegreesFrom120To239AtSpeedsFrom28To6) {
+  OnItsPath();
+  const std::vector<BulletInfo> spray = LaunchedDuring(director->bltAttack1, 6);
+  EXPECT_GE(spray.size(), 100u) << "one every 0.035 s for 6 s";
+  float low = 360, high = 0;
+  for (const BulletInfo& bullet : spray) {
+    EXPECT_EQ(bullet.startAngle, std::round(bullet.startAngle));
+    EXPECT_TRUE(bullet.startAngle >= 120 && bullet.startAngle <= 239) << bullet.startAngle;
+    EXPECT_TRUE(bullet.startSpeed >= 2.8f && bullet.startSpeed <= 6) << bullet.startSpeed;
+    EXPECT_EQ(bullet.startLifetime, 8);
+    low = std::min(low, bullet.startAngle);
+    high = std::max(high, bullet.startAngle);
+  }
+  EXPECT_LE(low, 130);
+  EXPECT_GE(high, 229);
+  EXPECT_TRUE(LaunchedDuring(director->bltAttack1, 3.9f).empty()) << "a 4 s pause";
 }
 
 TEST_F(MiniBoss15Fight, ADeathDuringTheLasersLeavesThemOnThroughTheEnd) {

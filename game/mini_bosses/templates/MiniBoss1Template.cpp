@@ -1,6 +1,5 @@
 #include "game/mini_bosses/templates/MiniBoss1Template.h"
 
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/enemies/controller/Enemy_Controller.h"
@@ -28,10 +27,8 @@ void BuildMiniBoss1(GameObject& root) {
   animator.SetController("Anim/MiniBosses/MB01/MB01");
   director.bossAnimator = animator;
   director.eventScript = body.AddComponent<MiniBoss1_Events>();
-  director.allGunCanHitTurn1 = AddGunTurn(body, kNumber, 1,
-                                          {{-1.3f, -0.6f, -0.1f}, {1.3f, -0.6f, -0.1f}, {-0.6f, -1.1f, -0.1f},
-                                           {0.6f, -1.1f, -0.1f}},
-                                          {});
+  director.allGunCanHitTurn1 = AddGunTurn(
+      body, kNumber, 1, {{-1.3f, -0.6f, -0.1f}, {1.3f, -0.6f, -0.1f}, {-0.6f, -1.1f, -0.1f}, {0.6f, -1.1f, -0.1f}}, {});
   director.allGunCanHitTurn2 =
       AddGunTurn(body, kNumber, 2, {{-0.9f, -0.9f, -0.1f}, {0.9f, -0.9f, -0.1f}, {0, -1.3f, -0.1f}}, {});
   director.laserGuns = {AddLaserGun(body, "LaserGun_L", {-1.7f, -1.0f, -0.1f}, kLaserWidth),

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
-#include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/controller/Enemy_Controller.h"
+#include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/mini_bosses/mb3/MB3_Animations.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
@@ -31,10 +31,9 @@ void BuildMiniBoss3(GameObject& root) {
   director.moveScript = rig.movement;
   director.path = UpperLoop(3.5f, 1, 5);  // |x| <= 3.5, y 4 to 6
 
-  director.allGunCanHitTurn1 = AddGunTurn(body, kNumber, 1,
-                                          {{-1.2f, -0.6f, -0.1f}, {1.2f, -0.6f, -0.1f}, {-0.5f, -1.1f, -0.1f},
-                                           {0.5f, -1.1f, -0.1f}},
-                                          {.activeAtFirst = false});
+  director.allGunCanHitTurn1 = AddGunTurn(
+      body, kNumber, 1, {{-1.2f, -0.6f, -0.1f}, {1.2f, -0.6f, -0.1f}, {-0.5f, -1.1f, -0.1f}, {0.5f, -1.1f, -0.1f}},
+      {.activeAtFirst = false});
   director.allGunHideTurn1 = AddSideGuns(body, root, kNumber, -0.2f);
   root.AddComponent<Enemy_Controller>();
 }

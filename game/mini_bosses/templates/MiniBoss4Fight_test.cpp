@@ -42,8 +42,8 @@ TEST_F(MiniBoss4Fight, ItsTurnComesOutAfterTheWarningAndTheIdleAttacksAlternate)
   EXPECT_EQ(boss.countGunCanHit, 3);
   states.clear();
   Seconds(24);
-  const std::vector<std::string> cycle{"Appear", "Attack1", "IdleAttack1", "Attack1", "IdleAttack2", "Attack1",
-                                       "IdleAttack1"};
+  const std::vector<std::string> cycle{"Appear",      "Attack1", "IdleAttack1", "Attack1",
+                                       "IdleAttack2", "Attack1", "IdleAttack1"};
   ASSERT_GE(states.size(), cycle.size());
   EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 7), cycle);
 }

@@ -54,9 +54,8 @@ void BuildMiniBoss4(GameObject& root) {
   animator.SetController("Anim/MiniBosses/MB04/MB04");
   director.anim = animator;
   director.animScript = body.AddComponent<MB4_Animation>();
-  director.allGunCanHitTurn1 = AddGunTurn(body, kNumber, 1,
-                                          {{-1.1f, -0.7f, -0.1f}, {1.1f, -0.7f, -0.1f}, {0, -1.2f, -0.1f}},
-                                          {.activeAtFirst = false});
+  director.allGunCanHitTurn1 = AddGunTurn(
+      body, kNumber, 1, {{-1.1f, -0.7f, -0.1f}, {1.1f, -0.7f, -0.1f}, {0, -1.2f, -0.1f}}, {.activeAtFirst = false});
   director.allGunHideTurn1 = AddSideGuns(body, root, kNumber, -0.3f);
   for (int i = 0; i < kTails; ++i) director.allTails.emplace_back(&AddTail(root, i));
   GameObject& groups = SceneParts::Child("TailPoints", root);

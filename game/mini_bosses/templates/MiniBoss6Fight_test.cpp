@@ -41,10 +41,8 @@ TEST_F(MiniBoss6Fight, ASlotSendsTheOnlyLowChildOrOneNeitherSlotHoldsAndWaitsWhe
     std::vector<int> held, low;
     std::set<int> allowed;  // empty: the slot waits
   } cases[] = {
-      {{-1, -1}, {2}, {2}},
-      {{2, -1}, {2}, {2}},  // the only low one, held or not
-      {{1, 4}, {1, 3, 4}, {3}},
-      {{-1, 4}, {3, 4, 5}, {3, 5}},
+      {{-1, -1}, {2}, {2}},     {{2, -1}, {2}, {2}},  // the only low one, held or not
+      {{1, 4}, {1, 3, 4}, {3}}, {{-1, 4}, {3, 4, 5}, {3, 5}},
       {{3, 4}, {3, 4}, {}},  // every low point held: no endless draw
   };
   for (const Case& c : cases) {

@@ -138,7 +138,8 @@ void BuildMiniBoss6(GameObject& root) {
   burst.targetLayer = PhysicsLayers::MaskOf(PhysicsLayers::shipHitBoxes);
 
   GameObject& sine = SceneParts::Child("SineGun", body);
-  AddAutoGun(sine, root, "Gun", {0, -1.2f, -0.2f}, {.barrels = 3, .spread = 25, .damage = 350, .bullet = 80100, .speed = 4});
+  AddAutoGun(sine, root, "Gun", {0, -1.2f, -0.2f},
+             {.barrels = 3, .spread = 25, .damage = 350, .bullet = 80100, .speed = 4});
   sine.SetActive(false);
   director.gunSine = sine;
 
@@ -147,8 +148,8 @@ void BuildMiniBoss6(GameObject& root) {
   ring.AddComponent<Rotate>().speedRotate = kRingSpin;
   for (int i = 0; i < kRingChildren; ++i) {
     const float a = static_cast<float>(M_PI) * 2 * static_cast<float>(i) / kRingChildren;
-    GameObject& point = SceneParts::Child("Point" + std::to_string(i), ring,
-                                          {kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0});
+    GameObject& point =
+        SceneParts::Child("Point" + std::to_string(i), ring, {kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0});
     AddChild(point, "Child", Vector3::zero(), false);
   }
   ring.SetActive(false);

@@ -21,14 +21,13 @@ class MiniBoss8Fight : public mini_boss_testing::Fight {
     std::set<const engine::GameObject*> out;
     for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>()) {
       engine::GameObject& object = pooled->gameObject();
-      if (!object.activeInHierarchy() || (pooled->id != MB8_Director::kRandomBullet && pooled->id != MB8_Director::kSweepId))
+      if (!object.activeInHierarchy() ||
+          (pooled->id != MB8_Director::kRandomBullet && pooled->id != MB8_Director::kSweepId))
         continue;
       out.insert(&object);
       if (seen.count(&object)) continue;
-      if (pooled->id == MB8_Director::kSweepId)
-        sweeps.push_back(object.transform().position());
-      else
-        volleyAngles.push_back(object.transform().eulerAngles().z);
+      if (pooled->id == MB8_Director::kSweepId) sweeps.push_back(object.transform().position());
+      else volleyAngles.push_back(object.transform().eulerAngles().z);
     }
     seen = std::move(out);
   }

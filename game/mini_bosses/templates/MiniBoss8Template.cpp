@@ -33,9 +33,9 @@ void BuildMiniBoss8(GameObject& root) {
   auto& director = root.AddComponent<MB8_Director>();
   GameObject& body = AddPathFrame<MB8_Animations>(root, director, kNumber, {3.6f, 3}, 1.2f, {0, 0.3f, -0.1f});
   director.path = UpperLoop(3, 1.5f, 5.5f);  // |x| <= 3, y 4 to 7
-  director.allGunAttacks1 = AddGunBank(body, root, "BankGun",
-                                       {{-1.5f, -1.1f, -0.2f}, {-0.8f, -1.1f, -0.2f}, {0.8f, -1.1f, -0.2f}, {1.5f, -1.1f, -0.2f}},
-                                       {.barrels = 3, .spread = 12, .damage = 350, .bullet = 80104, .speed = 6});
+  director.allGunAttacks1 = AddGunBank(
+      body, root, "BankGun", {{-1.5f, -1.1f, -0.2f}, {-0.8f, -1.1f, -0.2f}, {0.8f, -1.1f, -0.2f}, {1.5f, -1.1f, -0.2f}},
+      {.barrels = 3, .spread = 12, .damage = 350, .bullet = 80104, .speed = 6});
   Gun_Attack& big = AddBigGun(body, root, "BigGun", {0, -1.3f, -0.2f}, {.damage = 600, .bullet = 80021, .speed = 8});
   big.gameObject().AddComponent<Enemy_LookAtPlayer>().parentRotate = big.transform();
   director.gunBigCenter = big;
@@ -48,8 +48,8 @@ void BuildMiniBoss8(GameObject& root) {
   director.lookAtPlayer = fakeAim;
 
   for (const auto& [x, angle] : kSideBarrels) {
-    GameObject& barrel = SceneParts::Child("SideBarrel" + std::to_string(director.bltPoints.size()), body,
-                                           {x, -0.8f, -0.2f});
+    GameObject& barrel =
+        SceneParts::Child("SideBarrel" + std::to_string(director.bltPoints.size()), body, {x, -0.8f, -0.2f});
     barrel.transform().SetLocalEulerAngles({0, 0, angle});
     director.bltPoints.emplace_back(&barrel.transform());
   }

@@ -34,9 +34,7 @@ class MiniBoss9Fight : public mini_boss_testing::Fight {
 };
 
 TEST_F(MiniBoss9Fight, ASegmentTurnsItsLocalDownAlongItsMotion) {
-  const struct {
-    Vector2 from, to;
-  } moves[] = {{{0, 1}, {0, 0}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{2, 2}, {1, 3}}};
+  const struct { Vector2 from, to; } moves[] = {{{0, 1}, {0, 0}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{2, 2}, {1, 3}}};
   for (const auto& move : moves) {
     float angle = 0;
     ASSERT_TRUE(MB9_Director::TurnAngle(move.from, move.to, angle));
@@ -57,7 +55,8 @@ TEST_F(MiniBoss9Fight, ItsFlamesBurnAtOnceAndItsSegmentsLapTheLoopAtTheirSpacing
   Seconds(30);
   const auto& segments = director->listChilds;
   for (std::size_t i = 1; i < segments.size(); ++i) {
-    const float gap = Vector2::Distance(Flat(segments[i]->transform().position()), Flat(segments[i - 1]->transform().position()));
+    const float gap =
+        Vector2::Distance(Flat(segments[i]->transform().position()), Flat(segments[i - 1]->transform().position()));
     EXPECT_NEAR(gap, director->listDst[i - 1], 0.15f) << i;
     EXPECT_NEAR(segments[i]->transform().position().z - segments[i - 1]->transform().position().z,
                 MB9_Director::kDepthStep, 1e-4f);
@@ -69,7 +68,8 @@ TEST_F(MiniBoss9Fight, ItsFlamesBurnAtOnceAndItsSegmentsLapTheLoopAtTheirSpacing
   for (std::size_t k = 0; k < 4; ++k) {
     const Switch& s = switches[k];
     EXPECT_EQ(s.on, k % 2 == 0) << k;
-    const float distance = s.on ? director->dstPointStartEvents[laps[k / 2]] : director->dstPointEndedEvents[laps[k / 2]];
+    const float distance =
+        s.on ? director->dstPointStartEvents[laps[k / 2]] : director->dstPointEndedEvents[laps[k / 2]];
     const Vector2 expected = director->pathCreator.GetPointAtDistance(distance, EndOfPathInstruction::Loop);
     EXPECT_LT(Vector2::Distance(s.at, expected), 0.2f) << k;
   }

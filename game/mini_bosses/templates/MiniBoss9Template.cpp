@@ -32,8 +32,8 @@ constexpr float kSpacing = 0.9f;  // between two segments' local y
 constexpr int kSegmentOrder = 10;
 
 GameObject& AddSegment(GameObject& chain, GameObject& root, int index) {
-  GameObject& segment = SceneParts::Child("Segment" + std::to_string(index), chain,
-                                          {0, kSpacing * static_cast<float>(index), 0});
+  GameObject& segment =
+      SceneParts::Child("Segment" + std::to_string(index), chain, {0, kSpacing * static_cast<float>(index), 0});
   SceneParts::Sprite(segment, index == 0 ? "Boss_Mini09_Head" : "Boss_Mini09_Segment", {1, 1}, kSegmentOrder - index);
   segment.SetLayer(PhysicsLayers::enemyHitBoxes);
   auto& box = segment.AddComponent<engine::CircleCollider2D>();
@@ -68,7 +68,8 @@ void BuildMiniBoss9(GameObject& root) {
   director.flameParticle = AddFlame(*director.listChilds.front(), "Flame", 0, flames);
   director.flameParticles = flames.front();
   for (int at : {2, 5})
-    director.goGun.emplace_back(&AddAutoGun(*director.listChilds[static_cast<std::size_t>(at)], root, "Gun", {0, 0, -0.1f},
+    director.goGun.emplace_back(&AddAutoGun(*director.listChilds[static_cast<std::size_t>(at)], root, "Gun",
+                                            {0, 0, -0.1f},
                                             {.barrels = 3, .spread = 30, .damage = 350, .bullet = 80105, .speed = 5})
                                      .gameObject());
   for (const auto& gun : director.goGun) gun->SetActive(false);

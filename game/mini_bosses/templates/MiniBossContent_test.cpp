@@ -18,9 +18,9 @@
 #include "game/mini_bosses/frame/MiniBossDirector.h"
 #include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
+#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/mini_bosses/mb9/MB9_Director.h"
-#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/mini_bosses/templates/MiniBossTemplates.h"
 
@@ -101,7 +101,8 @@ TEST_P(MiniBossContentTest, ClipsAndPoolIdsHoldWhatTheDirectorNeeds) {
     ASSERT_GE(state, 0);
     const engine::anim::AnimationClip* clip = layer.states[state].clip.get();
     ASSERT_NE(clip, nullptr);
-    for (const auto& event : clip->events) EXPECT_TRUE(engine::MethodRegistry::IsRegistered(event.function)) << event.function;
+    for (const auto& event : clip->events)
+      EXPECT_TRUE(engine::MethodRegistry::IsRegistered(event.function)) << event.function;
     if (std::find(boss.waited.begin(), boss.waited.end(), trigger) == boss.waited.end()) continue;
     ASSERT_FALSE(clip->events.empty());
     EXPECT_EQ(clip->events.back().function, boss.endedEvent);

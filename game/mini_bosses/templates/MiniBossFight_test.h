@@ -4,6 +4,7 @@
 // and put down as a spawner does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/combat/bullets/Bullet_Object.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -83,6 +85,20 @@ class Fight : public ::testing::Test {
     return out;
   }
   int Out(int id) { return static_cast<int>(Active(id).size()); }
+  // What the bullets of `id` that came out within `seconds` were launched with.
+  std::vector<BulletInfo> LaunchedDuring(int id, float seconds) {
+    std::vector<BulletInfo> launched;
+    std::vector<engine::GameObject*> before = Active(id);
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 60)); ++frame) {
+      Seconds(1.f / 60);
+      std::vector<engine::GameObject*> now = Active(id);
+      for (engine::GameObject* object : now)
+        if (std::find(before.begin(), before.end(), object) == before.end())
+          if (const auto* bullet = object->GetComponent<Bullet_Object>()) launched.push_back(bullet->bulletInfo);
+      before = std::move(now);
+    }
+    return launched;
+  }
   // The death events heard since `from`.
   std::vector<EventID> HeardSince(std::size_t from) const {
     return {heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end()};

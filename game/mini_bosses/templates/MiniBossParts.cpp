@@ -10,13 +10,13 @@
 #include "game/bosses_late/templates/LateBossBody.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/health/Enemy_Datas.h"
 #include "game/enemies/health/Enemy_Health.h"
 #include "game/enemies/health/Enemy_Physics.h"
 #include "game/enemies/looks/Enemy_CameraVibrate.h"
 #include "game/enemies/looks/Enemy_EfxDestroyed.h"
-#include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/templates/EnemyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -41,10 +41,8 @@ std::vector<engine::Ref<GameObject>> AddGunTurn(GameObject& body, int number, in
                                                .explosion = 91002,
                                                .hitBoxOnBody = options.activeAtFirst});
     core.movement.isTurret = false;
-    if (options.activeAtFirst)
-      core.body.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
-    else
-      part.SetActive(false);
+    if (options.activeAtFirst) core.body.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    else part.SetActive(false);
     AddSyncGun(core.root, core.root, {.barrels = turn, .damage = 450});
     parts.emplace_back(&part);
   }
@@ -74,9 +72,9 @@ Gun_Attack& AddAutoGun(GameObject& mount, GameObject& enemyRoot, const std::stri
 
 Gun_Attack& AddBigGun(GameObject& mount, GameObject& enemyRoot, const std::string& name, engine::Vector3 at,
                       const GunSpec& shape) {
-  Gun_Attack& gun = AddGunOn(SceneParts::Child(name, mount, at), enemyRoot, {.barrels = 1, .damage = shape.damage,
-                                                                             .bullet = shape.bullet, .speed = shape.speed},
-                             GunType::Passive);
+  Gun_Attack& gun =
+      AddGunOn(SceneParts::Child(name, mount, at), enemyRoot,
+               {.barrels = 1, .damage = shape.damage, .bullet = shape.bullet, .speed = shape.speed}, GunType::Passive);
   // It is fired from its first child: that one points down, its barrel straight on.
   gun.parentBarrels->SetLocalEulerAngles({0, 0, 180});
   gun.parentBarrels->GetChild(0)->SetLocalEulerAngles({0, 0, 0});
@@ -109,8 +107,8 @@ engine::Ref<GameObject> AddCorePart(GameObject& body, int number, float health, 
   return engine::Ref<GameObject>(&part);
 }
 
-GameObject& AddPathBody(GameObject& root, MiniBossPathDirector& director, int number, engine::Vector2 size,
-                        float speed, engine::Vector3 core) {
+GameObject& AddPathBody(GameObject& root, MiniBossPathDirector& director, int number, engine::Vector2 size, float speed,
+                        engine::Vector3 core) {
   char name[32];
   std::snprintf(name, sizeof name, "Boss_Mini%02d_Body", number);
   GameObject& body = AddBossRoot(root, MiniBossPoolId(number), name, size).body;
@@ -166,6 +164,7 @@ SampledPath UpperLoop(float halfWidth, float halfHeight, float centreY, float ce
   return SampledPath(std::move(points));
 }
 
-std::vector<engine::Ref<engine::Collider2D>> AddBodyHitBoxFor(GameObject& body, engine::Vector2 size, GameObject& part) {
+std::vector<engine::Ref<engine::Collider2D>> AddBodyHitBoxFor(GameObject& body, engine::Vector2 size,
+                                                              GameObject& part) {
   return {AddBodyHitBox(body, size, part).gameObject().GetComponent<engine::Collider2D>()};
 }

@@ -97,4 +97,4 @@ SampledPath UpperLoop(float halfWidth, float halfHeight, float centreY, float ce
 
 // A body hit box of `size` on `body` that hurts `part`, off until the director switches it on.
 std::vector<engine::Ref<engine::Collider2D>> AddBodyHitBoxFor(engine::GameObject& body, engine::Vector2 size,
-                                                             engine::GameObject& part);
+                                                              engine::GameObject& part);

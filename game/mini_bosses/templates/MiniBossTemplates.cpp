@@ -3,6 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/Resources.h"
+#include "game/mini_bosses/templates/MiniBoss10Template.h"
+#include "game/mini_bosses/templates/MiniBoss11Template.h"
+#include "game/mini_bosses/templates/MiniBoss12Template.h"
+#include "game/mini_bosses/templates/MiniBoss13Template.h"
+#include "game/mini_bosses/templates/MiniBoss14Template.h"
+#include "game/mini_bosses/templates/MiniBoss15Template.h"
 #include "game/mini_bosses/templates/MiniBoss1Template.h"
 #include "game/mini_bosses/templates/MiniBoss2Template.h"
 #include "game/mini_bosses/templates/MiniBoss3Template.h"
@@ -12,12 +18,6 @@
 #include "game/mini_bosses/templates/MiniBoss7Template.h"
 #include "game/mini_bosses/templates/MiniBoss8Template.h"
 #include "game/mini_bosses/templates/MiniBoss9Template.h"
-#include "game/mini_bosses/templates/MiniBoss10Template.h"
-#include "game/mini_bosses/templates/MiniBoss11Template.h"
-#include "game/mini_bosses/templates/MiniBoss12Template.h"
-#include "game/mini_bosses/templates/MiniBoss13Template.h"
-#include "game/mini_bosses/templates/MiniBoss14Template.h"
-#include "game/mini_bosses/templates/MiniBoss15Template.h"
 
 std::string MiniBossTemplatePath(int number) {
   char name[32];
@@ -43,6 +43,8 @@ void RegisterMiniBossTemplates() {
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(14), BuildMiniBoss14);
   engine::Resources::RegisterTemplate(MiniBossTemplatePath(15), BuildMiniBoss15);
   engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_Boomerang", BuildMiniBoss13Boomerang);
-  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_FallingBoomerang", BuildMiniBoss13FallingBoomerang);
-  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_RunningBoomerang", BuildMiniBoss13RunningBoomerang);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_FallingBoomerang",
+                                      BuildMiniBoss13FallingBoomerang);
+  engine::Resources::RegisterTemplate("PoolingObjects/MiniBosses/MB13_RunningBoomerang",
+                                      BuildMiniBoss13RunningBoomerang);
 }

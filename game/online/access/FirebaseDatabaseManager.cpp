@@ -83,17 +83,20 @@ void FirebaseDatabaseManager::Write(const std::string& path,
 
 void FirebaseDatabaseManager::UploadDatabase(const std::string& path, const std::string& jsonValue,
                                              WriteAnswer onComplete) {
-  Write(path, [jsonValue](engine::database::Reference node) { return node.SetRawJson(jsonValue); }, true,
-        std::move(onComplete));
+  Write(
+      path, [jsonValue](engine::database::Reference node) { return node.SetRawJson(jsonValue); }, true,
+      std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::UploadDatabaseObj(const std::string& path, engine::database::PlainValue obj,
                                                 WriteAnswer onComplete) {
-  Write(path, [obj](engine::database::Reference node) { return node.SetValue(obj); }, false, std::move(onComplete));
+  Write(
+      path, [obj](engine::database::Reference node) { return node.SetValue(obj); }, false, std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::DeleteDatabase(const std::string& path, WriteAnswer onComplete) {
-  Write(path, [](engine::database::Reference node) { return node.Remove(); }, false, std::move(onComplete));
+  Write(
+      path, [](engine::database::Reference node) { return node.Remove(); }, false, std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::TransactDatabase(const std::string& path, engine::database::TransactionHandler change,
@@ -104,8 +107,9 @@ void FirebaseDatabaseManager::TransactDatabase(const std::string& path, engine::
   engine::database::Client* client = Client();
   if (!client || !CanActive()) return answer(false);
   const auto pending = Track([answer] { answer(false); });
-  client->Ref(path).RunTransaction(std::move(change)).Then(
-      [pending, answer](const Task<engine::database::TransactionResult>& task) {
+  client->Ref(path)
+      .RunTransaction(std::move(change))
+      .Then([pending, answer](const Task<engine::database::TransactionResult>& task) {
         if (pending->answered) return;
         pending->answered = true;
         answer(task.Status() == TaskStatus::Finished && task.Result().committed);
@@ -141,25 +145,29 @@ void FirebaseDatabaseManager::ReadShaped(const std::string& path, const QuerySha
 }
 
 void FirebaseDatabaseManager::DownloadDatabase(const std::string& path, ReadAnswer onComplete) {
-  ReadShaped(path, [](engine::database::Reference node) -> engine::database::Query { return node; }, std::move(onComplete));
+  ReadShaped(
+      path, [](engine::database::Reference node) -> engine::database::Query { return node; }, std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::DownloadDatabaseQueryRank(const std::string& path, const std::string& property,
                                                         int limited, ReadAnswer onComplete) {
-  ReadShaped(path, [&](engine::database::Reference node) {
-    return node.OrderByChild(property).LimitToLast(Count(limited));
-  }, std::move(onComplete));
+  ReadShaped(
+      path, [&](engine::database::Reference node) { return node.OrderByChild(property).LimitToLast(Count(limited)); },
+      std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::ReadRange(const std::string& path, int score, const std::string& key,
                                         const std::string& property, int limited, bool fromBound,
                                         ReadAnswer onComplete) {
-  ReadShaped(path, [&](engine::database::Reference node) {
-    const engine::database::Query ordered = node.OrderByChild(property);
-    const double bound = score;  // the score is compared as a number
-    return fromBound ? ordered.StartAt(bound, key).LimitToFirst(Count(limited))
-                     : ordered.EndAt(bound, key).LimitToLast(Count(limited));
-  }, std::move(onComplete));
+  ReadShaped(
+      path,
+      [&](engine::database::Reference node) {
+        const engine::database::Query ordered = node.OrderByChild(property);
+        const double bound = score;  // the score is compared as a number
+        return fromBound ? ordered.StartAt(bound, key).LimitToFirst(Count(limited))
+                         : ordered.EndAt(bound, key).LimitToLast(Count(limited));
+      },
+      std::move(onComplete));
 }
 
 void FirebaseDatabaseManager::DownloadDatabaseQueryRankStartAt(const std::string& path, int score,
@@ -168,9 +176,9 @@ void FirebaseDatabaseManager::DownloadDatabaseQueryRankStartAt(const std::string
   ReadRange(path, score, key, property, limited, true, std::move(onComplete));
 }
 
-void FirebaseDatabaseManager::DownloadDatabaseQueryRankEndAt(const std::string& path, int score,
-                                                             const std::string& key, const std::string& property,
-                                                             int limited, ReadAnswer onComplete) {
+void FirebaseDatabaseManager::DownloadDatabaseQueryRankEndAt(const std::string& path, int score, const std::string& key,
+                                                             const std::string& property, int limited,
+                                                             ReadAnswer onComplete) {
   ReadRange(path, score, key, property, limited, false, std::move(onComplete));
 }
 

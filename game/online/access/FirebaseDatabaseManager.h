@@ -70,8 +70,8 @@ class FirebaseDatabaseManager : public Singleton<FirebaseDatabaseManager> {
   // Reads the query shaped on path's reference; none at once without a client or network.
   void ReadShaped(const std::string& path, const QueryShape& shape, ReadAnswer onComplete);
   // Ordered by property from (score, key) on, the first `limited`, or up to it, the last.
-  void ReadRange(const std::string& path, int score, const std::string& key, const std::string& property,
-                 int limited, bool fromBound, ReadAnswer onComplete);
+  void ReadRange(const std::string& path, int score, const std::string& key, const std::string& property, int limited,
+                 bool fromBound, ReadAnswer onComplete);
   engine::database::Client* Client() const;
 
   std::vector<std::shared_ptr<Pending>> pending_;

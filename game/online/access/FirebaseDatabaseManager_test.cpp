@@ -54,14 +54,21 @@ TEST_F(FirebaseDatabaseManagerTest, EveryRequestAnswersOnceInALaterFrame) {
     FaultKind fault;
     bool answersValue;  // true, or a snapshot
   } cases[] = {
-      {Operation::Upload, FaultKind::None, true},        {Operation::Upload, FaultKind::Fail, false},
-      {Operation::Upload, FaultKind::Cancel, false},     {Operation::Upload, FaultKind::NeverAnswer, false},
-      {Operation::UploadPlain, FaultKind::None, true},   {Operation::UploadPlain, FaultKind::Cancel, false},
+      {Operation::Upload, FaultKind::None, true},
+      {Operation::Upload, FaultKind::Fail, false},
+      {Operation::Upload, FaultKind::Cancel, false},
+      {Operation::Upload, FaultKind::NeverAnswer, false},
+      {Operation::UploadPlain, FaultKind::None, true},
+      {Operation::UploadPlain, FaultKind::Cancel, false},
       {Operation::UploadPlain, FaultKind::NeverAnswer, false},
-      {Operation::Delete, FaultKind::None, true},        {Operation::Delete, FaultKind::Fail, false},
-      {Operation::Delete, FaultKind::Cancel, false},     {Operation::Delete, FaultKind::NeverAnswer, false},
-      {Operation::Download, FaultKind::None, true},      {Operation::Download, FaultKind::Fail, false},
-      {Operation::Download, FaultKind::Cancel, false},   {Operation::Download, FaultKind::NeverAnswer, false},
+      {Operation::Delete, FaultKind::None, true},
+      {Operation::Delete, FaultKind::Fail, false},
+      {Operation::Delete, FaultKind::Cancel, false},
+      {Operation::Delete, FaultKind::NeverAnswer, false},
+      {Operation::Download, FaultKind::None, true},
+      {Operation::Download, FaultKind::Fail, false},
+      {Operation::Download, FaultKind::Cancel, false},
+      {Operation::Download, FaultKind::NeverAnswer, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "operation " << static_cast<int>(c.operation) << ", fault "
@@ -72,10 +79,8 @@ TEST_F(FirebaseDatabaseManagerTest, EveryRequestAnswersOnceInALaterFrame) {
     EXPECT_EQ(Start(c.operation).count, 0);  // never inside the call while online
     const Heard heard = Settle();
     EXPECT_EQ(heard.count, 1);
-    if (c.operation == Operation::Download)
-      EXPECT_EQ(heard.node.has_value(), c.answersValue);
-    else
-      EXPECT_EQ(heard.done, c.answersValue);
+    if (c.operation == Operation::Download) EXPECT_EQ(heard.node.has_value(), c.answersValue);
+    else EXPECT_EQ(heard.done, c.answersValue);
   }
 }
 

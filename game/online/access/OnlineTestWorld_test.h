@@ -23,9 +23,9 @@ inline engine::database::DatabaseSettings JudgedByTheGameRules(const std::filesy
   namespace database = engine::database;
   database::DatabaseSettings settings{.dataDirectory = dataDirectory};
   const char* assets = std::getenv("GAME_ASSET_DIR");
-  settings.rules = std::make_shared<const database::DatabaseRules>(database::DatabaseRules::Parse(
-      database::DatabaseRules::ReadDocument(std::filesystem::path(assets ? assets : GAME_DEFAULT_ASSET_DIR) /
-                                            "Online/DatabaseRules.json")));
+  settings.rules = std::make_shared<const database::DatabaseRules>(
+      database::DatabaseRules::Parse(database::DatabaseRules::ReadDocument(
+          std::filesystem::path(assets ? assets : GAME_DEFAULT_ASSET_DIR) / "Online/DatabaseRules.json")));
   settings.verifySession = [](const std::string& token) -> std::optional<database::CallerIdentity> {
     if (token.rfind("session-", 0) != 0) return std::nullopt;
     return database::CallerIdentity{token.substr(8), {}};
@@ -46,7 +46,8 @@ struct OnlineTestWorld {
       // session they carry.
       auto* platform = world.services().Find<engine::PlatformServices>();
       client = &world.services().Set(std::make_unique<engine::database::Client>(
-          engine::database::OpenBackend({.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
+          engine::database::OpenBackend(
+              {.dataDirectory = engine.data.path(), .verifySession = platform->SessionVerifier()}),
           world.mainThread(), options));
       platform->ConnectDatabase(*client);
     }

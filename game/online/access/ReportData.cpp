@@ -34,5 +34,6 @@ TransactionOutcome AddOne(Json& value, const std::string& reporter) {
 void SendReport(const std::string& uid, const std::string& reporter, std::function<void(bool sent)> answer) {
   if (!OnlinePaths::IsAccountKey(uid) || !OnlinePaths::IsAccountKey(reporter)) return answer(false);
   FirebaseDatabaseManager::Instance()->TransactDatabase(
-      OnlinePaths::kReportAccounts + uid, [reporter](Json& value) { return AddOne(value, reporter); }, std::move(answer));
+      OnlinePaths::kReportAccounts + uid, [reporter](Json& value) { return AddOne(value, reporter); },
+      std::move(answer));
 }

@@ -24,7 +24,8 @@ void BuildLinkAccount(GameObject& panel, Board_AccountSettings& owner) {
     return FrontButton(object, name, key, {0, y}, popup, std::move(press), kPopupOrder).gameObject();
   };
   popup.btnSignInGPG = button("Btn_GooglePlay", "txt_signingoogle", 1, [&popup] { popup.OnClickGooglePlaySignIn(); });
-  popup.btnSignInAno = button("Btn_Anonymous", "txt_signingamecenter", 1, [&popup] { popup.OnClickGameCenterSignIn(); });
+  popup.btnSignInAno =
+      button("Btn_Anonymous", "txt_signingamecenter", 1, [&popup] { popup.OnClickGameCenterSignIn(); });
   button("Btn_Facebook", "txt_signinfacebook", -0.4f, [&popup] { popup.OnClickFacebookSignIn(); });
   button("Btn_Exit", "txt_close", -2.4f, [&popup] { popup.OnPressedButtonExit(); });
   owner.boardLinkAccount = popup;
@@ -48,22 +49,27 @@ void BuildAccountSettings(GameObject& root) {
   GameObject& background = SceneParts::Child("Background", link);
   SceneParts::Sprite(background, "Box_Section", {8, 2.4f}, kPanelOrder + 1);
   panel.bgParentLinkAccount = background;
-  panel.btnOpenLinkAccount =
-      FrontButton(link, "Btn_LinkAccount", "txt_link_account", {0, -1.55f}, panel, [&panel] { panel.OnPressedButtonLinkAccount(); },
-                  kPanelOrder).gameObject();
+  panel.btnOpenLinkAccount = FrontButton(
+                                 link, "Btn_LinkAccount", "txt_link_account", {0, -1.55f}, panel,
+                                 [&panel] { panel.OnPressedButtonLinkAccount(); }, kPanelOrder)
+                                 .gameObject();
 
   GameObject& backUp = SceneParts::Child("BackUp", boards, {0, -1.2f, 0});
   panel.parentBackUp = backUp;
   panel.textDataVersion = Line(backUp, "DataVersion", {0, 0.2f}, kPanelOrder + 2);
-  auto& backup = FrontButton(backUp, "Btn_Backup", "txt_backup", {-2.1f, -0.8f}, panel, [&panel] { panel.OnPressedButtonBackup(); },
-                             kPanelOrder);
+  auto& backup = FrontButton(
+      backUp, "Btn_Backup", "txt_backup", {-2.1f, -0.8f}, panel, [&panel] { panel.OnPressedButtonBackup(); },
+      kPanelOrder);
   panel.backupRenderer = backup.gameObject().GetComponent<engine::SpriteRenderer>();
-  auto& restore = FrontButton(backUp, "Btn_Restore", "txt_restore", {2.1f, -0.8f}, panel,
-                              [&panel] { panel.OnPressedButtonRestore(); }, kPanelOrder);
+  auto& restore = FrontButton(
+      backUp, "Btn_Restore", "txt_restore", {2.1f, -0.8f}, panel, [&panel] { panel.OnPressedButtonRestore(); },
+      kPanelOrder);
   panel.restoreRenderer = restore.gameObject().GetComponent<engine::SpriteRenderer>();
-  FrontButton(backUp, "Btn_Copy", "txt_copy", {0, -2.2f}, panel, [&panel] { panel.CopyToClipboard(); }, kPanelOrder);
+  FrontButton(
+      backUp, "Btn_Copy", "txt_copy", {0, -2.2f}, panel, [&panel] { panel.CopyToClipboard(); }, kPanelOrder);
 
-  FrontButton(root, "Btn_Exit", "txt_close", {0, -6.2f}, panel, [&panel] { panel.OnPressedButtonExit(); }, kPanelOrder);
+  FrontButton(
+      root, "Btn_Exit", "txt_close", {0, -6.2f}, panel, [&panel] { panel.OnPressedButtonExit(); }, kPanelOrder);
   OnlineTemplateParts::ProfileNotices(root, panel);
   BuildLinkAccount(root, panel);
   root.SetActive(false);

@@ -70,7 +70,8 @@ void BoardGiftCode::GetGiftCode() {
     popup->SetLoading(false);
     if (!record) return popup->Message("txt_giftcode_status_not_available");
     if (!id().empty() && record->listReceived.Contains(id())) return popup->Message("txt_giftcode_status_received");
-    if (static_cast<int>(record->listReceived.size()) >= record->max) return popup->Message("txt_giftcode_status_expired");
+    if (static_cast<int>(record->listReceived.size()) >= record->max)
+      return popup->Message("txt_giftcode_status_expired");
     popup->Redeem(*record);
   });
 }
@@ -79,7 +80,8 @@ void BoardGiftCode::Redeem(const GiftCodeStruct& record) {
   std::optional<GiftCodeGrant> grant = ParseGiftCodeAction(record.action);
   if (!grant) return Message("txt_giftcode_status_errors");
   SetLoading(true);
-  auto mark = [self = engine::Ref<BoardGiftCode>(this), code = record.idCode, grant = std::move(*grant)](bool signedIn) {
+  auto mark = [self = engine::Ref<BoardGiftCode>(this), code = record.idCode,
+               grant = std::move(*grant)](bool signedIn) {
     if (!signedIn) {
       BoardGiftCode* popup = self.get();
       if (!popup) return;
@@ -106,11 +108,13 @@ void BoardGiftCode::HandleAction(const GiftCodeGrant& grant) {
   countBox = 0;
   reloadScene = grant.unlocks;
   if (parentRewards)
-    for (int i = 0; i < parentRewards->transform().childCount(); ++i) parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < parentRewards->transform().childCount(); ++i)
+      parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
   grant_.emplace(*this, GrantBoard::BoardGiftCode);
   for (const GiftStep& step : grant.steps) Carry(step, *grant_);
   Shop_Pack pack;
-  for (int index = 0; index < kGiftBundleRewards; ++index) pack.amounts[static_cast<std::size_t>(index)] = grant.bundle[static_cast<std::size_t>(index)];
+  for (int index = 0; index < kGiftBundleRewards; ++index)
+    pack.amounts[static_cast<std::size_t>(index)] = grant.bundle[static_cast<std::size_t>(index)];
   for (const GrantedCell& cell : grant_->Grant(pack, CardForm::Spread, engine::Random::Global()))
     ShowCell(DataShopPack::GetBoxSpriteGeneral(cell.index), DataShopPack::SpriteReward(cell.index), cell.value,
              cell.index == kDroneCardsIndex || cell.index == kShipCardsIndex);
@@ -121,8 +125,7 @@ void BoardGiftCode::Carry(const GiftStep& step, RewardGrant& grant) {
   if (const auto* cards = std::get_if<GiftCards>(&step)) {
     if (cards->drone)
       Drone_Saved_Datas::SetDroneCards(cards->id, Drone_Saved_Datas::GetDroneCards(cards->id) + cards->count);
-    else
-      Player_Saved_Datas::SetPlayerCards(cards->id, Player_Saved_Datas::GetPlayerCards(cards->id) + cards->count);
+    else Player_Saved_Datas::SetPlayerCards(cards->id, Player_Saved_Datas::GetPlayerCards(cards->id) + cards->count);
     const int index = cards->drone ? kDroneCardsIndex : kShipCardsIndex;
     ShowCell(DataShopPack::GetBoxSpriteGeneral(index), DataShopPack::SpriteReward(index), cards->count, true);
   } else if (const auto* devices = std::get_if<GiftDevices>(&step)) {
@@ -164,7 +167,8 @@ void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& ic
   engine::GameObject& shown = cells.GetChild(countBox)->gameObject();
   constexpr int kColumns = 4;
   constexpr float kStep = 1.8f;
-  shown.transform().SetLocalPosition({kStep * (static_cast<float>(countBox % kColumns) - 1.5f), -kStep * static_cast<float>(countBox / kColumns), 0});
+  shown.transform().SetLocalPosition(
+      {kStep * (static_cast<float>(countBox % kColumns) - 1.5f), -kStep * static_cast<float>(countBox / kColumns), 0});
   ++countBox;
   shown.SetActive(true);
   if (auto* reward = shown.GetComponent<Box_Rewards>()) reward->SetInfo(box, icon, count, cards, 1, "");
@@ -184,7 +188,8 @@ void BoardGiftCode::OnPressedButtonExitRewardCover() {
   if (grant_) grant_->CloseCover();
   grant_.reset();
   if (parentRewards)
-    for (int i = 0; i < parentRewards->transform().childCount(); ++i) parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < parentRewards->transform().childCount(); ++i)
+      parentRewards->transform().GetChild(i)->gameObject().SetActive(false);
   if (coverRewards) coverRewards->SetActive(false);
   if (reloadScene) ScenesManager::ReloadScene();
   OnPressedButtonExit();

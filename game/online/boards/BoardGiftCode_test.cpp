@@ -63,10 +63,12 @@ TEST_F(BoardGiftCodeTest, RefusedCodesMarkNothingAndGrantNothing) {
   const Case cases[] = {
       {"no such code", nullptr, "ABCD2345", "txt_giftcode_status_not_available"},
       {"not a code at all", nullptr, "../GiftCode", "txt_giftcode_status_not_available"},
-      {"maximum reached", R"({"idCode":"ABCD2345","action":"Gems:5","max":1,"listReceived":{"other":"other"}})", "ABCD2345",
+      {"maximum reached", R"({"idCode":"ABCD2345","action":"Gems:5","max":1,"listReceived":{"other":"other"}})",
+       "ABCD2345", "txt_giftcode_status_expired"},
+      {"no redemptions at all", R"({"idCode":"ABCD2345","action":"Gems:5","max":0})", "ABCD2345",
        "txt_giftcode_status_expired"},
-      {"no redemptions at all", R"({"idCode":"ABCD2345","action":"Gems:5","max":0})", "ABCD2345", "txt_giftcode_status_expired"},
-      {"malformed action", R"({"idCode":"ABCD2345","action":"Gems:5;Gems:x","max":3})", "ABCD2345", "txt_giftcode_status_errors"},
+      {"malformed action", R"({"idCode":"ABCD2345","action":"Gems:5;Gems:x","max":3})", "ABCD2345",
+       "txt_giftcode_status_errors"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

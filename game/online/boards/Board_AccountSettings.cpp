@@ -96,16 +96,15 @@ void Board_AccountSettings::OnSignIn(int providerId) {
 engine::Routine Board_AccountSettings::IECheckProviderLinking(int provider) {
   Loading(true);
   FirebaseAuthManager& auth = *FirebaseAuthManager::Instance();
-  const bool counts = auth.user && ((provider == Board_LinkAccount::kGamesService && auth.user->HasProvider(Providers::GamesService)) ||
-                                    (provider == Board_LinkAccount::kSocialNetwork && auth.user->HasProvider(Providers::SocialNetwork)));
+  const bool counts =
+      auth.user &&
+      ((provider == Board_LinkAccount::kGamesService && auth.user->HasProvider(Providers::GamesService)) ||
+       (provider == Board_LinkAccount::kSocialNetwork && auth.user->HasProvider(Providers::SocialNetwork)));
   if (!counts) {
     auto signedIn = std::make_shared<AwaitAnswer::Answer<bool>>();
-    if (provider == Board_LinkAccount::kGamesService)
-      auth.SignInWithGooglePlayGames(AwaitAnswer::Filling(signedIn));
-    else if (provider == Board_LinkAccount::kSocialNetwork)
-      auth.SignInWithFacebook(AwaitAnswer::Filling(signedIn));
-    else
-      auth.SignInAnonymously(AwaitAnswer::Filling(signedIn));
+    if (provider == Board_LinkAccount::kGamesService) auth.SignInWithGooglePlayGames(AwaitAnswer::Filling(signedIn));
+    else if (provider == Board_LinkAccount::kSocialNetwork) auth.SignInWithFacebook(AwaitAnswer::Filling(signedIn));
+    else auth.SignInAnonymously(AwaitAnswer::Filling(signedIn));
     co_await AwaitAnswer::Await<bool>(signedIn, kStepSeconds);
     if (!signedIn->value) {
       SetEffect("Sign In Failed!");

@@ -17,7 +17,8 @@ class Board_AccountSettings : public Board_Profile {
   static constexpr const char* kTemplate = "Boards/Popup_Common/Board_AccountSettings";
 
   // ---- scene data ----
-  engine::Ref<engine::GameObject> parentBoards, parentBackUp, parentLinkAccount, bgParentLinkAccount, btnOpenLinkAccount;
+  engine::Ref<engine::GameObject> parentBoards, parentBackUp, parentLinkAccount, bgParentLinkAccount,
+      btnOpenLinkAccount;
   engine::Ref<Board_LinkAccount> boardLinkAccount;
 
   // The choice of the last successful link (Board_LinkAccount's numbers), -1 when none was made.

@@ -14,12 +14,12 @@ namespace {
 class AccountSettingsTest : public ::testing::Test {
  protected:
   AccountSettingsTest() {
-    engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) {
-      root.AddComponent<Popup_Notices>();
-    });
+    engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                        [](engine::GameObject& root) { root.AddComponent<Popup_Notices>(); });
     ServiceManager::Create();
     RegisterOnlineTemplates();
-    panel = engine::Instantiate(*engine::Resources::Load(Board_AccountSettings::kTemplate))->GetComponent<Board_AccountSettings>();
+    panel = engine::Instantiate(*engine::Resources::Load(Board_AccountSettings::kTemplate))
+                ->GetComponent<Board_AccountSettings>();
     panel->gameObject().SetActive(true);
     online.engine.Frames(2);
   }
@@ -31,7 +31,8 @@ class AccountSettingsTest : public ::testing::Test {
   };
   Layout Now() const {
     return {panel->parentBackUp->activeSelf(), panel->btnOpenLinkAccount->transform().localPosition().y,
-            panel->parentLinkAccount->transform().localPosition().y, panel->parentBoards->transform().localPosition().y};
+            panel->parentLinkAccount->transform().localPosition().y,
+            panel->parentBoards->transform().localPosition().y};
   }
   static constexpr Layout kNeverLinked{false, -1.55f, -0.56f, 0};
   static constexpr Layout kLinked{true, -1.05f, -5.52f, 2};

@@ -20,9 +20,9 @@
 #include "game/online/access/BanAccount.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
-#include "game/ui/templates/PooledMarks.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
+#include "game/ui/templates/PooledMarks.h"
 
 namespace {
 
@@ -97,14 +97,13 @@ void Board_Profile::OnEnable() {
     EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate);
     ShowCheatNotice({});
   }
-  Show(engine::Ref<engine::GameObject>(popupChooseVersionDatas ? &popupChooseVersionDatas->gameObject() : nullptr), false);
+  Show(engine::Ref<engine::GameObject>(popupChooseVersionDatas ? &popupChooseVersionDatas->gameObject() : nullptr),
+       false);
   FirebaseAuthManager::Instance()->InitializeFirebase();
   Setup();
   if (FirstSignInGooglePlayGames()) {
-    if (ServiceManager::IsSignInService())
-      StartFlow();
-    else
-      SignInThenFlow();
+    if (ServiceManager::IsSignInService()) StartFlow();
+    else SignInThenFlow();
   }
   StartRoutine(GetGameConfigs());
   StartRoutine(ButtonStates());
@@ -146,13 +145,15 @@ void Board_Profile::SetProfile() {
 
 void Board_Profile::ShowDataVersion() {
   const std::string version = DataUser::dataVersion().value_or("");
-  if (textDataVersion) textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
+  if (textDataVersion)
+    textDataVersion->SetText(version.empty() ? Text("txt_nodatabackup") : Text("txt_version") + ": " + version);
 }
 
 void Board_Profile::SetEffect(const std::string& info) {
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : 0;
-  PooledMarks::ShowFloatingText(info, {0, 2 - halfHeight, transform().position().z - 3}, engine::Color{1, 1, 1, 1}, kNoticeTextPool);
+  PooledMarks::ShowFloatingText(info, {0, 2 - halfHeight, transform().position().z - 3}, engine::Color{1, 1, 1, 1},
+                                kNoticeTextPool);
 }
 
 void Board_Profile::CopyAccountId(float z) {
@@ -201,10 +202,8 @@ void Board_Profile::SignInThenFlow() {
     if (!panel) return;
     panel->Loading(false);
     panel->StopTimeOut();
-    if (signedIn)
-      panel->StartFlow();
-    else
-      panel->SetEffect("Sign In Failed!");
+    if (signedIn) panel->StartFlow();
+    else panel->SetEffect("Sign In Failed!");
   });
 }
 
@@ -249,7 +248,8 @@ void Board_Profile::GetGameConfig() {
   if (!FirebaseDatabaseManager::CanActive() || !GameConfig::Current().isEmpty || isRunning) return;
   isRunning = true;
   FirebaseDatabaseManager::Instance()->DownloadDatabase(
-      OnlinePaths::kGameConfig, [self = engine::Ref<Board_Profile>(this)](std::optional<FirebaseDatabaseManager::Snapshot> node) {
+      OnlinePaths::kGameConfig,
+      [self = engine::Ref<Board_Profile>(this)](std::optional<FirebaseDatabaseManager::Snapshot> node) {
         if (Board_Profile* panel = self.get()) panel->isRunning = false;
         if (!node || !node->Exists()) return;
         if (engine::JsonResult<ConfigStruct> config = JsonParse::FromJson<ConfigStruct>(node->RawJson()))
@@ -298,8 +298,8 @@ bool Board_Profile::CanUseCloud(bool active) {
 }
 
 void Board_Profile::Confirm(const char* header, const char* info, void (Board_Profile::*confirmed)()) {
-  CheckBanStatus(DataUser::userID().value_or(""), [self = engine::Ref<Board_Profile>(this), header, info,
-                                                     confirmed](bool success, std::optional<BanAccount> ban) {
+  CheckBanStatus(DataUser::userID().value_or(""), [self = engine::Ref<Board_Profile>(this), header, info, confirmed](
+                                                      bool success, std::optional<BanAccount> ban) {
     Board_Profile* panel = self.get();
     if (!panel || !success) return;
     if (ban && ban->BlocksBackup()) {
@@ -314,11 +314,13 @@ void Board_Profile::Confirm(const char* header, const char* info, void (Board_Pr
 }
 
 void Board_Profile::OnPressedButtonBackup() {
-  if (CanUseCloud(isActiveBackup())) Confirm("txt_backup_attention", "txt_backup_attention_info", &Board_Profile::Backup);
+  if (CanUseCloud(isActiveBackup()))
+    Confirm("txt_backup_attention", "txt_backup_attention_info", &Board_Profile::Backup);
 }
 
 void Board_Profile::OnPressedButtonRestore() {
-  if (CanUseCloud(isActiveRestore())) Confirm("txt_restore_attention", "txt_restore_attention_info", &Board_Profile::Restore);
+  if (CanUseCloud(isActiveRestore()))
+    Confirm("txt_restore_attention", "txt_restore_attention_info", &Board_Profile::Restore);
 }
 
 void Board_Profile::Backup() { RunTimed(BackupRoutine(), "Failed to backup!"); }

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/face/UserProfileRoute.h"
@@ -31,9 +31,9 @@ void Board_UserProfile::CloseBoard() {
 }
 
 void Board_UserProfile::Escape() {
-  for (engine::Component* inner : {static_cast<engine::Component*>(popupRename.get()),
-                                   static_cast<engine::Component*>(popupChangeAvatar.get()),
-                                   static_cast<engine::Component*>(popupProfile.get())}) {
+  for (engine::Component* inner :
+       {static_cast<engine::Component*>(popupRename.get()), static_cast<engine::Component*>(popupChangeAvatar.get()),
+        static_cast<engine::Component*>(popupProfile.get())}) {
     if (!inner || !inner->gameObject().activeSelf()) continue;
     inner->gameObject().SetActive(false);
     view.scroll.Enable(true);
@@ -44,7 +44,8 @@ void Board_UserProfile::Escape() {
 
 void Board_UserProfile::OnEnable() {
   const bool apple = engine::World::Current().app().platform == engine::PlatformKind::IPhone;
-  if (textSignIn) textSignIn->SetText(language::LanguageManager::GetText(apple ? "txt_signingamecenter" : "txt_signingoogle"));
+  if (textSignIn)
+    textSignIn->SetText(language::LanguageManager::GetText(apple ? "txt_signingamecenter" : "txt_signingoogle"));
   GetUserProfile();
 }
 
@@ -88,7 +89,8 @@ void Board_UserProfile::OnPressedButtonChangeAvatar() {
 
 void Board_UserProfile::OnPressedButtonVip() {
   Board_Vip::backBoard() = BoardID::BoardUserProfile;
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardVip, LoadBoardMode::Additive));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardVip, LoadBoardMode::Additive));
 }
 
 void Board_UserProfile::CopyToClipboard() { Board_Profile::CopyAccountId(transform().position().z); }

@@ -27,7 +27,7 @@ class Board_UserProfile : public Board {
   ProfileView view;
   engine::Ref<engine::TextLabel> textSignIn;
   engine::Ref<engine::GameObject> parentSignIn, btnName, btnId;
-  engine::Ref<Board_Profile> popupProfile;  // the cloud save panel, a child of the board
+  engine::Ref<Board_Profile> popupProfile;            // the cloud save panel, a child of the board
   engine::Ref<Popup> popupRename, popupChangeAvatar;  // the settings' rename and avatar popups
   bool isMine = true;
 

@@ -26,10 +26,11 @@ class UserProfileTest : public ::testing::Test {
     RegisterOnlineTemplates();
     Board_Profile::SetLogInWithFirebase(true);  // name and id show
     DataUser::SetUserName("Ann");
-    board = engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"))->GetComponent<Board_UserProfile>();
+    board =
+        engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"))->GetComponent<Board_UserProfile>();
     board->gameObject().SetActive(true);
-    EventDispatcherExtension::RegisterListener(*board, EventID::OpenBoard,
-                                               [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event); });
+    EventDispatcherExtension::RegisterListener(
+        *board, EventID::OpenBoard, [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event); });
   }
   std::string Name() const { return board->view.textUserName->text(); }
 

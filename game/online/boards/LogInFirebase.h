@@ -1,8 +1,8 @@
 #pragma once
 // The sign-in chain the arena's entry hub runs before it opens: the games service, the backend
 // sign-in with the games service linked, the older save (under "BackupDatas/" + the
-// games-service id, which the server lets only that account read), then either the first backup (asked with `popupConfirmBackup`) or the save choice between the older save and
-// the device's progress. The chain answers once:
+// games-service id, which the server lets only that account read), then either the first backup (asked with
+// `popupConfirmBackup`) or the save choice between the older save and the device's progress. The chain answers once:
 //
 //   chain.CheckAndLogInFirebaseWithGooglePlayGames([](int result) { if (result == 1) OpenArena(); });
 //

@@ -48,7 +48,9 @@ class LogInFirebaseTest : public ::testing::Test {
     }
     return result;
   }
-  std::string Cloud(const std::string& below) { return online.Stored("Data-Users/" + DataUser::userID().value_or("") + below); }
+  std::string Cloud(const std::string& below) {
+    return online.Stored("Data-Users/" + DataUser::userID().value_or("") + below);
+  }
 
   OnlineTestWorld online{true};  // judged by the game's rules, as in the game
   LogInFirebase* chain = nullptr;
@@ -78,12 +80,15 @@ TEST_F(LogInFirebaseTest, TheKeptSideIsBackedUpAndTheOlderSaveRemoved) {
     GameDatas::SetGems(40);
     online.Put(OlderPath(), R"({"ResourceDatas":{"Gems":9000},"VersionProfile":"long ago"})");
     Popup_ChooseVersionDatas& choice = *chain->popupChooseVersionDatas;
-    EXPECT_EQ(Run([&] { c.keepOlder ? choice.OnPressedButtonChooseDataOnServer() : choice.OnPressedButtonChooseDataOnDevice(); }),
+    EXPECT_EQ(Run([&] {
+                c.keepOlder ? choice.OnPressedButtonChooseDataOnServer() : choice.OnPressedButtonChooseDataOnDevice();
+              }),
               LogInFirebase::kDone);
     EXPECT_EQ(GameDatas::Gems(), c.gems);
     EXPECT_EQ(Cloud("/ResourceDatas/Gems"), std::to_string(c.gems));
     EXPECT_EQ(online.Stored(OlderPath()), "null");
-    EXPECT_EQ(std::filesystem::exists(CloudSave::LocalCopyPath()), c.keepOlder) << "a replaced progress leaves its copy";
+    EXPECT_EQ(std::filesystem::exists(CloudSave::LocalCopyPath()), c.keepOlder)
+        << "a replaced progress leaves its copy";
   }
 }
 

@@ -20,7 +20,8 @@ ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const ch
   return button;
 }
 
-void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY, int order) {
+void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY,
+                 int order) {
   BoardParts::Panel(root, size, sprite).SetSortingOrder(order);
   BoardParts::Text(root, "Title", key, {0, titleY}, BoardParts::kTitleSize).SetSortingOrder(order + 2);
 }
@@ -59,7 +60,8 @@ engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {
   engine::GameObject& root = SceneParts::Child("Popup_Ban", parent, {0, 0, -30});
   auto& ban = root.AddComponent<Popup_Ban>();
   BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  engine::TextLabel& header = BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
+  engine::TextLabel& header =
+      BoardParts::Text(root, "Header", "txt_ban_header", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
   engine::TextLabel& info = BoardParts::Text(root, "Info", "txt_ban_info", {0, 1}, BoardParts::kTextSize, {7.6f, 2.4f});
   header.SetSortingOrder(kPopupOrder + 2);
   info.SetSortingOrder(kPopupOrder + 2);
@@ -74,7 +76,8 @@ engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {
                  {"Btn_Mail", "txt_support", {1.9f, -0.9f}, [&ban] { ban.OnPressedButtonMail(); }},
                  {"Btn_Confirm", "txt_ok", {-1.9f, -2.4f}, [&ban] { ban.OnPressedButtonConfirm(); }},
                  {"Btn_Exit", "txt_close", {1.9f, -2.4f}, [&ban] { ban.OnPressedButtonExit(); }}};
-  for (const auto& button : buttons) FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
+  for (const auto& button : buttons)
+    FrontButton(root, button.name, button.key, button.at, ban, button.press, kPopupOrder);
   root.SetActive(false);
   return engine::Ref<Popup_Notices>(&ban);
 }

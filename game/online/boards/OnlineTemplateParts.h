@@ -23,7 +23,8 @@ inline constexpr int kPopupOrder = kPanelOrder + 30;              // a popup ove
 ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 at,
                           engine::Component& owner, std::function<void()> press, int order);
 // A panel of `size` drawn at `order`, its title `key` at height `titleY` in front of it.
-void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY, int order);
+void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY,
+                 int order);
 // An empty text line drawn at `order`.
 engine::TextLabel& Line(engine::GameObject& parent, const char* name, engine::Vector2 at, int order);
 // A hidden copy of the shared notice with the given header and info keys (empty: none);

@@ -60,7 +60,8 @@ engine::Routine Popup_Profile::Opening() {
 
 void Popup_Profile::ShowReportCount() {
   if (textReportCount)
-    textReportCount->SetText(std::to_string(kReportsPerDay - CountDailyReport()) + "/" + std::to_string(kReportsPerDay));
+    textReportCount->SetText(std::to_string(kReportsPerDay - CountDailyReport()) + "/" +
+                             std::to_string(kReportsPerDay));
 }
 
 void Popup_Profile::GetUserProfile(const std::string& uid) {
@@ -102,9 +103,9 @@ void Popup_Profile::Show(const std::optional<ProfileStruct>& profile) {
 void Popup_Profile::ShowTechLab(const ProfileStruct& profile) const {
   const int lab = ProfileView::IntOf(profile.KeyInt, "TECHLAB_LV");
   if (textTechLabLvl)
-    textTechLabLvl->SetText(Morvix::Utility::FormatText("{0}: <color=#FF9C1C>{1}/{2}</color>",
-                                   {Text("txt_techlablvl"), std::to_string(lab + 1),
-                                    std::to_string(Tech_Datas::MAX_LV_TECHLAB + 1)}));
+    textTechLabLvl->SetText(Morvix::Utility::FormatText(
+        "{0}: <color=#FF9C1C>{1}/{2}</color>",
+        {Text("txt_techlablvl"), std::to_string(lab + 1), std::to_string(Tech_Datas::MAX_LV_TECHLAB + 1)}));
   if (!parentTechLab) return;
   const int vipLevel = GameDatas::GetVipLevel(ProfileView::IntOf(profile.ResourceDatas, "VipPoints"));
   const std::vector<TalentSort> talents = Tech_Talent::allTalentSort();
@@ -119,8 +120,9 @@ void Popup_Profile::ShowTechLab(const ProfileStruct& profile) const {
                                    ProfileView::IntOf(profile.KeyInt, "STAT_UNLOCKED" + std::to_string(stat)) == 1;
     Profile_Display* cell = view.Cell(*parentTechLab, i);
     if (!cell) continue;
-    const std::string picture =
-        stat >= 0 && stat < static_cast<int>(allTechSprites.size()) ? allTechSprites[static_cast<std::size_t>(stat)] : "";
+    const std::string picture = stat >= 0 && stat < static_cast<int>(allTechSprites.size())
+                                    ? allTechSprites[static_cast<std::size_t>(stat)]
+                                    : "";
     cell->SetInfo(picture, open, "Lvl " + std::to_string(std::min(points / 10 + 1, lab + 1)));
   }
 }
@@ -133,7 +135,8 @@ void Popup_Profile::ShowDropItems(const ProfileStruct& profile) const {
     const int item = index < Board_Items::NumberItemNormal ? index + 1 : index - Board_Items::NumberItemNormal + 101;
     int best = 0;
     for (int stat = 0; stat < kDropItemStats; ++stat)
-      if (ProfileView::IntOf(profile.KeyInt, "DROPITEMS_POINTS" + std::to_string(item) + "_" + std::to_string(stat)) >= 1)
+      if (ProfileView::IntOf(profile.KeyInt, "DROPITEMS_POINTS" + std::to_string(item) + "_" + std::to_string(stat)) >=
+          1)
         best = stat;
     Profile_Display* cell = view.Cell(*parentDropItems, index);
     if (!cell) continue;
@@ -149,7 +152,8 @@ void Popup_Profile::ShowDevices(const ProfileStruct& profile) const {
   for (int slot = 0; slot < 2; ++slot) {
     const std::string ship = std::to_string(ProfileView::IntOf(profile.KeyInt, "PlayerUsed" + std::to_string(slot)));
     for (int i = 0; i < kDeviceSlots; ++i)
-      if (const int* device = profile.KeyInt.Find("PLAYER_DEVICE_" + ship + "_" + std::to_string(i)); device && *device != -1)
+      if (const int* device = profile.KeyInt.Find("PLAYER_DEVICE_" + ship + "_" + std::to_string(i));
+          device && *device != -1)
         equipped.push_back(*device);
   }
   const DeviceText::Inventory devices =
@@ -169,14 +173,18 @@ void Popup_Profile::ShowDevices(const ProfileStruct& profile) const {
     const Device& device = *found->second;
     Profile_Display* cell = view.Cell(*parentDevices, k++);
     if (!cell) continue;
-    const std::size_t rank = static_cast<std::size_t>(std::clamp(device.rank, 0, static_cast<int>(listColorHexStrings.size()) - 1));
+    const std::size_t rank =
+        static_cast<std::size_t>(std::clamp(device.rank, 0, static_cast<int>(listColorHexStrings.size()) - 1));
     std::string icon;
     if (pack)
-      if (const auto art = pack->allDeviceIcons.find(device.id); art != pack->allDeviceIcons.end()) icon = art->second.name;
-    cell->SetInfo(icon, true, "Lvl " + MyLibrary::ToRoman(device.lv + 1).value_or(""),
-                  Morvix::Utility::FormatText("{1} <color=#{0}>{2}</color>",
-                         {listColorHexStrings[rank], Text("txt_rank_ship"), Player_Get_Datas::listRankStrings[rank]}));
-    if (pack && cell->boxRenderer && rank < pack->allRankSprites.size()) cell->boxRenderer->SetSprite(pack->allRankSprites[rank]);
+      if (const auto art = pack->allDeviceIcons.find(device.id); art != pack->allDeviceIcons.end())
+        icon = art->second.name;
+    cell->SetInfo(
+        icon, true, "Lvl " + MyLibrary::ToRoman(device.lv + 1).value_or(""),
+        Morvix::Utility::FormatText("{1} <color=#{0}>{2}</color>", {listColorHexStrings[rank], Text("txt_rank_ship"),
+                                                                    Player_Get_Datas::listRankStrings[rank]}));
+    if (pack && cell->boxRenderer && rank < pack->allRankSprites.size())
+      cell->boxRenderer->SetSprite(pack->allRankSprites[rank]);
   }
   ProfileView::HideCellsFrom(*parentDevices, k);
   engine::Show(textObjNoUse, false);
@@ -186,10 +194,12 @@ void Popup_Profile::CopyToClipboard() { Board_Profile::CopyAccountId(transform()
 
 void Popup_Profile::OnPressedButtonReport() {
   if (!popupReport) return;
-  popupReport->SetPopup([self = engine::Ref<Popup_Profile>(this)] {
-    Popup_Profile* popup = self.get();
-    if (popup && CountDailyReport() < kReportsPerDay) popup->Report();
-  }, {}, true);
+  popupReport->SetPopup(
+      [self = engine::Ref<Popup_Profile>(this)] {
+        Popup_Profile* popup = self.get();
+        if (popup && CountDailyReport() < kReportsPerDay) popup->Report();
+      },
+      {}, true);
 }
 
 void Popup_Profile::Report() {

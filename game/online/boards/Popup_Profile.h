@@ -35,8 +35,7 @@ class Popup_Profile : public Popup {
 
   // ---- scene data ----
   ProfileView view;
-  engine::Ref<engine::GameObject> noProfile, parentTechLab, parentDropItems, parentDevices, btnReport,
-      textObjNoUse;
+  engine::Ref<engine::GameObject> noProfile, parentTechLab, parentDropItems, parentDevices, btnReport, textObjNoUse;
   engine::Ref<engine::TextLabel> textTechLabLvl, textReportCount;
   engine::Ref<engine::SpriteRenderer> bgDevice;
   std::vector<std::string> allTechSprites;  // one picture per tech stat

@@ -8,9 +8,9 @@
 #include "engine/services/json/Json.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
-#include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/online/boards/Profile_Display.h"
@@ -98,7 +98,7 @@ TEST_F(PopupProfileTest, TheArenaIconShowsTheOwnLevelOrTheOtherPlayersRecordElse
   const std::string record = ArenaPaths::UserProfile("bob");
   const struct {
     const char* name;
-    const char* id;  // whose profile opens
+    const char* id;      // whose profile opens
     const char* stored;  // bob's arena record, nullptr: none
     bool fails;          // the record's read faults
     int icon;
@@ -230,7 +230,8 @@ TEST_F(PopupProfileTest, TheSectionsStackDownwardEachAsHighAsItsRowsOfCells) {
   const auto& ships = *popup->view.parentShips->GetComponent<GridLayoutManager>();
   const Profile_Tab& shipTab = *tabs[1];
   EXPECT_GT(ships.rowCount, 1);
-  EXPECT_FLOAT_EQ(shipTab.bgRenderer->size().y, ships.padding.x + ships.padding.y + ships.cellSize.y * static_cast<float>(ships.rowCount));
+  EXPECT_FLOAT_EQ(shipTab.bgRenderer->size().y,
+                  ships.padding.x + ships.padding.y + ships.cellSize.y * static_cast<float>(ships.rowCount));
   EXPECT_FLOAT_EQ(popup->bgDevice->size().y, Popup_Profile::kNoDeviceHeight) << "no device: no rows to size by";
 }
 

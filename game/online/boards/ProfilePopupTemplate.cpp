@@ -29,16 +29,19 @@ void BuildProfilePopup(GameObject& root) {
   auto& popup = root.AddComponent<Popup_Profile>();
   root.transform().SetLocalPosition({0, 0, -20});
   BoardParts::Panel(root, {9.4f, 15.4f}, "Panel_Notice").SetSortingOrder(kPanelOrder);
-  popup.view.avatarRenderer = SceneParts::Sprite(SceneParts::Child("Avatar", root, {-3.5f, 6.5f, 0}), "", {1.2f, 1.2f},
-                                                 kPanelOrder + 2);
+  popup.view.avatarRenderer =
+      SceneParts::Sprite(SceneParts::Child("Avatar", root, {-3.5f, 6.5f, 0}), "", {1.2f, 1.2f}, kPanelOrder + 2);
   popup.view.textUserName = Line(root, "UserName", {0, 6.7f}, kPanelOrder + 2);
   popup.view.textUserID = Line(root, "UserID", {0, 6.1f}, kPanelOrder + 2);
   popup.view.textVipLvl = Line(root, "Vip", {-2.8f, 5.4f}, kPanelOrder + 2);
   popup.view.textStageTarget = Line(root, "StageTarget", {0, 5.4f}, kPanelOrder + 2);
   popup.view.textStars = Line(root, "Stars", {2.8f, 5.4f}, kPanelOrder + 2);
   OnlineTemplateParts::ArenaIcon(root, popup.view, {3.9f, 5.4f}, kPanelOrder + 2);
-  popup.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1}, {0.41f, 0.95f, 0.24f, 1}, {0.09f, 0.82f, 1, 1},
-                                     {0.84f, 0.56f, 0.15f, 1}, {0.8f, 0.42f, 1, 1}};
+  popup.view.listColorRankStrings = {{0.79f, 0.78f, 1, 1},
+                                     {0.41f, 0.95f, 0.24f, 1},
+                                     {0.09f, 0.82f, 1, 1},
+                                     {0.84f, 0.56f, 0.15f, 1},
+                                     {0.8f, 0.42f, 1, 1}};
   GameObject& missing = SceneParts::Child("NoProfile", root);
   BoardParts::Text(missing, "Text", "txt_no_profile", {0, 0}).SetSortingOrder(kPanelOrder + 2);
   missing.SetActive(false);
@@ -54,13 +57,13 @@ void BuildProfilePopup(GameObject& root) {
     HangarParts::MaskedInside(made);
   };
   const auto section = [&](const char* name, engine::Ref<GameObject>* cells) {
-    engine::Ref<Profile_Tab> tab =
-        OnlineTemplateParts::ProfileSection(view, name, kPreparedCells, popup.view.prepareCell, cells, BoardParts::kPanelOrder + 1);
+    engine::Ref<Profile_Tab> tab = OnlineTemplateParts::ProfileSection(
+        view, name, kPreparedCells, popup.view.prepareCell, cells, BoardParts::kPanelOrder + 1);
     popup.view.allTabs.push_back(tab);
     return tab;
   };
   const engine::Ref<Profile_Tab> tech = section("TechLab", &popup.parentTechLab);
-  tech->transform().SetLocalPosition({0, -popup.view.offset, 0});  // the first section keeps its place
+  tech->transform().SetLocalPosition({0, -popup.view.offset, 0});          // the first section keeps its place
   tech->parentItems->GetComponent<GridLayoutManager>()->padding.x = 0.8f;  // room for the title
   popup.textTechLabLvl = Line(tech->gameObject(), "Title", {0, -0.4f}, kPanelOrder + 2);
   HangarParts::MaskedInside(popup.textTechLabLvl->gameObject());
@@ -69,7 +72,8 @@ void BuildProfilePopup(GameObject& root) {
   section("DropItems", &popup.parentDropItems);
   const engine::Ref<Profile_Tab> devices = section("Devices", &popup.parentDevices);
   popup.bgDevice = devices->bgRenderer;
-  GameObject& noDevice = SceneParts::Child("NoDevice", devices->gameObject(), {0, -Popup_Profile::kNoDeviceHeight / 2, 0});
+  GameObject& noDevice =
+      SceneParts::Child("NoDevice", devices->gameObject(), {0, -Popup_Profile::kNoDeviceHeight / 2, 0});
   BoardParts::Text(noDevice, "Text", "txt_no_device", {0, 0}).SetSortingOrder(kPanelOrder + 2);
   HangarParts::MaskedInside(noDevice);
   popup.textObjNoUse = noDevice;
@@ -77,9 +81,12 @@ void BuildProfilePopup(GameObject& root) {
     popup.allTechSprites.push_back("Icon_TechStat_" + std::to_string(stat));
 
   popup.textReportCount = Line(root, "ReportCount", {-2.3f, -6.1f}, kPanelOrder + 2);
-  popup.btnReport = FrontButton(root, "Btn_Report", "txt_report", {-2.3f, -6.9f}, popup,
-                                [&popup] { popup.OnPressedButtonReport(); }, kPanelOrder).gameObject();
-  FrontButton(root, "Btn_Exit", "txt_close", {2.3f, -6.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
+  popup.btnReport = FrontButton(
+                        root, "Btn_Report", "txt_report", {-2.3f, -6.9f}, popup,
+                        [&popup] { popup.OnPressedButtonReport(); }, kPanelOrder)
+                        .gameObject();
+  FrontButton(
+      root, "Btn_Exit", "txt_close", {2.3f, -6.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
   popup.popupNetwork = OnlineTemplateParts::Notice(root, "Popup_Network", "txt_nointernet", "txt_nointernet_desc");
   popup.popupReport = OnlineTemplateParts::Notice(root, "Popup_Report", "txt_report", "txt_report_attention");
   popup.popupReportResuft = OnlineTemplateParts::Notice(root, "Popup_ReportResuft", "txt_header_report_resuft", "");

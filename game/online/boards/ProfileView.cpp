@@ -17,8 +17,8 @@
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Profile_Display.h"
-#include "game/ui/layout/GridLayoutManager.h"
 #include "game/shop/catalogue/DataShopPack.h"
+#include "game/ui/layout/GridLayoutManager.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 
 namespace {
@@ -35,7 +35,8 @@ struct Entry {
 };
 
 // The icon of the level, clamped to the icons there are.
-void ShowArenaLevel(const engine::Ref<engine::SpriteRenderer>& icon, const std::vector<engine::Sprite>& sprites, int level) {
+void ShowArenaLevel(const engine::Ref<engine::SpriteRenderer>& icon, const std::vector<engine::Sprite>& sprites,
+                    int level) {
   if (!icon || sprites.empty()) return;
   icon->SetSprite(sprites[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(sprites.size()) - 1))]);
 }
@@ -124,7 +125,8 @@ void ProfileView::ShowVipAndAvatar(const ProfileStruct& profile) const {
   const engine::Ref<DataShopPack>& pack = DataShopPack::instance();
   if (avatarRenderer && pack && !pack->listAvatars.empty()) {
     const int last = static_cast<int>(pack->listAvatars.size()) - 1;
-    avatarRenderer->SetSprite(pack->listAvatars[static_cast<std::size_t>(std::clamp(IntOf(profile.KeyInt, "AvatarId"), 0, last))]);
+    avatarRenderer->SetSprite(
+        pack->listAvatars[static_cast<std::size_t>(std::clamp(IntOf(profile.KeyInt, "AvatarId"), 0, last))]);
   }
 }
 
@@ -146,7 +148,8 @@ void ProfileView::ShowCampaign(const ProfileStruct& profile, bool mine) const {
       ArenaPaths::UserProfile(uid), [icon = iconRankArena, sprites = rankArenaSprites, reads = arenaReads_,
                                      read](std::optional<FirebaseDatabaseManager::Snapshot> node) {
         if (*reads != read) return;
-        const std::optional<ArenaUserProfile> record = node && node->Exists() ? ReadArenaProfile(node->Value()) : std::nullopt;
+        const std::optional<ArenaUserProfile> record =
+            node && node->Exists() ? ReadArenaProfile(node->Value()) : std::nullopt;
         ShowArenaLevel(icon, sprites, record ? record->arenaRank : 0);
       });
 }
@@ -175,11 +178,13 @@ void ProfileView::Layout(bool firstKeepsPlace, bool jumpAgain) const {
     engine::SpriteRenderer& background = *tab->bgRenderer;
     bool anyActive = false;
     if (tab->parentItems)
-      for (const engine::Transform* cell : tab->parentItems->transform().children()) anyActive = anyActive || cell->gameObject().activeSelf();
+      for (const engine::Transform* cell : tab->parentItems->transform().children())
+        anyActive = anyActive || cell->gameObject().activeSelf();
     if (anyActive) {
       if (auto* grid = tab->parentItems->GetComponent<GridLayoutManager>()) {
         const int rows = grid->UpdateGridLayout();
-        background.SetSize({background.size().x, grid->padding.x + grid->padding.y + grid->cellSize.y * static_cast<float>(rows)});
+        background.SetSize(
+            {background.size().x, grid->padding.x + grid->padding.y + grid->cellSize.y * static_cast<float>(rows)});
       } else {
         Morvix::Utility::Debug::Log("Grid layout not found: " + tab->gameObject().name());
       }

@@ -24,7 +24,7 @@ struct ProfileView {
   engine::Ref<engine::TextLabel> textUserName, textUserID, textVipLvl, textStageTarget, textStars;
   engine::Ref<engine::GameObject> parentVipPlayers, parentShips, parentDrones;
   engine::Ref<engine::SpriteRenderer> avatarRenderer, iconRankArena;
-  std::vector<engine::Sprite> rankArenaSprites;  // the arena level icons, by level
+  std::vector<engine::Sprite> rankArenaSprites;     // the arena level icons, by level
   std::vector<engine::Color> listColorRankStrings;  // a cell's rank box tint, by rank
   // Run on each cell copied in when the prepared ones run out (drawn as the prepared ones are).
   std::function<void(engine::GameObject&)> prepareCell;

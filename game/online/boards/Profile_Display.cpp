@@ -25,12 +25,11 @@ void Profile_Display::SetInfo(const std::string& sprite, bool active, const std:
   SetPicture(sprite, active);
 }
 
-void Profile_Display::SetInfo(const std::string& sprite, bool active, const std::string& text0, const std::string& text1) {
+void Profile_Display::SetInfo(const std::string& sprite, bool active, const std::string& text0,
+                              const std::string& text1) {
   const std::string locked = "<color=#AEAEAE>" + language::LanguageManager::GetText("txt_locked") + "</color>";
-  if (active)
-    SetText(textInfo0, text0);
-  else
-    SetText(textInfo0, textInfo1 ? std::string() : locked);
+  if (active) SetText(textInfo0, text0);
+  else SetText(textInfo0, textInfo1 ? std::string() : locked);
   SetText(textInfo1, active ? text1 : locked);
   SetPicture(sprite, active);
 }

@@ -29,13 +29,15 @@ class SkipTutorialTest : public ::testing::Test {
   }
   // Makes the component on the first stages' start screen, with restores allowed or not.
   SkipTutorial& Make(int stageTarget, bool restoreAllowed) {
-    online.Put("GameConfig", R"({"BackupAvailable":1,"RestoreAvailable":)" + std::to_string(restoreAllowed ? 1 : 0) + "}");
+    online.Put("GameConfig",
+               R"({"BackupAvailable":1,"RestoreAvailable":)" + std::to_string(restoreAllowed ? 1 : 0) + "}");
     GameConfig::Current() = {};
     Stage_Datas::SetStageTarget(stageTarget);
     engine::GameObject& root = engine::GameObject::Create("SkipTutorial");
     root.SetActive(false);
     auto& skip = root.AddComponent<SkipTutorial>();
-    for (auto [name, part] : {std::pair{"Btn_PlayedBefore", &skip.btnObject}, std::pair{"Loading", &skip.loadingObject}}) {
+    for (auto [name, part] :
+         {std::pair{"Btn_PlayedBefore", &skip.btnObject}, std::pair{"Loading", &skip.loadingObject}}) {
       engine::GameObject& child = engine::GameObject::Create(name, &root.transform());
       child.SetActive(false);
       *part = child;
@@ -51,7 +53,8 @@ class SkipTutorialTest : public ::testing::Test {
   // Presses the button and runs until the way home starts or the loading indicator is gone.
   void Press(SkipTutorial& skip) {
     skip.OnPressedButtonIPlayedBefore();
-    online.RunUntil([&] { return ScenesManager::Current() == ScenesManager::Scene::Home || !skip.loadingObject->activeSelf(); });
+    online.RunUntil(
+        [&] { return ScenesManager::Current() == ScenesManager::Scene::Home || !skip.loadingObject->activeSelf(); });
   }
 
   OnlineTestWorld online{true};  // judged by the game's rules, as in the game
@@ -90,7 +93,8 @@ TEST_F(SkipTutorialTest, TheOlderSaveWinsIsBackedUpAndRemovedAndThePlayerGoesHom
   GameDatas::SetGems(40);
   online.Put(OlderPath(), R"({"ResourceDatas":{"Gems":9000},"VersionProfile":"long ago"})");
   Press(skip);
-  online.RunUntil([] { return ScenesManager::Current() == ScenesManager::Scene::Home; });  // after the older node's removal
+  online.RunUntil(
+      [] { return ScenesManager::Current() == ScenesManager::Scene::Home; });  // after the older node's removal
   EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Home);
   EXPECT_EQ(GameDatas::Gems(), 9000);
   EXPECT_TRUE(std::filesystem::exists(CloudSave::LocalCopyPath())) << "the replaced progress leaves its copy";
@@ -106,7 +110,8 @@ TEST_F(SkipTutorialTest, WithoutAnOlderSaveTheCloudSaveIsRestoredOrNothingIs) {
   EXPECT_EQ(GameDatas::Gems(), 40);
   EXPECT_FALSE(skip.loadingObject->activeSelf());
 
-  online.Put("Data-Users/" + DataUser::userID().value_or(""), R"({"ResourceDatas":{"Gems":777},"VersionProfile":"last week"})");
+  online.Put("Data-Users/" + DataUser::userID().value_or(""),
+             R"({"ResourceDatas":{"Gems":777},"VersionProfile":"last week"})");
   Press(skip);
   EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Home);
   EXPECT_EQ(GameDatas::Gems(), 777);

@@ -67,9 +67,9 @@ void BackupGuarded(const std::string& uid, std::function<void(bool saved)> done)
   FirebaseDatabaseManager::Instance()->DownloadDatabase(
       AccountPath(uid) + "/VersionProfile", [uid, done = std::move(done)](std::optional<Snapshot> version) {
         if (!version) return done(false);
-        const bool ours = !version->Exists() ||
-                          (version->Value().is_string() &&
-                           version->Value().get<std::string>() == DataUser::dataVersion().value_or(""));
+        const bool ours =
+            !version->Exists() || (version->Value().is_string() &&
+                                   version->Value().get<std::string>() == DataUser::dataVersion().value_or(""));
         if (!ours) {
           Morvix::Utility::Debug::Log("The cloud save is newer than this device's: no automatic backup");
           return done(false);
@@ -80,13 +80,14 @@ void BackupGuarded(const std::string& uid, std::function<void(bool saved)> done)
 
 void Restore(const std::string& uid, std::function<void(Restored result)> done) {
   if (!OnlinePaths::IsAccountKey(uid)) return done(Restored::Failed);
-  FirebaseDatabaseManager::Instance()->DownloadDatabase(AccountPath(uid), [done = std::move(done)](std::optional<Snapshot> node) {
-    if (!node) return done(Restored::Failed);
-    if (!node->Exists()) return done(Restored::NoData);
-    engine::JsonResult<DataStruct> record = JsonParse::FromJson<DataStruct>(node->RawJson());
-    if (!record || !ReplaceDevice(*record.value)) return done(Restored::Failed);
-    done(TookBackABalance(*record.value) ? Restored::DoneOverCap : Restored::Done);
-  });
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(
+      AccountPath(uid), [done = std::move(done)](std::optional<Snapshot> node) {
+        if (!node) return done(Restored::Failed);
+        if (!node->Exists()) return done(Restored::NoData);
+        engine::JsonResult<DataStruct> record = JsonParse::FromJson<DataStruct>(node->RawJson());
+        if (!record || !ReplaceDevice(*record.value)) return done(Restored::Failed);
+        done(TookBackABalance(*record.value) ? Restored::DoneOverCap : Restored::Done);
+      });
 }
 
 }  // namespace CloudSave

@@ -42,5 +42,6 @@ void GiftCode::Get(const std::string& typed, std::function<void(std::optional<Gi
 
 void GiftCode::InsertId(const std::string& code, const std::string& uid, std::function<void(bool)> complete) {
   if (!OnlinePaths::IsGiftCode(code) || !OnlinePaths::IsAccountKey(uid)) return complete(false);
-  FirebaseDatabaseManager::Instance()->UploadDatabaseObj(path + code + "/listReceived/" + uid, uid, std::move(complete));
+  FirebaseDatabaseManager::Instance()->UploadDatabaseObj(path + code + "/listReceived/" + uid, uid,
+                                                         std::move(complete));
 }

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::array<std::string_view, kGiftBundleRewards + 1> kActionNames{
-    "Gcoins",  "Gems",    "Item0",    "Item1",    "Item2",      "Item3",      "Overdrive", "Energy",
-    "DeviceC", "DeviceB", "DeviceA",  "DeviceS",  "DeviceSS",   "DroneExp",   "DroneCards", "PlayerCards",
-    "Key0",    "Key1",    "Key2",     "WingCoins", "VipPoint",  "TimeRewards", "Premium"};
+    "Gcoins",  "Gems",    "Item0",   "Item1",     "Item2",    "Item3",       "Overdrive",  "Energy",
+    "DeviceC", "DeviceB", "DeviceA", "DeviceS",   "DeviceSS", "DroneExp",    "DroneCards", "PlayerCards",
+    "Key0",    "Key1",    "Key2",    "WingCoins", "VipPoint", "TimeRewards", "Premium"};
 
 std::optional<int> Integer(std::string_view text) {
   int value = 0;
@@ -79,10 +79,8 @@ bool ParseBasic(std::string_view item, GiftCodeGrant& grant) {
   if (!value) return false;
   for (std::size_t index = 0; index < kActionNames.size(); ++index) {
     if (kActionNames[index] != name) continue;
-    if (index == static_cast<std::size_t>(GiftCodeAction::Premium))
-      grant.steps.push_back(GiftPremiumDays{*value});
-    else
-      grant.bundle[index] = *value;
+    if (index == static_cast<std::size_t>(GiftCodeAction::Premium)) grant.steps.push_back(GiftPremiumDays{*value});
+    else grant.bundle[index] = *value;
   }
   return true;
 }

@@ -11,8 +11,29 @@
 #include <vector>
 
 enum class GiftCodeAction {
-  Gcoins, Gems, Item0, Item1, Item2, Item3, Overdrive, Energy, DeviceC, DeviceB, DeviceA, DeviceS, DeviceSS,
-  DroneExp, DroneCards, PlayerCards, Key0, Key1, Key2, WingCoins, VipPoint, TimeRewards, Premium,
+  Gcoins,
+  Gems,
+  Item0,
+  Item1,
+  Item2,
+  Item3,
+  Overdrive,
+  Energy,
+  DeviceC,
+  DeviceB,
+  DeviceA,
+  DeviceS,
+  DeviceSS,
+  DroneExp,
+  DroneCards,
+  PlayerCards,
+  Key0,
+  Key1,
+  Key2,
+  WingCoins,
+  VipPoint,
+  TimeRewards,
+  Premium,
 };
 inline constexpr int kGiftBundleRewards = 22;  // the actions before Premium are reward indices
 
@@ -34,9 +55,9 @@ struct GiftPremiumDays {
 using GiftStep = std::variant<GiftCards, GiftDevices, GiftUnlock, GiftPremiumDays>;
 
 struct GiftCodeGrant {
-  std::vector<GiftStep> steps;                 // carried out at once, in the text's order
+  std::vector<GiftStep> steps;                   // carried out at once, in the text's order
   std::array<int, kGiftBundleRewards> bundle{};  // amounts by reward index (a later item replaces)
-  bool unlocks = false;                        // a ship or drone is unlocked: the scene reloads
+  bool unlocks = false;                          // a ship or drone is unlocked: the scene reloads
 };
 
 // The grant, or none when the text is malformed (an empty item, a value that is not a whole

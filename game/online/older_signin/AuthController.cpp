@@ -33,10 +33,13 @@ void AuthController::Awake() {
     social.ActivateApp();
     return;
   }
-  social.Initialize([self = engine::Ref<AuthController>(this)] { if (self) self->InitCallback(); },
-                    [self = engine::Ref<AuthController>(this)](bool isGameShown) {
-                      if (self) self->OnHideUnity(isGameShown);
-                    });
+  social.Initialize(
+      [self = engine::Ref<AuthController>(this)] {
+        if (self) self->InitCallback();
+      },
+      [self = engine::Ref<AuthController>(this)](bool isGameShown) {
+        if (self) self->OnHideUnity(isGameShown);
+      });
 }
 
 void AuthController::InitCallback() {
@@ -78,24 +81,27 @@ void AuthController::Start() {
 void AuthController::SignInWithFixedAccount() {
   const OlderSignInSettings& settings = OlderSignInSettings::Current();
   if (settings.serverAuthCode.empty() || !IsThreePartToken(settings.identityToken)) {
-    Debug::LogWarning(std::string("The fixed account's identity token and server authorization code are not set (or the "
-                                  "token is not header.payload.signature) in ") +
-                      OlderSignInSettings::kFileName + "; nobody is signed in");
+    Debug::LogWarning(
+        std::string("The fixed account's identity token and server authorization code are not set (or the "
+                    "token is not header.payload.signature) in ") +
+        OlderSignInSettings::kFileName + "; nobody is signed in");
     return;
   }
   engine::PlatformServices* platform = Platform();
   if (!platform) return;
   // The stand-in's account provider knows the account by the code; the token only has to be whole.
   const auto credential = engine::signin::Credential::FromProviderToken(engine::signin::Providers::GamesService,
-                                                                         settings.serverAuthCode, {});
-  platform->signIn().SignInWithCredential(credential).Then([](const engine::database::Task<engine::signin::SignInUser>& task) {
-    if (task.IsCanceled()) {
-      Debug::LogError("SignInWithCredentialAsync was canceled.");
-    } else if (task.IsFaulted()) {
-      Debug::LogError("SignInWithCredentialAsync encountered an error: " + task.Error());
-    } else {
-      const engine::signin::SignInUser& user = task.Result();
-      Debug::LogFormat("User signed in successfully: {0} ({1})", user.displayName, user.uid);
-    }
-  });
+                                                                        settings.serverAuthCode, {});
+  platform->signIn()
+      .SignInWithCredential(credential)
+      .Then([](const engine::database::Task<engine::signin::SignInUser>& task) {
+        if (task.IsCanceled()) {
+          Debug::LogError("SignInWithCredentialAsync was canceled.");
+        } else if (task.IsFaulted()) {
+          Debug::LogError("SignInWithCredentialAsync encountered an error: " + task.Error());
+        } else {
+          const engine::signin::SignInUser& user = task.Result();
+          Debug::LogFormat("User signed in successfully: {0} ({1})", user.displayName, user.uid);
+        }
+      });
 }

@@ -75,7 +75,8 @@ TEST(AuthControllerTest, TheFixedAccountOfTheSettingsIsSignedInAndNobodyWithoutI
       {"no settings file", nullptr, false},
       {"no code", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln"})", false},
       {"a token not in three parts", R"({"identityToken": "aGVhZA.c2ln", "serverAuthCode": "@CODE@"})", false},
-      {"a code that proves nobody", R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln", "serverAuthCode": "fixed-player/4f2a"})", false},
+      {"a code that proves nobody",
+       R"({"identityToken": "aGVhZA.cGF5bG9hZA.c2ln", "serverAuthCode": "fixed-player/4f2a"})", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

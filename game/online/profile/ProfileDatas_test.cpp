@@ -38,7 +38,8 @@ TEST_F(ProfileDatasTest, ANewInstallCarriesEveryKeyInOrderWithItsFallback) {
 
   const std::vector<std::string> keys = Keys(profile.KeyInt);
   const int firstShip = Player_Get_Datas::GetListAllIdPlayers().front();
-  const std::vector<std::string> opening{"DroneUnlocked20001", "DroneLevel20001", "DroneRank20001", "DroneUnlocked20002"};
+  const std::vector<std::string> opening{"DroneUnlocked20001", "DroneLevel20001", "DroneRank20001",
+                                         "DroneUnlocked20002"};
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 4), opening);
   EXPECT_EQ(keys[12], "DroneUsed0");
   EXPECT_EQ(keys[14], "PLAYER_DEVICE_" + std::to_string(firstShip) + "_0");

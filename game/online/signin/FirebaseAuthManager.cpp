@@ -86,7 +86,8 @@ void FirebaseAuthManager::SignInWithGooglePlayGames(Answer callback) {
     engine::PlatformServices* platform = Platform();
     const std::optional<std::string> code = signedIn && platform ? platform->games().ServerAuthCode() : std::nullopt;
     if (!code) return live->Finish(false);
-    live->SignInWithCredential(Credential::FromProviderToken(Providers::GamesService, *code, ServiceManager::GetUser().name));
+    live->SignInWithCredential(
+        Credential::FromProviderToken(Providers::GamesService, *code, ServiceManager::GetUser().name));
   });
 }
 

@@ -30,8 +30,8 @@ struct SignInWorld {
   engine::World& world() { return engine->world(); }
   engine::PlatformServices& platform() { return *world().services().Find<engine::PlatformServices>(); }
   void Reachable(bool reachable) {
-    world().services().Find<engine::NetworkReachability>()->SetForced(
-        reachable ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable);
+    world().services().Find<engine::NetworkReachability>()->SetForced(reachable ? engine::Reachability::ViaLocalArea
+                                                                                : engine::Reachability::NotReachable);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->Frame();

@@ -37,7 +37,9 @@ struct ComboStatics {
 
 }  // namespace
 
-BoardID Board_ComboView::Id(ComboBoardKind kind) { return kind == ComboBoardKind::Main ? BoardID::BoardCombo : BoardID::BoardMiniCombo; }
+BoardID Board_ComboView::Id(ComboBoardKind kind) {
+  return kind == ComboBoardKind::Main ? BoardID::BoardCombo : BoardID::BoardMiniCombo;
+}
 
 BoardID& Board_ComboView::backBoard(ComboBoardKind kind) {
   return foundation::RunState<ComboStatics>().backBoards[kind == ComboBoardKind::Main ? 0 : 1];
@@ -77,7 +79,9 @@ void Board_ComboView::OnPressedButtonBack() {
     EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(backBoard(kind), LoadBoardMode::Single));
 }
 
-Popup_NewPlayer* Board_ComboView::popup(engine::Ref<Popup_NewPlayer>& made, const char* path) { return MadeOnce(made, path, &transform()); }
+Popup_NewPlayer* Board_ComboView::popup(engine::Ref<Popup_NewPlayer>& made, const char* path) {
+  return MadeOnce(made, path, &transform());
+}
 
 void Board_ComboView::ShowSection(Section section, bool shown) {
   const auto at = static_cast<std::size_t>(section);
@@ -85,9 +89,11 @@ void Board_ComboView::ShowSection(Section section, bool shown) {
 }
 
 void Board_ComboView::SetPacks() {
-  const ComboOffers::Candidates candidates = ComboOffers::CacheDatas(Player_Get_Datas::listAllPlayers(), DroneCatalogue::allPlayers());
+  const ComboOffers::Candidates candidates =
+      ComboOffers::CacheDatas(Player_Get_Datas::listAllPlayers(), DroneCatalogue::allPlayers());
   const ComboOffers::TabOffer sale = ComboOffers::OfferOfTab(kSaleTab, candidates, random);
-  ComboOffers::OfferOfTab(kFighterTab, candidates, random);  // its clock and draw run; the fighter buffet is never shown
+  ComboOffers::OfferOfTab(kFighterTab, candidates,
+                          random);  // its clock and draw run; the fighter buffet is never shown
 
   SetTrialSale();
   bool saleShown = false;
@@ -111,7 +117,8 @@ void Board_ComboView::SetPacks() {
   ShowSection(ShipFreeSelect, false);
 
   const bool supplyOpen = ComboTabs::IsOpenTabCombo(kSupplyTab) && ComboTabs::CountPurchaseComboItems() < 1;
-  const std::vector<Player_Info> drones = supplyOpen ? ComboOffers::SupplyDrones(candidates, random) : std::vector<Player_Info>{};
+  const std::vector<Player_Info> drones =
+      supplyOpen ? ComboOffers::SupplyDrones(candidates, random) : std::vector<Player_Info>{};
   bool supplyShown = false;
   for (std::size_t c = 0; c < itemBuffetPacks.size(); ++c) {
     if (!itemBuffetPacks[c]) continue;
@@ -152,7 +159,8 @@ void Board_ComboView::SetTrialSale() {
   shipTrialPack->gameObject().SetActive(true);
   shipTrialPack->SetPack(ids, ranks, listPlayerAvatars);
   shipTrialPack->onBuy = [self = engine::Ref<Board_ComboView>(*this), ids, ranks](int i) {
-    if (self && i >= 0 && i < static_cast<int>(ids.size())) self->OpenUnlockShip(ids[static_cast<std::size_t>(i)], ranks[static_cast<std::size_t>(i)]);
+    if (self && i >= 0 && i < static_cast<int>(ids.size()))
+      self->OpenUnlockShip(ids[static_cast<std::size_t>(i)], ranks[static_cast<std::size_t>(i)]);
   };
 }
 
@@ -160,12 +168,16 @@ void Board_ComboView::OpenUnlockShip(int shipId, int rank) {
   if (!MadeOnce(popup_UnlockShip, Popup_ShipSalePack::kTemplate, &transform())) return;
   if (scrollView) scrollView->SetEnableScrollView(false);
   popup_UnlockShip->listPlayerAvatars = listPlayerAvatars;
-  const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
-  popup_UnlockShip->SetPopup(shipId, rank, level, [self = engine::Ref<Board_ComboView>(*this)](bool bought) {
-    if (!self) return;
-    if (self->scrollView) self->scrollView->SetEnableScrollView(true);
-    if (bought) self->SetPacks();
-  }, true);
+  const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(
+      std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
+  popup_UnlockShip->SetPopup(
+      shipId, rank, level,
+      [self = engine::Ref<Board_ComboView>(*this)](bool bought) {
+        if (!self) return;
+        if (self->scrollView) self->scrollView->SetEnableScrollView(true);
+        if (bought) self->SetPacks();
+      },
+      true);
 }
 
 void Board_ComboView::SetBounds() {
@@ -200,7 +212,8 @@ engine::Routine Board_ComboView::IEUpdateComboPackTime() {
       if (!ComboTabs::IsComboStarted(t)) continue;
       double left = ComboTabs::SecondsLeftOpen(t);
       const bool over = left <= 0;
-      if (auto& text = allTextTimers[static_cast<std::size_t>(t)]) text->SetText(MyLibrary::GetFullTimeStringNoChar(over ? 0 : left));
+      if (auto& text = allTextTimers[static_cast<std::size_t>(t)])
+        text->SetText(MyLibrary::GetFullTimeStringNoChar(over ? 0 : left));
       if (over) {
         updateTimer = {};  // this routine ends here; the new layout starts the next one
         SetPacks();        // closes or restarts the tab through its clock

@@ -51,7 +51,8 @@ std::vector<int> DeviceChoices(int rankDevice) {
   return ids;
 }
 
-std::vector<Player_Info> DronesToList(const std::vector<Player_Info>& offers, const std::vector<int>& slots, int current) {
+std::vector<Player_Info> DronesToList(const std::vector<Player_Info>& offers, const std::vector<int>& slots,
+                                      int current) {
   std::vector<Player_Info> listed = offers;
   for (int s = 0; s < static_cast<int>(slots.size()); ++s) {
     const int value = slots[static_cast<std::size_t>(s)];

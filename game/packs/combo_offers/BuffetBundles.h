@@ -23,7 +23,8 @@ Shop_Pack Supply(int level);
 std::vector<int> DeviceChoices(int rankDevice);
 // The drones listed while `current` is chosen: the offers minus, for each other slot holding a
 // drone, the first offer with that id.
-std::vector<Player_Info> DronesToList(const std::vector<Player_Info>& offers, const std::vector<int>& slots, int current);
+std::vector<Player_Info> DronesToList(const std::vector<Player_Info>& offers, const std::vector<int>& slots,
+                                      int current);
 // The first empty slot at or after `current`, else the last empty one before it; -1 when none.
 int NextSlot(const std::vector<int>& slots, int current);
 bool IsComplete(const std::vector<int>& slots);

@@ -18,7 +18,8 @@ TEST(BuffetBundles, EachLevelHoldsItsFiveAmounts) {
                         Case{BuffetBundles::Supply(0), 1500000, 8000, 1800000, 100, 800}}) {
     SCOPED_TRACE(c.coins);
     EXPECT_EQ(Shop_Pack::GetListIndexRewards(c.pack),
-              (std::vector<int>{Shop_Pack::Gcoins, Shop_Pack::Gems, Shop_Pack::DroneExp, Shop_Pack::Key2, Shop_Pack::WingCoins}));
+              (std::vector<int>{Shop_Pack::Gcoins, Shop_Pack::Gems, Shop_Pack::DroneExp, Shop_Pack::Key2,
+                                Shop_Pack::WingCoins}));
     EXPECT_EQ(c.pack.amounts[Shop_Pack::Gcoins], c.coins);
     EXPECT_EQ(c.pack.amounts[Shop_Pack::Gems], c.gems);
     EXPECT_EQ(c.pack.amounts[Shop_Pack::DroneExp], c.droneExp);
@@ -35,8 +36,8 @@ TEST(BuffetSlotRules, ValuesNameTheirKind) {
     int value;
     K kind;
   };
-  for (const Case& c : {Case{-1, K::Empty}, Case{0, K::Reward}, Case{999, K::Reward}, Case{1000, K::Device}, Case{5015, K::Device},
-                        Case{19999, K::Device}, Case{20001, K::Drone}}) {
+  for (const Case& c : {Case{-1, K::Empty}, Case{0, K::Reward}, Case{999, K::Reward}, Case{1000, K::Device},
+                        Case{5015, K::Device}, Case{19999, K::Device}, Case{20001, K::Drone}}) {
     EXPECT_EQ(BuffetBundles::KindOf(c.value), c.kind) << c.value;
   }
   EXPECT_EQ(BuffetBundles::DeviceChoices(4), (std::vector<int>{1015, 2015, 3015, 4015, 5015}));
@@ -48,8 +49,8 @@ TEST(BuffetSlotRules, NextGoesToTheFirstEmptySlotOnElseTheLastBefore) {
     std::vector<int> slots;
     int current, next;
   };
-  for (const Case& c : {Case{{-1, 5}, 1, 0}, Case{{7, -1, -1, 3}, 3, 2}, Case{{7, -1, -1, 3}, 0, 1}, Case{{-1, -1, 4, -1}, 2, 3},
-                        Case{{1, 2, 3, 4}, 1, -1}}) {
+  for (const Case& c : {Case{{-1, 5}, 1, 0}, Case{{7, -1, -1, 3}, 3, 2}, Case{{7, -1, -1, 3}, 0, 1},
+                        Case{{-1, -1, 4, -1}, 2, 3}, Case{{1, 2, 3, 4}, 1, -1}}) {
     EXPECT_EQ(BuffetBundles::NextSlot(c.slots, c.current), c.next) << "from " << c.current;
   }
   EXPECT_TRUE(BuffetBundles::IsComplete({1, 1015, 20002, 0}));
@@ -64,8 +65,10 @@ TEST(BuffetSlotRules, ADroneHeldByAnotherSlotIsNotListed) {
     for (const Player_Info& d : list) out.push_back(d.id);
     return out;
   };
-  EXPECT_EQ(ids(BuffetBundles::DronesToList(offers, slots, 0)), (std::vector<int>{20002})) << "held by slot 1 while slot 0 is chosen";
-  EXPECT_EQ(ids(BuffetBundles::DronesToList(offers, {-1, 20003}, 1)), (std::vector<int>{20002, 20003})) << "listed again for its own slot";
+  EXPECT_EQ(ids(BuffetBundles::DronesToList(offers, slots, 0)), (std::vector<int>{20002}))
+      << "held by slot 1 while slot 0 is chosen";
+  EXPECT_EQ(ids(BuffetBundles::DronesToList(offers, {-1, 20003}, 1)), (std::vector<int>{20002, 20003}))
+      << "listed again for its own slot";
 }
 
 }  // namespace

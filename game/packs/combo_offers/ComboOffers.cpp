@@ -20,7 +20,8 @@ constexpr int kHighestOwnedRank = 3;
 bool ValidLevel(int level) { return level >= 0 && level < static_cast<int>(shipLevels.size()); }
 
 void SortByStars(std::vector<Player_Info>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Player_Info& a, const Player_Info& b) { return a.Star < b.Star; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Player_Info& a, const Player_Info& b) { return a.Star < b.Star; });
 }
 
 // The entries `keep` accepts, each with its rating floored to half stars.
@@ -42,7 +43,9 @@ std::vector<int> Ids(const std::vector<Player_Info>& list) {
 
 // The entries whose id is among the stored ones; the list order stays.
 std::vector<Player_Info> KeepStored(std::vector<Player_Info> list, const std::array<int, ComboTabs::kOffers>& stored) {
-  std::erase_if(list, [&](const Player_Info& entry) { return std::find(stored.begin(), stored.end(), entry.id) == stored.end(); });
+  std::erase_if(list, [&](const Player_Info& entry) {
+    return std::find(stored.begin(), stored.end(), entry.id) == stored.end();
+  });
   return list;
 }
 
@@ -53,7 +56,8 @@ Candidates CacheDatas(const std::vector<Player_Info>& ships, const std::vector<D
   for (const Player_Info& ship : ships) {
     if (!ship.Actived || ship.id == Board_BattlePassPro::idShipReward) continue;
     const bool owned = Player_Saved_Datas::IsPlayerUnlocked(ship.id);
-    if (!owned || (!IsLegendary(ship.id) && Player_Saved_Datas::GetPlayerRank(ship.id) <= kHighestOwnedRank)) all.ships.push_back(ship);
+    if (!owned || (!IsLegendary(ship.id) && Player_Saved_Datas::GetPlayerRank(ship.id) <= kHighestOwnedRank))
+      all.ships.push_back(ship);
   }
   for (const DroneCatalogue::Player_Info& drone : drones) {
     if (!drone.Actived) continue;
@@ -67,7 +71,8 @@ Candidates CacheDatas(const std::vector<Player_Info>& ships, const std::vector<D
 
 std::vector<Player_Info> ShipsOfLevel(const std::vector<Player_Info>& ships, int level) {
   if (!ValidLevel(level)) return {};
-  if (level == 0) return Band(ships, [](const Player_Info& s) { return !IsLegendary(s.id) && s.Star <= shipLevels[0]; });
+  if (level == 0)
+    return Band(ships, [](const Player_Info& s) { return !IsLegendary(s.id) && s.Star <= shipLevels[0]; });
   const float low = shipLevels[static_cast<std::size_t>(level - 1)], high = shipLevels[static_cast<std::size_t>(level)];
   return Band(ships, [&](const Player_Info& s) { return IsLegendary(s.id) || (s.Star > low && s.Star <= high); });
 }
@@ -75,7 +80,8 @@ std::vector<Player_Info> ShipsOfLevel(const std::vector<Player_Info>& ships, int
 std::vector<Player_Info> DronesOfLevel(const std::vector<Player_Info>& drones, int level) {
   if (!ValidLevel(level)) return {};
   if (level == 0) return Band(drones, [](const Player_Info& d) { return d.Star <= droneLevels[0]; });
-  const float low = droneLevels[static_cast<std::size_t>(level - 1)], high = droneLevels[static_cast<std::size_t>(level)];
+  const float low = droneLevels[static_cast<std::size_t>(level - 1)],
+              high = droneLevels[static_cast<std::size_t>(level)];
   return Band(drones, [&](const Player_Info& d) { return d.Star > low && d.Star <= high; });
 }
 
@@ -100,8 +106,10 @@ TabOffer OfferOfTab(int t, const Candidates& candidates, engine::Random& random)
 }
 
 std::vector<Player_Info> SupplyDrones(const Candidates& candidates, engine::Random& random) {
-  std::vector<Player_Info> drones = Band(candidates.drones, [](const Player_Info& d) { return d.Star <= kSupplyDroneStars; });
-  if (ComboTabs::GetTabComboIndex(kSupplyTab) >= 0) return KeepStored(std::move(drones), ComboTabs::GetListSavedDroneCombo(kSupplyTab));
+  std::vector<Player_Info> drones =
+      Band(candidates.drones, [](const Player_Info& d) { return d.Star <= kSupplyDroneStars; });
+  if (ComboTabs::GetTabComboIndex(kSupplyTab) >= 0)
+    return KeepStored(std::move(drones), ComboTabs::GetListSavedDroneCombo(kSupplyTab));
   ComboTabs::SetTabComboIndex(kSupplyTab, 0);
   ComboTabs::KeepThreeAtRandom(drones, random);
   ComboTabs::SetListSavedDroneCombo(kSupplyTab, Ids(drones));

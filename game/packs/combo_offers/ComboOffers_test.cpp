@@ -32,26 +32,29 @@ TEST_F(ComboOffersTest, CandidatesAreTheShipsAndDronesStillToBuy) {
   Player_Saved_Datas::SetPlayerUnlocked(10005, 0);
   Player_Saved_Datas::SetPlayerRank(10005, 3);  // owned, low rank: still offered
   Player_Saved_Datas::SetPlayerUnlocked(10006, 0);
-  Player_Saved_Datas::SetPlayerRank(10006, 4);  // owned above rank 3: not
+  Player_Saved_Datas::SetPlayerRank(10006, 4);      // owned above rank 3: not
   Player_Saved_Datas::SetPlayerUnlocked(10016, 0);  // owned legendary: not
   Drone_Saved_Datas::SetDroneUnlocked(20003, 0);
   Drone_Saved_Datas::SetDroneRank(20003, 4);
-  const std::vector<Player_Info> ships{Ship(10007, 4), Ship(10005, 3), Ship(10006, 3), Ship(10016, 5), Ship(10022, 3),
-                                       Ship(10008, 2, false), Ship(10009, 2.5f)};
-  const std::vector<DroneCatalogue::Player_Info> drones{{20002, "", 4, true}, {20003, "", 3, true}, {20004, "", 2, true}, {20005, "", 2, false}};
+  const std::vector<Player_Info> ships{Ship(10007, 4), Ship(10005, 3),        Ship(10006, 3),   Ship(10016, 5),
+                                       Ship(10022, 3), Ship(10008, 2, false), Ship(10009, 2.5f)};
+  const std::vector<DroneCatalogue::Player_Info> drones{
+      {20002, "", 4, true}, {20003, "", 3, true}, {20004, "", 2, true}, {20005, "", 2, false}};
   const ComboOffers::Candidates all = ComboOffers::CacheDatas(ships, drones);
-  EXPECT_EQ(Ids(all.ships), (std::vector<int>{10009, 10005, 10007})) << "by rating, without the mission pass's ship or unoffered ones";
+  EXPECT_EQ(Ids(all.ships), (std::vector<int>{10009, 10005, 10007}))
+      << "by rating, without the mission pass's ship or unoffered ones";
   EXPECT_EQ(Ids(all.drones), (std::vector<int>{20004, 20002}));
 }
 
 TEST_F(ComboOffersTest, EachLevelTakesItsStarBandAndLegendaryShipsFromLevelOne) {
-  const std::vector<Player_Info> ships{Ship(10003, 3), Ship(10004, 3.5f), Ship(10007, 3.7f), Ship(10008, 4.5f), Ship(10009, 5),
-                                       Ship(10016, 3)};
+  const std::vector<Player_Info> ships{Ship(10003, 3),    Ship(10004, 3.5f), Ship(10007, 3.7f),
+                                       Ship(10008, 4.5f), Ship(10009, 5),    Ship(10016, 3)};
   struct Case {
     int level;
     std::vector<int> ships;
   };
-  for (const Case& c : {Case{0, {10003, 10004, 10007}}, Case{1, {10008, 10016}}, Case{2, {10009, 10016}}, Case{3, {}}, Case{-1, {}}}) {
+  for (const Case& c :
+       {Case{0, {10003, 10004, 10007}}, Case{1, {10008, 10016}}, Case{2, {10009, 10016}}, Case{3, {}}, Case{-1, {}}}) {
     SCOPED_TRACE(c.level);
     const std::vector<Player_Info> band = ComboOffers::ShipsOfLevel(ships, c.level);
     EXPECT_EQ(Ids(band), c.ships);
@@ -99,14 +102,16 @@ TEST_F(ComboOffersTest, TheSupplyTabDrawsDronesUpToFourAndAHalfStarsOnce) {
   EXPECT_EQ(ComboTabs::GetTabComboIndex(2), 0) << "marked drawn";
   EXPECT_EQ(ComboTabs::GetListSavedDroneCombo(2), (std::array<int, 3>{20001, 20002, -1}));
   all.drones.push_back(Ship(20004, 2));
-  EXPECT_EQ(Ids(ComboOffers::SupplyDrones(all, random)), (std::vector<int>{20001, 20002})) << "a later candidate waits for the next phase";
+  EXPECT_EQ(Ids(ComboOffers::SupplyDrones(all, random)), (std::vector<int>{20001, 20002}))
+      << "a later candidate waits for the next phase";
 }
 
 TEST(ComboShipRank, LegendaryShipsTakeTheirLevelsRank) {
   struct Case {
     int ship, level, rank;
   };
-  for (const Case& c : {Case{10003, 0, 5}, Case{10003, 1, 5}, Case{10016, 0, 4}, Case{10016, 1, 3}, Case{10021, 2, 4}}) {
+  for (const Case& c :
+       {Case{10003, 0, 5}, Case{10003, 1, 5}, Case{10016, 0, 4}, Case{10016, 1, 3}, Case{10021, 2, 4}}) {
     EXPECT_EQ(ComboOffers::ShipRank(c.ship, c.level), c.rank) << c.ship << " at level " << c.level;
   }
 }

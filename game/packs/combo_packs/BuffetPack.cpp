@@ -44,7 +44,8 @@ std::vector<int> BuffetPack::OfferedItems() {
   std::vector<int> items = ReadItems();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int value = items[i];
-    const bool offered = std::any_of(allDronePacks.begin(), allDronePacks.end(), [value](const Player_Info& d) { return d.id == value; });
+    const bool offered = std::any_of(allDronePacks.begin(), allDronePacks.end(),
+                                     [value](const Player_Info& d) { return d.id == value; });
     if (BuffetBundles::KindOf(value) != BuffetBundles::SlotKind::Drone || offered) continue;
     items[i] = -1;
     BuffetSlots::Set(kind(), level(), firstItemSlot() + static_cast<int>(i), -1);
@@ -72,8 +73,9 @@ void BuffetPack::RefreshSlots(const std::vector<int>* listIndexs) {
     const int value = (*listIndexs)[i];
     BuffetSlots::Set(kind(), level(), slot, value);
     const auto at = static_cast<std::size_t>(slot);
-    const bool filled =
-        at < allBoxRewards.size() && allBoxRewards[at] ? PackCells::DrawSlot(*allBoxRewards[at], value, pack, deviceRank(), droneRank()) : value >= 0;
+    const bool filled = at < allBoxRewards.size() && allBoxRewards[at]
+                            ? PackCells::DrawSlot(*allBoxRewards[at], value, pack, deviceRank(), droneRank())
+                            : value >= 0;
     MarkSlot(slot, filled);
   }
   SetButtonStatus();
@@ -118,8 +120,8 @@ void BuffetPack::OnPurchased(int product, bool success) {
   grant.CloseCover();  // nothing of these bundles waits for the cover
 }
 
-BuffetPack::Granted BuffetPack::GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack, int rankDevice,
-                                             int rankDrone) {
+BuffetPack::Granted BuffetPack::GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack,
+                                             int rankDevice, int rankDrone) {
   Granted granted;
   std::vector<int> kinds;
   for (const int value : items) {
@@ -180,8 +182,9 @@ void BuffetPack::UnlockDrone() {
       self->StartRoutine(self->AnnounceAfter(kNextDroneSeconds));
     }
   };
-  popup_NewDrone->SetPopup(LanguageManager::GetText("txt_newdrone_header"), LanguageManager::GetText("txt_newdrone_info"),
-                           DataShopPack::SpriteDrone(id), DataShopPack::RankFrame(droneRank()),
+  popup_NewDrone->SetPopup(LanguageManager::GetText("txt_newdrone_header"),
+                           LanguageManager::GetText("txt_newdrone_info"), DataShopPack::SpriteDrone(id),
+                           DataShopPack::RankFrame(droneRank()),
                            LanguageManager::GetText("txt_drone_name_" + std::to_string(id)), engine::Sprite{}, id);
 }
 

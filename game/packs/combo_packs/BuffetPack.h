@@ -32,7 +32,7 @@ class BuffetPack : public engine::Component {
   engine::Ref<engine::TextLabel> textName, textSale;
   engine::Ref<engine::SpriteRenderer> btnRend;
   engine::Ref<Popup_SelectItemCombo> popupItemSelect;
-  std::vector<engine::Ref<Box_Rewards>> allBoxRewards;  // the slot cells, by slot
+  std::vector<engine::Ref<Box_Rewards>> allBoxRewards;                           // the slot cells, by slot
   std::vector<engine::Ref<engine::GameObject>> allDotObjects, allChangeObjects;  // per slot: empty mark, change button
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<engine::GameObject> coverRewards;
@@ -64,7 +64,8 @@ class BuffetPack : public engine::Component {
   };
   // Grants the chosen slots: each reward kind once at the bundle's amount, each device at
   // `rankDevice`, each drone unlocked at `rankDrone`.
-  static Granted GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack, int rankDevice, int rankDrone);
+  static Granted GrantChoices(RewardGrant& grant, const std::vector<int>& items, const Shop_Pack& pack, int rankDevice,
+                              int rankDrone);
 
  protected:
   virtual BuffetSlots::Kind kind() const = 0;

@@ -22,7 +22,8 @@ struct TrialCheckStatics {
 }  // namespace
 
 int& CheckShowPackTrial::oldIndex(int position) {
-  return foundation::RunState<TrialCheckStatics>().oldIndex[static_cast<std::size_t>(std::clamp(position, 0, kPositions - 1))];
+  return foundation::RunState<TrialCheckStatics>()
+      .oldIndex[static_cast<std::size_t>(std::clamp(position, 0, kPositions - 1))];
 }
 
 Popup_ShipSalePack* CheckShowPackTrial::popup() {
@@ -37,10 +38,14 @@ void CheckShowPackTrial::OnEnable() {
     oldIndex(position) = ranks[s];
     Popup_ShipSalePack* unlock = popup();
     if (!unlock) return;
-    const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(std::min(ranks[s], Player_Saved_Datas::MAX_RANK_INDEX))];
-    unlock->SetPopup(ids[s], ranks[s], level, [self = engine::Ref<CheckShowPackTrial>(*this)](bool bought) {
-      if (self && !bought && self->btnGift) self->StartRoutine(self->FlyAway());
-    }, !btnGift);
+    const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(
+        std::min(ranks[s], Player_Saved_Datas::MAX_RANK_INDEX))];
+    unlock->SetPopup(
+        ids[s], ranks[s], level,
+        [self = engine::Ref<CheckShowPackTrial>(*this)](bool bought) {
+          if (self && !bought && self->btnGift) self->StartRoutine(self->FlyAway());
+        },
+        !btnGift);
     return;
   }
 }

@@ -9,7 +9,8 @@
 #include "engine/core/Resources.h"
 
 template <class T>
-T* MadeOnce(engine::Ref<T>& kept, const char* path, engine::Transform* parent, std::optional<engine::Vector3> at = std::nullopt) {
+T* MadeOnce(engine::Ref<T>& kept, const char* path, engine::Transform* parent,
+            std::optional<engine::Vector3> at = std::nullopt) {
   if (kept || !parent) return kept.get();
   const engine::Template* source = engine::Resources::TryLoad(path);
   engine::GameObject* made = source ? engine::Instantiate(*source, parent) : nullptr;

@@ -57,7 +57,8 @@ void PackCarousel::OnChangeScreen(int index) {
   indexIndicator = index;
   // A page coming into view plays its "Focus" trigger, where it has an animator.
   if (parentPacks && index >= 0 && index < parentPacks->childCount())
-    if (auto* animator = parentPacks->GetChild(index)->gameObject().GetComponent<engine::anim::Animator>()) animator->SetTrigger("Focus");
+    if (auto* animator = parentPacks->GetChild(index)->gameObject().GetComponent<engine::anim::Animator>())
+      animator->SetTrigger("Focus");
   if (indicatorSelected && parentIndicators && index < parentIndicators->childCount()) {
     const engine::Vector3 at = parentIndicators->GetChild(index)->localPosition();
     indicatorSelected->transform().SetLocalPosition({at.x, at.y, at.z - 0.1f});

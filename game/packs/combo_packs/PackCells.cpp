@@ -41,7 +41,8 @@ bool DrawSlot(Box_Rewards& cell, int slotValue, const Shop_Pack& bundle, int ran
 
 void DrawShip(Box_Rewards& cell, int shipId, int rank) {
   cell.id = shipId;
-  cell.SetInfo(DataShopPack::RankFrame(rank), shipId > 0 ? DataShopPack::SpritePlayer(shipId) : engine::Sprite{}, 0, false, 1, {});
+  cell.SetInfo(DataShopPack::RankFrame(rank), shipId > 0 ? DataShopPack::SpritePlayer(shipId) : engine::Sprite{}, 0,
+               false, 1, {});
 }
 
 void DrawCard(Box_Rewards& cell, int id) {
@@ -57,9 +58,11 @@ void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level) 
   constexpr int kFirstBadgeRank = 2;
   DailyCells::SetText(texts.sale, SaleText(kSale));
   for (const auto& text : texts.levels) DailyCells::SetText(text, std::to_string(level));
-  for (std::size_t i = 0; i < texts.badges.size(); ++i) engine::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
-  DailyCells::SetText(texts.name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_unlock")) + " " +
-                                      Morvix::Utility::UpperCase(LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId))));
+  for (std::size_t i = 0; i < texts.badges.size(); ++i)
+    engine::Show(texts.badges[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  DailyCells::SetText(
+      texts.name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_unlock")) + " " +
+                      Morvix::Utility::UpperCase(LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId))));
 }
 
 void AnnounceShip(Popup_NewPlayer& popup, int shipId, int rank, const std::vector<engine::Sprite>& avatars) {
@@ -67,7 +70,8 @@ void AnnounceShip(Popup_NewPlayer& popup, int shipId, int rank, const std::vecto
   constexpr int kFirstShip = 10001;
   const auto avatar = static_cast<std::size_t>(shipId - kFirstShip);
   popup.SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
-                 DataShopPack::SpritePlayer(shipId), DataShopPack::RankFrame(rank), LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId)),
+                 DataShopPack::SpritePlayer(shipId), DataShopPack::RankFrame(rank),
+                 LanguageManager::GetText("txt_plane_name_" + std::to_string(shipId)),
                  avatar < avatars.size() ? avatars[avatar] : engine::Sprite{}, shipId);
 }
 

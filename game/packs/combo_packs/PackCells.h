@@ -7,7 +7,6 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
-
 #include "game/shop/catalogue/Shop_Pack.h"
 
 class Box_Rewards;

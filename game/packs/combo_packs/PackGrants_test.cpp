@@ -1,7 +1,7 @@
 // The combo packs' grants on small set-ups: the supply buffet's slots (a device, drones, bundle
-// kinds, a kind the bundle lacks), the fighter buffet's ship at its rank, the ship sale page's ship at its rank with the level's coins
-// and gems (the ship kept from the tap until the grant), and the free supplies' four cards; each with the VIP points of its product, whose
-// reach-VIP notice brings a member's energy bar up to date when it closes.
+// kinds, a kind the bundle lacks), the fighter buffet's ship at its rank, the ship sale page's ship at its rank with
+// the level's coins and gems (the ship kept from the tap until the grant), and the free supplies' four cards; each with
+// the VIP points of its product, whose reach-VIP notice brings a member's energy bar up to date when it closes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,7 +94,8 @@ TEST_F(PackGrants, TheFighterBuffetGrantsItsShipAtItsRankTheDeviceFirstThenTheAm
     EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(c.ship));
     EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(c.ship), c.rank);
     EXPECT_EQ(GameDatas::Coins(), coins + BuffetBundles::Fighter(c.level).amounts[Shop_Pack::Gcoins]);
-    EXPECT_EQ(list.transform().GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::DeviceC + 4) << "the device's cell first";
+    EXPECT_EQ(list.transform().GetChild(0)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::DeviceC + 4)
+        << "the device's cell first";
     EXPECT_EQ(list.transform().GetChild(1)->gameObject().GetComponent<Box_Rewards>()->id, Shop_Pack::Gcoins);
     pack.OnPressedButtonExitRewardCover();
     EXPECT_EQ(bought, 1);
@@ -137,12 +138,11 @@ TEST_F(PackGrants, TheReachVipNoticeOfABuffetOrShipSaleRefreshesAMembersEnergyWh
   Popup_Notices& notice = shared.AddComponent<Popup_Notices>();
   notice.textInfo = shared.AddComponent<engine::TextLabel>();
   int energyUpdates = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, Observer::EventCallback([&](const std::any& what) {
-    if (std::any_cast<TypeResource>(what) == TypeResource::Energy) ++energyUpdates;
-  }));
-  const struct {
-    bool buffet, member;
-  } cases[] = {{true, false}, {true, true}, {false, true}};
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::GRUpdate, Observer::EventCallback([&](const std::any& what) {
+        if (std::any_cast<TypeResource>(what) == TypeResource::Energy) ++energyUpdates;
+      }));
+  const struct { bool buffet, member; } cases[] = {{true, false}, {true, true}, {false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.buffet ? "supply buffet" : "ship sale") + (c.member ? ", member" : ""));
     GameDatas::SetVipPoints(0);

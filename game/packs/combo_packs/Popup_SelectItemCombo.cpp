@@ -25,8 +25,9 @@ std::string Text(const std::string& key) { return LanguageManager::GetText(key);
 
 }  // namespace
 
-void Popup_SelectItemCombo::SetPopupItems(std::vector<int> oldSlotIndexs, int slot, int lvl, int deviceRank, int droneRank,
-                                          const Shop_Pack& pack, const std::vector<Player_Info>& dronePacks, Callback callback) {
+void Popup_SelectItemCombo::SetPopupItems(std::vector<int> oldSlotIndexs, int slot, int lvl, int deviceRank,
+                                          int droneRank, const Shop_Pack& pack,
+                                          const std::vector<Player_Info>& dronePacks, Callback callback) {
   for (std::size_t s = 0; s < allSlots.size(); ++s)
     if (allSlots[s]) allSlots[s]->gameObject().SetActive(s < oldSlotIndexs.size());
   allSlotIndexs = std::move(oldSlotIndexs);
@@ -44,7 +45,8 @@ void Popup_SelectItemCombo::SetPopupItems(std::vector<int> oldSlotIndexs, int sl
 void Popup_SelectItemCombo::OnEnable() { UpdateSlots(); }
 
 Box_Rewards* Popup_SelectItemCombo::SlotCell(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(slot)].get() : nullptr;
+  return slot >= 0 && slot < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(slot)].get()
+                                                               : nullptr;
 }
 
 void Popup_SelectItemCombo::OnClickSlot(int slot) {
@@ -78,7 +80,8 @@ void Popup_SelectItemCombo::FillList(std::vector<engine::Ref<BuffetItem>>& cells
     cell.gameObject().SetActive(shown);
     if (!shown) continue;
     cell.index = values[i];
-    if (Box_Rewards* box = cell.gameObject().GetComponentInChildren<Box_Rewards>()) PackCells::DrawSlot(*box, cell.index, packRewards, rankDevice, rankDrone);
+    if (Box_Rewards* box = cell.gameObject().GetComponentInChildren<Box_Rewards>())
+      PackCells::DrawSlot(*box, cell.index, packRewards, rankDevice, rankDrone);
     if (cell.index == current) MarkChosen(&cell.transform());
   }
 }
@@ -114,10 +117,12 @@ void Popup_SelectItemCombo::DescribeCurrent(int value) {
     const std::string type = std::to_string(device.type());
     name = Device_Get_Data::GetStringName(value);
     header1 = Text("txt_devicestat_name_" + type);
-    detail1 = Morvix::Utility::FormatText(Text("txt_devicestat_desc_" + type), {std::to_string(static_cast<int>(Device_Get_Data::GetStatValue1(device)))});
+    detail1 = Morvix::Utility::FormatText(Text("txt_devicestat_desc_" + type),
+                                          {std::to_string(static_cast<int>(Device_Get_Data::GetStatValue1(device)))});
     if (const float second = Device_Get_Data::GetStatValue2(device); second > 0) {
       header2 = Text("txt_devicesubstat_name_" + type);
-      detail2 = Morvix::Utility::FormatText(Text("txt_devicesubstat_desc_" + type), {std::to_string(static_cast<int>(second))});
+      detail2 = Morvix::Utility::FormatText(Text("txt_devicesubstat_desc_" + type),
+                                            {std::to_string(static_cast<int>(second))});
     }
   }
   engine::Show(parentStats, kind == BuffetBundles::SlotKind::Device);

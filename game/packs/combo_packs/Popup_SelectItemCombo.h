@@ -4,8 +4,8 @@
 // moves to the next empty slot, Confirm (once every slot is filled) hands the edited slots
 // back, Cancel hands back nothing. A drone fills one slot at most.
 //
-//   popup.SetPopupItems(slots, 2, 0, 4, 4, BuffetBundles::Supply(0), drones, [](const std::vector<int>* chosen) { ... });
-//   popup.gameObject().SetActive(true);
+//   popup.SetPopupItems(slots, 2, 0, 4, 4, BuffetBundles::Supply(0), drones, [](const std::vector<int>* chosen) { ...
+//   }); popup.gameObject().SetActive(true);
 #include <functional>
 #include <vector>
 
@@ -43,8 +43,8 @@ class Popup_SelectItemCombo : public Popup {
   std::vector<Player_Info> allOriginDronePacks, allDronePacks;
   Callback changeShipCallback;
 
-  void SetPopupItems(std::vector<int> oldSlotIndexs, int slot, int level, int rankDevice, int rankDrone, const Shop_Pack& pack,
-                     const std::vector<Player_Info>& dronePacks, Callback callback);
+  void SetPopupItems(std::vector<int> oldSlotIndexs, int slot, int level, int rankDevice, int rankDrone,
+                     const Shop_Pack& pack, const std::vector<Player_Info>& dronePacks, Callback callback);
   void OnEnable() override;
 
   void OnClickSlot(int slot);

@@ -19,7 +19,8 @@ constexpr engine::Vector3 kMarkAt{0, 0, -0.5f};
 
 }  // namespace
 
-void Popup_SelectShipCombo::SetPopupShips(const std::vector<Player_Info>& ships, int lvl, std::function<void(int)> callback) {
+void Popup_SelectShipCombo::SetPopupShips(const std::vector<Player_Info>& ships, int lvl,
+                                          std::function<void(int)> callback) {
   changeShipCallback = std::move(callback);
   level = lvl;
   allShipPacks = ships;
@@ -29,7 +30,8 @@ void Popup_SelectShipCombo::SetPopupShips(const std::vector<Player_Info>& ships,
     if (!parentCells[c]) continue;
     const bool shown = c < allShipPacks.size();
     parentCells[c]->gameObject().SetActive(shown);
-    if (shown) PackCells::DrawShip(*parentCells[c], allShipPacks[c].id, ComboOffers::ShipRank(allShipPacks[c].id, level));
+    if (shown)
+      PackCells::DrawShip(*parentCells[c], allShipPacks[c].id, ComboOffers::ShipRank(allShipPacks[c].id, level));
   }
   if (parentShip)
     for (engine::Transform* model : parentShip->children()) model->gameObject().SetActive(false);
@@ -54,7 +56,8 @@ void Popup_SelectShipCombo::OnPressedButtonCell(int cell) {
   DailyCells::SetText(textInfo, LanguageManager::GetText("txt_plane_desc_" + std::to_string(id)));
   const bool model = parentShip && ShipModel::Show(*parentShip, id);
   engine::Show(blackShip, !model);
-  for (std::size_t i = 0; i < parentRanks.size(); ++i) engine::Show(parentRanks[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  for (std::size_t i = 0; i < parentRanks.size(); ++i)
+    engine::Show(parentRanks[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   if (textRank) textRank->gameObject().SetActive(true);
 }
 

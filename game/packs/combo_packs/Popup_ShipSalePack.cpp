@@ -53,7 +53,8 @@ int Popup_ShipSalePack::ProductOf(int shipId, float stars) {
   return 69;
 }
 
-void Popup_ShipSalePack::SetPopup(int idPlayer, int rankShip, int levelShip, std::function<void(bool)> callback, bool exitOff) {
+void Popup_ShipSalePack::SetPopup(int idPlayer, int rankShip, int levelShip, std::function<void(bool)> callback,
+                                  bool exitOff) {
   idShip = idPlayer;
   rank = rankShip;
   level = levelShip;
@@ -94,7 +95,8 @@ namespace {
 
 // A member's energy bar is brought up to date once the reach-VIP notice closes.
 void RefreshMembersEnergy() {
-  if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+  if (GameDatas::IsProVersion())
+    Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
 }
 
 }  // namespace

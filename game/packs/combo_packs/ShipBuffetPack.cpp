@@ -36,7 +36,8 @@ Shop_Pack ShipBuffetPack::bundle() const { return BuffetBundles::Fighter(levelPa
 int ShipBuffetPack::StoredShip() const { return BuffetSlots::Get(kind(), level(), kShipSlot); }
 
 int ShipBuffetPack::EmptyRank() const {
-  const bool allLegendary = std::all_of(allShipPacks.begin(), allShipPacks.end(), [](const Player_Info& s) { return ComboOffers::IsLegendary(s.id); });
+  const bool allLegendary = std::all_of(allShipPacks.begin(), allShipPacks.end(),
+                                        [](const Player_Info& s) { return ComboOffers::IsLegendary(s.id); });
   return allLegendary ? ComboOffers::LegendaryRank(levelPack) : kOrdinaryRank;
 }
 
@@ -51,13 +52,15 @@ void ShipBuffetPack::SetPack(const std::string& nameStr, int lvl, const std::vec
   RefreshSlots(&items);
   const int stored = StoredShip();
   if (stored < 1) return SetShipDisplay(-1, EmptyRank());
-  const bool offered = std::any_of(allShipPacks.begin(), allShipPacks.end(), [stored](const Player_Info& s) { return s.id == stored; });
+  const bool offered =
+      std::any_of(allShipPacks.begin(), allShipPacks.end(), [stored](const Player_Info& s) { return s.id == stored; });
   if (offered) return SetShipDisplay(stored, ComboOffers::ShipRank(stored, levelPack));
   BuffetSlots::Set(kind(), level(), kShipSlot, -1);  // no longer offered: dropped, the cell as it was
 }
 
 void ShipBuffetPack::SetShipDisplay(int idPlayer, int rank) {
-  for (std::size_t i = 0; i < rankObjects.size(); ++i) engine::Show(rankObjects[i], rank == static_cast<int>(i) + kFirstBadgeRank);
+  for (std::size_t i = 0; i < rankObjects.size(); ++i)
+    engine::Show(rankObjects[i], rank == static_cast<int>(i) + kFirstBadgeRank);
   if (parentPlayers)
     for (engine::Transform* model : parentPlayers->children()) model->gameObject().SetActive(false);
   const bool ship = idPlayer >= 1;

@@ -33,7 +33,8 @@ class ShipBuffetPack : public BuffetPack {
 
   // Empties the slots of all three levels.
   static void ResetPacks();
-  void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& shipPacks, const std::vector<Player_Info>& dronePacks);
+  void SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& shipPacks,
+               const std::vector<Player_Info>& dronePacks);
   void OnClickChangeShips();
 
  protected:

@@ -18,7 +18,8 @@ std::optional<Choice> Kept(int product) {
   const std::string text = PlayerPreferences::GetString(KeyOf(product), "");
   Choice chosen;
   char rest = 0;
-  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &chosen.ship, &chosen.rank, &chosen.level, &rest) != 3 || chosen.ship <= 0)
+  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &chosen.ship, &chosen.rank, &chosen.level, &rest) != 3 ||
+      chosen.ship <= 0)
     return std::nullopt;
   return chosen;
 }

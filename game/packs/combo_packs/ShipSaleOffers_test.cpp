@@ -26,8 +26,9 @@ TEST(UnlockShipProduct, LegendaryShipsUse70OthersTheirHalfStarBand) {
     float stars;
     int product;
   };
-  for (const Case& c : {Case{10016, 2, 70}, Case{10021, 5, 70}, Case{10003, 3, 65}, Case{10003, 3.4f, 65}, Case{10003, 3.5f, 66},
-                        Case{10003, 4, 67}, Case{10003, 4.5f, 68}, Case{10003, 4.9f, 68}, Case{10003, 5, 69}}) {
+  for (const Case& c :
+       {Case{10016, 2, 70}, Case{10021, 5, 70}, Case{10003, 3, 65}, Case{10003, 3.4f, 65}, Case{10003, 3.5f, 66},
+        Case{10003, 4, 67}, Case{10003, 4.5f, 68}, Case{10003, 4.9f, 68}, Case{10003, 5, 69}}) {
     EXPECT_EQ(Popup_ShipSalePack::ProductOf(c.ship, c.stars), c.product) << c.ship << " rated " << c.stars;
   }
 }
@@ -35,7 +36,8 @@ TEST(UnlockShipProduct, LegendaryShipsUse70OthersTheirHalfStarBand) {
 TEST_F(ShipSaleOffers, TheUnlockPopupGrantsTheShipAtItsRankAndLevelAndAnswersOnce) {
   auto& popup = engine::GameObject::Create("Popup").AddComponent<Popup_ShipSalePack>();
   std::vector<bool> heard;
-  popup.SetPopup(10007, 3, 60, [&](bool bought) { heard.push_back(bought); }, true);
+  popup.SetPopup(
+      10007, 3, 60, [&](bool bought) { heard.push_back(bought); }, true);
   popup.OnPurchased(popup.idPurchase, true);
   EXPECT_TRUE(Player_Saved_Datas::IsPlayerUnlocked(10007));
   EXPECT_EQ(Player_Saved_Datas::GetPlayerRank(10007), 3);
@@ -43,7 +45,8 @@ TEST_F(ShipSaleOffers, TheUnlockPopupGrantsTheShipAtItsRankAndLevelAndAnswersOnc
   popup.OnPressedButtonExit();
   EXPECT_EQ(heard, (std::vector<bool>{true})) << "the callback is dropped after the grant";
 
-  popup.SetPopup(10008, 2, 30, [&](bool bought) { heard.push_back(bought); }, false);
+  popup.SetPopup(
+      10008, 2, 30, [&](bool bought) { heard.push_back(bought); }, false);
   popup.OnPressedButtonExit();
   EXPECT_FALSE(Player_Saved_Datas::IsPlayerUnlocked(10008));
   EXPECT_EQ(heard.back(), false) << "closed without buying";
@@ -64,7 +67,8 @@ TEST_F(ShipSaleOffers, TheCarouselPlacesADotPerOfferAndShowsThePageButtonsWhereT
   };
   for (const Case& c : {Case{{10004}, {0}}, Case{{10004, 10005, 10006}, {-0.5f, 0, 0.5f}}}) {
     pack.SetPack(c.ships, std::vector<int>(c.ships.size(), 2), {});
-    for (std::size_t d = 0; d < c.dotsAt.size(); ++d) EXPECT_FLOAT_EQ(dots.transform().GetChild(static_cast<int>(d))->localPosition().x, c.dotsAt[d]);
+    for (std::size_t d = 0; d < c.dotsAt.size(); ++d)
+      EXPECT_FLOAT_EQ(dots.transform().GetChild(static_cast<int>(d))->localPosition().x, c.dotsAt[d]);
     EXPECT_EQ(pack.carousel.btnNext->activeSelf(), c.ships.size() > 1);
     EXPECT_FALSE(pack.carousel.btnPrev->activeSelf()) << "on the first page";
   }
@@ -78,13 +82,14 @@ TEST_F(ShipSaleOffers, TheCarouselPlacesADotPerOfferAndShowsThePageButtonsWhereT
 
 TEST_F(ShipSaleOffers, TheOfferCheckPassesOverTheRankLastShownAtItsPosition) {
   struct Case {
-    std::vector<int> ranks;      // of ships 10004, 10005, ... in the trial-sale slots
+    std::vector<int> ranks;       // of ships 10004, 10005, ... in the trial-sale slots
     std::vector<int> remembered;  // the rank remembered after each activation
   };
   for (const Case& c : {Case{{0, 3, 4}, {3, 4, 3}}, Case{{3, 3}, {3, 3}}, Case{{0}, {-1, -1}}}) {
     TrialManager::Reset();
     CheckShowPackTrial::oldIndex(0) = -1;
-    for (std::size_t s = 0; s < c.ranks.size(); ++s) TrialManager::ResetShipTrial(10004 + static_cast<int>(s), c.ranks[s]);
+    for (std::size_t s = 0; s < c.ranks.size(); ++s)
+      TrialManager::ResetShipTrial(10004 + static_cast<int>(s), c.ranks[s]);
     engine::GameObject& board = engine::GameObject::Create("Board");
     engine::GameObject& holder = engine::GameObject::Create("Check", &board.transform());
     holder.SetActive(false);

@@ -45,16 +45,20 @@ void ShipSalePackItem::SetFixedRewards(int level) {
     if (!allBoxRewards[c]) continue;
     const bool shown = c - 1 < kinds.size();
     allBoxRewards[c]->gameObject().SetActive(shown);
-    if (shown) RewardCells::Show(*allBoxRewards[c], kinds[c - 1], Shop_Pack::GetValueByIndex(bundle, kinds[c - 1]), CellPlace::DayCell);
+    if (shown)
+      RewardCells::Show(*allBoxRewards[c], kinds[c - 1], Shop_Pack::GetValueByIndex(bundle, kinds[c - 1]),
+                        CellPlace::DayCell);
   }
 }
 
 void ShipSalePackItem::SetDisplay(int idPlayer, int rank, int level) {
   SetFixedRewards(level);
-  DailyCells::SetText(textSale, PackCells::SaleText(ComboOffers::saleValues[static_cast<std::size_t>(std::clamp(level, 0, 2))]));
+  DailyCells::SetText(textSale,
+                      PackCells::SaleText(ComboOffers::saleValues[static_cast<std::size_t>(std::clamp(level, 0, 2))]));
   ShowBadges(rankObjects, rank, kFirstBadgeRank);
   DailyCells::SetText(textName, Morvix::Utility::FormatText("<size=6.5><color=#FFE527>{0}</color></size>, {1}",
-                                                            {Morvix::Utility::UpperCase(ShipName(idPlayer)), LanguageManager::GetText("txt_coin_and_gem")}));
+                                                            {Morvix::Utility::UpperCase(ShipName(idPlayer)),
+                                                             LanguageManager::GetText("txt_coin_and_gem")}));
   if (parentPlayers) ShipModel::Show(*parentPlayers, idPlayer);
   if (!allBoxRewards.empty() && allBoxRewards[0]) PackCells::DrawShip(*allBoxRewards[0], idPlayer, rank);
 }
@@ -83,7 +87,8 @@ void ShipSalePack::SetPack(const std::string&, int lvl, const std::vector<Player
   const int n = Pages();
   carousel.Layout(n, [this](engine::GameObject& page, int i) {
     const int id = allShipPacks[static_cast<std::size_t>(i)].id;
-    if (auto* item = page.GetComponent<ShipSalePackItem>()) item->SetDisplay(id, ComboOffers::ShipRank(id, level), level);
+    if (auto* item = page.GetComponent<ShipSalePackItem>())
+      item->SetDisplay(id, ComboOffers::ShipRank(id, level), level);
   });
   // Before the first layout, and when the pages grew fewer, the last ship shows.
   if (carousel.indexIndicator < 0 || carousel.indexIndicator >= n) carousel.indexIndicator = n - 1;

@@ -9,7 +9,6 @@
 #include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_packs/PackCells.h"
 
-
 namespace {
 
 constexpr int kFirstShip = 10001;
@@ -33,12 +32,15 @@ void ShipTrialPack::SetPack(const std::vector<int>& allShipTrialSales, const std
                             const std::vector<engine::Sprite>& listPlayerAvatars) {
   const int n = static_cast<int>(std::min(allShipTrialSales.size(), allRankShipTrialSales.size()));
   carousel.Layout(n, [&](engine::GameObject& page, int i) {
-    const int id = allShipTrialSales[static_cast<std::size_t>(i)], rank = allRankShipTrialSales[static_cast<std::size_t>(i)];
+    const int id = allShipTrialSales[static_cast<std::size_t>(i)],
+              rank = allRankShipTrialSales[static_cast<std::size_t>(i)];
     const auto avatar = static_cast<std::size_t>(id - kFirstShip);
     auto* item = page.GetComponent<ShipTrialSalePack>();
     if (!item) return;
-    const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
-    item->SetDisplay(i, id, rank, level, avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{},
+    const int level = Player_Saved_Datas::MaxLevelPerRanks[static_cast<std::size_t>(
+        std::clamp(rank, 0, Player_Saved_Datas::MAX_RANK_INDEX))];
+    item->SetDisplay(i, id, rank, level,
+                     avatar < listPlayerAvatars.size() ? listPlayerAvatars[avatar] : engine::Sprite{},
                      [self = engine::Ref<ShipTrialPack>(*this)](int pageIndex) {
                        if (self && self->onBuy) self->onBuy(pageIndex);
                      });

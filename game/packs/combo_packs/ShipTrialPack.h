@@ -24,7 +24,8 @@ class ShipTrialSalePack : public engine::Component {
   std::function<void(int)> onClick;
   int index = 0;
 
-  void SetDisplay(int pageIndex, int idPlayer, int rank, int level, const engine::Sprite& spr, std::function<void(int)> click);
+  void SetDisplay(int pageIndex, int idPlayer, int rank, int level, const engine::Sprite& spr,
+                  std::function<void(int)> click);
   void OnClickOpen();
 };
 

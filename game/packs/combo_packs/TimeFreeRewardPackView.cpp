@@ -36,7 +36,8 @@ engine::Routine TimeFreeRewardPackView::UpdateTimer() {
       DailyCells::SetText(textTimer, LanguageManager::GetText("txt_free_supplies"));
     } else {
       const double left = std::max(timeAds - totalSecs(), 0.0);
-      DailyCells::SetText(textTimer, LanguageManager::GetText("txt_free_after") + ": " + MyLibrary::SecondsToStringHHMMSS(left));
+      DailyCells::SetText(textTimer,
+                          LanguageManager::GetText("txt_free_after") + ": " + MyLibrary::SecondsToStringHHMMSS(left));
     }
     engine::Show(coverObject, !ready);
     engine::Show(tagObject, ready);

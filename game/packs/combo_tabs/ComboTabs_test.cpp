@@ -59,7 +59,8 @@ TEST_F(ComboTabClock, AwayThroughBothPhasesRestartsAtOnceWithANewDraw) {
 TEST_F(ComboTabClock, TheSupplyTabsRestartClearsItsBuffetAndTheStoredPurchaseCount) {
   ASSERT_TRUE(ComboTabs::IsOpenTabCombo(2));
   ComboTabs::SetCountPurchaseComboItems(1);
-  for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot) BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, slot, 20001 + slot);
+  for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot)
+    BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, slot, 20001 + slot);
   EXPECT_EQ(PlayerPreferences::GetInt("CountPurchaseComboItems", 0), 1) << "kept across restarts of the game";
   Later(ComboTabs::allTimeCheckOff[2]);
   EXPECT_FALSE(ComboTabs::IsOpenTabCombo(2));
@@ -67,7 +68,8 @@ TEST_F(ComboTabClock, TheSupplyTabsRestartClearsItsBuffetAndTheStoredPurchaseCou
   Later(ComboTabs::allTimeCheckStart[2]);
   EXPECT_TRUE(ComboTabs::IsOpenTabCombo(2));
   EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 0);
-  for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot) EXPECT_EQ(BuffetSlots::Get(BuffetSlots::Kind::Supply, 0, slot), -1);
+  for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot)
+    EXPECT_EQ(BuffetSlots::Get(BuffetSlots::Kind::Supply, 0, slot), -1);
 }
 
 TEST_F(ComboTabClock, KeysCarryTheirOwnSeparators) {

@@ -37,14 +37,15 @@ constexpr float kSectionHeights[] = {6.6f, 7.4f, 0, 6.2f, 5};
 std::string Numbered(const char* name, int i) { return name + std::to_string(i); }
 
 // A reward cell inside a button: tapping the cell calls `onClick`.
-Box_Rewards& CellButton(GameObject& parent, const std::string& name, engine::Vector2 at, engine::Component& owner, std::function<void()> onClick,
-                        int order = kOrder) {
+Box_Rewards& CellButton(GameObject& parent, const std::string& name, engine::Vector2 at, engine::Component& owner,
+                        std::function<void()> onClick, int order = kOrder) {
   ButtonEvents& button = Btn(parent, name, "", at, owner, std::move(onClick), {1.6f, 1.6f}, order);
   Box_Rewards& cell = BoardParts::RewardCell(button.gameObject(), "Cell", {0, 0, -0.05f}, order + 3);
   return cell;
 }
 
-GameObject& Mark(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size, int order) {
+GameObject& Mark(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
+                 int order) {
   GameObject& mark = SceneParts::Child(name, parent, {});
   SceneParts::Sprite(mark, sprite, size, order);
   mark.SetActive(false);
@@ -56,13 +57,15 @@ GameObject& Section(Board_ComboView& board, GameObject& list, const char* name, 
   GameObject& section = SceneParts::Child(name, list, {});
   board.sections.emplace_back(section);
   if (!title.empty()) Label(section, "Title", {-1.6f, -0.5f}, 4.5f, {6, 0.8f}, kOrder, title);
-  if (timer >= 0) board.allTextTimers[static_cast<std::size_t>(timer)] = Label(section, "Timer", {3.2f, -0.5f}, 3.5f, {3.6f, 0.6f});
+  if (timer >= 0)
+    board.allTextTimers[static_cast<std::size_t>(timer)] = Label(section, "Timer", {3.2f, -0.5f}, 3.5f, {3.6f, 0.6f});
   return section;
 }
 
 // The row of pages, their pager, dots with their marker and the page buttons of a carousel.
-void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component& owner, const std::function<void(GameObject&)>& page,
-                   std::function<void()> prev, std::function<void()> next) {
+void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component& owner,
+                   const std::function<void(GameObject&)>& page, std::function<void()> prev,
+                   std::function<void()> next) {
   GameObject& pages = SceneParts::Child("Pages", object, {});
   for (int p = 0; p < kSalePages; ++p) page(SceneParts::Child(Numbered("Page", p), pages, {}));
   carousel.parentPacks = pages.transform();
@@ -72,7 +75,8 @@ void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component
   pager.workField = {5, 2.5f};
   carousel.scrollViewHorizontal = pager;
   GameObject& dots = SceneParts::Child("Indicators", object, {0, -2.2f, -0.1f});
-  for (int p = 0; p < kSalePages; ++p) SceneParts::Sprite(SceneParts::Child(Numbered("Dot", p), dots, {}), "Dot", {0.25f, 0.25f}, kOrder + 2);
+  for (int p = 0; p < kSalePages; ++p)
+    SceneParts::Sprite(SceneParts::Child(Numbered("Dot", p), dots, {}), "Dot", {0.25f, 0.25f}, kOrder + 2);
   carousel.parentIndicators = dots.transform();
   GameObject& marker = SceneParts::Child("Selected", dots, {});
   SceneParts::Sprite(marker, "Dot_Selected", {0.3f, 0.3f}, kOrder + 3);
@@ -85,7 +89,8 @@ void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component
 std::vector<engine::Ref<GameObject>> Badges(GameObject& parent, int first, engine::Vector3 at, int order = kOrder + 4) {
   std::vector<engine::Ref<GameObject>> badges;
   GameObject& holder = SceneParts::Child("Ranks", parent, at);
-  for (int rank = first; rank <= 5; ++rank) badges.emplace_back(Mark(holder, Numbered("Rank", rank), Numbered("Badge_Rank", rank), {0.9f, 0.9f}, order));
+  for (int rank = first; rank <= 5; ++rank)
+    badges.emplace_back(Mark(holder, Numbered("Rank", rank), Numbered("Badge_Rank", rank), {0.9f, 0.9f}, order));
   return badges;
 }
 
@@ -94,7 +99,8 @@ void BuildTrialPage(GameObject& page) {
   item.textName = Label(page, "Name", {0, 1.6f}, 4, {9, 0.7f});
   item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
   item.allTextLevels.emplace_back(Label(page, "Level", {2.4f, 0.4f}, 3.5f, {2, 0.6f}));
-  item.avatar = SceneParts::Sprite(SceneParts::Child("Avatar", page, {2.4f, -0.6f, 0}), "Avatar_Empty", {1.4f, 1.4f}, kOrder + 2);
+  item.avatar =
+      SceneParts::Sprite(SceneParts::Child("Avatar", page, {2.4f, -0.6f, 0}), "Avatar_Empty", {1.4f, 1.4f}, kOrder + 2);
   item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
   item.rankObjects = Badges(page, ShipTrialSalePack::kFirstBadgeRank, {-2.4f, 0.6f, -0.1f});
   Btn(page, "Btn_Open", "txt_buy", {2.8f, -2.9f}, item, [&item] { item.OnClickOpen(); });
@@ -103,7 +109,8 @@ void BuildTrialPage(GameObject& page) {
 void BuildTrialSale(Board_ComboView& board, GameObject& section) {
   GameObject& object = SceneParts::Child("Pack0", section, {0, -3.4f, 0});
   auto& pack = object.AddComponent<ShipTrialPack>();
-  BuildCarousel(pack.carousel, object, pack, BuildTrialPage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
+  BuildCarousel(
+      pack.carousel, object, pack, BuildTrialPage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
   board.shipTrialPack = pack;
 }
 
@@ -117,8 +124,11 @@ void BuildUnlockShip(GameObject& root) {
   popup.allTextLevels.emplace_back(Label(root, "Level", {0, -2.2f}, 4, {4, 0.7f}, kPopupOrder));
   popup.parentPlayers = SceneParts::Child("Players", root, {0, 0.6f, -0.1f}).transform();
   popup.rankObjects = Badges(root, Popup_ShipSalePack::kFirstBadgeRank, {-3.4f, 1.8f, -0.1f}, kPopupOrder + 4);
-  Btn(root, "Btn_Buy", "txt_buy", {1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1}, kPopupOrder);
-  Btn(root, "Btn_Exit", "txt_close", {-1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 1}, kPopupOrder);
+  Btn(
+      root, "Btn_Buy", "txt_buy", {1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1}, kPopupOrder);
+  Btn(
+      root, "Btn_Exit", "txt_close", {-1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 1},
+      kPopupOrder);
   root.SetActive(false);
 }
 
@@ -129,14 +139,16 @@ void BuildSalePage(GameObject& page) {
   item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
   item.rankObjects = Badges(page, 3, {-2.4f, 0.6f, -0.1f});
   for (int c = 0; c < 3; ++c)
-    item.allBoxRewards.emplace_back(BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder));
+    item.allBoxRewards.emplace_back(
+        BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder));
 }
 
 void BuildShipSale(Board_ComboView& board, GameObject& root, GameObject& section) {
   for (int level = 0; level < 3; ++level) {
     GameObject& object = SceneParts::Child(Numbered("Pack", level), section, {0, -3.8f, 0});
     auto& pack = object.AddComponent<ShipSalePack>();
-    BuildCarousel(pack.carousel, object, pack, BuildSalePage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
+    BuildCarousel(
+        pack.carousel, object, pack, BuildSalePage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
     Btn(object, "Btn_Buy", "txt_buy", {3, -2.9f}, pack, [&pack] { pack.OnPressedButtonBuy(); });
     const Cover cover = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
     cover.cover->SetName(Numbered("CoverShipSale", level));
@@ -153,7 +165,8 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
   Label(object, "Title", {0, 6.8f}, 5, {8, 0.8f}, kPopupOrder, "txt_items");
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -2.7f + 1.8f * static_cast<float>(s);
-    popup.allSlots.emplace_back(CellButton(object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }, kPopupOrder));
+    popup.allSlots.emplace_back(CellButton(
+        object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }, kPopupOrder));
   }
   popup.slotSelected = Mark(object, "SlotSelected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
   popup.textName = Label(object, "Name", {0, 4.1f}, 4, {9, 0.7f}, kPopupOrder);
@@ -177,19 +190,29 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
     for (int c = 0; c < list.cells; ++c) {
       const float x = (static_cast<float>(c) - static_cast<float>(list.cells - 1) / 2) * 1.8f;
       auto made = std::make_shared<engine::Ref<BuffetItem>>();  // the cell's item, made right after its button
-      Box_Rewards& cell = CellButton(holder, Numbered("Cell", c), {x, 0}, popup, [&popup, made] {
-        if (*made) popup.OnPressedButtonCell(**made);
-      }, kPopupOrder);
+      Box_Rewards& cell = CellButton(
+          holder, Numbered("Cell", c), {x, 0}, popup,
+          [&popup, made] {
+            if (*made) popup.OnPressedButtonCell(**made);
+          },
+          kPopupOrder);
       auto& item = cell.transform().parent()->gameObject().AddComponent<BuffetItem>();
       *made = item;
       list.into.emplace_back(item);
     }
   }
   popup.selectObject = Mark(object, "Selected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
-  popup.btnNext = Btn(object, "Btn_Next", "txt_next", {2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonNext(); }, {3, 1}, kPopupOrder).gameObject();
-  popup.btnConfirm =
-      Btn(object, "Btn_Confirm", "txt_confirm", {2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonConfirm(); }, {3, 1}, kPopupOrder).gameObject();
-  Btn(object, "Btn_Cancel", "txt_cancel", {-2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonCancel(); }, {3, 1}, kPopupOrder);
+  popup.btnNext = Btn(
+                      object, "Btn_Next", "txt_next", {2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonNext(); },
+                      {3, 1}, kPopupOrder)
+                      .gameObject();
+  popup.btnConfirm = Btn(
+                         object, "Btn_Confirm", "txt_confirm", {2.4f, -5.6f}, popup,
+                         [&popup] { popup.OnPressedButtonConfirm(); }, {3, 1}, kPopupOrder)
+                         .gameObject();
+  Btn(
+      object, "Btn_Cancel", "txt_cancel", {-2.4f, -5.6f}, popup, [&popup] { popup.OnPressedButtonCancel(); }, {3, 1},
+      kPopupOrder);
   object.SetActive(false);
   return popup;
 }
@@ -201,14 +224,16 @@ void BuildSupplyBuffet(Board_ComboView& board, GameObject& root, GameObject& sec
   pack.textSale = Label(object, "Sale", {3.6f, 1.9f}, 4.5f, {2.4f, 0.8f});
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -3.3f + 2.2f * static_cast<float>(s);
-    Box_Rewards& cell = CellButton(object, Numbered("Slot", s), {x, 0.3f}, pack, [&pack, s] { pack.OnClickChangeItems(s); });
+    Box_Rewards& cell =
+        CellButton(object, Numbered("Slot", s), {x, 0.3f}, pack, [&pack, s] { pack.OnClickChangeItems(s); });
     pack.allBoxRewards.emplace_back(cell);
     GameObject& dot = SceneParts::Child("Empty", cell.gameObject(), {0, 0, -0.1f});
     SceneParts::Sprite(dot, "Icon_Plus", {0.6f, 0.6f}, kOrder + 8);
     pack.allDotObjects.emplace_back(dot);
     pack.allChangeObjects.emplace_back(Mark(cell.gameObject(), "Change", "Icon_Change", {0.5f, 0.5f}, kOrder + 8));
   }
-  ButtonEvents& buy = Btn(object, "Btn_Buy", "txt_buy", {0, -1.8f}, pack, [&pack] { pack.OnPressedButtonBuy(); }, {3.4f, 1});
+  ButtonEvents& buy =
+      Btn(object, "Btn_Buy", "txt_buy", {0, -1.8f}, pack, [&pack] { pack.OnPressedButtonBuy(); }, {3.4f, 1});
   pack.btnRend = buy.gameObject().GetComponent<engine::SpriteRenderer>();
   pack.popupItemSelect = BuildItemChoice(root);
   const Cover cover = RewardCover(root, 6, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
@@ -222,7 +247,8 @@ void BuildFreeSupplies(Board_ComboView& board, GameObject& root, GameObject& sec
   GameObject& object = SceneParts::Child("FreeSupplies", section, {0, -2.6f, 0});
   auto& pack = object.AddComponent<TimeFreeRewardPackView>();
   for (int s = 0; s < TimeFreeRewardPack::kSlots; ++s)
-    pack.allBoxRewards.emplace_back(BoardParts::RewardCell(object, Numbered("Card", s), {-3.3f + 2.2f * static_cast<float>(s), 0.5f, 0}, kOrder));
+    pack.allBoxRewards.emplace_back(
+        BoardParts::RewardCell(object, Numbered("Card", s), {-3.3f + 2.2f * static_cast<float>(s), 0.5f, 0}, kOrder));
   pack.textTimer = Label(object, "Timer", {-1.6f, -1.3f}, 3.5f, {5, 0.6f});
   Btn(object, "Btn_Collect", "txt_collect", {2.8f, -1.3f}, pack, [&pack] { pack.OnCollect(); }, {2.8f, 0.9f});
   GameObject& cover = SceneParts::Child("Cover", object, {2.8f, -1.3f, -0.2f});
@@ -279,6 +305,8 @@ void PlaceTrialCheck(GameObject& board, int position, engine::Transform* giftBut
 void RegisterComboTemplates() {
   PackTrialCheck::placer() = &PlaceTrialCheck;
   engine::Resources::RegisterTemplate(Popup_ShipSalePack::kTemplate, BuildUnlockShip);
-  engine::Resources::RegisterTemplate(Board_ComboView::kMainTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Main); });
-  engine::Resources::RegisterTemplate(Board_ComboView::kMiniTemplate, [](GameObject& root) { BuildBoard(root, ComboBoardKind::Mini); });
+  engine::Resources::RegisterTemplate(Board_ComboView::kMainTemplate,
+                                      [](GameObject& root) { BuildBoard(root, ComboBoardKind::Main); });
+  engine::Resources::RegisterTemplate(Board_ComboView::kMiniTemplate,
+                                      [](GameObject& root) { BuildBoard(root, ComboBoardKind::Mini); });
 }

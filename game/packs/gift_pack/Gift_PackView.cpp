@@ -38,7 +38,8 @@ std::string Unit(long long value) { return value == 0 ? "" : std::to_string(valu
 
 std::string Gift_PackView::TimerText(double secondsLeft) {
   const std::array<int, 4> fields = ClockTimer::FieldsOf(secondsLeft);
-  return Morvix::Utility::FormatText("{0}{1}{2}{3}", {Unit(fields[0]), Unit(fields[1]), Unit(fields[2]), std::to_string(fields[3])});
+  return Morvix::Utility::FormatText("{0}{1}{2}{3}",
+                                     {Unit(fields[0]), Unit(fields[1]), Unit(fields[2]), std::to_string(fields[3])});
 }
 
 void Gift_PackView::OnEnable() {
@@ -54,8 +55,9 @@ void Gift_PackView::OnEnable() {
   engine::SetText(textInfo, LanguageManager::GetText("txt_packinfo_spec" + index));
   if (packIndex == kBeginnerPack) {
     const auto days = [](int add) {
-      return Morvix::Utility::FormatText("+{0} {1} {2}", {std::to_string(add), LanguageManager::GetText("txt_loginfordays"),
-                                                           LanguageManager::GetText("txt_premium")});
+      return Morvix::Utility::FormatText(
+          "+{0} {1} {2}",
+          {std::to_string(add), LanguageManager::GetText("txt_loginfordays"), LanguageManager::GetText("txt_premium")});
     };
     engine::SetText(textPremiumDays1, days(premiumAdd1));
     engine::SetText(textPremiumDays2, days(premiumAdd2));
@@ -76,11 +78,14 @@ void Gift_PackView::ShowOffer() {
     }
   DailyCells::HideFrom(*parentRewards, used);
   // The beginner pack's fourth cell shows what its template holds (the premium days).
-  if (packIndex == kBeginnerPack && parentRewards->childCount() > 3) parentRewards->GetChild(3)->gameObject().SetActive(true);
+  if (packIndex == kBeginnerPack && parentRewards->childCount() > 3)
+    parentRewards->GetChild(3)->gameObject().SetActive(true);
 }
 
 void Gift_PackView::ShowCheckBox() {
-  if (checkBox) checkBox->SetSprite(engine::Sprite::Named(Shop_Gifts::IsDontShowToDay(packIndex) ? spriteBoxTicked : spriteBoxEmpty));
+  if (checkBox)
+    checkBox->SetSprite(
+        engine::Sprite::Named(Shop_Gifts::IsDontShowToDay(packIndex) ? spriteBoxTicked : spriteBoxEmpty));
 }
 
 engine::Routine Gift_PackView::IEShowExit() {
@@ -166,14 +171,16 @@ void Gift_PackView::TakeSold(int product, int pack, int premiumDays) {
     GameDatas::SetIsCollectPremiumDailyGift(false);
   }
   Shop_Gifts::ResetSpecPack(pack);
-  if (pack == kBeginnerPack) Player_Saved_Datas::SetPlayerUnlocked(Gift_Pack::idShipStarter(), static_cast<int>(PurchaseType::IAPBeginner));
+  if (pack == kBeginnerPack)
+    Player_Saved_Datas::SetPlayerUnlocked(Gift_Pack::idShipStarter(), static_cast<int>(PurchaseType::IAPBeginner));
   GameDatas::SetVipPoints(GameDatas::VipPoints() + IAP_Manager::GetVipPoint(product));
 }
 
 void Gift_PackView::GrantClosed(int product) {
   TakeSold(product, kBeginnerPack, product == kBeginnerSecondProduct ? kPremiumDays2 : kPremiumDays1);
   RewardGrant grant(GrantBoard::Gift_Pack);
-  grant.Grant(Shop_Pack::PackSpec()[static_cast<std::size_t>(kBeginnerPack)], CardForm::Single, engine::Random::Global());
+  grant.Grant(Shop_Pack::PackSpec()[static_cast<std::size_t>(kBeginnerPack)], CardForm::Single,
+              engine::Random::Global());
   ShowReachVipNotice(grant.CloseCover().vipLevel);
 }
 
@@ -183,8 +190,9 @@ void Gift_PackView::ShowNewShip() {
     if (const engine::Template* source = engine::Resources::TryLoad(Popup_NewPlayer::kTemplate))
       popupNewPlayer_ = engine::Instantiate(*source, &transform())->GetComponent<Popup_NewPlayer>();
   if (!popupNewPlayer_) return;
-  popupNewPlayer_->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
-                            DataShopPack::SpritePlayer(ship), DataShopPack::RankFrame(kRankTwoFrame),
+  popupNewPlayer_->SetPopup(LanguageManager::GetText("txt_newplayer_header"),
+                            LanguageManager::GetText("txt_newplayer_info"), DataShopPack::SpritePlayer(ship),
+                            DataShopPack::RankFrame(kRankTwoFrame),
                             LanguageManager::GetText("txt_plane_name_" + std::to_string(ship)),
                             engine::Sprite::Named("Avatar_" + std::to_string(ship)), ship);
 }

@@ -17,7 +17,9 @@ class Popup_NewPlayer;
 
 class Gift_PackView : public Popup {
  public:
-  static std::string TemplateOf(int packIndex) { return "Boards/Popup_Common/Pack_Spec (" + std::to_string(packIndex) + ")"; }
+  static std::string TemplateOf(int packIndex) {
+    return "Boards/Popup_Common/Pack_Spec (" + std::to_string(packIndex) + ")";
+  }
   static constexpr int kBeginnerPack = 2;
   static constexpr int kBeginnerProduct = 13;
   static constexpr int kRankTwoFrame = 2;

@@ -24,7 +24,8 @@ struct PackRun {
     RegisterGiftShopTemplates();
   }
   Gift_PackView& Open(int pack) {
-    auto* popup = engine::Instantiate(*engine::Resources::Load(Gift_PackView::TemplateOf(pack)))->GetComponent<Gift_PackView>();
+    auto* popup =
+        engine::Instantiate(*engine::Resources::Load(Gift_PackView::TemplateOf(pack)))->GetComponent<Gift_PackView>();
     popup->exitEvent = [this](bool granted) { exited = granted; };
     popup->gameObject().SetActive(true);
     return *popup;
@@ -37,7 +38,12 @@ TEST(GiftPackPopup, TheTimerLeavesOutEveryZeroUnit) {
   const struct {
     double seconds;
     const char* text;
-  } cases[] = {{2 * 3600 + 5, "2:5"}, {86400 + 180, "1:3:0"}, {86400 + 3600 + 60 + 1, "1:1:1:1"}, {59, "59"}, {0, "0"}, {-4, "0"}};
+  } cases[] = {{2 * 3600 + 5, "2:5"},
+               {86400 + 180, "1:3:0"},
+               {86400 + 3600 + 60 + 1, "1:1:1:1"},
+               {59, "59"},
+               {0, "0"},
+               {-4, "0"}};
   for (const auto& c : cases) EXPECT_EQ(Gift_PackView::TimerText(c.seconds), c.text) << c.seconds;
 }
 

@@ -23,9 +23,9 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
-#include "game/packs/statics/PackPurchases.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/PremiumTexts.h"
+#include "game/packs/statics/PackPurchases.h"
 #include "game/packs/statics/PopupUnder.h"
 #include "game/packs/statics/Premium_Pack.h"
 #include "game/shop/catalogue/Shop_Pack.h"
@@ -50,13 +50,15 @@ std::string Bonus(const Shop_Pack& pack) {
 std::string PackName(const std::string& key) { return LanguageManager::GetText(key); }
 
 void Place(const engine::Ref<Pack_Button>& cell, float y) {
-  if (cell) cell->transform().SetLocalPosition({cell->transform().localPosition().x, y, cell->transform().localPosition().z});
+  if (cell)
+    cell->transform().SetLocalPosition({cell->transform().localPosition().x, y, cell->transform().localPosition().z});
 }
 
 void ShowSection(const engine::Ref<engine::GameObject>& section, float y, bool shown) {
   if (!section) return;
   section->SetActive(shown);
-  section->transform().SetLocalPosition({section->transform().localPosition().x, y, section->transform().localPosition().z});
+  section->transform().SetLocalPosition(
+      {section->transform().localPosition().x, y, section->transform().localPosition().z});
 }
 
 }  // namespace
@@ -65,9 +67,11 @@ Shop_GiftsView::Layout Shop_GiftsView::LayoutFor(int specShown, int weeklyShown,
   const int specHidden = 3 - specShown, weeklyHidden = 3 - weeklyShown;
   Layout layout;
   layout.weeklyRaise = kSpecPitch * specHidden + (specShown == 0 ? kSectionHeader : 0);
-  layout.dailyRaise = kSpecPitch * specHidden + kRowPitch * weeklyHidden + kSectionHeader * ((specShown == 0) + (weeklyShown == 0));
+  layout.dailyRaise =
+      kSpecPitch * specHidden + kRowPitch * weeklyHidden + kSectionHeader * ((specShown == 0) + (weeklyShown == 0));
   layout.contentHeight = kListTop + (specShown ? kSectionHeader + kSpecPitch * specShown : 0) +
-                         (weeklyShown ? kSectionHeader + kRowPitch * weeklyShown : 0) + (dailyShown ? kSectionHeader + kRowPitch * dailyShown : 0);
+                         (weeklyShown ? kSectionHeader + kRowPitch * weeklyShown : 0) +
+                         (dailyShown ? kSectionHeader + kRowPitch * dailyShown : 0);
   return layout;
 }
 
@@ -88,8 +92,9 @@ void Shop_GiftsView::Refresh() {
   const auto buy = [this](int idPack, int idProduct) { OnBuy(idPack, idProduct); };
   if (premiumPack) {
     const Shop_Pack& gift = Shop_Pack::PremiumDailyRewards();
-    premiumPack->SetInfo(kPremiumPackId, 22, gift, PremiumTexts::Header("txt_premium_header"), LanguageManager::GetText("txt_open"),
-                         Bonus(gift), buy, {}, static_cast<float>(gift.multipleBonus));
+    premiumPack->SetInfo(kPremiumPackId, 22, gift, PremiumTexts::Header("txt_premium_header"),
+                         LanguageManager::GetText("txt_open"), Bonus(gift), buy, {},
+                         static_cast<float>(gift.multipleBonus));
     Place(premiumPack, kCardTop);
   }
   ShowSection(parentPremium, parentPremium ? parentPremium->transform().localPosition().y : 0, true);
@@ -102,9 +107,11 @@ void Shop_GiftsView::Refresh() {
     cell->gameObject().SetActive(on);
     if (!on) continue;
     const Shop_Pack& pack = Shop_Pack::PackSpec()[static_cast<std::size_t>(i)];
-    const std::string price = i == 2 ? LanguageManager::GetText("txt_open") : IAP_Manager::GetConsumablePriceString(Shop_Gifts::SpecProduct(i));
-    cell->SetInfo(Shop_Gifts::SpecPackId(i), Shop_Gifts::SpecProduct(i), pack, PackName("txt_packname_spec" + std::to_string(i)), price,
-                  Bonus(pack), buy, {}, static_cast<float>(pack.multipleBonus));
+    const std::string price = i == 2 ? LanguageManager::GetText("txt_open")
+                                     : IAP_Manager::GetConsumablePriceString(Shop_Gifts::SpecProduct(i));
+    cell->SetInfo(Shop_Gifts::SpecPackId(i), Shop_Gifts::SpecProduct(i), pack,
+                  PackName("txt_packname_spec" + std::to_string(i)), price, Bonus(pack), buy, {},
+                  static_cast<float>(pack.multipleBonus));
     Place(cell, kCardTop - kSpecPitch * static_cast<float>(specShown++));
   }
 
@@ -116,7 +123,8 @@ void Shop_GiftsView::Refresh() {
     cell->gameObject().SetActive(w != -1);
     if (w == -1) continue;
     const Shop_Pack& pack = Shop_Pack::PackWeekly()[static_cast<std::size_t>(w)];
-    cell->SetInfo(Shop_Gifts::WeeklyPackId(w), Shop_Gifts::WeeklyProduct(w), pack, PackName("txt_packname_weekly" + std::to_string(w)),
+    cell->SetInfo(Shop_Gifts::WeeklyPackId(w), Shop_Gifts::WeeklyProduct(w), pack,
+                  PackName("txt_packname_weekly" + std::to_string(w)),
                   IAP_Manager::GetConsumablePriceString(Shop_Gifts::WeeklyProduct(w)), Bonus(pack), buy, {},
                   static_cast<float>(pack.multipleBonus));
     Place(cell, kRowTop - kRowPitch * static_cast<float>(weeklyShown++));
@@ -132,8 +140,8 @@ void Shop_GiftsView::Refresh() {
     const std::string name = PackName("txt_packname_daily" + std::to_string(d));
     if (d == 0) {
       const Shop_Pack& pack = Shop_Pack::PackDailyVideo()[2];
-      cell->SetInfo(Shop_Gifts::DailyPackId(0), kFreePackProduct, pack, name, Morvix::Utility::UpperCase(LanguageManager::GetText("txt_open")),
-                    "", buy, itemRndSprite, 0);
+      cell->SetInfo(Shop_Gifts::DailyPackId(0), kFreePackProduct, pack, name,
+                    Morvix::Utility::UpperCase(LanguageManager::GetText("txt_open")), "", buy, itemRndSprite, 0);
     } else {
       const Shop_Pack& pack = Shop_Pack::PackDaily()[static_cast<std::size_t>(d)];
       cell->SetInfo(Shop_Gifts::DailyPackId(d), Shop_Gifts::DailyProduct(d), pack, name,
@@ -167,7 +175,8 @@ void Shop_GiftsView::AutoFocus() {
   }
   for (const int pack : {2, 0, 1}) {
     const auto at = static_cast<std::size_t>(pack);
-    if (isShowSpecs[at] || Shop_Gifts::GetSpecPackIndex(pack) == -1 || Shop_Gifts::IsTimeSpecExpired(pack) || Shop_Gifts::IsDontShowToDay(pack))
+    if (isShowSpecs[at] || Shop_Gifts::GetSpecPackIndex(pack) == -1 || Shop_Gifts::IsTimeSpecExpired(pack) ||
+        Shop_Gifts::IsDontShowToDay(pack))
       continue;
     isShowSpecs[at] = true;
     OpenSpecial(pack);
@@ -202,7 +211,8 @@ void Shop_GiftsView::OpenSpecial(int pack) {
 void Shop_GiftsView::OnSpecialClosed(int pack) {
   SetScrolling(true);
   Refresh();
-  if (Shop_Gifts::GetSpecPackIndex(pack) != -1 && !Shop_Gifts::IsTimeSpecExpired(pack)) Focus(allSpecAnim[static_cast<std::size_t>(pack)]);
+  if (Shop_Gifts::GetSpecPackIndex(pack) != -1 && !Shop_Gifts::IsTimeSpecExpired(pack))
+    Focus(allSpecAnim[static_cast<std::size_t>(pack)]);
 }
 
 void Shop_GiftsView::OpenPremium(bool focusAfter) {
@@ -212,7 +222,8 @@ void Shop_GiftsView::OpenPremium(bool focusAfter) {
       [self, focusAfter](bool bought) {
         if (!self) return;
         if (!self->popupPremiumRewards)
-          if (auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(self->transform(), Popup_PremiumDailyRewards::kTemplate))
+          if (auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(self->transform(),
+                                                                            Popup_PremiumDailyRewards::kTemplate))
             self->popupPremiumRewards = *gift;
         if (bought && self->popupPremiumRewards) {
           self->popupPremiumRewards->SetPopup([self] {
@@ -246,11 +257,12 @@ void Shop_GiftsView::OnBuy(int idPack, int idProduct) {
       OpenSpecial(Gift_PackView::kBeginnerPack);
     } else if (Popup_Notices* notice = Popup_Notices::Shared()) {
       engine::Ref<Shop_GiftsView> self(*this);
-      notice->SetPopup(LanguageManager::GetText("txt_nointernet"), LanguageManager::GetText("txt_nointernet_desc"),
-                       [self] {
-                         if (self) self->SetScrolling(true);
-                       },
-                       {}, true);
+      notice->SetPopup(
+          LanguageManager::GetText("txt_nointernet"), LanguageManager::GetText("txt_nointernet_desc"),
+          [self] {
+            if (self) self->SetScrolling(true);
+          },
+          {}, true);
     }
     return;
   }
@@ -338,7 +350,8 @@ void Shop_GiftsView::OnPressedButtonExitRewardCover() {
 
 engine::Routine Shop_GiftsView::IEClock() {
   while (true) {
-    engine::SetText(textTimeDaily, LanguageManager::GetText("txt_quest_reset") + ": " + MyLibrary::GetStringTimeSpan(MyLibrary::GetDailyTimeSpanToReset(), -1));
+    engine::SetText(textTimeDaily, LanguageManager::GetText("txt_quest_reset") + ": " +
+                                       MyLibrary::GetStringTimeSpan(MyLibrary::GetDailyTimeSpanToReset(), -1));
     if (MyLibrary::IsNewDayLocalTime(Shop_Gifts::kDailyKey)) {
       Shop_Gifts::SetIsDailyReset(true);
       Refresh();
@@ -348,12 +361,14 @@ engine::Routine Shop_GiftsView::IEClock() {
       Refresh();
       co_return;
     }
-    engine::SetText(textTimeWeekly, Shop_Gifts::IsWeekTime() ? LanguageManager::GetText("txt_quest_reset") + ": " +
-                                                         MyLibrary::SecondsToFullString(Shop_Gifts::WeekSecondsLeft(), true)
-                                                   : "");
+    engine::SetText(textTimeWeekly, Shop_Gifts::IsWeekTime()
+                                        ? LanguageManager::GetText("txt_quest_reset") + ": " +
+                                              MyLibrary::SecondsToFullString(Shop_Gifts::WeekSecondsLeft(), true)
+                                        : "");
     for (int i = 0; i < Shop_Gifts::kSpecialPacks; ++i) {
       if (Shop_Gifts::GetSpecPackIndex(i) == -1) continue;
-      engine::SetText(textTimeSpecs[static_cast<std::size_t>(i)], MyLibrary::SecondsToFullString(Shop_Gifts::SpecSecondsLeft(i), true));
+      engine::SetText(textTimeSpecs[static_cast<std::size_t>(i)],
+                      MyLibrary::SecondsToFullString(Shop_Gifts::SpecSecondsLeft(i), true));
       if (Shop_Gifts::IsTimeSpecExpired(i)) {
         Shop_Gifts::ResetSpecPack(i);
         Refresh();
@@ -368,21 +383,29 @@ engine::Routine Shop_GiftsView::IEClock() {
 engine::Routine Shop_GiftsView::IEVideoWatch() {
   const bool running = Popup_WatchVideos::IsHasVideo() && Popup_WatchVideos::GetTimeTravel() >= 0 &&
                        Popup_WatchVideos::GetTimeTravel() < Popup_WatchVideos::duration;
-  engine::Show(parentBoxReward, running);
-  engine::Show(parentBoxVideo, !running);
-  if (running) engine::SetText(textBoxReward, Popup_WatchVideos::GetRewardString(Popup_WatchVideos::IndexCurrent()));
+  if (running) {
+    const int slot = Popup_WatchVideos::IndexCurrent();
+    boxReward.Fill(slot);
+    engine::SetText(textBoxReward, Popup_WatchVideos::GetRewardString(slot));
+  }
+  ShowBoxReward(running);
   // While the free pack is used up its wait runs from when it was taken: nothing here restarts it.
   while (Shop_Gifts::GetDailyPackIndex(0) != -1) {
     engine::Show(btnFocusVideo, GameDatas::IsProVersion() || AdsCaller::IsRewardedVideoReady());
     if (Popup_WatchVideos::IsHasVideo() && allDailyPacks[0]) {
       const double left = Popup_WatchVideos::duration - Popup_WatchVideos::GetTimeTravel();
       const bool effect = Popup_WatchVideos::GetTimeTravel() >= 0 && left > 0;
-      engine::SetText(allDailyPacks[0]->textPrice, effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
-      if (!effect) {
-        engine::Show(parentBoxReward, false);
-        engine::Show(parentBoxVideo, true);
-      }
+      engine::SetText(allDailyPacks[0]->textPrice,
+                      effect ? MyLibrary::SecondsToString(left) : LanguageManager::GetText("txt_open"));
+      if (!effect) ShowBoxReward(false);
     }
     co_await engine::WaitForSecondsRealtime{kVideoWatchStep};
   }
+}
+
+void Shop_GiftsView::ShowBoxReward(bool shown) {
+  engine::Show(parentBoxReward, shown);
+  engine::Show(parentBoxVideo, !shown);
+  if (allDailyPacks[0] && allDailyPacks[0]->parentRewards)
+    allDailyPacks[0]->parentRewards->gameObject().SetActive(!shown);
 }

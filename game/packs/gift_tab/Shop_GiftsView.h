@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/reward_box/SupplyGiftRewardBox.h"
 #include "game/shop/cells/ShopScroll.h"
 
 class Gift_PackView;
@@ -49,8 +50,11 @@ class Shop_GiftsView : public engine::Component {
   engine::Ref<engine::Transform> parentRewards;
   engine::Ref<engine::GameObject> coverRewards;
   engine::Sprite itemRndSprite;
+  // The free card's supply-gift box while the last spin's reward runs (it takes the place of
+  // the card's reward row), else the video box.
   engine::Ref<engine::GameObject> parentBoxReward, parentBoxVideo, btnFocusVideo;
   engine::Ref<engine::TextLabel> textBoxReward;
+  SupplyGiftRewardBox boxReward;
   std::array<engine::Ref<engine::TextLabel>, 3> textTimeSpecs;
   engine::Ref<engine::TextLabel> textTimeWeekly, textTimeDaily, textPremiumTimer;
 
@@ -83,4 +87,6 @@ class Shop_GiftsView : public engine::Component {
   void GrantBundle(const Shop_Pack& granted);
   engine::Routine IEClock();
   engine::Routine IEVideoWatch();
+  // The free card shows the running reward's box in place of its reward row, or the video box.
+  void ShowBoxReward(bool shown);
 };

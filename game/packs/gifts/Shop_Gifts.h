@@ -27,8 +27,8 @@ class Shop_Gifts {
   static constexpr int kWeekOnSeconds = 7 * 86400;
   static constexpr int kWeekPauseSeconds = 2 * 86400;
 
-  static constexpr const char* kPackKey = "DailyPackIndex";           // + pack: -1 once taken
-  static constexpr const char* kWaitKey = "TimeWaitResetVideo";       // float seconds
+  static constexpr const char* kPackKey = "DailyPackIndex";      // + pack: -1 once taken
+  static constexpr const char* kWaitKey = "TimeWaitResetVideo";  // float seconds
   static constexpr const char* kStampKey = "TimeDailyResetVideo";
   static constexpr const char* kDailyKey = "TimeShopDaily";
   static constexpr const char* kWeeklyKey = "TimeShopWeekly";

@@ -75,7 +75,7 @@ TEST_F(GiftShopOffers, TheWeeklySaleRunsSevenDaysThenPausesTwo) {
       {7 * 86400 - 9 * 3600 - 1, false, true, false},  // one second left
       {1, true, false, true},                          // over: the pause begins at today's midnight
       {2 * 86400 - 1, false, false, true},
-      {1, true, true, false},                          // the next sale
+      {1, true, true, false},  // the next sale
   };
   for (const auto& s : steps) {
     Later(s.later);

@@ -14,9 +14,7 @@ void PremiumGrant::SetIsFirstBuyWeekPack(int value) { PlayerPreferences::SetInt(
 
 int PremiumGrant::WeekProduct() { return IsFirstBuyWeekPack() ? idWeek : idWeekSale; }
 
-bool PremiumGrant::IsVideoOfferShown() {
-  return VideoCount() < kVideosForAllFreeDays && !GameDatas::IsProVersion();
-}
+bool PremiumGrant::IsVideoOfferShown() { return VideoCount() < kVideosForAllFreeDays && !GameDatas::IsProVersion(); }
 
 double PremiumGrant::SecondsOf(int productId) {
   if (productId == idWeekSale || productId == idWeek) return kWeekSeconds;

@@ -66,11 +66,11 @@ TEST_F(PremiumGrants, AGrantAnswersTheNewVipLevelOnlyWhenItRose) {
   const struct {
     int pointsBefore, product, answer;
   } cases[] = {
-      {0, 22, 1},      // 15 points pass the first level's 10
-      {40, 23, 2},     // 55 reached exactly
-      {56, 24, -1},    // 86: still level 2
-      {200, -1, 4},    // 400: past 350
-      {900, -1, 6},    // 1100: the top level
+      {0, 22, 1},    // 15 points pass the first level's 10
+      {40, 23, 2},   // 55 reached exactly
+      {56, 24, -1},  // 86: still level 2
+      {200, -1, 4},  // 400: past 350
+      {900, -1, 6},  // 1100: the top level
   };
   for (const auto& c : cases) {
     GameDatas::SetVipPoints(c.pointsBefore);

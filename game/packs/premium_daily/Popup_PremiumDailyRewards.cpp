@@ -15,6 +15,7 @@
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/boards/BoardBands.h"
 
 using language::LanguageManager;
 
@@ -24,7 +25,8 @@ void Popup_PremiumDailyRewards::SetPopup(std::function<void()> exit) {
 }
 
 void Popup_PremiumDailyRewards::SetTextTrial(int days) {
-  engine::SetText(textPremiumTimer, Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
+  engine::SetText(textPremiumTimer,
+                  Morvix::Utility::FormatText(LanguageManager::GetText("txt_trial_premium"), {std::to_string(days)}));
 }
 
 void Popup_PremiumDailyRewards::SetDayTrial(int /*days*/) {
@@ -73,7 +75,8 @@ void Popup_PremiumDailyRewards::OnPressedButtonClaim() {
 
 void Popup_PremiumDailyRewards::GrantRewards() {
   RewardGrant grant(*this, GrantBoard::Popup_PremiumDailyRewards);
-  const std::vector<GrantedCell> cells = grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
+  const std::vector<GrantedCell> cells =
+      grant.Grant(Shop_Pack::PremiumDailyRewards(), CardForm::SpreadSixAnyDrone, engine::Random::Global());
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
   engine::Show(coverRewards, true);
 }
@@ -90,6 +93,7 @@ engine::Routine Popup_PremiumDailyRewards::IECloseCover() {
   if (!GameDatas::IsProVersionActived() && lowTime && !popupPrefabs.empty())
     if (const engine::Template* source = engine::Resources::TryLoad(popupPrefabs)) {
       engine::GameObject* notice = engine::Instantiate(*source);
+      BoardBands::DrawOverBoards(*notice);  // a root of the scene, over the boards
       const engine::Vector3 at = transform().position();
       notice->transform().SetPosition({at.x, at.y, at.z - 1});
       notice->SetActive(true);

@@ -24,7 +24,7 @@ class Popup_PremiumDailyRewards : public Popup {
   static constexpr float kNoticeSeconds = 2.5f;  // the low-time notice closes by itself
 
   // ---- scene data ----
-  bool trial = false;  // claiming starts a premium trial
+  bool trial = false;        // claiming starts a premium trial
   std::string popupPrefabs;  // the low-time notice's template, shown for kNoticeSeconds
   engine::Ref<engine::TextLabel> textHeader, textPremiumTimer;
   std::array<engine::Ref<engine::TextLabel>, 3> textBonusValues;

@@ -16,6 +16,7 @@
 #include "game/packs/premium_daily/PremiumTexts.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 
 using language::LanguageManager;
 
@@ -83,7 +84,8 @@ void Premium_PackView::SetFirstTexts() {
 }
 
 void Premium_PackView::WriteVideoCount() {
-  engine::SetText(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>", {std::to_string(PremiumGrant::VideosTowardNextDay())}));
+  engine::SetText(textVideoCount, Morvix::Utility::FormatText("{0}/10 <sprite=4>",
+                                                              {std::to_string(PremiumGrant::VideosTowardNextDay())}));
 }
 
 engine::Routine Premium_PackView::IEVideoWatch() {
@@ -106,8 +108,7 @@ void Premium_PackView::Buy(int product) {
 void Premium_PackView::OnPurchased(bool hasResult) {
   if (!hasResult) return;
   purchased = true;
-  if (productId == idWeekSale || productId == idWeek)
-    engine::Show(firstTimeWeekPack, false);
+  if (productId == idWeekSale || productId == idWeek) engine::Show(firstTimeWeekPack, false);
   const int vipLevel = PremiumGrant::GrantProduct(productId);
   if (vipLevel < 0) {
     OnPressedButtonExit();
@@ -150,7 +151,8 @@ void Premium_PackView::OnPressedButtonExit() {
 namespace PremiumOffer {
 
 void Install() {
-  for (const int product : {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
+  for (const int product :
+       {PremiumGrant::idWeekSale, PremiumGrant::idWeek, PremiumGrant::idMonth, PremiumGrant::idForever})
     IAP_Manager::SetProductGrant(PremiumGrant::StoreProductOf(product), GrantOf(product));
   Premium_Pack::opener() = [](Premium_Pack::Callback callback, bool autoExit, Premium_Pack::ExitCallback onExit) {
     engine::Ref<Premium_PackView>& shown = foundation::RunState<OfferStatics>().shown;
@@ -159,6 +161,7 @@ void Install() {
       engine::GameObject* made = source ? engine::Instantiate(*source) : nullptr;
       shown = made ? made->GetComponent<Premium_PackView>() : nullptr;
       if (shown) shown->transform().SetLocalPosition({0, 0, kOfferDepth});
+      if (made) BoardBands::DrawOverBoards(*made);  // over whatever board offered it
     }
     if (!shown) {
       if (callback) callback(false);

@@ -22,7 +22,8 @@ struct OfferRun : ads_testing::AdsRun {
   OfferRun() { RegisterGiftShopTemplates(); }
 
   Premium_PackView& Open(bool autoExit = true) {
-    Premium_Pack::SetPopup([this](bool bought) { heard = bought; }, autoExit, [this](engine::Transform* at) { exitedWith = at; });
+    Premium_Pack::SetPopup([this](bool bought) { heard = bought; }, autoExit,
+                           [this](engine::Transform* at) { exitedWith = at; });
     Premium_PackView* offer = world().FindObjectOfType<Premium_PackView>();
     EXPECT_NE(offer, nullptr);
     return *offer;

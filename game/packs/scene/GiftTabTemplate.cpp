@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/ads_analytics/reward_box/SupplyGiftRewardBox.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/gift_tab/Shop_GiftsView.h"
@@ -39,8 +40,8 @@ Pack_Button& PackCell(GameObject& section, const std::string& name, float height
   for (int i = 0; i < kCellsAPack; ++i)
     BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
   pack.parentRewards = row.transform();
-  ButtonEvents& buy = DailyParts::Btn(holder, "Btn_Buy", "", {3.3f, -0.2f}, tab, [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.1f},
-                                      kOrder + 2);
+  ButtonEvents& buy = DailyParts::Btn(
+      holder, "Btn_Buy", "", {3.3f, -0.2f}, tab, [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.1f}, kOrder + 2);
   pack.textPrice = DailyParts::Label(buy.gameObject(), "Price", {0, 0}, 4, {2.4f, 1}, kOrder + 6);
   pack.textVipPoint = DailyParts::Label(holder, "Vip", {3.3f, -1.1f}, 3.2f, {2.6f, 0.5f}, kOrder);
   if (clock) *clock = DailyParts::Label(holder, "Time", {-1.2f, -height / 2 + 0.45f}, 3.4f, {6, 0.5f}, kOrder);
@@ -55,7 +56,8 @@ Pack_Button& PackCell(GameObject& section, const std::string& name, float height
 // A section: its title (and clock) and three cells from `cardTop`, `pitch` apart.
 GameObject& Section(GameObject& list, const char* name, const char* title, float y, Shop_GiftsView& tab, float pitch,
                     std::array<engine::Ref<Pack_Button>, 3>& cells, engine::Ref<engine::TextLabel>* clock,
-                    std::array<engine::Ref<engine::anim::Animator>, 3>* focus, std::array<engine::Ref<engine::TextLabel>, 3>* cellClocks) {
+                    std::array<engine::Ref<engine::anim::Animator>, 3>* focus,
+                    std::array<engine::Ref<engine::TextLabel>, 3>* cellClocks) {
   GameObject& section = SceneParts::Child(name, list, {0, y, 0});
   DailyParts::Label(section, "Title", {-2, -0.6f}, 4.6f, {5, 0.8f}, kOrder, title);
   if (clock) *clock = DailyParts::Label(section, "Time", {2.6f, -0.6f}, 3.6f, {4, 0.6f}, kOrder);
@@ -64,6 +66,42 @@ GameObject& Section(GameObject& list, const char* name, const char* title, float
                         cellClocks ? &(*cellClocks)[i] : nullptr);
   }
   return section;
+}
+
+// The free card's supply-gift box, in the place of the card's reward row left of the buy button:
+// the picture in its frame with the lucky mark, the bonus mark with its value under it, and
+// beside them the two info texts over the reward's description.
+void BoxReward(GameObject& free, Shop_GiftsView& view) {
+  GameObject& box = SceneParts::Child("BoxReward", free, {-1.35f, -0.375f, -0.05f});
+  SupplyGiftRewardBox& parts = view.boxReward;
+  for (int slot = 0; slot < Popup_WatchVideos::NumberSlots; ++slot)
+    parts.rewardIcons[static_cast<std::size_t>(slot)] = SupplyGiftRewardBox::SlotIcon(slot);
+  parts.shipCard = DataShopPack::CardPlayerRandom();
+  parts.droneCard = DataShopPack::CardDroneRandom();
+  constexpr engine::Vector3 kPicture{-2.55f, 0.35f, 0};
+  parts.luckyBox = SceneParts::Sprite(SceneParts::Child("Frame", box, kPicture), "", {1.1f, 1.1f}, kOrder + 3);
+  parts.luckyBox->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  parts.icon = SceneParts::Sprite(SceneParts::Child("Icon", box, kPicture + engine::Vector3{0, 0, -0.01f}),
+                                  "Reward_Slot0", {0.9f, 0.9f}, kOrder + 4);
+  parts.icon->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  GameObject& lucky = SceneParts::Child("Lucky", parts.icon->gameObject(), {0.45f, 0.45f, -0.01f});
+  SceneParts::Sprite(lucky, "Mark_Lucky", {0.45f, 0.45f}, kOrder + 5);
+  lucky.SetActive(false);
+  parts.luckyObject = lucky;
+  const auto bonus = [&box](const char* name, engine::Ref<engine::TextLabel>& value) -> GameObject& {
+    GameObject& mark = SceneParts::Child(name, box, {-2.65f, -0.65f, -0.01f});
+    SceneParts::Sprite(SceneParts::Child("Icon", mark, {-0.45f, 0, 0}), name, {0.4f, 0.4f}, kOrder + 4);
+    value = DailyParts::Label(mark, "Value", {0.35f, 0}, 3, {1, 0.4f}, kOrder + 2);
+    mark.SetActive(false);
+    return mark;
+  };
+  parts.coinBonusObject = bonus("Bonus_Coins", parts.coinBonusValue);
+  parts.gemBonusObject = bonus("Bonus_Gems", parts.gemBonusValue);
+  parts.info1 = DailyParts::Label(box, "Info1", {0.7f, 0.9f}, 3.6f, {4.9f, 0.4f}, kOrder + 2);
+  parts.info2 = DailyParts::Label(box, "Info2", {0.7f, 0.3f}, 3, {4.9f, 0.7f}, kOrder + 2);
+  view.textBoxReward = DailyParts::Label(box, "Text", {0.7f, -0.6f}, 3, {4.9f, 1}, kOrder + 2);
+  box.SetActive(false);
+  view.parentBoxReward = box;
 }
 
 }  // namespace
@@ -84,31 +122,29 @@ engine::BoxCollider2D* BuildGiftTab(GameObject& tab) {
   view.startYEvent = -V::kListTop;
   view.startYWeekly = view.startYEvent - (V::kSectionHeader + 3 * V::kSpecPitch);
   view.startYDaily = view.startYWeekly - (V::kSectionHeader + 3 * V::kRowPitch);
-  view.parentEvents = Section(list, "Events", "txt_giftshop_events", view.startYEvent, view, V::kSpecPitch, view.allSpecPacks, nullptr,
-                              &view.allSpecAnim, &view.textTimeSpecs);
-  view.parentWeekly = Section(list, "Weekly", "txt_giftshop_weekly", view.startYWeekly, view, V::kRowPitch, view.allWeeklyPacks,
-                              &view.textTimeWeekly, nullptr, nullptr);
+  view.parentEvents = Section(list, "Events", "txt_giftshop_events", view.startYEvent, view, V::kSpecPitch,
+                              view.allSpecPacks, nullptr, &view.allSpecAnim, &view.textTimeSpecs);
+  view.parentWeekly = Section(list, "Weekly", "txt_giftshop_weekly", view.startYWeekly, view, V::kRowPitch,
+                              view.allWeeklyPacks, &view.textTimeWeekly, nullptr, nullptr);
   std::array<engine::Ref<engine::anim::Animator>, 3> dailyFocus;
-  view.parentDaily = Section(list, "Daily", "txt_giftshop_daily", view.startYDaily, view, V::kRowPitch, view.allDailyPacks, &view.textTimeDaily,
-                             &dailyFocus, nullptr);
+  view.parentDaily = Section(list, "Daily", "txt_giftshop_daily", view.startYDaily, view, V::kRowPitch,
+                             view.allDailyPacks, &view.textTimeDaily, &dailyFocus, nullptr);
   view.adsAnim = dailyFocus[0];
   view.itemRndSprite = DataShopPack::ItemRandom();
 
   GameObject& free = view.allDailyPacks[0]->gameObject();
-  GameObject& boxReward = SceneParts::Child("BoxReward", free, {-1.2f, -1.25f, -0.05f});
-  view.textBoxReward = DailyParts::Label(boxReward, "Text", {}, 3.2f, {6, 0.5f}, kOrder + 4);
-  boxReward.SetActive(false);
-  view.parentBoxReward = boxReward;
+  BoxReward(free, view);
   GameObject& boxVideo = SceneParts::Child("BoxVideo", free, {-1.2f, -1.25f, -0.05f});
   DailyParts::Label(boxVideo, "Text", {}, 3.2f, {6, 0.5f}, kOrder + 4, "txt_watchvideo");
   view.parentBoxVideo = boxVideo;
-  GameObject& mark = SceneParts::Child("FocusVideo", free.transform().Find("Btn_Buy")->gameObject(), {1.1f, 0.5f, -0.05f});
+  GameObject& mark =
+      SceneParts::Child("FocusVideo", free.transform().Find("Btn_Buy")->gameObject(), {1.1f, 0.5f, -0.05f});
   SceneParts::Sprite(mark, "Mark_SkipVideo", {0.4f, 0.4f}, kOrder + 8);
   mark.SetActive(false);
   view.btnFocusVideo = mark;
 
-  const DailyParts::Cover cover =
-      DailyParts::RewardCover(tab, 12, view, [&view] { view.OnPressedButtonExitRewardCover(); }, DailyParts::kCoverOrder + 40);
+  const DailyParts::Cover cover = DailyParts::RewardCover(
+      tab, 12, view, [&view] { view.OnPressedButtonExitRewardCover(); }, DailyParts::kCoverOrder + 40);
   view.coverRewards = *cover.cover;
   view.parentRewards = *cover.list;
   return view.scroll.boxBound.get();

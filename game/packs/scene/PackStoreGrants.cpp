@@ -39,11 +39,15 @@ bool WithKeptChoice(int product) {
 const std::array<ProductRun, 7> kProductRuns{{
     {Shop_Gifts::SpecProduct(0), Gift_PackView::kBeginnerProduct - 1, &Always<&Shop_GiftsView::GrantClosed>},
     {Gift_PackView::kBeginnerProduct, Gift_PackView::kBeginnerProduct, &Always<&Gift_PackView::GrantClosed>},
-    {Shop_Gifts::WeeklyProduct(0), Shop_Gifts::DailyProduct(Shop_Gifts::kDailyPacks - 1), &Always<&Shop_GiftsView::GrantClosed>},
-    {Gift_PackView::kBeginnerSecondProduct, Gift_PackView::kBeginnerSecondProduct, &Always<&Gift_PackView::GrantClosed>},
-    {ComboOffers::listIdPurchases1.front(), ComboOffers::listIdPurchases1.back(), &WithKeptChoice<&ShipSalePack::GrantClosed>},
+    {Shop_Gifts::WeeklyProduct(0), Shop_Gifts::DailyProduct(Shop_Gifts::kDailyPacks - 1),
+     &Always<&Shop_GiftsView::GrantClosed>},
+    {Gift_PackView::kBeginnerSecondProduct, Gift_PackView::kBeginnerSecondProduct,
+     &Always<&Gift_PackView::GrantClosed>},
+    {ComboOffers::listIdPurchases1.front(), ComboOffers::listIdPurchases1.back(),
+     &WithKeptChoice<&ShipSalePack::GrantClosed>},
     {ComboOffers::listIdPurchases3, ComboOffers::listIdPurchases3, &Always<&ItemBuffetPack::GrantClosed>},
-    {Popup_ShipSalePack::kFirstProduct, Popup_ShipSalePack::kLastProduct, &WithKeptChoice<&Popup_ShipSalePack::GrantClosed>},
+    {Popup_ShipSalePack::kFirstProduct, Popup_ShipSalePack::kLastProduct,
+     &WithKeptChoice<&Popup_ShipSalePack::GrantClosed>},
 }};
 
 }  // namespace
@@ -53,12 +57,13 @@ namespace PackStoreGrants {
 void Install() {
   for (const ProductRun& run : kProductRuns)
     for (int product = run.first; product <= run.last; ++product)
-      IAP_Manager::SetProductGrantOrLeaveOwed(IAP_Manager::ConsumableProductId(product),
-                                              [product, grantClosed = run.grantClosed](const engine::PurchaseResult* bought) {
-                                                if (!bought) return true;
-                                                const auto stored = PlayerPreferences::BatchWrites();
-                                                return PackPurchases::GrantByOpenBuyer(product) || grantClosed(product);
-                                              });
+      IAP_Manager::SetProductGrantOrLeaveOwed(
+          IAP_Manager::ConsumableProductId(product),
+          [product, grantClosed = run.grantClosed](const engine::PurchaseResult* bought) {
+            if (!bought) return true;
+            const auto stored = PlayerPreferences::BatchWrites();
+            return PackPurchases::GrantByOpenBuyer(product) || grantClosed(product);
+          });
 }
 
 }  // namespace PackStoreGrants

@@ -22,19 +22,31 @@ TEST(PackStoreGrants, EachPackProductHasAGrantAndNoOtherDoes) {
     int product;
   };
   const Case cases[] = {
-      {"defeat-boss pack", 11}, {"unlock-zone pack", 12}, {"beginner pack", 13}, {"beginner second offer", 27},
-      {"weekly bundle 0", 14},  {"weekly bundle 4", 18},  {"daily pack 1", 19},  {"daily pack 2", 20},
-      {"supply buffet", 48},    {"ship sale level 0", 42}, {"ship sale level 2", 44},
-      {"unlock-ship offer up to 3 stars", 65}, {"unlock-ship offer of a legendary ship", 70},
+      {"defeat-boss pack", 11},
+      {"unlock-zone pack", 12},
+      {"beginner pack", 13},
+      {"beginner second offer", 27},
+      {"weekly bundle 0", 14},
+      {"weekly bundle 4", 18},
+      {"daily pack 1", 19},
+      {"daily pack 2", 20},
+      {"supply buffet", 48},
+      {"ship sale level 0", 42},
+      {"ship sale level 2", 44},
+      {"unlock-ship offer up to 3 stars", 65},
+      {"unlock-ship offer of a legendary ship", 70},
   };
-  for (const Case& c : cases) EXPECT_TRUE(IAP_Manager::HasProductGrant(IAP_Manager::ConsumableProductId(c.product))) << c.pack;
+  for (const Case& c : cases)
+    EXPECT_TRUE(IAP_Manager::HasProductGrant(IAP_Manager::ConsumableProductId(c.product))) << c.pack;
   for (const int other : {10, 21, 26, 28, 41, 45, 64})
-    EXPECT_FALSE(IAP_Manager::HasProductGrant(IAP_Manager::ConsumableProductId(other))) << "product " << other << " is no pack's";
+    EXPECT_FALSE(IAP_Manager::HasProductGrant(IAP_Manager::ConsumableProductId(other)))
+        << "product " << other << " is no pack's";
 }
 
 // A start whose store answers with `outcome`, the packs' grants installed before it starts.
 struct StoreStart : shop_testing::StoreStart {
-  StoreStart(const engine::TempDirectory& data, const char* outcome) : shop_testing::StoreStart(data, outcome, &PackStoreGrants::Install) {}
+  StoreStart(const engine::TempDirectory& data, const char* outcome)
+      : shop_testing::StoreStart(data, outcome, &PackStoreGrants::Install) {}
 };
 
 TEST(PackStoreGrants, AShipSaleCompletedLaterGrantsTheShipChosenAtItsTapOnceAndStaysOwedWithoutIt) {
@@ -46,7 +58,12 @@ TEST(PackStoreGrants, AShipSaleCompletedLaterGrantsTheShipChosenAtItsTapOnceAndS
     bool setsShipLevel;
   };
   const Case cases[] = {
-      {"combo carousel, level 1", ComboOffers::listIdPurchases1[1], {10005, 5, 1}, ComboOffers::coinValues[1], ComboOffers::gemValues[1], false},
+      {"combo carousel, level 1",
+       ComboOffers::listIdPurchases1[1],
+       {10005, 5, 1},
+       ComboOffers::coinValues[1],
+       ComboOffers::gemValues[1],
+       false},
       {"unlock-ship popup", 66, {10006, 3, 40}, 0, 0, true},
   };
   for (const Case& c : cases) {

@@ -31,7 +31,9 @@ bool ShowPremiumGifts(engine::Transform& board) {
 
 int DueSpecialPack() {
   for (const int pack : {2, 0, 1})
-    if (Shop_Gifts::GetSpecPackIndex(pack) != -1 && !Shop_Gifts::IsTimeSpecExpired(pack) && !Shop_Gifts::IsDontShowToDay(pack)) return pack;
+    if (Shop_Gifts::GetSpecPackIndex(pack) != -1 && !Shop_Gifts::IsTimeSpecExpired(pack) &&
+        !Shop_Gifts::IsDontShowToDay(pack))
+      return pack;
   return -1;
 }
 
@@ -51,7 +53,8 @@ bool ShowSpecialPacks(engine::Transform& board) {
   return true;
 }
 
-bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, Gift_Pack::Exit exit, Gift_Pack::Purchased purchased) {
+bool ShowPackTellingItsCloser(engine::Transform& parent, int pack, Gift_Pack::Exit exit,
+                              Gift_Pack::Purchased purchased) {
   auto* popup = PopupUnder::Component<Gift_PackView>(parent, Gift_PackView::TemplateOf(pack).c_str());
   if (!popup) return false;
   popup->exitEvent = exit;

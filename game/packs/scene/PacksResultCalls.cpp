@@ -15,7 +15,8 @@ int DueAfterResult() {
   const int stage = Board_Endgame::stageIndex();
   // Stars are saved by the results board after this: none yet means the stage's first win.
   if (Stage_Datas::GetAllStageStarCount(stage) > 0) return -1;
-  if (stage == kBeginnerStage && !Gift_Pack::FirstShowBeginnerEndgame() && !Shop_Gifts::IsBeginnerReset()) return Gift_PackView::kBeginnerPack;
+  if (stage == kBeginnerStage && !Gift_Pack::FirstShowBeginnerEndgame() && !Shop_Gifts::IsBeginnerReset())
+    return Gift_PackView::kBeginnerPack;
   if (stage >= kFirstBossStage && (stage + 1) % 5 == 0) return kDefeatBossPack;
   return -1;
 }

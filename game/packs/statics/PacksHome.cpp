@@ -14,4 +14,6 @@ struct PacksHomeStatics {
 PacksHome::Show& PacksHome::showPremiumGifts() { return foundation::RunState<PacksHomeStatics>().premiumGifts; }
 PacksHome::Show& PacksHome::showSpecialPacks() { return foundation::RunState<PacksHomeStatics>().specialPacks; }
 
-bool PacksHome::IsDueAfterStage(int stageEnds) { return stageEnds == 1 || stageEnds == 3 || (stageEnds > 0 && stageEnds % 5 == 0); }
+bool PacksHome::IsDueAfterStage(int stageEnds) {
+  return stageEnds == 1 || stageEnds == 3 || (stageEnds > 0 && stageEnds % 5 == 0);
+}

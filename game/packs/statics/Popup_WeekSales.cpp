@@ -10,4 +10,6 @@ struct WeekSalesStatics {
 
 }  // namespace
 
-Popup_WeekSales::Opener& Popup_WeekSales::showAfterStage() { return foundation::RunState<WeekSalesStatics>().showAfterStage; }
+Popup_WeekSales::Opener& Popup_WeekSales::showAfterStage() {
+  return foundation::RunState<WeekSalesStatics>().showAfterStage;
+}

@@ -19,6 +19,7 @@
 #include "game/shop/cells/Pack_Button.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/layout/Align.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
@@ -44,6 +45,7 @@ void Popup_WeekSalesView::ShowOver(engine::Transform& loader) {
     popup = made ? made->GetComponent<Popup_WeekSalesView>() : nullptr;
     if (!popup) return;
     made->transform().SetLocalPosition({0, 0, kLoaderDepth});
+    BoardBands::DrawOverBoards(*made);  // over the home board it greets
     popup->hideEvent = [](engine::GameObject& shown) { shown.SetActive(false); };
   }
   popup->gameObject().SetActive(true);
@@ -99,24 +101,28 @@ void Popup_WeekSalesView::Refresh() {
   for (std::size_t i = 0; i < allWeeklyPacks.size(); ++i) {
     if (!allWeeklyPacks[i]) continue;
     Pack_Button& cell = *allWeeklyPacks[i];
-    const int w = i < static_cast<std::size_t>(Shop_Gifts::kWeeklySlots) ? Shop_Gifts::GetWeeklyPackIndex(static_cast<int>(i)) : -1;
+    const int w = i < static_cast<std::size_t>(Shop_Gifts::kWeeklySlots)
+                      ? Shop_Gifts::GetWeeklyPackIndex(static_cast<int>(i))
+                      : -1;
     cell.gameObject().SetActive(w != -1);
     if (w == -1) continue;
     const Shop_Pack& bundle = Shop_Pack::PackWeekly()[static_cast<std::size_t>(w)];
     const int product = Shop_Gifts::WeeklyProduct(w);
     const std::string bonus = bundle.multipleBonus >= 1 ? "+" + std::to_string(bundle.multipleBonus * 100) + "%" : "";
-    cell.SetInfo(Shop_Gifts::WeeklyPackId(w), product, bundle, LanguageManager::GetText("txt_packname_weekly" + std::to_string(w)),
-                 IAP_Manager::GetConsumablePriceString(product), bonus,
-                 [self = engine::Ref<Popup_WeekSalesView>(*this)](int, int idProduct) {
-                   if (!self) return;
-                   PackPurchases::Await(idProduct, *self, [self, idProduct] {
-                     if (self) self->OnPurchased(idProduct, true);
-                   });
-                   IAP_Manager::BuyConsumable(idProduct, [self, idProduct](const engine::PurchaseResult* bought) {
-                     if (self) self->OnPurchased(idProduct, bought != nullptr);
-                   });
-                 },
-                 {}, static_cast<float>(bundle.multipleBonus));
+    cell.SetInfo(
+        Shop_Gifts::WeeklyPackId(w), product, bundle,
+        LanguageManager::GetText("txt_packname_weekly" + std::to_string(w)),
+        IAP_Manager::GetConsumablePriceString(product), bonus,
+        [self = engine::Ref<Popup_WeekSalesView>(*this)](int, int idProduct) {
+          if (!self) return;
+          PackPurchases::Await(idProduct, *self, [self, idProduct] {
+            if (self) self->OnPurchased(idProduct, true);
+          });
+          IAP_Manager::BuyConsumable(idProduct, [self, idProduct](const engine::PurchaseResult* bought) {
+            if (self) self->OnPurchased(idProduct, bought != nullptr);
+          });
+        },
+        {}, static_cast<float>(bundle.multipleBonus));
     allShopPacks[&cell] = product;
     ++countPacks;
   }
@@ -135,7 +141,8 @@ engine::Routine Popup_WeekSalesView::UpdateTimers() {
       Refresh();
       co_return;
     }
-    if (clockTimer) clockTimer->SetText(MyLibrary::GetFullTimeStringNoChar(std::max(Shop_Gifts::WeekSecondsLeft(), 0.0)));
+    if (clockTimer)
+      clockTimer->SetText(MyLibrary::GetFullTimeStringNoChar(std::max(Shop_Gifts::WeekSecondsLeft(), 0.0)));
     co_await engine::WaitForSeconds{1};
   }
 }
@@ -148,7 +155,8 @@ void Popup_WeekSalesView::OnPurchased(int idProduct, bool successed) {
   RewardGrant grant(*this, GrantBoard::Popup_WeekSales);
   grant.RememberProduct(idProduct);
   std::vector<GrantedCell> cells = grant.Grant(granted, CardForm::Spread, random);
-  if (cells.size() > 1 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems) std::swap(cells[0], cells[1]);
+  if (cells.size() > 1 && cells[0].index == Shop_Pack::Gcoins && cells[1].index == Shop_Pack::Gems)
+    std::swap(cells[0], cells[1]);
   if (parentRewards) DailyCells::ShowGranted(*parentRewards, cells);
   engine::Show(coverRewards, true);
   Refresh();
@@ -160,7 +168,8 @@ void Popup_WeekSalesView::OnPressedButtonExitRewardCover() {
   RewardGrant grant(*this, GrantBoard::Popup_WeekSales);
   const CoverSettlement settled = grant.CloseCover();
   ShowReachVipNotice(settled.vipLevel, [self = engine::Ref<Popup_WeekSalesView>(*this)] {
-    if (GameDatas::IsProVersion() && self) EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
+    if (GameDatas::IsProVersion() && self)
+      EventDispatcherExtension::PostEvent(*self, EventID::GRUpdate, TypeResource::Energy);
   });
   Refresh();
 }

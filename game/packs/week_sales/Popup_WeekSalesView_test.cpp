@@ -23,8 +23,8 @@ TEST(WeekSalesDue, AfterTheFirstThirdAndEveryFifthStageEnd) {
     int count;
     bool due;
   };
-  for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, false}, Case{5, true}, Case{6, false},
-                        Case{15, true}}) {
+  for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, false}, Case{5, true},
+                        Case{6, false}, Case{15, true}}) {
     EXPECT_EQ(PacksHome::IsDueAfterStage(c.count), c.due) << c.count;
   }
 }
@@ -34,7 +34,8 @@ TEST(WeekSalesGrant, TheLastPackStaysOnItsCoverAndThePointsComeWhenItCloses) {
   run.SetLocal(7, 2026, 4, 1, 9);
   Shop_Gifts::StepWeekCycle();
   Shop_Gifts::CheckWeeklyReset();
-  for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s) PlayerPreferences::SetInt("WeeklyPackIndex" + std::to_string(s), s == 1 ? 0 : -1);
+  for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s)
+    PlayerPreferences::SetInt("WeeklyPackIndex" + std::to_string(s), s == 1 ? 0 : -1);
   RegisterWeekSalesTemplate();
   engine::GameObject& root = *engine::Instantiate(*engine::Resources::TryLoad(Popup_WeekSalesView::kTemplate));
   root.SetActive(true);

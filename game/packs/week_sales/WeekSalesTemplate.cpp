@@ -19,7 +19,8 @@ constexpr int kCells = 5;  // reward cells of a weekly bundle at most
 constexpr float kPackPitch = 3.4f;
 
 void BuildPack(GameObject& packs, Popup_WeekSalesView& popup, int slot) {
-  GameObject& holder = SceneParts::Child("Pack" + std::to_string(slot), packs, {0, -kPackPitch * static_cast<float>(slot), 0});
+  GameObject& holder =
+      SceneParts::Child("Pack" + std::to_string(slot), packs, {0, -kPackPitch * static_cast<float>(slot), 0});
   SceneParts::Sprite(holder, "Panel_Pack", {9, 3}, kOrder + 1);
   auto& pack = holder.AddComponent<Pack_Button>();
   pack.isSetPosition = false;
@@ -27,9 +28,11 @@ void BuildPack(GameObject& packs, Popup_WeekSalesView& popup, int slot) {
   pack.textStatus = Label(holder, "Bonus", {3, 1.05f}, 3.5f, {2.4f, 0.6f}, kOrder + 1);
   GameObject& row = SceneParts::Child("Rewards", holder, {-3.5f, -0.3f, -0.05f});
   row.transform().SetLocalScale({0.7f, 0.7f, 1});
-  for (int i = 0; i < kCells; ++i) BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
+  for (int i = 0; i < kCells; ++i)
+    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
   pack.parentRewards = row.transform();
-  ButtonEvents& buy = Btn(holder, "Btn_Buy", "", {3.1f, -0.3f}, popup, [&pack] { pack.OnPressedButtonBuy(); }, {2.4f, 1.1f}, kOrder + 2);
+  ButtonEvents& buy = Btn(
+      holder, "Btn_Buy", "", {3.1f, -0.3f}, popup, [&pack] { pack.OnPressedButtonBuy(); }, {2.4f, 1.1f}, kOrder + 2);
   pack.textPrice = Label(buy.gameObject(), "Price", {0, 0}, 3.5f, {2.3f, 0.9f}, kOrder + 4);
   popup.allWeeklyPacks.emplace_back(pack);
 }
@@ -46,11 +49,14 @@ void BuildWeekSales(GameObject& root) {
   align.direction = -1;
   align.distance = kPackPitch;
   popup.align = align;
-  ButtonEvents& box = Btn(root, "Btn_DontShow", "", {-3.4f, -5.4f}, popup, [&popup] { popup.OnPressedButtonDontShowToday(); }, {0.8f, 0.8f});
+  ButtonEvents& box = Btn(root, "Btn_DontShow", "", {-3.4f, -5.4f}, popup,
+                          [&popup] { popup.OnPressedButtonDontShowToday(); }, {0.8f, 0.8f});
   popup.checkBox = box.gameObject().GetComponent<engine::SpriteRenderer>();
   popup.checkBoxSprites = {engine::Sprite::Named("CheckBox_Off"), engine::Sprite::Named("CheckBox_On")};
   Label(root, "DontShow", {-0.8f, -5.4f}, 3.2f, {4, 0.6f}, kOrder, "txt_dontshowtoday");
-  popup.btnExit = Btn(root, "Btn_Exit", "txt_close", {2.8f, -6.5f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f}).gameObject();
+  popup.btnExit =
+      Btn(root, "Btn_Exit", "txt_close", {2.8f, -6.5f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.9f})
+          .gameObject();
   const Cover cover = RewardCover(root, 8, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); });
   popup.coverRewards = *cover.cover;
   popup.parentRewards = *cover.list;

@@ -34,8 +34,13 @@ std::string Series(std::mt19937& random) {
 }
 
 Bot Make(int rank, int map, int number, std::mt19937& random) {
-  Bot bot{rank, map, number, PvpPaths::BotId(rank, map, number),
-          "user#" + std::to_string(rank) + std::to_string(map) + std::to_string(number), {}, {}};
+  Bot bot{rank,
+          map,
+          number,
+          PvpPaths::BotId(rank, map, number),
+          "user#" + std::to_string(rank) + std::to_string(map) + std::to_string(number),
+          {},
+          {}};
   bot.progress.pvpRank = rank;
   bot.progress.pvpLevel = Draw(random, 0, 2);
   bot.progress.pvpPoints = Draw(random, 0, 98);
@@ -65,7 +70,8 @@ std::vector<std::pair<std::string, std::string>> Nodes(const Bot& bot) {
   snapshot.GetDatas();
   return {{PvpPaths::BotSnapshot(bot.id), JsonParse::ToJson(snapshot)},
           {PvpPaths::BotPvpDatas(bot.id), engine::ToJson(bot.progress)},
-          {PvpPaths::TournamentMachine(bot.rank, bot.map, bot.id), engine::ToJson(PVP::PlayerPlayDatas(bot.id, bot.record))}};
+          {PvpPaths::TournamentMachine(bot.rank, bot.map, bot.id),
+           engine::ToJson(PVP::PlayerPlayDatas(bot.id, bot.record))}};
 }
 
 }  // namespace MatchBots

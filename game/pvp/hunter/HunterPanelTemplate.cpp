@@ -26,7 +26,8 @@ constexpr float kPointStep = PVPMode_Hunter::kLinePerPoint;
 constexpr float kTrackY = 0.5f;
 
 WinPoint& BuildPoint(GameObject& track, int index, PVPMode_Hunter& hunter) {
-  GameObject& root = SceneParts::Child("WinPoint_" + std::to_string(index), track, {kPointStep * static_cast<float>(index + 1), 0, 0});
+  GameObject& root =
+      SceneParts::Child("WinPoint_" + std::to_string(index), track, {kPointStep * static_cast<float>(index + 1), 0, 0});
   auto& point = root.AddComponent<WinPoint>();
   SceneParts::Sprite(root, "Mark_WinPoint", {0.8f, 0.8f}, kOrder + 1);
   point.textNumber = HangarParts::Label(root, "Number", {0, -0.75f}, {1, 0.5f}, 3.5f, kOrder + 2);
@@ -43,7 +44,8 @@ WinPoint& BuildPoint(GameObject& track, int index, PVPMode_Hunter& hunter) {
   return point;
 }
 
-GameObject& ResultPopup(GameObject& board, engine::Component& owner, const char* name, const char* title, const char* info) {
+GameObject& ResultPopup(GameObject& board, engine::Component& owner, const char* name, const char* title,
+                        const char* info) {
   GameObject& popup = HangarParts::PopupPanel(board, name, title, {8, 5});
   HangarParts::Label(popup, "Text", {0, 0.3f}, {7, 2}, 4, HangarParts::kPopupOrder + 2)
       .SetText(language::LanguageManager::GetText(info));
@@ -62,7 +64,8 @@ void RivalsPopup(GameObject& panel, PVPMode_Hunter& hunter) {
                                                   HangarParts::kPopupOrder + 2);
     card.gameObject().SetLayer(HangarParts::kTouch);
     card.gameObject().AddComponent<engine::BoxCollider2D>().SetSize(PlayerCardParts::kCardSize);
-    card.gameObject().AddComponent<ButtonEvents>().eventClick.AddListener(hunter, [&hunter, &card] { hunter.OnPressedButtonRivals(card); });
+    card.gameObject().AddComponent<ButtonEvents>().eventClick.AddListener(
+        hunter, [&hunter, &card] { hunter.OnPressedButtonRivals(card); });
     hunter.rivalCards.push_back(card);
   }
   BoardParts::InFrontOf(BoardParts::Button(popup, "Btn_Close", "txt_close", {0, -2.2f}, HangarParts::kTouch, hunter,
@@ -78,7 +81,8 @@ PVPMode_Hunter& AddHunterPanel(GameObject& board) {
   auto& hunter = panel.AddComponent<PVPMode_Hunter>();
   hunter.textSeason = HangarParts::Label(panel, "SeasonText", {0, 4.4f}, {8, 0.7f}, 4.5f, kOrder + 2);
   for (int i = 0; i < Board_PVP::kHunterChances; ++i) {
-    GameObject& slot = SceneParts::Child("Chance_" + std::to_string(i), panel, {-0.8f + 0.8f * static_cast<float>(i), 3.5f, 0});
+    GameObject& slot =
+        SceneParts::Child("Chance_" + std::to_string(i), panel, {-0.8f + 0.8f * static_cast<float>(i), 3.5f, 0});
     SceneParts::Sprite(slot, "Mark_ChanceSlot", {0.6f, 0.6f}, kOrder + 1);
     GameObject& lost = SceneParts::Child("Lost", slot, {0, 0, -0.01f});
     SceneParts::Sprite(lost, "Mark_ChanceLost", {0.6f, 0.6f}, kOrder + 2);
@@ -110,8 +114,10 @@ PVPMode_Hunter& AddHunterPanel(GameObject& board) {
   scroll.boxBound = bound;
   scroll.type = TypeScroll::horizoltal;
   hunter.scrollView = scroll;
-  hunter.popupNoChance = ResultPopup(board, hunter, "Popup_NoChance", "txt_pvp_hunter_nochance", "txt_pvp_hunter_nochance_desc");
-  hunter.popupCompleted = ResultPopup(board, hunter, "Popup_Completed", "txt_completed", "txt_pvp_hunter_completed_desc");
+  hunter.popupNoChance =
+      ResultPopup(board, hunter, "Popup_NoChance", "txt_pvp_hunter_nochance", "txt_pvp_hunter_nochance_desc");
+  hunter.popupCompleted =
+      ResultPopup(board, hunter, "Popup_Completed", "txt_completed", "txt_pvp_hunter_completed_desc");
   RivalsPopup(panel, hunter);
   panel.SetActive(false);
   return hunter;

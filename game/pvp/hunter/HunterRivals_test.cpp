@@ -39,7 +39,8 @@ struct RivalsRun : OnlineTestWorld {
   // A record on every map; its player has a public profile and a progress unless `profiled` is false.
   void PutRecord(int rank, const std::string& id, bool bot, bool profiled = true) {
     for (int map = 0; map < kMaps; ++map) {
-      const std::string path = bot ? PvpPaths::TournamentMachine(rank, map, id) : PvpPaths::TournamentUser(rank, map, id);
+      const std::string path =
+          bot ? PvpPaths::TournamentMachine(rank, map, id) : PvpPaths::TournamentUser(rank, map, id);
       Put(path, engine::ToJson(PVP::PlayerPlayDatas(id, "0:3,150:3")));
     }
     if (!profiled) return;
@@ -79,7 +80,8 @@ TEST(HunterRivals, UpToFourRivalsComeFromTheTracksRankPlayersFirstNeverTheOwnRec
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RivalsRun run(c.progress, c.pvpRank);
-    for (int i = 0; i < c.players; ++i) run.PutRecord(c.rivalsRank, "p" + std::to_string(i), false, i >= c.withoutProfile);
+    for (int i = 0; i < c.players; ++i)
+      run.PutRecord(c.rivalsRank, "p" + std::to_string(i), false, i >= c.withoutProfile);
     for (int i = 0; i < c.bots; ++i) run.PutRecord(c.rivalsRank, PvpPaths::BotId(c.rivalsRank, 0, i), true);
     if (c.ownRecord) run.PutRecord(c.rivalsRank, "me", false);
     run.PutRecord(c.rivalsRank == 9 ? 0 : c.rivalsRank + 1, "elsewhere", false);  // another rank's record

@@ -37,7 +37,8 @@ void Grant(const engine::Component& sender, const Board_PVP::HunterReward& rewar
   RewardGrant grant(sender, GrantBoard::Board_PVP);
   int cardsOf = 0;
   if (reward.index == Shop_Pack::DroneCards) cardsOf = engine::Random::Global().Range(0, Drone_Get_Datas::CountDrones);
-  if (reward.index == Shop_Pack::PlayerCards) cardsOf = Player_Get_Datas::GetRandomPlayerCard(false) - Player_Saved_Datas::kFirstShip;
+  if (reward.index == Shop_Pack::PlayerCards)
+    cardsOf = Player_Get_Datas::GetRandomPlayerCard(false) - Player_Saved_Datas::kFirstShip;
   grant.SaveDataReward(reward.index, reward.value, nullptr, cardsOf);
 }
 
@@ -50,7 +51,8 @@ void ShowCollected(WinPoint& point, bool collected) {
 void PVPMode_Hunter::OnEnable() {
   engine::Show(popupRivals, false);  // a search left with the panel does not come back
   if (!scrollView) return;
-  const engine::Vector3 at = scrollView->viewPort ? scrollView->viewPort->transform().localPosition() : engine::Vector3{};
+  const engine::Vector3 at =
+      scrollView->viewPort ? scrollView->viewPort->transform().localPosition() : engine::Vector3{};
   scrollView->SetPosition({scrollView->GetLeft(), at.y, at.z});
 }
 
@@ -68,8 +70,8 @@ void PVPMode_Hunter::SetupHunters() {
         point->boxRewards->gameObject().SetActive(rewarded);
         if (rewarded) {
           const Board_PVP::HunterReward& reward = Board_PVP::kHunterRewards[(i - 1) / 2];
-          point->boxRewards->SetInfo(DataShopPack::GetBoxSpriteGeneral(reward.index), IconOf(reward.index), reward.value,
-                                     IsCards(reward.index), reward.scale, "");
+          point->boxRewards->SetInfo(DataShopPack::GetBoxSpriteGeneral(reward.index), IconOf(reward.index),
+                                     reward.value, IsCards(reward.index), reward.scale, "");
         }
       }
       ShowCollected(*point, false);

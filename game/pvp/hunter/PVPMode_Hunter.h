@@ -37,7 +37,7 @@ class PVPMode_Hunter : public engine::Component {
 
   // ---- scene data ----
   engine::Ref<Quorlan::ScrollView> scrollView;
-  engine::Ref<engine::Transform> parentPoints;  // the 12 track points, in track order
+  engine::Ref<engine::Transform> parentPoints;                 // the 12 track points, in track order
   std::vector<engine::Ref<engine::GameObject>> chanceMarkers;  // one per chance lost
   engine::Ref<engine::SpriteRenderer> lineProgress;
   engine::Ref<engine::GameObject> lineStart, lineEnd;
@@ -45,7 +45,7 @@ class PVPMode_Hunter : public engine::Component {
   engine::Ref<engine::GameObject> popupNoChance, popupCompleted;
   engine::Ref<engine::GameObject> popupRivals;
   std::vector<engine::Ref<PVP::PVP_Player>> rivalCards;  // kRivals, filled from the first
-  std::function<void()> loadSceneGame;                    // the lobby's start of the match stage
+  std::function<void()> loadSceneGame;                   // the lobby's start of the match stage
 
   // True while the ladder is open (refreshed every second by the routine).
   bool isInTimeHunter = false;

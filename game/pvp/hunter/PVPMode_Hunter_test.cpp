@@ -26,7 +26,8 @@ int DroneCards() {
 
 int ShipCards() {
   int cards = 0;
-  for (int id = Player_Saved_Datas::kFirstShip; id < Player_Saved_Datas::kFirstShip + 22; ++id) cards += Player_Saved_Datas::GetPlayerCards(id);
+  for (int id = Player_Saved_Datas::kFirstShip; id < Player_Saved_Datas::kFirstShip + 22; ++id)
+    cards += Player_Saved_Datas::GetPlayerCards(id);
   return cards;
 }
 
@@ -70,7 +71,7 @@ TEST(HunterTrack, EachReachedOddPointPaysItsRewardOnce) {
     std::function<int()> balance;
     int gain;
   } cases[] = {{1, GameDatas::PvPMedal, 100}, {3, GameDatas::Coins, 10000}, {5, DroneCards, 10},
-               {7, GameDatas::Gems, 100},     {9, ShipCards, 10},         {11, GameDatas::KeyCount2, 10}};
+               {7, GameDatas::Gems, 100},     {9, ShipCards, 10},           {11, GameDatas::KeyCount2, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.point);
     HunterRun run(12);

@@ -66,8 +66,10 @@ void Attach(const std::string& roomId) {
   Detach(state.queryMessage);
   const std::string room = RoomPath(roomId);
   if (auto ref = Database().Query(room)) state.queryRoom = ref->OnValue(&PVPManager::QueryRoom_ValueChanged);
-  if (auto ref = Database().Query(room + "/playerScores")) state.queryScore = ref->OnValue(&PVPManager::QueryScore_ValueChanged);
-  if (auto ref = Database().Query(room + "/playerChats")) state.queryMessage = ref->OnChildChanged(&PVPManager::QueryMessage_ValueChanged);
+  if (auto ref = Database().Query(room + "/playerScores"))
+    state.queryScore = ref->OnValue(&PVPManager::QueryScore_ValueChanged);
+  if (auto ref = Database().Query(room + "/playerChats"))
+    state.queryMessage = ref->OnChildChanged(&PVPManager::QueryMessage_ValueChanged);
 }
 
 void WriteEntry(const std::string& entryPath, const std::string& json, std::function<void(bool)> done = {}) {
@@ -200,7 +202,8 @@ void PVPManager::UpdateCurrentState(int score, bool /*isLife*/, std::function<vo
   PlayerScore& mine = state.currentRoom->playerScores[idMine()];
   mine.scores = score;
   mine.life = 1;
-  WriteEntry(RoomPath(*state.currentRoom->roomId) + "/playerScores/" + idMine(), JsonParse::ToJson(mine), std::move(onComplete));
+  WriteEntry(RoomPath(*state.currentRoom->roomId) + "/playerScores/" + idMine(), JsonParse::ToJson(mine),
+             std::move(onComplete));
 }
 
 void PVPManager::UpdateStartRoom(bool active) {
@@ -238,7 +241,8 @@ void PVPManager::QueryScore_ValueChanged(const Snapshot& snapshot) {
 }
 
 void PVPManager::QueryMessage_ValueChanged(const Snapshot& snapshot) {
-  if (auto& call = State().onMessageChanged) call(snapshot.Exists() ? Parse<PlayerChat>(snapshot.RawJson()) : std::nullopt);
+  if (auto& call = State().onMessageChanged)
+    call(snapshot.Exists() ? Parse<PlayerChat>(snapshot.RawJson()) : std::nullopt);
 }
 
 }  // namespace PVP

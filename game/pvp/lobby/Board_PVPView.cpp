@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Show.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "game/arena/shop/Arena_Shop.h"
 #include "game/campaign/maps/Board_Maps.h"
@@ -14,7 +15,6 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
@@ -70,7 +70,8 @@ void Board_PVPView::Escape() {
 }
 
 void Board_PVPView::Refresh() {
-  for (const auto& notice : {popupErrorForceExit, popupFirstOpen, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupGetPower})
+  for (const auto& notice :
+       {popupErrorForceExit, popupFirstOpen, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupGetPower})
     if (notice) notice->gameObject().SetActive(false);
   if (popupProfile) popupProfile->gameObject().SetActive(false);
   if (popupChooseVersionDatas) popupChooseVersionDatas->gameObject().SetActive(false);
@@ -96,7 +97,8 @@ void Board_PVPView::ShowPanel(PVPMode mode) {
 // ---- the panels ----
 
 void Board_PVPView::OnSelectMode(PVPMode mode) {
-  if (textHeader) textHeader->SetText(LanguageManager::GetText("txt_pvp_mode_" + std::to_string(static_cast<int>(mode))));
+  if (textHeader)
+    textHeader->SetText(LanguageManager::GetText("txt_pvp_mode_" + std::to_string(static_cast<int>(mode))));
   if (hunter) {
     hunter->StopHunter();
     if (mode == PVPMode::Hunter) hunter->StartHunter();
@@ -126,7 +128,8 @@ void Board_PVPView::OnPressedButtonBack() {
     OnSelectMode(PVPMode::Tournament);
     return;
   }
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(Board_PVP::backBoard(), LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(Board_PVP::backBoard(), LoadBoardMode::Single));
 }
 
 void Board_PVPView::ShowMedals() {
@@ -148,11 +151,13 @@ void Board_PVPView::OnPressedButtonPVPRewards() {
 void Board_PVPView::DisplayRanks() {
   const PVP::PlayerPvPDatas datas = PVP_Manager::pvpDatas().value_or(PVP::PlayerPvPDatas{});
   if (parentRankIcons)
-    for (int i = 0; i < parentRankIcons->childCount(); ++i) parentRankIcons->GetChild(i)->gameObject().SetActive(i == datas.pvpRank);
-  const std::vector<int>& levels = MatchProgress::MaxRankStars[static_cast<std::size_t>(std::clamp(datas.pvpRank, 0, 9))];
-  SetStars(datas.pvpStars, levels[static_cast<std::size_t>(std::clamp(datas.pvpLevel, 0, static_cast<int>(levels.size()) - 1))]);
-  if (textRank)
-    textRank->SetText(PVP::PVP_Player::GetRankString(datas.pvpRank, datas.pvpLevel));
+    for (int i = 0; i < parentRankIcons->childCount(); ++i)
+      parentRankIcons->GetChild(i)->gameObject().SetActive(i == datas.pvpRank);
+  const std::vector<int>& levels =
+      MatchProgress::MaxRankStars[static_cast<std::size_t>(std::clamp(datas.pvpRank, 0, 9))];
+  SetStars(datas.pvpStars,
+           levels[static_cast<std::size_t>(std::clamp(datas.pvpLevel, 0, static_cast<int>(levels.size()) - 1))]);
+  if (textRank) textRank->SetText(PVP::PVP_Player::GetRankString(datas.pvpRank, datas.pvpLevel));
   if (sliderProgress) {
     sliderProgress->amount = static_cast<float>(datas.pvpPoints) / 100.f;
     sliderProgress->SetAmount(sliderProgress->amount);
@@ -203,12 +208,11 @@ void Board_PVPView::CheckToPlay() {
   }
   const bool hasEnergy = GameDatas::IsProVersion() || GameDatas::Energy() >= Board_PVP::costEnergy;
   const auto play = [this] {
-    if (popupGetPower)
-      popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
-    else
-      ThrowGetStrongest();
+    if (popupGetPower) popupGetPower->SetPopup([this] { ThrowGetStrongest(); }, {}, true);
+    else ThrowGetStrongest();
   };
-  PlayNotices::BeforePlay(*this, BoardID::BoardPvP, hasEnergy, noPopup, play, {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
+  PlayNotices::BeforePlay(*this, BoardID::BoardPvP, hasEnergy, noPopup, play,
+                          {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
 }
 
 void Board_PVPView::OnPressedButtonPlayThrowGetStrongest() {
@@ -217,8 +221,9 @@ void Board_PVPView::OnPressedButtonPlayThrowGetStrongest() {
 }
 
 void Board_PVPView::ThrowGetStrongest() {
-  const bool stageReady = Stage_Datas::ModeCurrent() == 0 ||
-                          Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent() - 1) > 0;
+  const bool stageReady =
+      Stage_Datas::ModeCurrent() == 0 ||
+      Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent() - 1) > 0;
   if (!HasEnergy() || !stageReady || isQuiting) return;
   if (!IsFree()) RunStart::PayEnergy(*this, Board_PVP::costEnergy);
   LoadSceneGame();

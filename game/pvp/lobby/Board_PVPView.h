@@ -43,7 +43,7 @@ class Board_PVPView : public RankOpeningBoard {
   engine::Ref<engine::Transform> parentRankIcons;  // one emblem per rank, in rank order
   engine::Ref<engine::Transform> parentStars;      // one group per star count of the ladder
   engine::Ref<UISlider> sliderProgress;
-  engine::Ref<Arena_Shop> popupShop;    // the medal shop the arena board opens too
+  engine::Ref<Arena_Shop> popupShop;  // the medal shop the arena board opens too
   engine::Ref<engine::TextLabel> textMedal;
 
   // ---- run time ----

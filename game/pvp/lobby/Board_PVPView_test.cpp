@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "game/arena/shop/Arena_Shop.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
@@ -10,7 +11,6 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
-#include "game/arena/shop/Arena_Shop.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/LobbyRun_test.h"
 #include "game/pvp/match/PVP_Manager.h"
@@ -41,7 +41,8 @@ TEST(PvpLobbyEntry, EachFailedStepShowsItsNoticeWhoseConfirmGoesHome) {
     EXPECT_TRUE(run.Shown(c.shown));
     EXPECT_FALSE(run.board->isReadyToPlay);
     BoardID opened = BoardID::BoardPvP;
-    Observer::EventCallback listener([&opened](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; });
+    Observer::EventCallback listener(
+        [&opened](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; });
     Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
     run.Accept(c.shown);
     run.Frames(2);
@@ -105,7 +106,8 @@ TEST(PvpLobbyEntry, ATraceOfAnUnfinishedMatchIsDeletedBeforeTheProgressLoads) {
     LobbyRun run;
     PlayerPreferences::SetInt("FIRST_OPEN_PVP", 1);
     const std::string uid = run.SignIn();
-    run.Put(PvpPaths::UserCache(uid), R"({"pvpMode":)" + std::to_string(c.mode) + R"(,"pvpRoom":0,"pvpMap":1,"lastTime":null})");
+    run.Put(PvpPaths::UserCache(uid),
+            R"({"pvpMode":)" + std::to_string(c.mode) + R"(,"pvpRoom":0,"pvpMap":1,"lastTime":null})");
     run.Put(PvpPaths::UserDatas(uid), R"({"pvpRank":4,"pvpLevel":2,"pvpPoints":50,"pvpStars":1})");
     run.board->clock = [](auto answer) { answer(DateTime::UtcNow()); };
     run.Open();
@@ -152,9 +154,7 @@ TEST(PvpLobbyBoard, BackFromAModePanelReturnsToTheTournamentAndStarsShowTheLevel
   EXPECT_FALSE(run.board->hunter->gameObject().activeSelf());
   EXPECT_TRUE(run.board->panelTournament->activeSelf());
 
-  const struct {
-    int stars, maxStars;
-  } cases[] = {{0, 3}, {2, 4}, {5, 5}};
+  const struct { int stars, maxStars; } cases[] = {{0, 3}, {2, 4}, {5, 5}};
   for (const auto& c : cases) {
     run.board->SetStars(c.stars, c.maxStars);
     int groupsShown = 0, lit = 0;

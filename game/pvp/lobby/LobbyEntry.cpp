@@ -63,10 +63,8 @@ void Board_PVPView::OnAccessPassed() { CheckPvPUserRequestAccess(); }
 void Board_PVPView::CheckPvPUserRequestAccess() {
   const auto signIn = [this] {
     StartRoutine(CheckUserSignInOrRestoreYourDatas(*this, [this](bool signedIn) {
-      if (signedIn)
-        SetPvPBoards();
-      else
-        ShowLeaving(popupErrorForceExit, false);
+      if (signedIn) SetPvPBoards();
+      else ShowLeaving(popupErrorForceExit, false);
     }));
   };
   if (PlayerPreferences::GetInt(kFirstOpenKey, 0) == 1) return signIn();
@@ -119,7 +117,8 @@ engine::Routine Board_PVPView::GetPvPUserCachingDatas() {
 engine::Routine Board_PVPView::LoadPvPDatas() {
   SetLoading(true);
   auto progress = std::make_shared<Answer<std::optional<PVP::PlayerPvPDatas>>>();
-  engine::Routine read = ReadRecord<PVP::PlayerPvPDatas>(PvpPaths::UserDatas(DataUser::userID().value_or("")), progress);
+  engine::Routine read =
+      ReadRecord<PVP::PlayerPvPDatas>(PvpPaths::UserDatas(DataUser::userID().value_or("")), progress);
   co_await std::move(read);
   SetLoading(false);
   // A player without a record plays from zero; nothing is written until a match ends.

@@ -36,8 +36,9 @@ inline engine::JsonValue Switches(const Settings& settings) {
 
 // The stand-ins' settings: sign-in at once, the remote switches as set.
 inline std::string StandIns(const Settings& settings) {
-  return engine::JsonValue{{"signin", {{"latencySeconds", 0}}},
-                           {"remoteConfig", {{"latencySeconds", 0}, {"failFetch", settings.failFetch}, {"values", Switches(settings)}}}}
+  return engine::JsonValue{
+      {"signin", {{"latencySeconds", 0}}},
+      {"remoteConfig", {{"latencySeconds", 0}, {"failFetch", settings.failFetch}, {"values", Switches(settings)}}}}
       .dump();
 }
 
@@ -77,8 +78,9 @@ struct LobbyRun : SignInWorld {
   }
   bool Shown(Notice notice) const { return (board->*notice)->gameObject().activeSelf(); }
   bool AnyNotice() const {
-    for (Notice notice : std::initializer_list<Notice>{&Board_PVPView::popupErrorForceExit, &Board_PVPView::popupRequiredUpdate, &Board_PVPView::popupNoInternet,
-                          &Board_PVPView::popupMaintanance, &Board_PVPView::popupFirstOpen})
+    for (Notice notice : std::initializer_list<Notice>{
+             &Board_PVPView::popupErrorForceExit, &Board_PVPView::popupRequiredUpdate, &Board_PVPView::popupNoInternet,
+             &Board_PVPView::popupMaintanance, &Board_PVPView::popupFirstOpen})
       if (Shown(notice)) return true;
     return board->popupChooseVersionDatas->gameObject().activeSelf();
   }

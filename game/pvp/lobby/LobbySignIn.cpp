@@ -32,9 +32,9 @@ constexpr float kStepSeconds = Board_Profile::kStepSeconds;
 
 void ShowSignInFailed(const Board_PVPView& board) {
   const engine::Camera* camera = engine::Camera::main();
-  PooledMarks::ShowFloatingText("Sign In Failed!",
-                                {0, (camera ? camera->transform().position().y : 0) - 1, board.transform().position().z - 3},
-                                engine::Color{1, 1, 1, 1}, Board_Profile::kNoticeTextPool);
+  PooledMarks::ShowFloatingText(
+      "Sign In Failed!", {0, (camera ? camera->transform().position().y : 0) - 1, board.transform().position().z - 3},
+      engine::Color{1, 1, 1, 1}, Board_Profile::kNoticeTextPool);
 }
 
 // The player keeps the older or cloud side, or the device's; a kept older side replaces the

@@ -8,11 +8,11 @@
 #include "game/arena/shop/ArenaShopParts.h"
 #include "game/arena/shop/Arena_Shop.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/online/boards/Popup_ChooseVersionDatas.h"
-#include "game/foundation/localization/LanguageManager.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/pvp/hunter/HunterPanelTemplate.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby/Board_PVPView.h"
@@ -45,7 +45,8 @@ void SetTexts(const engine::Ref<Popup_Notices>& notice, const char* header, cons
 void BuildRankDisplay(GameObject& panel, Board_PVPView& view) {
   GameObject& icons = SceneParts::Child("RankIcons", panel, {0, 3.8f, 0});
   for (int r = 0; r < kRanks; ++r) {
-    HangarParts::Picture(icons, "Rank_" + std::to_string(r), "Icon_PvpRank_" + std::to_string(r), {0, 0, 0}, {2.4f, 2.4f}, kOrder + 2)
+    HangarParts::Picture(icons, "Rank_" + std::to_string(r), "Icon_PvpRank_" + std::to_string(r), {0, 0, 0},
+                         {2.4f, 2.4f}, kOrder + 2)
         .gameObject()
         .SetActive(false);
   }
@@ -80,7 +81,8 @@ void BuildRankDisplay(GameObject& panel, Board_PVPView& view) {
 
 void BuildButtons(GameObject& root, Board_PVPView& view) {
   // The caption is the board's own: it carries the price.
-  ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "", {0, -4.6f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonPlay(); });
+  ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "", {0, -4.6f}, HangarParts::kTouch, view,
+                                          [&view] { view.OnPressedButtonPlay(); });
   view.btnPlay = play.gameObject();
   view.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   view.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();

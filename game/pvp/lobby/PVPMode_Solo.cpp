@@ -120,13 +120,9 @@ void PVPMode_Solo::OnChangeText(const std::string& text) {
   engine::SetText(inputRoomId, text);
 }
 
-void PVPMode_Solo::OnPressedButtonCloseCreateRoom() {
-  engine::Show(popupJoin, false);
-}
+void PVPMode_Solo::OnPressedButtonCloseCreateRoom() { engine::Show(popupJoin, false); }
 
-void PVPMode_Solo::OnPressedButtonCloseRoom() {
-  engine::Show(popupRoom, false);
-}
+void PVPMode_Solo::OnPressedButtonCloseRoom() { engine::Show(popupRoom, false); }
 
 // ---- a room by its number ----
 
@@ -143,12 +139,14 @@ void PVPMode_Solo::OnPressedButtonAcceptJoinRoom() {
 }
 
 void PVPMode_Solo::ShowRoomBets(const PVP::Room& room) {
-  const std::array<std::pair<const char*, int>, 3> stakes{{{"<sprite=0>", room.coins}, {"<sprite=1>", room.gems}, {"<sprite=13>", room.medals}}};
+  const std::array<std::pair<const char*, int>, 3> stakes{
+      {{"<sprite=0>", room.coins}, {"<sprite=1>", room.gems}, {"<sprite=13>", room.medals}}};
   for (std::size_t i = 0; i < stakes.size(); ++i)
     engine::SetText(textRoomBets[i], stakes[i].first + NumberText::Format(stakes[i].second, "###,##0"));
 }
 
-engine::Routine PVPMode_Solo::ReadRoom(std::string number, std::shared_ptr<AwaitAnswer::Answer<std::optional<PVP::Room>>> room) {
+engine::Routine PVPMode_Solo::ReadRoom(std::string number,
+                                       std::shared_ptr<AwaitAnswer::Answer<std::optional<PVP::Room>>> room) {
   busy_ = true;
   board->SetLoading(true);
   engine::Routine read = MatchReads::ReadRecord<PVP::Room>(PvpPaths::Solo(number), room);
@@ -192,7 +190,9 @@ engine::Routine PVPMode_Solo::IEAcceptRoom(std::string number) {
     auto written = std::make_shared<Answer<bool>>();
     FirebaseDatabaseManager::Instance()->TransactDatabase(
         PvpPaths::Solo(number),
-        [me, name = DataUser::userName().value_or("")](engine::database::Json& node) { return SoloRoom::Join(node, me, name); },
+        [me, name = DataUser::userName().value_or("")](engine::database::Json& node) {
+          return SoloRoom::Join(node, me, name);
+        },
         AwaitAnswer::Filling(written));
     engine::WaitUntil answered{[written] { return written->done; }};
     co_await answered;

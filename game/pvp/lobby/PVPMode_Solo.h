@@ -32,13 +32,13 @@ class PVPMode_Solo : public engine::Component {
   enum class Bet { Coins, Gems, Medals };
 
   // ---- scene data ----
-  engine::Ref<Board_PVPView> board;                          // its loading cover and the stage start
-  std::array<engine::Ref<engine::TextLabel>, 3> textBets;    // by Bet
-  engine::Ref<engine::GameObject> popupJoin, popupRoom;      // typing the number; the room's information
-  engine::Ref<engine::TextLabel> inputRoomId;                // shows the number as typed
+  engine::Ref<Board_PVPView> board;                            // its loading cover and the stage start
+  std::array<engine::Ref<engine::TextLabel>, 3> textBets;      // by Bet
+  engine::Ref<engine::GameObject> popupJoin, popupRoom;        // typing the number; the room's information
+  engine::Ref<engine::TextLabel> inputRoomId;                  // shows the number as typed
   std::array<engine::Ref<engine::TextLabel>, 3> textRoomBets;  // the room's stakes, by Bet
   engine::Ref<PVP::PVP_Player> masterCard;
-  engine::Ref<Popup_Notices> popupNoStakes;                  // the balances do not cover the stakes
+  engine::Ref<Popup_Notices> popupNoStakes;  // the balances do not cover the stakes
 
   // ---- run time: the chosen entry of each bet table ----
   int betCoins = 0, betGems = 0, betMedals = 0;

@@ -121,8 +121,15 @@ TEST(PvpSoloRoom, OnlyANumberOfEightAsciiDigitsIsRead) {
   const struct {
     const char* typed;
     bool shown;
-  } cases[] = {{"12345678", true}, {"87654321", false}, {"1234567", false}, {"123456789", false},
-               {"1234567a", false}, {" 12345678", false}, {"\xef\xbc\x91" "2345678", false}};
+  } cases[] = {{"12345678", true},
+               {"87654321", false},
+               {"1234567", false},
+               {"123456789", false},
+               {"1234567a", false},
+               {" 12345678", false},
+               {"\xef\xbc\x91"
+                "2345678",
+                false}};
   SoloRun run;
   // Rooms stored where a number of the wrong form would lead.
   for (const char* stored : {"12345678", "1234567", "123456789", "1234567a"}) run.PutRoom(stored);
@@ -197,17 +204,17 @@ TEST(PvpSoloRoom, CreateAndWorldDuelStartTheStageOnlyWithTheStakesHeld) {
     bool create;
     int coins;
     bool entered;
-  } cases[] = {{"create", true, 500, true}, {"world duel", false, 500, true}, {"create without 500 coins", true, 499, false},
+  } cases[] = {{"create", true, 500, true},
+               {"world duel", false, 500, true},
+               {"create without 500 coins", true, 499, false},
                {"world duel without 500 coins", false, 499, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SoloRun run(c.coins);
     GameMode::isMaster() = false;
     GameMode::isPvPOnline() = !c.create;
-    if (c.create)
-      run.solo->OnPressedButtonCreateRoom();
-    else
-      run.solo->OnPressedButtonJoinWorldRoom();
+    if (c.create) run.solo->OnPressedButtonCreateRoom();
+    else run.solo->OnPressedButtonJoinWorldRoom();
     EXPECT_EQ(run.board->isQuiting, c.entered);
     EXPECT_EQ(run.solo->popupNoStakes->gameObject().activeSelf(), !c.entered);
     if (!c.entered) continue;

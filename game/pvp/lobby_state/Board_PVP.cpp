@@ -27,7 +27,9 @@ int Board_PVP::SeasonProgress() { return PlayerPreferences::GetInt(kSeasonProgre
 void Board_PVP::SetSeasonProgress(int value) { PlayerPreferences::SetInt(kSeasonProgressKey, value); }
 int Board_PVP::SeasonDies() { return PlayerPreferences::GetInt(kSeasonDiesKey, 0); }
 void Board_PVP::SetSeasonDies(int value) { PlayerPreferences::SetInt(kSeasonDiesKey, value); }
-bool Board_PVP::IsCollected(int index) { return PlayerPreferences::GetInt(kCollectKey + std::to_string(index), 0) == 1; }
+bool Board_PVP::IsCollected(int index) {
+  return PlayerPreferences::GetInt(kCollectKey + std::to_string(index), 0) == 1;
+}
 void Board_PVP::SetCollected(int index) { PlayerPreferences::SetInt(kCollectKey + std::to_string(index), 1); }
 
 int Board_PVP::GetHunterRankOpponent(int playerRank) {

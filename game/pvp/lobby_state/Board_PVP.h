@@ -27,12 +27,8 @@ class Board_PVP {
     int value;
     float scale;
   };
-  static constexpr std::array<HunterReward, 6> kHunterRewards{{{23, 100, 1.0f},
-                                                               {0, 10000, 1.0f},
-                                                               {14, 10, 0.6f},
-                                                               {1, 100, 1.0f},
-                                                               {15, 10, 0.6f},
-                                                               {18, 10, 0.8f}}};
+  static constexpr std::array<HunterReward, 6> kHunterRewards{
+      {{23, 100, 1.0f}, {0, 10000, 1.0f}, {14, 10, 0.6f}, {1, 100, 1.0f}, {15, 10, 0.6f}, {18, 10, 0.8f}}};
 
   // Where Back goes (the home board unless a caller set another).
   static BoardID& backBoard();

@@ -17,8 +17,8 @@ TEST(HunterLadder, RivalsComeFromARankSetByTheTrackPositionWithinTheTenRanks) {
   engine::testing::HeadlessEngine engine;
   const struct {
     int progress, playerRank, rivals;
-  } cases[] = {{0, 0, 0}, {0, 4, 3}, {1, 4, 4}, {2, 9, 9}, {3, 4, 5}, {4, 9, 9},
-               {5, 8, 9}, {5, 3, 5}, {11, 0, 2}, {12, 7, 9}};
+  } cases[] = {{0, 0, 0}, {0, 4, 3}, {1, 4, 4}, {2, 9, 9},  {3, 4, 5},
+               {4, 9, 9}, {5, 8, 9}, {5, 3, 5}, {11, 0, 2}, {12, 7, 9}};
   for (const auto& c : cases) {
     Board_PVP::SetSeasonProgress(c.progress);
     EXPECT_EQ(Board_PVP::GetHunterRankOpponent(c.playerRank), c.rivals) << c.progress << " at rank " << c.playerRank;
@@ -31,8 +31,9 @@ TEST(HunterLadder, PlayTestsTheChancesFirstThenTheTrackThenTheDay) {
     int dies, progress;
     bool open;
     HunterPlay play;
-  } cases[] = {{0, 0, true, HunterPlay::Search},   {2, 11, true, HunterPlay::Search}, {3, 0, true, HunterPlay::NoChance},
-               {3, 12, true, HunterPlay::NoChance}, {2, 12, true, HunterPlay::Completed}, {0, 5, false, HunterPlay::Closed},
+  } cases[] = {{0, 0, true, HunterPlay::Search},     {2, 11, true, HunterPlay::Search},
+               {3, 0, true, HunterPlay::NoChance},   {3, 12, true, HunterPlay::NoChance},
+               {2, 12, true, HunterPlay::Completed}, {0, 5, false, HunterPlay::Closed},
                {1, 12, false, HunterPlay::Completed}};
   for (const auto& c : cases) {
     Board_PVP::SetSeasonDies(c.dies);
@@ -46,12 +47,12 @@ TEST(HunterLadder, TheLadderClosesOnTuesdaysAndCountsDownToItsNextChange) {
     std::int64_t at;
     bool open;
     const char* text;
-  } cases[] = {{1798410600, true, "End in: 1:1:30:00"},    // Sunday 22:30
-               {1798459200, true, "End in: 12:00:00"},     // Monday 12:00
+  } cases[] = {{1798410600, true, "End in: 1:1:30:00"},     // Sunday 22:30
+               {1798459200, true, "End in: 12:00:00"},      // Monday 12:00
                {1798502400, false, "Start in: 1:0:00:00"},  // Tuesday 00:00
-               {1798567205, false, "Start in: 5:59:55"},   // Tuesday 18:00:05
-               {1798588800, true, "End in: 6:0:00:00"},    // Wednesday 00:00
-               {1798930800, true, "End in: 2:1:00:00"}};   // Saturday 23:00
+               {1798567205, false, "Start in: 5:59:55"},    // Tuesday 18:00:05
+               {1798588800, true, "End in: 6:0:00:00"},     // Wednesday 00:00
+               {1798930800, true, "End in: 2:1:00:00"}};    // Saturday 23:00
   for (const auto& c : cases) {
     EXPECT_EQ(Board_PVP::IsInTimeHunter(UtcAt(c.at)), c.open) << c.text;
     EXPECT_EQ(Board_PVP::GetHunterSeasonText(UtcAt(c.at)), c.text);

@@ -30,7 +30,8 @@ engine::Routine ReadRecord(std::string path, std::shared_ptr<AwaitAnswer::Answer
   engine::WaitUntil answered{[read] { return read->done; }};
   co_await answered;
   if (read->value && read->value->Exists())
-    if (engine::JsonResult<Record> parsed = JsonParse::FromJson<Record>(read->value->RawJson())) out->value = std::move(*parsed.value);
+    if (engine::JsonResult<Record> parsed = JsonParse::FromJson<Record>(read->value->RawJson()))
+      out->value = std::move(*parsed.value);
   out->done = true;
 }
 

@@ -40,7 +40,8 @@ class SwitchRun {
 
  private:
   static engine::EngineOptions Options(engine::TempDirectory& data, const engine::JsonValue& remoteConfig) {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << engine::JsonValue{{"remoteConfig", remoteConfig}}.dump();
+    std::ofstream(data.path() / engine::StandInSettings::kFileName)
+        << engine::JsonValue{{"remoteConfig", remoteConfig}}.dump();
     return engine::testing::HeadlessOptions(data.path());
   }
 

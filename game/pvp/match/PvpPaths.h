@@ -15,17 +15,17 @@ std::string TournamentUser(int rank, int map, const std::string& playerId);
 std::string TournamentMachines(int rank, int map);
 std::string TournamentMachine(int rank, int map, const std::string& botId);
 
-std::string Solos();                                  // "{0}/data-solos"
-std::string Solo(const std::string& roomNumber);      // "{0}/data-solos/{1}"
-std::string SoloStart(const std::string& roomNumber); // room + "/start"
+std::string Solos();                                                                // "{0}/data-solos"
+std::string Solo(const std::string& roomNumber);                                    // "{0}/data-solos/{1}"
+std::string SoloStart(const std::string& roomNumber);                               // room + "/start"
 std::string SoloScore(const std::string& roomNumber, const std::string& playerId);  // room + "/playerScores/" + id
-std::string SoloChats(const std::string& roomNumber); // room + "/playerChats"
+std::string SoloChats(const std::string& roomNumber);                               // room + "/playerChats"
 
 // "PVP_Machine_{0}_{1}_{2}": rank, map index, bot number 0 to 4 on that map.
 std::string BotId(int rank, int map, int number);
 bool IsBotId(const std::string& id);
-std::string BotSnapshot(const std::string& botId);   // "Data-Users/" + id
-std::string BotPvpDatas(const std::string& botId);   // "Data-Users/" + id + "/profile/pvpDatas"
+std::string BotSnapshot(const std::string& botId);  // "Data-Users/" + id
+std::string BotPvpDatas(const std::string& botId);  // "Data-Users/" + id + "/profile/pvpDatas"
 
 inline constexpr const char* kLiveRooms = "Rank/PVP/Rooms/";
 

@@ -77,20 +77,23 @@ struct Player {
   Player() = default;
   Player(Text id, Text name, std::int32_t avatarId, std::int32_t pvpRank, std::int32_t pvpLevel, std::int32_t shipL,
          std::int32_t shipR, std::int32_t droneL, std::int32_t droneR)
-      : playerId(std::move(id)), playerName(std::move(name)), rank(pvpRank), level(pvpLevel), shipIdL(shipL),
-        shipIdR(shipR), droneIdL(droneL), droneIdR(droneR), avatar(avatarId) {}
+      : playerId(std::move(id)),
+        playerName(std::move(name)),
+        rank(pvpRank),
+        level(pvpLevel),
+        shipIdL(shipL),
+        shipIdR(shipR),
+        droneIdL(droneL),
+        droneIdR(droneR),
+        avatar(avatarId) {}
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"playerId", &Player::playerId},
-                      engine::JsonField{"playerName", &Player::playerName},
-                      engine::JsonField{"rank", &Player::rank},
-                      engine::JsonField{"level", &Player::level},
-                      engine::JsonField{"shipIdL", &Player::shipIdL},
-                      engine::JsonField{"shipIdR", &Player::shipIdR},
-                      engine::JsonField{"droneIdL", &Player::droneIdL},
-                      engine::JsonField{"droneIdR", &Player::droneIdR},
-                      engine::JsonField{"avatar", &Player::avatar},
-                      engine::JsonField{"isReady", &Player::isReady}};
+    return std::tuple{
+        engine::JsonField{"playerId", &Player::playerId}, engine::JsonField{"playerName", &Player::playerName},
+        engine::JsonField{"rank", &Player::rank},         engine::JsonField{"level", &Player::level},
+        engine::JsonField{"shipIdL", &Player::shipIdL},   engine::JsonField{"shipIdR", &Player::shipIdR},
+        engine::JsonField{"droneIdL", &Player::droneIdL}, engine::JsonField{"droneIdR", &Player::droneIdR},
+        engine::JsonField{"avatar", &Player::avatar},     engine::JsonField{"isReady", &Player::isReady}};
   }
 };
 
@@ -129,10 +132,9 @@ struct PlayerChat {
       : playerId(std::move(id)), playerName(std::move(name)), message(std::move(text)) {}
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"playerId", &PlayerChat::playerId},
-                      engine::JsonField{"playerName", &PlayerChat::playerName},
-                      engine::JsonField{"message", &PlayerChat::message},
-                      engine::JsonField{"idMessage", &PlayerChat::idMessage}};
+    return std::tuple{
+        engine::JsonField{"playerId", &PlayerChat::playerId}, engine::JsonField{"playerName", &PlayerChat::playerName},
+        engine::JsonField{"message", &PlayerChat::message}, engine::JsonField{"idMessage", &PlayerChat::idMessage}};
   }
 };
 
@@ -182,11 +184,10 @@ struct PlayerCache {
       : pvpMode(mode), pvpRoom(room), pvpMap(map), lastTime(std::move(time)), listIdOpponents(std::move(opponents)) {}
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"pvpMode", &PlayerCache::pvpMode},
-                      engine::JsonField{"pvpRoom", &PlayerCache::pvpRoom},
-                      engine::JsonField{"pvpMap", &PlayerCache::pvpMap},
-                      engine::JsonField{"lastTime", &PlayerCache::lastTime},
-                      engine::JsonField{"listIdOpponents", &PlayerCache::listIdOpponents}};
+    return std::tuple{
+        engine::JsonField{"pvpMode", &PlayerCache::pvpMode}, engine::JsonField{"pvpRoom", &PlayerCache::pvpRoom},
+        engine::JsonField{"pvpMap", &PlayerCache::pvpMap}, engine::JsonField{"lastTime", &PlayerCache::lastTime},
+        engine::JsonField{"listIdOpponents", &PlayerCache::listIdOpponents}};
   }
 };
 

@@ -108,7 +108,7 @@ TEST(PvpPaths, ARoomNumberIsExactlyEightAsciiDigits) {
   const struct {
     const char* text;
     bool accepted;
-  } cases[] = {{"01234567", true}, {"1234567", false}, {"123456789", false}, {"1234567a", false},
+  } cases[] = {{"01234567", true},  {"1234567", false},   {"123456789", false}, {"1234567a", false},
                {"../12345", false}, {"１2345678", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(PvpPaths::IsRoomNumber(c.text), c.accepted) << c.text;
 }

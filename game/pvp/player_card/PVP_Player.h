@@ -21,7 +21,7 @@ class PVP_Player : public engine::Component {
   engine::Ref<engine::GameObject> loadingObj, activeObj;
   engine::Ref<engine::SpriteRenderer> bgMessage;
   engine::Ref<engine::anim::Animator> messageAnim;  // plays "show"
-  std::string id;  // the player shown; empty when none
+  std::string id;                                   // the player shown; empty when none
 
   void Setup(const std::optional<Player>& player);
   void ShowMessage(const std::string& text);

@@ -25,7 +25,7 @@
 class GP_PVP_Manager : public engine::Component {
  public:
   // ---- the match's shared state ----
-  static std::vector<PVP::PVPPlayDatas>& listOpponents();  // in the order drawn
+  static std::vector<PVP::PVPPlayDatas>& listOpponents();   // in the order drawn
   static std::vector<PVP::Player>& listProfileOpponents();  // at the same places
   static PVP::Player& mineProfile();
   static std::optional<PVP::Room>& currentRoom();  // the online solo room; none otherwise
@@ -35,7 +35,7 @@ class GP_PVP_Manager : public engine::Component {
   static Relay<std::optional<PVP::Room>>& onRoomChanged();
   static Relay<engine::OrderedTable<PVP::PlayerScore>>& onScoreChanged();
   static Relay<PVP::PlayerChat>& onMessageChanged();
-  static int& index();                 // time steps completed in the current match
+  static int& index();                // time steps completed in the current match
   static std::string& recordDatas();  // the local player's record so far
 
   // Sets the opponents of the next match; a record whose profile is missing is dropped
@@ -49,7 +49,7 @@ class GP_PVP_Manager : public engine::Component {
 
   // ---- laid out in the scene ----
   std::vector<engine::Ref<PVP::PlayerItemPVP>> listPlayerScores;  // as many as a match's players
-  std::vector<engine::Ref<engine::GameObject>> allMyHealthObj;     // marker j: life j is lost
+  std::vector<engine::Ref<engine::GameObject>> allMyHealthObj;    // marker j: life j is lost
   engine::Ref<engine::TextLabel> textTimer;
 
   bool isStarted = false;

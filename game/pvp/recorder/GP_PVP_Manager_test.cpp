@@ -156,7 +156,8 @@ TEST_F(RecorderTest, InAnOnlineDuelTheRoomsScoreEntryFollowsTheRecordUpToItsDeat
   const auto stored = [this](int entries) {
     PVP::PlayerScore read;
     for (int tries = 0; tries < 20 && read.dataLength != entries; ++tries)
-      read = engine::FromJson<PVP::PlayerScore>(online.Stored(PvpPaths::SoloScore("01234567", "me"))).value.value_or(read);
+      read =
+          engine::FromJson<PVP::PlayerScore>(online.Stored(PvpPaths::SoloScore("01234567", "me"))).value.value_or(read);
     return read;
   };
   PVP::PlayerScore mine = stored(3);
@@ -176,9 +177,7 @@ TEST_F(RecorderTest, InAnOnlineDuelTheRoomsScoreEntryFollowsTheRecordUpToItsDeat
 
 TEST_F(RecorderTest, ALostLifeCostsItsPenaltyNeverBelowZero) {
   Recorder();
-  const struct {
-    int before, after;
-  } cases[] = {{1000, 0}, {4000, 2500}, {1500, 0}};
+  const struct { int before, after; } cases[] = {{1000, 0}, {4000, 2500}, {1500, 0}};
   for (const auto& c : cases) {
     GP_Datas::arenaPoints() = c.before;
     Observer::EventDispatcher::Instance().PostEvent(EventID::OnExtraLife, {});
@@ -224,12 +223,14 @@ TEST(MatchListeners, HandTheRoomsChangesToTheirRelaysParsed) {
   GP_PVP_Manager::onScoreChanged().Add([&](const auto& s) { scores.push_back(s); });
   GP_PVP_Manager::onMessageChanged().Add([&](const PVP::PlayerChat& c) { chats.push_back(c); });
   using engine::database::Json;
-  GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot("01234567", Json{{"roomId", "01234567"}, {"max", 2}}));
+  GP_PVP_Manager::QueryRoom_ValueChanged(
+      engine::database::Snapshot("01234567", Json{{"roomId", "01234567"}, {"max", 2}}));
   GP_PVP_Manager::QueryRoom_ValueChanged(engine::database::Snapshot());  // the room was removed
   GP_PVP_Manager::QueryScore_ValueChanged(
       engine::database::Snapshot("playerScores", Json{{"a", {{"playerId", "a"}, {"scores", 700}, {"life", 2}}}}));
   GP_PVP_Manager::QueryScore_ValueChanged(engine::database::Snapshot());  // no scores: nothing changes
-  GP_PVP_Manager::QueryMessage_ValueChanged(engine::database::Snapshot("a", Json{{"playerId", "a"}, {"message", "gg"}}));
+  GP_PVP_Manager::QueryMessage_ValueChanged(
+      engine::database::Snapshot("a", Json{{"playerId", "a"}, {"message", "gg"}}));
   ASSERT_EQ(rooms.size(), 2u);
   EXPECT_EQ(rooms[0]->max, 2);
   EXPECT_FALSE(rooms[1].has_value());

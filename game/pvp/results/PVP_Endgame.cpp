@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
-#include "game/foundation/debug/Debug.h"
 #include "engine/services/json/Json.h"
+#include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/store/DataUser.h"
@@ -14,16 +14,16 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
-#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
+#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
 #include "game/pvp/rules/MatchRanking.h"
 #include "game/pvp/rules/SoloRoom.h"
-#include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/ui/sliders/UISlider.h"
 
 using Morvix::Utility::Debug;
@@ -59,8 +59,8 @@ void PVP_Endgame::OnEnable() {
 
 engine::Routine PVP_Endgame::IESortRanks() {
   rankFlown_ = PVP_Manager::PvpRank();
-  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(), GP_Datas::pvpLife(),
-                                   GP_PVP_Manager::recordDatas()},
+  ranking = MatchRanking::Entries({MyId(), DataUser::userName().value_or(""), GP_Datas::arenaPoints(),
+                                   GP_Datas::pvpLife(), GP_PVP_Manager::recordDatas()},
                                   GP_PVP_Manager::listOpponents(), GP_PVP_Manager::listProfileOpponents(),
                                   GP_PVP_Manager::index());
   MatchRanking::Order(ranking);
@@ -68,9 +68,7 @@ engine::Routine PVP_Endgame::IESortRanks() {
   if (!OnlineSolo()) FillRows();  // an online duel's rows come from its room, once settled
   co_await engine::WaitForSeconds{kBeforeSettling};
   switch (GameMode::pvpMode()) {
-    case PVPMode::Tournament:
-      StartRoutine(SetRankPoints(rankMine));
-      break;
+    case PVPMode::Tournament: StartRoutine(SetRankPoints(rankMine)); break;
     case PVPMode::Hunter:
       // Only the first place is a hunter's win.
       if (rankMine > 0) {
@@ -80,9 +78,7 @@ engine::Routine PVP_Endgame::IESortRanks() {
       }
       StartRoutine(UploadDatas());
       break;
-    case PVPMode::Solo:
-      StartRoutine(AddBetValues(rankMine));
-      break;
+    case PVPMode::Solo: StartRoutine(AddBetValues(rankMine)); break;
   }
 }
 
@@ -124,7 +120,9 @@ engine::Routine PVP_Endgame::SetRankPoints(int place) {
     StartRoutine(UploadDatas());
     co_return;
   }
-  if (popupReachPoints) popupReachPoints->SetPopup({}, [] {}, true);
+  if (popupReachPoints)
+    popupReachPoints->SetPopup(
+        {}, [] {}, true);
   const auto showStars = [this](const PVP::PlayerPvPDatas& datas) { ShowOnly(parentStars, datas.pvpStars - 1); };
   const auto showPoints = [this](const PVP::PlayerPvPDatas& datas) {
     if (slider) slider->SetAmount(static_cast<float>(datas.pvpPoints) / 100);
@@ -177,7 +175,8 @@ engine::Routine PVP_Endgame::SettleOnlineRoom() {
     auto stored = std::make_shared<std::optional<bool>>();
     const bool matchOver = waited >= matchOverAfter;
     FirebaseDatabaseManager::Instance()->TransactDatabase(
-        path, [settled, matchOver](engine::database::Json& node) { return SoloRoom::Settle(node, matchOver, *settled); },
+        path,
+        [settled, matchOver](engine::database::Json& node) { return SoloRoom::Settle(node, matchOver, *settled); },
         [stored](bool done) { *stored = done; });
     engine::WaitUntil answered{[stored] { return stored->has_value(); }};
     co_await answered;

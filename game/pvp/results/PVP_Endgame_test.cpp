@@ -8,9 +8,9 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/access/OnlineTestWorld_test.h"
+#include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
-#include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 
@@ -93,7 +93,8 @@ TEST_F(ResultsTest, ATournamentWinMovesTheProgressAndStoresTheRecordUnderTheRank
   ASSERT_TRUE(results.uploaded);
   EXPECT_TRUE(results.btnBack->activeSelf());
   // The full last level of rank 0 opens rank 1; 125 points turn into one more star.
-  const PVP::PlayerPvPDatas expected{.pvpRank = 1, .pvpLevel = 0, .pvpPoints = 25, .pvpStars = 1, .countWin = 1, .chainWin = 1};
+  const PVP::PlayerPvPDatas expected{
+      .pvpRank = 1, .pvpLevel = 0, .pvpPoints = 25, .pvpStars = 1, .countWin = 1, .chainWin = 1};
   EXPECT_EQ(*PVP_Manager::pvpDatas(), expected);
   EXPECT_EQ(Stored("pvp-datas/data-users/datas/me"), nlohmann::json::parse(engine::ToJson(expected)));
   EXPECT_EQ(Stored("pvp-datas/data-tournament/rank-0/map-2/data-of-users/me"),
@@ -114,8 +115,11 @@ TEST_F(ResultsTest, TheRowsShowTheRankingInPlaceOrderWithTheDestroyedBehindAndTh
     const char* name;
     const char* points;
     bool mine;
-  } expected[] = {{"b", "b", "900", false}, {"me", "Captain", "600", true}, {"e", "e", "400", false},
-                  {"c", "c", "9000", false}, {"d", "d", "700", false}};
+  } expected[] = {{"b", "b", "900", false},
+                  {"me", "Captain", "600", true},
+                  {"e", "e", "400", false},
+                  {"c", "c", "9000", false},
+                  {"d", "d", "700", false}};
   for (std::size_t place = 0; place < std::size(expected); ++place) {
     const ArenaRankItem& row = *results.tournamentRankItems[place];
     EXPECT_TRUE(row.gameObject().activeSelf()) << place;
@@ -132,7 +136,7 @@ TEST_F(ResultsTest, HunterMatchesCountWinsAndLosses) {
   GameMode::pvpMode() = PVPMode::Hunter;
   PVP_Manager::pvpDatas() = PVP::PlayerPvPDatas{};
   Opponents({{"b", "0:3,900:3"}});
-  Settle(Results(100, 3));  // second
+  Settle(Results(100, 3));   // second
   Settle(Results(5000, 3));  // first
   Settle(Results(6000, 3));
   EXPECT_EQ(Board_PVP::SeasonDies(), 1);

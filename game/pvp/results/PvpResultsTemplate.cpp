@@ -92,7 +92,8 @@ void BuildResults(GameObject& root) {
                 {&results.textLoseCoin, "Text_LoseCoin", {2, kStakesTop}},
                 {&results.textLoseGem, "Text_LoseGem", {2, kStakesTop - kStakeStep}},
                 {&results.textLoseMedal, "Text_LoseMedal", {2, kStakesTop - 2 * kStakeStep}}};
-  for (const auto& stake : stakes) *stake.label = BoardParts::Text(solo, stake.name, "", stake.at, BoardParts::kTextSize, {3.6f, 1});
+  for (const auto& stake : stakes)
+    *stake.label = BoardParts::Text(solo, stake.name, "", stake.at, BoardParts::kTextSize, {3.6f, 1});
   GameObject& waiting = SceneParts::Child("Waiting", solo, {0, kStakesTop - 3.5f * kStakeStep, 0});
   BoardParts::Text(waiting, "Text_Waiting", "txt_pvp_waiting_rival", {0, 0}, BoardParts::kTextSize, {7, 1});
   waiting.SetActive(false);

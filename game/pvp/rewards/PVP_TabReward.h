@@ -17,8 +17,8 @@ class PVP_TabReward : public engine::Component {
   engine::Ref<engine::SpriteRenderer> iconRank;
   engine::Ref<engine::TextLabel> textRank;
   engine::Ref<Box_Rewards> boxMedal, boxGem;
-  engine::Ref<engine::SpriteRenderer> iconCollect;      // greyed while the row cannot be taken
-  engine::Ref<engine::GameObject> groupCollect;         // the collect button with its icon
+  engine::Ref<engine::SpriteRenderer> iconCollect;  // greyed while the row cannot be taken
+  engine::Ref<engine::GameObject> groupCollect;     // the collect button with its icon
   std::function<void(PVP_TabReward&)> onClick;
 
   void OnClick() {

@@ -42,7 +42,8 @@ std::vector<Popup_PVPRewards::PVPReward> BuildRows() {
   std::vector<Popup_PVPRewards::PVPReward> rows;
   for (int rank = 0; rank < static_cast<int>(kRanks.size()); ++rank) {
     const RankRows& r = kRanks[rank];
-    for (int lvl = r.firstLevel; lvl <= r.lastLevel; ++lvl) rows.push_back({rank, lvl, r.medal, lvl == 0 ? r.gemFirstLevel : 0});
+    for (int lvl = r.firstLevel; lvl <= r.lastLevel; ++lvl)
+      rows.push_back({rank, lvl, r.medal, lvl == 0 ? r.gemFirstLevel : 0});
   }
   return rows;
 }
@@ -63,9 +64,7 @@ const std::vector<Popup_PVPRewards::PVPReward>& Popup_PVPRewards::allRewards() {
   return rows;
 }
 
-std::string Popup_PVPRewards::GetTextRank(int rank, int lvl) {
-  return PVP::PVP_Player::GetRankString(rank, lvl);
-}
+std::string Popup_PVPRewards::GetTextRank(int rank, int lvl) { return PVP::PVP_Player::GetRankString(rank, lvl); }
 
 bool Popup_PVPRewards::IsCollected(int index) {
   return PlayerPreferences::GetInt(kCollectedKey + std::to_string(index), 0) == 1;
@@ -93,7 +92,8 @@ void Popup_PVPRewards::SetRewards() {
     }
     tab->onClick = [this](PVP_TabReward& clicked) { OnClickCollect(clicked); };
     const bool collectable = IsReachedNow(row) && !IsCollected(i);
-    if (tab->iconCollect) tab->iconCollect->material().SetFloat(engine::Material::kEffectAmount, collectable ? 0.f : 1.f);
+    if (tab->iconCollect)
+      tab->iconCollect->material().SetFloat(engine::Material::kEffectAmount, collectable ? 0.f : 1.f);
   }
 }
 

@@ -37,7 +37,9 @@ struct RewardsRun {
     popup->gameObject().SetActive(true);
     engine.Frames(1);
   }
-  PVP_TabReward& Tab(int index) { return *popup->listRewards->GetChild(index)->gameObject().GetComponent<PVP_TabReward>(); }
+  PVP_TabReward& Tab(int index) {
+    return *popup->listRewards->GetChild(index)->gameObject().GetComponent<PVP_TabReward>();
+  }
   bool Greyed(int index) { return Tab(index).iconCollect->material().GetFloat(engine::Material::kEffectAmount) == 1.f; }
 
   engine::testing::HeadlessEngine engine;
@@ -50,9 +52,9 @@ TEST(PVPRewardsTable, TheLadderHasFortyThreeRowsWithTheirMedalsAndFirstLevelGems
   const struct {
     int index;
     Row row;
-  } cases[] = {{0, {0, 1, 50, 0}},    {1, {0, 2, 50, 0}},    {2, {1, 0, 100, 20}},   {4, {1, 2, 100, 0}},
-               {5, {2, 0, 150, 35}},  {8, {2, 3, 150, 0}},   {9, {3, 0, 200, 50}},   {12, {3, 3, 200, 0}},
-               {13, {4, 0, 250, 80}}, {18, {5, 0, 300, 120}}, {23, {6, 0, 400, 200}}, {28, {7, 0, 600, 300}},
+  } cases[] = {{0, {0, 1, 50, 0}},     {1, {0, 2, 50, 0}},      {2, {1, 0, 100, 20}},   {4, {1, 2, 100, 0}},
+               {5, {2, 0, 150, 35}},   {8, {2, 3, 150, 0}},     {9, {3, 0, 200, 50}},   {12, {3, 3, 200, 0}},
+               {13, {4, 0, 250, 80}},  {18, {5, 0, 300, 120}},  {23, {6, 0, 400, 200}}, {28, {7, 0, 600, 300}},
                {33, {8, 0, 800, 450}}, {38, {9, 0, 1000, 600}}, {42, {9, 4, 1000, 0}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
@@ -74,7 +76,8 @@ TEST(PVPRewardsTable, ARowIsReachedFromItsRankAndLevelOnAndTitledWithTheLevelsNu
     int rank, level;
     bool reached;
   } cases[] = {{3, 2, true}, {3, 1, false}, {4, 0, true}, {2, 4, false}, {9, 0, true}};
-  for (const auto& c : cases) EXPECT_EQ(Popup_PVPRewards::IsReached(row, c.rank, c.level), c.reached) << c.rank << "/" << c.level;
+  for (const auto& c : cases)
+    EXPECT_EQ(Popup_PVPRewards::IsReached(row, c.rank, c.level), c.reached) << c.rank << "/" << c.level;
   EXPECT_EQ(Popup_PVPRewards::GetTextRank(4, 2), LanguageManager::GetText("txt_pvp_rank_4") + " III");
   EXPECT_NE(LanguageManager::GetText("txt_pvp_rank_4"), "txt_pvp_rank_4");
 }

@@ -23,7 +23,8 @@ constexpr float kRowStep = 3.0f;  // 43 rows fill the list's 132 units
 constexpr engine::Vector2 kRowSize{9.4f, 2.8f};
 
 void BuildRow(GameObject& list, int index, Popup_PVPRewards& popup) {
-  GameObject& root = SceneParts::Child("Tab_" + std::to_string(index), list, {0, -1.5f - kRowStep * static_cast<float>(index), 0});
+  GameObject& root =
+      SceneParts::Child("Tab_" + std::to_string(index), list, {0, -1.5f - kRowStep * static_cast<float>(index), 0});
   auto& tab = root.AddComponent<PVP_TabReward>();
   SceneParts::Sprite(root, "Box_RewardRow", kRowSize, kOrder);
   tab.iconRank = HangarParts::Picture(root, "RankIcon", "", {-3.9f, 0.3f, 0}, {1.4f, 1.4f}, kOrder + 1);

@@ -66,10 +66,11 @@ struct Download {
   std::shared_ptr<bool> done = std::make_shared<bool>(false);
   std::shared_ptr<std::optional<Snapshot>> answer = std::make_shared<std::optional<Snapshot>>();
   explicit Download(const std::string& path) {
-    FirebaseDatabaseManager::Instance()->DownloadDatabase(path, [done = done, answer = answer](std::optional<Snapshot> node) {
-      *answer = std::move(node);
-      *done = true;
-    });
+    FirebaseDatabaseManager::Instance()->DownloadDatabase(path,
+                                                          [done = done, answer = answer](std::optional<Snapshot> node) {
+                                                            *answer = std::move(node);
+                                                            *done = true;
+                                                          });
   }
   bool Done() const { return *done; }
 };
@@ -87,23 +88,17 @@ void Board_RoomPVP::OnEnable() {
   if (textTimer) textTimer->gameObject().SetActive(false);
   engine::Show(btnCancel, false);
   const PVPMode mode = GameMode::pvpMode();
-  if (mode == PVPMode::Tournament || (mode == PVPMode::Solo && !GameMode::isPvPOnline())) waiting = StartRoutine(Countdown());
+  if (mode == PVPMode::Tournament || (mode == PVPMode::Solo && !GameMode::isPvPOnline()))
+    waiting = StartRoutine(Countdown());
   StartRoutine(LocalProfile());
   switch (mode) {
-    case PVPMode::Tournament:
-      StartRoutine(DrawOpponents(kTournamentOpponents));
-      break;
+    case PVPMode::Tournament: StartRoutine(DrawOpponents(kTournamentOpponents)); break;
     case PVPMode::Solo:
-      if (!GameMode::isPvPOnline())
-        StartRoutine(DrawOpponents(1));
-      else if (GameMode::isMaster())
-        StartRoutine(CreateRoom());
-      else
-        StartRoutine(JoinRoom());
+      if (!GameMode::isPvPOnline()) StartRoutine(DrawOpponents(1));
+      else if (GameMode::isMaster()) StartRoutine(CreateRoom());
+      else StartRoutine(JoinRoom());
       break;
-    case PVPMode::Hunter:
-      StartRoutine(HunterStart());
-      break;
+    case PVPMode::Hunter: StartRoutine(HunterStart()); break;
   }
 }
 
@@ -211,7 +206,8 @@ engine::Routine Board_RoomPVP::CreateRoom() {
   co_await roomsRead;
   const std::string me = MyId();
   std::vector<Room> list = rooms->value().value_or(std::vector<Room>{});
-  std::stable_sort(list.begin(), list.end(), [](const Room& a, const Room& b) { return a.players.size() > b.players.size(); });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Room& a, const Room& b) { return a.players.size() > b.players.size(); });
   const auto taken = std::find_if(list.begin(), list.end(), [&](const Room& room) {
     return !room.start && room.roomId && PvpPaths::IsRoomNumber(*room.roomId) && (room.IsEmpty() || room.master == me);
   });
@@ -230,7 +226,7 @@ engine::Routine Board_RoomPVP::CreateRoom() {
     const std::string number = RandomRoomNumber();
     const Download existing(PvpPaths::Solo(number));
     engine::WaitUntil existingRead{[&existing] { return existing.Done(); }};
-  co_await existingRead;
+    co_await existingRead;
     if (!*existing.answer) break;  // no answer: no room is stored
     if (existing.answer->value().Exists()) continue;
     engine::Routine opening = OpenRoom(number, open(number));
@@ -296,8 +292,8 @@ void Board_RoomPVP::Setup(const std::optional<Room>& room) {
   UISetup(*room);
   if (textRoomName) textRoomName->SetText("Room: " + room->roomId.value_or(""));
   if (room->master == MyId()) {
-    const bool allReady = std::all_of(room->players.begin(), room->players.end(),
-                                      [](const auto& entry) { return entry.second.isReady; });
+    const bool allReady =
+        std::all_of(room->players.begin(), room->players.end(), [](const auto& entry) { return entry.second.isReady; });
     if (allReady && !room->start && room->IsFull() && room->roomId) {
       FirebaseDatabaseManager::Instance()->TransactDatabase(PvpPaths::Solo(*room->roomId), &SoloRoom::MarkStarted);
     }

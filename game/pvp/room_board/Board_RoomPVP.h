@@ -40,10 +40,10 @@ class Board_RoomPVP : public engine::Component {
   engine::Ref<engine::TextLabel> textTimer, textRoomName;
   engine::Ref<PVP_Player> mine;
   std::vector<engine::Ref<PVP_Player>> allOpponents;  // at least 5
-  engine::Ref<engine::GameObject> btnCancel;           // the room master's
+  engine::Ref<engine::GameObject> btnCancel;          // the room master's
 
-  bool isStarted = false;                       // the room's start was seen
-  bool isShowingPlayer = false;                 // the start ran (once per match)
+  bool isStarted = false;        // the room's start was seen
+  bool isShowingPlayer = false;  // the start ran (once per match)
 
   void OnEnable() override;
   void OnDestroy() override;

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -63,7 +63,8 @@ class RoomBoardTest : public ::testing::Test {
   }
   // Takes the board away before the next case, unless going home took it already.
   static void Close(PVP::Board_RoomPVP& board) {
-    if (ScenesManager::Current() != ScenesManager::Scene::Home) board.transform().parent()->gameObject().SetActive(false);
+    if (ScenesManager::Current() != ScenesManager::Scene::Home)
+      board.transform().parent()->gameObject().SetActive(false);
   }
   // A stored record with its player's public profile.
   void Record(const std::string& path, const std::string& id) {
@@ -101,9 +102,11 @@ TEST_F(RoomBoardTest, ATournamentDrawsFivePlayersFirstAndReadsBotsOnlyWhenTooFew
   };
   for (const auto& c : cases) {
     GameMode::pvpMapIndex() = c.map;
-    for (int p = 0; p < c.players; ++p) Record(PvpPaths::TournamentUsers(0, c.map), "p" + std::to_string(c.map) + std::to_string(p));
+    for (int p = 0; p < c.players; ++p)
+      Record(PvpPaths::TournamentUsers(0, c.map), "p" + std::to_string(c.map) + std::to_string(p));
     for (int b = 0; b < c.bots; ++b) Record(PvpPaths::TournamentMachines(0, c.map), PvpPaths::BotId(0, c.map, b));
-    online.Put(PvpPaths::TournamentUser(0, c.map, "me"), engine::ToJson(PVP::PlayerPlayDatas("me", "0:3")));  // never me
+    online.Put(PvpPaths::TournamentUser(0, c.map, "me"),
+               engine::ToJson(PVP::PlayerPlayDatas("me", "0:3")));  // never me
     GP_PVP_Manager::listOpponents().clear();
     PVP::Board_RoomPVP& board = Board();
     ASSERT_TRUE(Until([] { return GP_PVP_Manager::listOpponents().size() == 5; })) << c.name;
@@ -117,8 +120,10 @@ TEST_F(RoomBoardTest, ATournamentDrawsFivePlayersFirstAndReadsBotsOnlyWhenTooFew
     EXPECT_FALSE(drawn.contains("me")) << c.name;
     EXPECT_GE(bots, c.leastBots) << c.name;
     EXPECT_LE(bots, c.mostBots) << c.name;
-    EXPECT_EQ(GP_PVP_Manager::listProfileOpponents()[0].playerName, "name-" + GP_PVP_Manager::listOpponents()[0].playerId);
-    ASSERT_TRUE(Until([&] { return board.allOpponents[4]->activeObj->activeSelf(); })) << c.name << ": five cards filled";
+    EXPECT_EQ(GP_PVP_Manager::listProfileOpponents()[0].playerName,
+              "name-" + GP_PVP_Manager::listOpponents()[0].playerId);
+    ASSERT_TRUE(Until([&] { return board.allOpponents[4]->activeObj->activeSelf(); }))
+        << c.name << ": five cards filled";
     Close(board);
   }
 }
@@ -233,7 +238,9 @@ TEST_F(RoomBoardTest, AMasterOpensAFreshRoomAndStartsOnceTheSecondPlayerJoined) 
   EXPECT_TRUE(board.btnCancel->activeSelf()) << "alone in the room";
   EXPECT_FALSE(board.textTimer->gameObject().activeSelf()) << "no countdown online";
 
-  auto join = online.Seeder().Ref(PvpPaths::Solo(number)).RunTransaction([](Json& node) { return SoloRoom::Join(node, "b", "Bo"); });
+  auto join = online.Seeder().Ref(PvpPaths::Solo(number)).RunTransaction([](Json& node) {
+    return SoloRoom::Join(node, "b", "Bo");
+  });
   ASSERT_TRUE(Until([&] { return join.IsCompleted() && board.isStarted; }));
   EXPECT_FALSE(board.btnCancel->activeSelf());
   EXPECT_EQ(board.allOpponents[2]->id, "b");
@@ -260,13 +267,15 @@ TEST_F(RoomBoardTest, AJoiningPlayerEntersAnOpenRoomAndGoesHomeFromAnyOther) {
   const struct {
     const char* number;
     bool joins;
-  } cases[] = {{"22222222", true}, {"33333333", false}, {"44444444", false}, {"2222222x", false}, {"../22222222", false}};
+  } cases[] = {
+      {"22222222", true}, {"33333333", false}, {"44444444", false}, {"2222222x", false}, {"../22222222", false}};
   for (const auto& c : cases) {
     Board_PVP::roomId() = c.number;
     ScenesManager::LoadScene(ScenesManager::Scene::Game);
     PVP::Board_RoomPVP& board = Board();
-    ASSERT_TRUE(Until([] { return GP_PVP_Manager::currentRoom() || ScenesManager::Current() == ScenesManager::Scene::Home; }))
-        << c.number;
+    ASSERT_TRUE(Until([] {
+      return GP_PVP_Manager::currentRoom() || ScenesManager::Current() == ScenesManager::Scene::Home;
+    })) << c.number;
     EXPECT_EQ(GP_PVP_Manager::currentRoom().has_value(), c.joins) << c.number;
     EXPECT_EQ(ScenesManager::Current() == ScenesManager::Scene::Home, !c.joins) << c.number;
     Close(board);
@@ -283,7 +292,8 @@ TEST_F(RoomBoardTest, UnderTheRulesTheMastersRoomTheJoinAndTheStartAreEachPlayer
   auto admin = std::make_unique<database::Client>(database::OpenBackend({.dataDirectory = online.engine.data.path()}),
                                                   online.world.mainThread());
   online.client = admin.get();  // the test's own reads
-  online.world.services().Set(std::make_unique<database::Client>(database::OpenBackend(settings), online.world.mainThread()))
+  online.world.services()
+      .Set(std::make_unique<database::Client>(database::OpenBackend(settings), online.world.mainThread()))
       .SetCaller({"me", "session-me"});
   database::Client other(database::OpenBackend(settings), online.world.mainThread());
   other.SetCaller({"b", "session-b"});
@@ -296,7 +306,8 @@ TEST_F(RoomBoardTest, UnderTheRulesTheMastersRoomTheJoinAndTheStartAreEachPlayer
   PVP::Board_RoomPVP& board = Board();
   ASSERT_TRUE(Until([] { return GP_PVP_Manager::currentRoom().has_value(); })) << "the master's new room";
   const std::string number = GP_PVP_Manager::currentRoom()->roomId.value_or("");
-  auto join = other.Ref(PvpPaths::Solo(number)).RunTransaction([](Json& node) { return SoloRoom::Join(node, "b", "Bo"); });
+  auto join =
+      other.Ref(PvpPaths::Solo(number)).RunTransaction([](Json& node) { return SoloRoom::Join(node, "b", "Bo"); });
   ASSERT_TRUE(Until([&] { return join.IsCompleted() && starts > 0; }));
   EXPECT_TRUE(join.Result().committed);
   EXPECT_EQ(Stored(PvpPaths::SoloStart(number)), true);

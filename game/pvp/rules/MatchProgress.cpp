@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kLastRank = 9;
 
-const std::vector<int>& Levels(int rank) { return MaxRankStars[static_cast<std::size_t>(std::clamp(rank, 0, kLastRank))]; }
+const std::vector<int>& Levels(int rank) {
+  return MaxRankStars[static_cast<std::size_t>(std::clamp(rank, 0, kLastRank))];
+}
 int StarsOf(int rank, int level) {
   const std::vector<int>& levels = Levels(rank);
   return levels[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(levels.size()) - 1))];

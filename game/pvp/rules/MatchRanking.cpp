@@ -26,15 +26,15 @@ std::vector<PVP::PlayerScore> Entries(const Local& local, const std::vector<PVP:
 void Order(std::vector<PVP::PlayerScore>& entries) {
   std::stable_sort(entries.begin(), entries.end(),
                    [](const PVP::PlayerScore& a, const PVP::PlayerScore& b) { return a.scores > b.scores; });
-  const auto destroyed = std::stable_partition(entries.begin(), entries.end(),
-                                               [](const PVP::PlayerScore& e) { return e.life != 0; });
+  const auto destroyed =
+      std::stable_partition(entries.begin(), entries.end(), [](const PVP::PlayerScore& e) { return e.life != 0; });
   std::stable_sort(destroyed, entries.end(),
                    [](const PVP::PlayerScore& a, const PVP::PlayerScore& b) { return a.dataLength > b.dataLength; });
 }
 
 int PlaceOf(const std::vector<PVP::PlayerScore>& entries, const std::string& playerId) {
-  const auto found = std::find_if(entries.begin(), entries.end(),
-                                  [&](const PVP::PlayerScore& e) { return e.playerId == playerId; });
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&](const PVP::PlayerScore& e) { return e.playerId == playerId; });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

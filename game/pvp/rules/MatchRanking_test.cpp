@@ -22,7 +22,8 @@ TEST(MatchRanking, PutsTheDestroyedBehindTheFlyingLongerRecordsFirst) {
   const std::vector<PVP::Player> profiles = {Profile("b"), Profile("c"), Profile("d"), Profile("e")};
   // The local player is destroyed with the highest score: behind every player still flying,
   // and among the destroyed placed by its own record's length.
-  std::vector<PVP::PlayerScore> entries = MatchRanking::Entries({"me", "Me", 99999, 0, "0:3,99999:0"}, opponents, profiles, 4);
+  std::vector<PVP::PlayerScore> entries =
+      MatchRanking::Entries({"me", "Me", 99999, 0, "0:3,99999:0"}, opponents, profiles, 4);
   MatchRanking::Order(entries);
   EXPECT_EQ(Ids(entries), (std::vector<std::string>{"b", "e", "d", "c", "me"}));
   std::vector<PVP::PlayerScore> later =

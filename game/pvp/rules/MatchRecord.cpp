@@ -26,9 +26,8 @@ int DecimalOrZero(std::string_view part) {
 }
 
 bool IsDigits(std::string_view part) {
-  return !part.empty() && part.size() <= 9 && std::all_of(part.begin(), part.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !part.empty() && part.size() <= 9 &&
+         std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

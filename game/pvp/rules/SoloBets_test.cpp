@@ -8,9 +8,7 @@
 namespace {
 
 TEST(SoloBets, TheChoiceStaysWithinTheTables) {
-  const struct {
-    int index, amount, expected;
-  } cases[] = {{0, -1, 0}, {0, 1, 1}, {5, 1, 5}, {4, 1, 5}, {2, -5, 0}};
+  const struct { int index, amount, expected; } cases[] = {{0, -1, 0}, {0, 1, 1}, {5, 1, 5}, {4, 1, 5}, {2, -5, 0}};
   for (const auto& c : cases) EXPECT_EQ(SoloBets::Step(c.index, c.amount), c.expected);
   engine::testing::HeadlessEngine headless;
   EXPECT_EQ(SoloBets::Chosen().coins, 500);  // the coin bet is never below 500

@@ -82,7 +82,8 @@ TYPED_TEST(SoloDuel, OneOfTwoJoinersTakesTheSeatOneWinnerIsStoredAndOnlyTheWinne
   EXPECT_EQ(this->Stored()["players"].size(), 2u);
 
   // The one left out cannot write itself in; nobody writes another's entries or the stakes.
-  const std::string outsiderEntry = Json::parse(engine::ToJson(PVP::Player(outsider, outsider, 0, 0, 0, 1, 0, 0, 0))).dump();
+  const std::string outsiderEntry =
+      Json::parse(engine::ToJson(PVP::Player(outsider, outsider, 0, 0, 0, 1, 0, 0, 0))).dump();
   EXPECT_FALSE(this->Writes(outsider, "/players/" + outsider, outsiderEntry));
   EXPECT_FALSE(this->Writes(outsider, "/playerScores/" + outsider, Finished(outsider, 9999, 3).dump()));
   EXPECT_FALSE(this->Writes(rival, "/playerScores/alice", Finished("alice", 0, 0).dump()));

@@ -61,10 +61,8 @@ TransactionOutcome Open(Json& node, const std::string& number, const std::string
     }
   }
   node["master"] = playerId;
-  if (node["players"].contains(playerId))
-    node["players"][playerId]["isReady"] = true;
-  else
-    AddEntries(node, playerId, playerName);
+  if (node["players"].contains(playerId)) node["players"][playerId]["isReady"] = true;
+  else AddEntries(node, playerId, playerName);
   node["coins"] = stakes.coins;
   node["gems"] = stakes.gems;
   node["medals"] = stakes.medals;

@@ -37,9 +37,9 @@ engine::database::TransactionOutcome MarkStarted(engine::database::Json& room);
 bool IsFinished(const PVP::PlayerScore& score);
 
 struct Settlement {
-  std::optional<std::string> winner;  // the stored winner; none when there is nobody to settle
-  bool waiting = true;                // undecided: a member still flies (or no answer came)
-  bool storing = false;               // this run stores the winner
+  std::optional<std::string> winner;      // the stored winner; none when there is nobody to settle
+  bool waiting = true;                    // undecided: a member still flies (or no answer came)
+  bool storing = false;                   // this run stores the winner
   std::vector<PVP::PlayerScore> ranking;  // the members' scores once settled, the winner first
 };
 

@@ -87,7 +87,8 @@ TEST(SoloRoom, AMasterOpensAnEmptyNumberItsOwnRoomOrAnAbandonedOneButNoStartedRo
     EXPECT_EQ(c.room["playerChats"].size(), 1u) << c.name;
   }
   Json others = OpenRoom();
-  EXPECT_EQ(SoloRoom::Open(others, "01234567", "b", "Bo", stakes), TransactionOutcome::Abort) << "another master's room";
+  EXPECT_EQ(SoloRoom::Open(others, "01234567", "b", "Bo", stakes), TransactionOutcome::Abort)
+      << "another master's room";
 }
 
 TEST(SoloRoom, AMemberIsFinishedWithAllItsEntriesOrADeathEntry) {

@@ -103,12 +103,9 @@ engine::Routine SignedInUnbanned(std::function<void(Outcome)> onEnd) {
   });
   engine::Routine banWait = AwaitAnswer::Await<BanRead>(ban, kStepSeconds);
   co_await std::move(banWait);
-  if (!ban->value.success)
-    onEnd(Outcome::BanUnreadable);
-  else if (ban->value.ban && ban->value.ban->BlocksRanks())
-    onEnd(Outcome::Banned);
-  else
-    onEnd(Outcome::Passed);
+  if (!ban->value.success) onEnd(Outcome::BanUnreadable);
+  else if (ban->value.ban && ban->value.ban->BlocksRanks()) onEnd(Outcome::Banned);
+  else onEnd(Outcome::Passed);
 }
 
 engine::Routine Check(std::string isOpenPath, std::function<void(Outcome)> onEnd) {

@@ -135,15 +135,14 @@ engine::Routine Board_RanksView::IECheckSeasonRewards(CampaignRankStruct user) {
   Board_Ranks::SetRequestAccess(0);
   engine::WaitUntil clearDone{[cleared] { return cleared->done; }};
   co_await clearDone;
-  if (rewardDue && cleared->value && index >= 0)
-    SetRewards(index, seed);
-  else
-    Refresh();
+  if (rewardDue && cleared->value && index >= 0) SetRewards(index, seed);
+  else Refresh();
 }
 
 void Board_RanksView::SetRewards(int rank, const std::string& seedName) {
   const int place = rank + 1;
-  const int coins = Board_Ranks::GetAllCoinRewards(seedName)[static_cast<std::size_t>(Board_Ranks::GetClassOfPlace(place))];
+  const int coins =
+      Board_Ranks::GetAllCoinRewards(seedName)[static_cast<std::size_t>(Board_Ranks::GetClassOfPlace(place))];
   GameDatas::SetCoins(GameDatas::Coins() + coins);
   EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Coins);
   ShowSeasonRewards(place, coins);
@@ -184,10 +183,11 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
   if (indexMine < 0) {
     // Not in the list yet: a row of the player's own below the others.
     indexMine = static_cast<int>(list.size());
-    Rankings::RankStruct mine(idMine, DataUser::userName(), 0, DataUser::avatarId(), Player_Saved_Datas::GetPlayerUsed(0),
-                              Player_Saved_Datas::GetPlayerUsed(1));
+    Rankings::RankStruct mine(idMine, DataUser::userName(), 0, DataUser::avatarId(),
+                              Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1));
     auto own = std::make_shared<Answer<std::optional<Snapshot>>>();
-    FirebaseDatabaseManager::Instance()->DownloadDatabase(Board_Ranks::EntryPath(season, seed, room, idMine), Filling(own));
+    FirebaseDatabaseManager::Instance()->DownloadDatabase(Board_Ranks::EntryPath(season, seed, room, idMine),
+                                                          Filling(own));
     engine::WaitUntil ownDone{[own] { return own->done; }};
     co_await ownDone;
     if (own->value && own->value->Exists())
@@ -196,9 +196,10 @@ engine::Routine Board_RanksView::IEDisplayRankings(std::string idMine, DateTime 
   }
   Align(indexMine);
   if (textTimer) {
-    textTimer->SetText(Morvix::Utility::FormatText("RID {0}: <color=green>{1}/{2}<sprite=14></color>",
-                                                   {std::to_string(RoomPlacement::RoomNumber(room)), std::to_string(list.size()),
-                                                    std::to_string(Board_Ranks::MaxUserCount)}));
+    textTimer->SetText(
+        Morvix::Utility::FormatText("RID {0}: <color=green>{1}/{2}<sprite=14></color>",
+                                    {std::to_string(RoomPlacement::RoomNumber(room)), std::to_string(list.size()),
+                                     std::to_string(Board_Ranks::MaxUserCount)}));
   }
   SetLoading(false);
 }
@@ -213,8 +214,9 @@ void Board_RanksView::SetInfoRewards(const std::string& seedName) {
   const std::array<int, 6> coins = Board_Ranks::GetAllCoinRewards(seedName);
   for (int i = 0; i < 6; ++i) {
     if (!allInsertRewards[i]) continue;
-    allInsertRewards[i]->Show(LanguageManager::GetText("txt_position") + " " + Board_Ranks::GetStringNumberRank(i, false) + ":",
-                              NumberText::Grouped(coins[i]), {});
+    allInsertRewards[i]->Show(
+        LanguageManager::GetText("txt_position") + " " + Board_Ranks::GetStringNumberRank(i, false) + ":",
+        NumberText::Grouped(coins[i]), {});
   }
 }
 
@@ -237,10 +239,12 @@ engine::Routine Board_RanksView::IEUpdateStateTimer(std::string userSeason) {
     const RankWeek week = WeekOf(t, static_cast<int>(Board_Ranks::dayOfWeekForEnd), TimeSpan::zero());
     if (textSeasonTime)
       textSeasonTime->SetText(Morvix::Utility::FormatText(
-          "UTC {0} - {1}", {DateText(week.start, DateOrder::YearFirstSlashed), DateText(week.end, DateOrder::YearFirstSlashed)}));
+          "UTC {0} - {1}",
+          {DateText(week.start, DateOrder::YearFirstSlashed), DateText(week.end, DateOrder::YearFirstSlashed)}));
     if (textStateTimer) {
       const double left = std::chrono::duration<double>(week.end - t).count();
-      textStateTimer->SetText(LanguageManager::GetText("txt_rank_state_ranking") + ": " + MyLibrary::GetFullTimeStringNoChar(left));
+      textStateTimer->SetText(LanguageManager::GetText("txt_rank_state_ranking") + ": " +
+                              MyLibrary::GetFullTimeStringNoChar(left));
     }
     if (!userSeason.empty() && userSeason != Board_Ranks::GetSeasonShortDate(t)) {
       userSeason.clear();

@@ -10,9 +10,7 @@
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/stage/datas/GP_Datas.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void Board_RanksView::OnEnable() {
   FirebaseAuthManager::Instance()->InitializeFirebase();
@@ -31,8 +29,8 @@ void Board_RanksView::HideAll() {
   if (parentRanks)
     for (int i = 0; i < parentRanks->childCount(); ++i) parentRanks->GetChild(i)->gameObject().SetActive(false);
   if (textTimer) textTimer->SetText("");
-  for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan,
-                             popupNoPoints})
+  for (const auto& notice :
+       {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupNoPoints})
     Show(notice, false);
   Show(popupJoinRankings, false);
   Show(popupProfile, false);

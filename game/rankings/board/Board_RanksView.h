@@ -42,8 +42,8 @@ class BoxCollider2D;
 class Board_RanksView : public RankOpeningBoard {
  public:
   static constexpr const char* kTemplate = "Boards/Board_Ranks";
-  static constexpr float sizeTab = 1.5f;         // height of one list row
-  static constexpr int kTimerResync = 11;        // ticks of the week timer between network times
+  static constexpr float sizeTab = 1.5f;   // height of one list row
+  static constexpr int kTimerResync = 11;  // ticks of the week timer between network times
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textTimer, textSeasonTime, textStateTimer;

@@ -11,8 +11,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
 #include "game/home/scene/HomeTemplates.h"
-#include "game/online/boards/OnlineTemplates.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/boards/OnlineTemplates.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 #include "game/rankings/board/RankTemplates.h"
@@ -60,11 +60,13 @@ struct RanksRun : OnlineTestWorld {
   }
   // A notice or popup of the board that shows.
   bool Shown() const {
-    for (Notice notice : std::initializer_list<Notice>{&Board_RanksView::popupErrorForceExit, &Board_RanksView::popupRequiredUpdate,
-                          &Board_RanksView::popupNoInternet, &Board_RanksView::popupMaintanance, &Board_RanksView::popupBan,
-                          &Board_RanksView::popupNoPoints})
+    for (Notice notice :
+         std::initializer_list<Notice>{&Board_RanksView::popupErrorForceExit, &Board_RanksView::popupRequiredUpdate,
+                                       &Board_RanksView::popupNoInternet, &Board_RanksView::popupMaintanance,
+                                       &Board_RanksView::popupBan, &Board_RanksView::popupNoPoints})
       if ((board->*notice)->gameObject().activeSelf()) return true;
-    return board->popupJoinRankings->gameObject().activeSelf() || board->popupSummaryRewards->gameObject().activeSelf() ||
+    return board->popupJoinRankings->gameObject().activeSelf() ||
+           board->popupSummaryRewards->gameObject().activeSelf() ||
            (Popup_Notices::Shared() && Popup_Notices::Shared()->gameObject().activeSelf()) || CheatNoticeShown();
   }
   bool CheatNoticeShown() const {
@@ -72,13 +74,13 @@ struct RanksRun : OnlineTestWorld {
     return notice && notice->gameObject().activeSelf();
   }
   void Member(const std::string& uid, const char* season, const char* seed, const char* room) {
-    Put(Board_Ranks::UserDatasPath(uid), std::string(R"({"season":")") + season + R"(","room":")" + room + R"(","seed":")" +
-                                             seed + R"("})");
+    Put(Board_Ranks::UserDatasPath(uid),
+        std::string(R"({"season":")") + season + R"(","room":")" + room + R"(","seed":")" + seed + R"("})");
   }
   void Entry(const char* season, const char* seed, const char* room, const std::string& uid, int score) {
     Put(Board_Ranks::EntryPath(season, seed, room, uid),
-        R"({"userID":")" + uid + R"(","userName":"P)" + uid + R"(","avatar":0,"shipUsed1":10001,"shipUsed2":-1,"score":)" +
-            std::to_string(score) + "}");
+        R"({"userID":")" + uid + R"(","userName":"P)" + uid +
+            R"(","avatar":0,"shipUsed1":10001,"shipUsed2":-1,"score":)" + std::to_string(score) + "}");
   }
 
   Board_RanksView* board = nullptr;
@@ -99,19 +101,23 @@ TEST(BoardRanksTest, EachFailedCheckShowsItsNoticeAndAPassedOneShowsTheRoom) {
        &Board_RanksView::popupNoInternet},
       {"switch unreadable", true, [](RanksRun& run) { run.client->Ref(Board_Ranks::IsOpenPath()).Remove(); },
        &Board_RanksView::popupErrorForceExit},
-      {"switch 0", true, [](RanksRun& run) { run.Put(Board_Ranks::IsOpenPath(), "0"); }, &Board_RanksView::popupMaintanance},
+      {"switch 0", true, [](RanksRun& run) { run.Put(Board_Ranks::IsOpenPath(), "0"); },
+       &Board_RanksView::popupMaintanance},
       {"newer version", true, [](RanksRun& run) { run.Put("GameConfig", R"({"LastestVersionCode":999})"); },
        &Board_RanksView::popupRequiredUpdate},
       {"configuration unreadable", true, [](RanksRun& run) { run.client->Ref("GameConfig").Remove(); },
        &Board_RanksView::popupErrorForceExit},
       {"sign-in failed", false, [](RanksRun&) {}, &Board_RanksView::popupErrorForceExit},
       {"ranks banned", true,
-       [](RanksRun& run) { run.Put("ban-accounts/" + run.SignIn(), R"({"LockBackupAndRestore":0,"LockArenaMode":0,"LockRankMode":1})"); },
+       [](RanksRun& run) {
+         run.Put("ban-accounts/" + run.SignIn(), R"({"LockBackupAndRestore":0,"LockArenaMode":0,"LockRankMode":1})");
+       },
        &Board_RanksView::popupBan},
       {"cloud save banned", true,
-       [](RanksRun& run) { run.Put("ban-accounts/" + run.SignIn(), R"({"LockBackupAndRestore":1})"); }, &Board_RanksView::popupBan},
-      {"arena banned only", true, [](RanksRun& run) { run.Put("ban-accounts/" + run.SignIn(), R"({"LockArenaMode":1})"); },
-       nullptr},
+       [](RanksRun& run) { run.Put("ban-accounts/" + run.SignIn(), R"({"LockBackupAndRestore":1})"); },
+       &Board_RanksView::popupBan},
+      {"arena banned only", true,
+       [](RanksRun& run) { run.Put("ban-accounts/" + run.SignIn(), R"({"LockArenaMode":1})"); }, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

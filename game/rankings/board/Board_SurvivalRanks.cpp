@@ -25,9 +25,9 @@
 namespace {
 
 using Snapshot = FirebaseDatabaseManager::Snapshot;
-using language::LanguageManager;
 using AwaitAnswer::Answer;
 using AwaitAnswer::Filling;
+using language::LanguageManager;
 
 bool Ready() { return FirebaseDatabaseManager::CanActive() && FirebaseDatabaseManager::Instance(); }
 
@@ -72,7 +72,8 @@ engine::Routine Board_SurvivalView::SetRanks() {
   const std::string season = SurvivalRanks::GetSeasonShortDate(now->value);
 
   auto read = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabase(SurvivalRanks::UserDatasPath(endlessType, idMine), Filling(read));
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(SurvivalRanks::UserDatasPath(endlessType, idMine),
+                                                        Filling(read));
   engine::WaitUntil readDone{[read] { return read->done; }};
   co_await readDone;
   EndlessRankStruct record;
@@ -113,8 +114,9 @@ engine::Routine Board_SurvivalView::SetRanks() {
   co_await online;
 
   auto listRead = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabaseQueryRank(SurvivalRanks::UserListPath(endlessType, userSeason, room),
-                                                                 "score", SurvivalRanks::MaxUserCount, Filling(listRead));
+  FirebaseDatabaseManager::Instance()->DownloadDatabaseQueryRank(
+      SurvivalRanks::UserListPath(endlessType, userSeason, room), "score", SurvivalRanks::MaxUserCount,
+      Filling(listRead));
   engine::WaitUntil listDone{[listRead] { return listRead->done; }};
   co_await listDone;
   if (!listRead->value) {
@@ -123,15 +125,16 @@ engine::Routine Board_SurvivalView::SetRanks() {
   }
   const std::vector<Rankings::RankStruct> list = RoomList::Entries(listRead->value->Value());
   for (std::size_t i = 0; i < list.size(); ++i)
-    ShowRow(parentRanks.get(), static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine, endlessType == EndlessType::Obstacle);
+    ShowRow(parentRanks.get(), static_cast<int>(i), list[i], list[i].userID.value_or("") == idMine,
+            endlessType == EndlessType::Obstacle);
   int indexMine = IndexOf(list, idMine);
   if (indexMine < 0) {
     indexMine = static_cast<int>(list.size());
-    Rankings::RankStruct mine(idMine, DataUser::userName(), 0, DataUser::avatarId(), Player_Saved_Datas::GetPlayerUsed(0),
-                              Player_Saved_Datas::GetPlayerUsed(1));
+    Rankings::RankStruct mine(idMine, DataUser::userName(), 0, DataUser::avatarId(),
+                              Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1));
     auto own = std::make_shared<Answer<std::optional<Snapshot>>>();
-    FirebaseDatabaseManager::Instance()->DownloadDatabase(SurvivalRanks::EntryPath(endlessType, userSeason, room, idMine),
-                                                          Filling(own));
+    FirebaseDatabaseManager::Instance()->DownloadDatabase(
+        SurvivalRanks::EntryPath(endlessType, userSeason, room, idMine), Filling(own));
     engine::WaitUntil ownDone{[own] { return own->done; }};
     co_await ownDone;
     if (own->value && own->value->Exists())
@@ -147,9 +150,11 @@ engine::Routine Board_SurvivalView::SetRanks() {
 void Board_SurvivalView::SetRoomLine(const std::string& room, int count) {
   if (!textRoom) return;
   const bool full = count >= SurvivalRanks::MinUserCount;
-  const char* fill = full ? " ( <color=green>{0}/{1}<sprite=14></color> )" : " ( <color=red>{0}/{1}<sprite=14></color> ) ";
-  textRoom->SetText(LanguageManager::GetText("txt_room") + ": " + std::to_string(RoomPlacement::RoomNumber(room)) +
-                    Morvix::Utility::FormatText(fill, {std::to_string(count), std::to_string(SurvivalRanks::MaxUserCount)}));
+  const char* fill =
+      full ? " ( <color=green>{0}/{1}<sprite=14></color> )" : " ( <color=red>{0}/{1}<sprite=14></color> ) ";
+  textRoom->SetText(
+      LanguageManager::GetText("txt_room") + ": " + std::to_string(RoomPlacement::RoomNumber(room)) +
+      Morvix::Utility::FormatText(fill, {std::to_string(count), std::to_string(SurvivalRanks::MaxUserCount)}));
   if (!roomMark) return;
   roomMark->SetColor(full ? kGreen : kRed);
   roomMark->gameObject().SetActive(true);
@@ -163,8 +168,8 @@ engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason,
   co_await online;
   const std::string idMine = DataUser::userID().value_or("");
   auto read = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabaseQueryRank(SurvivalRanks::UserListPath(endlessType, userSeason, room),
-                                                                 "score", SurvivalRanks::MaxUserCount, Filling(read));
+  FirebaseDatabaseManager::Instance()->DownloadDatabaseQueryRank(
+      SurvivalRanks::UserListPath(endlessType, userSeason, room), "score", SurvivalRanks::MaxUserCount, Filling(read));
   engine::WaitUntil readDone{[read] { return read->done; }};
   co_await readDone;
   int index = -1;
@@ -182,10 +187,8 @@ engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason,
   SurvivalRanks::ResetUserDatas(endlessType, idMine, Filling(cleared));
   engine::WaitUntil clearDone{[cleared] { return cleared->done; }};
   co_await clearDone;
-  if (cleared->value && index >= 0)
-    SetRewards(index, SurvivalRanks::GetClassOfPlace(index + 1));
-  else
-    Refresh();
+  if (cleared->value && index >= 0) SetRewards(index, SurvivalRanks::GetClassOfPlace(index + 1));
+  else Refresh();
 }
 
 void Board_SurvivalView::SetRewards(int rank, int indexRewards) {

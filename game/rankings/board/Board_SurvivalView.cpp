@@ -29,8 +29,8 @@ bool HasEnergy() { return Board_Stage::NeedsNoEnergy() || GameDatas::Energy() >=
 
 std::string Board_SurvivalView::PlayText() {
   if (Board_Stage::NeedsNoEnergy()) return LanguageManager::GetText("txt_fight");
-  return Morvix::Utility::FormatText("{0} <sprite=2> {1}",
-                                     {LanguageManager::GetText("txt_fight"), std::to_string(SurvivalRanks::costEnergy)});
+  return Morvix::Utility::FormatText(
+      "{0} <sprite=2> {1}", {LanguageManager::GetText("txt_fight"), std::to_string(SurvivalRanks::costEnergy)});
 }
 
 void Board_SurvivalView::OnEnable() {
@@ -53,10 +53,11 @@ void Board_SurvivalView::OnEnable() {
   SetPlayButton();
   for (int i = 0; i < 6; ++i) {
     const std::string gems = NumberText::Grouped(SurvivalRanks::rewardGems[i]);
-    if (allRewards[i]) allRewards[i]->Show(SurvivalRanks::GetStringNumberRank(i), gems, i == 0 ? placeOneIcon : engine::Sprite{});
+    if (allRewards[i])
+      allRewards[i]->Show(SurvivalRanks::GetStringNumberRank(i), gems, i == 0 ? placeOneIcon : engine::Sprite{});
     if (allInsertRewards[i])
-      allInsertRewards[i]->Show(LanguageManager::GetText("txt_position") + " " + SurvivalRanks::GetStringNumberRank(i) + ":", gems,
-                                {});
+      allInsertRewards[i]->Show(
+          LanguageManager::GetText("txt_position") + " " + SurvivalRanks::GetStringNumberRank(i) + ":", gems, {});
   }
   Refresh();
 }
@@ -72,7 +73,8 @@ void Board_SurvivalView::Refresh() {
   StopOpening();
   setRanks_ = updateTime_ = {};
   if (interestWatch) interestWatch->StartWatching(false);
-  for (const auto& notice : {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupGetPower})
+  for (const auto& notice :
+       {popupErrorForceExit, popupNoInternet, popupRequiredUpdate, popupMaintanance, popupBan, popupGetPower})
     Show(notice, false);
   Show(popupProfile, false);
   listArea.Enable(true);
@@ -99,7 +101,9 @@ void Board_SurvivalView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
 }
 
-BoardID Board_SurvivalView::OwnBoard() const { return endlessType == EndlessType::Normal ? BoardID::BoardSurvival : BoardID::BoardObstacle; }
+BoardID Board_SurvivalView::OwnBoard() const {
+  return endlessType == EndlessType::Normal ? BoardID::BoardSurvival : BoardID::BoardObstacle;
+}
 
 void Board_SurvivalView::OnPressedButtonUpgrade() { TechLabRequest::Open(*this, OwnBoard()); }
 
@@ -113,10 +117,8 @@ void Board_SurvivalView::OnPressedButtonPlay() {
     PlayNotices::AdviseOrPlay(*this, OwnBoard(), noPopup, [this] { ThrowGetStrongest(); },
                               {[this] { OnPressedButtonPlayThrowGetStrongest(); }});
   };
-  if (popupGetPower)
-    popupGetPower->SetPopup(confirm, {}, true);
-  else
-    confirm();
+  if (popupGetPower) popupGetPower->SetPopup(confirm, {}, true);
+  else confirm();
 }
 
 void Board_SurvivalView::OnPressedButtonPlayThrowGetStrongest() {

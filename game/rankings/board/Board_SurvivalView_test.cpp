@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Resources.h"
-#include "game/foundation/store/DataUser.h"
 #include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -41,7 +41,8 @@ struct SurvivalRun : OnlineTestWorld {
     DataUser::SetUserName("Ann");
     Put(SurvivalRanks::pathRoot(type) + "/is-open", "1");
     Put("GameConfig", R"({"LastestVersionCode":236})");
-    const char* path = type == EndlessType::Obstacle ? Board_SurvivalView::kObstacleTemplate : Board_SurvivalView::kTemplate;
+    const char* path =
+        type == EndlessType::Obstacle ? Board_SurvivalView::kObstacleTemplate : Board_SurvivalView::kTemplate;
     board = engine::Instantiate(*engine::Resources::Load(path))->GetComponent<Board_SurvivalView>();
     board->clock = [now](auto answer) { answer(now); };
     engine.Frames(2);
@@ -51,7 +52,8 @@ struct SurvivalRun : OnlineTestWorld {
     uid = FirebaseAuthManager::Instance()->user->uid;
   }
   void Member(const char* season) {
-    Put(SurvivalRanks::UserDatasPath(type, uid), std::string(R"({"season":")") + season + R"(","room":")" + kRoom + R"("})");
+    Put(SurvivalRanks::UserDatasPath(type, uid),
+        std::string(R"({"season":")") + season + R"(","room":")" + kRoom + R"("})");
   }
   void Entries(const char* season, int count, bool withMine) {
     for (int i = 0; i < count; ++i) {
@@ -110,7 +112,8 @@ TEST(BoardSurvivalTest, TheRoomLineTurnsGreenOnlyWhenTheRoomIsFull) {
     run.Member(kThisWeek);
     run.Entries(kThisWeek, count, true);
     run.Open();
-    const std::string fill = count == 100 ? " ( <color=green>100/100<sprite=14></color> )" : " ( <color=red>99/100<sprite=14></color> ) ";
+    const std::string fill =
+        count == 100 ? " ( <color=green>100/100<sprite=14></color> )" : " ( <color=red>99/100<sprite=14></color> ) ";
     EXPECT_EQ(run.board->textRoom->text(), "Room: 4" + fill);
     EXPECT_TRUE(run.board->btnPlay->activeSelf());
     EXPECT_EQ(run.board->parentRanks->GetChild(0)->gameObject().GetComponent<Rankings::ItemRank>()->id, run.uid);

@@ -30,8 +30,7 @@ void ItemRank::Setup(const std::optional<RankStruct>& rankStruct, int rank, bool
     ShowShip(iconShipRens[0], entry.shipUsed1);
     ShowShip(iconShipRens[1], entry.shipUsed2);
   }
-  if (textPoints)
-    textPoints->SetText(isTime ? MyLibrary::SecondsToString(entry.score) : std::to_string(entry.score));
+  if (textPoints) textPoints->SetText(isTime ? MyLibrary::SecondsToString(entry.score) : std::to_string(entry.score));
   if (textRankNum) textRankNum->SetText(std::to_string(rank + 1));
   if (boxRankNumRen) boxRankNumRen->SetSprite(rankSprs[static_cast<std::size_t>(std::clamp(rank, 0, 3))]);
   for (const auto& background : bgRens) {

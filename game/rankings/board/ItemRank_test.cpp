@@ -59,7 +59,8 @@ TEST(ItemRankTest, ARowShowsItsPlaceBoxBackgroundShipsAndAvatarWithinTheRegistry
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rank);
     ItemRank& row = run.Row();
-    row.Setup(RankStruct("u" + std::to_string(c.rank), "Bo", 1234, c.avatar, c.ship1, c.ship2), c.rank, c.isMine, false);
+    row.Setup(RankStruct("u" + std::to_string(c.rank), "Bo", 1234, c.avatar, c.ship1, c.ship2), c.rank, c.isMine,
+              false);
     EXPECT_EQ(row.textRankNum->text(), std::to_string(c.rank + 1));
     EXPECT_EQ(row.boxRankNumRen->sprite().name, c.box);
     EXPECT_EQ(row.bgRens[0]->sprite().name, c.background);

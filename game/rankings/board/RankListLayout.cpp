@@ -42,8 +42,10 @@ void Align(const Parts& parts, const std::array<int, 6>& classFirsts, float firs
     ++rows;
     y -= parts.sizeTab;
   }
-  if (parts.boxContent) parts.listArea.FitContent(*parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(rows));
-  if (parts.listArea.scrollView) parts.listArea.scrollView->MoveToPosition({0, parts.sizeTab * -2.5f - mineY, 0}, 12, 0);
+  if (parts.boxContent)
+    parts.listArea.FitContent(*parts.boxContent, parts.parentView, 1 + parts.sizeTab * static_cast<float>(rows));
+  if (parts.listArea.scrollView)
+    parts.listArea.scrollView->MoveToPosition({0, parts.sizeTab * -2.5f - mineY, 0}, 12, 0);
 }
 
 }  // namespace RankListLayout

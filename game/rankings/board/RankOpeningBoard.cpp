@@ -73,9 +73,9 @@ void RankOpeningBoard::OnAccess(RankAccess::Outcome outcome) {
       return;
     case Outcome::SignInFailed: {
       const engine::Camera* camera = engine::Camera::main();
-      PooledMarks::ShowFloatingText("Sign In Failed!",
-                                    {0, (camera ? camera->transform().position().y : 0) - 1, transform().position().z - 3},
-                                    engine::Color{1, 1, 1, 1}, Board_Profile::kNoticeTextPool);
+      PooledMarks::ShowFloatingText(
+          "Sign In Failed!", {0, (camera ? camera->transform().position().y : 0) - 1, transform().position().z - 3},
+          engine::Color{1, 1, 1, 1}, Board_Profile::kNoticeTextPool);
       SetLoading(false);
       ShowLeaving(popupErrorForceExit, true);
       return;
@@ -83,7 +83,9 @@ void RankOpeningBoard::OnAccess(RankAccess::Outcome outcome) {
     // The cover stays up under these two; its guard rests while the ban notice shows.
     case Outcome::BanUnreadable: ShowLeaving(popupErrorForceExit, false); return;
     case Outcome::Banned:
-      if (popupBan) popupBan->SetPopup({}, [this] { OnPressedButtonBack(); }, true);
+      if (popupBan)
+        popupBan->SetPopup(
+            {}, [this] { OnPressedButtonBack(); }, true);
       return;
   }
 }
@@ -106,9 +108,11 @@ void RankOpeningBoard::ShowCheatNotice(float z) {
     made->transform().SetLocalPosition({0, 0, z});
     cheatTimeNotice_ = made->GetComponent<Popup_Notices>();
     if (!cheatTimeNotice_) return;
-    if (cheatTimeNotice_->textInfo) cheatTimeNotice_->textInfo->SetText(language::LanguageManager::GetText("txt_ban_online"));
+    if (cheatTimeNotice_->textInfo)
+      cheatTimeNotice_->textInfo->SetText(language::LanguageManager::GetText("txt_ban_online"));
   }
-  cheatTimeNotice_->SetPopup({}, [this] { OnPressedButtonBack(); }, true);
+  cheatTimeNotice_->SetPopup(
+      {}, [this] { OnPressedButtonBack(); }, true);
 }
 
 void RankOpeningBoard::SetLoading(bool shown) {
@@ -125,7 +129,8 @@ void RankOpeningBoard::OnPressedButtonRewards() {
   popupRewards->gameObject().SetActive(true);
 }
 
-void RankOpeningBoard::ShowRow(engine::Transform* rows, int index, const Rankings::RankStruct& entry, bool isMine, bool obstacle) {
+void RankOpeningBoard::ShowRow(engine::Transform* rows, int index, const Rankings::RankStruct& entry, bool isMine,
+                               bool obstacle) {
   Rankings::ItemRank* row = RankListLayout::Row(rows, index);
   if (!row) return;
   row->Setup(entry, index, isMine, obstacle);
@@ -136,8 +141,9 @@ void RankOpeningBoard::ShowRow(engine::Transform* rows, int index, const Ranking
 void RankOpeningBoard::ShowSeasonRewards(int place, int amount) {
   using language::LanguageManager;
   engine::SetText(textHeaderRewards, LanguageManager::GetText("txt_endless_header_rewards"));
-  engine::SetText(textCollectRewards,
-                  Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
+  engine::SetText(
+      textCollectRewards,
+      Morvix::Utility::FormatText(LanguageManager::GetText("txt_endless_season_rewards"), {std::to_string(place)}));
   engine::SetText(textValueRewards, NumberText::Grouped(amount));
   if (!popupSummaryRewards) {
     Refresh();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/scene/TemplateParts.h"
@@ -13,7 +14,6 @@
 #include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/rankings/board/Board_SurvivalView.h"
-#include "game/campaign/interest/InterestBuffWatch.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/preload/RankPreload.h"
 #include "game/rankings/results/RankingResults.h"
@@ -41,8 +41,8 @@ void RankOpeningParts::Row(GameObject& root, Rankings::ItemRank& row) {
   row.bgColors = {engine::Color{0.16f, 0.22f, 0.36f, 1}, engine::Color{0.12f, 0.17f, 0.29f, 1}};
   row.sprMine = engine::Sprite::Named("Box_RankRow_Mine");
   row.sprDefault = engine::Sprite::Named("Box_RankRow");
-  row.rankSprs = {engine::Sprite::Named("Box_Rank_1"), engine::Sprite::Named("Box_Rank_2"), engine::Sprite::Named("Box_Rank_3"),
-                  engine::Sprite::Named("Box_Rank_4")};
+  row.rankSprs = {engine::Sprite::Named("Box_Rank_1"), engine::Sprite::Named("Box_Rank_2"),
+                  engine::Sprite::Named("Box_Rank_3"), engine::Sprite::Named("Box_Rank_4")};
   row.boxRankNumRen = HangarParts::Picture(root, "RankBox", "Box_Rank_4", {-3.7f, 0, 0}, {0.9f, 0.9f}, kOrder + 3);
   row.textRankNum = HangarParts::Label(root, "RankNum", {-3.7f, 0}, {0.9f, 0.6f}, 4.5f, kOrder + 4);
   row.avatarRen = HangarParts::Picture(root, "Avatar", "", {-2.6f, 0, 0}, {1, 1}, kOrder + 3);
@@ -63,7 +63,8 @@ namespace {
 
 void BuildRow(GameObject& root) { RankOpeningParts::Row(root, root.AddComponent<Rankings::ItemRank>()); }
 
-engine::Ref<RewardRank_Behaviour> RewardRow(GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
+engine::Ref<RewardRank_Behaviour> RewardRow(GameObject& parent, const std::string& name, engine::Vector3 at,
+                                            int order) {
   GameObject& object = SceneParts::Child(name, parent, at);
   auto& row = object.AddComponent<RewardRank_Behaviour>();
   SceneParts::Sprite(object, "Box_RewardRow", kRewardRowSize, order);
@@ -83,7 +84,8 @@ std::array<engine::Ref<RewardRank_Behaviour>, 6> RewardRows(GameObject& parent, 
 
 }  // namespace
 
-engine::Ref<Popup_Notices> RankOpeningParts::Notice(GameObject& board, const char* name, const char* header, const char* info) {
+engine::Ref<Popup_Notices> RankOpeningParts::Notice(GameObject& board, const char* name, const char* header,
+                                                    const char* info) {
   const engine::Template* notice = engine::Resources::TryLoad(Popup_Notices::kTemplate);
   if (!notice) return nullptr;
   GameObject* made = engine::Instantiate(*notice, &board.transform());
@@ -120,11 +122,12 @@ void BuildJoinPopup(GameObject& board, Board_RanksView& view) {
                                           [&popup] { popup.OnPressedButtonInfo(); }, {2, 0.7f});
   BoardParts::InFrontOf(info, kPopupOrder + 4);
   GameObject& infoPanel = HangarParts::PopupPanel(object, "Popup_Info", "txt_rankings", {8.4f, 6});
-  HangarParts::Label(infoPanel, "Text", {0, 0.3f}, {7.4f, 3.6f}, 4, kPopupOrder + 2).SetText(
-      language::LanguageManager::GetText("txt_rankings_info"));
+  HangarParts::Label(infoPanel, "Text", {0, 0.3f}, {7.4f, 3.6f}, 4, kPopupOrder + 2)
+      .SetText(language::LanguageManager::GetText("txt_rankings_info"));
   auto& infoPopup = infoPanel.AddComponent<Popup>();
-  PopupButton(infoPanel, "Btn_Close", "txt_close", {0, -2.2f}, infoPopup, [&infoPopup] { infoPopup.OnPressedButtonExit(); },
-              kPopupOrder + 6);
+  PopupButton(
+      infoPanel, "Btn_Close", "txt_close", {0, -2.2f}, infoPopup, [&infoPopup] { infoPopup.OnPressedButtonExit(); },
+      kPopupOrder + 6);
   HangarParts::InFront(infoPanel, kPopupOrder + 6);
   popup.popupInfo = infoPanel;
   view.popupJoinRankings = popup;
@@ -135,16 +138,19 @@ void BuildRewardPopups(GameObject& board, View& view) {
   GameObject& table = HangarParts::PopupPanel(board, "Popup_Rewards", "txt_rewards", {9, 8.6f});
   auto& tablePopup = table.AddComponent<Popup>();
   view.allRewards = RewardRows(table, 2.6f, kPopupOrder + 2);
-  PopupButton(table, "Btn_Close", "txt_close", {0, -3.5f}, tablePopup, [&tablePopup] { tablePopup.OnPressedButtonExit(); });
+  PopupButton(table, "Btn_Close", "txt_close", {0, -3.5f}, tablePopup,
+              [&tablePopup] { tablePopup.OnPressedButtonExit(); });
   view.popupRewards = tablePopup;
 
   GameObject& summary = HangarParts::PopupPanel(board, "Popup_SummaryRewards", "", {8.4f, 6.4f});
   auto& summaryPopup = summary.AddComponent<Popup>();
-  view.textHeaderRewards = HangarParts::Label(summary, "Header", {0, 2.3f}, {7.4f, 0.9f}, BoardParts::kTitleSize, kPopupOrder + 2);
+  view.textHeaderRewards =
+      HangarParts::Label(summary, "Header", {0, 2.3f}, {7.4f, 0.9f}, BoardParts::kTitleSize, kPopupOrder + 2);
   view.textCollectRewards = HangarParts::Label(summary, "Collect", {0, 1}, {7.4f, 1.2f}, 4.5f, kPopupOrder + 2);
   HangarParts::Picture(summary, "Coin", "Icon_Coin", {-1.4f, -0.4f, 0}, {0.8f, 0.8f}, kPopupOrder + 2);
   view.textValueRewards = HangarParts::Label(summary, "Value", {0.4f, -0.4f}, {3, 0.9f}, 5, kPopupOrder + 2);
-  PopupButton(summary, "Btn_Collect", "txt_ok", {0, -2.3f}, summaryPopup, [&summaryPopup] { summaryPopup.OnPressedButtonExit(); });
+  PopupButton(summary, "Btn_Collect", "txt_ok", {0, -2.3f}, summaryPopup,
+              [&summaryPopup] { summaryPopup.OnPressedButtonExit(); });
   view.popupSummaryRewards = summaryPopup;
 }
 
@@ -154,8 +160,8 @@ void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   view.textTimeExit = HangarParts::Label(loading, "TimeExit", {0, -0.8f}, {3, 0.6f}, 4, kCoverOrder + 1);
-  ButtonEvents& back =
-      PopupButton(loading, "Btn_ForceBack", "txt_back", {0, -2.2f}, view, [&view] { view.OnPressedButtonBack(); }, kCoverOrder + 1);
+  ButtonEvents& back = PopupButton(
+      loading, "Btn_ForceBack", "txt_back", {0, -2.2f}, view, [&view] { view.OnPressedButtonBack(); }, kCoverOrder + 1);
   back.gameObject().SetActive(false);
   view.btnForceBack = back.gameObject();
   loading.SetActive(false);
@@ -195,7 +201,8 @@ void BuildBoard(GameObject& root) {
   view.placeOneIcon = engine::Sprite::Named("Icon_Rank_1");
   BoardParts::Button(root, "Btn_Rewards", "txt_rewards", {-2.3f, -6.8f}, HangarParts::kTouch, view,
                      [&view] { view.OnPressedButtonRewards(); });
-  BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", {2.3f, -6.8f}, HangarParts::kTouch, view,
+                     [&view] { view.OnPressedButtonBack(); });
   BuildRewardPopups(root, view);
   BuildJoinPopup(root, view);
   RankOpeningParts::Opening(root, view);
@@ -210,7 +217,8 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   auto& view = root.AddComponent<Board_SurvivalView>();
   view.endlessType = type;
   BoardParts::Panel(root, {9.4f, 16});
-  BoardParts::Text(root, "Title", type == EndlessType::Obstacle ? "txt_obstacle" : "txt_survival", {0, 7.2f}, BoardParts::kTitleSize);
+  BoardParts::Text(root, "Title", type == EndlessType::Obstacle ? "txt_obstacle" : "txt_survival", {0, 7.2f},
+                   BoardParts::kTitleSize);
   view.textInfo = HangarParts::Label(root, "Info", {0, 6.1f}, {8, 1}, 3.5f);
   view.textRoom = HangarParts::Label(root, "Room", {0, 5.1f}, {8, 0.7f}, 4.5f);
   view.roomMark = HangarParts::Picture(root, "RoomMark", "Icon_Room", {-4, 5.1f, 0}, {0.4f, 0.4f}, kOrder + 1);
@@ -227,19 +235,22 @@ void BuildSurvivalBoard(GameObject& root, EndlessType type) {
   summary.SetActive(false);
   view.coverSummary = summary;
   // The caption is the board's own: it carries the price.
-  ButtonEvents& play =
-      BoardParts::Button(root, "Btn_Play", "", {0, -5.8f}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonPlay(); });
+  ButtonEvents& play = BoardParts::Button(root, "Btn_Play", "", {0, -5.8f}, HangarParts::kTouch, view,
+                                          [&view] { view.OnPressedButtonPlay(); });
   view.btnPlay = play.gameObject();
   view.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   view.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
   play.gameObject().SetActive(false);
   constexpr Vector2 kSmallButton{2.7f, 0.9f};
-  BoardParts::Button(root, "Btn_Rewards", "txt_rewards", {-2.9f, -7}, HangarParts::kTouch, view,
-                     [&view] { view.OnPressedButtonRewards(); }, kSmallButton);
-  BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {0, -7}, HangarParts::kTouch, view,
-                     [&view] { view.OnPressedButtonUpgrade(); }, kSmallButton);
-  BoardParts::Button(root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view,
-                     [&view] { view.OnPressedButtonBack(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Rewards", "txt_rewards", {-2.9f, -7}, HangarParts::kTouch, view,
+      [&view] { view.OnPressedButtonRewards(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Upgrade", "txt_upgrade", {0, -7}, HangarParts::kTouch, view,
+      [&view] { view.OnPressedButtonUpgrade(); }, kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Back", "txt_back", {2.9f, -7}, HangarParts::kTouch, view, [&view] { view.OnPressedButtonBack(); },
+      kSmallButton);
   BuildRewardPopups(root, view);
   RankOpeningParts::Opening(root, view);
   view.popupGetPower = Notice(root, "Popup_GetPower", "txt_survival", "txt_endless_play_desc");
@@ -275,11 +286,13 @@ RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   manager.loadingObject = loading;
   manager.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
   if (resultsBoard) {
-    ButtonEvents& exit = PopupButton(loading, "Btn_ExitCover", "txt_close", {0, -2.2f}, manager,
-                                     [&manager] { manager.OnClickExit(); }, kCoverOrder + 1);
+    ButtonEvents& exit = PopupButton(
+        loading, "Btn_ExitCover", "txt_close", {0, -2.2f}, manager, [&manager] { manager.OnClickExit(); },
+        kCoverOrder + 1);
     exit.gameObject().SetActive(false);
     manager.btnExitCover = exit.gameObject();
-    manager.popupUploadFailed = Notice(root, "Popup_UploadFailed", "txt_rankings_error", "txt_rankings_upload_failed_desc");
+    manager.popupUploadFailed =
+        Notice(root, "Popup_UploadFailed", "txt_rankings_error", "txt_rankings_upload_failed_desc");
   }
   return manager;
 }
@@ -287,7 +300,8 @@ RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
 void FillRankSteps() {
   RankingResults& hooks = RankingResults::Hooks();
   hooks.checkAutoOpen = &Board_Ranks::CheckAutoOpen;
-  hooks.setCampaignRankings = [](engine::Component& board, int killCount, int countEnemies, std::function<void(int)> stored) {
+  hooks.setCampaignRankings = [](engine::Component& board, int killCount, int countEnemies,
+                                 std::function<void(int)> stored) {
     const int points = RankPreload::RunPoints(killCount, countEnemies);
     if (points < 1) return;
     RankManager* manager = board.gameObject().GetComponentInChildren<RankManager>(true);

@@ -12,8 +12,8 @@ void RewardRank_Behaviour::Show(const std::string& rank, const std::string& rewa
   iconRank->gameObject().SetActive(!icon.empty());
 }
 
-void RewardRank_Behaviour::FillTable(const std::array<engine::Ref<RewardRank_Behaviour>, 6>& rows, std::string_view seed,
-                                     const engine::Sprite& placeOneIcon) {
+void RewardRank_Behaviour::FillTable(const std::array<engine::Ref<RewardRank_Behaviour>, 6>& rows,
+                                     std::string_view seed, const engine::Sprite& placeOneIcon) {
   const std::array<int, 6> coins = Board_Ranks::GetAllCoinRewards(seed);
   for (int i = 0; i < 6; ++i) {
     if (!rows[i]) continue;

@@ -52,7 +52,8 @@ engine::Routine RankManager::IESetCampaignRankings(int rankPoints, std::function
   }
 }
 
-engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::function<void(bool)> resuft, bool checkAccess) {
+engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::function<void(bool)> resuft,
+                                                     bool checkAccess) {
   const double timeOut = world().time().time() + kNetworkSeconds;
   double nextNotice = 0;
   SetLoading(true);
@@ -74,7 +75,8 @@ engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::functi
 
   if (checkAccess) {
     auto ready = std::make_shared<bool>(false);
-    engine::Routine checks = RankAccess::Ready(Board_Ranks::IsOpenPath(), RankPreload::kOpenTries, [ready](bool passed) { *ready = passed; });
+    engine::Routine checks = RankAccess::Ready(Board_Ranks::IsOpenPath(), RankPreload::kOpenTries,
+                                               [ready](bool passed) { *ready = passed; });
     co_await std::move(checks);
     if (!*ready) {
       SetLoading(false);

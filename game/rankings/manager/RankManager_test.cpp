@@ -43,7 +43,8 @@ class RankManagerTest : public ::testing::Test, public OnlineTestWorld {
     RunUntil([done] { return *done; });
     uid = FirebaseAuthManager::Instance()->user->uid;
     DataUser::SetUserID(uid);
-    Put(Board_Ranks::UserDatasPath(uid), std::string(R"({"season":")") + kSeason + R"(","room":"room-000002","seed":"SeedD"})");
+    Put(Board_Ranks::UserDatasPath(uid),
+        std::string(R"({"season":")") + kSeason + R"(","room":"room-000002","seed":"SeedD"})");
     Put(Entry(), R"({"userID":")" + uid + R"(","score":100})");
   }
   static engine::Ref<Popup_Notices> Notice(engine::GameObject& root, const char* name) {

@@ -59,20 +59,23 @@ engine::Routine RankPreload::Upload(int rankPoints, std::array<int, 2> ships) {
   auto timed = std::make_shared<bool>(false);
   ask([timed](DateTime) { *timed = true; });
   const double giveUp = world().time().realtimeSinceStartup() + RankUpload::kClockSeconds;
-  engine::WaitUntil timeKnown{[this, timed, giveUp] { return *timed || world().time().realtimeSinceStartup() > giveUp; }};
+  engine::WaitUntil timeKnown{
+      [this, timed, giveUp] { return *timed || world().time().realtimeSinceStartup() > giveUp; }};
   co_await timeKnown;
   if (!*timed) {
     rankResuft() = RankResuft::NetworkError;
     co_return;
   }
   auto ready = std::make_shared<bool>(false);
-  engine::Routine checks = RankAccess::Ready(Board_Ranks::IsOpenPath(), kOpenTries, [ready](bool passed) { *ready = passed; });
+  engine::Routine checks =
+      RankAccess::Ready(Board_Ranks::IsOpenPath(), kOpenTries, [ready](bool passed) { *ready = passed; });
   co_await std::move(checks);
   const std::string idMine = DataUser::userID().value_or("");
   if (!*ready || idMine.empty()) {
     rankResuft() = RankResuft::Exit;
     co_return;
   }
-  engine::Routine upload = RankUpload::Run({idMine, rankPoints, ships}, ask, [](RankResuft end) { rankResuft() = end; });
+  engine::Routine upload =
+      RankUpload::Run({idMine, rankPoints, ships}, ask, [](RankResuft end) { rankResuft() = end; });
   co_await std::move(upload);
 }

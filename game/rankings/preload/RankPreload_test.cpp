@@ -84,10 +84,8 @@ TEST_F(RankPreloadTest, AWonStageIsSignedInAndItsPointsStored) {
 TEST_F(RankPreloadTest, AClosedRankingOrAnOlderBuildIsTriedThreeTimesThenLeftWithoutSigningIn) {
   for (const char* arrange : {"closed", "older build"}) {
     SCOPED_TRACE(arrange);
-    if (std::string(arrange) == "closed")
-      Put(Board_Ranks::IsOpenPath(), "0");
-    else
-      Put("GameConfig", R"({"LastestVersionCode":999})");
+    if (std::string(arrange) == "closed") Put(Board_Ranks::IsOpenPath(), "0");
+    else Put("GameConfig", R"({"LastestVersionCode":999})");
     RankPreload::SetPreload(true, kKills, kEnemies);
     // Three tries, each followed by its pause.
     engine.Frames(static_cast<int>(RankAccess::kRetrySeconds * 60) * 2 + 30);

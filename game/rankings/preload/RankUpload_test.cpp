@@ -34,8 +34,8 @@ class RankUploadTest : public ::testing::Test, public OnlineTestWorld {
       if (clockAnswers) answer(Utc(2026, 12, 18));
     };
     auto& host = world.CreateGameObject("upload").AddComponent<engine::Component>();
-    host.StartRoutine(RankUpload::Run({"u1", points, {10001, 10004}}, clock,
-                                      [result](RankResuft end) { *result = end; }));
+    host.StartRoutine(
+        RankUpload::Run({"u1", points, {10001, 10004}}, clock, [result](RankResuft end) { *result = end; }));
     if (clockAnswers) {
       RunUntil([result] { return result->has_value(); });
     } else {
@@ -49,7 +49,8 @@ class RankUploadTest : public ::testing::Test, public OnlineTestWorld {
   }
   std::string Entry() const { return Board_Ranks::EntryPath(kSeason, "SeedD", "room-000004", "u1"); }
   void Member(const char* entry) {
-    Put(Board_Ranks::UserDatasPath("u1"), R"({"season":"2026-12-15-:-2026-12-22","room":"room-000004","seed":"SeedD"})");
+    Put(Board_Ranks::UserDatasPath("u1"),
+        R"({"season":"2026-12-15-:-2026-12-22","room":"room-000004","seed":"SeedD"})");
     if (entry) Put(Entry(), entry);
   }
 };

@@ -23,7 +23,8 @@ bool IsEmpty(const std::optional<std::string>& text) { return !text || text->emp
 
 engine::Routine Run(EndlessType type, RankUpload::Points run, RoomSeat::Clock clock, std::function<void(bool)> onEnd) {
   auto membershipRead = std::make_shared<Answer<std::optional<Snapshot>>>();
-  FirebaseDatabaseManager::Instance()->DownloadDatabase(SurvivalRanks::UserDatasPath(type, run.idMine), Filling(membershipRead));
+  FirebaseDatabaseManager::Instance()->DownloadDatabase(SurvivalRanks::UserDatasPath(type, run.idMine),
+                                                        Filling(membershipRead));
   engine::WaitUntil membershipKnown{[membershipRead] { return membershipRead->done; }};
   co_await membershipKnown;
   const std::optional<EndlessRankStruct> membership = RecordOf<EndlessRankStruct>(membershipRead->value);
@@ -37,8 +38,8 @@ engine::Routine Run(EndlessType type, RankUpload::Points run, RoomSeat::Clock cl
 
   if (IsEmpty(membership->season) || IsEmpty(membership->room)) {
     auto seat = std::make_shared<std::optional<RoomSeat::Seat>>();
-    engine::Routine placement =
-        RoomSeat::Run(SurvivalRanks::Rooms(type), entry, std::move(clock), [seat](RoomSeat::Seat placed) { *seat = placed; });
+    engine::Routine placement = RoomSeat::Run(SurvivalRanks::Rooms(type), entry, std::move(clock),
+                                              [seat](RoomSeat::Seat placed) { *seat = placed; });
     co_await std::move(placement);
     if (!seat->has_value()) {
       onEnd(false);

@@ -18,6 +18,7 @@
 
 namespace SurvivalUpload {
 
-engine::Routine Run(EndlessType type, RankUpload::Points run, RoomSeat::Clock clock, std::function<void(bool stored)> onEnd);
+engine::Routine Run(EndlessType type, RankUpload::Points run, RoomSeat::Clock clock,
+                    std::function<void(bool stored)> onEnd);
 
 }  // namespace SurvivalUpload

@@ -28,7 +28,9 @@ class SurvivalUploadTest : public ::testing::Test, public OnlineTestWorld {
     RunUntil([stored] { return stored->has_value(); });
     return *stored;
   }
-  std::string Entry(const char* room) const { return SurvivalRanks::EntryPath(EndlessType::Obstacle, kSeason, room, "u1"); }
+  std::string Entry(const char* room) const {
+    return SurvivalRanks::EntryPath(EndlessType::Obstacle, kSeason, room, "u1");
+  }
   int Score(const char* room) { return Json::parse(StoredText(*this, Entry(room)))["score"].get<int>(); }
 };
 

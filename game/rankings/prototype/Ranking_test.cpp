@@ -17,7 +17,8 @@ class RankingTest : public ::testing::Test, public OnlineTestWorld {
     std::string node = "{";
     for (int i = 1; i <= 12; ++i) {
       const std::string id = "uid-" + std::string(i < 10 ? "00" : "0") + std::to_string(i);
-      node += (i > 1 ? "," : "") + std::string("\"") + id + R"(":{"userID":")" + id + R"(","score":)" + std::to_string(i * 10) + "}";
+      node += (i > 1 ? "," : "") + std::string("\"") + id + R"(":{"userID":")" + id + R"(","score":)" +
+              std::to_string(i * 10) + "}";
     }
     Put(Ranking::kPath, node + "}");
     ranking = &world.CreateGameObject("Ranking").AddComponent<Ranking>();
@@ -29,18 +30,16 @@ class RankingTest : public ::testing::Test, public OnlineTestWorld {
       ids.emplace();
       for (const auto& entry : list) ids->push_back(entry.userID.value_or(""));
     }));
-    if (answers)
-      RunUntil([&ids] { return ids.has_value(); });
-    else
-      engine.Frames(60);
+    if (answers) RunUntil([&ids] { return ids.has_value(); });
+    else engine.Frames(60);
     return ids;
   }
   Ranking* ranking = nullptr;
 };
 
 TEST_F(RankingTest, ThePlayerStandsBetweenUpToFourAboveAndFourBelow) {
-  EXPECT_EQ(Around("uid-006"), (std::vector<std::string>{"uid-010", "uid-009", "uid-008", "uid-007", "uid-006", "uid-005",
-                                                          "uid-004", "uid-003", "uid-002"}));
+  EXPECT_EQ(Around("uid-006"), (std::vector<std::string>{"uid-010", "uid-009", "uid-008", "uid-007", "uid-006",
+                                                         "uid-005", "uid-004", "uid-003", "uid-002"}));
   EXPECT_EQ(Around("uid-001"), (std::vector<std::string>{"uid-005", "uid-004", "uid-003", "uid-002", "uid-001"}));
   EXPECT_EQ(Around("uid-099", false), std::nullopt);  // no entry, no answer
 }

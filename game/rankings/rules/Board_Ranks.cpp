@@ -37,9 +37,7 @@ std::function<void()>& Board_Ranks::exitEvent() { return Statics().exitEvent; }
 std::string Board_Ranks::pathRoot() { return OnlinePaths::CampaignRankRoot(); }
 std::string Board_Ranks::IsOpenPath() { return pathRoot() + "/is-open"; }
 
-std::string Board_Ranks::UserDatasPath(std::string_view uid) {
-  return pathRoot() + "/user-datas/" + std::string(uid);
-}
+std::string Board_Ranks::UserDatasPath(std::string_view uid) { return pathRoot() + "/user-datas/" + std::string(uid); }
 
 std::string Board_Ranks::SeasonSeedPath(std::string_view season, std::string_view seed) {
   return pathRoot() + "/all-seasons/" + std::string(season) + "/" + std::string(seed);

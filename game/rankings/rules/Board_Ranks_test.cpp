@@ -36,9 +36,8 @@ TEST(CampaignBracketTest, SeedsAndJoinPricesFollowTheStageTarget) {
     const char* seed;
     int price;
   } cases[] = {
-      {0, "SeedD", 2000},   {49, "SeedD", 2000},  {50, "SeedC", 2500},  {79, "SeedC", 2500},
-      {80, "SeedB", 3000},  {109, "SeedB", 3000}, {110, "SeedA", 3500}, {149, "SeedA", 3500},
-      {150, "SeedS", 4000}, {400, "SeedS", 4000},
+      {0, "SeedD", 2000},   {49, "SeedD", 2000},  {50, "SeedC", 2500},  {79, "SeedC", 2500},  {80, "SeedB", 3000},
+      {109, "SeedB", 3000}, {110, "SeedA", 3500}, {149, "SeedA", 3500}, {150, "SeedS", 4000}, {400, "SeedS", 4000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
@@ -51,14 +50,13 @@ TEST(CampaignPointsTest, PointsOfAWonStage) {
   const struct {
     int addStar, point, stage, mode, level, points;
   } cases[] = {
-      {6, 7, 12, 0, 2, 335},  {5, 1, 0, 1, 0, 380}, {9, 1, 0, 2, 0, 450},  {4, 4, 3, 0, 1, 320},
-      {4, 4, 3, 1, 1, 350},   {4, 4, 3, 7, 1, 400}, {3, 3, 17, 1, 2, 330}, {3, 3, 0, 1, 0, 330},
-      {1, 1, 0, 0, 0, 100},   {2, 2, 0, 2, 0, 250},
-      {0, 0, 4, 0, 1, 30},    // 3 + 2.5 + 10 + 15, truncated
-      {0, 5, 9, 1, 3, 43},    // 5 + 5 + 25 + 8
-      {0, 2, 0, 2, 0, 20},    // 8 + 0.5 + 12, truncated
-      {0, 2, 4, 0, 0, 19},    // every fifth stage at level 0: + 8
-      {-1, 0, 5, 1, 2, 28},   // 5 + 3 + 20
+      {6, 7, 12, 0, 2, 335}, {5, 1, 0, 1, 0, 380}, {9, 1, 0, 2, 0, 450},  {4, 4, 3, 0, 1, 320},
+      {4, 4, 3, 1, 1, 350},  {4, 4, 3, 7, 1, 400}, {3, 3, 17, 1, 2, 330}, {3, 3, 0, 1, 0, 330},
+      {1, 1, 0, 0, 0, 100},  {2, 2, 0, 2, 0, 250}, {0, 0, 4, 0, 1, 30},  // 3 + 2.5 + 10 + 15, truncated
+      {0, 5, 9, 1, 3, 43},                                               // 5 + 5 + 25 + 8
+      {0, 2, 0, 2, 0, 20},                                               // 8 + 0.5 + 12, truncated
+      {0, 2, 4, 0, 0, 19},                                               // every fifth stage at level 0: + 8
+      {-1, 0, 5, 1, 2, 28},                                              // 5 + 3 + 20
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.addStar << "," << c.point << "," << c.stage << "," << c.mode << ","

@@ -22,16 +22,18 @@ struct RankStruct {
   RankStruct() = default;
   RankStruct(std::optional<std::string> id, std::optional<std::string> name, std::int32_t points,
              std::int32_t avatarIndex, std::int32_t ship1, std::int32_t ship2)
-      : userID(std::move(id)), userName(std::move(name)), avatar(avatarIndex), shipUsed1(ship1), shipUsed2(ship2),
+      : userID(std::move(id)),
+        userName(std::move(name)),
+        avatar(avatarIndex),
+        shipUsed1(ship1),
+        shipUsed2(ship2),
         score(points) {}
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"userID", &RankStruct::userID},
-                      engine::JsonField{"userName", &RankStruct::userName},
-                      engine::JsonField{"avatar", &RankStruct::avatar},
-                      engine::JsonField{"shipUsed1", &RankStruct::shipUsed1},
-                      engine::JsonField{"shipUsed2", &RankStruct::shipUsed2},
-                      engine::JsonField{"score", &RankStruct::score}};
+    return std::tuple{
+        engine::JsonField{"userID", &RankStruct::userID},       engine::JsonField{"userName", &RankStruct::userName},
+        engine::JsonField{"avatar", &RankStruct::avatar},       engine::JsonField{"shipUsed1", &RankStruct::shipUsed1},
+        engine::JsonField{"shipUsed2", &RankStruct::shipUsed2}, engine::JsonField{"score", &RankStruct::score}};
   }
 };
 
@@ -46,9 +48,8 @@ struct CampaignRankStruct {
   std::optional<std::string> reward;
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"season", &CampaignRankStruct::season},
-                      engine::JsonField{"room", &CampaignRankStruct::room},
-                      engine::JsonField{"seed", &CampaignRankStruct::seed},
-                      engine::JsonField{"reward", &CampaignRankStruct::reward}};
+    return std::tuple{
+        engine::JsonField{"season", &CampaignRankStruct::season}, engine::JsonField{"room", &CampaignRankStruct::room},
+        engine::JsonField{"seed", &CampaignRankStruct::seed}, engine::JsonField{"reward", &CampaignRankStruct::reward}};
   }
 };

@@ -46,7 +46,8 @@ engine::Routine Run(Rooms rooms, Rankings::RankStruct entry, Clock clock, std::f
     const auto choice = node.RunTransaction(
         [chosen, maxUsers](Json& value) { return RoomPlacement::ChooseRoom(value, maxUsers, *chosen); });
     const double choiceDeadline = RealNow() + kTransactionSeconds;
-    engine::WaitUntil choiceDone{[choice, choiceDeadline] { return choice.IsCompleted() || RealNow() > choiceDeadline; }};
+    engine::WaitUntil choiceDone{
+        [choice, choiceDeadline] { return choice.IsCompleted() || RealNow() > choiceDeadline; }};
     co_await choiceDone;
     if (!choice.IsCompleted() || !chosen->has_value()) {
       co_await engine::WaitForSeconds{0.5f};

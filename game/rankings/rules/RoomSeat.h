@@ -15,7 +15,7 @@ namespace RoomSeat {
 
 // Where a ranking keeps its rooms for a week, and how many a room holds.
 struct Rooms {
-  std::function<std::string(DateTime utcNow)> seasonOf;             // the week's text
+  std::function<std::string(DateTime utcNow)> seasonOf;            // the week's text
   std::function<std::string(const std::string& season)> nodePath;  // the node above roomList
   int maxUsers = 20;
 };

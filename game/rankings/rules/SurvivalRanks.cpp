@@ -38,8 +38,8 @@ std::string UserDatasPath(EndlessType type, std::string_view uid) {
 }
 
 std::string GetSeasonShortDate(DateTime utcTime) {
-  const RankWeek week = WeekOf(utcTime, static_cast<int>(daySumary),
-                               TimeSpan(timeSummary * 3600 * DateTime::kTicksPerSecond));
+  const RankWeek week =
+      WeekOf(utcTime, static_cast<int>(daySumary), TimeSpan(timeSummary * 3600 * DateTime::kTicksPerSecond));
   return DateText(week.start, DateOrder::MonthFirst) + "-:-" + DateText(week.end, DateOrder::MonthFirst);
 }
 

@@ -24,7 +24,8 @@ TEST(SurvivalSeasonTest, TheWeekTurnsAtTuesdayTwoAfterTheSummary) {
 TEST(SurvivalRewardTest, GemsAndLabelsByPlace) {
   const struct {
     int place, gems;
-  } places[] = {{1, 1000}, {2, 800}, {5, 800}, {6, 600}, {20, 600}, {21, 300}, {51, 100}, {81, 10}, {100, 10}, {202, 10}};
+  } places[] = {{1, 1000}, {2, 800},  {5, 800}, {6, 600},  {20, 600},
+                {21, 300}, {51, 100}, {81, 10}, {100, 10}, {202, 10}};
   for (const auto& p : places) EXPECT_EQ(SurvivalRanks::GemsOfPlace(p.place), p.gems) << p.place;
   const char* labels[] = {"1", "2~5", "6~20", "21~50", "51~80", "81~100", ""};
   for (int c = 0; c <= 6; ++c) EXPECT_EQ(SurvivalRanks::GetStringNumberRank(c), labels[c]) << c;

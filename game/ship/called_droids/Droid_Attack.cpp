@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/combat/core/LayerTest.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/combat/guns/GunSchedule.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/combat/guns/GunSchedule.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/upgrades/items/Board_Items.h"
@@ -92,7 +92,8 @@ void Droid_Attack_3::OnDieCallback(engine::GameObject& enemy) {
   if (Board_Items::GetStatPoints(kDroid103, kExplosionStat) < 1) return;
   const float bonus = Board_Items::GetStatAmount(kDroid103, kExplosionStat);
   const engine::Vector3 center = enemy.transform().position();
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({center.x, center.y}, kExplosionRadius, targetLayer)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({center.x, center.y}, kExplosionRadius, targetLayer)) {
     if (!collider || !IsInLayerMask(collider->gameObject(), targetLayer)) continue;
     Obj_Collider* adapter = Obj_Collider::Of(*collider);
     if (!adapter || !adapter->GetIHealth()) continue;

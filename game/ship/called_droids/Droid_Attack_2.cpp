@@ -16,7 +16,8 @@ constexpr int kSpreadStat = 2, kShieldStat = 3, kStunStat = 4;
 
 void Droid_Attack_2::Start() {
   if (flameParticles)
-    flameParticles->collisionCallback.AddListener(*this, [this](engine::GameObject& other) { OnParticleCollision(other); });
+    flameParticles->collisionCallback.AddListener(*this,
+                                                  [this](engine::GameObject& other) { OnParticleCollision(other); });
   damage = Droid_Data_Balance::GetBaseDamage(kDroid);
   if (shieldObject) shieldObject->SetActive(Board_Items::GetStatPoints(kDroid, kShieldStat) > 0);
 }
@@ -43,7 +44,8 @@ void Droid_Attack_2::OnDieCallback(engine::GameObject& enemy) {
   const float bonus = Board_Items::GetStatAmount(kDroid, kSpreadStat);
   const bool stuns = Board_Items::GetStatPoints(kDroid, kStunStat) > 0;
   const engine::Vector3 center = enemy.transform().position();
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({center.x, center.y}, kSpreadRadius, enemyLayer)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({center.x, center.y}, kSpreadRadius, enemyLayer)) {
     if (!collider || !IsInLayerMask(collider->gameObject(), enemyLayer)) continue;
     Obj_Collider* adapter = Obj_Collider::Of(*collider);
     if (!adapter) continue;

@@ -14,7 +14,7 @@
 namespace engine {
 class Collider2D;
 class LineRenderer;
-}
+}  // namespace engine
 
 class Droid_Movement : public engine::Component {
  public:
@@ -44,11 +44,11 @@ class Droid_Movement : public engine::Component {
  protected:
   // What tells the two droids apart.
   struct Style {
-    float exitHalfWidth;     // the exit x is uniform in [-w, w]
-    float idleRadius;        // the border radius round the idle point
-    float targetRadius;      // the border radius round a target
-    float enemyOffset;       // hover this far above (+) or below (-) an enemy
-    float borderThreshold;   // a centre above this y is hovered from below
+    float exitHalfWidth;    // the exit x is uniform in [-w, w]
+    float idleRadius;       // the border radius round the idle point
+    float targetRadius;     // the border radius round a target
+    float enemyOffset;      // hover this far above (+) or below (-) an enemy
+    float borderThreshold;  // a centre above this y is hovered from below
   };
   explicit Droid_Movement(Style style) : style_(style) {}
 

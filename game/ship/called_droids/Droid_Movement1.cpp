@@ -62,7 +62,8 @@ void Droid_Movement1::Update() {
   }
   for (engine::Collider2D* collider : InPlayField(targetLayer)) {
     engine::GameObject& item = collider->gameObject();
-    if (!InField(item.transform().position()) || !item.activeInHierarchy() || &item.transform() == player.get()) continue;
+    if (!InField(item.transform().position()) || !item.activeInHierarchy() || &item.transform() == player.get())
+      continue;
     Fetch(item);
   }
   if (lineRenderer) {

@@ -11,15 +11,14 @@ constexpr float kArrived = 0.00001f;
 void Droid_Movement2::Update() {
   if (isTimeOut) {
     MoveTo(freePosition, speed * engine::Time::deltaTime());
-    if (engine::Vector3::Distance(transform().position(), freePosition) <= kArrived) PoolingManager::PoolObject(&gameObject());
+    if (engine::Vector3::Distance(transform().position(), freePosition) <= kArrived)
+      PoolingManager::PoolObject(&gameObject());
     return;
   }
   Hover();
   IdleSearch();
-  if (target && !TargetIsShip() && IsValid(target.get()))
-    Aim();
-  else
-    TurnPivots(0);
+  if (target && !TargetIsShip() && IsValid(target.get())) Aim();
+  else TurnPivots(0);
 }
 
 void Droid_Movement2::TurnPivots(float toward) {

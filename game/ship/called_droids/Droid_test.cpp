@@ -46,7 +46,9 @@ class Victim : public combat_testing::RecordingTarget, public IBurn, public IStu
     health -= damager.damage;
     if (wasAlive && health <= 0 && damager.killEvent) damager.killEvent(gameObject());
   }
-  void Burn(Damager& damager, float share, float seconds) override { burns.push_back({damager.damage, share, seconds}); }
+  void Burn(Damager& damager, float share, float seconds) override {
+    burns.push_back({damager.damage, share, seconds});
+  }
   void Stun(float seconds) override { stuns.push_back(seconds); }
 };
 
@@ -105,11 +107,11 @@ TEST_F(DroidTest, TheGunTakesTheModesEntryAndDroid101sStat3ShortensItsPauses) {
     float reload, rounds;
   };
   const std::vector<Case> cases = {
-      {2, {kDefaultGunData}, 0, 0.5f, 2},                      // a single entry serves every mode
+      {2, {kDefaultGunData}, 0, 0.5f, 2},                       // a single entry serves every mode
       {1, {kDefaultGunData, GunData{0, 1, 4, 2, 0}}, 0, 1, 4},  // mode 1 takes the second
-      {0, {kDefaultGunData}, 3, 0.35f, 1.4f},                  // 30 % shorter
-      {0, {GunData{0, 0, 2, 6, 0}}, 3, 0, 1.4f},              // no reload stays none
-      {0, {GunData{0, 0.06f, 2, 6, 0}}, 5, 0.05f, 1},         // never below 0.05 s
+      {0, {kDefaultGunData}, 3, 0.35f, 1.4f},                   // 30 % shorter
+      {0, {GunData{0, 0, 2, 6, 0}}, 3, 0, 1.4f},                // no reload stays none
+      {0, {GunData{0, 0.06f, 2, 6, 0}}, 5, 0.05f, 1},           // never below 0.05 s
   };
   GP_Datas::allAbilities() = {19, 19};  // the enemies' slower fire leaves droids alone
   for (const Case& c : cases) {

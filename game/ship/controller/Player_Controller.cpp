@@ -105,7 +105,8 @@ void Player_Controller::Start() {
 }
 
 void Player_Controller::Startup() {
-  playerHealthScript->HasShieldOneHit = Player_Ingame::HasOneHitShield((*GP_Datas::listUseItems())[GP_Datas::kItemShield]);
+  playerHealthScript->HasShieldOneHit =
+      Player_Ingame::HasOneHitShield((*GP_Datas::listUseItems())[GP_Datas::kItemShield]);
   playerAbilityScript->CheckItemShield();
 }
 
@@ -152,7 +153,8 @@ void Player_Controller::OnShieldDroidActive103(bool active) {
 
 void Player_Controller::OnShieldOneHitActive(bool active) {
   isActiveShieldOnehit = active;
-  playerPhysicsScript->activeHitEnemey = !isActiveShieldBySkill && !isActiveShieldByDroid101 && !isActiveShieldByDroid103;
+  playerPhysicsScript->activeHitEnemey =
+      !isActiveShieldBySkill && !isActiveShieldByDroid101 && !isActiveShieldByDroid103;
 }
 
 void Player_Controller::SetHitBoxes(bool enabled) {
@@ -184,7 +186,8 @@ void Player_Controller::SetStateAnimationPlayer(StateAnimationPlayer state, floa
   if (!skeleton) return;
   if (skeleton->timeScale() != timescale) skeleton->SetTimeScale(timescale);
   const char* name = AnimationName(state);
-  if (skeleton->state().CurrentName(0) != name) skeleton->state().SetAnimation(0, name, state == StateAnimationPlayer::Idle);
+  if (skeleton->state().CurrentName(0) != name)
+    skeleton->state().SetAnimation(0, name, state == StateAnimationPlayer::Idle);
 }
 
 void Player_Controller::ChangePlayerTypes(std::function<void()> transformed) {
@@ -218,7 +221,8 @@ engine::Routine Player_Controller::ChangeSequence(std::function<void()> transfor
   weapon = newPlayer ? WeaponOf(newPlayer.get()) : nullptr;
   Ingame().currentPlayer = weapon ? engine::Ref<Player_Attack>(*weapon) : engine::Ref<Player_Attack>();
   const int shipId = weapon ? weapon->id : 0;
-  if (AllClipName sound = TransformSound(shipId); sound != AllClipName::None) Morvix::AudioManager::PlayOneShot(sound, 1);
+  if (AllClipName sound = TransformSound(shipId); sound != AllClipName::None)
+    Morvix::AudioManager::PlayOneShot(sound, 1);
   playerHealthScript->OnChangeDataDevice(shipId);
   EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerChanged, shipId);
   if (player && weapon) weapon->StartAttack(true);
@@ -242,7 +246,8 @@ engine::Routine Player_Controller::ClearBulletsAround(engine::Ref<engine::Transf
     const float radius = engine::Vector2::Distance({centre.x, centre.y}, {edge.x, edge.y});
     for (engine::Collider2D* hit : engine::Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, layers)) {
       if (!IsInLayerMask(hit->gameObject(), layers)) continue;
-      if (auto* bullet = hit->gameObject().GetComponent<IBullet>(); bullet && bullet->GetBulletForce() == BulletForceType::Enemy)
+      if (auto* bullet = hit->gameObject().GetComponent<IBullet>();
+          bullet && bullet->GetBulletForce() == BulletForceType::Enemy)
         bullet->Revoke();
     }
     co_await engine::NextFrame{};
@@ -253,7 +258,8 @@ engine::Routine Player_Controller::ClearBulletsAround(engine::Ref<engine::Transf
 
 void Player_Controller::SetInvisible(engine::GameObject* zone, bool invisible, bool heal) {
   // A zone back in the pool holds the ship no more: the talent's later reports name no zone.
-  std::erase_if(listZoneInvisible, [](const engine::Ref<engine::GameObject>& z) { return !z || !z->activeInHierarchy(); });
+  std::erase_if(listZoneInvisible,
+                [](const engine::Ref<engine::GameObject>& z) { return !z || !z->activeInHierarchy(); });
   const auto present = std::find_if(listZoneInvisible.begin(), listZoneInvisible.end(),
                                     [zone](const engine::Ref<engine::GameObject>& z) { return z.get() == zone; });
   if (invisible) {

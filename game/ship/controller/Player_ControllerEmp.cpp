@@ -45,5 +45,6 @@ void Player_Controller::OnRespawnEMP() {
 void Player_Controller::RespawnEMP() {
   if (!StageSendsMines()) return;
   const float x = static_cast<float>(engine::Random::Global().Range(-4, 5));
-  if (engine::GameObject* mine = PoolingManager::GetObject(kPoolEmpMine, {x, kMineEntryY, kMineDepth})) mine->SetActive(true);
+  if (engine::GameObject* mine = PoolingManager::GetObject(kPoolEmpMine, {x, kMineEntryY, kMineDepth}))
+    mine->SetActive(true);
 }

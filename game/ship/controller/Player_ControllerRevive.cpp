@@ -3,25 +3,25 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/controller/Player_Physics.h"
-#include "game/ship/core/Player_Ingame.h"
 #include "game/ship/core/IPlayerTalent.h"
+#include "game/ship/core/Player_Ingame.h"
 #include "game/ship/core/ShipTexts.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ship_weapons/core/Player_Attack.h"
-#include "game/stage/state/ControlLocks.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/ControlLocks.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/upgrades/items/Board_Items.h"
 
 namespace {
@@ -31,7 +31,6 @@ constexpr engine::Vector3 kDroidEntry{0, -14, 0};
 constexpr engine::Vector3 kNearer{0, 0, -0.5f};
 constexpr float kExtraLifeTimeScale = 0.05f;
 constexpr float kHealFrames = 100, kHealFrameTime = 0.02f;  // the heal-back reaches its target in about 2 s
-
 
 // Droid 103 joins a revive on the first stage of each five, in every boss fight, and only in
 // the first revives of a run.
@@ -155,6 +154,6 @@ engine::Routine Player_Controller::HealHp(float percent) {
 }
 
 bool Player_Controller::noTouch() {
-  return !engine::Input::GetMouseButton(0) && !engine::Input::GetMouseButtonDown(0) && !engine::Input::GetMouseButtonUp(0) &&
-         engine::Input::touchCount() == 0;
+  return !engine::Input::GetMouseButton(0) && !engine::Input::GetMouseButtonDown(0) &&
+         !engine::Input::GetMouseButtonUp(0) && engine::Input::touchCount() == 0;
 }

@@ -2,18 +2,18 @@
 // called droids, stars, cards and event coins, mostly posted for the display to show.
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "game/combat/core/Damager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
-#include "engine/core/Random.h"
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
-#include "game/stage/datas/RunShip.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/ui/buttons/ItemAbility.h"
@@ -87,7 +87,8 @@ void Player_Controller::SpawnDroid(int id) {
   engine::GameObject* droid = PoolingManager::GetObject(id, kDroidEntry);
   if (!droid) return;
   const float timeOut = Droid_Data_Balance::GetDroidTimeOut(id);
-  if (id == kDroid103 && Board_Items::GetStatPoints(kDroid103, 3) > 0) playerAbilityScript->ActiveShieldDroid103(timeOut);
+  if (id == kDroid103 && Board_Items::GetStatPoints(kDroid103, 3) > 0)
+    playerAbilityScript->ActiveShieldDroid103(timeOut);
   if (id == kDroid101) {
     playerAbilityScript->ActiveShieldDroid101(timeOut);
     EventDispatcherExtension::PostEvent(*this, EventID::OnCallDroid1, Vec3AndFloat(transform().position(), timeOut));

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -13,21 +14,26 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/core/StandInTargets.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
-#include "game/ship/hazards/EMP.h"
-#include "game/ship/templates/ShipTemplates.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/stage/datas/GP_Datas.h"
+#include "game/ship/hazards/EMP.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
-#include "game/ship/wingmen/Drone_AttackGun.h"
 #include "game/ship/templates/ShipFixture_test.h"
+#include "game/ship/templates/ShipTemplates.h"
+#include "game/ship/wingmen/Drone_AttackGun.h"
 #include "game/ship_weapons/core/Player_Attack.h"
+#include "game/stage/datas/GP_Datas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/tables/Stage_Datas.h"
+#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 
@@ -58,13 +64,8 @@ TEST_F(PlayerControllerTest, AnyOfTheThreeShieldsMakesTheShipInvincibleAndTheOne
     bool up;
     bool invincible;
   } steps[] = {
-      {ship, true, true},
-      {droid101, true, true},
-      {ship, false, true},  // droid 101's still holds
-      {droid101, false, false},
-      {oneHit, true, false},
-      {droid103, true, true},
-      {droid103, false, false},
+      {ship, true, true},       {droid101, true, true}, {ship, false, true},  // droid 101's still holds
+      {droid101, false, false}, {oneHit, true, false},  {droid103, true, true}, {droid103, false, false},
   };
   for (const Step& s : steps) {
     s.shield(*controller, s.up);
@@ -86,7 +87,8 @@ TEST_F(PlayerControllerTest, OverlappingZonesKeepTheShipHiddenUntilItLeavesTheLa
   Player_Health::CurrentHealth() = Player_Health::StartHealth() / 2;
   const float before = Player_Health::CurrentHealth();
   Seconds(1.05f);  // five heal steps of the one heal routine
-  EXPECT_NEAR(Player_Health::CurrentHealth() - before, 5 * Player_Health::StartHealth() * Player_Controller::kZoneHealShare, 1);
+  EXPECT_NEAR(Player_Health::CurrentHealth() - before,
+              5 * Player_Health::StartHealth() * Player_Controller::kZoneHealShare, 1);
 
   controller->SetInvisible(&a, false, false);
   EXPECT_TRUE(health().invisible) << "still inside zone B";
@@ -114,6 +116,108 @@ TEST_F(PlayerControllerTest, AnEmpLockHoldsTheGunThreeSecondsAndASecondHitRestar
   Seconds(1.1f);
   EXPECT_FALSE(state().IsLockAll());
   EXPECT_TRUE(state().IsAttacking());
+}
+
+// Seven seconds after a lock ends, the stages and modes that have mines send the next one.
+TEST_F(PlayerControllerTest, TheNextMineComesSevenSecondsAfterTheLockOnlyWhereMinesAreSent) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    bool branch;
+    int level, difficulty;
+    bool sendsMine;
+  } const cases[] = {
+      {"X missions, difficulty 1", PlayMode::Normal, false, 2, 1, true},
+      {"X missions, difficulty 0", PlayMode::Normal, false, 2, 0, false},
+      {"S missions, difficulty 2", PlayMode::Normal, false, 1, 2, true},
+      {"S missions, difficulty 1", PlayMode::Normal, false, 1, 1, false},
+      {"a branch stage", PlayMode::Normal, true, 2, 2, false},
+      {"survival", PlayMode::Survival, false, 0, 0, true},
+      {"arena", PlayMode::Arena, false, 2, 2, false},
+  };
+  const auto minesOnField = [this] {
+    const int mines = Flying(EMP::kPoolId);
+    for (EMP* mine : headless.world.FindObjectsOfType<EMP>())
+      if (mine->gameObject().activeInHierarchy()) PoolingManager::PoolObject(&mine->gameObject());
+    return mines;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMode::playMode() = c.mode;
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::LevelCurrent() = c.level;
+    Stage_Datas::ModeCurrent() = c.difficulty;
+    Observer::EventDispatcher::Instance().PostEvent(EventID::EMPAttack);
+    Seconds(3 + 6.9f);
+    EXPECT_EQ(minesOnField(), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(minesOnField(), c.sendsMine ? 1 : 0);
+  }
+  Stage_Datas::IsBranch() = false;
+}
+
+// An extra life brings the ship back at 1 point and heals it back in about 2 s: to half its
+// health after freezing the game until no finger is down, or at once to full in a match.
+TEST_F(PlayerControllerTest, AnExtraLifeHealsBackToHalfAfterTheFreezeOrToFullInAMatch) {
+  struct Case {
+    PlayMode mode;
+    float timeScale;  // while healing back
+    float healedShare;
+  } const cases[] = {{PlayMode::Normal, 0.05f, 0.5f}, {PlayMode::PVP, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    GameMode::playMode() = c.mode;
+    Player_Health::CurrentHealth() = 0;
+    controller->OnExtralife();
+    EXPECT_NEAR(Player_Health::CurrentHealth(), 1,
+                Player_Health::StartHealth() * 0.01f);  // a match heals from this frame
+    EXPECT_TRUE(health().Invincible);
+    EXPECT_FALSE(HitBoxOn());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.mode == PlayMode::PVP ? 1.f : 0.f);
+    Frames(2);  // no finger is down
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.timeScale);
+    Seconds(1 / c.timeScale);  // one second of game time: about half way
+    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare / 2,
+                Player_Health::StartHealth() * 0.03f);
+    Seconds(1.1f / c.timeScale);
+    EXPECT_NEAR(Player_Health::CurrentHealth(), Player_Health::StartHealth() * c.healedShare,
+                Player_Health::StartHealth() * 0.02f);
+    engine::Time::SetTimeScale(1);
+    Seconds(Player_Get_Datas::TimeResetInvincible + 0.1f);
+    EXPECT_FALSE(health().Invincible);
+  }
+}
+
+// The shockwaves that shields leave: droid 101's when its shield ends (only with its clearing
+// stat, stronger by the stat's value), and the one-hit shield's when it breaks.
+TEST_F(PlayerControllerTest, ShieldsLeaveAClearingShockwaveOfTheirStrengthWhenTheyEnd) {
+  const auto shockwaves = [this] {
+    std::vector<float> damages;
+    for (ObjectPool* pooled : headless.world.FindObjectsOfType<ObjectPool>()) {
+      if (pooled->id != Energy_Shockwave::kPoolId || !pooled->gameObject().activeInHierarchy()) continue;
+      damages.push_back(pooled->gameObject().GetComponentInChildren<Energy_Shockwave>(true)->damageClear);
+      PoolingManager::PoolObject(&pooled->gameObject());
+    }
+    return damages;
+  };
+  shockwaves();
+  ability().ActiveShieldDroid101(2);
+  Seconds(1.5f);
+  ability().ActiveShieldDroid101(2);  // the second call restarts the time
+  Seconds(1.5f);
+  EXPECT_TRUE(health().Invincible) << "2 s from the second call";
+  Seconds(0.6f);
+  EXPECT_FALSE(health().Invincible);
+  EXPECT_TRUE(shockwaves().empty()) << "no clearing stat, no shockwave";
+
+  Board_Items::SetStatPoints(101, 4, 2);
+  ability().ActiveShieldDroid101(1);
+  Seconds(1.1f);
+  EXPECT_EQ(shockwaves(), (std::vector<float>{(Board_Items::GetStatAmount(101, 4) / 100 + 1) * 16000}));
+  ASSERT_GT(Board_Items::GetStatAmount(101, 4), 0);
+
+  ability().DestroyShieldOneHit();
+  EXPECT_EQ(shockwaves(), (std::vector<float>{30000}));
 }
 
 // The mine homes on the ship and its touch is what locks it; it is gone with the touch.
@@ -188,13 +292,14 @@ TEST_F(PlayerControllerTest, DroneSkillsFireForTheirLengthAndTheWeaponPausesOnly
   struct Case {
     int drone, rank;
     bool pausesWeapon;
-    int bullet;     // a pool id the skill fires or shows
-    float seconds;  // how long it runs
+    int bullet;         // a pool id the skill fires or shows
+    float seconds;      // how long it runs
     bool held = false;  // its one object goes back to the pool at the end
-  } cases[] = {{20001, 2, true, 80053, 5},  {20001, 4, true, 80087, 7},  {20003, 3, false, 80018, kCountedSteps},
-               {20005, 2, true, 86002, 6},  {20010, 5, false, 86016, 8}, {20011, 3, true, 86019, 9},
-               {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
-               {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6}, {20004, 3, false, 99004, 7}};
+  } cases[] = {
+      {20001, 2, true, 80053, 5},        {20001, 4, true, 80087, 7},         {20003, 3, false, 80018, kCountedSteps},
+      {20005, 2, true, 86002, 6},        {20010, 5, false, 86016, 8},        {20011, 3, true, 86019, 9},
+      {20007, 2, false, 99006, 6, true}, {20012, 4, false, 99015, 12, true}, {20009, 3, false, 99012, 7},
+      {20002, 2, false, 99001, 5, true}, {20002, 4, false, 80107, 6},        {20004, 3, false, 99004, 7}};
   PlayerPreferences::SetInt("FIRST_USE_DRONESKILL", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drone);

@@ -18,7 +18,20 @@
 
 namespace {
 
-enum class Reward { Coin1, Coin2, Overdrive, LevelUp, SuperPow, GainHp, DroneCards, Star, StarToWin, EventCoin, Droid, Ability };
+enum class Reward {
+  Coin1,
+  Coin2,
+  Overdrive,
+  LevelUp,
+  SuperPow,
+  GainHp,
+  DroneCards,
+  Star,
+  StarToWin,
+  EventCoin,
+  Droid,
+  Ability
+};
 
 struct ItemRow {
   int id;
@@ -77,11 +90,13 @@ void Player_Physics::OnCollectItem(const std::any& item) {
 
 void Player_Physics::ItemCollected(engine::GameObject& item) {
   const int id = PoolIdOf(item);
-  const ItemRow* row = std::find_if(std::begin(kItems), std::end(kItems), [id](const ItemRow& r) { return r.id == id; });
+  const ItemRow* row =
+      std::find_if(std::begin(kItems), std::end(kItems), [id](const ItemRow& r) { return r.id == id; });
   if (row == std::end(kItems)) return;
   if (row->sound != AllClipName::None) Morvix::AudioManager::PlayOneShot(row->sound, row->volume);
   else PlayCoinSound();
-  if (!row->text.empty()) ShowTextEffect(kPoolItemText, item.transform().position() + engine::Vector3{0, deltaPosCam, 0}, row->text);
+  if (!row->text.empty())
+    ShowTextEffect(kPoolItemText, item.transform().position() + engine::Vector3{0, deltaPosCam, 0}, row->text);
   switch (row->reward) {
     case Reward::Coin1: Call(onCollectCoin1, item); break;
     case Reward::Coin2: Call(onCollectCoin2, item); break;

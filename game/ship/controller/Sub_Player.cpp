@@ -23,7 +23,9 @@ void Sub_Player::SetMoveVictory() { controller->SetVictory(); }
 void Sub_Player::SetStateAnimationPlayer(StateAnimationPlayer _animationState, float _timescale) {
   controller->SetStateAnimationPlayer(_animationState, _timescale);
 }
-void Sub_Player::ChangePlayerTypes(std::function<void()> _transformed) { controller->ChangePlayerTypes(std::move(_transformed)); }
+void Sub_Player::ChangePlayerTypes(std::function<void()> _transformed) {
+  controller->ChangePlayerTypes(std::move(_transformed));
+}
 void Sub_Player::Startup() { controller->Startup(); }
 void Sub_Player::UsePlayerSkill() { controller->UsePlayerSkill(); }
 void Sub_Player::UseDroneSkill(int _indexSlot) { controller->UseDroneSkill(_indexSlot); }

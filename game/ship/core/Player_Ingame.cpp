@@ -90,4 +90,3 @@ bool Player_Ingame::IsDroneAbilityReady(int indexSlot) const {
 Player_Ingame* Player_Ingame::Of(const engine::Transform* shipRoot) {
   return shipRoot ? shipRoot->gameObject().GetComponentInChildren<Player_Ingame>(true) : nullptr;
 }
-

@@ -15,8 +15,8 @@ class Player_Ingame : public engine::Component {
  public:
   static constexpr float kDroneAbilityCooldown = 20;
 
-  engine::Ref<engine::GameObject> fxSupperPower;    // shown while the super power runs
-  bool IsBusy = false;                              // a touch ability holds the weapon
+  engine::Ref<engine::GameObject> fxSupperPower;  // shown while the super power runs
+  bool IsBusy = false;                            // a touch ability holds the weapon
   bool isSupperPower = false;
   bool isAttacking = false;                         // the weapon fires
   bool skillActived = false;                        // a ship or drone skill runs

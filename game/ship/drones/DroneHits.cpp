@@ -18,7 +18,8 @@ void DroneHit(engine::GameObject* touched, float damage, bool mayCrit) {
   if (!target) return;
   const auto& count = Player_Get_Datas::abilityCount();
   const int crits = mayCrit && count ? count(kAbilityCritical) : 0;
-  if (crits >= 1 && engine::Random::Global().Range(0.f, 100.f) < Player_Get_Datas::abi24CritRate * static_cast<float>(crits)) {
+  if (crits >= 1 &&
+      engine::Random::Global().Range(0.f, 100.f) < Player_Get_Datas::abi24CritRate * static_cast<float>(crits)) {
     damage *= kCriticalFactor;
     const engine::Vector3 at = adapter->transform().position();
     if (engine::GameObject* mark = PoolingManager::GetObject(kPoolCriticalMark, at - engine::Vector3{0, 0, 1}))

@@ -43,8 +43,8 @@ TEST_F(DroneDatasTest, SavesRoundTripThroughTheirStoreKeys) {
   const struct {
     const char* key;
     int value;
-  } stored[] = {{"DroneUsed1", 20003}, {"DroneLevel20003", 7}, {"DroneRank20003", 4},
-                {"DroneCards20003", 12}, {"DroneExp", 900},     {"DroneUnlocked20004", 1}};
+  } stored[] = {{"DroneUsed1", 20003},   {"DroneLevel20003", 7}, {"DroneRank20003", 4},
+                {"DroneCards20003", 12}, {"DroneExp", 900},      {"DroneUnlocked20004", 1}};
   for (const auto& s : stored) EXPECT_EQ(PlayerPreferences::GetInt(s.key, -99), s.value) << s.key;
   EXPECT_EQ(S::GetDroneUsed(1), 20003);
   EXPECT_EQ(S::GetDroneLevel(20003), 7);
@@ -91,8 +91,11 @@ TEST_F(DroneDatasTest, TwoSlotsWithOneDroneGiveSlotZeroAnother) {
     int slot0, slot1;
     bool thirdUnlocked;
     int slot0After;
-  } cases[] = {{20002, 20002, false, 20001}, {20001, 20001, false, 20001}, {20001, 20001, true, 20003},
-               {20002, 20003, true, 20002},  {0, 0, true, 0}};
+  } cases[] = {{20002, 20002, false, 20001},
+               {20001, 20001, false, 20001},
+               {20001, 20001, true, 20003},
+               {20002, 20003, true, 20002},
+               {0, 0, true, 0}};
   for (const auto& c : cases) {
     PlayerPreferences::SetInt("DroneUnlocked20003", c.thirdUnlocked);
     S::SetDroneUsed(0, c.slot0);
@@ -130,7 +133,7 @@ TEST_F(DroneDatasTest, SkillLengthsAndCooldowns) {
   const struct {
     int id, rank;
     float length;
-  } lengths[] = {{20001, 2, 5}, {20001, 3, 6}, {20001, 5, 7}, {20002, 5, 6},
+  } lengths[] = {{20001, 2, 5},  {20001, 3, 6}, {20001, 5, 7}, {20002, 5, 6},
                  {20012, 4, 12}, {20006, 3, 9}, {20009, 2, 6}, {30000, 6, 5}};
   for (const auto& l : lengths) {
     PlayerPreferences::SetInt("DroneRank" + std::to_string(l.id), l.rank);

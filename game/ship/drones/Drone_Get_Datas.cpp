@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "game/ui/rewards/CardDraw.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GameMode.h"
+#include "game/ui/rewards/CardDraw.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
@@ -51,7 +51,9 @@ float SkillRankFactor(int rank) {
   return 1.26f;
 }
 
-float LevelFactor(int droneIndex) { return 1 + kDamagePerLevel * static_cast<float>(Drone_Saved_Datas::GetDroneLevel(droneIndex)); }
+float LevelFactor(int droneIndex) {
+  return 1 + kDamagePerLevel * static_cast<float>(Drone_Saved_Datas::GetDroneLevel(droneIndex));
+}
 
 // Gems to reach rank 3 to 6 (ranks 0 to 2 cost nothing), one table per group of drones.
 using CraftTable = std::array<int, D::MAX_RANK_INDEX + 1>;
@@ -126,7 +128,8 @@ int Drone_Get_Datas::GetCostCraftDrone(int _droneIndex) {
   const int rank = Drone_Saved_Datas::GetDroneRank(_droneIndex);
   if (rank >= MAX_RANK_INDEX) return kNoCraft;
   if (!InCatalogue(_droneIndex)) return 0;
-  return (*kCraftTables[static_cast<std::size_t>(_droneIndex - kFirstDrone)])[static_cast<std::size_t>(std::max(rank + 1, 0))];
+  return (*kCraftTables[static_cast<std::size_t>(_droneIndex - kFirstDrone)])[static_cast<std::size_t>(
+      std::max(rank + 1, 0))];
 }
 
 int Drone_Get_Datas::GetUpgadeCostCoins(int _index, int lv) { return Tech_Datas::GetDroneUpgradePrice(_index, lv); }

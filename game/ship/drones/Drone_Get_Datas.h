@@ -21,13 +21,14 @@ class Drone_Get_Datas {
   static constexpr std::array<int, kDrones> StartRanks = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
   static constexpr std::array<int, kDrones> UnlockNowCosts = {200,  500,  1500, 2500, 3500, 3500,
                                                               4000, 5500, 5500, 4500, 2500, 5500};
-  static constexpr std::array<float, kDrones> BaseDamages = {450, 600, 6000, 135,  935, 315,
-                                                             650, 1200, 248, 650, 1200, 2650};
+  static constexpr std::array<float, kDrones> BaseDamages = {450, 600,  6000, 135, 935,  315,
+                                                             650, 1200, 248,  650, 1200, 2650};
   static constexpr std::array<float, kDrones> StartDroneSkillDamages = {556, 10000, 5600, 710,  1999, 2650,
                                                                         933, 5500,  1085, 7200, 1868, 999};
   static constexpr std::array<int, kDrones> PlayerTimeStars = {0, 432000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   static constexpr std::array<int, kDrones> UnlockStarCosts = {0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr std::array<float, kDrones> allAbiDroneCooldown = {90, 90, 90, 90, 110, 100, 110, 100, 90, 90, 90, 90};
+  static constexpr std::array<float, kDrones> allAbiDroneCooldown = {90,  90,  90, 90, 110, 100,
+                                                                     110, 100, 90, 90, 90,  90};
 
   // The gun of a wingman kind: seconds between volleys, shots per barrel in a burst, the pause
   // after a burst, the bullets' speed and pool id (0 where the kind has none).

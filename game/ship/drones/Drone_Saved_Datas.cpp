@@ -60,7 +60,8 @@ void Drone_Saved_Datas::SetDroneLevel(int droneIndex, int level) { Write("DroneL
 
 int Drone_Saved_Datas::GetDroneRank(int droneIndex) {
   if (Read("DroneRank", droneIndex, kLowestOwnRank) <= 1) Write("DroneRank", droneIndex, kLowestOwnRank);
-  const int rank = IsOnTrial(droneIndex) ? Read("TRIAL_RANK_", droneIndex, 0) : Read("DroneRank", droneIndex, kLowestOwnRank);
+  const int rank =
+      IsOnTrial(droneIndex) ? Read("TRIAL_RANK_", droneIndex, 0) : Read("DroneRank", droneIndex, kLowestOwnRank);
   return std::clamp(rank, 0, Drone_Get_Datas::MAX_RANK_INDEX);
 }
 

@@ -41,9 +41,10 @@ void ShipProtect::OnEnable() {
   listZoneInvisible.clear();
   SetHitBoxes(true);
   SetHpBar(1);
-  if (physicsScript) physicsScript->onHit = [self = engine::Ref<ShipProtect>(*this)](float damage) {
-    if (self) self->TakeDamage(damage);
-  };
+  if (physicsScript)
+    physicsScript->onHit = [self = engine::Ref<ShipProtect>(*this)](float damage) {
+      if (self) self->TakeDamage(damage);
+    };
   StartRoutine(ShipMove());
   StartRoutine(AutoHeal());
 }
@@ -91,10 +92,9 @@ void ShipProtect::SetHpBar(float fraction) {
 // with the last live zone even though the talent's later reports name no zone.
 void ShipProtect::SetInvisible(engine::GameObject* zone, bool invisible, bool /*heal*/) {
   if (!gameObject().activeInHierarchy()) return;  // exploded: back in the pool
-  std::erase_if(listZoneInvisible,
-                [zone, invisible](const engine::Ref<engine::GameObject>& z) {
-                  return !z || !z->activeInHierarchy() || (!invisible && z.get() == zone);
-                });
+  std::erase_if(listZoneInvisible, [zone, invisible](const engine::Ref<engine::GameObject>& z) {
+    return !z || !z->activeInHierarchy() || (!invisible && z.get() == zone);
+  });
   if (invisible) {
     const bool listed = std::any_of(listZoneInvisible.begin(), listZoneInvisible.end(),
                                     [zone](const engine::Ref<engine::GameObject>& z) { return z.get() == zone; });
@@ -172,7 +172,8 @@ engine::Routine ShipProtect::LerpTo(engine::Vector3 target, float speed) {
 
 engine::Routine ShipProtect::MoveTo(engine::Vector3 target, float speed) {
   while (!Arrived(transform().position(), target)) {
-    transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
     co_await engine::NextFrame{};
   }
 }

@@ -1,16 +1,17 @@
-#include <any>
-#include <cmath>
+#include "game/ship/escort/ShipProtect.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/combat/core/PhysicsLayers.h"
 #include "game/campaign/challange/Board_Challange.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/ship/escort/ShipProtect.h"
 #include "game/ship/escort/Ship_Physics.h"
 #include "game/ship/escort/Ship_Physics1.h"
 #include "game/ship/escort/Sub_ShipProtect.h"
@@ -36,7 +37,9 @@ class EscortTest : public ship_testing::ShipTest {
   static bool HitBoxOn(ShipProtect& escort) {
     return escort.transform().GetChild(0)->gameObject().GetComponent<engine::Collider2D>()->enabled();
   }
-  static bool BarShown(ShipProtect& escort) { return escort.hpProgressBarRenderer->transform().parent()->gameObject().activeSelf(); }
+  static bool BarShown(ShipProtect& escort) {
+    return escort.hpProgressBarRenderer->transform().parent()->gameObject().activeSelf();
+  }
 
   int failed = 0;
 };

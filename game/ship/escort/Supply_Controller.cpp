@@ -10,9 +10,7 @@ namespace Astrapod {
 
 namespace {
 
-float PlanarDistance(engine::Vector3 a, engine::Vector3 b) {
-  return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y});
-}
+float PlanarDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
 
 }  // namespace
 

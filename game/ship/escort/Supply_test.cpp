@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <any>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/events/EventDispatcher.h"

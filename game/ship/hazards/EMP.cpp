@@ -34,5 +34,6 @@ void EMP::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void EMP::DestroyedEffect() {
-  if (engine::GameObject* effect = PoolingManager::GetObject(idDestroyEfx, transform().position())) effect->SetActive(true);
+  if (engine::GameObject* effect = PoolingManager::GetObject(idDestroyEfx, transform().position()))
+    effect->SetActive(true);
 }

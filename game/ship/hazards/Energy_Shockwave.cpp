@@ -12,14 +12,16 @@
 void Energy_Shockwave::CheckBombClearEnemiesCircle() {
   if (!borderPoint) return;
   const engine::Vector3 centre = transform().position();
-  const float radius = engine::Vector2::Distance({centre.x, centre.y}, {borderPoint->position().x, borderPoint->position().y});
+  const float radius =
+      engine::Vector2::Distance({centre.x, centre.y}, {borderPoint->position().x, borderPoint->position().y});
   for (engine::Collider2D* other : engine::Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, clearMaskTarget))
     if (&other->gameObject() != &gameObject()) OnTouch(*other);
 }
 
 void Energy_Shockwave::OnTouch(engine::Collider2D& other) {
   if (!IsInLayerMask(other.gameObject(), clearMaskTarget)) return;
-  if (auto* bullet = other.gameObject().GetComponent<IBullet>(); bullet && bullet->GetBulletForce() == BulletForceType::Enemy)
+  if (auto* bullet = other.gameObject().GetComponent<IBullet>();
+      bullet && bullet->GetBulletForce() == BulletForceType::Enemy)
     bullet->Revoke();
   Obj_Collider* adapter = Obj_Collider::Of(other);
   if (!adapter || !adapter->GetIHealth()) return;
@@ -29,8 +31,8 @@ void Energy_Shockwave::OnTouch(engine::Collider2D& other) {
   }
 }
 
-void Energy_Shockwave::Spawn(float damage, engine::Vector3 at) {
-  engine::GameObject* effect = PoolingManager::GetObject(kPoolId, at);
+void Energy_Shockwave::Spawn(float damage, engine::Vector3 at, int poolId) {
+  engine::GameObject* effect = PoolingManager::GetObject(poolId, at);
   if (!effect) return;
   if (auto* wave = effect->GetComponentInChildren<Energy_Shockwave>(true)) wave->damageClear = damage;
   effect->SetActive(true);

@@ -14,6 +14,8 @@ class Collider2D;
 class Energy_Shockwave : public engine::Component {
  public:
   static constexpr int kPoolId = 90024;
+  // The wave a ship 10 rocket releases where it strikes.
+  static constexpr int kRocketImpactPoolId = 91018;
 
   engine::Ref<engine::Transform> borderPoint;
   engine::LayerMask clearMaskTarget = 0;
@@ -23,6 +25,7 @@ class Energy_Shockwave : public engine::Component {
   void OnTouch(engine::Collider2D& other);
   void FixedUpdate() override { CheckBombClearEnemiesCircle(); }
 
-  // Takes a shockwave from the pool, sets its damage, puts it at `at` and shows it.
-  static void Spawn(float damage, engine::Vector3 at);
+  // Takes a shockwave (pool id `poolId`) from the pool, sets its damage, puts it at `at` and
+  // shows it.
+  static void Spawn(float damage, engine::Vector3 at, int poolId = kPoolId);
 };

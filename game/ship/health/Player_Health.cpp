@@ -130,7 +130,8 @@ void Player_Health::OnChangeDataDevice(int idPlayer) {
     if (!device) continue;
     const int type = device->id / 1000;
     if (type == kArmourDevices) reduceDamageByDevice += Device_Get_Data::GetStatValue1(*device) / 100;
-    if (type == kRegenDevices) amountAutoGainHpByDevice += StartHealth() * Device_Get_Data::GetStatValue1(*device) / 100;
+    if (type == kRegenDevices)
+      amountAutoGainHpByDevice += StartHealth() * Device_Get_Data::GetStatValue1(*device) / 100;
   }
 }
 
@@ -141,8 +142,8 @@ engine::Vector3 Player_Health::EffectPosition() const {
 
 bool Player_Health::HitAbsorbed(bool ignoreInvincible) {
   if (Invincible && !ignoreInvincible) {
-    if (const int held = Count(kAbilityInvincibleHeal); held > 0 &&
-                                                        engine::Random::Global().Range(0.f, 100.f) <= Player_Get_Datas::abi30Rate * held)
+    if (const int held = Count(kAbilityInvincibleHeal);
+        held > 0 && engine::Random::Global().Range(0.f, 100.f) <= Player_Get_Datas::abi30Rate * held)
       if (auto* health = gameObject().GetComponent<IHealth>())
         health->GainHealth(Player_Get_Datas::abi30Amount / 100 * held * StartHealth());
     return true;

@@ -99,13 +99,26 @@ TEST_F(PlayerHealthTest, EachStepOfTheHitRoadInItsOrder) {
       {.name = "plain", .damage = 100, .health = 900},
       {.name = "won", .damage = 100, .victory = true, .health = 1000, .posted = false},
       {.name = "in an invisibility zone", .damage = 100, .inZone = true, .health = 1000, .posted = false},
-      {.name = "invincible", .damage = 100, .invincible = true, .oneHitShield = true, .health = 1000,
-       .shieldLeft = true, .posted = false},
-      {.name = "invincible, healed by ability 30", .damage = 100, .abilities = {30}, .invincible = true,
-       .health = 1000 + 0.68f / 100 * kFull, .posted = false},
+      {.name = "invincible",
+       .damage = 100,
+       .invincible = true,
+       .oneHitShield = true,
+       .health = 1000,
+       .shieldLeft = true,
+       .posted = false},
+      {.name = "invincible, healed by ability 30",
+       .damage = 100,
+       .abilities = {30},
+       .invincible = true,
+       .health = 1000 + 0.68f / 100 * kFull,
+       .posted = false},
       {.name = "invincibility ignored", .damage = 100, .invincible = true, .ignoreInvincible = true, .health = 900},
-      {.name = "the one-hit shield takes it before the armour", .damage = 100, .oneHitShield = true, .armour = 100,
-       .health = 1000, .posted = false},
+      {.name = "the one-hit shield takes it before the armour",
+       .damage = 100,
+       .oneHitShield = true,
+       .armour = 100,
+       .health = 1000,
+       .posted = false},
       {.name = "armour 100 halves", .damage = 100, .armour = 100, .health = 950},
       {.name = "armour -100 adds half", .damage = 100, .armour = -100, .health = 850},
       {.name = "devices take their share first", .damage = 100, .armour = 100, .deviceReduction = 0.25f, .health = 963},
@@ -173,11 +186,14 @@ TEST_F(PlayerHealthTest, AtZeroHealthExtraLivesComeBeforeDeath) {
 
 TEST_F(PlayerHealthTest, AbilitySevenDroppedInPlayRaisesTheFullHealthButNotTheHealth) {
   headless.Frames(1);  // the health component starts
-  Player_Get_Datas::abilityCount() = [](int ability) { return GP_Datas::GetNumberAbility(ability); };  // as the stage has it
+  Player_Get_Datas::abilityCount() = [](int ability) {
+    return GP_Datas::GetNumberAbility(ability);
+  };  // as the stage has it
   // The stage display records a dropped ability in the run; it is made after the ship.
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OnGetDropAbility,
-      Observer::EventCallback([](const std::any& ability) { GP_Datas::allAbilities().push_back(std::any_cast<int>(ability)); }));
+      EventID::OnGetDropAbility, Observer::EventCallback([](const std::any& ability) {
+        GP_Datas::allAbilities().push_back(std::any_cast<int>(ability));
+      }));
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);

@@ -54,7 +54,8 @@ void Drone10_Lasers::Update() {
 
 void Drone10_Lasers::OnTriggerStay2D(engine::Collider2D& other) {
   engine::GameObject& touched = other.gameObject();
-  if (IsInLayerMask(touched, layerMask) && !touched.CompareTag("Shield")) OnBulletCollided(&touched, touched.transform().position());
+  if (IsInLayerMask(touched, layerMask) && !touched.CompareTag("Shield"))
+    OnBulletCollided(&touched, touched.transform().position());
 }
 
 void Drone10_Lasers::OnBulletCollided(engine::GameObject* obj, engine::Vector3 /*position*/) {

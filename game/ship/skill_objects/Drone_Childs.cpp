@@ -29,7 +29,8 @@ void Drone_Childs::SetAttack(bool demo, int rank) {
     grid->fixedColumnCount = count;
     grid->cellSize = {(demo ? kDemoRowWidth : kRowWidth) / static_cast<float>(count), 0};
     engine::Transform& cells = grid->transform();
-    for (int i = 0; i < std::min(kDrones, cells.childCount()); ++i) cells.GetChild(i)->gameObject().SetActive(i < count);
+    for (int i = 0; i < std::min(kDrones, cells.childCount()); ++i)
+      cells.GetChild(i)->gameObject().SetActive(i < count);
     grid->UpdateGridLayout();
   }
   gameObject().SetActive(true);

@@ -24,7 +24,8 @@ constexpr std::array<DroneSkill, 12> kSkills = {{
 }  // namespace
 
 std::optional<DroneSkill> DroneSkillOf(int drone) {
-  const auto row = std::find_if(kSkills.begin(), kSkills.end(), [drone](const DroneSkill& s) { return s.drone == drone; });
+  const auto row =
+      std::find_if(kSkills.begin(), kSkills.end(), [drone](const DroneSkill& s) { return s.drone == drone; });
   if (row == kSkills.end()) return std::nullopt;
   return *row;
 }

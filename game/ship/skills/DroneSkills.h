@@ -21,14 +21,14 @@ enum class DroneSkillKind {
 struct DroneSkill {
   int drone;
   DroneSkillKind kind;
-  std::array<int, 3> ids;        // the bullet or effect pool id
+  std::array<int, 3> ids;         // the bullet or effect pool id
   std::array<float, 3> interval;  // seconds between steps
   std::array<int, 3> perStep;     // bullets or explosions a step
   std::array<float, 3> speed;
   float lifetime;
   int spread;  // degrees: the barrels' random spread at tier 0 (+3 a tier) or the fan's range
   bool pausesWeapon;
-  bool crits;  // the run's ability 24 may make a hit critical
+  bool crits;                  // the run's ability 24 may make a hit critical
   bool ridesWithShip = false;  // a held object hangs under the ship's drone-skill parent
 };
 

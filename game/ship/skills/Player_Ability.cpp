@@ -124,7 +124,8 @@ void Player_Ability::OffShieldDroid101() {
   if (shieldDroidObject101) shieldDroidObject101->SetActive(false);
   if (Board_Items::GetStatPoints(kDroid101, kDroid101ClearStat) < 1) return;
   const float value = Board_Items::GetStatAmount(kDroid101, kDroid101ClearStat);
-  Energy_Shockwave::Spawn((value / 100 + 1) * kDroid101ClearBase, transform().position() - engine::Vector3{0, 0, kShockwaveNearer});
+  Energy_Shockwave::Spawn((value / 100 + 1) * kDroid101ClearBase,
+                          transform().position() - engine::Vector3{0, 0, kShockwaveNearer});
 }
 
 void Player_Ability::ActiveShieldDroid103(float duration) {

@@ -30,8 +30,9 @@ class Player_Ability : public engine::Component {
   engine::Ref<engine::GameObject> shieldOneHit;
   engine::Ref<engine::GameObject> playerAbilityObject;
   engine::Ref<Player_Ingame> playerIngameScript;
-  engine::Ref<engine::GameObject> heldSkillObject;  // drone 20002's shield, 20007's or 20012's object, while its skill runs
-  engine::Ref<Drone_Childs> droneChilds;            // drone 20004's beam row, while its skill runs
+  engine::Ref<engine::GameObject>
+      heldSkillObject;                    // drone 20002's shield, 20007's or 20012's object, while its skill runs
+  engine::Ref<Drone_Childs> droneChilds;  // drone 20004's beam row, while its skill runs
   ShieldCallback shieldActived, shieldDroidActived101, shieldDroidActived103, shieldOneHitActived;
   bool demo = false;
   engine::LayerMask targetLayer = 0;

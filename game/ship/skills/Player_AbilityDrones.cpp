@@ -88,10 +88,8 @@ void Player_Ability::PauseWeapon(bool paused) {
   playerIngameScript->skillActived = paused;
   Player_Attack* weapon = playerIngameScript->currentPlayer.get();
   if (!weapon) return;
-  if (paused)
-    weapon->SkillOn(false);
-  else
-    weapon->SkillOff(false);
+  if (paused) weapon->SkillOn(false);
+  else weapon->SkillOff(false);
 }
 
 engine::Routine Player_Ability::DroneStream(DroneSkill skill, int rank, float duration) {
@@ -114,19 +112,18 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
   const bool crits = skill.crits;
   const Vector3 p = transform().position();
   const float tilt = transform().childCount() > 0 ? transform().GetChild(0)->eulerAngles().z : 0;
-  AllyShot shot{.speed = skill.speed[t],
-                .lifetime = skill.lifetime,
-                .targetLayer = targetLayer,
-                .onHit = [drone, crits](engine::GameObject* touched, Vector3) {
-                  DroneHit(touched, Drone_Get_Datas::GetDroneSkillDamage(drone), crits);
-                },
-                .throughShield = true};
+  AllyShot shot{
+      .speed = skill.speed[t],
+      .lifetime = skill.lifetime,
+      .targetLayer = targetLayer,
+      .onHit = [drone, crits](engine::GameObject* touched,
+                              Vector3) { DroneHit(touched, Drone_Get_Datas::GetDroneSkillDamage(drone), crits); },
+      .throughShield = true};
   switch (skill.kind) {
     case K::HeldObject:
     case K::SideLasers:
     case K::ShieldShots:
-    case K::BeamRow:
-      break;  // their own routines
+    case K::BeamRow: break;  // their own routines
     case K::ShipBarrels: {
       const int bound = skill.spread + kSpreadPerTier * tier;
       const float scale = transform().localScale().x;
@@ -156,7 +153,8 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
     case K::Shells: {
       const int fragments = id + kFragmentId;
       shot.lifetime = Random::Global().Range(kShellLifeMin, kShellLifeMax);
-      shot.onHit = [self = engine::Ref<Player_Ability>(*this), fragments, drone](engine::GameObject* touched, Vector3 at) {
+      shot.onHit = [self = engine::Ref<Player_Ability>(*this), fragments, drone](engine::GameObject* touched,
+                                                                                 Vector3 at) {
         DroneHit(touched, Drone_Get_Datas::GetDroneSkillDamage(drone), true);
         if (self) self->ShellBurst(fragments, at, true, drone);
       };
@@ -168,20 +166,21 @@ void Player_Ability::DroneSkillStep(const DroneSkill& skill, int tier, float& ti
     }
     case K::Explosions:
       for (int i = 0; i < skill.perStep[t]; ++i)
-        Explode(id, {Random::Global().Range(-4.5f, 4.5f), Random::Global().Range(BottomEdge(), 9.f), GameLayer::layerEnemy},
+        Explode(id,
+                {Random::Global().Range(-4.5f, 4.5f), Random::Global().Range(BottomEdge(), 9.f), GameLayer::layerEnemy},
                 drone);
       break;
   }
 }
 
 void Player_Ability::ShellBurst(int fragmentId, Vector3 at, bool crits, int drone) {
-  const AllyShot fragment{.speed = kFragmentSpeed,
-                          .lifetime = kFragmentLife,
-                          .targetLayer = layerEnemyAndBullet,
-                          .onHit = [drone, crits](engine::GameObject* touched, Vector3) {
-                            DroneHit(touched, Drone_Get_Datas::GetDroneSkillDamage(drone), crits);
-                          },
-                          .throughShield = true};
+  const AllyShot fragment{
+      .speed = kFragmentSpeed,
+      .lifetime = kFragmentLife,
+      .targetLayer = layerEnemyAndBullet,
+      .onHit = [drone, crits](engine::GameObject* touched,
+                              Vector3) { DroneHit(touched, Drone_Get_Datas::GetDroneSkillDamage(drone), crits); },
+      .throughShield = true};
   for (int i = 0; i < kFragments; ++i)
     LaunchAllyBullet(fragmentId, at, static_cast<float>(i) * kFragmentStep + kFragmentFirst, fragment);
   if (engine::GameObject* burst = PoolingManager::GetObject(kPoolBurst, at)) burst->SetActive(true);
@@ -190,7 +189,8 @@ void Player_Ability::ShellBurst(int fragmentId, Vector3 at, bool crits, int dron
 
 void Player_Ability::Explode(int effectId, Vector3 at, int drone) {
   if (engine::GameObject* effect = PoolingManager::GetObject(effectId, at)) effect->SetActive(true);
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kExplosionReach, layerEnemyAndBullet))
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({at.x, at.y}, kExplosionReach, layerEnemyAndBullet))
     DroneHit(&collider->gameObject(), Drone_Get_Datas::GetDroneSkillDamage(drone), true);
   RevokeEnemyBullets(at, kExplosionReach, layerBullet);
 }

@@ -9,8 +9,8 @@
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/drones/DroneHits.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
-#include "game/ship/skill_objects/EnemyFire.h"
 #include "game/ship/skill_objects/Drone10_Lasers.h"
+#include "game/ship/skill_objects/EnemyFire.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/stage/state/StageCamera.h"
 
@@ -75,7 +75,8 @@ engine::Routine Player_Ability::ShieldShots(DroneSkill skill, int rank, float du
 // Drone 20004: the row of beam drones one unit above the bottom edge, under the drones.
 engine::Routine Player_Ability::BeamRow(DroneSkill skill, int rank, float duration) {
   StopBeamRow();
-  engine::GameObject* object = PoolingManager::GetObject(skill.ids[0], engine::Vector3{0, BottomEdge() + 1, kLaserDepth});
+  engine::GameObject* object =
+      PoolingManager::GetObject(skill.ids[0], engine::Vector3{0, BottomEdge() + 1, kLaserDepth});
   if (auto* row = object ? object->GetComponent<Drone_Childs>() : nullptr) {
     object->transform().SetLocalScale({1, 1, 1});
     row->SetAttack(demo, rank);
@@ -113,6 +114,7 @@ engine::Routine Player_Ability::SideLasers(DroneSkill skill, int rank, float dur
     }
     co_await engine::WaitForSeconds{skill.interval[tier]};
   }
-  if (const double left = end - engine::Time::time(); left > 0) co_await engine::WaitForSeconds{static_cast<float>(left)};
+  if (const double left = end - engine::Time::time(); left > 0)
+    co_await engine::WaitForSeconds{static_cast<float>(left)};
   EndSkill();
 }

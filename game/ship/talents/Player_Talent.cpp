@@ -109,7 +109,8 @@ void Player_Talent::OnActiveTalent() {
     case kHealingZoneTalent: return SetZoneInvisible2();
     default: break;
   }
-  if (talentIndex >= 0 && talentIndex < static_cast<int>(std::size(kTalentObjects))) DropItem(kTalentObjects[talentIndex]);
+  if (talentIndex >= 0 && talentIndex < static_cast<int>(std::size(kTalentObjects)))
+    DropItem(kTalentObjects[talentIndex]);
 }
 
 void Player_Talent::DropItem(int poolId) {
@@ -121,12 +122,13 @@ void Player_Talent::RocketFire() { StartRoutine(Rockets()); }
 
 engine::Routine Player_Talent::Rockets() {
   const int count = Player_Get_Datas::GetMaxCountRockets();
-  const AllyShot rocket{.speed = kRocketSpeed,
-                        .lifetime = kRocketLife,
-                        .targetLayer = targetLayer,
-                        .onHit = [self = engine::Ref<Player_Talent>(*this)](engine::GameObject* hit, engine::Vector3 at) {
-                          if (self) self->OnRocketCollided(hit, at);
-                        }};
+  const AllyShot rocket{
+      .speed = kRocketSpeed,
+      .lifetime = kRocketLife,
+      .targetLayer = targetLayer,
+      .onHit = [self = engine::Ref<Player_Talent>(*this)](engine::GameObject* hit, engine::Vector3 at) {
+        if (self) self->OnRocketCollided(hit, at);
+      }};
   for (int i = 0; i < count; ++i) {
     engine::Vector3 at = transform().position();
     if (!objPoints.empty()) {
@@ -144,7 +146,9 @@ void Player_Talent::OnRocketCollided(engine::GameObject* hit, engine::Vector3 /*
   Obj_Collider::Damage(hit, damage);
 }
 
-void Player_Talent::SetZoneInvisible() { OpenZone(Astrapod::Talent_Invisible::kPoolId, allZoneInvisible, listShipInvisible); }
+void Player_Talent::SetZoneInvisible() {
+  OpenZone(Astrapod::Talent_Invisible::kPoolId, allZoneInvisible, listShipInvisible);
+}
 
 void Player_Talent::SetZoneInvisible2() {
   OpenZone(Astrapod::Talent_Invisible1::kPoolId, allZoneInvisible2, listShipInvisible2);

@@ -38,9 +38,9 @@ class Player_Talent : public IPlayerTalent {
   int spendCoins = 0;
   int countBurstTut = 0;
   engine::LayerMask targetLayer = 0;
-  Zones allZoneInvisible;       // the live zones of talent 3
-  Ships listShipInvisible;      // every object ever registered in one of them
-  Zones allZoneInvisible2;      // the live zones of talent 6
+  Zones allZoneInvisible;   // the live zones of talent 3
+  Ships listShipInvisible;  // every object ever registered in one of them
+  Zones allZoneInvisible2;  // the live zones of talent 6
   Ships listShipInvisible2;
 
   void OnActiveTalentByUI() override;

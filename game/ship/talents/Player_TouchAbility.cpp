@@ -40,10 +40,8 @@ void Player_TouchAbility::Start() {
 // The key path answers to the game state like the finger path.
 void Player_TouchAbility::Update() {
   if (!Unlocked() || !Playing()) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1))
-    StartSkill(kSalvoLevel);
-  else if (engine::Input::GetKeyUp(engine::KeyCode::Alpha1))
-    BurstSkill(kSalvoLevel);
+  if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) StartSkill(kSalvoLevel);
+  else if (engine::Input::GetKeyUp(engine::KeyCode::Alpha1)) BurstSkill(kSalvoLevel);
 }
 
 void Player_TouchAbility::OnHold(const std::any& payload) {
@@ -59,7 +57,8 @@ void Player_TouchAbility::OnHold(const std::any& payload) {
 void Player_TouchAbility::StartSkill(int level, float /*distance*/) {
   if (playerIngameScript && playerIngameScript->skillActived) return;
   EventDispatcherExtension::PostEvent(*this, EventID::OnTouchBurst);
-  if (Player_Attack* weapon = playerIngameScript ? playerIngameScript->currentPlayer.get() : nullptr) weapon->SkillOn(true);
+  if (Player_Attack* weapon = playerIngameScript ? playerIngameScript->currentPlayer.get() : nullptr)
+    weapon->SkillOn(true);
   StopAllRoutines();
   ShowColumns(0);
   for (const auto& effect : {ps_EnergyCharging, ps_EnergyCore})
@@ -115,19 +114,21 @@ void Player_TouchAbility::StopSkill(int /*level*/) {
 }
 
 void Player_TouchAbility::ReCharge() {
-  if (Player_Attack* weapon = playerIngameScript ? playerIngameScript->currentPlayer.get() : nullptr) weapon->SkillOff(true);
+  if (Player_Attack* weapon = playerIngameScript ? playerIngameScript->currentPlayer.get() : nullptr)
+    weapon->SkillOff(true);
 }
 
 void Player_TouchAbility::RocketFire() { StartRoutine(Salvo(maxRocket, countRocket)); }
 
 engine::Routine Player_TouchAbility::Salvo(int rows, int columns) {
   ShowColumns(0);
-  const AllyShot rocket{.speed = kRocketSpeed,
-                        .lifetime = kRocketLife,
-                        .targetLayer = targetLayer,
-                        .onHit = [self = engine::Ref<Player_TouchAbility>(*this)](engine::GameObject* hit, engine::Vector3 at) {
-                          if (self) self->OnRocketCollided(hit, at);
-                        }};
+  const AllyShot rocket{
+      .speed = kRocketSpeed,
+      .lifetime = kRocketLife,
+      .targetLayer = targetLayer,
+      .onHit = [self = engine::Ref<Player_TouchAbility>(*this)](engine::GameObject* hit, engine::Vector3 at) {
+        if (self) self->OnRocketCollided(hit, at);
+      }};
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < columns && parentRocketBarrels && j < parentRocketBarrels->childCount(); ++j) {
       engine::Transform* column = parentRocketBarrels->GetChild(j);
@@ -147,15 +148,14 @@ void Player_TouchAbility::OnRocketCollided(engine::GameObject* hit, engine::Vect
 
 void Player_TouchAbility::ShowColumns(int count) {
   if (!parentRocketBarrels) return;
-  for (int j = 0; j < parentRocketBarrels->childCount(); ++j) parentRocketBarrels->GetChild(j)->gameObject().SetActive(j < count);
+  for (int j = 0; j < parentRocketBarrels->childCount(); ++j)
+    parentRocketBarrels->GetChild(j)->gameObject().SetActive(j < count);
 }
 
 void Player_TouchAbility::PlayCharge(bool on) {
   for (const auto& effect : {ps_EnergyCharging, ps_EnergyCore}) {
     if (!effect) continue;
-    if (on)
-      effect->Play();
-    else
-      effect->Stop();
+    if (on) effect->Play();
+    else effect->Stop();
   }
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/input/InputState.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/input/IntAndFloat.h"
@@ -23,7 +22,8 @@ class SalvoTest : public ship_testing::ShipTest {
   }
   void Key(bool down) {
     engine::InputState::Of(headless.world)
-        .Push(down ? engine::InputEvent::KeyDown(engine::KeyCode::Alpha1) : engine::InputEvent::KeyUp(engine::KeyCode::Alpha1));
+        .Push(down ? engine::InputEvent::KeyDown(engine::KeyCode::Alpha1)
+                   : engine::InputEvent::KeyUp(engine::KeyCode::Alpha1));
   }
   void Finger(int count) { Observer::EventDispatcher::Instance().PostEvent(EventID::OnHold, IntAndFloat{count, 0}); }
   int Rockets() { return Flying(Player_TouchAbility::kPoolRocket); }

@@ -37,7 +37,8 @@ Gun& MagazineGun(GameObject& root, GameObject& pivot, int barrels) {
   auto& gun = root.AddComponent<Gun>();
   GameObject& parent = SceneParts::Child("Barrels", pivot);
   for (int i = 0; i < barrels; ++i)
-    SceneParts::Child("Barrel" + std::to_string(i), parent, {(static_cast<float>(i) - (barrels - 1) / 2.0f) * 0.2f, 0.4f, 0});
+    SceneParts::Child("Barrel" + std::to_string(i), parent,
+                      {(static_cast<float>(i) - (barrels - 1) / 2.0f) * 0.2f, 0.4f, 0});
   gun.parentBarrels = parent.transform();
   gun.allGunDatas = {GunData{0.12f, 0.5f, 1.5f, 3, 4}};
   gun.forceType = BulletForceType::Ally;

@@ -60,8 +60,13 @@ const std::array<Kind, D::kDrones> kKinds = {{
 }};
 
 // The drones' own bullets: the 86000s of the catalogue's kinds.
-constexpr PooledBullet kDroneBullets{86001, 86022, PooledBulletKind::Linear, "Bullet_Drone_Wingman", 0.1f,
-                                     engine::Color{0.5f, 1, 0.9f, 1}, BulletForceType::Ally};
+constexpr PooledBullet kDroneBullets{86001,
+                                     86022,
+                                     PooledBulletKind::Linear,
+                                     "Bullet_Drone_Wingman",
+                                     0.1f,
+                                     engine::Color{0.5f, 1, 0.9f, 1},
+                                     BulletForceType::Ally};
 
 Drone_AttackGun& AddGun(engine::GameObject& root, engine::GameObject& pivot, const Kind& kind) {
   auto& gun = root.AddComponent<Drone_AttackGun>();
@@ -75,7 +80,8 @@ Drone_AttackGun& AddGun(engine::GameObject& root, engine::GameObject& pivot, con
       PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes) | PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets);
   for (int i = 0; i < kind.barrels; ++i) {
     const float middle = static_cast<float>(i) - static_cast<float>(kind.barrels - 1) / 2;
-    engine::GameObject& barrel = SceneParts::Child("Barrel" + std::to_string(i), pivot, {middle * kBarrelSpacing, kBarrelY, 0});
+    engine::GameObject& barrel =
+        SceneParts::Child("Barrel" + std::to_string(i), pivot, {middle * kBarrelSpacing, kBarrelY, 0});
     barrel.transform().SetLocalEulerAngles({0, 0, middle * kind.spread});
     gun.barrels.emplace_back(barrel.transform());
   }
@@ -121,8 +127,10 @@ Drone_Attack9& AddVerticalLaser(engine::GameObject& root, int id) {
   engine::GameObject& muzzle = SceneParts::Child("Muzzle", root, {0, kBarrelY, 0});
   attack.width = kLaserWidth;
   attack.laser = LaserSprite(muzzle, id, kLaserWidth);
-  attack.lightPoint = SceneParts::Sprite(SceneParts::Child("Light", muzzle), "Laser_Drone_Glow", {0.5f, 0.5f}, kBodyOrder);
-  attack.hitPoint = SceneParts::Sprite(SceneParts::Child("HitPoint", root), "Laser_Drone_End", {0.5f, 0.5f}, kBodyOrder);
+  attack.lightPoint =
+      SceneParts::Sprite(SceneParts::Child("Light", muzzle), "Laser_Drone_Glow", {0.5f, 0.5f}, kBodyOrder);
+  attack.hitPoint =
+      SceneParts::Sprite(SceneParts::Child("HitPoint", root), "Laser_Drone_End", {0.5f, 0.5f}, kBodyOrder);
   attack.hitPoint->gameObject().SetActive(false);
   return attack;
 }

@@ -69,7 +69,8 @@ void BuildEscort(GameObject& root) {
   GameObject& bar = Child("HpBar", holder, {0, -0.95f, 0});
   SceneParts::Sprite(bar, "Bar_Escort_Back", {escort.size.x, escort.size.y}, kEscortOrder);
   GameObject& fill = Child("Fill", bar);
-  escort.hpProgressBarRenderer = SceneParts::Sprite(fill, "Bar_Escort_Fill", {escort.size.x, escort.size.y}, kEscortOrder + 1);
+  escort.hpProgressBarRenderer =
+      SceneParts::Sprite(fill, "Bar_Escort_Fill", {escort.size.x, escort.size.y}, kEscortOrder + 1);
   escort.fxHeal = HealSparks("FxHeal", root, kEscortOrder + 2);
   auto& animator = root.AddComponent<engine::anim::Animator>();
   animator.SetController("Anim/Ship/Escort");

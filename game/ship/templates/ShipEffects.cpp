@@ -16,9 +16,9 @@
 #include "game/ship/hazards/EMP.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship/health/Player_Health.h"
+#include "game/ship/templates/ShipTemplates.h"
 #include "game/stage/effects/Effect_Timer.h"
 #include "game/stage/effects/Sub_Effect.h"
-#include "game/ship/templates/ShipTemplates.h"
 
 using engine::Color;
 using L = PooledEffectLook;
@@ -33,9 +33,12 @@ constexpr float kShockwaveLife = 0.6f;
 // The ship's plain effects: gone after their lifetime. (The ship change effect 90001 is the
 // UI effects'.)
 constexpr std::array kEffects = {
-    PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f, 1},
-    PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f, 1.2f},
-    PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f, 0.8f},
+    PooledEffect{Player_Controller::kPoolExtraLifeEffect, "Fx_ExtraLife", L::Sprite, Color{1, 0.9f, 0.4f, 0.9f}, 2.6f,
+                 1},
+    PooledEffect{Player_Health::kPoolExplosion, "Fx_Explosion_Player", L::Particles, Color{1, 0.5f, 0.2f, 1}, 0.9f,
+                 1.2f},
+    PooledEffect{Player_Health::kPoolClearingEffect, "Fx_ClearAround", L::Particles, Color{0.6f, 0.8f, 1, 1}, 0.6f,
+                 0.8f},
     // The drone skills' explosions by tier and the shells' burst.
     PooledEffect{91015, "Fx_Explosion_Drone", L::Particles, Color{1, 0.7f, 0.3f, 1}, 0.6f, 0.6f},
     PooledEffect{91016, "Fx_Explosion_Drone", L::Particles, Color{1, 0.6f, 0.3f, 1}, 0.75f, 0.6f},
@@ -62,9 +65,10 @@ void BuildText(engine::GameObject& root, int id) {
   label.SetSortingOrder(kTextOrder);
 }
 
-// The clearing shockwave: a ring whose animation pushes the border point out to 7 units.
-void BuildShockwave(engine::GameObject& root) {
-  Pooled(root, Energy_Shockwave::kPoolId, kShockwaveLife);
+// A clearing shockwave of pool id `poolId`: a ring whose animation pushes the border point out
+// to 7 units.
+void BuildShockwave(engine::GameObject& root, int poolId) {
+  Pooled(root, poolId, kShockwaveLife);
   auto& wave = root.AddComponent<Energy_Shockwave>();
   wave.borderPoint = SceneParts::Child("Border", root).transform();
   wave.clearMaskTarget =
@@ -95,7 +99,9 @@ void RegisterShipEffects() {
                                         [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
   for (int id : kTexts)
     engine::Resources::RegisterTemplate(PathOf("Fx_Text", id), [id](engine::GameObject& root) { BuildText(root, id); });
-  engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", Energy_Shockwave::kPoolId), BuildShockwave);
+  for (int id : {Energy_Shockwave::kPoolId, Energy_Shockwave::kRocketImpactPoolId})
+    engine::Resources::RegisterTemplate(PathOf("Fx_Shockwave", id),
+                                        [id](engine::GameObject& root) { BuildShockwave(root, id); });
   engine::Resources::RegisterTemplate(PathOf("Hazard_EmpMine", EMP::kPoolId), BuildEmpMine);
 }
 

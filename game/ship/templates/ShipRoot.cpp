@@ -13,8 +13,8 @@
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/health/Player_Health.h"
 #include "game/ship/skills/Player_Ability.h"
-#include "game/ship/talents/Player_TouchAbility.h"
 #include "game/ship/talents/Player_Talent.h"
+#include "game/ship/talents/Player_TouchAbility.h"
 #include "game/ship/templates/HealSparks.h"
 #include "game/ship/templates/ShipTemplates.h"
 

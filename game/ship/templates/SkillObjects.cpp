@@ -130,10 +130,12 @@ namespace ShipTemplates {
 void RegisterSkillObjects() {
   for (int tier = 0; tier < 3; ++tier) {
     const int drone7 = 99006 + tier, drone12 = 99013 + tier;
-    engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone7_") + std::to_string(drone7),
-                                        [drone7, tier](GameObject& root) { BuildDrone7Object(root, drone7, tier + 1); });
-    engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone12_") + std::to_string(drone12),
-                                        [drone12, tier](GameObject& root) { BuildDrone12Object(root, drone12, tier + 3); });
+    engine::Resources::RegisterTemplate(
+        kFolder + std::string("Skill_Drone7_") + std::to_string(drone7),
+        [drone7, tier](GameObject& root) { BuildDrone7Object(root, drone7, tier + 1); });
+    engine::Resources::RegisterTemplate(
+        kFolder + std::string("Skill_Drone12_") + std::to_string(drone12),
+        [drone12, tier](GameObject& root) { BuildDrone12Object(root, drone12, tier + 3); });
   }
   engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone9_99012"), BuildSideLaser);
   engine::Resources::RegisterTemplate(kFolder + std::string("Skill_Drone2_99001"), BuildDrone2Shield);

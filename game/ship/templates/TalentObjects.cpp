@@ -96,13 +96,14 @@ namespace ShipTemplates {
 void RegisterTalentObjects() {
   engine::Resources::RegisterTemplate(PathOf("Talent_Bomb", Astrapod::Talent_DropBomb::kPoolId), BuildDropBomb);
   engine::Resources::RegisterTemplate(PathOf("Talent_Stun", Astrapod::Talent_Stun::kPoolId), BuildStun);
-  engine::Resources::RegisterTemplate(PathOf("Talent_Zone", Astrapod::Talent_Invisible::kPoolId),
-                                      [](GameObject& root) { BuildZone<Astrapod::Talent_Invisible>(root, "Fx_Talent_Zone_Glow"); });
+  engine::Resources::RegisterTemplate(PathOf("Talent_Zone", Astrapod::Talent_Invisible::kPoolId), [](GameObject& root) {
+    BuildZone<Astrapod::Talent_Invisible>(root, "Fx_Talent_Zone_Glow");
+  });
   engine::Resources::RegisterTemplate(PathOf("Talent_Lasers", Astrapod::Talent_Lasers::kPoolId), BuildLasers);
   engine::Resources::RegisterTemplate(PathOf("Talent_MegaBomb", Astrapod::Talent_MegaBomb::kPoolId), BuildMegaBomb);
-  engine::Resources::RegisterTemplate(PathOf("Talent_Zone", Astrapod::Talent_Invisible1::kPoolId), [](GameObject& root) {
-    BuildZone<Astrapod::Talent_Invisible1>(root, "Fx_Talent_HealZone_Glow");
-  });
+  engine::Resources::RegisterTemplate(
+      PathOf("Talent_Zone", Astrapod::Talent_Invisible1::kPoolId),
+      [](GameObject& root) { BuildZone<Astrapod::Talent_Invisible1>(root, "Fx_Talent_HealZone_Glow"); });
 }
 
 }  // namespace ShipTemplates

@@ -115,4 +115,6 @@ void Drone_Attack::SetPivotAngle(float z) {
   if (parentRotate) parentRotate->SetEulerAngles({rotation.x, rotation.y, z});
 }
 
-void Drone_Attack::OnBulletCollided(engine::GameObject* touched, engine::Vector3 /*at*/) { DroneHit(touched, damage, true); }
+void Drone_Attack::OnBulletCollided(engine::GameObject* touched, engine::Vector3 /*at*/) {
+  DroneHit(touched, damage, true);
+}

@@ -24,9 +24,10 @@ void Drone_Attack4::Start() {
     shotRate /= Player_Get_Datas::abi25AddDroneShotRate * static_cast<float>(held);
   if (parentWeapon && !beam)
     if (Beam* found = parentWeapon->GetComponentInChildren<Beam>(true)) beam = *found;
-  if (beam) beam->impactCallback = [self = engine::Ref<Drone_Attack4>(*this)](engine::Transform& target) {
-    if (self) self->OnImpact(target);
-  };
+  if (beam)
+    beam->impactCallback = [self = engine::Ref<Drone_Attack4>(*this)](engine::Transform& target) {
+      if (self) self->OnImpact(target);
+    };
 }
 
 void Drone_Attack4::Update() {

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/skill_objects/EnemyFire.h"
 
@@ -79,9 +79,11 @@ void Drone_AttackGun::Volley(float now) {
 void Drone_AttackGun::Explode(engine::Vector3 at, bool fromHit) {
   if (engine::GameObject* effect = PoolingManager::GetObject(idDestroyEfx, at)) effect->SetActive(true);
   if (fromHit)
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kHitClearReach, enemyAndBulletLayer))
+    for (engine::Collider2D* collider :
+         engine::Physics2D::OverlapCircleAll({at.x, at.y}, kHitClearReach, enemyAndBulletLayer))
       RevokeEnemyBullet(collider->gameObject());
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({at.x, at.y}, kExplosionReach, enemyAndBulletLayer))
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({at.x, at.y}, kExplosionReach, enemyAndBulletLayer))
     OnBulletCollided(&collider->gameObject(), at);
 }
 

@@ -16,11 +16,11 @@ class Drone_AttackGun : public Drone_Attack {
   static constexpr float kSplitAngle = 15, kSplitLifetime = 5;
 
   std::vector<engine::Ref<engine::Transform>> barrels;
-  Drone_Get_Datas::Gun gun{};   // the kind's catalogue settings
-  float lifetime = 2;           // of its bullets
-  bool firesAlongAim = false;   // kind 3: at the last aim angle, not the barrels'
-  bool pauseScales = true;      // whether ability 25 also shortens the burst pause
-  bool aims = true;             // kind 10 keeps its barrels as built
+  Drone_Get_Datas::Gun gun{};  // the kind's catalogue settings
+  float lifetime = 2;          // of its bullets
+  bool firesAlongAim = false;  // kind 3: at the last aim angle, not the barrels'
+  bool pauseScales = true;     // whether ability 25 also shortens the burst pause
+  bool aims = true;            // kind 10 keeps its barrels as built
   Ending ending = Ending::Plain;
   engine::LayerMask enemyAndBulletLayer = 0;  // what an explosion reaches
   int idDestroyEfx = 91015;                   // the explosion's effect

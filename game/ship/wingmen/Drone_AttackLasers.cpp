@@ -103,7 +103,8 @@ void Drone_Attack9::LaserStep() {
   if (!laser) return;
   const engine::Vector3 from = laser->transform().position();
   engine::Vector3 end{from.x, kFieldTop, from.z};
-  for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll({from.x, from.y}, {from.x, kFieldTop}, targetLayer)) {
+  for (const engine::RaycastHit2D& hit :
+       engine::Physics2D::LinecastAll({from.x, from.y}, {from.x, kFieldTop}, targetLayer)) {
     if (!hit.collider || hit.collider->gameObject().CompareTag("Shield")) continue;
     end = {hit.point.x, hit.point.y, 0};
     OnBulletCollided(hit.gameObject(), end);

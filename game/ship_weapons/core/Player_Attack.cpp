@@ -61,7 +61,9 @@ std::function<std::vector<Player_Attack::FittedDevice>(int)>& Player_Attack::fit
       std::vector<FittedDevice> fitted;
       for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(shipId)) {
         const DevicePtr device = instance < 0 ? nullptr : Device_Saved_Data::GetDevice(instance);
-        if (device) fitted.push_back({device->id, Device_Get_Data::GetStatValue1(*device), Device_Get_Data::GetStatValue2(*device)});
+        if (device)
+          fitted.push_back(
+              {device->id, Device_Get_Data::GetStatValue1(*device), Device_Get_Data::GetStatValue2(*device)});
       }
       return fitted;
     };
@@ -171,7 +173,8 @@ float Player_Attack::HitWithWingCannon(engine::GameObject* touched, Executable e
                    falloff);
 }
 
-float Player_Attack::HitWithWingDamage(engine::GameObject* touched, float baseDamage, Executable executable, float share) {
+float Player_Attack::HitWithWingDamage(engine::GameObject* touched, float baseDamage, Executable executable,
+                                       float share) {
   return ShipHitOn(touched, baseDamage, false, executable, share, 1);
 }
 
@@ -219,7 +222,9 @@ float Player_Attack::ShapedWingDamage() {
                                    AbilityCount(11), AbilityCount(26), AbilityCount(27), rank});
 }
 
-float Player_Attack::ShapedWingSuperDamage() { return ShapedWingDamage() * ship_weapons::ShapeOf(id - 10000).superFactor; }
+float Player_Attack::ShapedWingSuperDamage() {
+  return ShapedWingDamage() * ship_weapons::ShapeOf(id - 10000).superFactor;
+}
 
 int Player_Attack::Level() {
   Player_Ingame* ingame = playerIngameScript();

@@ -91,8 +91,8 @@ class Player_Attack : public engine::Component {
   // and the execution of weak targets; `share` scales a splash or shared hit before the
   // critical draw, `falloff` the result, an execution's too (a chained bolt's fall-off). The
   // damage dealt, or 0 when nothing was hit.
-  float HitWithWingCannon(engine::GameObject* touched, Executable executable = Executable::NonBosses,
-                          float share = 1, float falloff = 1);
+  float HitWithWingCannon(engine::GameObject* touched, Executable executable = Executable::NonBosses, float share = 1,
+                          float falloff = 1);
   // The ship hit rule from `baseDamage` taken as normal fire (so the low-hull bonus applies),
   // for hits whose base does not follow super power.
   float HitWithWingDamage(engine::GameObject* touched, float baseDamage, Executable executable = Executable::NonBosses,

@@ -266,11 +266,16 @@ TEST_F(WeaponTest, EachShipsTestSparesItsBossesFromExecution) {
     Player_Attack::Executable executable;
     bool spared;
   } const cases[] = {
-      {30001, Player_Attack::Executable::NonBosses, false},   {38002, Player_Attack::Executable::NonBosses, false},
-      {36001, Player_Attack::Executable::NonBosses, true},    {39500, Player_Attack::Executable::NonBosses, true},
-      {38002, Player_Attack::Executable::BelowBossIds, true}, {30001, Player_Attack::Executable::BelowBossIds, false},
-      {0, Player_Attack::Executable::BelowBossIds, true},     {36500, Player_Attack::Executable::NonFirstBosses, true},
-      {39500, Player_Attack::Executable::NonFirstBosses, false}, {30001, Player_Attack::Executable::None, true},
+      {30001, Player_Attack::Executable::NonBosses, false},
+      {38002, Player_Attack::Executable::NonBosses, false},
+      {36001, Player_Attack::Executable::NonBosses, true},
+      {39500, Player_Attack::Executable::NonBosses, true},
+      {38002, Player_Attack::Executable::BelowBossIds, true},
+      {30001, Player_Attack::Executable::BelowBossIds, false},
+      {0, Player_Attack::Executable::BelowBossIds, true},
+      {36500, Player_Attack::Executable::NonFirstBosses, true},
+      {39500, Player_Attack::Executable::NonFirstBosses, false},
+      {30001, Player_Attack::Executable::None, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -15,28 +15,28 @@ constexpr float kPowerItemTopBonus = 0.3f;
 
 // Level slope, super factor, melee abilities, rank factor; by ship number.
 const std::array<DamageShape, 22> kShapes{{
-    {0.0286f, true, 0.9f, false, true},   // 1
-    {0.01f, true, 2, true, true},         // 2
-    {0, false, 2, false, true},           // 3
-    {0.01f, true, 2, true, true},         // 4
-    {0.01f, true, 2.5f, false, true},     // 5
-    {0.01f, true, 2, true, true},         // 6
-    {-0.015f, true, 1.5f, false, true},   // 7
-    {0.01f, true, 2, true, true},         // 8
-    {0, false, 2.8f, false, true},        // 9
-    {0.01f, true, 2, true, true},         // 10
-    {0.024f, true, 1.5f, false, true},    // 11
-    {0.1f, true, 0.56f, true, true},      // 12
-    {0, false, 1.4f, false, true},        // 13
-    {0, false, 1.4f, false, true},        // 14
-    {0.01f, true, 2, true, true},         // 15
-    {0.0286f, true, 0.9f, false, true},   // 16
-    {0.024f, true, 1.435f, false, true},  // 17
-    {0, false, 2, false, true},           // 18
-    {0.0286f, true, 1.9f, false, true},   // 19
-    {0.0286f, true, 0.9f, false, true},   // 20
-    {0.0286f, true, 0.9f, false, true},   // 21
-    {0.024f, true, 1.435f, false, false}, // 22
+    {0.0286f, true, 0.9f, false, true},    // 1
+    {0.01f, true, 2, true, true},          // 2
+    {0, false, 2, false, true},            // 3
+    {0.01f, true, 2, true, true},          // 4
+    {0.01f, true, 2.5f, false, true},      // 5
+    {0.01f, true, 2, true, true},          // 6
+    {-0.015f, true, 1.5f, false, true},    // 7
+    {0.01f, true, 2, true, true},          // 8
+    {0, false, 2.8f, false, true},         // 9
+    {0.01f, true, 2, true, true},          // 10
+    {0.024f, true, 1.5f, false, true},     // 11
+    {0.1f, true, 0.56f, true, true},       // 12
+    {0, false, 1.4f, false, true},         // 13
+    {0, false, 1.4f, false, true},         // 14
+    {0.01f, true, 2, true, true},          // 15
+    {0.0286f, true, 0.9f, false, true},    // 16
+    {0.024f, true, 1.435f, false, true},   // 17
+    {0, false, 2, false, true},            // 18
+    {0.0286f, true, 1.9f, false, true},    // 19
+    {0.0286f, true, 0.9f, false, true},    // 20
+    {0.0286f, true, 0.9f, false, true},    // 21
+    {0.024f, true, 1.435f, false, false},  // 22
 }};
 
 }  // namespace
@@ -77,7 +77,9 @@ float WingDamage(const DamageShape& shape, const WingInputs& in) {
   return in.catalogueDamage * (1 + levelTerm + in.powerItemBonus) * abilities * rank;
 }
 
-float WingSuperDamage(const DamageShape& shape, const WingInputs& in) { return WingDamage(shape, in) * shape.superFactor; }
+float WingSuperDamage(const DamageShape& shape, const WingInputs& in) {
+  return WingDamage(shape, in) * shape.superFactor;
+}
 
 float SuperPowerEnd(float end, float now, float duration, bool showCopy) {
   if (showCopy) return now + kShowCopySuperSeconds;
@@ -89,8 +91,7 @@ float ShipHitDamage(const ShipHit& hit, const std::function<float()>& draw) {
   if (!hit.superPower && hit.hpBelow30) damage *= 1 + hit.lowHullBonus;
   damage *= hit.share * (1 + hit.devicePower + hit.killBonus);
   if (draw() <= hit.critChance) damage *= 2;
-  if (!hit.boss && hit.hasHealth && hit.currentHealth < kExecuteBelow * hit.startHealth &&
-      hit.executeChance >= draw())
+  if (!hit.boss && hit.hasHealth && hit.currentHealth < kExecuteBelow * hit.startHealth && hit.executeChance >= draw())
     damage = hit.startHealth - hit.currentHealth;
   return damage * hit.falloff;
 }
@@ -99,6 +100,8 @@ float MainCannonHitDamage(float damage, float critChance, float draw, float mult
   return damage * (draw <= critChance ? 2.f : 1.f) * multiplier;
 }
 
-float KillBonusAfterKill(float bonus) { return std::min(bonus + Player_Get_Datas::abi17AddPowerPerKill, kMaxKillBonus); }
+float KillBonusAfterKill(float bonus) {
+  return std::min(bonus + Player_Get_Datas::abi17AddPowerPerKill, kMaxKillBonus);
+}
 
 }  // namespace ship_weapons

@@ -64,10 +64,10 @@ struct ShipHit {
   bool superPower = false;
   bool hpBelow30 = false;
   float lowHullBonus = 0;  // applies to normal fire only, while hpBelow30
-  float share = 1;  // the part of the damage a splash or a shared hit deals
-  float falloff = 1;  // scales the result, an execution's too (a chained bolt's fall-off)
+  float share = 1;         // the part of the damage a splash or a shared hit deals
+  float falloff = 1;       // scales the result, an execution's too (a chained bolt's fall-off)
   float devicePower = 0, killBonus = 0, critChance = 0;
-  bool boss = false;  // never executed: a boss by the ship's own test
+  bool boss = false;       // never executed: a boss by the ship's own test
   bool hasHealth = false;  // without a health record there is no execution
   float startHealth = 0, currentHealth = 0;
   float executeChance = 0;

@@ -27,11 +27,11 @@ TEST(WeaponRulesTest, WingDamageFollowsEachShipsShape) {
     int ship;
     float wing, super;
   } const cases[] = {
-      {1, 100 * (1 + 4 * 0.0286f + 0.1f) * 2 * 1.2f, 0.9f},           // level slope, rank factor
-      {3, 100 * (1 + 0.1f) * 2 * 1.2f, 2},                            // no level term
+      {1, 100 * (1 + 4 * 0.0286f + 0.1f) * 2 * 1.2f, 0.9f},              // level slope, rank factor
+      {3, 100 * (1 + 0.1f) * 2 * 1.2f, 2},                               // no level term
       {2, 100 * (1 + 4 * 0.01f + 0.1f) * (1 + 1 + 2.9f + 1) * 1.2f, 2},  // melee abilities
-      {7, 100 * (1 - 4 * 0.015f + 0.1f) * 2 * 1.2f, 1.5f},            // a falling slope
-      {22, 100 * (1 + 4 * 0.024f + 0.1f) * 2, 1.435f},                // no rank factor
+      {7, 100 * (1 - 4 * 0.015f + 0.1f) * 2 * 1.2f, 1.5f},               // a falling slope
+      {22, 100 * (1 + 4 * 0.024f + 0.1f) * 2, 1.435f},                   // no rank factor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ship);
@@ -57,9 +57,9 @@ TEST(WeaponRulesTest, DevicesAddByTheirTypeAndTheItemBonusStaysInsideItsTable) {
     PowerItemStats stats;
     float bonus;
   } const cases[] = {
-      {{1, 2, true, 10, 5}, 0.3f},   // stat 4 at the top level
-      {{1, 2, false, 10, 5}, 0.1f},  // stat 4 below it: stat 3
-      {{0, 0, false, 10, 5}, 0.05f}, // stat 3 not bought: stat 0
+      {{1, 2, true, 10, 5}, 0.3f},    // stat 4 at the top level
+      {{1, 2, false, 10, 5}, 0.1f},   // stat 4 below it: stat 3
+      {{0, 0, false, 10, 5}, 0.05f},  // stat 3 not bought: stat 0
       {{0, 0, true, 0, 0}, 0},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(PowerItemBonus(c.stats), c.bonus);

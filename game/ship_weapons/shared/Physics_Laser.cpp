@@ -6,10 +6,8 @@
 #include "game/combat/core/Obj_Collider.h"
 
 void Physics_Laser::SetDamage(float damage) {
-  if (damager)
-    damager->damage = damage;
-  else
-    damager.emplace(damage);
+  if (damager) damager->damage = damage;
+  else damager.emplace(damage);
 }
 
 void Physics_Laser::OnTriggerStay2D(engine::Collider2D& other) {

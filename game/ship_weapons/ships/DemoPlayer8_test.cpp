@@ -67,7 +67,6 @@ TEST_F(DemoPlayer8Test, FixedDamagesForTheSawAndTheBolts) {
   EXPECT_TRUE(bolt);
   ASSERT_FALSE(second.hits.empty());
   EXPECT_FLOAT_EQ(second.hits.back(), DemoPlayer8::kBoltDamage * 0.75f);
-
 }
 
 TEST_F(DemoPlayer8Test, AShieldOnTheFirstBoltsLineTakesTwentyAStep) {

@@ -24,7 +24,7 @@ class Lightning_Ball : public engine::Component {
     std::vector<engine::Ref<Lightning>> allLightnings;  // one segment per target
   };
 
-  engine::LayerMask targetLayer = 0;         // template
+  engine::LayerMask targetLayer = 0;            // template
   std::vector<BallLightning> allBallLightning;  // template
   std::vector<std::vector<engine::Ref<engine::Collider2D>>> listAllTargets;
   float ranger = 0;

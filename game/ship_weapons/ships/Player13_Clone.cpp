@@ -34,7 +34,8 @@ engine::Routine Player13_Clone::MoveObject(engine::Vector3 target, float speed,
   for (;;) {
     const engine::Vector3 d = target - transform().position();
     if (speed <= 0 || engine::Vector2{d.x, d.y}.magnitude() <= kArrived) break;
-    transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
     if (engine::Time::time() > startSlow) speed = std::max(0.f, speed - kSlowPerFrame * engine::Time::timeScale());
     co_await engine::NextFrame{};
   }
@@ -53,4 +54,6 @@ void Player13_Clone::DestroyMainBullet() {
   PoolingManager::PoolObject(&gameObject());
 }
 
-void Player13_Clone::RevokeEffect(engine::Vector3 position) { BulletClearing::ShowRevokeEffect(revokeEfxIds, position); }
+void Player13_Clone::RevokeEffect(engine::Vector3 position) {
+  BulletClearing::ShowRevokeEffect(revokeEfxIds, position);
+}

@@ -43,8 +43,8 @@ void Player14_Clone::TurnToward(float angle) {
 }
 
 engine::Transform* Player14_Clone::FindAndAttackEnemy() {
-  return TargetSearch::Nearest(engine::Physics2D::OverlapBoxAll({0, 0}, kScreen, 0, targetLayer), transform().position(),
-                               listIgroneEnemies, TargetSearch::Tie::LastFound);
+  return TargetSearch::Nearest(engine::Physics2D::OverlapBoxAll({0, 0}, kScreen, 0, targetLayer),
+                               transform().position(), listIgroneEnemies, TargetSearch::Tie::LastFound);
 }
 
 void Player14_Clone::Shoot() {

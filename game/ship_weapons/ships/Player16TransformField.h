@@ -22,14 +22,14 @@ class Bullet_Transforms;
 
 class Player16TransformField : public Sub_Object {
  public:
-  engine::Ref<engine::anim::Animator> anim;      // template: "Hide" plays the hiding, which ends in Off
-  engine::Ref<engine::Transform> parentScale;    // template: scaled by rank
+  engine::Ref<engine::anim::Animator> anim;    // template: "Hide" plays the hiding, which ends in Off
+  engine::Ref<engine::Transform> parentScale;  // template: scaled by rank
   float timeToHide = 0;
   bool actived = false;
   std::function<void(engine::Transform&)> onHitEnemy;
   BulletCallback onBoostedCollided;
-  engine::LayerMask allLayers = 0;    // template: what the outline tests
-  engine::LayerMask bulletLayer = 0;  // template: what counts as a bullet
+  engine::LayerMask allLayers = 0;              // template: what the outline tests
+  engine::LayerMask bulletLayer = 0;            // template: what counts as a bullet
   engine::Ref<engine::Transform> parentPoints;  // template: its children are the corners, in order
 
   // The field's scale at `rank`: 1 at rank 2, 1.2 at rank 3, 1.35 above.

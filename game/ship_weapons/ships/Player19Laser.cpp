@@ -53,8 +53,8 @@ void Player19Laser::OnEnable() {
 engine::Routine Player19Laser::FlyOut() {
   const engine::Vector3 post{0, demo ? kShowCopyPost : kPost, 0};
   while (engine::Transform* body = Body()) {
-    body->SetLocalPosition(engine::Vector3::MoveTowards(body->localPosition(), post,
-                                                        kOutSpeed * engine::Time::deltaTime()));
+    body->SetLocalPosition(
+        engine::Vector3::MoveTowards(body->localPosition(), post, kOutSpeed * engine::Time::deltaTime()));
     if (body->localPosition() == post) break;
     co_await engine::NextFrame{};
   }
@@ -140,8 +140,8 @@ void Player19Laser::Hide() {
 
 engine::Routine Player19Laser::FlyHome() {
   while (engine::Transform* body = Body()) {
-    body->SetLocalPosition(engine::Vector3::MoveTowards(body->localPosition(), {0, 0, 0},
-                                                        kHomeSpeed * engine::Time::deltaTime()));
+    body->SetLocalPosition(
+        engine::Vector3::MoveTowards(body->localPosition(), {0, 0, 0}, kHomeSpeed * engine::Time::deltaTime()));
     if (body->localPosition() == engine::Vector3{0, 0, 0}) break;
     co_await engine::NextFrame{};
   }

@@ -34,10 +34,8 @@ void Player21AttackZone::SetZone(float radius, float duration, std::function<voi
 bool Player21AttackZone::IsOut() const { return gameObject().activeInHierarchy(); }
 
 void Player21AttackZone::Hide() {
-  if (gameObject().activeInHierarchy())
-    StartRoutine(IEHide());
-  else
-    PoolingManager::PoolObject(&gameObject());
+  if (gameObject().activeInHierarchy()) StartRoutine(IEHide());
+  else PoolingManager::PoolObject(&gameObject());
 }
 
 void Player21AttackZone::Update() {

@@ -24,8 +24,7 @@ std::vector<engine::Vector2> Ship9Row(int number, float width, float now) {
   // One bullet has no neighbour to space from: it flies from the centre.
   const float step = number > 1 ? 2 * a / static_cast<float>(number - 1) : 0;
   const float first = number > 1 ? -a : 0;
-  for (int i = 0; i < number; ++i)
-    row.push_back({first + step * static_cast<float>(i), i % 2 == 1 ? kOddRise : 0});
+  for (int i = 0; i < number; ++i) row.push_back({first + step * static_cast<float>(i), i % 2 == 1 ? kOddRise : 0});
   return row;
 }
 
@@ -56,8 +55,9 @@ void Player9_Clone::Shoot(int number) {
   timeToShot = now + shotRate;
   const engine::Vector3 at = transform().position();
   for (engine::Vector2 offset : Ship9Row(number, static_cast<float>(number) * 0.15f, now)) {
-    engine::GameObject* bullet = ShipShot::Fire({kBullet, Ship9BulletAt(at, offset, demo), 0, btlSpeed, kBulletLifetime, targetLayer},
-                                                [this](engine::GameObject* hit, engine::Vector3) { OnBulletNormalCollided(hit); });
+    engine::GameObject* bullet =
+        ShipShot::Fire({kBullet, Ship9BulletAt(at, offset, demo), 0, btlSpeed, kBulletLifetime, targetLayer},
+                       [this](engine::GameObject* hit, engine::Vector3) { OnBulletNormalCollided(hit); });
     if (bullet && demo) bullet->transform().SetLocalScale(engine::Vector3::one() * kShip9ShowCopyScale);
   }
 }

@@ -32,9 +32,9 @@ class Player9_Clone : public Sub_Object {
   static constexpr float kHideSeconds = 0.34f;
   static constexpr float kBulletLifetime = 6;
 
-  engine::LayerMask targetLayer = 0;               // template
-  engine::Ref<engine::anim::Animator> animator;    // template: "Appear" and "Hide"
-  float damage = 0;                                // of each bullet, set by the ship
+  engine::LayerMask targetLayer = 0;             // template
+  engine::Ref<engine::anim::Animator> animator;  // template: "Appear" and "Hide"
+  float damage = 0;                              // of each bullet, set by the ship
   int numberNormal = 6;
   float shotRate = 0.15f;
   float btlSpeed = 18;

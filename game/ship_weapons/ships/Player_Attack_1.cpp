@@ -38,10 +38,8 @@ void Player_Attack_1::FireShot(int idBlt) {
   for (int i = 0; i < (super ? 3 : 2); ++i) {
     const float angle = super ? Draw(-15, 15) : Draw(-angleDelta, angleDelta);
     engine::Vector3 at = ship;
-    if (super)
-      at.x += (angle > 0 ? 1.f : -1.f) * Draw(0, 0.2f);
-    else
-      at.y += 0.5f;
+    if (super) at.x += (angle > 0 ? 1.f : -1.f) * Draw(0, 0.2f);
+    else at.y += 0.5f;
     at.z = BulletDepth();
     ShipShot::Fire({idBlt, at, angle + AimAngle(), btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
                    [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });

@@ -11,7 +11,7 @@
 class Player_Attack_1 : public ShotRunWeapon {
  public:
   std::vector<Barrel> mainCannonBarrels{Barrel(0, 1, 0, 0)};
-  float angleDelta = 0;  // half-width of the normal fan, degrees
+  float angleDelta = 0;                                          // half-width of the normal fan, degrees
   std::vector<engine::Ref<engine::Transform>> mainCannonPoints;  // template: one per missile
   std::vector<int> listIgroneEnemies{30009, 30015, 30016, 30029, 30030, 38002, 30032, 30033,
                                      30034, 30035, 30036, 30037, 30038, 30040, 30041};

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
@@ -14,13 +15,16 @@
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/core/ShipShot.h"
+#include "game/ship_weapons/core/WeaponRules.h"
 
 namespace {
 
 constexpr float kSectorDegrees = 30;
 constexpr float kSplashRadius = 2.5f, kSplashShare = 0.5f;
-constexpr int kRocket = 88016, kShockwave = 91018;
+constexpr int kRocket = 88016;
 constexpr float kRocketSearchRadius = 20, kRocketSearchBound = 21;
 constexpr float kRocketSpeed = 30, kRocketLifetime = 6, kRocketGap = 0.25f;
 
@@ -60,7 +64,8 @@ void Player_Attack_10::StopAttack() {
 std::vector<std::vector<engine::Transform*>> Player_Attack_10::GetListCalculateAngleObjects() {
   std::vector<std::vector<engine::Transform*>> sectors(static_cast<std::size_t>(std::max(zoneNumber, 0)));
   const engine::Vector3 ship = transform().position();
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, RangeInUse(), layerOnlyEnemy)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, RangeInUse(), layerOnlyEnemy)) {
     if (!collider || !combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
     const int sector = GetZoneAttackIndex(ship, collider->transform().position(), zoneNumber);
     if (sector >= 0) sectors[static_cast<std::size_t>(sector)].push_back(&collider->transform());
@@ -106,10 +111,12 @@ void Player_Attack_10::AttackEnemy(engine::Transform& enemy) {
 void Player_Attack_10::PlayShootEffect(int gunIdx) {
   if (playerAnimation) {
     const std::string number = std::to_string(gunIdx + 1);
-    playerAnimation->state().SetAnimation(gunIdx + 1, "Attack" + std::string(number.size() < 2 ? "0" : "") + number, false);
+    playerAnimation->state().SetAnimation(gunIdx + 1, "Attack" + std::string(number.size() < 2 ? "0" : "") + number,
+                                          false);
   }
   if (gunIdx < static_cast<int>(allShotEffects.size()))
-    if (engine::anim::Animator* effect = allShotEffects[static_cast<std::size_t>(gunIdx)].get()) effect->SetTrigger("Shoot");
+    if (engine::anim::Animator* effect = allShotEffects[static_cast<std::size_t>(gunIdx)].get())
+      effect->SetTrigger("Shoot");
 }
 
 void Player_Attack_10::MainCannonShoot() {
@@ -123,9 +130,9 @@ engine::Routine Player_Attack_10::AttackMainCannon() {
     engine::Transform* enemy = GetEnemy(ship, kRocketSearchRadius, taken);
     if (enemy) taken.push_back(enemy);
     const engine::Vector3 aimAt = enemy ? enemy->position() : engine::Vector3{0, 1, 0};
-    ShipShot::Fire({kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy,
-                    enemy},
-                   [this](engine::GameObject* hit, engine::Vector3 at) { OnRocketHit(hit, at); });
+    ShipShot::Fire(
+        {kRocket, ship, DirectionAngle(ship, aimAt) - 90, kRocketSpeed, kRocketLifetime, layerOnlyEnemy, enemy},
+        [this](engine::GameObject*, engine::Vector3 at) { OnRocketHit(at); });
     PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_EnemyShoot13, 0.5f);
     co_await engine::WaitForSeconds{kRocketGap};
   }
@@ -135,7 +142,8 @@ engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radi
                                               const std::vector<engine::Transform*>& taken) {
   engine::Transform* best = nullptr;
   float bound = kRocketSearchBound;
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy)) {
+  for (engine::Collider2D* collider :
+       engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy)) {
     if (!collider || std::find(taken.begin(), taken.end(), &collider->transform()) != taken.end()) continue;
     if (!combat::IsLiveEnemyTarget(*collider, Enemy_Data_Balance::listStaticEmemies)) continue;
     const float distance = PlanarDistance(center, collider->transform().position());
@@ -147,10 +155,10 @@ engine::Transform* Player_Attack_10::GetEnemy(engine::Vector3 center, float radi
   return best;
 }
 
-void Player_Attack_10::OnRocketHit(engine::GameObject* hit, engine::Vector3 at) {
+void Player_Attack_10::OnRocketHit(engine::Vector3 at) {
   PlayOneShotOutsideShowCopy(demo, AllClipName::Sfx_Destroy7, 0.6f);
-  if (engine::GameObject* wave = PoolingManager::GetObject(kShockwave, at)) wave->SetActive(true);
-  // The shockwave's own sweep belongs to the ship's energy shockwave; until it is in, the
-  // rocket deals the shockwave's damage to what it struck.
-  HitWithMainCannon(hit);
+  // The impact wave carries one main-cannon hit to every enemy it reaches.
+  const float damage = ship_weapons::MainCannonHitDamage(
+      GetMainCannonDamage(), Player_Get_Datas::GetMainCannonCritPercent(), engine::Random::Global().Range(0.f, 1.f));
+  Energy_Shockwave::Spawn(damage, at, Energy_Shockwave::kRocketImpactPoolId);
 }

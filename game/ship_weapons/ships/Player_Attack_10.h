@@ -23,8 +23,9 @@ class SkeletonAnimation;
 
 class Player_Attack_10 : public RangeWeapon {
  public:
-  engine::Ref<engine::anim::SkeletonAnimation> playerAnimation;  // template: turret k plays "Attack" + k+1 in two digits
-  engine::LayerMask layerOnlyEnemy = 0;                    // template
+  engine::Ref<engine::anim::SkeletonAnimation>
+      playerAnimation;                   // template: turret k plays "Attack" + k+1 in two digits
+  engine::LayerMask layerOnlyEnemy = 0;  // template
   float timeToAttackNormal = 0;
   float attackNormalRate = 0.2f;
   int idDestroyEfx = 91001;
@@ -53,5 +54,5 @@ class Player_Attack_10 : public RangeWeapon {
   void PlayShootEffect(int gunIdx);
   engine::Routine AttackMainCannon();
   engine::Transform* GetEnemy(engine::Vector3 center, float radius, const std::vector<engine::Transform*>& taken);
-  void OnRocketHit(engine::GameObject* hit, engine::Vector3 at);
+  void OnRocketHit(engine::Vector3 at);
 };

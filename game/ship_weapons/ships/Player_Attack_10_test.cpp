@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
+#include "game/foundation/pool/Sub_Object.h"
+#include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
 
 namespace {
@@ -13,11 +16,15 @@ class Ship10Test : public ShipWeaponTest {
   static void SetUpTestSuite() {
     RegisterShipBullets({88016});
     RegisterTestEffect(91001);
+    engine::Resources::RegisterTemplate("PoolingObjects/Test/RocketImpact", [](engine::GameObject& root) {
+      root.AddComponent<ObjectPool>().id = Energy_Shockwave::kRocketImpactPoolId;
+      root.AddComponent<Sub_Object>();
+      root.AddComponent<Energy_Shockwave>();  // 64000 until its user sets it
+    });
   }
   Player_Attack_10& Ship10(int rank = 2) {
-    Player_Attack_10& weapon = MakeWeapon<Player_Attack_10>(10010, [](Player_Attack_10& w) {
-      w.layerOnlyEnemy = kEnemyMask;
-    });
+    Player_Attack_10& weapon =
+        MakeWeapon<Player_Attack_10>(10010, [](Player_Attack_10& w) { w.layerOnlyEnemy = kEnemyMask; });
     weapon.rank = rank;
     return weapon;
   }
@@ -79,6 +86,18 @@ TEST_F(Ship10Test, RocketsPerSalvoByRankAtDifferentEnemies) {
     EXPECT_EQ(Fired(88016), c.rockets);
     weapon.gameObject().SetActive(false);
   }
+}
+
+TEST_F(Ship10Test, ARocketStrikeReleasesAnImpactWaveOfOneMainCannonHit) {
+  Enemy({0, 4});
+  Player_Attack_10& weapon = Ship10();
+  weapon.maincannonActived = true;
+  weapon.StartAttack(true);
+  Seconds(0.5f);
+  std::vector<Energy_Shockwave*> waves = run.world.FindObjectsOfType<Energy_Shockwave>();
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_EQ(waves[0]->gameObject().GetComponent<ObjectPool>()->id, Energy_Shockwave::kRocketImpactPoolId);
+  EXPECT_FLOAT_EQ(waves[0]->damageClear, weapon.GetMainCannonDamage());  // no critical chance here
 }
 
 }  // namespace

@@ -43,7 +43,13 @@ void Player_Attack_11::FireShot(int idBlt) {
       at.x += Draw(0, super ? 0.2f : 0.1f) * (angle > 0 ? 1.f : -1.f);
       if (!super) at.y += 0.5f;
       at.z = demo ? muzzle->position().z + 0.1f : BulletDepth();
-      ShipShot::Fire({idBlt, at, angle + muzzle->eulerAngles().z, btlSpeed, kShotLifetime, targetLayer, {},
+      ShipShot::Fire({idBlt,
+                      at,
+                      angle + muzzle->eulerAngles().z,
+                      btlSpeed,
+                      kShotLifetime,
+                      targetLayer,
+                      {},
                       super && throughShield},
                      [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
     }
@@ -64,8 +70,14 @@ engine::Routine Player_Attack_11::IEMainCannonAttack() {
       const engine::Vector3 at{point.position.x * scale + w.x + side * Draw(0, kSprayShift),
                                point.position.y * scale + w.y, demo ? w.z + 0.1f : BulletDepth()};
       engine::GameObject* shot =
-          ShipShot::Fire({idMainCannonBlt, at, point.angle + AimAngle() + static_cast<float>(turn), kSpraySpeed,
-                          kSprayLifetime, targetLayer, {}, !demo},
+          ShipShot::Fire({idMainCannonBlt,
+                          at,
+                          point.angle + AimAngle() + static_cast<float>(turn),
+                          kSpraySpeed,
+                          kSprayLifetime,
+                          targetLayer,
+                          {},
+                          !demo},
                          [this](engine::GameObject* hit, engine::Vector3) { HitWithMainCannon(hit); });
       if (shot && demo) shot->transform().SetLocalScale({kShowCopyScale, kShowCopyScale, 1});
     }

@@ -56,7 +56,8 @@ void Player_Attack_12::Awake() {
 
 void Player_Attack_12::Start() {
   if (playerAnimation)
-    playerAnimation->state().OnComplete(*this, [this](const engine::anim::TrackEntry& entry) { OnMoveComplete(entry); });
+    playerAnimation->state().OnComplete(*this,
+                                        [this](const engine::anim::TrackEntry& entry) { OnMoveComplete(entry); });
 }
 
 void Player_Attack_12::OnEnable() {
@@ -134,8 +135,8 @@ void Player_Attack_12::ShowSuperState() {
 }
 
 void Player_Attack_12::OnMoveComplete(const engine::anim::TrackEntry& entry) {
-  const bool ownMove = entry.animation == attackSpec || entry.animation == attackRight || entry.animation == attackLeft ||
-                       entry.animation == attackSupper;
+  const bool ownMove = entry.animation == attackSpec || entry.animation == attackRight ||
+                       entry.animation == attackLeft || entry.animation == attackSupper;
   Player_Ingame* ingame = playerIngameScript();
   if (ownMove && IsSuperPower() && ingame && ingame->IsAttacking()) PlayMove(attackSupper, true);
 }
@@ -166,11 +167,11 @@ void Player_Attack_12::FindAndAttackEnemies() {
 }
 
 engine::Transform* Player_Attack_12::GetEnemy(engine::Vector3 center, float radius) {
-  std::vector<engine::Collider2D*> found = engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy);
+  std::vector<engine::Collider2D*> found =
+      engine::Physics2D::OverlapCircleAll({center.x, center.y}, radius, layerOnlyEnemy);
   std::erase_if(found, [this](engine::Collider2D* collider) {
-    return !collider || std::any_of(listEnemies.begin(), listEnemies.end(), [collider](const auto& held) {
-             return held.get() == &collider->transform();
-           });
+    return !collider || std::any_of(listEnemies.begin(), listEnemies.end(),
+                                    [collider](const auto& held) { return held.get() == &collider->transform(); });
   });
   return TargetSearch::Nearest(found, center, Enemy_Data_Balance::listStaticEmemies, TargetSearch::Tie::FirstFound);
 }
@@ -185,7 +186,8 @@ void Player_Attack_12::StrikeBolts(engine::Vector3 ship) {
     }
     engine::Transform& target = *listEnemies[i];
     const engine::Vector3 at = target.position();
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll({ship.x, ship.y}, {at.x, at.y}, layerOnlyEnemy)) {
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::LinecastAll({ship.x, ship.y}, {at.x, at.y}, layerOnlyEnemy)) {
       if (!hit.collider || &hit.collider->transform() == &target) break;
       if (hit.collider->gameObject().tag() != "Shield") continue;
       // A shield in the way takes a fifth of the bolt, and no bolt strikes past it this frame.
@@ -223,7 +225,8 @@ engine::Transform* Player_Attack_12::GetNearestTarget() {
   const engine::Vector3 ship = transform().position();
   std::vector<engine::Collider2D*> found = engine::Physics2D::OverlapCircleAll({ship.x, ship.y}, range, layerOnlyEnemy);
   std::erase_if(found, [](engine::Collider2D* collider) {
-    return !collider || !collider->gameObject().activeInHierarchy() || !IsEnemyInScene(collider->transform().position());
+    return !collider || !collider->gameObject().activeInHierarchy() ||
+           !IsEnemyInScene(collider->transform().position());
   });
   return TargetSearch::Nearest(found, ship, Enemy_Data_Balance::listStaticEmemies, TargetSearch::Tie::LastFound);
 }
@@ -299,7 +302,8 @@ void Player_Attack_12::MainCannonAttack() {
 engine::GameObject* Player_Attack_12::FireBlade(engine::Vector3 at, float angle, bool mirrored, int cuts, float speed,
                                                 float lifetime, BulletCallback hit) {
   at.z = demo ? transform().position().z + 0.1f : GameLayer::layerBullet;
-  engine::GameObject* blade = ShipShot::Fire({kBlade, at, angle, speed, lifetime, layerOnlyEnemy, {}, true}, std::move(hit));
+  engine::GameObject* blade =
+      ShipShot::Fire({kBlade, at, angle, speed, lifetime, layerOnlyEnemy, {}, true}, std::move(hit));
   if (!blade) return nullptr;
   blade->transform().SetLocalScale({mirrored ? -1.f : 1.f, 1, 1});
   if (auto* wind = blade->GetComponent<Bullet_Wind>()) wind->targetMaxCount = cuts;
@@ -314,7 +318,8 @@ void Player_Attack_12::Whoosh() {
 // ---- moves and queues
 
 void Player_Attack_12::PlayMove(const std::string& move, bool loop) {
-  if (playerAnimation && playerAnimation->skeletonData()) playerAnimation->state().SetAnimation(kMovesTrack, move, loop);
+  if (playerAnimation && playerAnimation->skeletonData())
+    playerAnimation->state().SetAnimation(kMovesTrack, move, loop);
 }
 
 void Player_Attack_12::ClearMoves() {

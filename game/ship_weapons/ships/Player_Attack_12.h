@@ -44,7 +44,7 @@ class Player_Attack_12 : public StandardWeapon {
   float timeToAttackNormal = 0, attackNormalRate = 0.5f;
   float timeToAttackPowerUp = 0, attackPowerUpRate = 0.1f;
   float superRange = 6;
-  std::string attackLeft = "Attack_Left", attackRight = "Attack_Right";  // template
+  std::string attackLeft = "Attack_Left", attackRight = "Attack_Right";   // template
   std::string attackSpec = "Attack_Spec", attackSupper = "Attack_Super";  // template
   // Slashes waiting for their blade, by side: the angle counter-clockwise from +x, and the enemy.
   struct QueuedSlash {

@@ -44,7 +44,7 @@ TEST_F(Ship12Test, TheSideOfASlashFollowsTheEnemysSector) {
     engine::Vector3 enemy;
     float angle;
     int sector;
-  } const cases[] = {{{3, 0, 0}, 0, 0},   {{0, 3, 0}, 90, 1},   {{-3, 3, 0}, 135, 1},
+  } const cases[] = {{{3, 0, 0}, 0, 0},     {{0, 3, 0}, 90, 1},   {{-3, 3, 0}, 135, 1},
                      {{-3, -3, 0}, 225, 2}, {{3, -3, 0}, 315, 3}, {{0, 0, 0}, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);

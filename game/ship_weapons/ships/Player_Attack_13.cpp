@@ -44,7 +44,13 @@ engine::Routine Player_Attack_13::ShotAllBarrels(int idBlt, int number) {
       at.x += side * step * static_cast<float>(b);
       at.z = demo ? muzzles.position().z + 0.1f : BulletDepth();
       const bool super = IsSuperPower();
-      ShipShot::Fire({idBlt, at, -side * kStepAngle * static_cast<float>(b), btlSpeed, kShotLifetime, targetLayer, {},
+      ShipShot::Fire({idBlt,
+                      at,
+                      -side * kStepAngle * static_cast<float>(b),
+                      btlSpeed,
+                      kShotLifetime,
+                      targetLayer,
+                      {},
                       super && throughShield},
                      [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
     }
@@ -80,10 +86,8 @@ engine::Routine Player_Attack_13::IEMainCannonAttack() {
         engine::Vector3 above = c.transform().position();
         above.y += kDriftHeight;
         c.StartRoutine(c.MoveObject(above, kDriftSpeed, [weapon](Player13_Clone& drifted) {
-          if (weapon)
-            weapon->DestroyMainBullet(drifted);
-          else
-            drifted.DestroyMainBullet();
+          if (weapon) weapon->DestroyMainBullet(drifted);
+          else drifted.DestroyMainBullet();
         }));
       };
       clone->StartRoutine(clone->MoveObject(point, kCloneSpeed, drift));

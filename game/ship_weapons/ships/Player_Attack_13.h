@@ -23,9 +23,9 @@ class Player_Attack_13 : public VolleyWeapon {
   static constexpr float kShowCopyCloneScale = 0.68f;
 
   std::array<int, 11> allNumberBullets{2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8};  // pairs a burst by level
-  engine::Ref<engine::GameObject> barrel;                    // template: muzzles 0 and 1
-  std::vector<engine::Ref<engine::Transform>> parentPoints;  // template: formations of ranks 2, 3, ...
-  std::vector<engine::Ref<engine::GameObject>> allBullets;   // a show copy's clones
+  engine::Ref<engine::GameObject> barrel;                                 // template: muzzles 0 and 1
+  std::vector<engine::Ref<engine::Transform>> parentPoints;               // template: formations of ranks 2, 3, ...
+  std::vector<engine::Ref<engine::GameObject>> allBullets;                // a show copy's clones
   int idDestroyEfx = 91015;
 
   Player_Attack_13() { numberSuper = 10; }

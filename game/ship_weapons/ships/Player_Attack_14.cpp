@@ -40,9 +40,9 @@ void Player_Attack_14::FireShot(int idBlt) {
     at.x += Draw(0, super ? 0.2f : 0.1f) * (angle > 0 ? 1.f : -1.f);
     at.y += 0.5f;
     at.z = demo ? muzzle->position().z + 0.1f : BulletDepth();
-    ShipShot::Fire({idBlt, at, muzzle->eulerAngles().z + angle, btlSpeed, kShotLifetime, targetLayer, {},
-                    super && throughShield},
-                   [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
+    ShipShot::Fire(
+        {idBlt, at, muzzle->eulerAngles().z + angle, btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
+        [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
   }
 }
 
@@ -57,10 +57,8 @@ engine::Transform* Player_Attack_14::Home() const { return transform().parent();
 std::function<void(Player14_Clone&)> Player_Attack_14::Then(void (Player_Attack_14::*step)(Player14_Clone&)) {
   // A clone outliving its weapon just goes off at the end of its flight.
   return [weapon = engine::Ref<Player_Attack_14>(this), step](Player14_Clone& clone) {
-    if (weapon)
-      (weapon.get()->*step)(clone);
-    else
-      clone.gameObject().SetActive(false);
+    if (weapon) (weapon.get()->*step)(clone);
+    else clone.gameObject().SetActive(false);
   };
 }
 
@@ -93,8 +91,9 @@ void Player_Attack_14::Recall(Player14_Clone& clone) {
 void Player_Attack_14::PutAway(Player14_Clone& clone) {
   engine::GameObject& object = clone.gameObject();
   object.SetActive(false);
-  const auto listed = std::find_if(allMainBullets.begin(), allMainBullets.end(),
-                                   [&object](const engine::Ref<engine::GameObject>& out) { return out.get() == &object; });
+  const auto listed =
+      std::find_if(allMainBullets.begin(), allMainBullets.end(),
+                   [&object](const engine::Ref<engine::GameObject>& out) { return out.get() == &object; });
   if (listed == allMainBullets.end()) return;
   allMainBullets.erase(listed);
   PoolingManager::PoolObject(&object);

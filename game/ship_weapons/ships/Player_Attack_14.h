@@ -20,8 +20,8 @@ class Player_Attack_14 : public ShotRunWeapon {
  public:
   static constexpr float kCloneSpeed = 6, kCloneStay = 5.5f, kCloneReturnSpeed = 12;
 
-  engine::Ref<engine::GameObject> barrel;                    // template: its children are the muzzles
-  std::vector<engine::Ref<engine::Transform>> parentPoints;  // template: formations of ranks 2, 3, 4 up
+  engine::Ref<engine::GameObject> barrel;                       // template: its children are the muzzles
+  std::vector<engine::Ref<engine::Transform>> parentPoints;     // template: formations of ranks 2, 3, 4 up
   std::vector<engine::Ref<engine::GameObject>> allMainBullets;  // clones out
 
   Player_Attack_14();

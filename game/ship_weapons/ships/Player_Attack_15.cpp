@@ -115,7 +115,8 @@ void Player_Attack_15::GunCheckEnemies(int idx, engine::Transform& gun, Lightnin
   const engine::Vector3 aim{at.x + eRds[i].x, at.y + eRds[i].y, at.z};
   const engine::Vector3 g{g0.x, g0.y, g0.z - kLineDepth};
 
-  for (const engine::RaycastHit2D& crossed : engine::Physics2D::LinecastAll({g0.x, g0.y}, {aim.x, aim.y}, targetLayer)) {
+  for (const engine::RaycastHit2D& crossed :
+       engine::Physics2D::LinecastAll({g0.x, g0.y}, {aim.x, aim.y}, targetLayer)) {
     if (!crossed.collider) continue;
     if (crossed.collider->gameObject().CompareTag("Shield")) {
       const engine::Vector3 h{crossed.point.x, crossed.point.y, g.z};
@@ -138,7 +139,8 @@ void Player_Attack_15::MainCannonShoot() {
 void Player_Attack_15::MainCannonAttack() {
   if (allParentPoints.empty()) return;
   const engine::Transform* set =
-      allParentPoints[static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(allParentPoints.size()) - 1))].get();
+      allParentPoints[static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(allParentPoints.size()) - 1))]
+          .get();
   if (!set) return;
   engine::Transform* target = NearestEnemy(kMainCannonRange);
   const engine::Vector3 attackPoint = target ? target->position() : engine::Vector3{};
@@ -175,7 +177,8 @@ engine::Routine Player_Attack_15::UpdateLaserPositions(std::vector<engine::Ref<e
       engine::Transform* root = roots[k].get();
       if (!laser || !root) continue;
       const engine::Vector3 from = root->position();
-      if (!hold) laser->transform().SetEulerAngles({0, 0, BulletAngle::Of({attackPoint.x - from.x, attackPoint.y - from.y})});
+      if (!hold)
+        laser->transform().SetEulerAngles({0, 0, BulletAngle::Of({attackPoint.x - from.x, attackPoint.y - from.y})});
       laser->transform().SetPosition(from);
     }
     co_await engine::NextFrame{};

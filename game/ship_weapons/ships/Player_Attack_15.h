@@ -23,8 +23,8 @@ class Player_Attack_15 : public RangeWeapon {
   static constexpr int kGuns = 2;
   static constexpr int kLaser = 90053;
 
-  engine::LayerMask layerOnlyEnemy = 0;  // template: the searches
-  engine::LayerMask targetLayer = 0;     // template: the gun lines' test
+  engine::LayerMask layerOnlyEnemy = 0;                         // template: the searches
+  engine::LayerMask targetLayer = 0;                            // template: the gun lines' test
   std::vector<engine::Ref<engine::Transform>> allParentPoints;  // template: three formation point sets
   std::vector<engine::Ref<engine::GameObject>> allLasers;       // every main-cannon laser still out
   std::array<engine::Ref<engine::Transform>, kGuns> allGuns;    // template

@@ -45,13 +45,17 @@ void Player_Attack_16::FireShot(int idBlt) {
   for (int i = 0; i < (super ? 2 : 1); ++i) {
     const float angle = super ? Draw(-kSuperFan, kSuperFan) : Draw(-angleDelta, angleDelta);
     engine::Vector3 at = w;
-    if (super)
-      at.x += Draw(0, 0.2f) * (angle > 0 ? 1.f : -1.f);
-    else
-      at.y += 0.5f;
+    if (super) at.x += Draw(0, 0.2f) * (angle > 0 ? 1.f : -1.f);
+    else at.y += 0.5f;
     at.z = BulletDepth();
     // The launcher hits nothing: its end starts the second stage.
-    ShipShot::Fire({idBlt, at, angle + AimAngle(), kLauncherSpeed, Draw(kLauncherShortest, kLauncherLongest), 0, {},
+    ShipShot::Fire({idBlt,
+                    at,
+                    angle + AimAngle(),
+                    kLauncherSpeed,
+                    Draw(kLauncherShortest, kLauncherLongest),
+                    0,
+                    {},
                     super && throughShield},
                    {}, [this](engine::GameObject* launcher, engine::Vector3 end) { OnLauncherEnd(launcher, end); });
   }
@@ -66,12 +70,14 @@ int Player_Attack_16::NextStageTwoBullet() {
 void Player_Attack_16::OnLauncherEnd(engine::GameObject* launcher, engine::Vector3 at) {
   const int id = NextStageTwoBullet();
   const float heading = launcher ? launcher->transform().eulerAngles().z : AimAngle();
-  ShipShot::Fire({id, at, heading, btlSpeed, kStageTwoLifetime, targetLayer, {}, IsSuperPower() && throughShield},
-                 [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
+  ShipShot::Fire(
+      {id, at, heading, btlSpeed, kStageTwoLifetime, targetLayer, {}, IsSuperPower() && throughShield},
+      [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
 }
 
 void Player_Attack_16::OnBoostedHit(engine::GameObject* hit, engine::Vector3 at) {
-  if (hit) HitWithWingCannon(hit, Executable::BelowBossIds, kBoostFactor);
+  // The boost scales the whole hit, an execution's too.
+  if (hit) HitWithWingCannon(hit, Executable::BelowBossIds, 1, kBoostFactor);
   ExpAttack(at);
 }
 

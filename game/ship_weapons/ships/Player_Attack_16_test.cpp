@@ -6,6 +6,8 @@
 
 #include "game/combat/bullets/Bullet_Transforms.h"
 #include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/core/StandInTargets.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/ship_weapons/ships/Player16TransformField.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
@@ -29,14 +31,14 @@ class Ship16Test : public ShipWeaponTest {
         looks.mainObjects = {&engine::GameObject::Create("Normal", &b.transform()),
                              &engine::GameObject::Create("Boosted", &b.transform())};
       });
-    RegisterTestBullet<RecordingBullet>(kEnemyBullet, [](RecordingBullet& b) {
-      b.gameObject().SetLayer(PhysicsLayers::enemyBullets);
-    });
+    RegisterTestBullet<RecordingBullet>(
+        kEnemyBullet, [](RecordingBullet& b) { b.gameObject().SetLayer(PhysicsLayers::enemyBullets); });
     RegisterTestEffect(91015);
     ShipWeaponLayouts::RegisterAll();  // the field's template
   }
   Player_Attack_16& Ship16(int rank = 2) {
-    Player_Attack_16& weapon = MakeWeapon<Player_Attack_16>(10016, [](Player_Attack_16& w) { w.targetLayer = kStageEnemies; });
+    Player_Attack_16& weapon =
+        MakeWeapon<Player_Attack_16>(10016, [](Player_Attack_16& w) { w.targetLayer = kStageEnemies; });
     weapon.rank = rank;
     return weapon;
   }
@@ -154,6 +156,24 @@ TEST_F(Ship16Test, TheOutlineBurnsEnemiesRemovesTheirBulletsAndBoostsTheShipsOwn
   }
   EXPECT_TRUE(boosted);
   EXPECT_TRUE(blast);
+}
+
+TEST_F(Ship16Test, ABoostedHitScalesAnExecutionToo) {
+  PlayerPreferences::SetInt("PlayerStatLevel2", 10);  // a 10 % chance to execute
+  Player_Attack_16& weapon = Ship16();
+  weapon.maincannonActived = true;
+  weapon.StartAttack(true);
+  run.Frames(1);
+  Player16TransformField* field = FieldOut();
+  ASSERT_NE(field, nullptr);
+  auto& weak = engine::GameObject::Create("Weak");
+  weak.AddComponent<ObjectPool>().id = 30001;
+  auto& probe = weak.AddComponent<combat_testing::DamageProbe>(1000.f);
+  probe.health = 290;  // below 30 %: an execution deals the 710 it has lost
+  weak.AddComponent<Obj_Collider>().rootTransform = &weak.transform();
+  for (int hit = 0; hit < 200; ++hit) field->onBoostedCollided(&weak, {0, 20, 0});
+  EXPECT_GT(std::count(probe.hits.begin(), probe.hits.end(), 1.8f * 710), 0);
+  EXPECT_EQ(std::count(probe.hits.begin(), probe.hits.end(), 710.f), 0);
 }
 
 }  // namespace

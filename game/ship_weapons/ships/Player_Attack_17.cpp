@@ -87,10 +87,9 @@ void Player_Attack_17::Volley(int /*number*/, int idBlt) {
   const bool super = IsSuperPower();
   for (const Barrel& entry : GetBarrels(Level(), super)) {
     const engine::Vector3 at{entry.position.x, entry.position.y, demo ? entry.position.z + 0.1f : BulletDepth()};
-    ShipShot::Fire({idBlt, at, entry.angle, btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
-                   [this](engine::GameObject* hit, engine::Vector3) {
-                     HitWithWingCannon(hit, Executable::BelowBossIds);
-                   });
+    ShipShot::Fire(
+        {idBlt, at, entry.angle, btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
+        [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
   }
 }
 
@@ -141,10 +140,16 @@ engine::Routine Player_Attack_17::IEMainCannonAttack() {
   const std::vector<float> angles = SalvoAngles();
   for (std::size_t i = 0; i < angles.size(); ++i) {
     const engine::Vector3 w = transform().position();
-    engine::GameObject* shell =
-        ShipShot::Fire({idMainCannonBlt, {w.x, w.y, demo ? w.z + 0.1f : BulletDepth()}, angles[i], speedMainCannonBlt,
-                        kShellLifetime, targetLayer, points[i], !demo},
-                       [this](engine::GameObject* hit, engine::Vector3 at) { ExplodingShellHit(hit, at, idDestroyEfx); });
+    engine::GameObject* shell = ShipShot::Fire(
+        {idMainCannonBlt,
+         {w.x, w.y, demo ? w.z + 0.1f : BulletDepth()},
+         angles[i],
+         speedMainCannonBlt,
+         kShellLifetime,
+         targetLayer,
+         points[i],
+         !demo},
+        [this](engine::GameObject* hit, engine::Vector3 at) { ExplodingShellHit(hit, at, idDestroyEfx); });
     if (shell && demo) shell->transform().SetLocalScale({kShowCopyShellScale, kShowCopyShellScale, 1});
     if (i % 2 == 1) co_await engine::WaitForSeconds{kPairGap};
   }

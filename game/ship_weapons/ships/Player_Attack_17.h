@@ -12,9 +12,9 @@
 class Player_Attack_17 : public VolleyWeapon {
  public:
   std::array<int, kLevelSets> allNumberBullets{3, 3, 4, 4, 5, 5, 5, 6, 7, 7};  // a positive entry lets it fire
-  std::array<engine::Ref<engine::Transform>, 2> barrels;  // template: the two side barrels
-  std::array<float, 2> angleBarrels{6, -6};               // rest angles of the side barrels
-  std::vector<engine::Ref<engine::Transform>> parentPoints;  // template: three formation point sets
+  std::array<engine::Ref<engine::Transform>, 2> barrels;                       // template: the two side barrels
+  std::array<float, 2> angleBarrels{6, -6};                                    // rest angles of the side barrels
+  std::vector<engine::Ref<engine::Transform>> parentPoints;                    // template: three formation point sets
   int idDestroyEfx = 91015;
 
   // The bullets of one volley at level `lv`: positions and angles.

@@ -29,8 +29,7 @@ void Player_Attack_18::Awake() {
 }
 
 void Player_Attack_18::Start() {
-  if (heartCollision)
-    heartCollision->onCollision = [this](engine::GameObject& target) { OnHeartCollision(target); };
+  if (heartCollision) heartCollision->onCollision = [this](engine::GameObject& target) { OnHeartCollision(target); };
 }
 
 void Player_Attack_18::SetBarrels() {
@@ -55,8 +54,9 @@ void Player_Attack_18::Volley(int /*number*/, int idBlt) {
   for (const Barrel& barrel : super ? superBarrels : *currentListBarrels) {
     engine::Vector3 at = barrel.position * scale + ship;
     at.z = BulletDepth();
-    ShipShot::Fire({idBlt, at, barrel.angle + AimAngle(), btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
-                   [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
+    ShipShot::Fire(
+        {idBlt, at, barrel.angle + AimAngle(), btlSpeed, kShotLifetime, targetLayer, {}, super && throughShield},
+        [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
   }
 }
 
@@ -73,10 +73,9 @@ void Player_Attack_18::PlasmaVolley() {
     const PlasmaOffset& plasma = offsetBullet[static_cast<std::size_t>(i)];
     engine::Vector3 at = plasma.offset * scale + ship;
     at.z = BulletDepth();
-    engine::GameObject* shot =
-        ShipShot::Fire({idMainCannonBlt, at, 0, speedMainCannonBlt, kPlasmaLifetime, targetLayer, {},
-                        IsSuperPower() && throughShield},
-                       [this](engine::GameObject* hit, engine::Vector3) { OnPlasmaHit(hit); });
+    engine::GameObject* shot = ShipShot::Fire(
+        {idMainCannonBlt, at, 0, speedMainCannonBlt, kPlasmaLifetime, targetLayer, {}, IsSuperPower() && throughShield},
+        [this](engine::GameObject* hit, engine::Vector3) { OnPlasmaHit(hit); });
     if (!shot) continue;
     const bool sounds = i == count - 1 && !demo;
     if (auto* delayed = shot->GetComponent<Bullet_Plasma>())

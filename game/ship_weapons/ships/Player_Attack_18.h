@@ -31,7 +31,7 @@ class Player_Attack_18 : public VolleyWeapon {
   }};
   BarrelSet superBarrels = listAllBarrels[3];
   const BarrelSet* currentListBarrels = nullptr;  // none until the first level pattern
-  engine::Ref<ParticleCollision> heartCollision;   // template: reports what a heart struck
+  engine::Ref<ParticleCollision> heartCollision;  // template: reports what a heart struck
   std::array<PlasmaOffset, 7> offsetBullet{{{{0, 4.6f, 0}, 0},
                                             {{-2, 4.1f, 0}, 0.1f},
                                             {{2, 4.1f, 0}, 0.1f},

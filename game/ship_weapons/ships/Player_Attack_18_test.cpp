@@ -107,7 +107,7 @@ TEST_F(Ship18Test, HeartsHitForThreeTimesTheGunAndAKillShowsTheirEffect) {
   ASSERT_EQ(target.hits.size(), 1u);
   EXPECT_FLOAT_EQ(target.hits[0], 3 * weapon.GetWingCannonDamage());
   weapon.OnHeartCollision(go);
-  EXPECT_TRUE(HeartBursts().empty());  // still alive
+  EXPECT_TRUE(HeartBursts().empty());                       // still alive
   for (int i = 0; i < 2; ++i) weapon.OnHeartCollision(go);  // the fourth heart kills
   const std::vector<engine::Vector3> bursts = HeartBursts();
   ASSERT_EQ(bursts.size(), 1u);

@@ -101,7 +101,7 @@ engine::GameObject* Player_Attack_19::ColumnTarget() {
   engine::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   for (engine::Collider2D* found : engine::Physics2D::OverlapBoxAll({ship.x, ship.y + kColumnHeight / 2},
-                                                                     {kColumnWidth, kColumnHeight}, 0, targetLayer)) {
+                                                                    {kColumnWidth, kColumnHeight}, 0, targetLayer)) {
     if (!found) continue;
     const float ahead = found->transform().position().y - ship.y;
     if (ahead < 0 || ahead >= kColumnHeight || ahead >= best) continue;

@@ -27,8 +27,8 @@ class Player_Attack_19 : public StandardWeapon {
   float superPowerUpShotRate = 0.06f;
   engine::LayerMask targetLayer = 0;  // template
   float shotRate = 0;
-  std::vector<engine::Ref<engine::Transform>> allGunPoints;         // template: one strike per gun
-  std::vector<engine::Ref<engine::anim::Animator>> allGunAnims;     // template: "Active" and "Stop"
+  std::vector<engine::Ref<engine::Transform>> allGunPoints;      // template: one strike per gun
+  std::vector<engine::Ref<engine::anim::Animator>> allGunAnims;  // template: "Active" and "Stop"
   int idDestroyEfx = kStrikeEffect;
   engine::Ref<engine::Transform> parentDrones;  // template: its children are the drones
 

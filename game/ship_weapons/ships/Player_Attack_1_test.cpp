@@ -32,8 +32,8 @@ TEST_F(Ship1Test, LevelPatternByPowerLevel) {
     int level, shots;
     float fan, rate, speed;
   } const cases[] = {
-      {0, 3, 5, 0.08f, 31},      {2, 5, 5, 0.073f, 33.2f},   {3, 5, 5, 0.0695f, 34.3f},
-      {4, 6, 5, 0.066f, 35.4f},  {9, 8, 5, 0.0485f, 40.9f},  {10, 9, 8, 0.045f, 42},
+      {0, 3, 5, 0.08f, 31},     {2, 5, 5, 0.073f, 33.2f},  {3, 5, 5, 0.0695f, 34.3f},
+      {4, 6, 5, 0.066f, 35.4f}, {9, 8, 5, 0.0485f, 40.9f}, {10, 9, 8, 0.045f, 42},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -47,9 +47,7 @@ TEST_F(Ship1Test, LevelPatternByPowerLevel) {
 }
 
 TEST_F(Ship1Test, DeviceBonusesMeetTheirFloorsAndCaps) {
-  Player_Attack::fittedDevices() = [](int) {
-    return std::vector<Player_Attack::FittedDevice>{{4011, 50, 100}};
-  };
+  Player_Attack::fittedDevices() = [](int) { return std::vector<Player_Attack::FittedDevice>{{4011, 50, 100}}; };
   Player_Attack_1& weapon = Ship1();
   Player_Attack::fittedDevices() = [](int) { return std::vector<Player_Attack::FittedDevice>{}; };
   EXPECT_FLOAT_EQ(weapon.startShotRate, 0.06f);

@@ -145,6 +145,12 @@ void Player_Attack_2::SuperPowerUp() {
 
 void Player_Attack_2::OnResetSuperPowerUp() { ApplyNormalFlame(); }
 
+void Player_Attack_2::FireStep() {
+  if (maincannonActived) MainCannonShoot();
+  if (IsSuperPower()) CheckResetSuperPowerUp();
+  AimTurret();
+}
+
 void Player_Attack_2::AimTurret() {
   if (Now() > timeToShot) FindAndAttackEnemy();
 }

@@ -60,8 +60,11 @@ class Player_Attack_2 : public StandardWeapon {
  protected:
   bool YieldsToSkills() const override { return false; }
   void MainCannonShoot() override;
-  void SuperVolley() override { AimTurret(); }
-  void NormalVolley() override { AimTurret(); }
+  // The main cannon, then the end of super power, then the turret's aim: the turret never
+  // aims with the reach of a super power that has just run out.
+  void FireStep() override;
+  void SuperVolley() override {}
+  void NormalVolley() override {}
 
  private:
   void SetupDatas();

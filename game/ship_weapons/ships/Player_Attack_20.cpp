@@ -32,10 +32,9 @@ void Player_Attack_20::FireShot(int idBlt) {
     const float shift = side * (super ? Draw(0, 0.8f) : Draw(0, 0.5f));
     const float lean = super ? -shift : shift;
     const engine::Vector3 at{ship.x + shift, ship.y + 0.5f, BulletDepth()};
-    ShipShot::Fire({idBlt, at, 2 * lean + AimAngle(), btlSpeed, kShotLifetime, targetLayer},
-                   [this](engine::GameObject* hit, engine::Vector3) {
-                     HitWithWingCannon(hit, Executable::BelowBossIds);
-                   });
+    ShipShot::Fire(
+        {idBlt, at, 2 * lean + AimAngle(), btlSpeed, kShotLifetime, targetLayer},
+        [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit, Executable::BelowBossIds); });
   }
 }
 
@@ -52,7 +51,13 @@ void Player_Attack_20::MainCannonShoot() {
   if (!MainCannonShotDue()) return;
   const bool shielded = IsSuperPower() && throughShield;
   for (float aim : ShellFan())
-    ShipShot::Fire({idMainCannonBlt, transform().position(), aim - 90, speedMainCannonBlt, kShellLifetime, targetLayer,
-                    {}, shielded},
+    ShipShot::Fire({idMainCannonBlt,
+                    transform().position(),
+                    aim - 90,
+                    speedMainCannonBlt,
+                    kShellLifetime,
+                    targetLayer,
+                    {},
+                    shielded},
                    [this](engine::GameObject* hit, engine::Vector3 at) { ExplodingShellHit(hit, at, idDestroyEfx); });
 }

@@ -35,7 +35,8 @@ float Player_Attack_21::ZoneDuration() const {
 
 void Player_Attack_21::SetBarrels() {
   const int level = Level();
-  numberNormal = allNumberBullets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(allNumberBullets.size()) - 1))];
+  numberNormal =
+      allNumberBullets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(allNumberBullets.size()) - 1))];
   if (IsSuperPower()) return;
   shotRate = std::max(startShotRate - 0.005f * static_cast<float>(level), 0.2f);
   btlSpeed = std::min(startBltSpeed + 0.1f * static_cast<float>(level), 42.f);
@@ -89,9 +90,14 @@ void Player_Attack_21::Volley(int number, int idBlt) {
     const float step = i == 0 ? kFanStep : -kFanStep;
     const engine::Vector3 at = barrels[i]->position();
     for (int j = 0; j < number; ++j)
-      ShipShot::Fire({idBlt, {at.x, at.y, demo ? at.z + 0.1f : BulletDepth()},
-                      barrels[i]->eulerAngles().z + static_cast<float>(j) * step, btlSpeed, kShotLifetime, targetLayer,
-                      {}, shielded},
+      ShipShot::Fire({idBlt,
+                      {at.x, at.y, demo ? at.z + 0.1f : BulletDepth()},
+                      barrels[i]->eulerAngles().z + static_cast<float>(j) * step,
+                      btlSpeed,
+                      kShotLifetime,
+                      targetLayer,
+                      {},
+                      shielded},
                      [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
   }
 }
@@ -100,8 +106,14 @@ void Player_Attack_21::MainCannonShoot() {
   if (!MainCannonShotDue()) return;
   const engine::Vector3 ship = transform().position();
   auto open = [this](engine::GameObject*, engine::Vector3 at) { OpenZone(at); };
-  ShipShot::Fire({idMainCannonBlt, {ship.x, ship.y + 1, BulletDepth()}, 0, speedMainCannonBlt, kProjectileLifetime,
-                  targetLayer, {}, true},
+  ShipShot::Fire({idMainCannonBlt,
+                  {ship.x, ship.y + 1, BulletDepth()},
+                  0,
+                  speedMainCannonBlt,
+                  kProjectileLifetime,
+                  targetLayer,
+                  {},
+                  true},
                  open, open);
 }
 

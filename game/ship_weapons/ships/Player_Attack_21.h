@@ -17,9 +17,9 @@ class Player_Attack_21 : public VolleyWeapon {
   static constexpr int kProjectile = 88044, kZone = 91021;
 
   std::array<int, 11> allNumberBullets{3, 3, 4, 4, 5, 5, 6, 6, 6, 7, 7};  // bullets per barrel by level
-  engine::Ref<engine::GameObject> barrel;  // template: its children are the barrels
-  engine::LayerMask layerMask = 0;         // template: the on-screen enemy test
-  std::vector<engine::Ref<engine::GameObject>> listZones;  // the zones still out
+  engine::Ref<engine::GameObject> barrel;                                 // template: its children are the barrels
+  engine::LayerMask layerMask = 0;                                        // template: the on-screen enemy test
+  std::vector<engine::Ref<engine::GameObject>> listZones;                 // the zones still out
 
   Player_Attack_21() { numberSuper = 8; }
   // Zone radius and duration by rank.

@@ -40,7 +40,8 @@ std::vector<Player_Attack_22::SpreadShot> Player_Attack_22::Spread(int number) c
 std::vector<float> Player_Attack_22::RingAngles() const {
   const int count = rank == 2 ? 6 : rank == 3 ? 7 : 8;
   std::vector<float> angles;
-  for (int i = 0; i < count; ++i) angles.push_back(startAngle + arcRange / static_cast<float>(count) * static_cast<float>(i));
+  for (int i = 0; i < count; ++i)
+    angles.push_back(startAngle + arcRange / static_cast<float>(count) * static_cast<float>(i));
   return angles;
 }
 
@@ -55,7 +56,13 @@ void Player_Attack_22::Volley(int number, int idBlt) {
     const engine::Vector3 at = point->position();
     for (const SpreadShot& shot : spread) {
       const float angle = point->eulerAngles().z + shot.turn;
-      ShipShot::Fire({idBlt, {at.x + shot.x, at.y + shot.y, BulletDepth()}, angle, btlSpeed, kLifetime, targetLayer, {},
+      ShipShot::Fire({idBlt,
+                      {at.x + shot.x, at.y + shot.y, BulletDepth()},
+                      angle,
+                      btlSpeed,
+                      kLifetime,
+                      targetLayer,
+                      {},
                       throughShield},
                      [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
     }
@@ -68,7 +75,13 @@ void Player_Attack_22::MainCannonShoot() {
   if (!MainCannonShotDue()) return;
   const engine::Vector3 ship = transform().position();
   for (float angle : RingAngles())
-    ShipShot::Fire({idMainCannonBlt, {ship.x, ship.y, BulletDepth()}, angle, speedMainCannonBlt, kLifetime, targetLayer,
-                    {}, throughShield},
+    ShipShot::Fire({idMainCannonBlt,
+                    {ship.x, ship.y, BulletDepth()},
+                    angle,
+                    speedMainCannonBlt,
+                    kLifetime,
+                    targetLayer,
+                    {},
+                    throughShield},
                    [this](engine::GameObject* hit, engine::Vector3) { HitWithMainCannon(hit); });
 }

@@ -23,8 +23,8 @@ class Player_Attack_22 : public VolleyWeapon {
   std::array<int, kLevelSets> allNumberBullets{2, 3, 3, 4, 4, 5, 5, 5, 5, 5};
   engine::Ref<engine::GameObject> barrel;  // template: its children are the barrel points
   float arcRange = 360;
-  float startAngle = 0;         // template
-  engine::Vector2 spacing{};    // template: step between pairs, sideways and upward
+  float startAngle = 0;       // template
+  engine::Vector2 spacing{};  // template: step between pairs, sideways and upward
   float deltaAngle = 5;
   float startY = 0.5f;
   std::array<int, 2> directs{-1, 1};

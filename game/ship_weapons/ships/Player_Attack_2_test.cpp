@@ -109,4 +109,19 @@ TEST_F(Ship2Test, ATouchAbilityStopsTheFlameButADroneSkillDoesNot) {
   EXPECT_TRUE(weapon.flameParticles->gameObject().activeSelf());
 }
 
+TEST_F(Ship2Test, TheFrameThatEndsSuperPowerAimsWithTheNormalReach) {
+  auto& far = BurningEnemy({7, 7});  // within the super reach of 12, beyond the normal 5.6
+  Player_Attack_2& weapon = Ship2();
+  weapon.StartAttack(false);
+  weapon.SuperPowerUp();
+  Seconds(0.2f);
+  ASSERT_EQ(weapon.target.get(), &far.transform());
+  EXPECT_NEAR(weapon.parentRotate->eulerAngles().z, 45, 1e-2);
+  ingame->timeToResetSuperPowerUp = static_cast<float>(engine::Time::time()) - 0.001f;
+  run.Frames(1);
+  EXPECT_FALSE(ingame->isSupperPower);
+  EXPECT_EQ(weapon.target.get(), nullptr);
+  EXPECT_NEAR(weapon.parentRotate->eulerAngles().z, 90, 1e-2) << "back at rest in that very frame";
+}
+
 }  // namespace

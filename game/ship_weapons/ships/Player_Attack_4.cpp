@@ -105,6 +105,12 @@ void Player_Attack_4::ApplyRange() {
 
 engine::Vector3 Player_Attack_4::Nose() const { return transform().position() + engine::Vector3{0, kNoseHeight, 0}; }
 
+void Player_Attack_4::FireStep() {
+  if (maincannonActived) MainCannonShoot();
+  if (IsSuperPower()) CheckResetSuperPowerUp();
+  Chain();
+}
+
 void Player_Attack_4::Chain() {
   if (timeToShot < Now()) FindAndAttackEnemies();
 }
@@ -115,10 +121,10 @@ void Player_Attack_4::FindAndAttackEnemies() {
   // Only the first target is carried over, while it lives within range of the nose.
   if (!listEnemies.empty()) {
     const engine::GameObject* first = listEnemies.front().get();
-    if (!StrikeTargets::CanAttack(first) || StrikeTargets::PlanarDistance(first->transform().position(), nose) > checkRange)
+    if (!StrikeTargets::CanAttack(first) ||
+        StrikeTargets::PlanarDistance(first->transform().position(), nose) > checkRange)
       listEnemies.clear();
-    else
-      listEnemies.resize(1);
+    else listEnemies.resize(1);
   }
   for (std::size_t k = listEnemies.size(); k < segments; ++k) {
     const engine::Vector3 centre = listEnemies.empty() ? nose : listEnemies.back()->transform().position();
@@ -157,8 +163,8 @@ engine::Vector3 Player_Attack_4::fakeTargetPosition() {
   if (Now() > timeToResetTarget) {
     timeToResetTarget = Now() + kIdleEvery;
     const engine::Vector3 ship = transform().position();
-    const engine::Vector2 p = MyPhysics2D::GetEllipseRandomizeVector(
-        {ship.x, ship.y}, checkRange / kIdleRadius, 0, std::max(checkRange / kIdleLowest, 0.f));
+    const engine::Vector2 p = MyPhysics2D::GetEllipseRandomizeVector({ship.x, ship.y}, checkRange / kIdleRadius, 0,
+                                                                     std::max(checkRange / kIdleLowest, 0.f));
     posFake = {p.x, p.y, 0};
   }
   return posFake;

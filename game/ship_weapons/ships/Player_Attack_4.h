@@ -30,7 +30,7 @@ class Player_Attack_4 : public StandardWeapon {
   int idMainCannonBlt = 80003;
   float MAX_RANGER = 10;
   engine::Ref<engine::AudioSource> sfxFire;
-  std::vector<engine::Ref<Lightning>> allLightningScript;  // template: the longest chain
+  std::vector<engine::Ref<Lightning>> allLightningScript;    // template: the longest chain
   std::vector<engine::Ref<engine::GameObject>> listEnemies;  // entry i is struck by segment i
   float timeToResetTarget = 0;
   engine::Vector3 posFake;
@@ -66,8 +66,11 @@ class Player_Attack_4 : public StandardWeapon {
   Step StepKind() const override { return Step::Physics; }
   bool YieldsToSkills() const override { return false; }
   void MainCannonShoot() override;
-  void SuperVolley() override { Chain(); }
-  void NormalVolley() override { Chain(); }
+  // The main cannon, then the end of super power, then the chain: a chain step never strikes
+  // with the range and damage of a super power that has just run out.
+  void FireStep() override;
+  void SuperVolley() override {}
+  void NormalVolley() override {}
 
  private:
   void SetupDatas();

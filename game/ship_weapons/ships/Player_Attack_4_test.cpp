@@ -15,9 +15,8 @@ class Ship4Test : public SawAndLightningTest {
   static void SetUpTestSuite() { RegisterShipBullets({80011, 88005, 88006}); }
 
   Player_Attack_4& Ship4(int rank = 2, int segments = 3) {
-    Player_Attack_4& weapon = MakeWeapon<Player_Attack_4>(10004, [segments](Player_Attack_4& w) {
-      w.allLightningScript = Lines(w.gameObject(), segments);
-    });
+    Player_Attack_4& weapon = MakeWeapon<Player_Attack_4>(
+        10004, [segments](Player_Attack_4& w) { w.allLightningScript = Lines(w.gameObject(), segments); });
     weapon.rank = rank;
     return weapon;
   }
@@ -146,6 +145,21 @@ TEST_F(Ship4Test, ALightningBallStrikesThreeTargetsAnEightiethOfTheMainCannonEac
   Seconds(0.1f);
   EXPECT_GT(fourth.hits.size(), before);
   EXPECT_EQ(Shown(ball.allBallLightning[0].allLightnings), 3);
+}
+
+TEST_F(Ship4Test, TheStepThatEndsSuperPowerStrikesWithTheNormalRange) {
+  auto& far = Enemy({0, 8.25f});  // 8 from the nose: inside the super range only
+  Player_Attack_4& weapon = Ship4();
+  weapon.StartAttack(false);
+  weapon.SuperPowerUp();
+  Seconds(0.5f);
+  ASSERT_FALSE(far.hits.empty());
+  EXPECT_FLOAT_EQ(far.hits.back(), weapon.GetWingCannonMaxPowerDamage());
+  far.hits.clear();
+  ingame->timeToResetSuperPowerUp = static_cast<float>(engine::Time::time()) - 0.001f;
+  Seconds(0.2f);
+  EXPECT_FALSE(ingame->isSupperPower);
+  EXPECT_TRUE(far.hits.empty()) << "no strike at the super range once super power is over";
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ constexpr float kFirstSearch = 20, kNextSearch = 10;
 constexpr float kLeaveHeight = 20, kLeaveSpeed = 12;
 constexpr float kChaseSpeed = 15, kReachedWithin = 0.5f;
 
-
 }  // namespace
 
 void Player_Attack_6::MainCannonShoot() {
@@ -37,19 +36,20 @@ void Player_Attack_6::MainCannonAttack() {
 }
 
 engine::Routine Player_Attack_6::ControlMainCannonBullet(engine::Ref<engine::GameObject> _bltObj, float _delay,
-                                                         engine::Ref<engine::Transform> weapon,
-                                                         engine::LayerMask layer, int targets) {
+                                                         engine::Ref<engine::Transform> weapon, engine::LayerMask layer,
+                                                         int targets) {
   if (_delay > 0) co_await engine::WaitForSeconds{_delay};
   StrikeTargets::Taken visited;
   for (int index = 0; index < targets && _bltObj; ++index) {
-    const engine::Ref<engine::GameObject> enemy = StrikeTargets::Nearest(_bltObj->transform().position(),
-                                                       visited.empty() ? kFirstSearch : kNextSearch, layer, visited);
+    const engine::Ref<engine::GameObject> enemy = StrikeTargets::Nearest(
+        _bltObj->transform().position(), visited.empty() ? kFirstSearch : kNextSearch, layer, visited);
     if (!enemy) {
       if (index == 0 && weapon) {
         const engine::Vector3 away = weapon->position() + engine::Vector3{0, kLeaveHeight, 0};
         while (_bltObj && StrikeTargets::PlanarDistance(_bltObj->transform().position(), away) > 0) {
           engine::Transform& blade = _bltObj->transform();
-          blade.SetPosition(engine::Vector3::MoveTowards(blade.position(), away, kLeaveSpeed * engine::Time::deltaTime()));
+          blade.SetPosition(
+              engine::Vector3::MoveTowards(blade.position(), away, kLeaveSpeed * engine::Time::deltaTime()));
           co_await engine::NextFrame{};
         }
       }
@@ -57,9 +57,11 @@ engine::Routine Player_Attack_6::ControlMainCannonBullet(engine::Ref<engine::Gam
     }
     visited.emplace_back(enemy);
     while (_bltObj && StrikeTargets::CanAttack(enemy.get()) &&
-           StrikeTargets::PlanarDistance(_bltObj->transform().position(), enemy->transform().position()) > kReachedWithin) {
+           StrikeTargets::PlanarDistance(_bltObj->transform().position(), enemy->transform().position()) >
+               kReachedWithin) {
       engine::Transform& blade = _bltObj->transform();
-      blade.SetPosition(engine::Vector3::MoveTowards(blade.position(), enemy->transform().position(), kChaseSpeed * engine::Time::deltaTime()));
+      blade.SetPosition(engine::Vector3::MoveTowards(blade.position(), enemy->transform().position(),
+                                                     kChaseSpeed * engine::Time::deltaTime()));
       co_await engine::NextFrame{};
     }
   }

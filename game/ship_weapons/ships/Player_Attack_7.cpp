@@ -23,11 +23,18 @@ constexpr float kOutSpeed = 6, kStrikeSpeed = 4, kStrikeWithin = 1, kArrivedWith
 constexpr float kStrikeWait = 0.35f;
 constexpr float kBackSpeed = 24, kBackWithin = 0.5f;
 
-constexpr VolleyRates kRates{Player_Get_Datas::p7_.idBltNormal, Player_Get_Datas::p7_.idBltPowerUp,
-                             Player_Get_Datas::p7_.startShotRate, 0.06f, Player_Get_Datas::p7_.startBltSpeed, 50,
-                             Player_Get_Datas::p7_.superPowerUpShotRate, 0.03f,
-                             Player_Get_Datas::p7_.superPowerUpBltSpeed, 50, 0, 0};
-
+constexpr VolleyRates kRates{Player_Get_Datas::p7_.idBltNormal,
+                             Player_Get_Datas::p7_.idBltPowerUp,
+                             Player_Get_Datas::p7_.startShotRate,
+                             0.06f,
+                             Player_Get_Datas::p7_.startBltSpeed,
+                             50,
+                             Player_Get_Datas::p7_.superPowerUpShotRate,
+                             0.03f,
+                             Player_Get_Datas::p7_.superPowerUpBltSpeed,
+                             50,
+                             0,
+                             0};
 
 }  // namespace
 
@@ -101,8 +108,8 @@ void Player_Attack_7::MainCannonAttack() {
     }
     kunai->SetActive(true);
     allBullets.emplace_back(kunai);
-    const float theta = (a + static_cast<float>(k) * std::abs(2 * a) / static_cast<float>(fan.kunai - 1) + 90) *
-                        engine::kDeg2Rad;
+    const float theta =
+        (a + static_cast<float>(k) * std::abs(2 * a) / static_cast<float>(fan.kunai - 1) + 90) * engine::kDeg2Rad;
     const engine::Vector3 point = ship + engine::Vector3{std::cos(theta), std::sin(theta), 0} * reach;
     engine::Ref<engine::GameObject> thrown(kunai);
     auto ended = [self = engine::Ref<Player_Attack_7>(this), thrown] {
@@ -134,9 +141,11 @@ engine::Routine Player_Attack_7::ControlMainCannonBullet(engine::Ref<engine::Gam
   }
   co_await engine::WaitForSeconds{kStrikeWait};
   if (_delay > 0) co_await engine::WaitForSeconds{_delay};
-  while (_bltObj && weapon && StrikeTargets::PlanarDistance(_bltObj->transform().position(), weapon->position()) > kBackWithin) {
+  while (_bltObj && weapon &&
+         StrikeTargets::PlanarDistance(_bltObj->transform().position(), weapon->position()) > kBackWithin) {
     engine::Transform& kunai = _bltObj->transform();
-    kunai.SetPosition(engine::Vector3::MoveTowards(kunai.position(), weapon->position(), kBackSpeed * engine::Time::deltaTime()));
+    kunai.SetPosition(
+        engine::Vector3::MoveTowards(kunai.position(), weapon->position(), kBackSpeed * engine::Time::deltaTime()));
     co_await engine::NextFrame{};
   }
   if (_bltObj) PoolingManager::PoolObject(_bltObj.get());

@@ -24,10 +24,10 @@ class Player_Attack_7 : public VolleyWeapon {
   static constexpr int kKunai = 88011;
 
   std::array<int, kLevelSets> allNumberBullets{3, 5, 5, 7, 7, 7, 9, 9, 9, 9};
-  int blt1 = 80132;  // the middle bullet
-  int blt2 = 80131;  // the others
-  int blt3 = 80133;  // the others in super power
-  engine::LayerMask layerBltAndEnemy = 0;  // template: what the kunai act on
+  int blt1 = 80132;                                         // the middle bullet
+  int blt2 = 80131;                                         // the others
+  int blt3 = 80133;                                         // the others in super power
+  engine::LayerMask layerBltAndEnemy = 0;                   // template: what the kunai act on
   std::vector<engine::Ref<engine::GameObject>> allBullets;  // the kunai now out
 
   Player_Attack_7() { numberSuper = 15; }

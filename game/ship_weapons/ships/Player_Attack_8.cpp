@@ -44,7 +44,8 @@ void Player_Attack_8::MainCannonShoot() {
   const Fan fan = FanOfRank(rank);
   const engine::Vector3 ship = transform().position();
   for (int k = 0; k < fan.count; ++k) {
-    const float angle = fan.firstAngle + static_cast<float>(k) * std::abs(2 * fan.firstAngle) / static_cast<float>(fan.count - 1);
+    const float angle =
+        fan.firstAngle + static_cast<float>(k) * std::abs(2 * fan.firstAngle) / static_cast<float>(fan.count - 1);
     ShipShot::Fire({fan.shell, ship, angle, kShellSpeed, kShellLifetime, targetLayer, {}, true},
                    [this](engine::GameObject* hit, engine::Vector3) { HitWithMainCannon(hit, kMainCannonMultiplier); });
   }

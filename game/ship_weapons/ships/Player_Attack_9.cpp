@@ -44,7 +44,8 @@ void Player_Attack_9::FollowWings() {
   const engine::Vector3 ship = transform().position();
   posLerp = engine::Vector3::Lerp(posLerp, ship, std::min(1.f, kWingLag * engine::Time::deltaTime()));
   const float s = transform().lossyScale().x;
-  if (wingL) wingL->transform().SetPosition(posLerp + engine::Vector3{-kWingOffset.x, kWingOffset.y, kWingOffset.z} * s);
+  if (wingL)
+    wingL->transform().SetPosition(posLerp + engine::Vector3{-kWingOffset.x, kWingOffset.y, kWingOffset.z} * s);
   if (wingR) wingR->transform().SetPosition(posLerp + kWingOffset * s);
 }
 
@@ -59,8 +60,9 @@ void Player_Attack_9::Volley(int number, int idBlt) {
   const std::vector<engine::Vector2> row = Ship9Row(number, width, now);
   for (std::size_t i = 0; i < row.size(); ++i) {
     const int id = super ? idBlt : (i % 2 == 0 ? kEvenBullet : kOddBullet);
-    engine::GameObject* bullet = ShipShot::Fire({id, Ship9BulletAt(ship, row[i], demo), 0, btlSpeed, kLifetime, targetLayer, {}, super && throughShield},
-                                                [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
+    engine::GameObject* bullet = ShipShot::Fire(
+        {id, Ship9BulletAt(ship, row[i], demo), 0, btlSpeed, kLifetime, targetLayer, {}, super && throughShield},
+        [this](engine::GameObject* hit, engine::Vector3) { HitWithWingCannon(hit); });
     if (bullet && demo) bullet->transform().SetLocalScale(engine::Vector3::one() * kShip9ShowCopyScale);
   }
 }

@@ -51,7 +51,7 @@ TEST_F(Ship9Test, BulletsPerRowByLevelAndInSuperPowerWithTheLevelRates) {
     EXPECT_EQ(weapon.numberNormal, c.perRow) << c.level;
   }
   EXPECT_NEAR(weapon.shotRate, weapon.startShotRate - 0.035f, 1e-6);  // level 10
-  EXPECT_FLOAT_EQ(weapon.btlSpeed, 24);                                // 20 + 4, below the cap of 45
+  EXPECT_FLOAT_EQ(weapon.btlSpeed, 24);                               // 20 + 4, below the cap of 45
 
   weapon.StartAttack(false);
   Seconds(0.05f);
@@ -72,9 +72,9 @@ TEST_F(Ship9Test, RowsSwingWithTimeOddBulletsSitHigherAndOneBulletFliesFromTheCe
     int number;
     float width, now, span;
   } const cases[] = {
-      {4, 0.6f, 0, 0},                                          // sin 0: no width
-      {8, 1.2f, 0.5f, 2 * 1.2f * std::abs(std::sin(1.5f))},      // super power's width
-      {7, 1.05f, 0.5236f, 2 * 1.05f},                           // sin(3 x now) = 1: the widest
+      {4, 0.6f, 0, 0},                                       // sin 0: no width
+      {8, 1.2f, 0.5f, 2 * 1.2f * std::abs(std::sin(1.5f))},  // super power's width
+      {7, 1.05f, 0.5236f, 2 * 1.05f},                        // sin(3 x now) = 1: the widest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

@@ -49,7 +49,9 @@ void RangeWeapon::SuperPowerUp() {
   UpdateRange();
 }
 
-float RangeWeapon::rangeNormal() { return std::min(6 + 0.4f * static_cast<float>(Level()), 8.f) * (1 + addRangeByDevice); }
+float RangeWeapon::rangeNormal() {
+  return std::min(6 + 0.4f * static_cast<float>(Level()), 8.f) * (1 + addRangeByDevice);
+}
 
 float RangeWeapon::rangeSupper() const { return 11 * (1 + addRangeByDevice); }
 
@@ -65,10 +67,8 @@ void RangeWeapon::UpdateRange() {
   const float s = range * 2 / kCircleSpriteWidth / (parents == 0 ? 1 : parents);
   const engine::Vector3 target{s, s, 1};
   StopRoutine(updateRange);
-  if (gameObject().activeInHierarchy())
-    updateRange = StartRoutine(IEUpdateRange(target));
-  else
-    rangeObject->transform().SetLocalScale(target);
+  if (gameObject().activeInHierarchy()) updateRange = StartRoutine(IEUpdateRange(target));
+  else rangeObject->transform().SetLocalScale(target);
 }
 
 engine::Routine RangeWeapon::IEUpdateRange(engine::Vector3 scale) {
@@ -78,8 +78,8 @@ engine::Routine RangeWeapon::IEUpdateRange(engine::Vector3 scale) {
       circle.SetLocalScale(scale);
       co_return;
     }
-    circle.SetLocalScale(
-        engine::Vector3::Lerp(circle.localScale(), scale, std::min(1.f, kCircleFollowRate * engine::Time::deltaTime())));
+    circle.SetLocalScale(engine::Vector3::Lerp(circle.localScale(), scale,
+                                               std::min(1.f, kCircleFollowRate * engine::Time::deltaTime())));
     co_await engine::NextFrame{};
   }
 }

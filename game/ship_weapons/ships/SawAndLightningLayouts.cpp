@@ -7,10 +7,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/pool/ObjectPool.h"
-#include "game/foundation/pool/Sub_Object.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
+#include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/shared/Lightning.h"
 #include "game/ship_weapons/shared/Saw_Physics.h"
@@ -113,7 +113,8 @@ void Register() {
   ShipWeaponFactory::Register(10004, ChainLightning);
   engine::Resources::RegisterTemplate("PoolingObjects/Bullets/Bullet_Ship_Saw_" + std::to_string(Player_Attack_6::kSaw),
                                       BuildMainCannonSaw);
-  ShipWeaponFactory::Register(10006, [](engine::GameObject& ship) -> Player_Attack& { return SawShip<Player_Attack_6>(ship); });
+  ShipWeaponFactory::Register(
+      10006, [](engine::GameObject& ship) -> Player_Attack& { return SawShip<Player_Attack_6>(ship); });
   ShipWeaponFactory::Register(10008, SawAndBolts);
 }
 

@@ -4,55 +4,55 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/anim/Animator.h"
-#include "game/foundation/pool/Sub_Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/combat/area/FlameParticles.h"
-#include "game/combat/pooled/EffectBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/area/FlameParticles.h"
+#include "game/combat/core/PhysicsLayers.h"
+#include "game/combat/pooled/EffectBuilder.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
+#include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/ship_weapons/shared/Lightning.h"
 #include "game/ship_weapons/shared/Physics_Laser.h"
-#include "game/stage/effects/Effect_Timer.h"
-#include "game/stage/effects/Sub_Effect.h"
-#include "game/combat/core/PhysicsLayers.h"
-#include "game/ship_weapons/core/ShipWeaponFactory.h"
-#include "game/ship_weapons/ships/Player_Attack_1.h"
-#include "game/ship_weapons/ships/Player_Attack_2.h"
-#include "game/ship_weapons/ships/Player9_Clone.h"
-#include "game/ship_weapons/ships/Player_Attack_10.h"
-#include "game/ship_weapons/ships/Player_Attack_9.h"
-#include "game/ship_weapons/ships/Player_Attack_11.h"
-#include "game/ship_weapons/ships/Player_Attack_12.h"
+#include "game/ship_weapons/ships/Kunai.h"
 #include "game/ship_weapons/ships/Player13_Clone.h"
 #include "game/ship_weapons/ships/Player14_Clone.h"
+#include "game/ship_weapons/ships/Player16TransformField.h"
+#include "game/ship_weapons/ships/Player19Laser.h"
+#include "game/ship_weapons/ships/Player21AttackZone.h"
+#include "game/ship_weapons/ships/Player9_Clone.h"
+#include "game/ship_weapons/ships/Player_5_Lasers.h"
+#include "game/ship_weapons/ships/Player_Attack_1.h"
+#include "game/ship_weapons/ships/Player_Attack_10.h"
+#include "game/ship_weapons/ships/Player_Attack_11.h"
+#include "game/ship_weapons/ships/Player_Attack_12.h"
 #include "game/ship_weapons/ships/Player_Attack_13.h"
 #include "game/ship_weapons/ships/Player_Attack_14.h"
 #include "game/ship_weapons/ships/Player_Attack_15.h"
+#include "game/ship_weapons/ships/Player_Attack_16.h"
 #include "game/ship_weapons/ships/Player_Attack_17.h"
 #include "game/ship_weapons/ships/Player_Attack_18.h"
-#include "game/ship_weapons/ships/Player16TransformField.h"
-#include "game/ship_weapons/ships/Player19Laser.h"
-#include "game/ship_weapons/ships/Player_Attack_16.h"
 #include "game/ship_weapons/ships/Player_Attack_19.h"
-#include "game/ui/effects/ParticleCollision.h"
-#include "game/ship_weapons/ships/Player21AttackZone.h"
+#include "game/ship_weapons/ships/Player_Attack_2.h"
 #include "game/ship_weapons/ships/Player_Attack_20.h"
 #include "game/ship_weapons/ships/Player_Attack_21.h"
 #include "game/ship_weapons/ships/Player_Attack_22.h"
 #include "game/ship_weapons/ships/Player_Attack_3.h"
 #include "game/ship_weapons/ships/Player_Attack_5.h"
 #include "game/ship_weapons/ships/Player_Attack_7.h"
-#include "game/ship_weapons/ships/Kunai.h"
-#include "game/ship_weapons/ships/Player_5_Lasers.h"
+#include "game/ship_weapons/ships/Player_Attack_9.h"
 #include "game/ship_weapons/ships/SawAndLightningLayouts.h"
+#include "game/stage/effects/Effect_Timer.h"
+#include "game/stage/effects/Sub_Effect.h"
+#include "game/ui/effects/ParticleCollision.h"
 
 namespace ShipWeaponLayouts {
 
@@ -66,7 +66,8 @@ constexpr float kLaserLength = 12, kLaserWidth = 0.5f, kLaserLife = 1.2f;
 struct LaunchPoint {
   float x, y, angle;
 };
-constexpr std::array<LaunchPoint, 4> kMissilePoints{{{-0.6f, 0.2f, 45}, {0.6f, 0.2f, -45}, {-0.9f, -0.3f, 80}, {0.9f, -0.3f, -80}}};
+constexpr std::array<LaunchPoint, 4> kMissilePoints{
+    {{-0.6f, 0.2f, 45}, {0.6f, 0.2f, -45}, {-0.9f, -0.3f, 80}, {0.9f, -0.3f, -80}}};
 
 std::vector<engine::Ref<engine::Transform>> MissilePoints(engine::GameObject& ship) {
   std::vector<engine::Ref<engine::Transform>> points;
@@ -390,7 +391,8 @@ void BuildTransformField(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = Player_Attack_16::kField;
   auto& field = root.AddComponent<Player16TransformField>();
   field.allLayers = kEnemiesAndTheirBullets | PhysicsLayers::MaskOf(PhysicsLayers::shipBullets);
-  field.bulletLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets) | PhysicsLayers::MaskOf(PhysicsLayers::shipBullets);
+  field.bulletLayer =
+      PhysicsLayers::MaskOf(PhysicsLayers::enemyBullets) | PhysicsLayers::MaskOf(PhysicsLayers::shipBullets);
   auto& scaled = engine::GameObject::Create("Outline", &root.transform());
   scaled.AddComponent<engine::SpriteRenderer>("Field_Ship_16");
   field.parentScale = &scaled.transform();
@@ -454,14 +456,16 @@ Player_Attack& KunaiThrower(engine::GameObject& ship) {
 
 void RegisterAll() {
   Player_Attack::clearingShockwave() = [](engine::Vector3 at) { Energy_Shockwave::Spawn(0, at); };
-  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool), BuildClone);
+  engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player9_Clone::kPool),
+                                      BuildClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player13_Clone::kPool),
                                       BuildDriftingClone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Clone_Ship_" + std::to_string(Player14_Clone::kPool),
                                       BuildCloneCraft);
   for (const PooledEffect& effect : kWeaponEffects)
-    engine::Resources::RegisterTemplate("PoolingObjects/Effects/" + std::string(effect.name) + "_" + std::to_string(effect.id),
-                                        [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
+    engine::Resources::RegisterTemplate(
+        "PoolingObjects/Effects/" + std::string(effect.name) + "_" + std::to_string(effect.id),
+        [&effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Field_Ship_" + std::to_string(Player_Attack_16::kField),
                                       BuildTransformField);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_5::kLaser),
@@ -470,12 +474,16 @@ void RegisterAll() {
                                       BuildAttackZone);
   engine::Resources::RegisterTemplate("PoolingObjects/Effects/Laser_Ship_" + std::to_string(Player_Attack_15::kLaser),
                                       BuildShipLaser);
-  ShipWeaponFactory::Register(10001, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
+  ShipWeaponFactory::Register(10001,
+                              [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_1>(ship); });
   ShipWeaponFactory::Register(10002, Flamethrower);
-  ShipWeaponFactory::Register(10003, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
+  ShipWeaponFactory::Register(10003,
+                              [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_3>(ship); });
   SawAndLightningLayouts::Register();
-  ShipWeaponFactory::Register(10005, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
-  engine::Resources::RegisterTemplate("PoolingObjects/Bullets/Bullet_Ship_Kunai_" + std::to_string(Player_Attack_7::kKunai), BuildKunai);
+  ShipWeaponFactory::Register(10005,
+                              [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_5>(ship); });
+  engine::Resources::RegisterTemplate(
+      "PoolingObjects/Bullets/Bullet_Ship_Kunai_" + std::to_string(Player_Attack_7::kKunai), BuildKunai);
   ShipWeaponFactory::Register(10007, KunaiThrower);
   ShipWeaponFactory::Register(10009, RowGun);
   ShipWeaponFactory::Register(10010, Turrets);
@@ -484,11 +492,13 @@ void RegisterAll() {
   ShipWeaponFactory::Register(10013, FanGun);
   ShipWeaponFactory::Register(10014, SprayGun);
   ShipWeaponFactory::Register(10015, LaserGuns);
-  ShipWeaponFactory::Register(10016, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_16>(ship); });
+  ShipWeaponFactory::Register(
+      10016, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_16>(ship); });
   ShipWeaponFactory::Register(10017, SwingingBarrels);
   ShipWeaponFactory::Register(10018, HeartGun);
   ShipWeaponFactory::Register(10019, StrikeGuns);
-  ShipWeaponFactory::Register(10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
+  ShipWeaponFactory::Register(
+      10020, [](engine::GameObject& ship) -> Player_Attack& { return Volley<Player_Attack_20>(ship); });
   ShipWeaponFactory::Register(10021, ZoneGun);
   ShipWeaponFactory::Register(10022, Spreads);
 }

@@ -55,11 +55,13 @@ class ShipWeaponTest : public ::testing::Test {
   // A holder under `parent` whose children are muzzles at `xs`, 0.3 up.
   static engine::GameObject& Muzzles(engine::Transform& parent, std::initializer_list<float> xs) {
     auto& holder = engine::GameObject::Create("Muzzles", &parent);
-    for (float x : xs) engine::GameObject::Create("Muzzle", &holder.transform()).transform().SetLocalPosition({x, 0.3f, 0});
+    for (float x : xs)
+      engine::GameObject::Create("Muzzle", &holder.transform()).transform().SetLocalPosition({x, 0.3f, 0});
     return holder;
   }
   // Formations under `parent` of 1, 2 and 3 points, `height` up, point p at (p - 1) x `spacing`.
-  static std::vector<engine::Ref<engine::Transform>> Formations(engine::Transform& parent, float spacing, float height) {
+  static std::vector<engine::Ref<engine::Transform>> Formations(engine::Transform& parent, float spacing,
+                                                                float height) {
     std::vector<engine::Ref<engine::Transform>> sets;
     for (int points : {1, 2, 3}) {
       auto& set = engine::GameObject::Create("Formation", &parent);

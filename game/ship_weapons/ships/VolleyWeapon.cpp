@@ -6,8 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
-#include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/upgrades/items/Board_Items.h"
@@ -65,7 +65,9 @@ engine::Transform* VolleyWeapon::FormationOfRank(const std::vector<engine::Ref<e
   return sets[static_cast<std::size_t>(std::clamp(rank - 2, 0, static_cast<int>(sets.size()) - 1))].get();
 }
 
-int VolleyWeapon::LevelIndex(int level) { return std::clamp(level < 3 ? level : (level - 2) / 2 + 2, 0, kLevelSets - 1); }
+int VolleyWeapon::LevelIndex(int level) {
+  return std::clamp(level < 3 ? level : (level - 2) / 2 + 2, 0, kLevelSets - 1);
+}
 
 void VolleyWeapon::ApplyLevelRates(int level, float rateStep, float speedStep, float speedCap) {
   shotRate = startShotRate - rateStep * static_cast<float>(level);
@@ -79,7 +81,13 @@ void VolleyWeapon::FireShells(const std::vector<Barrel>& barrels, bool shellsThr
   for (const Barrel& barrel : barrels) {
     engine::Vector3 at = barrel.position * scale + ship;
     at.z = BulletDepth(-0.1f);
-    ShipShot::Fire({idMainCannonBlt, at, barrel.angle + AimAngle(), speedMainCannonBlt, kShellLifetime, targetLayer, {},
+    ShipShot::Fire({idMainCannonBlt,
+                    at,
+                    barrel.angle + AimAngle(),
+                    speedMainCannonBlt,
+                    kShellLifetime,
+                    targetLayer,
+                    {},
                     shellsThroughShield},
                    [this](engine::GameObject* hit, engine::Vector3) { HitWithMainCannon(hit); });
   }

@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "game/ship_weapons/core/Barrel.h"
 #include "game/foundation/audio/AllClipName.h"
+#include "game/ship_weapons/core/Barrel.h"
 #include "game/ship_weapons/core/StandardWeapon.h"
 
 // A ship's catalogue values and the bounds the device bonuses meet.

@@ -23,7 +23,9 @@ constexpr float kBoundWidth = 14.4f;
 // Board_Vip.backBoard: where the VIP board goes back to (the VIP board fills this in).
 BoardID VipBoardBack() { return BoardID::BoardHome; }
 
-float AnchorY(const engine::Ref<Morvix::UIObjectAnchors>& anchor) { return anchor ? anchor->transform().position().y : 0.f; }
+float AnchorY(const engine::Ref<Morvix::UIObjectAnchors>& anchor) {
+  return anchor ? anchor->transform().position().y : 0.f;
+}
 
 void Post(const engine::Component& from, BoardID id, LoadBoardMode mode) {
   EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(id, mode));

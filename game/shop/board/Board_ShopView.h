@@ -29,7 +29,7 @@ class Board_ShopView : public Board, public IShopBoard {
   engine::Ref<engine::Transform> spriteMask;
   engine::Ref<Morvix::UIObjectAnchors> pointTopAnchors, pointTopAnchorsFull, pointBotAnchors;
   std::vector<engine::Ref<engine::BoxCollider2D>> allScrollViewBounds;  // entries may be empty
-  std::vector<engine::Ref<engine::GameObject>> allPopups;  // while one shows, the back key waits
+  std::vector<engine::Ref<engine::GameObject>> allPopups;               // while one shows, the back key waits
   engine::Ref<engine::GameObject> saleTagOfCoins;
 
   // The content shown now; none at first.

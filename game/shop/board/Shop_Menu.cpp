@@ -7,17 +7,13 @@
 void Shop_Menu::OpenTab(ShopTab tab) { OpenTabIndex(Board_Shop::TabToIndex(tab)); }
 
 void Shop_Menu::OpenTabIndex(int tabIndex) {
-  if (old)
-    OnSelectButton1(tabIndex);
-  else
-    OnSelectButton(tabIndex + 1);
+  if (old) OnSelectButton1(tabIndex);
+  else OnSelectButton(tabIndex + 1);
 }
 
 void Shop_Menu::OnPressedButtonMenu(int tabIndex) {
-  if (old)
-    OnSelectButton1(tabIndex);
-  else
-    OnSelectButton(tabIndex);
+  if (old) OnSelectButton1(tabIndex);
+  else OnSelectButton(tabIndex);
 }
 
 void Shop_Menu::OnSelectButton1(int indexSelect) {

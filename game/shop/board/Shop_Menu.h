@@ -17,7 +17,7 @@ class Shop_Menu : public engine::Component {
   std::function<void(ShopTab)> onTabOpen;
   std::function<void(int)> onTabIndexOpen;
   bool old = true;
-  TabBar bar;                                       // the old layout
+  TabBar bar;                                        // the old layout
   std::vector<engine::Ref<Button_Menu>> allButtons;  // the other layout
 
   void OpenTab(ShopTab tab);

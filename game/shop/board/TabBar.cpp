@@ -27,5 +27,6 @@ float TabBar::RightEdge() const {
 void TabBar::Select(int indexSelect) const {
   const float right = RightEdge();
   for (int j = static_cast<int>(allTabs.size()) - 1; j >= 0; --j)
-    if (Tab_Button* tab = allTabs[static_cast<std::size_t>(j)].get()) tab->SetButtonState(j == indexSelect, TabX(j, indexSelect, right), scaleMin, scaleMax);
+    if (Tab_Button* tab = allTabs[static_cast<std::size_t>(j)].get())
+      tab->SetButtonState(j == indexSelect, TabX(j, indexSelect, right), scaleMin, scaleMax);
 }

@@ -26,9 +26,9 @@ engine::TextLabel& Label(GameObject& parent, const char* name, engine::Vector2 a
 }
 
 // A buy button with what it gives above it and its price as caption.
-GameObject& BuyButton(GameObject& root, const char* name, float x, Popup_BuyItemView& popup, std::function<void()> press,
-                      engine::Ref<engine::TextLabel>& given, engine::Ref<engine::TextLabel>& price,
-                      engine::Ref<engine::SpriteRenderer>& icon) {
+GameObject& BuyButton(GameObject& root, const char* name, float x, Popup_BuyItemView& popup,
+                      std::function<void()> press, engine::Ref<engine::TextLabel>& given,
+                      engine::Ref<engine::TextLabel>& price, engine::Ref<engine::SpriteRenderer>& icon) {
   ButtonEvents& button = BoardParts::Button(root, name, "", {x, kButtonY}, kTouch, popup, std::move(press), {2.3f, 1});
   BoardParts::InFrontOf(button, kOrder);
   GameObject& object = button.gameObject();
@@ -55,17 +55,21 @@ void BuildPopup(GameObject& root, Popup_BuyItemView::Goods goods) {
     popup.textHeader = Label(root, "Header", {0, 2.8f}, BoardParts::kTitleSize);
     GameObject& icon = SceneParts::Child("Icon", root, {0, 1.4f, -0.01f});
     popup.iconItemRenderer = SceneParts::Sprite(icon, "Item_0", {1.2f, 1.2f}, kOrder + 2);
-    for (int item = 0; item < 4; ++item) popup.listIconSprites.push_back(engine::Sprite::Named("Item_" + std::to_string(item)));
+    for (int item = 0; item < 4; ++item)
+      popup.listIconSprites.push_back(engine::Sprite::Named("Item_" + std::to_string(item)));
     GameObject& box = SceneParts::Child("Box_Number", icon, {0.6f, -0.5f, -0.01f});
     popup.boxNumberRenderer = SceneParts::Sprite(box, "Frame_Number", {0.71f, 0.47f}, kOrder + 3);
     popup.textNumber = Label(box, "Number", {0, 0}, 3.4f);
   }
-  BuyButton(root, "Btn_Buy", -2.6f, popup, [&popup] { popup.OnPressedButtonBuyItems(1); }, popup.textLabelCost, popup.textCost,
-            popup.iconBtnBuyRenderer);
-  popup.btnBuy2 = BuyButton(root, "Btn_Buy2", 2.5f, popup, [&popup] { popup.OnPressedButtonBuyItems(2); }, popup.textLabelCost2,
-                            popup.textCost2, popup.iconBtnBuyRenderer2);
-  popup.btnFree = BuyButton(root, "Btn_Free", 0, popup, [&popup] { popup.OnPressedButtonFreeItems(); }, popup.textLabelCostFree,
-                            popup.textCostFree, popup.iconBtnBuyRendererFree);
+  BuyButton(
+      root, "Btn_Buy", -2.6f, popup, [&popup] { popup.OnPressedButtonBuyItems(1); }, popup.textLabelCost,
+      popup.textCost, popup.iconBtnBuyRenderer);
+  popup.btnBuy2 = BuyButton(
+      root, "Btn_Buy2", 2.5f, popup, [&popup] { popup.OnPressedButtonBuyItems(2); }, popup.textLabelCost2,
+      popup.textCost2, popup.iconBtnBuyRenderer2);
+  popup.btnFree = BuyButton(
+      root, "Btn_Free", 0, popup, [&popup] { popup.OnPressedButtonFreeItems(); }, popup.textLabelCostFree,
+      popup.textCostFree, popup.iconBtnBuyRendererFree);
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {3.4f, 2.9f}, kTouch, popup,
                                            [&popup] { popup.OnPressedButtonExit(); }, {1.2f, 0.8f}),
                         kOrder);

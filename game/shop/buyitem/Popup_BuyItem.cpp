@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/foundation/debug/RunState.h"
-#include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
 #include "game/shop/buyitem/Popup_BuyItemView.h"
+#include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ void Popup_BuyItem::SetPopup(int itemIndex, std::function<void()> exit) {
   Show(open(), Popup_BuyItemView::kTemplate, itemIndex, std::move(exit));
 }
 
-Popup_BuyMoreChanceAbility::Open& Popup_BuyMoreChanceAbility::open() { return foundation::RunState<BuyItemStatics>().openChances; }
+Popup_BuyMoreChanceAbility::Open& Popup_BuyMoreChanceAbility::open() {
+  return foundation::RunState<BuyItemStatics>().openChances;
+}
 
 void Popup_BuyMoreChanceAbility::SetPopup(int index, std::function<void()> exit) {
   Show(open(), Popup_BuyItemView::kChanceTemplate, index, std::move(exit));

@@ -17,6 +17,7 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::string Text(const char* key) { return language::LanguageManager::GetText(ke
 
 // A notice whose only button closes it.
 void Notice(const char* key) {
-  if (Popup_Notices* notice = Popup_Notices::Shared()) notice->SetPopup(Text(key), Text((std::string(key) + "_desc").c_str()), [] {}, {}, true);
+  if (Popup_Notices* notice = Popup_Notices::Shared())
+    notice->SetPopup(
+        Text(key), Text((std::string(key) + "_desc").c_str()), [] {}, {}, true);
 }
 
 }  // namespace
@@ -44,6 +47,7 @@ Popup_BuyItemView* Popup_BuyItemView::Shared(const char* templatePath) {
   const engine::Template* source = engine::Resources::TryLoad(templatePath);
   if (!source) return nullptr;
   engine::GameObject* made = world.resources().Instantiate(*source, nullptr);
+  BoardBands::DrawOverBoards(*made);  // shown over whatever board asked for it
   made->SetName(name);
   made->SetActive(false);
   return made->GetComponent<Popup_BuyItemView>();
@@ -124,10 +128,8 @@ void Popup_BuyItemView::OnPressedButtonBuyItems(int buttonNumber) {
 
 // Items store the count shown; chances add what was bought to the begin-play board's count.
 void Popup_BuyItemView::StoreNumber(int units) {
-  if (goods == Goods::Items)
-    Stage_Datas::SetItemCount(itemIndex, number);
-  else
-    Board_Begin::SetChanceSelectAbility(Board_Begin::ChanceSelectAbility() + units);
+  if (goods == Goods::Items) Stage_Datas::SetItemCount(itemIndex, number);
+  else Board_Begin::SetChanceSelectAbility(Board_Begin::ChanceSelectAbility() + units);
 }
 
 void Popup_BuyItemView::OnPressedButtonFreeItems() {

@@ -49,7 +49,8 @@ class BuyMoreNotices : public ::testing::Test {
 TEST_F(BuyMoreNotices, TheNotEnoughGemsNoticeCarriesThePacksOfTheOfferThatRuns) {
   Popup_BuyMoreGems& popup = ShowNoGems();
   EXPECT_TRUE(popup.gameObject().activeSelf());
-  EXPECT_EQ(popup.gameObject().GetComponent<Popup_Notices>()->textHeader->text(), language::LanguageManager::GetText("txt_notenoughgems"));
+  EXPECT_EQ(popup.gameObject().GetComponent<Popup_Notices>()->textHeader->text(),
+            language::LanguageManager::GetText("txt_notenoughgems"));
   EXPECT_TRUE(popup.allGroups[0]->activeSelf()) << "a first showing starts the first special offer";
   EXPECT_FALSE(popup.allGroups[2]->activeSelf());
   EXPECT_TRUE(popup.header->activeSelf());

@@ -49,7 +49,8 @@ void BuildNoGems(GameObject& root) {
   popup.textPriceCombo = combo.textCost;
   popup.textVipPointCombo = combo.textVipPoint;
   popup.textValueGemCombo = combo.textValues;
-  popup.textValueCoinCombo = ShopCellParts::Text(combo.gameObject(), "ComboCoins", {0, 0.9f}, ShopCellParts::kSmallText, {3, 0.45f}, kCellOrder);
+  popup.textValueCoinCombo = ShopCellParts::Text(combo.gameObject(), "ComboCoins", {0, 0.9f}, ShopCellParts::kSmallText,
+                                                 {3, 0.45f}, kCellOrder);
   popup.allCells.push_back(&combo);
 
   GameObject& first = SceneParts::Child("FirstOffer", root, {0, -2.6f, -0.1f});
@@ -69,8 +70,10 @@ void BuildNoGems(GameObject& root) {
   popup.tagHotSales.push_back(&Tag(*popup.allCells[1], "Tag_HotSale", "Tag_HotSale"));
 
   GameObject& header = SceneParts::Child("Header", root, {0, -0.5f, 0});
-  popup.textTimePurchaseLimit = ShopCellParts::Text(header, "TimeLimit", {-2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
-  popup.textCountOfferQuantity = ShopCellParts::Text(header, "Quantity", {2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
+  popup.textTimePurchaseLimit =
+      ShopCellParts::Text(header, "TimeLimit", {-2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
+  popup.textCountOfferQuantity =
+      ShopCellParts::Text(header, "Quantity", {2.5f, 0}, ShopCellParts::kSmallText, {4.6f, 0.5f}, kCellOrder);
   popup.header = header;
   popup.loadingObject = Cover(root, kSize);
   root.SetActive(false);
@@ -82,8 +85,9 @@ void BuildNoCoins(GameObject& root) {
   NoticeTemplate::Build(root, "", "", kSize);  // NoCoins writes its texts
   auto& popup = root.AddComponent<Popup_BuyMoreCoins>();
   for (int pack = 0; pack < static_cast<int>(Popup_BuyMoreCoins::allProducts.size()); ++pack) {
-    Shop_Cell& cell = Cell(root, "Pack" + std::to_string(pack), {ShopCellParts::kCellStep * static_cast<float>(pack - 1), -0.9f},
-                           "Coin_Pack_" + std::to_string(pack));
+    Shop_Cell& cell =
+        Cell(root, "Pack" + std::to_string(pack), {ShopCellParts::kCellStep * static_cast<float>(pack - 1), -0.9f},
+             "Coin_Pack_" + std::to_string(pack));
     cell.onClick = [&popup, pack](Shop_Cell&) { popup.OnPressedButtonBuy(pack); };
     popup.allTextValues.push_back(cell.textValues);
     popup.allTextVipPoint.push_back(cell.textVipPoint);

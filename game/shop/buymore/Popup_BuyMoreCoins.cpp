@@ -41,7 +41,8 @@ void Popup_BuyMoreCoins::OnEnable() {
   const bool big = Tech_Datas::GetTechLabLevel() >= Board_ShopCoins::lvBigSale;
   if (packMedium) packMedium->SetActive(!big);
   if (packBig) packBig->SetActive(big);
-  for (std::size_t k = 0; k < allValues.size(); ++k) Write(allTextValues, k, "<sprite=0>" + NumberText::Format(allValues[k], "###,###,###,##0"));
+  for (std::size_t k = 0; k < allValues.size(); ++k)
+    Write(allTextValues, k, "<sprite=0>" + NumberText::Format(allValues[k], "###,###,###,##0"));
   StartRoutine(SetPrices());
 }
 
@@ -61,9 +62,10 @@ void Popup_BuyMoreCoins::OnPressedButtonBuy(int pack) {
   if (pack < 0 || pack >= static_cast<int>(allProducts.size())) return;
   if (loadingObject) loadingObject->SetActive(true);
   const int product = allProducts[static_cast<std::size_t>(pack)];
-  IAP_Manager::BuyConsumable(product, [self = engine::Ref<Popup_BuyMoreCoins>(this), product](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchased(product, bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(
+      product, [self = engine::Ref<Popup_BuyMoreCoins>(this), product](const engine::PurchaseResult* bought) {
+        if (self) self->OnPurchased(product, bought != nullptr);
+      });
 }
 
 void Popup_BuyMoreCoins::OnPurchased(int idProduct, bool successed) {
@@ -71,11 +73,13 @@ void Popup_BuyMoreCoins::OnPurchased(int idProduct, bool successed) {
   if (!successed) return;
   const int coins = CoinsOf(idProduct, Tech_Datas::GetTechLabLevel());
   if (coins == 0) {
-    Morvix::Utility::Debug::LogError("Buy-more-coins: product " + std::to_string(idProduct) + " is none of its packs; nothing granted");
+    Morvix::Utility::Debug::LogError("Buy-more-coins: product " + std::to_string(idProduct) +
+                                     " is none of its packs; nothing granted");
     return;
   }
   GameDatas::SetCoins(GameDatas::Coins() + coins);
-  const auto pack = static_cast<std::size_t>(std::find(allProducts.begin(), allProducts.end(), idProduct) - allProducts.begin());
+  const auto pack =
+      static_cast<std::size_t>(std::find(allProducts.begin(), allProducts.end(), idProduct) - allProducts.begin());
   if (pack < allTextValues.size() && allTextValues[pack])
     Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, allTextValues[pack]->transform(), nullptr, -1, -1);
   Announce(TypeResource::Coins);

@@ -14,8 +14,10 @@ namespace {
 TEST(BuyMoreCoins, CoinsByProductAndTechLabLevel) {
   const struct {
     int product, level, coins;
-  } cases[] = {{30, 0, 800000}, {31, 9, 4000000}, {32, 7, 12000000}, {32, 8, 24000000}, {0, 8, 0}, {33, 0, 0}, {-1, 0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(Popup_BuyMoreCoins::CoinsOf(c.product, c.level), c.coins) << c.product << " at " << c.level;
+  } cases[] = {{30, 0, 800000}, {31, 9, 4000000}, {32, 7, 12000000}, {32, 8, 24000000},
+               {0, 8, 0},       {33, 0, 0},       {-1, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Popup_BuyMoreCoins::CoinsOf(c.product, c.level), c.coins) << c.product << " at " << c.level;
 }
 
 TEST(BuyMoreCoins, AnUnknownProductGrantsNothingAndIsLogged) {

@@ -60,7 +60,8 @@ engine::Routine Popup_BuyMoreGems::SetPrices() {
     if (!text.empty()) SetText(label, text);
   };
   price(textPriceCombo, idCombo);
-  for (std::size_t p = 0; p < idGemPacks.size() && p < allTextPackGemPrices.size(); ++p) price(allTextPackGemPrices[p], idGemPacks[p]);
+  for (std::size_t p = 0; p < idGemPacks.size() && p < allTextPackGemPrices.size(); ++p)
+    price(allTextPackGemPrices[p], idGemPacks[p]);
 }
 
 engine::Routine Popup_BuyMoreGems::Countdown() {
@@ -84,9 +85,10 @@ void Popup_BuyMoreGems::OnPressedButtonBuyPack(int pack) {
 
 void Popup_BuyMoreGems::Buy(int idProduct) {
   if (loadingObject) loadingObject->SetActive(true);
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<Popup_BuyMoreGems>(this), idProduct](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchased(idProduct, bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(
+      idProduct, [self = engine::Ref<Popup_BuyMoreGems>(this), idProduct](const engine::PurchaseResult* bought) {
+        if (self) self->OnPurchased(idProduct, bought != nullptr);
+      });
 }
 
 void Popup_BuyMoreGems::OnPurchased(int idProduct, bool successed) {
@@ -99,13 +101,15 @@ void Popup_BuyMoreGems::OnPurchased(int idProduct, bool successed) {
   const int gems = G::SettleFirstPurchase(combo ? valGemCombo : allPackGemValues[pack]);
   if (wasOn) CheckFirstPurchaseBonus();
   GameDatas::SetGems(GameDatas::Gems() + gems);
-  const engine::Ref<engine::TextLabel>& from = combo ? textValueGemCombo : (pack < allTextPackGemValues.size() ? allTextPackGemValues[pack] : textValueGemCombo);
+  const engine::Ref<engine::TextLabel>& from =
+      combo ? textValueGemCombo : (pack < allTextPackGemValues.size() ? allTextPackGemValues[pack] : textValueGemCombo);
   if (from) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, from->transform(), nullptr, -1, -1);
   Announce(TypeResource::Gems);
   bool usedUp = false;
   if (combo) {
     GameDatas::SetCoins(GameDatas::Coins() + valCoinCombo);
-    if (textValueCoinCombo) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, textValueCoinCombo->transform(), nullptr, -1, -1);
+    if (textValueCoinCombo)
+      Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gcoin, textValueCoinCombo->transform(), nullptr, -1, -1);
     Announce(TypeResource::Coins);
   } else if (indexPack > 0) {
     usedUp = G::CountOfferPurchase();
@@ -126,8 +130,6 @@ void Popup_BuyMoreGems::OnPurchased(int idProduct, bool successed) {
 
 void Popup_BuyMoreGems::CloseHost() {
   if (!gameObject().activeSelf()) return;  // closed once
-  if (Popup_Notices* host = gameObject().GetComponent<Popup_Notices>())
-    host->OnPressedButtonExit();
-  else
-    gameObject().SetActive(false);
+  if (Popup_Notices* host = gameObject().GetComponent<Popup_Notices>()) host->OnPressedButtonExit();
+  else gameObject().SetActive(false);
 }

@@ -27,7 +27,8 @@ class Popup_BuyMoreGems : public engine::Component {
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textPriceCombo, textVipPointCombo, textValueGemCombo, textValueCoinCombo;
-  std::vector<engine::Ref<engine::TextLabel>> allTextPackGemPrices, allTextPackGemVipPoints, allTextPackGemValues;  // by pack
+  std::vector<engine::Ref<engine::TextLabel>> allTextPackGemPrices, allTextPackGemVipPoints,
+      allTextPackGemValues;                                // by pack
   std::vector<engine::Ref<Shop_Cell>> allCells;            // the combo, then packs 0 to 6
   std::vector<engine::Ref<engine::GameObject>> allGroups;  // first special, sale, plain
   engine::Ref<engine::GameObject> header, loadingObject;

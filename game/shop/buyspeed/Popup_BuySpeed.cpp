@@ -25,7 +25,8 @@ using engine::SetText;
 
 void ShowNotice(const char* header, const char* info) {
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText(header), LanguageManager::GetText(info), [] {}, {}, true);
+    notice->SetPopup(
+        LanguageManager::GetText(header), LanguageManager::GetText(info), [] {}, {}, true);
 }
 
 }  // namespace
@@ -72,10 +73,13 @@ void Popup_BuySpeed::OnPressedButtonWatchVideo() {
 
 std::string Popup_BuySpeed::ClaimsText() {
   return LanguageManager::GetText("txt_daily_stocks") +
-         FormatText(": <color=green>{0}/{1}</color>", {std::to_string(MaxStockFreeGems - FreeGemStocks()), std::to_string(MaxStockFreeGems)});
+         FormatText(": <color=green>{0}/{1}</color>",
+                    {std::to_string(MaxStockFreeGems - FreeGemStocks()), std::to_string(MaxStockFreeGems)});
 }
 
-std::string Popup_BuySpeed::WaitLeft() { return MyLibrary::SecondsToStringHHMMSS(std::max(timeAds() - totalSecs, 0.0)); }
+std::string Popup_BuySpeed::WaitLeft() {
+  return MyLibrary::SecondsToStringHHMMSS(std::max(timeAds() - totalSecs, 0.0));
+}
 
 void Popup_BuySpeed::UpdateVideoButton() {
   const std::string free = Morvix::Utility::UpperCase(LanguageManager::GetText("txt_free"));
@@ -84,11 +88,15 @@ void Popup_BuySpeed::UpdateVideoButton() {
     SetText(textFreeCost, free);
   } else if (GameDatas::IsProVersion()) {
     SetText(textTimeAds, ClaimsText());
-    SetText(textFreeCost, FormatText("{0}:\n<color=yellow>{1}</color>", {Morvix::Utility::UpperCase(LanguageManager::GetText("txt_free_after")), WaitLeft()}));
+    SetText(textFreeCost,
+            FormatText("{0}:\n<color=yellow>{1}</color>",
+                       {Morvix::Utility::UpperCase(LanguageManager::GetText("txt_free_after")), WaitLeft()}));
   } else {
-    SetText(textFreeCost, "<size=6><sprite=4></size> " + Morvix::Utility::UpperCase(LanguageManager::GetText("txt_get_now")));
-    SetText(textTimeAds, ClaimsText() + "\n" +
-                             FormatText("{0}: <color=yellow>{1}</color>", {LanguageManager::GetText("txt_free_after"), WaitLeft()}));
+    SetText(textFreeCost,
+            "<size=6><sprite=4></size> " + Morvix::Utility::UpperCase(LanguageManager::GetText("txt_get_now")));
+    SetText(textTimeAds,
+            ClaimsText() + "\n" +
+                FormatText("{0}: <color=yellow>{1}</color>", {LanguageManager::GetText("txt_free_after"), WaitLeft()}));
   }
 }
 
@@ -96,7 +104,8 @@ engine::Routine Popup_BuySpeed::Timer() {
   while (true) {
     UpdateVideoButton();
     const double left = Board_GiftLogin::XSpeedSecondsLeft();
-    SetText(textDuration, left > 0 ? MyLibrary::GetStringTimeSpanNoChar(TimeSpan(static_cast<std::int64_t>(left * 1e7))) : "");
+    SetText(textDuration,
+            left > 0 ? MyLibrary::GetStringTimeSpanNoChar(TimeSpan(static_cast<std::int64_t>(left * 1e7))) : "");
     co_await engine::WaitForSeconds{static_cast<float>(timeUpdate)};
   }
 }

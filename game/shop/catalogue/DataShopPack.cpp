@@ -36,7 +36,8 @@ std::vector<engine::Sprite> Series(engine::Sprite (*picture)(int), int first, in
 }
 
 engine::Sprite At(const std::vector<engine::Sprite>& sprites, int index) {
-  return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)] : engine::Sprite{};
+  return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)]
+                                                                : engine::Sprite{};
 }
 
 const DataShopPack* Live() { return DataShopPack::instance().get(); }
@@ -47,10 +48,21 @@ engine::Ref<DataShopPack>& DataShopPack::instance() { return foundation::RunStat
 
 int DataShopPack::RankFrameOf(int indexReward) {
   switch (indexReward) {
-    case 2: case 3: case 4: case 5: case 6: case 8: return 0;
-    case 9: case 13: return 1;
-    case 10: case 16: return 2;
-    case 0: case 11: case 14: case 15: case 17: return 3;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8: return 0;
+    case 9:
+    case 13: return 1;
+    case 10:
+    case 16: return 2;
+    case 0:
+    case 11:
+    case 14:
+    case 15:
+    case 17: return 3;
     default: return 4;
   }
 }
@@ -67,7 +79,9 @@ void DataShopPack::FillPlaceholders(DataShopPack& pack) {
 }
 
 engine::Sprite DataShopPack::SpriteReward(int index) {
-  return Live() ? At(Live()->allSpriteRewards, index) : index >= 0 && index < kRewardIndexes ? RewardPlaceholder(index) : engine::Sprite{};
+  return Live()                                 ? At(Live()->allSpriteRewards, index)
+         : index >= 0 && index < kRewardIndexes ? RewardPlaceholder(index)
+                                                : engine::Sprite{};
 }
 
 engine::Sprite DataShopPack::GetBoxSpriteGeneral(int indexReward) { return RankFrame(RankFrameOf(indexReward)); }
@@ -90,9 +104,15 @@ engine::Sprite DataShopPack::DeviceIcon(int deviceId) {
   return found == Live()->allDeviceIcons.end() ? engine::Sprite{} : found->second;
 }
 
-engine::Sprite DataShopPack::CardPlayerRandom() { return Live() ? Live()->cardPlayerRandomSprite : engine::Sprite::Named(kCardPlayerRandom); }
-engine::Sprite DataShopPack::CardDroneRandom() { return Live() ? Live()->cardDroneRandomSprite : engine::Sprite::Named(kCardDroneRandom); }
-engine::Sprite DataShopPack::ItemRandom() { return Live() ? Live()->itemRandomSprite : engine::Sprite::Named(kItemRandom); }
+engine::Sprite DataShopPack::CardPlayerRandom() {
+  return Live() ? Live()->cardPlayerRandomSprite : engine::Sprite::Named(kCardPlayerRandom);
+}
+engine::Sprite DataShopPack::CardDroneRandom() {
+  return Live() ? Live()->cardDroneRandomSprite : engine::Sprite::Named(kCardDroneRandom);
+}
+engine::Sprite DataShopPack::ItemRandom() {
+  return Live() ? Live()->itemRandomSprite : engine::Sprite::Named(kItemRandom);
+}
 
 void DataShopPack::Awake() {
   allDeviceIcons = Board_Devices::LoadDeviceIcons();

@@ -13,13 +13,40 @@ using Pair = std::array<Shop_Pack, 2>;
 struct Catalogue {
   Shop_Pack premiumDaily = P::Of({{P::Gems, 300}, {P::DroneCards, 20}, {P::PlayerCards, 10}});
   std::vector<Shop_Pack> boxes{
-      P::Of({{P::Gcoins, 68}, {P::Item0, 1}, {P::Item1, 1}, {P::Item2, 1}, {P::Item3, 1}, {P::Overdrive, 1}, {P::Energy, 20},
-             {P::DeviceC, 1}, {P::DroneExp, 1}, {P::WingCoins, 2}}),
-      P::Of({{P::Gcoins, 68}, {P::Gems, 1}, {P::Item0, 2}, {P::Item1, 2}, {P::Item2, 2}, {P::Item3, 2}, {P::Overdrive, 2},
-             {P::Energy, 2}, {P::DeviceC, 2}, {P::DeviceB, 1}, {P::DroneExp, 1}, {P::DroneCards, 1}, {P::PlayerCards, 1},
-             {P::WingCoins, 6}, {P::VipPoint, 1}}),
-      P::Of({{P::Gcoins, 68}, {P::Gems, 1}, {P::DeviceB, 1}, {P::DeviceA, 1}, {P::DroneExp, 1}, {P::DroneCards, 5},
-             {P::PlayerCards, 3}, {P::WingCoins, 15}, {P::VipPoint, 1}}),
+      P::Of({{P::Gcoins, 68},
+             {P::Item0, 1},
+             {P::Item1, 1},
+             {P::Item2, 1},
+             {P::Item3, 1},
+             {P::Overdrive, 1},
+             {P::Energy, 20},
+             {P::DeviceC, 1},
+             {P::DroneExp, 1},
+             {P::WingCoins, 2}}),
+      P::Of({{P::Gcoins, 68},
+             {P::Gems, 1},
+             {P::Item0, 2},
+             {P::Item1, 2},
+             {P::Item2, 2},
+             {P::Item3, 2},
+             {P::Overdrive, 2},
+             {P::Energy, 2},
+             {P::DeviceC, 2},
+             {P::DeviceB, 1},
+             {P::DroneExp, 1},
+             {P::DroneCards, 1},
+             {P::PlayerCards, 1},
+             {P::WingCoins, 6},
+             {P::VipPoint, 1}}),
+      P::Of({{P::Gcoins, 68},
+             {P::Gems, 1},
+             {P::DeviceB, 1},
+             {P::DeviceA, 1},
+             {P::DroneExp, 1},
+             {P::DroneCards, 5},
+             {P::PlayerCards, 3},
+             {P::WingCoins, 15},
+             {P::VipPoint, 1}}),
   };
   std::vector<Shop_Pack> special{
       P::Of({{P::Gcoins, 250000}, {P::Gems, 3000}, {P::Key1, 60}, {P::Key2, 30}}, 12),
@@ -104,22 +131,26 @@ struct Catalogue {
       return pack;
     };
     if (first)
-      return {gems(10, P::TimeRewards, 1), gems(15, P::Energy, 50, 10), gems(10, P::WingCoins, 15), gems(20, P::Key1, 5, 5),
-              gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10), gems(30, P::Key2, 5, 10),  gems(10, P::TimeRewards, 1),
-              gems(15, P::WingCoins, 15, 5), gems(10, P::Key0, 10), gems(10, P::Item0, 5),        gems(20, P::Key1, 10, 5),
-              gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10), gems(30, P::Key2, 10, 10), gems(10, P::TimeRewards, 1),
-              gems(15, P::Key0, 10, 5),    gems(10, P::WingCoins, 15), gems(20, P::Key1, 10, 5),  gems(10, P::TimeRewards, 1),
-              gems(10, P::WingCoins, 10),  gems(30, P::Key2, 5, 10),   gems(10, P::TimeRewards, 1), gems(15, P::WingCoins, 15, 5),
-              gems(10, P::Key0, 10),       gems(10, P::Item0, 5),      gems(20, P::Key1, 10, 5),  gems(10, P::TimeRewards, 1),
-              gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10)};
-    return {gems(10, P::Key0, 10),       gems(15, P::Item0, 5, 5),    gems(10, P::WingCoins, 15), gems(20, P::Key0, 5, 5),
-            gems(10, P::Key1, 5),        gems(10, P::WingCoins, 10),  gems(30, P::Key2, 5, 10),   gems(10, P::Item0, 5),
-            gems(15, P::WingCoins, 15, 5), gems(10, P::Key0, 10),     gems(10, P::TimeRewards, 1), gems(20, P::Key1, 10, 5),
-            gems(10, P::Item0, 5),       gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10),  gems(10, P::Key0, 10),
-            gems(15, P::Item0, 5, 5),    gems(10, P::WingCoins, 15),  gems(20, P::Key0, 10, 5),   gems(10, P::Key1, 5),
-            gems(10, P::WingCoins, 10),  gems(30, P::Key2, 5, 10),    gems(10, P::Item0, 5),      gems(15, P::WingCoins, 15, 5),
-            gems(10, P::Key0, 10),       gems(10, P::Item0, 5),       gems(20, P::Key1, 10, 5),   gems(10, P::TimeRewards, 1),
-            gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10)};
+      return {gems(10, P::TimeRewards, 1), gems(15, P::Energy, 50, 10), gems(10, P::WingCoins, 15),
+              gems(20, P::Key1, 5, 5),     gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10),
+              gems(30, P::Key2, 5, 10),    gems(10, P::TimeRewards, 1), gems(15, P::WingCoins, 15, 5),
+              gems(10, P::Key0, 10),       gems(10, P::Item0, 5),       gems(20, P::Key1, 10, 5),
+              gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10),
+              gems(10, P::TimeRewards, 1), gems(15, P::Key0, 10, 5),    gems(10, P::WingCoins, 15),
+              gems(20, P::Key1, 10, 5),    gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10),
+              gems(30, P::Key2, 5, 10),    gems(10, P::TimeRewards, 1), gems(15, P::WingCoins, 15, 5),
+              gems(10, P::Key0, 10),       gems(10, P::Item0, 5),       gems(20, P::Key1, 10, 5),
+              gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10)};
+    return {gems(10, P::Key0, 10),       gems(15, P::Item0, 5, 5),    gems(10, P::WingCoins, 15),
+            gems(20, P::Key0, 5, 5),     gems(10, P::Key1, 5),        gems(10, P::WingCoins, 10),
+            gems(30, P::Key2, 5, 10),    gems(10, P::Item0, 5),       gems(15, P::WingCoins, 15, 5),
+            gems(10, P::Key0, 10),       gems(10, P::TimeRewards, 1), gems(20, P::Key1, 10, 5),
+            gems(10, P::Item0, 5),       gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10),
+            gems(10, P::Key0, 10),       gems(15, P::Item0, 5, 5),    gems(10, P::WingCoins, 15),
+            gems(20, P::Key0, 10, 5),    gems(10, P::Key1, 5),        gems(10, P::WingCoins, 10),
+            gems(30, P::Key2, 5, 10),    gems(10, P::Item0, 5),       gems(15, P::WingCoins, 15, 5),
+            gems(10, P::Key0, 10),       gems(10, P::Item0, 5),       gems(20, P::Key1, 10, 5),
+            gems(10, P::TimeRewards, 1), gems(10, P::WingCoins, 10),  gems(30, P::Key2, 10, 10)};
   }
 };
 
@@ -185,7 +216,8 @@ std::vector<std::array<Shop_Pack, 2>>& Shop_Pack::allBattlePassPacks() {
 }
 
 std::vector<Shop_Pack>& Shop_Pack::allLogInRewards() {
-  return Converted(PlayerPreferences::GetInt("RESET_DAILY_GIFT_COUNT", 0) == 0 ? allLogInRewardsRoot() : allLogInRewardsRoot2());
+  return Converted(PlayerPreferences::GetInt("RESET_DAILY_GIFT_COUNT", 0) == 0 ? allLogInRewardsRoot()
+                                                                               : allLogInRewardsRoot2());
 }
 
 const std::vector<Shop_Pack>& Shop_Pack::allFightBossRewards() {
@@ -193,12 +225,26 @@ const std::vector<Shop_Pack>& Shop_Pack::allFightBossRewards() {
     const auto boss = [](int gems, int exp, int cards, int wings) {
       return P::Of({{P::Gems, gems}, {P::DroneExp, exp}, {P::DroneCards, cards}, {P::WingCoins, wings}});
     };
-    return std::vector<Shop_Pack>{
-        boss(10, 5000, 6, 6),     boss(20, 6500, 8, 6),     boss(30, 8000, 8, 8),     boss(40, 11000, 9, 8),
-        boss(50, 15000, 9, 9),    boss(60, 18000, 10, 9),   boss(65, 20000, 10, 9),   boss(70, 22000, 10, 10),
-        boss(75, 25000, 11, 10),  boss(80, 30000, 11, 10),  boss(85, 33000, 12, 11),  boss(90, 35000, 12, 11),
-        Shop_Pack{},              Shop_Pack{},              boss(95, 36000, 12, 11),  boss(100, 38000, 12, 12),
-        boss(105, 39000, 15, 12), Shop_Pack{},              Shop_Pack{},              boss(110, 40000, 15, 15)};
+    return std::vector<Shop_Pack>{boss(10, 5000, 6, 6),
+                                  boss(20, 6500, 8, 6),
+                                  boss(30, 8000, 8, 8),
+                                  boss(40, 11000, 9, 8),
+                                  boss(50, 15000, 9, 9),
+                                  boss(60, 18000, 10, 9),
+                                  boss(65, 20000, 10, 9),
+                                  boss(70, 22000, 10, 10),
+                                  boss(75, 25000, 11, 10),
+                                  boss(80, 30000, 11, 10),
+                                  boss(85, 33000, 12, 11),
+                                  boss(90, 35000, 12, 11),
+                                  Shop_Pack{},
+                                  Shop_Pack{},
+                                  boss(95, 36000, 12, 11),
+                                  boss(100, 38000, 12, 12),
+                                  boss(105, 39000, 15, 12),
+                                  Shop_Pack{},
+                                  Shop_Pack{},
+                                  boss(110, 40000, 15, 15)};
   }();
   return rewards;
 }

@@ -14,10 +14,33 @@ class Shop_Pack {
  public:
   static constexpr int kRewardIndices = 27;
   enum Index {
-    Gcoins, Gems, Item0, Item1, Item2, Item3, Overdrive, Energy,
-    DeviceC, DeviceB, DeviceA, DeviceS, DeviceSS,
-    DroneExp, DroneCards, PlayerCards, Key0, Key1, Key2, WingCoins,
-    VipPoint, TimeRewards, ArenaMedal, PvPMedal, TryDrone, TryShip, Premium
+    Gcoins,
+    Gems,
+    Item0,
+    Item1,
+    Item2,
+    Item3,
+    Overdrive,
+    Energy,
+    DeviceC,
+    DeviceB,
+    DeviceA,
+    DeviceS,
+    DeviceSS,
+    DroneExp,
+    DroneCards,
+    PlayerCards,
+    Key0,
+    Key1,
+    Key2,
+    WingCoins,
+    VipPoint,
+    TimeRewards,
+    ArenaMedal,
+    PvPMedal,
+    TryDrone,
+    TryShip,
+    Premium
   };
 
   std::array<int, kRewardIndices> amounts{};
@@ -34,9 +57,9 @@ class Shop_Pack {
 
   // The catalogue, read directly.
   static Shop_Pack& PremiumDailyRewards();
-  static std::vector<Shop_Pack>& PackSpec();        // sold as products 11 to 13
-  static std::vector<Shop_Pack>& PackWeekly();      // products 14 to 18
-  static std::vector<Shop_Pack>& PackDaily();       // row 0 free; rows 1 and 2 products 19 and 20
+  static std::vector<Shop_Pack>& PackSpec();    // sold as products 11 to 13
+  static std::vector<Shop_Pack>& PackWeekly();  // products 14 to 18
+  static std::vector<Shop_Pack>& PackDaily();   // row 0 free; rows 1 and 2 products 19 and 20
   static std::vector<Shop_Pack>& PackDailyVideo();
   // The reward of a won boss fight, by boss index (20 bundles; some are empty).
   static const std::vector<Shop_Pack>& allFightBossRewards();

@@ -14,14 +14,15 @@
 namespace {
 
 constexpr std::array<const char*, Shop_Pack::kRewardIndices> kNames{
-    "Gcoins",   "Gems",     "Item0",    "Item1",      "Item2",       "Item3",      "Overdrive",  "Energy",    "DeviceC",
-    "DeviceB",  "DeviceA",  "DeviceS",  "DeviceSS",   "DroneExp",    "DroneCards", "PlayerCards", "Key0",     "Key1",
-    "Key2",     "WingCoins", "VipPoint", "TimeRewards", "ArenaMedal", "PvPMedal",  "TryDrone",    "TryShip",  "Premium"};
+    "Gcoins",  "Gems",      "Item0",    "Item1",       "Item2",      "Item3",      "Overdrive",   "Energy",  "DeviceC",
+    "DeviceB", "DeviceA",   "DeviceS",  "DeviceSS",    "DroneExp",   "DroneCards", "PlayerCards", "Key0",    "Key1",
+    "Key2",    "WingCoins", "VipPoint", "TimeRewards", "ArenaMedal", "PvPMedal",   "TryDrone",    "TryShip", "Premium"};
 
 std::string Row(const std::string& name, const std::string& row, const Shop_Pack& pack) {
   std::string line = name + " " + row + ":";
   for (const int index : Shop_Pack::GetListIndexRewards(pack))
-    line += " " + std::string(kNames[static_cast<std::size_t>(index)]) + "=" + std::to_string(Shop_Pack::GetValueByIndex(pack, index));
+    line += " " + std::string(kNames[static_cast<std::size_t>(index)]) + "=" +
+            std::to_string(Shop_Pack::GetValueByIndex(pack, index));
   if (pack.multipleBonus != 0) line += " x" + std::to_string(pack.multipleBonus);
   return line + "\n";
 }

@@ -28,13 +28,17 @@ void Show(const std::vector<engine::Ref<Shop_Cell>>& cells, std::span<const int>
     if (cell->textBonus) {
       cell->textBonus->SetText(bonus);
       cell->textBonus->SetFontSizeMax(largest);
-      if (engine::Transform* frame = cell->textBonus->transform().parent()) frame->gameObject().SetActive(!bonus.empty());
+      if (engine::Transform* frame = cell->textBonus->transform().parent())
+        frame->gameObject().SetActive(!bonus.empty());
     }
     if (cell->textFirstPurchaseValue) {
-      cell->textFirstPurchaseValue->SetText("+" + NumberText::Format(static_cast<int>(static_cast<float>(gems[c]) * (m - 1)), "###,###,###"));
-      if (engine::Transform* parent = cell->textFirstPurchaseValue->transform().parent()) parent->gameObject().SetActive(on);
+      cell->textFirstPurchaseValue->SetText(
+          "+" + NumberText::Format(static_cast<int>(static_cast<float>(gems[c]) * (m - 1)), "###,###,###"));
+      if (engine::Transform* parent = cell->textFirstPurchaseValue->transform().parent())
+        parent->gameObject().SetActive(on);
     }
-    if (c >= alignFrom && cell->textValues) cell->textValues->SetAlignment(on ? engine::TextAlignment::Left : engine::TextAlignment::Center);
+    if (c >= alignFrom && cell->textValues)
+      cell->textValues->SetAlignment(on ? engine::TextAlignment::Left : engine::TextAlignment::Center);
   }
 }
 

@@ -5,7 +5,8 @@
 
 namespace GemOfferGroups {
 
-bool ShowStarted(const std::vector<engine::Ref<engine::GameObject>>& groups, const engine::Ref<engine::GameObject>& header) {
+bool ShowStarted(const std::vector<engine::Ref<engine::GameObject>>& groups,
+                 const engine::Ref<engine::GameObject>& header) {
   constexpr int kPlainGroup = 2;
   const int group = Board_ShopGems::StartOfferGroup();
   for (std::size_t g = 0; g < groups.size(); ++g)

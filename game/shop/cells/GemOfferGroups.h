@@ -16,6 +16,7 @@ namespace GemOfferGroups {
 
 // Shows group 0 (first special), 1 (sale) or 2 (plain) of `groups` by the start checks, and
 // `header` over a special one, which also counts as a visit of the gem offers; true then.
-bool ShowStarted(const std::vector<engine::Ref<engine::GameObject>>& groups, const engine::Ref<engine::GameObject>& header);
+bool ShowStarted(const std::vector<engine::Ref<engine::GameObject>>& groups,
+                 const engine::Ref<engine::GameObject>& header);
 
 }  // namespace GemOfferGroups

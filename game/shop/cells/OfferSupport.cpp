@@ -10,7 +10,8 @@ namespace OfferSupport {
 void Notice(const char* key) {
   using language::LanguageManager;
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"), [] {}, {}, true);
+    notice->SetPopup(
+        LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"), [] {}, {}, true);
 }
 
 }  // namespace OfferSupport

@@ -29,13 +29,15 @@ engine::TextLabel* FakePrice(const engine::Ref<engine::TextLabel>& price) {
 
 std::vector<int> Pack_Button::CellIndexes(const Shop_Pack& pack) {
   std::vector<int> indexes = Shop_Pack::GetListIndexRewards(pack);
-  if (Shop_Pack::GetValueByIndex(pack, Shop_Pack::Gems) > 0 && Shop_Pack::GetValueByIndex(pack, Shop_Pack::Gcoins) > 0 && indexes.size() >= 2)
+  if (Shop_Pack::GetValueByIndex(pack, Shop_Pack::Gems) > 0 &&
+      Shop_Pack::GetValueByIndex(pack, Shop_Pack::Gcoins) > 0 && indexes.size() >= 2)
     std::swap(indexes[0], indexes[1]);
   return indexes;
 }
 
-void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const std::string& name, const std::string& price,
-                          const std::string& status, Buy buy, const engine::Sprite& itemRndSpr, float multiple) {
+void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const std::string& name,
+                          const std::string& price, const std::string& status, Buy buy,
+                          const engine::Sprite& itemRndSpr, float multiple) {
   idProduct = product;
   idPack = pack_;
   multi = multiple;
@@ -43,7 +45,8 @@ void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const s
   SetText(textName, name);
   SetText(textPrice, price);
   SetText(textStatus, status);
-  if (textStatus && textStatus->transform().parent()) textStatus->transform().parent()->gameObject().SetActive(!status.empty());
+  if (textStatus && textStatus->transform().parent())
+    textStatus->transform().parent()->gameObject().SetActive(!status.empty());
   if (!parentRewards) return;
   const int slot1 = Shop_Gifts::SlotFlag(1, product);
   const int slot2 = Shop_Gifts::SlotFlag(2, product);
@@ -61,7 +64,8 @@ void Pack_Button::SetInfo(int pack_, int product, const Shop_Pack& pack, const s
     object.SetActive(true);
   }
   const float rowScale = parentRewards->localScale().x;
-  if (borderRenderer) borderRenderer->SetSize({kRowEdge + static_cast<float>(shown) * kCellStep * rowScale, borderRenderer->size().y});
+  if (borderRenderer)
+    borderRenderer->SetSize({kRowEdge + static_cast<float>(shown) * kCellStep * rowScale, borderRenderer->size().y});
   if (isSetPosition) {
     const engine::Vector3 at = parentRewards->localPosition();
     parentRewards->SetLocalPosition({(kRowEdge + kRowWidth * rowScale) * 0.5f, at.y, at.z});

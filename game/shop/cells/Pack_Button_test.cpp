@@ -65,7 +65,8 @@ TEST_F(PackButton, TheCrossedOutPriceShowsOnlyWithAPrice) {
 TEST_F(PackButton, TheBuyButtonHandsOverItsIdsAndTheVipLabelClearsAtZero) {
   cell->OnPressedButtonBuy();  // no callback: nothing
   int pack = -1, product = -1;
-  cell->SetInfo(2, 99999, P::Of({{P::Gems, 5}}), "Pack", "Free", "", [&](int p, int q) { pack = p, product = q; }, {}, 0);
+  cell->SetInfo(
+      2, 99999, P::Of({{P::Gems, 5}}), "Pack", "Free", "", [&](int p, int q) { pack = p, product = q; }, {}, 0);
   cell->OnPressedButtonBuy();
   EXPECT_EQ(pack, 2);
   EXPECT_EQ(product, 99999);

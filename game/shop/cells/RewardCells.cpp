@@ -49,7 +49,8 @@ namespace RewardCells {
 void Show(Box_Rewards& cell, int index, int value, CellPlace place, std::string_view bonus) {
   const Look look = LookOf(index, place);
   cell.id = index;
-  cell.SetInfo(look.frame ? DataShopPack::GetBoxSpriteGeneral(index) : engine::Sprite{}, look.icon, value, look.cards, look.scale, bonus);
+  cell.SetInfo(look.frame ? DataShopPack::GetBoxSpriteGeneral(index) : engine::Sprite{}, look.icon, value, look.cards,
+               look.scale, bonus);
 }
 
 }  // namespace RewardCells

@@ -14,7 +14,8 @@ namespace {
 constexpr engine::Vector2 kCellSize{3.1f, 2.5f};
 }  // namespace
 
-engine::TextLabel& Text(GameObject& parent, const char* name, engine::Vector2 at, float size, engine::Vector2 rect, int cellOrder) {
+engine::TextLabel& Text(GameObject& parent, const char* name, engine::Vector2 at, float size, engine::Vector2 rect,
+                        int cellOrder) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
   label.SetSortingOrder(cellOrder + 3);
   return label;
@@ -29,7 +30,8 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   auto& press = root.AddComponent<ButtonEvents>();
   press.type = ButtonType::ScaleIn;
   press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
-  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.25f, 0}), "Icon_Offer", {1, 1}, cellOrder + 1);
+  cell.iconRenderer =
+      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.25f, 0}), "Icon_Offer", {1, 1}, cellOrder + 1);
   cell.textValues = Text(root, "Values", {0, -0.22f}, BoardParts::kTextSize, {3, 0.8f}, cellOrder);
   cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
   GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});
@@ -44,11 +46,13 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   return cell;
 }
 
-std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count, int cellOrder) {
+std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count,
+                                        int cellOrder) {
   std::vector<engine::Ref<Shop_Cell>> cells;
   const float middle = static_cast<float>(count - 1) / 2;
   for (int c = 0; c < count; ++c)
-    cells.push_back(&Build(parent, prefix + std::to_string(c), {kCellStep * (static_cast<float>(c) - middle), y}, cellOrder));
+    cells.push_back(
+        &Build(parent, prefix + std::to_string(c), {kCellStep * (static_cast<float>(c) - middle), y}, cellOrder));
   return cells;
 }
 

@@ -17,7 +17,8 @@ using engine::SetText;
 void WriteOrHide(const engine::Ref<engine::TextLabel>& label, const std::string& text, bool frame) {
   if (!label) return;
   label->SetText(text);
-  engine::GameObject& shown = frame && label->transform().parent() ? label->transform().parent()->gameObject() : label->gameObject();
+  engine::GameObject& shown =
+      frame && label->transform().parent() ? label->transform().parent()->gameObject() : label->gameObject();
   shown.SetActive(!text.empty());
 }
 
@@ -32,8 +33,8 @@ void Shop_Cell::SetInfomations(const std::string& strcost) {
   SetText(textPrice, strcost);
 }
 
-void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues, const std::string& strcost,
-                               Click click) {
+void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues,
+                               const std::string& strcost, Click click) {
   onClick = std::move(click);
   id = cellId;
   if (iconRenderer && !iconSpr.empty()) iconRenderer->SetSprite(iconSpr);
@@ -41,14 +42,15 @@ void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const 
   SetInfomations(strcost);
 }
 
-void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues, const std::string& strcost,
-                               const std::string& strbonus, Click click) {
+void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues,
+                               const std::string& strcost, const std::string& strbonus, Click click) {
   SetInfomations(cellId, iconSpr, strvalues, strcost, std::move(click));
   WriteOrHide(textBonus, strbonus, true);
 }
 
-void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues, const std::string& strcost,
-                               const std::string& strbonus, const std::string& strstock, Click click) {
+void Shop_Cell::SetInfomations(int cellId, const engine::Sprite& iconSpr, const std::string& strvalues,
+                               const std::string& strcost, const std::string& strbonus, const std::string& strstock,
+                               Click click) {
   SetInfomations(cellId, iconSpr, strvalues, strcost, strbonus, std::move(click));
   SetStockCount(strstock);
 }

@@ -27,8 +27,8 @@ class Shop_Cell : public engine::Component {
   engine::Ref<engine::SpriteRenderer> iconRenderer;
   engine::Ref<engine::TextLabel> textValues;  // the amount
   engine::Ref<engine::TextLabel> textCost;
-  engine::Ref<engine::TextLabel> textPrice;   // the cost's plain twin, when present
-  engine::Ref<engine::TextLabel> textBonus;   // its parent object is the bonus frame
+  engine::Ref<engine::TextLabel> textPrice;  // the cost's plain twin, when present
+  engine::Ref<engine::TextLabel> textBonus;  // its parent object is the bonus frame
   engine::Ref<engine::TextLabel> textStock;
   engine::Ref<engine::TextLabel> textVipPoint;
   engine::Ref<engine::TextLabel> textFirstPurchaseValue;

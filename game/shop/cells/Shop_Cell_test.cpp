@@ -21,7 +21,9 @@ using engine::GameObject;
 const engine::Renderer* RingOn(const Shop_Cell& cell) {
   for (const engine::Renderer* part : cell.gameObject().GetComponentsInChildren<engine::Renderer>(true))
     for (const engine::Transform* at = &part->transform(); at; at = at->parent())
-      if (const ObjectPool* pool = at->gameObject().GetComponent<ObjectPool>(); pool && pool->id == Shop_Cell::kFocusPoolId) return part;
+      if (const ObjectPool* pool = at->gameObject().GetComponent<ObjectPool>();
+          pool && pool->id == Shop_Cell::kFocusPoolId)
+        return part;
   return nullptr;
 }
 

@@ -13,4 +13,3 @@ int Board_ShopCoins::IAPCoins(int k, int techLabLevel) {
   const int coins = allIAPValues[static_cast<std::size_t>(k)];
   return k == 2 && techLabLevel >= lvBigSale ? coins * 2 : coins;
 }
-

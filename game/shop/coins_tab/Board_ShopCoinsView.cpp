@@ -8,8 +8,8 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/coins/Board_ShopCoins.h"
@@ -37,7 +37,8 @@ void Board_ShopCoinsView::OnEnable() { Refresh(); }
 void Board_ShopCoinsView::Refresh() {
   scroll.SetContent();
   const bool bigSale = Tech_Datas::GetTechLabLevel() >= Board_ShopCoins::lvBigSale;
-  if (bigSale && textBonusCoins) textBonusCoins->SetText("+" + Board_ShopCoins::GetShortNumber(Board_ShopCoins::allIAPValues[2]));
+  if (bigSale && textBonusCoins)
+    textBonusCoins->SetText("+" + Board_ShopCoins::GetShortNumber(Board_ShopCoins::allIAPValues[2]));
   if (bigSaleCoins) bigSaleCoins->SetActive(bigSale);
   const bool slot = CoinSlotRuns();
   for (std::size_t c = 0; c < allShopcells.size(); ++c) {
@@ -46,8 +47,8 @@ void Board_ShopCoinsView::Refresh() {
     std::string amount = Coins(value);
     if (slot) amount += "\n<color=green>+" + NumberText::Format(static_cast<int>(value * 0.5), kGrouped) + "</color>";
     const std::string price = "<sprite=1>" + NumberText::Format(Board_ShopCoins::allCosts[c], kGrouped);
-    allShopcells[c]->SetInfomations(static_cast<int>(c), c < listSprites.size() ? listSprites[c] : engine::Sprite{}, amount, price,
-                                    [this](Shop_Cell& cell) { OnClickBuy(cell); });
+    allShopcells[c]->SetInfomations(static_cast<int>(c), c < listSprites.size() ? listSprites[c] : engine::Sprite{},
+                                    amount, price, [this](Shop_Cell& cell) { OnClickBuy(cell); });
   }
   for (std::size_t k = 0; k < allShopIAPCells.size(); ++k) {
     if (!allShopIAPCells[k]) continue;

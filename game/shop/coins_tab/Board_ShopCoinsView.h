@@ -20,7 +20,7 @@ class Shop_Cell;
 class Board_ShopCoinsView : public Board {
  public:
   // ---- scene data ----
-  ShopScroll scroll;  // the list
+  ShopScroll scroll;                                    // the list
   std::vector<engine::Ref<Shop_Cell>> allShopcells;     // gem pack c at position c
   std::vector<engine::Ref<Shop_Cell>> allShopIAPCells;  // real-money pack k at position k
   std::vector<engine::Sprite> listSprites;

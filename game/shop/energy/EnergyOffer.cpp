@@ -41,7 +41,9 @@ std::string EnergyOffer::Countdown(double elapsed) {
   return IsTimeAdsReady(elapsed) ? "" : MyLibrary::SecondsToString(std::max(timeAds - elapsed, 0.0));
 }
 
-std::string EnergyOffer::AmountText(int energy) { return "<color=green>+" + std::to_string(energy) + "</color> <sprite=2>"; }
+std::string EnergyOffer::AmountText(int energy) {
+  return "<color=green>+" + std::to_string(energy) + "</color> <sprite=2>";
+}
 std::string EnergyOffer::CostText() { return "<sprite=1> " + std::to_string(kCost); }
 
 void EnergyOffer::WriteLabels(engine::TextLabel* bought, engine::TextLabel* free, engine::TextLabel* cost) {

@@ -21,7 +21,9 @@ void Popup_BuyEnergy::OnEnable() {
   StartRoutine(AdsTimer());
 }
 
-void Popup_BuyEnergy::Refresh() { EnergyOffer::WriteLabels(textValueBuyEnergy.get(), textValueFreeEnergy.get(), textCostBuyEnergy.get()); }
+void Popup_BuyEnergy::Refresh() {
+  EnergyOffer::WriteLabels(textValueBuyEnergy.get(), textValueFreeEnergy.get(), textCostBuyEnergy.get());
+}
 
 bool Popup_BuyEnergy::IsTimeAdsReady() {
   totalSecs = EnergyOffer::Elapsed();

@@ -16,8 +16,8 @@ class Popup_BuyEnergy : public Popup {
  public:
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textValueBuyEnergy, textValueFreeEnergy, textCostBuyEnergy, textTimeAds;
-  engine::Ref<engine::GameObject> popupIAP;             // the gem offer shown when gems fall short
-  engine::Ref<engine::GameObject> popupVideoNotReady;   // shown by activating it
+  engine::Ref<engine::GameObject> popupIAP;            // the gem offer shown when gems fall short
+  engine::Ref<engine::GameObject> popupVideoNotReady;  // shown by activating it
 
   // The seconds since the last free video, as last measured; -1 never.
   double totalSecs = -1;

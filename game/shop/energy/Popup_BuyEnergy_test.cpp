@@ -28,9 +28,9 @@ class EnergyPopupTest : public ::testing::Test {
     offer.SetActive(false);
     popup->popupIAP = offer;
     popup->textValueBuyEnergy = root.AddComponent<engine::TextLabel>();
-    Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, Observer::EventCallback(*popup, [this](const std::any& payload) {
-      posted.push_back(payload.has_value());
-    }));
+    Observer::EventDispatcher::Instance().RegisterListener(
+        EventID::GRUpdate,
+        Observer::EventCallback(*popup, [this](const std::any& payload) { posted.push_back(payload.has_value()); }));
   }
 
   foundation::testing::ManualClockRun clock;

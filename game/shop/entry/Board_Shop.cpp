@@ -25,14 +25,18 @@ Board_Shop::TabBuilder& Board_Shop::giftTabBuilder() { return Statics().giftTab;
 ShopTab& Board_Shop::tab() { return Statics().tab; }
 engine::Ref<IShopBoard>& Board_Shop::instance() { return Statics().instance; }
 BoardID& Board_ShopEnergy::backBoard() { return Statics().energyBackBoard; }
-int Board_ShopEnergy::GetExchangeGemsFromEnergy(int energy) { return GameDatas::IsProVersion() ? energy * 30 / 50 : -1; }
+int Board_ShopEnergy::GetExchangeGemsFromEnergy(int energy) {
+  return GameDatas::IsProVersion() ? energy * 30 / 50 : -1;
+}
 
 int Board_Shop::TabToIndex(ShopTab tab) {
   const int index = static_cast<int>(tab);
   return index >= 0 && index <= 2 ? index : 3;
 }
 
-ShopTab Board_Shop::IndexToTab(int index) { return index >= 0 && index <= 2 ? static_cast<ShopTab>(index) : ShopTab::Sale; }
+ShopTab Board_Shop::IndexToTab(int index) {
+  return index >= 0 && index <= 2 ? static_cast<ShopTab>(index) : ShopTab::Sale;
+}
 
 void Board_Shop::OpenTabStatic(ShopTab tab) {
   if (IShopBoard* board = instance().get()) board->OpenTab(tab);
@@ -49,7 +53,8 @@ void Board_Shop::Open(const engine::Component& sender, ShopTab shopTab, BoardID 
   }
   backBoard() = back;
   tab() = shopTab;
-  EventDispatcherExtension::PostEvent(sender, EventID::OpenBoard, BoardEvent(BoardID::BoardShopBig, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(sender, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardShopBig, LoadBoardMode::Single));
 }
 
 void Board_Shop::Open(const engine::Component& sender, ShopTab shopTab) {

@@ -64,7 +64,6 @@ double HoursBetween(int first, int last) { return 3600.0 * engine::Random::Globa
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-
 // The cloud save's live values of the gem offers' keys, in their stored forms; reading the
 // bonus advances it first, as every read does.
 void InstallProgressHooks(ProgressHooks& hooks) {

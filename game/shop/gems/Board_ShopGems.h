@@ -14,7 +14,8 @@ class Board_ShopGems {
  public:
   // The gem tab's fourteen cells: gems, the combo's coins, and the store products of every cell
   // but the free one (cell c uses entry c below 2 and c - 1 above).
-  static constexpr std::array<int, 14> allValues{2000, 35, 850, 1800, 3650, 9500, 25000, 68999, 1200, 3000, 5000, 2800, 8500, 12000};
+  static constexpr std::array<int, 14> allValues{2000,  35,   850,  1800, 3650, 9500, 25000,
+                                                 68999, 1200, 3000, 5000, 2800, 8500, 12000};
   static constexpr std::array<int, 14> allValuesCoins{68000};
   static constexpr std::array<int, 13> allIdPurchases{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41};
   static constexpr int kFreeCell = 1;

@@ -41,7 +41,8 @@ TEST_F(GemOffersTest, OnPeriodRunsToMondayFromThursdayToSaturdayElse36Hours) {
   } cases[] = {{4, 10, 36}, {5, 0, 96}, {6, 20, 52}, {7, 12, 36}, {8, 9, 36}, {9, 23, 36}};
   for (const auto& c : cases) {
     At(c.day, c.hour);
-    EXPECT_NEAR(Board_ShopGems::GetRandomLifeTimeSaleGemPacks(), c.hours * kHour, 1) << "March " << c.day << " " << c.hour << ":00";
+    EXPECT_NEAR(Board_ShopGems::GetRandomLifeTimeSaleGemPacks(), c.hours * kHour, 1)
+        << "March " << c.day << " " << c.hour << ":00";
   }
 }
 
@@ -71,7 +72,8 @@ TEST_F(GemOffersTest, BonusAlternatesOnItsStoredTimers) {
   Pass(1);
   EXPECT_TRUE(Board_ShopGems::IsFirstPurchase()) << "the off-period is over";
   EXPECT_EQ(Board_ShopGems::countActiveFirstPurchase(), 2);
-  EXPECT_EQ(PlayerPreferences::GetFloat("TIME_RANDOME_RESET_SALE_GEMPACK", 0), Board_ShopGems::GetRandomLifeTimeSaleGemPacks());
+  EXPECT_EQ(PlayerPreferences::GetFloat("TIME_RANDOME_RESET_SALE_GEMPACK", 0),
+            Board_ShopGems::GetRandomLifeTimeSaleGemPacks());
 }
 
 // The cloud save reads the keys' live values: a stored "on" whose on-period ran out goes as
@@ -85,7 +87,8 @@ TEST_F(GemOffersTest, TheCloudSaveReadsTheOffersLiveValues) {
   const ProgressHooks& hooks = ProgressHooks::Current();
   EXPECT_EQ(hooks.IntDefault("IsFirstPurchase", 0), 1);
   EXPECT_FALSE(On());
-  EXPECT_EQ(hooks.FloatDefault("TIME_RANDOM_START_FIRST_PURCHASE", 108000), static_cast<float>(Board_ShopGems::timeToStart()));
+  EXPECT_EQ(hooks.FloatDefault("TIME_RANDOM_START_FIRST_PURCHASE", 108000),
+            static_cast<float>(Board_ShopGems::timeToStart()));
   EXPECT_EQ(hooks.FloatDefault("TIME_RANDOME_RESET_SALE_GEMPACK", 0), static_cast<float>(36 * kHour));
   Board_ShopGems::SetIsPaid(true);
   Board_ShopGems::SetFreeGemStocks(4);
@@ -147,7 +150,8 @@ TEST_F(GemOffersTest, SaleOfferStartsOnceADayAndEndsForGoodWithAPurchase) {
   EXPECT_TRUE(Board_ShopGems::StartSaleOfferPacks());
   EXPECT_TRUE(Board_ShopGems::IsHasSalePacks());
   Pass(Board_ShopGems::timePurchaseLimit2);
-  EXPECT_FALSE(Board_ShopGems::StartSaleOfferPacks()) << "the period is over and the flag keeps it from restarting today";
+  EXPECT_FALSE(Board_ShopGems::StartSaleOfferPacks())
+      << "the period is over and the flag keeps it from restarting today";
   Board_ShopGems::SetIsHasSalePacks(false);
   EXPECT_TRUE(Board_ShopGems::StartSaleOfferPacks()) << "a new day";
   Board_ShopGems::SetCountPurchaseOfferPacks2(1);

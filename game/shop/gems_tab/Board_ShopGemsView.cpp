@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/analytics/LogEvents.h"
@@ -39,11 +40,11 @@ constexpr float kCountdownStep = 0.2f;
 constexpr float kFreeCellStep = 1;
 constexpr const char* kGrouped = "###,###,###";
 
-
 void Announce(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -79,8 +80,8 @@ void Board_ShopGemsView::SetShopInfo() {
     if (!cell) continue;
     const int index = static_cast<int>(c);
     cell->SetInfomations(index, c < listSprites.size() ? listSprites[c] : engine::Sprite{},
-                         "<sprite=1>" + NumberText::Format(G::allValues[c], kGrouped), "Opps!", index == G::kFreeCell ? "" : bonus,
-                         [this](Shop_Cell& clicked) { OnClickBuy(clicked); });
+                         "<sprite=1>" + NumberText::Format(G::allValues[c], kGrouped), "Opps!",
+                         index == G::kFreeCell ? "" : bonus, [this](Shop_Cell& clicked) { OnClickBuy(clicked); });
     cell->SetVipPoint(index == G::kFreeCell ? 0 : IAP_Manager::GetVipPoint(G::ProductOf(index)));
   }
   StartRoutine(WaitForPrices());
@@ -98,8 +99,8 @@ void Board_ShopGemsView::CheckFirstPurchaseBonus() {
   const float m = G::FirstPurchaseAmount();
   const bool on = G::IsFirstPurchase();
   if (textFirstPurchase)
-    textFirstPurchase->SetText("<size=8><color=yellow>x" + std::to_string(std::lround(m * 100)) + "<size=6>%</size></color></size> " +
-                               Upper(LanguageManager::GetText("txt_gems")));
+    textFirstPurchase->SetText("<size=8><color=yellow>x" + std::to_string(std::lround(m * 100)) +
+                               "<size=6>%</size></color></size> " + Upper(LanguageManager::GetText("txt_gems")));
   Show(headerFirstPurchase, on);
   std::array<int, G::allValues.size()> gems = G::allValues;
   gems[G::kFreeCell] = 0;  // the free cell shows no bonus
@@ -125,15 +126,15 @@ void Board_ShopGemsView::CheckOfferPacks() {
     return;
   }
   ShowOffer(true);
-  if (textCountOfferQuantity) textCountOfferQuantity->SetText(QuantityText(G::maxStockOffer - G::CountPurchaseOfferPacks()));
+  if (textCountOfferQuantity)
+    textCountOfferQuantity->SetText(QuantityText(G::maxStockOffer - G::CountPurchaseOfferPacks()));
 }
 
 void Board_ShopGemsView::CheckOfferPacks2() {
-  if (G::IsCheckSaleOfferPacks() && G::IsHasSalePacks())
-    ShowOffer(false);
-  else
-    HideOffer();
-  if (textCountOfferQuantity) textCountOfferQuantity->SetText(QuantityText(G::maxStockSale - G::CountPurchaseOfferPacks2()));
+  if (G::IsCheckSaleOfferPacks() && G::IsHasSalePacks()) ShowOffer(false);
+  else HideOffer();
+  if (textCountOfferQuantity)
+    textCountOfferQuantity->SetText(QuantityText(G::maxStockSale - G::CountPurchaseOfferPacks2()));
 }
 
 engine::Routine Board_ShopGemsView::Countdowns() {
@@ -191,9 +192,11 @@ engine::Routine Board_ShopGemsView::FreeCell() {
 
 void Board_ShopGemsView::UpdateVideoButton() {
   if (G::FreeGemStocks() >= G::MaxStockFreeGems) return;
-  Shop_Cell* cell = static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
+  Shop_Cell* cell =
+      static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
   const std::string stock = LanguageManager::GetText("txt_daily_stocks") + ": <color=green>" +
-                            std::to_string(G::MaxStockFreeGems - G::FreeGemStocks()) + "/" + std::to_string(G::MaxStockFreeGems) + "</color>";
+                            std::to_string(G::MaxStockFreeGems - G::FreeGemStocks()) + "/" +
+                            std::to_string(G::MaxStockFreeGems) + "</color>";
   const bool ready = IsTimeAdsReady();
   const std::string left = MyLibrary::SecondsToStringHHMMSS(std::max(G::timeAds() - G::totalSecs(), 0.0));
   std::string price, under = stock;
@@ -210,9 +213,15 @@ void Board_ShopGemsView::UpdateVideoButton() {
 }
 
 void Board_ShopGemsView::CheckFocusVideo() {
-  Shop_Cell* cell = static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
-  const bool ready = G::FreeGemStocks() < G::MaxStockFreeGems && (IsTimeAdsReady() || (!GameDatas::IsProVersion() && AdsCaller::IsRewardedVideoReady()));
+  Shop_Cell* cell =
+      static_cast<std::size_t>(G::kFreeCell) < allShopcells.size() ? allShopcells[G::kFreeCell].get() : nullptr;
+  const bool ready = G::FreeGemStocks() < G::MaxStockFreeGems &&
+                     (IsTimeAdsReady() || (!GameDatas::IsProVersion() && AdsCaller::IsRewardedVideoReady()));
   if (cell) cell->SetFocus(ready);
+  Show(skipVideo, ready && GameDatas::IsProVersion());
+  if (boxFreeGems) boxFreeGems->SetSprite(spriteBoxFreeGems[ready ? 0 : 1]);
+  Show(statusFreeGemsAdd, ready);
+  Show(statusFreeGemsNor, !ready);
 }
 
 void Board_ShopGemsView::ClaimFree() {
@@ -223,9 +232,10 @@ void Board_ShopGemsView::ClaimFree() {
   } else if (IAP_Manager::NetworkNotReachable()) {
     OfferSupport::Notice("txt_nointernet");
   } else if (AdsCaller::IsRewardedVideoReady() && !GameDatas::IsProVersion()) {
-    AdsCaller::ShowRewardedVideo(AdPos::FreeGems, nullptr, [self = engine::Ref<Board_ShopGemsView>(this)](bool watched) {
-      if (self) self->OnPurchased(watched);
-    });
+    AdsCaller::ShowRewardedVideo(AdPos::FreeGems, nullptr,
+                                 [self = engine::Ref<Board_ShopGemsView>(this)](bool watched) {
+                                   if (self) self->OnPurchased(watched);
+                                 });
   } else if (!GameDatas::IsProVersion()) {
     OfferSupport::Notice("txt_videonotready");
   }
@@ -240,11 +250,12 @@ void Board_ShopGemsView::OnClickBuy(Shop_Cell& cell) {
   }
   cellID = cell.id;
   Show(loadingObject, true);
-  IAP_Manager::BuyConsumable(G::ProductOf(cell.id), [self = engine::Ref<Board_ShopGemsView>(this)](const engine::PurchaseResult* bought) {
-    if (!self) return;
-    Show(self->loadingObject, false);
-    self->OnPurchased(bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(G::ProductOf(cell.id),
+                             [self = engine::Ref<Board_ShopGemsView>(this)](const engine::PurchaseResult* bought) {
+                               if (!self) return;
+                               Show(self->loadingObject, false);
+                               self->OnPurchased(bought != nullptr);
+                             });
 }
 
 void Board_ShopGemsView::OnPurchased(bool successed) {

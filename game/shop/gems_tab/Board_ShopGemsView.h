@@ -3,6 +3,7 @@
 // packs, the three packs of the first special offer or of the sale offer) and the free cell,
 // 35 gems up to nine times a day, free when its cooldown has run out, else for a rewarded
 // video. The first-purchase bonus shows in a header and on every pack.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
 class Shop_Cell;
@@ -21,14 +23,19 @@ class Shop_Cell;
 class Board_ShopGemsView : public Board {
  public:
   // ---- scene data ----
-  ShopScroll scroll;  // the list
+  ShopScroll scroll;                                 // the list
   std::vector<engine::Ref<Shop_Cell>> allShopcells;  // cell c at position c
   std::vector<engine::Sprite> listSprites;
-  engine::Ref<engine::TextLabel> textFirstPurchase, textTimeFirstPurchase, textComboCoins, textTimeAds, textCountOfferQuantity,
-      textTimePurchaseLimit;
-  engine::Ref<engine::GameObject> headerFirstPurchase, parentOfferPacks, parentFirstOffer, parentSaleOffer, parentFreeGems,
-      parentFreeLimited, loadingObject;
+  engine::Ref<engine::TextLabel> textFirstPurchase, textTimeFirstPurchase, textComboCoins, textTimeAds,
+      textCountOfferQuantity, textTimePurchaseLimit;
+  engine::Ref<engine::GameObject> headerFirstPurchase, parentOfferPacks, parentFirstOffer, parentSaleOffer,
+      parentFreeGems, parentFreeLimited, loadingObject;
   std::vector<engine::Ref<engine::GameObject>> tagHotSales;
+  // The free cell's marks: ready (its first box picture, the ready status, and for a member the
+  // skipped-video mark) or waiting (its second box picture and the waiting status).
+  engine::Ref<engine::GameObject> skipVideo, statusFreeGemsAdd, statusFreeGemsNor;
+  engine::Ref<engine::SpriteRenderer> boxFreeGems;
+  std::array<engine::Sprite, 2> spriteBoxFreeGems;
 
   // The cell of the purchase or claim in progress; -1 before the first.
   int cellID = -1;

@@ -32,7 +32,9 @@ bool IsCards(int index) { return index == Shop_Pack::DroneCards || index == Shop
 RewardGrant::RewardGrant(GrantBoard board) : board_(board), mode_(GrantModeOf(board)) { LoadPending(); }
 
 void RewardGrant::SaveDataReward(int index, int value, const DevicePtr& device, int idDrone) {
-  const auto announce = [](TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); };
+  const auto announce = [](TypeResource resource) {
+    Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource);
+  };
   switch (index) {
     case Shop_Pack::Gcoins:
       if (!mode_.currencies) return;
@@ -121,7 +123,8 @@ void RewardGrant::GrantDevices(int index, int amount, engine::Random& random, st
   }
 }
 
-void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Random& random, std::vector<GrantedCell>& cells) {
+void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Random& random,
+                             std::vector<GrantedCell>& cells) {
   const bool drone = index == Shop_Pack::DroneCards;
   const int firstId = drone ? Drone_Get_Datas::kFirstDrone : kFirstShip;
   const auto give = [&](int id, int number) {
@@ -129,13 +132,14 @@ void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Rando
     cells.push_back({index, number, nullptr, id});
   };
   if (form == CardForm::Single) {
-    const int id = drone ? firstId + random.Range(0, Drone_Get_Datas::CountDrones) : Player_Get_Datas::GetRandomPlayerCard(true);
+    const int id =
+        drone ? firstId + random.Range(0, Drone_Get_Datas::CountDrones) : Player_Get_Datas::GetRandomPlayerCard(true);
     give(id, amount);
     return;
   }
   const int holders = form == CardForm::SpreadSixAnyDrone ? 6 : 4;
   const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, holders, form == CardForm::Spread)
-                             : Player_Get_Datas::GetListCards(amount, holders, true);
+                            : Player_Get_Datas::GetListCards(amount, holders, true);
   for (const Cards& entry : spread)
     if (entry.number > 0) give(entry.id, entry.number);
 }
@@ -157,7 +161,8 @@ void RewardGrant::HandOnProductPoints() {
   StorePending();
   // A member's energy bar is brought up to date once the notice closes.
   ShowReachVipNotice(level, [] {
-    if (GameDatas::IsProVersion()) Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
+    if (GameDatas::IsProVersion())
+      Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
   });
 }
 
@@ -179,12 +184,14 @@ std::string RewardGrant::PendingKey() const { return kPendingKeyPrefix + std::st
 void RewardGrant::LoadPending() {
   const std::string text = PlayerPreferences::GetString(PendingKey(), "");
   Pending stored;
-  if (std::sscanf(text.c_str(), "%d:%d:%d", &stored.vipPoints, &stored.product, &stored.shipTrial) == 3) pending_ = stored;
+  if (std::sscanf(text.c_str(), "%d:%d:%d", &stored.vipPoints, &stored.product, &stored.shipTrial) == 3)
+    pending_ = stored;
 }
 
 void RewardGrant::StorePending() const {
   if (mode_.vip != VipMode::Deferred) return;
-  PlayerPreferences::SetString(PendingKey(), std::to_string(pending_.vipPoints) + ":" + std::to_string(pending_.product) + ":" +
+  PlayerPreferences::SetString(PendingKey(), std::to_string(pending_.vipPoints) + ":" +
+                                                 std::to_string(pending_.product) + ":" +
                                                  std::to_string(pending_.shipTrial));
 }
 
@@ -197,5 +204,6 @@ void ShowReachVipNotice(int vipLevel, std::function<void()> closed) {
   }
   using language::LanguageManager;
   notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
-                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {}, std::move(closed), true);
+                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(vipLevel), {},
+                   std::move(closed), true);
 }

@@ -23,10 +23,10 @@
 
 // How a bundle's drone and ship cards are dealt.
 enum class CardForm {
-  Spread,  // up to four unlocked drones or ships, the cards dealt one at a time among them
-  SpreadAnyDrone,  // as Spread, but over all four drones, unlocked or not
+  Spread,             // up to four unlocked drones or ships, the cards dealt one at a time among them
+  SpreadAnyDrone,     // as Spread, but over all four drones, unlocked or not
   SpreadSixAnyDrone,  // as SpreadAnyDrone, up to six drones or ships
-  Single,  // all to one drone or ship drawn at random
+  Single,             // all to one drone or ship drawn at random
 };
 
 // One cell of the reward cover: a granted index with its amount, the device granted (indexes 8

@@ -119,7 +119,8 @@ TEST_F(RewardGrantTest, DevicesComeOneAtATimeOfTheirRankWithANewInstanceEach) {
   Shop_Pack pack;
   pack.amounts[Shop_Pack::DeviceA] = 2;
   const std::size_t before = Device_Saved_Data::GetAllDevices().size();
-  const std::vector<GrantedCell> cells = RewardGrant(board, GrantBoard::Board_Vip).Grant(pack, CardForm::Spread, random);
+  const std::vector<GrantedCell> cells =
+      RewardGrant(board, GrantBoard::Board_Vip).Grant(pack, CardForm::Spread, random);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_NE(cells[0].device->instanceId, cells[1].device->instanceId);
   for (const GrantedCell& cell : cells) {
@@ -182,9 +183,7 @@ TEST_F(RewardGrantTest, AKilledGamesPendingPointsArePaidOnceWhenTheBoardComesBac
 }
 
 TEST_F(RewardGrantTest, ReachVipTellsARiseOnly) {
-  const struct {
-    int points, add, level;
-  } cases[] = {{50, 5, 2}, {10, 5, -1}, {10, 0, -1}, {10, -20, -1}};
+  const struct { int points, add, level; } cases[] = {{50, 5, 2}, {10, 5, -1}, {10, 0, -1}, {10, -20, -1}};
   for (const auto& c : cases) {
     GameDatas::SetVipPoints(c.points);
     EXPECT_EQ(Board_Vip::ReachVip(c.add), c.level) << c.points << " + " << c.add;

@@ -39,7 +39,8 @@ int RankRow(int rank) { return rank >= 2 && rank <= 5 ? rank - 2 : 4; }
 
 int TableVipPoint(const std::array<std::array<int, 22>, 5>& table, int index, int rank) {
   if (index < 0 || index >= 22) return 0;
-  return table[static_cast<std::size_t>(RankRow(rank))][static_cast<std::size_t>(index)] * IAP_Manager::multipleVipPoint;
+  return table[static_cast<std::size_t>(RankRow(rank))][static_cast<std::size_t>(index)] *
+         IAP_Manager::multipleVipPoint;
 }
 
 // "{kind}{position + 1}" below rank 3, else "{kind}.{letters}{position + 1}".
@@ -92,8 +93,12 @@ int IAP_Manager::GetVipPoint(int index) {
   return allCostProducts[static_cast<std::size_t>(index)] * multipleVipPoint;
 }
 
-int IAP_Manager::GetPlayerVipPoint(int index, int rank) { return TableVipPoint(PlayerFakePriceForVipPoints, index, rank); }
-int IAP_Manager::GetDroneVipPoint(int index, int rank) { return TableVipPoint(DroneFakePriceForVipPoints, index, rank); }
+int IAP_Manager::GetPlayerVipPoint(int index, int rank) {
+  return TableVipPoint(PlayerFakePriceForVipPoints, index, rank);
+}
+int IAP_Manager::GetDroneVipPoint(int index, int rank) {
+  return TableVipPoint(DroneFakePriceForVipPoints, index, rank);
+}
 
 bool IAP_Manager::IsPaidUser() { return PlayerPreferences::GetInt(kPaidUserKey, 0) == 1; }
 
@@ -105,8 +110,12 @@ void IAP_Manager::SetIsPaidUser(bool paid) {
 }
 
 std::string IAP_Manager::ConsumableProductId(int index) { return "zentrel.consumable" + std::to_string(index); }
-std::string IAP_Manager::PlayerUnlockProductId(int index, int rank) { return UnlockProductId("zentrel.playerunlock", index, rank); }
-std::string IAP_Manager::DroneUnlockProductId(int index, int rank) { return UnlockProductId("zentrel.droneunlock", index, rank); }
+std::string IAP_Manager::PlayerUnlockProductId(int index, int rank) {
+  return UnlockProductId("zentrel.playerunlock", index, rank);
+}
+std::string IAP_Manager::DroneUnlockProductId(int index, int rank) {
+  return UnlockProductId("zentrel.droneunlock", index, rank);
+}
 
 bool IAP_Manager::IsInitialized() {
   engine::InAppStore* store = Store();
@@ -121,13 +130,21 @@ double IAP_Manager::GetConsumablePriceDecimal(const std::string& productId) {
   const engine::Product* product = PricedProduct(productId);
   return product ? product->price : 0;
 }
-std::string IAP_Manager::GetConsumablePriceString(int index) { return GetConsumablePriceString(ConsumableProductId(index)); }
-double IAP_Manager::GetConsumablePriceDecimal(int index) { return GetConsumablePriceDecimal(ConsumableProductId(index)); }
-std::string IAP_Manager::GetPlayerUnlockPrice(int index, int rank) { return GetConsumablePriceString(PlayerUnlockProductId(index, rank)); }
+std::string IAP_Manager::GetConsumablePriceString(int index) {
+  return GetConsumablePriceString(ConsumableProductId(index));
+}
+double IAP_Manager::GetConsumablePriceDecimal(int index) {
+  return GetConsumablePriceDecimal(ConsumableProductId(index));
+}
+std::string IAP_Manager::GetPlayerUnlockPrice(int index, int rank) {
+  return GetConsumablePriceString(PlayerUnlockProductId(index, rank));
+}
 double IAP_Manager::GetPlayerUnlockPriceDecimal(int index, int rank) {
   return GetConsumablePriceDecimal(PlayerUnlockProductId(index, rank));
 }
-std::string IAP_Manager::GetDroneUnlockPrice(int index, int rank) { return GetConsumablePriceString(DroneUnlockProductId(index, rank)); }
+std::string IAP_Manager::GetDroneUnlockPrice(int index, int rank) {
+  return GetConsumablePriceString(DroneUnlockProductId(index, rank));
+}
 double IAP_Manager::GetDroneUnlockPriceDecimal(int index, int rank) {
   return GetConsumablePriceDecimal(DroneUnlockProductId(index, rank));
 }
@@ -141,12 +158,17 @@ void IAP_Manager::BuyProductID(const std::string& productId, Callback done) {
     if (done) done(nullptr);
     return;
   }
-  store->Purchase(productId, [done = std::move(done)](const engine::PurchaseResult& result) { Deliver(result, Granting(done)); });
+  store->Purchase(productId,
+                  [done = std::move(done)](const engine::PurchaseResult& result) { Deliver(result, Granting(done)); });
 }
 
 void IAP_Manager::BuyConsumable(int index, Callback done) { BuyProductID(ConsumableProductId(index), std::move(done)); }
-void IAP_Manager::BuyPlayerUnlock(int index, int rank, Callback done) { BuyProductID(PlayerUnlockProductId(index, rank), std::move(done)); }
-void IAP_Manager::BuyDroneUnlock(int index, int rank, Callback done) { BuyProductID(DroneUnlockProductId(index, rank), std::move(done)); }
+void IAP_Manager::BuyPlayerUnlock(int index, int rank, Callback done) {
+  BuyProductID(PlayerUnlockProductId(index, rank), std::move(done));
+}
+void IAP_Manager::BuyDroneUnlock(int index, int rank, Callback done) {
+  BuyProductID(DroneUnlockProductId(index, rank), std::move(done));
+}
 
 void IAP_Manager::SetProductGrant(const std::string& productId, Callback grant) {
   SetProductGrantOrLeaveOwed(productId, Granting(std::move(grant)));

@@ -27,9 +27,9 @@ class IAP_Manager {
 
   static constexpr int kConsumables = 71;
   static constexpr std::array<int, kConsumables> allCostProducts{
-      10, 4, 8,  16, 40, 80,  160, 2,  5,   10, 1,  5,  5,  1,  1,   5, 10, 20, 50, 1,  5,  5,  5,  5,
-      10, 4, 5,  3,  0,  2,   20,  80, 160, 4,  5,  0,  5,  15, 20,  5, 10, 12, 20, 50, 100, 20, 50, 100,
-      50, 3, 8,  10, 1,  1,   1,   1,  1,   1,  1,  1,  1,  5,  8,  100, 0, 5,  10, 15, 20, 25, 30};
+      10, 4, 8, 16, 40, 80, 160, 2,  5,   10, 1, 5, 5, 1,  1,  5,   10, 20, 50, 1,  5,   5,  5,  5,
+      10, 4, 5, 3,  0,  2,  20,  80, 160, 4,  5, 0, 5, 15, 20, 5,   10, 12, 20, 50, 100, 20, 50, 100,
+      50, 3, 8, 10, 1,  1,  1,   1,  1,   1,  1, 1, 1, 5,  8,  100, 0,  5,  10, 15, 20,  25, 30};
   static constexpr int multipleVipPoint = 3;
   static constexpr int proForverVipPoint = 200;
   static constexpr int timerewardForverVipPoint = 50;

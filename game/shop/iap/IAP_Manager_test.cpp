@@ -15,10 +15,10 @@ TEST(IAPManagerTest, VipPointsPerProductAndRank) {
   const struct {
     int points, expected;
   } cases[] = {
-      {IAP_Manager::GetVipPoint(-1), 0},        {IAP_Manager::GetVipPoint(71), 0},
-      {IAP_Manager::GetVipPoint(28), 0},        {IAP_Manager::GetVipPoint(18), 150},
-      {IAP_Manager::GetVipPoint(55), 3},        {IAP_Manager::GetPlayerVipPoint(15, 5), 120},
-      {IAP_Manager::GetPlayerVipPoint(0, 2), 0}, {IAP_Manager::GetPlayerVipPoint(4, 1), 0},
+      {IAP_Manager::GetVipPoint(-1), 0},          {IAP_Manager::GetVipPoint(71), 0},
+      {IAP_Manager::GetVipPoint(28), 0},          {IAP_Manager::GetVipPoint(18), 150},
+      {IAP_Manager::GetVipPoint(55), 3},          {IAP_Manager::GetPlayerVipPoint(15, 5), 120},
+      {IAP_Manager::GetPlayerVipPoint(0, 2), 0},  {IAP_Manager::GetPlayerVipPoint(4, 1), 0},
       {IAP_Manager::GetPlayerVipPoint(22, 2), 0}, {IAP_Manager::GetDroneVipPoint(7, 2), 15},
       {IAP_Manager::GetDroneVipPoint(7, 3), 0},
   };
@@ -47,7 +47,9 @@ class StoreRun : public shop_testing::StoreStart {
         }) {}
 
   // Purchases the mission pass's purchase mission has counted.
-  static int PurchasesCounted() { return Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).Point; }
+  static int PurchasesCounted() {
+    return Board_BattlePassPro::GetMissionInfo(Board_BattlePassPro::kPurchaseMission).Point;
+  }
 };
 
 TEST(IAPManagerTest, StoreTableHasPricesForEveryConsumable) {

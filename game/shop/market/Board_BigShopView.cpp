@@ -46,17 +46,18 @@ struct MarketStatics {
   BoardID backBoard = BoardID::BoardHome;
 };
 
-
 Board_BigShop::Draw Drawing() {
   return {engine::Random::Global(), GameDatas::IsProVersion(), Tech_Datas::GetTechStatPoints(kOverdriveStat) > 0};
 }
 
 std::string PriceText(const DataPack& pack, int price) {
-  return std::string(pack.typePrice == TypeResource::Coins ? "<sprite=0>" : "<sprite=1>") + NumberText::Format(price, kGrouped);
+  return std::string(pack.typePrice == TypeResource::Coins ? "<sprite=0>" : "<sprite=1>") +
+         NumberText::Format(price, kGrouped);
 }
 
 std::string StockText(int taken, int limit) {
-  return LanguageManager::GetText("txt_stock") + ": " + std::to_string(std::max(limit - taken, 0)) + "/" + std::to_string(limit);
+  return LanguageManager::GetText("txt_stock") + ": " + std::to_string(std::max(limit - taken, 0)) + "/" +
+         std::to_string(limit);
 }
 
 // The amount a cell gives: the free table's for a free resource or card cell, one box of
@@ -70,7 +71,8 @@ int CellAmount(int g, int row, int price) {
 }
 
 engine::Sprite At(const std::vector<engine::Sprite>& sprites, int index) {
-  return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)] : engine::Sprite{};
+  return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)]
+                                                                : engine::Sprite{};
 }
 
 void Announce(const engine::Component& from, TypeResource resource) {
@@ -85,7 +87,8 @@ void Board_BigShopView::Awake() {
   allDeviceIcons = Board_Devices::LoadDeviceIcons();
   EventDispatcherExtension::RegisterListener(*this, EventID::NewDay, &Board_BigShopView::OnNewDay);
   SetResetLabel();
-  if (textGroup1) textGroup1->SetText(LanguageManager::GetText("txt_items") + ", " + LanguageManager::GetText("txt_energy"));
+  if (textGroup1)
+    textGroup1->SetText(LanguageManager::GetText("txt_items") + ", " + LanguageManager::GetText("txt_energy"));
   if (textGroup2) textGroup2->SetText(LanguageManager::GetText("txt_devices"));
   if (textGroup3) textGroup3->SetText(LanguageManager::GetText("txt_shoptabcards"));
 }
@@ -101,19 +104,19 @@ void Board_BigShopView::OnEnable() {
   StartRoutine(RunTimer());
   if (Board_Shop::backBoard() == BoardID::BoardDevices) FocusDeviceTab();
   // Sent for cards: the list shows the card group.
-  if (Board_Shop::backBoard() == BoardID::BoardDrones || Board_Shop::backBoard() == BoardID::BoardPlayers) scroll.ToPosition({0, 7, 0});
+  if (Board_Shop::backBoard() == BoardID::BoardDrones || Board_Shop::backBoard() == BoardID::BoardPlayers)
+    scroll.ToPosition({0, 7, 0});
 }
 
-static std::array<int, Board_BigShop::kGroups> CellCounts(const std::array<std::vector<engine::Ref<Shop_Cell>>, Board_BigShop::kGroups>& cells) {
+static std::array<int, Board_BigShop::kGroups> CellCounts(
+    const std::array<std::vector<engine::Ref<Shop_Cell>>, Board_BigShop::kGroups>& cells) {
   return {static_cast<int>(cells[0].size()), static_cast<int>(cells[1].size()), static_cast<int>(cells[2].size())};
 }
 
 void Board_BigShopView::ResetShop(bool reset) {
   Board_BigShop::Draw draw = Drawing();
-  if (reset)
-    draw.Shop(CellCounts(listCells));
-  else
-    draw.Refill(CellCounts(listCells));
+  if (reset) draw.Shop(CellCounts(listCells));
+  else draw.Refill(CellCounts(listCells));
   for (int g = 0; g < Board_BigShop::kGroups; ++g)
     for (int i = 0; i < static_cast<int>(listCells[static_cast<std::size_t>(g)].size()); ++i) LayOut(g, i);
 }
@@ -137,9 +140,9 @@ void Board_BigShopView::CheckTimer() {
 
 void Board_BigShopView::SetResetLabel() {
   if (!textCostReset) return;
-  textCostReset->SetText(Board_BigShop::resetCount() == 0
-                             ? LanguageManager::GetText("txt_free")
-                             : LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(Board_BigShop::ResetCost()));
+  textCostReset->SetText(Board_BigShop::resetCount() == 0 ? LanguageManager::GetText("txt_free")
+                                                          : LanguageManager::GetText("text_reset") + "<sprite=1>" +
+                                                                std::to_string(Board_BigShop::ResetCost()));
 }
 
 std::string Board_BigShopView::FreeLabel(bool videoCell) const {
@@ -150,7 +153,7 @@ std::string Board_BigShopView::FreeLabel(bool videoCell) const {
 
 engine::Sprite Board_BigShopView::CardIcon(const DataPack& pack) const {
   return pack.indexPack >= Board_BigShop::kFirstShipPack ? DataShopPack::SpritePlayer(pack.indexPack + 9900)
-                                                          : DataShopPack::SpriteDrone(pack.indexPack + 20001);
+                                                         : DataShopPack::SpriteDrone(pack.indexPack + 20001);
 }
 
 void Board_BigShopView::LayOut(int g, int i) {
@@ -178,11 +181,13 @@ void Board_BigShopView::LayOut(int g, int i) {
   if (price != 0) {
     cell->SetFocus(false);
     cell->isVideoBox = false;
-    cell->SetInfomations(row, icon, amountText, PriceText(priced, price), discount, StockText(stock, limit), std::move(click));
+    cell->SetInfomations(row, icon, amountText, PriceText(priced, price), discount, StockText(stock, limit),
+                         std::move(click));
     return;
   }
   cell->isVideoBox = Board_BigShop::FreeDevices(g) >= 2 && stock > 0 && stock < limit;
-  cell->SetInfomations(row, icon, amountText, FreeLabel(cell->isVideoBox), discount, StockText(stock, limit), std::move(click));
+  cell->SetInfomations(row, icon, amountText, FreeLabel(cell->isVideoBox), discount, StockText(stock, limit),
+                       std::move(click));
   cell->SetFocus(stock < limit && (!cell->isVideoBox || isVideoReady));
 }
 
@@ -238,10 +243,11 @@ void Board_BigShopView::OnClickBuyAtOnce(int g, Shop_Cell& cell) {
     CheckAndPurchase(g, cell, pack, stock, limit);
     return;
   }
-  ThroughVideo(g == 0 ? AdPos::FreeItems : AdPos::FreeCards,
-               [self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), g, &pack, stock, limit] {
-    if (self && cell) self->CheckAndPurchase(g, *cell, pack, stock, limit);
-  });
+  ThroughVideo(
+      g == 0 ? AdPos::FreeItems : AdPos::FreeCards,
+      [self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), g, &pack, stock, limit] {
+        if (self && cell) self->CheckAndPurchase(g, *cell, pack, stock, limit);
+      });
 }
 
 void Board_BigShopView::AfterFreeTake(Shop_Cell& cell, int taken, int limit) {
@@ -287,11 +293,13 @@ void Board_BigShopView::OnClickBuyDevicePack(Shop_Cell& cell) {
   const std::string cost = price != 0 ? LanguageManager::GetText("txt_buy") + " <sprite=1> " + std::to_string(price)
                            : !cell.isVideoBox ? LanguageManager::GetText("txt_free")
                                               : FreeLabel(true);
-  const std::string info = "<color=green>x" + std::to_string(count) + "</color> " + LanguageManager::GetText("txt_infodevicepack") +
-                           " \\n<size=5.5><color=green>" + ranks + "</color></size>\\n" + cost;
+  const std::string info = "<color=green>x" + std::to_string(count) + "</color> " +
+                           LanguageManager::GetText("txt_infodevicepack") + " \\n<size=5.5><color=green>" + ranks +
+                           "</color></size>\\n" + cost;
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
-  auto confirm = [self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), &pack, stock, limit, price] {
+  auto confirm = [self = engine::Ref<Board_BigShopView>(this), cell = engine::Ref<Shop_Cell>(&cell), &pack, stock,
+                  limit, price] {
     if (!self || !cell) return;
     if (!cell->isVideoBox) {
       self->CheckAndPurchaseDevices(*cell, pack, stock, limit, price);
@@ -304,7 +312,8 @@ void Board_BigShopView::OnClickBuyDevicePack(Shop_Cell& cell) {
   notice->SetPopup(LanguageManager::GetText("txt_buydevice"), info, confirm, {}, true);
 }
 
-void Board_BigShopView::CheckAndPurchaseDevices(Shop_Cell& cell, const DataPack& pack, int stock, int limit, int price) {
+void Board_BigShopView::CheckAndPurchaseDevices(Shop_Cell& cell, const DataPack& pack, int stock, int limit,
+                                                int price) {
   const int i = cell.indexCell;
   if (!Purchased(1, i, pack)) return;
   const int taken = stock + 1;

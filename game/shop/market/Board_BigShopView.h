@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/ads_analytics/analytics/AdPos.h"
-#include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/cells/ShopScroll.h"
+#include "game/shop/market_stock/Board_BigShop.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -36,7 +36,7 @@ class Board_BigShopView : public Board {
   static constexpr const char* kUnboxingTemplate = "Boards/Popup_Common/UnboxingBoxDevice";
 
   // ---- scene data ----
-  ShopScroll scroll;  // the list
+  ShopScroll scroll;                                    // the list
   std::vector<engine::Sprite> listSpriteResourcePacks;  // by pack row
   std::vector<engine::Sprite> listSpriteDevicePacks;    // 0 the free box, row + 1 the box of pack row
   std::array<std::vector<engine::Ref<Shop_Cell>>, Board_BigShop::kGroups> listCells;  // resources, devices, cards

@@ -41,11 +41,19 @@ const std::vector<int>& DeviceWeights(int row) {
 
 int Board_BigShop::GetCellIndex(int g, int i) { return PlayerPreferences::GetInt(CellKey("SHOP_PACK_", g, i), -1); }
 int Board_BigShop::GetCellSaleOff(int g, int i) { return PlayerPreferences::GetInt(CellKey("SHOP_SALEOFF_", g, i), 0); }
-int Board_BigShop::GetCellStockCount(int g, int i) { return PlayerPreferences::GetInt(CellKey("SHOP_STOCK_", g, i), 0); }
-int Board_BigShop::GetDeviceCountValue(int g, int i) { return PlayerPreferences::GetInt(CellKey("SHOP_DEVICE_VALUE_", g, i), 1); }
+int Board_BigShop::GetCellStockCount(int g, int i) {
+  return PlayerPreferences::GetInt(CellKey("SHOP_STOCK_", g, i), 0);
+}
+int Board_BigShop::GetDeviceCountValue(int g, int i) {
+  return PlayerPreferences::GetInt(CellKey("SHOP_DEVICE_VALUE_", g, i), 1);
+}
 void Board_BigShop::SetCellIndex(int g, int i, int row) { PlayerPreferences::SetInt(CellKey("SHOP_PACK_", g, i), row); }
-void Board_BigShop::SetCellSaleOff(int g, int i, int percent) { PlayerPreferences::SetInt(CellKey("SHOP_SALEOFF_", g, i), percent); }
-void Board_BigShop::SetCellStockCount(int g, int i, int count) { PlayerPreferences::SetInt(CellKey("SHOP_STOCK_", g, i), count); }
+void Board_BigShop::SetCellSaleOff(int g, int i, int percent) {
+  PlayerPreferences::SetInt(CellKey("SHOP_SALEOFF_", g, i), percent);
+}
+void Board_BigShop::SetCellStockCount(int g, int i, int count) {
+  PlayerPreferences::SetInt(CellKey("SHOP_STOCK_", g, i), count);
+}
 void Board_BigShop::SetDeviceCountValue(int g, int i, int count) {
   PlayerPreferences::SetInt(CellKey("SHOP_DEVICE_VALUE_", g, i), count);
 }
@@ -63,7 +71,9 @@ bool Board_BigShop::HasFreeDevice() {
   return false;
 }
 
-std::size_t Board_BigShop::TableLength(int g) { return g == 0 ? ResourcePacks.size() : g == 1 ? DevicePacks.size() : DronePacks.size(); }
+std::size_t Board_BigShop::TableLength(int g) {
+  return g == 0 ? ResourcePacks.size() : g == 1 ? DevicePacks.size() : DronePacks.size();
+}
 
 const DataPack& Board_BigShop::PricedPack(int g, int row) {
   const auto r = static_cast<std::size_t>(std::clamp<int>(row, 0, static_cast<int>(TableLength(g)) - 1));
@@ -79,7 +89,8 @@ const DataPack& Board_BigShop::CellPack(int g, int i) {
 
 int Board_BigShop::CellPrice(int g, int i, const DataPack& pack) {
   const float count = g == 1 ? static_cast<float>(GetDeviceCountValue(g, i)) : 1.f;
-  return static_cast<int>(count * static_cast<float>(pack.packPrice) * static_cast<float>(GetCellSaleOff(g, i)) / 100.f);
+  return static_cast<int>(count * static_cast<float>(pack.packPrice) * static_cast<float>(GetCellSaleOff(g, i)) /
+                          100.f);
 }
 
 int Board_BigShop::StockLimit(int price, const DataPack& pack) { return price < 1 ? kFreeStock : pack.maxStock; }
@@ -154,7 +165,8 @@ void Board_BigShop::Draw::Group(int g, int cells, int freePercent, bool reset) {
 
 void Board_BigShop::Draw::Shop(const std::array<int, kGroups>& cells) {
   const std::array<int, kGroups> weights = FreeWeights();
-  for (int g = 0; g < kGroups; ++g) Group(g, cells[static_cast<std::size_t>(g)], weights[static_cast<std::size_t>(g)], true);
+  for (int g = 0; g < kGroups; ++g)
+    Group(g, cells[static_cast<std::size_t>(g)], weights[static_cast<std::size_t>(g)], true);
 }
 
 bool Board_BigShop::Draw::Refill(const std::array<int, kGroups>& cells) {

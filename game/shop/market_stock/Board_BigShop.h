@@ -5,8 +5,8 @@
 // its group digit and cell digit; everything is drawn anew every six hours or for gems.
 // These are the statics the home screen, the daily reset and the market board share.
 //
-//   Board_BigShop::Draw draw{engine::Random::Global(), GameDatas::IsProVersion(), Tech_Datas::GetTechStatPoints(4) > 0};
-//   draw.Shop({3, 3, 3});
+//   Board_BigShop::Draw draw{engine::Random::Global(), GameDatas::IsProVersion(), Tech_Datas::GetTechStatPoints(4) >
+//   0}; draw.Shop({3, 3, 3});
 #include <array>
 #include <string>
 #include <vector>
@@ -22,36 +22,35 @@ class Board_BigShop {
  public:
   static constexpr int kGroups = 3;
   static constexpr std::array<DataPack, 7> ResourcePacks{{{0, 50, 30, 2, TypeResource::Gems},
-                                                         {1, 12000, 12000, 2, TypeResource::Coins},
-                                                         {2, 2, 12000, 2, TypeResource::Coins},
-                                                         {3, 3, 7200, 2, TypeResource::Coins},
-                                                         {4, 3, 7200, 2, TypeResource::Coins},
-                                                         {5, 3, 7200, 2, TypeResource::Coins},
-                                                         {6, 3, 7200, 2, TypeResource::Coins}}};
+                                                          {1, 12000, 12000, 2, TypeResource::Coins},
+                                                          {2, 2, 12000, 2, TypeResource::Coins},
+                                                          {3, 3, 7200, 2, TypeResource::Coins},
+                                                          {4, 3, 7200, 2, TypeResource::Coins},
+                                                          {5, 3, 7200, 2, TypeResource::Coins},
+                                                          {6, 3, 7200, 2, TypeResource::Coins}}};
   static constexpr std::array<DataPack, 7> ResourcePacksFree{{{0, 20, 0, 2, TypeResource::Gems},
-                                                             {1, 5000, 0, 2, TypeResource::Coins},
-                                                             {2, 1, 0, 2, TypeResource::Coins},
-                                                             {3, 1, 0, 2, TypeResource::Coins},
-                                                             {4, 1, 0, 2, TypeResource::Coins},
-                                                             {5, 1, 0, 2, TypeResource::Coins},
-                                                             {6, 1, 0, 2, TypeResource::Coins}}};
-  static constexpr std::array<DataPack, 3> DevicePacks{{{0, 1, 200, 1, TypeResource::Gems},
-                                                       {1, 1, 1000, 1, TypeResource::Gems},
-                                                       {2, 1, 4500, 1, TypeResource::Gems}}};
+                                                              {1, 5000, 0, 2, TypeResource::Coins},
+                                                              {2, 1, 0, 2, TypeResource::Coins},
+                                                              {3, 1, 0, 2, TypeResource::Coins},
+                                                              {4, 1, 0, 2, TypeResource::Coins},
+                                                              {5, 1, 0, 2, TypeResource::Coins},
+                                                              {6, 1, 0, 2, TypeResource::Coins}}};
+  static constexpr std::array<DataPack, 3> DevicePacks{
+      {{0, 1, 200, 1, TypeResource::Gems}, {1, 1, 1000, 1, TypeResource::Gems}, {2, 1, 4500, 1, TypeResource::Gems}}};
   static constexpr std::array<DataPack, 7> DronePacks{{{0, 3, 350, 1, TypeResource::Gems},
-                                                      {1, 3, 350, 1, TypeResource::Gems},
-                                                      {2, 3, 350, 1, TypeResource::Gems},
-                                                      {3, 3, 350, 1, TypeResource::Gems},
-                                                      {101, 3, 655, 1, TypeResource::Gems},
-                                                      {102, 3, 655, 1, TypeResource::Gems},
-                                                      {103, 3, 655, 1, TypeResource::Gems}}};
+                                                       {1, 3, 350, 1, TypeResource::Gems},
+                                                       {2, 3, 350, 1, TypeResource::Gems},
+                                                       {3, 3, 350, 1, TypeResource::Gems},
+                                                       {101, 3, 655, 1, TypeResource::Gems},
+                                                       {102, 3, 655, 1, TypeResource::Gems},
+                                                       {103, 3, 655, 1, TypeResource::Gems}}};
   static constexpr std::array<DataPack, 7> DronePacksFree{{{0, 1, 0, 1, TypeResource::Gems},
-                                                          {1, 1, 0, 1, TypeResource::Gems},
-                                                          {2, 1, 0, 1, TypeResource::Gems},
-                                                          {3, 1, 0, 1, TypeResource::Gems},
-                                                          {101, 1, 1250, 1, TypeResource::Gems},
-                                                          {102, 1, 1250, 1, TypeResource::Gems},
-                                                          {103, 1, 1250, 1, TypeResource::Gems}}};
+                                                           {1, 1, 0, 1, TypeResource::Gems},
+                                                           {2, 1, 0, 1, TypeResource::Gems},
+                                                           {3, 1, 0, 1, TypeResource::Gems},
+                                                           {101, 1, 1250, 1, TypeResource::Gems},
+                                                           {102, 1, 1250, 1, TypeResource::Gems},
+                                                           {103, 1, 1250, 1, TypeResource::Gems}}};
   // Rank weights (C, B, A, S) of the free device cell and of device packs 0 to 2.
   static inline const std::vector<int> deviceRate0{1};
   static inline const std::vector<int> deviceRate1{8, 30};
@@ -102,8 +101,8 @@ class Board_BigShop {
   // What a draw needs to know of the player.
   struct Draw {
     engine::Random& random;
-    bool premium = false;      // no energy pack in group 0
-    bool overdriveStat = true; // tech stat 4 has points: the overdrive pack may be drawn
+    bool premium = false;       // no energy pack in group 0
+    bool overdriveStat = true;  // tech stat 4 has points: the overdrive pack may be drawn
 
     // The free cells' weights of a whole draw: 100 for one group, sometimes a second, and the
     // device group's taken away half of the time.

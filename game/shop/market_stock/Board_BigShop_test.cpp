@@ -153,9 +153,7 @@ TEST_F(MarketStockTest, TheClockDrawsAtSixHoursAndWhenSetBack) {
 }
 
 TEST_F(MarketStockTest, ResetCostsAndTheDailyReset) {
-  const struct {
-    int counter, cost;
-  } costs[] = {{0, 0}, {1, 30}, {2, 90}, {3, 150}, {9, 150}};
+  const struct { int counter, cost; } costs[] = {{0, 0}, {1, 30}, {2, 90}, {3, 150}, {9, 150}};
   for (const auto& c : costs) {
     Board_BigShop::SetResetCount(c.counter);
     EXPECT_EQ(Board_BigShop::ResetCost(), c.cost) << c.counter;
@@ -188,7 +186,8 @@ TEST_F(MarketStockTest, DevicePacksRanksAndCards) {
   const std::size_t owned = Device_Saved_Data::GetAllDevices().size();
   for (int n = 0; n < 200; ++n) {
     Board_BigShop::SetDeviceCountValue(1, 0, 1);
-    for (const DevicePtr& device : Board_BigShop::MakeDevices(0, 2, random)) EXPECT_NE(device->rank, 0) << "pack 2 has no rank C";
+    for (const DevicePtr& device : Board_BigShop::MakeDevices(0, 2, random))
+      EXPECT_NE(device->rank, 0) << "pack 2 has no rank C";
     for (const DevicePtr& device : Board_BigShop::MakeDevices(0, -1, random)) {
       EXPECT_EQ(device->rank, 0) << "the free box is rank C";
       EXPECT_GE(device->id, 1011);

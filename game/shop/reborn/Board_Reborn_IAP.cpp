@@ -51,8 +51,9 @@ void Board_Reborn_IAP::OnEnable() {
   for (std::size_t c = 0; c < allShopcells.size() && c < allValues.size(); ++c) {
     Shop_Cell* cell = allShopcells[c].get();
     if (!cell) continue;
-    cell->SetInfomations(static_cast<int>(c), engine::Sprite{}, "<sprite=1>" + NumberText::Format(allValues[c], "###,###,###"), "Opps!",
-                         bonus, [this](Shop_Cell& clicked) { OnClickBuy(clicked); });
+    cell->SetInfomations(static_cast<int>(c), engine::Sprite{},
+                         "<sprite=1>" + NumberText::Format(allValues[c], "###,###,###"), "Opps!", bonus,
+                         [this](Shop_Cell& clicked) { OnClickBuy(clicked); });
     cell->SetVipPoint(IAP_Manager::GetVipPoint(allIdProducts[c]));
   }
   CheckFirstPurchaseBonus();
@@ -82,9 +83,10 @@ void Board_Reborn_IAP::OnClickBuy(Shop_Cell& cell) {
   indexPurchase = cell.id;
   if (loadingObject) loadingObject->SetActive(true);
   const int product = allIdProducts[static_cast<std::size_t>(cell.id)];
-  IAP_Manager::BuyConsumable(product, [self = engine::Ref<Board_Reborn_IAP>(this), product](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchased(product, bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(
+      product, [self = engine::Ref<Board_Reborn_IAP>(this), product](const engine::PurchaseResult* bought) {
+        if (self) self->OnPurchased(product, bought != nullptr);
+      });
 }
 
 void Board_Reborn_IAP::OnPurchased(int idProduct, bool successed) {
@@ -97,12 +99,14 @@ void Board_Reborn_IAP::OnPurchased(int idProduct, bool successed) {
   GameDatas::SetGems(GameDatas::Gems() + gems);
   ShowGems();
   Shop_Cell* cell = c < allShopcells.size() ? allShopcells[c].get() : nullptr;
-  if (cell && cell->textValues) Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, cell->textValues->transform(), pointGem.get(), -1, -1);
+  if (cell && cell->textValues)
+    Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp::Gem, cell->textValues->transform(), pointGem.get(), -1, -1);
   Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate);
 
   // Every purchase here, plain packs too, counts toward the special offer that runs.
   const bool usedUp = G::CountOfferPurchase();
-  if (textCountOfferQuantity) textCountOfferQuantity->SetText(G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
+  if (textCountOfferQuantity)
+    textCountOfferQuantity->SetText(G::RemainingPurchasesText(std::max(G::RemainingOfferPurchases(), 0)));
 
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));

@@ -30,7 +30,7 @@ class Board_Reborn_IAP : public Board {
   static constexpr std::array<int, kCells> allIdProducts{7, 8, 9, 39, 40, 41, 1, 3, 4};
 
   // ---- scene data ----
-  std::vector<engine::Ref<Shop_Cell>> allShopcells;       // cell c at position c
+  std::vector<engine::Ref<Shop_Cell>> allShopcells;        // cell c at position c
   std::vector<engine::Ref<engine::GameObject>> allGroups;  // three
   engine::Ref<engine::TextLabel> textGems, textTimePurchaseLimit, textCountOfferQuantity;
   engine::Ref<engine::GameObject> header, loadingObject;

@@ -25,12 +25,14 @@ class RebornOfferTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterRebornOfferTemplate();
-    engine::Resources::RegisterTemplate(Popup_Notices::kTemplate, [](engine::GameObject& root) { root.AddComponent<Popup_Notices>(); });
+    engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                        [](engine::GameObject& root) { root.AddComponent<Popup_Notices>(); });
     clock.SetLocal(0, 2026, 3, 4, 10);  // a Wednesday
     // Launches and the stage target are cached once read: the bonus stays hidden below five.
     PlayerPreferences::SetInt("OPEN_GAME", 4);
     PlayerPreferences::SetInt("StageTarget", 15);
-    panel = engine::Instantiate(*engine::Resources::Load(Board_Reborn_IAP::kTemplate))->GetComponent<Board_Reborn_IAP>();
+    panel =
+        engine::Instantiate(*engine::Resources::Load(Board_Reborn_IAP::kTemplate))->GetComponent<Board_Reborn_IAP>();
   }
   void Pass(double hours) { clock.clock->Advance(std::chrono::seconds(static_cast<std::int64_t>(hours * 3600))); }
   int ShownGroup() const {
@@ -49,9 +51,7 @@ class RebornOfferTest : public ::testing::Test {
 };
 
 TEST_F(RebornOfferTest, OffersTheFirstOfferPacksThenTheSaleThenThePlainPacks) {
-  const struct {
-    int firstBought, saleBought, group;
-  } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {2, 1, 2}};
+  const struct { int firstBought, saleBought, group; } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {2, 1, 2}};
   for (const auto& c : cases) {
     G::SetCountPurchaseOfferPacks(c.firstBought);
     G::SetCountPurchaseOfferPacks2(c.saleBought);

@@ -19,7 +19,8 @@ constexpr float kCellsY = -0.9f;
 // Short enough to leave the revive board's give-up button free below it.
 constexpr engine::Vector2 kPanelSize{10.6f, 6.6f};
 
-engine::TextLabel& Label(GameObject& parent, const char* name, const char* key, engine::Vector2 at, engine::Vector2 rect) {
+engine::TextLabel& Label(GameObject& parent, const char* name, const char* key, engine::Vector2 at,
+                         engine::Vector2 rect) {
   engine::TextLabel& label = BoardParts::Text(parent, name, key, at, BoardParts::kTextSize, rect);
   label.SetSortingOrder(kOrder + 2);
   return label;
@@ -39,16 +40,18 @@ void BuildRebornOffer(GameObject& root) {
   const char* groups[] = {"FirstOffer", "SaleOffer", "Plain"};
   for (const char* name : groups) {
     GameObject& group = SceneParts::Child(name, root, {0, kCellsY, -0.1f});
-    for (const auto& cell : ShopCellParts::Row(group, "Cell", 0, Board_Reborn_IAP::kCellsPerGroup, kCellOrder)) offer.allShopcells.push_back(cell);
+    for (const auto& cell : ShopCellParts::Row(group, "Cell", 0, Board_Reborn_IAP::kCellsPerGroup, kCellOrder))
+      offer.allShopcells.push_back(cell);
     offer.allGroups.push_back(&group);
   }
   for (int c = 2 * Board_Reborn_IAP::kCellsPerGroup; c < Board_Reborn_IAP::kCells; ++c) {
-    GameObject& tag = SceneParts::Child("Tag_HotSale", offer.allShopcells[static_cast<std::size_t>(c)]->gameObject(), {0.9f, -1.3f, 0});
+    GameObject& tag = SceneParts::Child("Tag_HotSale", offer.allShopcells[static_cast<std::size_t>(c)]->gameObject(),
+                                        {0.9f, -1.3f, 0});
     SceneParts::Sprite(tag, "Tag_HotSale", {1.2f, 0.45f}, kCellOrder + 4);
     offer.tagHotSales.push_back(&tag);
   }
-  ButtonEvents& close = BoardParts::Button(root, "Btn_Close", "txt_close", {4.1f, 2.75f}, PhysicsLayers::touchControls, offer,
-                                           [&offer] { offer.OnPressedButtonBack(); }, {2, 0.8f});
+  ButtonEvents& close = BoardParts::Button(root, "Btn_Close", "txt_close", {4.1f, 2.75f}, PhysicsLayers::touchControls,
+                                           offer, [&offer] { offer.OnPressedButtonBack(); }, {2, 0.8f});
   BoardParts::InFrontOf(close, kOrder);
   GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -1});
   SceneParts::Sprite(loading, "Cover_Loading", kPanelSize, kCellOrder + 10).SetColor({0, 0, 0, 0.5f});
@@ -59,4 +62,6 @@ void BuildRebornOffer(GameObject& root) {
 
 }  // namespace
 
-void RegisterRebornOfferTemplate() { engine::Resources::RegisterTemplate(Board_Reborn_IAP::kTemplate, BuildRebornOffer); }
+void RegisterRebornOfferTemplate() {
+  engine::Resources::RegisterTemplate(Board_Reborn_IAP::kTemplate, BuildRebornOffer);
+}

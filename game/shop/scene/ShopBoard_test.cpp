@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
@@ -34,6 +35,7 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/PooledMarks.h"
+#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 
@@ -74,7 +76,8 @@ TEST_F(ShopBoard, TabPositionsAndTheOldBarsRightAlignedLayout) {
   const struct {
     int in;
     ShopTab tab;
-  } cases[] = {{0, ShopTab::Coins}, {1, ShopTab::Gems}, {2, ShopTab::Gift}, {3, ShopTab::Sale}, {7, ShopTab::Sale}, {-1, ShopTab::Sale}};
+  } cases[] = {{0, ShopTab::Coins}, {1, ShopTab::Gems}, {2, ShopTab::Gift},
+               {3, ShopTab::Sale},  {7, ShopTab::Sale}, {-1, ShopTab::Sale}};
   for (const auto& c : cases) EXPECT_EQ(Board_Shop::IndexToTab(c.in), c.tab) << c.in;
   EXPECT_EQ(Board_Shop::TabToIndex(static_cast<ShopTab>(9)), 3);
 
@@ -96,9 +99,11 @@ TEST_F(ShopBoard, AListScrollsOnlyWhereItOutgrowsItsAreaAndStartsAtTheAreasTop) 
   board->OpenBoard();
   ASSERT_TRUE(Board_ShopGems::IsFirstPurchase());
   const ShopScroll& gems = Content(1).GetComponent<Board_ShopGemsView>()->scroll;
-  EXPECT_GT(gems.scrollView->GetBottom(), gems.scrollView->GetTop()) << "under the header the cells outgrow the gem tab's area";
+  EXPECT_GT(gems.scrollView->GetBottom(), gems.scrollView->GetTop())
+      << "under the header the cells outgrow the gem tab's area";
   const engine::BoxCollider2D& bound = *gems.boxBound;
-  EXPECT_FLOAT_EQ(gems.parentView->position().y, bound.transform().position().y + bound.offset().y + bound.size().y / 2);
+  EXPECT_FLOAT_EQ(gems.parentView->position().y,
+                  bound.transform().position().y + bound.offset().y + bound.size().y / 2);
   Board_Shop::OpenTabStatic(ShopTab::Coins);
   const ShopScroll& coins = Coins().scroll;
   EXPECT_FLOAT_EQ(coins.scrollView->GetBottom(), coins.scrollView->GetTop()) << "the coin tab fits";
@@ -107,8 +112,10 @@ TEST_F(ShopBoard, AListScrollsOnlyWhereItOutgrowsItsAreaAndStartsAtTheAreasTop) 
 
 TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(*board, [&](const std::any& payload) { opened.push_back(std::any_cast<BoardEvent>(payload).id); }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
+                                                         Observer::EventCallback(*board, [&](const std::any& payload) {
+                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
+                                                         }));
   Board_Shop::backBoard() = BoardID::BoardDevices;
   board->OpenBoard();
   board->Escape();
@@ -165,6 +172,50 @@ TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
   EXPECT_EQ(GameDatas::VipPoints(), 480);
 }
 
+TEST_F(ShopBoard, TheFreeGemCellMarksWhetherItCanBeClaimedAndAMembersSkippedVideo) {
+  const struct {
+    bool member, claimed, ready;
+  } cases[] = {{false, false, true}, {true, false, true}, {false, true, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.member) + std::to_string(c.claimed));
+    PlayerPreferences::DeleteAll();
+    if (c.member) GameDatas::SetProExpiryDateTime(-1);
+    Board_ShopGems::DailyReset();
+    Board_Shop::tab() = ShopTab::Gems;
+    board->OpenBoard();
+    Board_ShopGemsView& gems = *Content(1).GetComponent<Board_ShopGemsView>();
+    if (c.claimed) gems.OnClickBuy(*gems.allShopcells[Board_ShopGems::kFreeCell]);
+    gems.CheckFocusVideo();
+    EXPECT_EQ(gems.statusFreeGemsAdd->activeSelf(), c.ready);
+    EXPECT_EQ(gems.statusFreeGemsNor->activeSelf(), !c.ready);
+    EXPECT_EQ(gems.skipVideo->activeSelf(), c.ready && c.member);
+    EXPECT_EQ(gems.boxFreeGems->sprite().name, gems.spriteBoxFreeGems[c.ready ? 0 : 1].name);
+    board->CloseBoard();
+  }
+}
+
+TEST_F(ShopBoard, FromTechLabLevelEightTheLargestCoinPackGivesDoubleAndSaysSo) {
+  const struct {
+    int techLab;
+    bool tag;
+    int coins;
+  } cases[] = {{7, false, 12000000}, {8, true, 24000000}, {9, true, 24000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.techLab);
+    Tech_Datas::SetTechLabLevel(c.techLab);
+    board->OpenBoard();
+    EXPECT_EQ(Coins().bigSaleCoins->activeSelf(), c.tag);
+    if (c.tag) {
+      EXPECT_EQ(Coins().textBonusCoins->text(), "+12M");
+    }
+    const int before = GameDatas::Coins();
+    Coins().cellID = 2;
+    Coins().OnPurchased(true);
+    EXPECT_EQ(GameDatas::Coins(), before + c.coins);
+    board->CloseBoard();
+  }
+}
+
 TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheClock) {
   Board_Shop::tab() = ShopTab::Sale;
   board->OpenBoard();
@@ -190,7 +241,8 @@ TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheCloc
     EXPECT_EQ(GameDatas::Gems(), 5);
     EXPECT_EQ(Board_BigShop::resetCount(), c.counter + 1);
     EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 0) << "drawn anew";
-    EXPECT_EQ(market.textCostReset->text(), language::LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(c.next));
+    EXPECT_EQ(market.textCostReset->text(),
+              language::LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(c.next));
     EXPECT_EQ(PlayerPreferences::GetString(Board_BigShop::kTimerKey, ""), drawn) << "the six-hour clock runs on";
   }
 }
@@ -215,7 +267,8 @@ TEST_F(ShopBoard, CellLabelsHideWhenEmptyAndAPressWithoutHandlerDoesNothing) {
 TEST(RewardPictures, FramesByRewardIndex) {
   const struct {
     int index, frame;
-  } cases[] = {{2, 0}, {8, 0}, {9, 1}, {13, 1}, {10, 2}, {16, 2}, {0, 3}, {17, 3}, {1, 4}, {7, 4}, {21, 4}, {22, 4}, {-1, 4}};
+  } cases[] = {{2, 0},  {8, 0}, {9, 1}, {13, 1}, {10, 2}, {16, 2}, {0, 3},
+               {17, 3}, {1, 4}, {7, 4}, {21, 4}, {22, 4}, {-1, 4}};
   for (const auto& c : cases) EXPECT_EQ(DataShopPack::RankFrameOf(c.index), c.frame) << c.index;
 }
 

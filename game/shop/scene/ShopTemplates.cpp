@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteMask.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -12,9 +14,9 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/StartupServices.h"
 #include "game/shop/board/Board_ShopView.h"
-#include "game/shop/buymore/BuyMoreTemplates.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
+#include "game/shop/buymore/BuyMoreTemplates.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/FloatingVipText.h"
 #include "game/shop/cells/ShopCellParts.h"
@@ -23,7 +25,6 @@
 #include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
 #include "game/shop/energy/Board_ShopEnergyView.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/first_purchase/Popup_FirstPurchase.h"
 #include "game/shop/gems/Board_ShopGems.h"
@@ -96,7 +97,8 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   const std::vector<engine::Ref<Shop_Cell>> saleCells = ShopCellParts::Row(sale, "Cell", 0, kCellsPerRow);
   std::vector<engine::Ref<Shop_Cell>> normal;
   for (int row = 0; row < 3; ++row)
-    for (const auto& cell : ShopCellParts::Row(list, "Cell" + std::to_string(row), -0.7f - 2.75f * static_cast<float>(row) - kTop, kCellsPerRow))
+    for (const auto& cell : ShopCellParts::Row(list, "Cell" + std::to_string(row),
+                                               -0.7f - 2.75f * static_cast<float>(row) - kTop, kCellsPerRow))
       normal.push_back(cell);
   normal.back()->gameObject().SetActive(false);  // eight cells in three rows
   normal.pop_back();
@@ -107,7 +109,19 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
-  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0.95f, 0.45f}, kSmallText, {1.2f, 0.45f});  // beside the icon, under the VIP points
+  gems.boxFreeGems = free.gameObject().GetComponent<engine::SpriteRenderer>();
+  gems.spriteBoxFreeGems = {engine::Sprite::Named("Shop_Cell_FreeReady"), engine::Sprite::Named("Shop_Cell")};
+  const auto mark = [&free](const char* name, engine::Vector3 at) {
+    GameObject& object = SceneParts::Child(name, free.gameObject(), at);
+    SceneParts::Sprite(object, name, {0.4f, 0.4f}, ShopCellParts::kCellOrder + 3);
+    object.SetActive(false);
+    return engine::Ref<GameObject>(object);
+  };
+  gems.statusFreeGemsAdd = mark("Status_FreeGemsAdd", {0.6f, 0.6f, -0.01f});  // at the icon's corner
+  gems.statusFreeGemsNor = mark("Status_FreeGemsNor", {0.6f, 0.6f, -0.01f});
+  gems.skipVideo = mark("Icon_Premium", {1.2f, -1.0f, -0.01f});  // beside the price
+  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0.95f, 0.45f},
+                                            kSmallText, {1.2f, 0.45f});  // beside the icon, under the VIP points
   gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
   GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
   SceneParts::Sprite(loading, "Cover_Loading", {10.8f, 19.2f}, BoardParts::kPanelOrder + 20).SetColor({0, 0, 0, 0.5f});
@@ -129,9 +143,11 @@ const ShopScroll& BuildMarketTab(GameObject& tab) {
   for (int g = 0; g < Board_BigShop::kGroups; ++g) {
     const float top = 4.9f - kGroupPitch * static_cast<float>(g) - kTop;
     GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), list, {0, top, 0});
-    market.headerRenderers.push_back(&SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
+    market.headerRenderers.push_back(
+        &SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
     *titleFields[g] = BoardParts::Text(list, titles[g], "", {0, top});
-    market.listCells[static_cast<std::size_t>(g)] = ShopCellParts::Row(list, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
+    market.listCells[static_cast<std::size_t>(g)] =
+        ShopCellParts::Row(list, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
   }
   market.listSpriteResourcePacks = Pictures("Market_Resource_", static_cast<int>(Board_BigShop::ResourcePacks.size()));
   market.listSpriteDevicePacks = Pictures("Market_DeviceBox_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
@@ -169,7 +185,11 @@ void BuildShopBoard(GameObject& root) {
   GameObject& header = SceneParts::Child("HeaderBg", root, {0, 5, 0});
   SceneParts::Sprite(header, "Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
   board.headerBg = header;
-  board.spriteMask = SceneParts::Child("SpriteMask", root, {}).transform();
+  // The area the tabs' lists show in (sized to the tab shown by the board): never over the
+  // board's head or the menu bar.
+  GameObject& mask = SceneParts::Child("SpriteMask", root, {});
+  mask.AddComponent<engine::SpriteMask>();
+  board.spriteMask = mask.transform();
   board.pointTopAnchorsFull = Anchor(root, "PointTopFull", 5.4f, Morvix::Anchor::Top);
   board.pointTopAnchors = Anchor(root, "PointTop", 4.6f, Morvix::Anchor::Top);
   board.pointBotAnchors = Anchor(root, "PointBottom", -7.6f, Morvix::Anchor::Bottom);
@@ -187,10 +207,13 @@ void BuildShopBoard(GameObject& root) {
     board.allShopParents[slot] = content;
   }
   for (const ShopScroll* scroll : {&BuildCoinTab(*board.allShopParents[0]), &BuildGemTab(*board.allShopParents[1]),
-                                    &BuildMarketTab(*board.allShopParents[3])})
+                                   &BuildMarketTab(*board.allShopParents[3])})
     board.allScrollViewBounds.push_back(scroll->boxBound);
   if (const Board_Shop::TabBuilder& buildGifts = Board_Shop::giftTabBuilder())
     board.allScrollViewBounds.push_back(buildGifts(*board.allShopParents[2]));
+  for (const auto& content : board.allShopParents)
+    if (engine::Transform* list = content->transform().Find("Scroll/View Port/List"))
+      BoardParts::MaskedInside(list->gameObject());
   GameObject& saleTag = SceneParts::Child("SaleTagOfCoins", menu.bar.allTabs[0]->gameObject(), {0.9f, 0.4f, 0});
   SceneParts::Sprite(saleTag, "Tag_Sale", {0.8f, 0.4f}, BoardParts::kPanelOrder + 4);
   saleTag.SetActive(false);
@@ -208,7 +231,8 @@ void BuildEnergyShop(GameObject& root) {
     label.SetSortingOrder(kOrder + 2);
     return label;
   };
-  auto button = [&root, &shop](const char* name, const char* key, engine::Vector2 at, std::function<void()> press) -> ButtonEvents& {
+  auto button = [&root, &shop](const char* name, const char* key, engine::Vector2 at,
+                               std::function<void()> press) -> ButtonEvents& {
     ButtonEvents& made = BoardParts::Button(root, name, key, at, kTouch, shop, std::move(press));
     BoardParts::InFrontOf(made, kOrder);
     return made;
@@ -219,7 +243,8 @@ void BuildEnergyShop(GameObject& root) {
   button("Btn_BuyEnergy", "txt_buy", {-2, -0.1f}, [&shop] { shop.OnPressedButtonBuyEnergy(); });
   shop.textValueFreeEnergy = text("ValueFree", "", {2, 1.8f}, BoardParts::kTextSize);
   shop.textTimeAds = text("TimeAds", "", {2, 0.9f}, BoardParts::kTextSize);
-  ButtonEvents& free = button("Btn_FreeEnergy", "txt_watchvideo", {2, -0.1f}, [&shop] { shop.OnPressedButtonFreeEnergy(); });
+  ButtonEvents& free =
+      button("Btn_FreeEnergy", "txt_watchvideo", {2, -0.1f}, [&shop] { shop.OnPressedButtonFreeEnergy(); });
   GameObject& cover = SceneParts::Child("CoverAds", free.gameObject(), {0, 0, -0.1f});
   SceneParts::Sprite(cover, "Cover_Ads", BoardParts::kButtonSize, kOrder + 4).SetColor({0, 0, 0, 0.5f});
   shop.coverAds = cover;
@@ -242,7 +267,8 @@ void BuildFirstPurchase(GameObject& root) {
   popup.textXGems = text("XGems", "", {0, 1.3f}, BoardParts::kTitleSize);
   popup.textDesc = text("Desc", "", {0, 0.1f}, BoardParts::kTextSize);
   popup.textTimeFirstPurchase = text("Time", "", {0, -0.9f}, BoardParts::kTextSize);
-  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Go", "txt_go", {-1.9f, -2.4f}, kTouch, popup, [&popup] { popup.OnPressedButtonGo(); }),
+  BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Go", "txt_go", {-1.9f, -2.4f}, kTouch, popup,
+                                           [&popup] { popup.OnPressedButtonGo(); }),
                         kOrder);
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Exit", "txt_close", {1.9f, -2.4f}, kTouch, popup,
                                            [&popup] { popup.OnPressedButtonExit(); }),
@@ -262,7 +288,8 @@ void BuildTechOffer(GameObject& root) {
   };
   offer.textTechLevel = text("TechLevel", "", {0, 3});
   for (int stat = 0; stat < 5; ++stat)
-    offer.allTextStatLevels.push_back(&text("Stat" + std::to_string(stat), "", {-3.2f + 1.6f * static_cast<float>(stat), 1.6f}));
+    offer.allTextStatLevels.push_back(
+        &text("Stat" + std::to_string(stat), "", {-3.2f + 1.6f * static_cast<float>(stat), 1.6f}));
   offer.textPrice = text("Price", "", {0, 0.2f});
   offer.textVipPoint = text("VipPoint", "", {0, -0.7f});
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Upgrade", "txt_upgrade", {-1.9f, -2.6f}, kTouch, offer,

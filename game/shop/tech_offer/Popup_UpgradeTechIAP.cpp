@@ -9,6 +9,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/shop/iap/IAP_Manager.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Popup_UpgradeTechIAP::SetPopup(std::function<void()> grant) {
     const engine::Template* source = engine::Resources::TryLoad(kTemplate);
     engine::GameObject* made = source ? engine::Instantiate(*source) : nullptr;
     shown = made ? made->GetComponent<Popup_UpgradeTechIAP>() : nullptr;
+    if (made) BoardBands::DrawOverBoards(*made);  // over the tech lab that offered it
   }
   if (shown) shown->gameObject().SetActive(true);
 }
@@ -57,14 +59,16 @@ engine::Routine Popup_UpgradeTechIAP::IESetPrices() {
   if (price.empty()) co_return;
   SetText(textPrice, price);
   const int points = IAP_Manager::GetVipPoint(idProduct);
-  SetText(textVipPoint, points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
+  SetText(textVipPoint,
+          points == 0 ? "" : "+" + std::to_string(points) + " " + language::LanguageManager::GetText("txt_vippoint"));
 }
 
 void Popup_UpgradeTechIAP::OnPressedButtonUpgrade() {
   if (loadingObject) loadingObject->SetActive(true);
-  IAP_Manager::BuyConsumable(idProduct, [self = engine::Ref<Popup_UpgradeTechIAP>(this)](const engine::PurchaseResult* bought) {
-    if (self) self->OnPurchaseComplete(bought != nullptr);
-  });
+  IAP_Manager::BuyConsumable(idProduct,
+                             [self = engine::Ref<Popup_UpgradeTechIAP>(this)](const engine::PurchaseResult* bought) {
+                               if (self) self->OnPurchaseComplete(bought != nullptr);
+                             });
 }
 
 void Popup_UpgradeTechIAP::OnPurchaseComplete(bool success) {

@@ -20,9 +20,9 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/ControlLocks.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
-#include "game/stage/state/ControlLocks.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/StageCamera.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -156,8 +156,7 @@ void GP_Controller::OnTouchMove(const std::any& param) {
 
   if (std::abs(position.x - ship.x) > kAnimationDeadZone)
     SetAnimation(position.x > ship.x ? StateAnimationPlayer::Right : StateAnimationPlayer::Left);
-  else
-    SetAnimation(StateAnimationPlayer::Idle);
+  else SetAnimation(StateAnimationPlayer::Idle);
 
   position.x = std::clamp(position.x, boundary.xMin, boundary.xMax);
   position.y = std::clamp(position.y, boundary.yMin, boundary.yMax);
@@ -187,10 +186,8 @@ void GP_Controller::OnHold(const std::any& param) {
   if (count == countTouchOld) return;
   // A second finger landing on empty space starts a charge; the release that follows it
   // does not change the ship.
-  if (countTouchOld == 2)
-    isCharging = false;
-  else if (count == 2)
-    isCharging = true;
+  if (countTouchOld == 2) isCharging = false;
+  else if (count == 2) isCharging = true;
   countTouchOld = count;
 }
 

@@ -240,8 +240,7 @@ void GP_Datas::OnEnemyDie(const std::any& param) {
       arenaPoints() += Enemy_Data_Balance::GetArenaScore(id, death.timeLife);
       EventDispatcherExtension::PostEvent(*this, EventID::AddPoints, arenaPoints());
       break;
-    default:
-      break;
+    default: break;
   }
   // On the special-enemy branch stages only the special enemy counts as a kill.
   const int stage = GP_Setup::Instance().stageIndex();

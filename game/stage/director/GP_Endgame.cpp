@@ -41,10 +41,8 @@ bool EnemiesLeft() {
 }
 
 void ReloadStage() {
-  if (FadeScreen* fade = FadeScreen::instance())
-    fade->FadeOut([] { ScenesManager::ReloadScene(); }, true);
-  else
-    ScenesManager::ReloadScene();
+  if (FadeScreen* fade = FadeScreen::instance()) fade->FadeOut([] { ScenesManager::ReloadScene(); }, true);
+  else ScenesManager::ReloadScene();
 }
 
 }  // namespace
@@ -60,10 +58,8 @@ bool GP_Endgame::IsMissionDone() {
         return Board_Endgame::GetMissionCompleted(run.supplyGetCount, run.supplyCount) >= 0;
       return Board_Endgame::GetMissionCompleted(GP_Datas::killCount(), run.countEnemies) >= 0;
     }
-    case PlayMode::Challange:
-      return GameMode::indexChallange() != 1 || run.supplyGetCount >= run.supplyCount;
-    default:
-      return true;
+    case PlayMode::Challange: return GameMode::indexChallange() != 1 || run.supplyGetCount >= run.supplyCount;
+    default: return true;
   }
 }
 

@@ -14,10 +14,10 @@
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/director/GP_Endgame.h"
 #include "game/stage/director/GP_Starter.h"
 #include "game/stage/director/ResultsHandOff.h"
-#include "game/stage/datas/RunShip.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/loading/GP_Loader.h"
 #include "game/stage/loading/GP_Spawner.h"
@@ -155,12 +155,8 @@ void GP_Manager::OnThroughTut(int _index) {
       SetState(GameState::Playing);
       gpController->GameStarted();
       break;
-    case 1:
-      display.StartRoutine(display.ShowUI());
-      break;
-    case 2:
-      display.lockUiTut = false;
-      break;
+    case 1: display.StartRoutine(display.ShowUI()); break;
+    case 2: display.lockUiTut = false; break;
     case 3:
       if (!(GP_Tutorials::IndexTutorial() == 1 && GP_Setup::Instance().stageIndex() == 1)) display.ShowSkillButtons();
       break;
@@ -168,21 +164,14 @@ void GP_Manager::OnThroughTut(int _index) {
       display.lockUiTut = true;
       display.ShowDroneSkillButtons();
       break;
-    case 5:
-      display.HideSkillButtons();
-      break;
+    case 5: display.HideSkillButtons(); break;
     case 6:
       run.isLockChange = true;
       display.lockUiTut = true;
       break;
-    case 7:
-      display.ShowSkillButtons();
-      break;
-    case 8:
-      gpLoader->StartDrones();
-      break;
-    default:
-      break;
+    case 7: display.ShowSkillButtons(); break;
+    case 8: gpLoader->StartDrones(); break;
+    default: break;
   }
 }
 
@@ -279,7 +268,9 @@ void GP_Manager::UseRebornItems() {
   }
 }
 
-engine::Routine GP_Manager::CheckItems(int _number) { return RunShip::SuperPowerUps(GP_Datas::Instance().player, _number); }
+engine::Routine GP_Manager::CheckItems(int _number) {
+  return RunShip::SuperPowerUps(GP_Datas::Instance().player, _number);
+}
 
 // ---- defeat ----
 

@@ -19,8 +19,7 @@ constexpr int kHangarSlotAfterTryOut = 999;
 void LoadBehindFade(ScenesManager::Scene scene, bool isDarkNight) {
   if (FadeScreen* fade = FadeScreen::instance())
     fade->FadeOut([scene] { ScenesManager::LoadScene(scene); }, isDarkNight);
-  else
-    ScenesManager::LoadScene(scene);
+  else ScenesManager::LoadScene(scene);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr Vector2 kCoverSize{10.8f, 0};
 constexpr Vector2 kSideCoverSize{24.84f, 0};
 // The pause button in the top-right corner; the bar group below the top-left column.
 constexpr Vector3 kPausePos{4.6f, 8.9f, 0};
-constexpr Vector3 kHpGroupParked{0, 3, 0};  // slides down into place at the start of play
+constexpr Vector3 kHpGroupParked{0, 3, 0};      // slides down into place at the start of play
 constexpr Vector3 kHpBarPos{-1.98f, -8.9f, 0};  // the bar's left end, at the bottom
 constexpr float kPointSpacing = 0.42f;
 constexpr int kPointCount = 10;  // the most power levels a run can have
@@ -120,7 +120,8 @@ void BuildButtons(GP_Display& display, GameObject& root) {
   display.posRight = kPosRight;
   const char* names[] = {"BtnChange", "BtnTalent", "BtnOverdrive", "BtnDrone0", "BtnDrone1"};
   const char* sprites[] = {"Btn_ChangeShip", "Btn_Talent", "Btn_Overdrive", "Btn_DroneSkill", "Btn_DroneSkill"};
-  for (int i = 0; i < GP_Display::kButtons; ++i) display.allButtons[i] = Button(names[i], cluster, sprites[i]).transform();
+  for (int i = 0; i < GP_Display::kButtons; ++i)
+    display.allButtons[i] = Button(names[i], cluster, sprites[i]).transform();
 
   GameObject& talentFace = display.allButtons[GP_Display::kTalentButton]->GetChild(0)->gameObject();
   display.talentIconRenderer = *talentFace.GetComponent<engine::SpriteRenderer>();
@@ -180,8 +181,8 @@ void BuildTimerColumn(GP_Display& display, GameObject& root) {
     display.itemRenderers[timer] = {engine::Ref<engine::SpriteRenderer>(fill)};
     display.itemTimers[timer] = row;
   }
-  display.textCountSupper = Text(Child("SuperCount", *display.itemTimers[GP_Display::kSuperTimer], {0.7f, -0.3f, 0}),
-                                 kSmallFont);
+  display.textCountSupper =
+      Text(Child("SuperCount", *display.itemTimers[GP_Display::kSuperTimer], {0.7f, -0.3f, 0}), kSmallFont);
   display.textCountSupper->gameObject().SetActive(false);
 }
 
@@ -251,7 +252,8 @@ Popup_EventLevelUp& EventPopup(const std::string& name, GameObject& root) {
 void BuildMissions(GP_Display& display, GameObject& root) {
   display.killCountObject =
       Counter("KillCounter", root, "Icon_Enemy", display.textCountKill, display.animTextCountKill);
-  display.killIconRenderer = *display.killCountObject->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+  display.killIconRenderer =
+      *display.killCountObject->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
   display.iconSpecial = engine::Sprite::Named("Icon_EnemySpecial");
   display.supplyCountObj =
       Counter("SupplyCounter", root, "Icon_Supply", display.textCountSupply, display.animTextCountSupply);

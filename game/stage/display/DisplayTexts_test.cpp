@@ -17,7 +17,7 @@ TEST(DisplayTexts, HealthNumberIsRedAtOrBelowThirtyPercentAndEmptyAtZero) {
       {0.4f, 2000, "<color=red>1</color>"},   // a last fraction shows 1
       {0, 2000, ""},
       {-5, 2000, ""},
-      {2500, 2000, "2500"},                    // above full: not low
+      {2500, 2000, "2500"},                      // above full: not low
       {599.5f, 2000, "<color=red>600</color>"},  // halves to even
       {1001.5f, 2000, "1002"},
   };

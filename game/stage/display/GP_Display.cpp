@@ -36,8 +36,8 @@ const bool kCallable = (engine::MethodRegistry::Register<GP_Display>("ShowUi", &
                         engine::MethodRegistry::Register<GP_Display>("FadeIn", &GP_Display::FadeIn), true);
 
 constexpr float kDesignHalfWidth = 5.4f;
-constexpr float kParkOffset = 5;        // the cluster waits this far outside its home
-constexpr float kSlideStep = 0.15f;     // units per frame, whatever the time scale
+constexpr float kParkOffset = 5;     // the cluster waits this far outside its home
+constexpr float kSlideStep = 0.15f;  // units per frame, whatever the time scale
 constexpr float kButtonZ = 2;
 constexpr float kColumnTopY = -2.186f;  // the change button in the column layout
 constexpr float kColumnStep = 1.55f;
@@ -72,7 +72,8 @@ void GP_Display::Awake() {
   for (int slot = 0; slot < kDroneSlots; ++slot) {
     if (InTryOut()) continue;
     if (iconDARenderers[slot])
-      iconDARenderers[slot]->SetSprite("Datas/Ability/Drone/DA-" + std::to_string(Drone_Saved_Datas::GetDroneUsed(slot)));
+      iconDARenderers[slot]->SetSprite("Datas/Ability/Drone/DA-" +
+                                       std::to_string(Drone_Saved_Datas::GetDroneUsed(slot)));
     SetDroneFills(slot, 0);
     if (droneTimers[slot]) droneTimers[slot]->transform().SetLocalScale(Vector3::one());
     if (engine::TextLabel* text = droneTimeText[slot].get()) {

@@ -43,21 +43,21 @@ class GP_Display : public engine::Component {
   bool lockUiTut = false;  // the cluster ignores holding and releasing the ship (tutorial)
   engine::Ref<engine::Transform> parentUiButtons;
   std::array<engine::Ref<engine::Transform>, kButtons> allButtons;
-  engine::Vector3 posLeft, posRight;  // the cluster's home with the buttons left or right
+  engine::Vector3 posLeft, posRight;            // the cluster's home with the buttons left or right
   Boundary boudary{-2.5f, 2.5f, -6.75f, 6.5f};  // where the cluster follows a released ship
   std::array<engine::Ref<engine::SpriteRenderer>, kDroneSlots> iconDARenderers;
   engine::Ref<engine::GameObject> btnPause;
   engine::Ref<engine::Transform> gameCamera;  // the stage camera rig
   // 0 and 1 above and below the play field, 2 and 3 at the sides.
   std::array<engine::Ref<engine::SpriteRenderer>, 4> coverRenderers;
-  float camSize = 9.6f;     // the fitted half-height
-  float deltaPosCam = 0;    // camSize - 9.6
+  float camSize = 9.6f;   // the fitted half-height
+  float deltaPosCam = 0;  // camSize - 9.6
   engine::Ref<engine::GameObject> uiPVP, uiGPPVP, uiBegin;
   engine::Ref<engine::GameObject> mapParent;
-  bool isReleased = true;  // the ship is not held
+  bool isReleased = true;                                                         // the ship is not held
   std::array<engine::Ref<engine::ParticleSystem>, kDroneSlots> droneBtnFocusEfx;  // "ready"
-  bool inFadeUi = false;   // faded while the ship hovers over the cluster
-  bool isOff = false;      // every button off for good (victory)
+  bool inFadeUi = false;  // faded while the ship hovers over the cluster
+  bool isOff = false;     // every button off for good (victory)
   bool hasDrone1 = false, hasDrone2 = false, hasLaser = false, hasTalent = false;
 
   // ---- skill buttons, drone cooldowns and the column of timers ----
@@ -68,7 +68,7 @@ class GP_Display : public engine::Component {
   std::array<float, kDroneSlots> deltaDroneTimes{};  // 1 / the cooldown
   std::array<engine::Ref<engine::SpriteRenderer>, kDroneSlots> droneTimeRenderers, droneBoxTimeRenderers;
   std::array<engine::Ref<engine::TextLabel>, kDroneSlots> droneTimeText;  // first child: shown while counting
-  std::array<engine::Ref<engine::GameObject>, kDroneSlots> droneTimers;  // 0.6 while cooling down
+  std::array<engine::Ref<engine::GameObject>, kDroneSlots> droneTimers;   // 0.6 while cooling down
   engine::Ref<engine::Transform> uiTimer;                                 // parent of the column
   engine::Ref<engine::Transform> itemBox, eventCoinBox, luckyStarBox;
   std::array<engine::Ref<engine::GameObject>, kTimers> itemTimers;
@@ -130,9 +130,9 @@ class GP_Display : public engine::Component {
   engine::Ref<Popup_EventLevelUp> popupEventLvUp, popupEventLvUp2;
 
   // ---- the frame and the button cluster ----
-  void Init();                // parks the cluster off screen beside its home
-  engine::Routine ShowUI();   // slides the cluster home
-  void ShowUi();              // starts ShowUI
+  void Init();               // parks the cluster off screen beside its home
+  engine::Routine ShowUI();  // slides the cluster home
+  void ShowUi();             // starts ShowUI
   void HoldPlayer(engine::Vector3 position);
   void ReleasePlayer(engine::Vector3 position);
   void HoverUI(bool _hover);
@@ -180,7 +180,8 @@ class GP_Display : public engine::Component {
   engine::Routine ShowHpBar();
 
   // ---- pick-ups ----
-  engine::Routine MoveItem(int _id, engine::Vector3 _posStart, engine::Vector3 _posEnd, std::function<void()> _callback);
+  engine::Routine MoveItem(int _id, engine::Vector3 _posStart, engine::Vector3 _posEnd,
+                           std::function<void()> _callback);
   engine::Routine MoveToTarget(engine::Ref<engine::Transform> _moveObj, engine::Vector3 _target,
                                std::function<void()> _callback);
   void CheckBulletTransformCoins();

@@ -6,18 +6,18 @@
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/datas/RunShip.h"
-#include "game/ship_weapons/core/Player_Attack.h"
 
 namespace Astrapod::Gameplay {
 namespace {
 
-constexpr float kFlashInset = 0.19f;     // the flash sits this far inside the bar's end
-constexpr float kFlashTime = 0.4f;       // game seconds the flash stays after the last loss
-constexpr float kBarSlideSpeed = 6;      // units per real second
+constexpr float kFlashInset = 0.19f;  // the flash sits this far inside the bar's end
+constexpr float kFlashTime = 0.4f;    // game seconds the flash stays after the last loss
+constexpr float kBarSlideSpeed = 6;   // units per real second
 constexpr float kBarFillDelay = 0.2f;
 constexpr float kPointDelay = 0.1f;
 constexpr int kAbilityBurstAttack = 11;
@@ -156,8 +156,7 @@ void GP_Display::OnGetDropAbility(const std::any& obj) {
         EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerUpdateLevel, RunShip::Level());
       }
       break;
-    default:
-      break;
+    default: break;
   }
   GP_Datas::allAbilities().push_back(index);
   if (index == kAbilityOnePoint || index == kAbilityTwoPoints) ShowPointsAvailable();

@@ -13,11 +13,11 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/rankings/survival/Board_Survival.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/display/DisplayTexts.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/datas/RunShip.h"
-#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
@@ -36,8 +36,8 @@ namespace {
 constexpr int kStarsOfStarStage = 3;
 constexpr int kBossFightWaves = 8;
 constexpr int kHealPerKillAbility = 29;
-constexpr float kSurvivalStep = 0.5f;          // game seconds between clock ticks
-constexpr float kSurvivalSpeedUp = 0.0025f;    // raw time scale added per tick
+constexpr float kSurvivalStep = 0.5f;        // game seconds between clock ticks
+constexpr float kSurvivalSpeedUp = 0.0025f;  // raw time scale added per tick
 constexpr float kSurvivalMaxRawScale = 4;
 constexpr int kChallengeWithSupplies = 1, kChallengeWithLights = 2;
 
@@ -100,8 +100,7 @@ void GP_Display::SetUpModeCounters() {
       ListenWhileAlive(run.eventGetSupply, *this, &GP_Display::OnGetSupply);
       EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerChanged, &GP_Display::OnChangePlayer);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -132,9 +131,7 @@ void GP_Display::ShowCounter(engine::TextLabel* text, engine::anim::Animator* an
   if (n == of) Trigger(animator, "Done");
 }
 
-void GP_Display::OnGetStar(int n) {
-  ShowCounter(textCountStars.get(), animTextCountStar.get(), n, kStarsOfStarStage);
-}
+void GP_Display::OnGetStar(int n) { ShowCounter(textCountStars.get(), animTextCountStar.get(), n, kStarsOfStarStage); }
 
 void GP_Display::OnGetSupply(int n) { ShowCounter(textCountSupply.get(), animTextCountSupply.get(), n, supplyCount); }
 
@@ -165,7 +162,8 @@ void GP_Display::StartPlay() {
       if (!Stage_Datas::IsBranch() || BranchStageKindOf(k) == Branch::Protect ||
           BranchStageKindOf(k) == Branch::SpecialEnemies) {
         SetShown(killCountObject.get(), true);
-        if (Stage_Datas::IsBranch() && BranchStageKindOf(k) == Branch::SpecialEnemies && killIconRenderer) killIconRenderer->SetSprite(iconSpecial);
+        if (Stage_Datas::IsBranch() && BranchStageKindOf(k) == Branch::SpecialEnemies && killIconRenderer)
+          killIconRenderer->SetSprite(iconSpecial);
       } else if (BranchStageKindOf(k) == Branch::Help) {
         SetShown(supplyCountObj.get(), true);
       } else {

@@ -16,11 +16,11 @@
 #include "game/foundation/pool/IPooling.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
+#include "game/stage/datas/RunShip.h"
 #include "game/stage/display/DisplayPoolIds.h"
 #include "game/stage/display/GP_Display.h"
-#include "game/stage/datas/RunShip.h"
-#include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_content/drops/IItem.h"
@@ -89,9 +89,8 @@ void GP_Display::FlyToRow(int poolId, int row, const std::any& obj, std::functio
   Vector3 start = picked.pos;
   start.y += deltaPosCam;
   const float duration = picked.time;
-  StartRoutine(MoveItem(poolId, start, GetPosition(row), [landed, duration, timeStart] {
-    landed(duration - (Clock() - timeStart));
-  }));
+  StartRoutine(MoveItem(poolId, start, GetPosition(row),
+                        [landed, duration, timeStart] { landed(duration - (Clock() - timeStart)); }));
 }
 
 void GP_Display::OnSupperUp(const std::any& obj) {

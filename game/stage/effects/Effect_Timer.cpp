@@ -8,10 +8,8 @@ namespace Astrapod::Effect {
 namespace {
 
 void Remove(engine::GameObject& effect) {
-  if (effect.GetComponent<IPooling>())
-    PoolingManager::PoolObject(&effect);
-  else
-    effect.SetActive(false);
+  if (effect.GetComponent<IPooling>()) PoolingManager::PoolObject(&effect);
+  else effect.SetActive(false);
 }
 
 }  // namespace
@@ -29,10 +27,8 @@ void Effect_Timer::FixedUpdate() {
 
 // Deactivation ends this wait, so an effect removed early is not removed again.
 engine::Routine Effect_Timer::RemoveAfterLifeTime() {
-  if (unscaledTime)
-    co_await engine::WaitForSecondsRealtime{lifeTime};
-  else
-    co_await engine::WaitForSeconds{lifeTime};
+  if (unscaledTime) co_await engine::WaitForSecondsRealtime{lifeTime};
+  else co_await engine::WaitForSeconds{lifeTime};
   Remove(gameObject());
 }
 

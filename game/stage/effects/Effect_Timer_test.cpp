@@ -28,7 +28,8 @@ class EffectTimerTest : public ::testing::Test {
       root.AddComponent<Sub_Effect>();
       root.AddComponent<Effect_Timer>();
     });
-    engine::SceneManager::Define(0, "Effects", [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
+    engine::SceneManager::Define(0, "Effects",
+                                 [] { engine::GameObject::Create("Pool").AddComponent<PoolingManager>(); });
   }
   EffectTimerTest() { run.world.scenes().LoadScene(0); }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/ship/core/IPlayerSkill.h"
@@ -176,7 +176,8 @@ engine::Routine GP_TutorialLessons::TalentLesson(engine::Ref<engine::GameObject>
   engine::Time::SetTimeScale(0);
   engine::Ref<engine::Transform> hint;
   if (panel) {
-    if (const engine::Transform* own = FirstChild(panel.get())) hint = engine::Ref<engine::Transform>(PlaceHintOverShip(*panel, own->position().z));
+    if (const engine::Transform* own = FirstChild(panel.get()))
+      hint = engine::Ref<engine::Transform>(PlaceHintOverShip(*panel, own->position().z));
     if (hint && player) hint->SetParent(player.get(), true);
   }
   Show(panel, true);
@@ -247,10 +248,8 @@ void GP_TutorialLessons::FocusOn(const engine::Ref<engine::Transform>& button) {
 
 void GP_TutorialLessons::HideFocusMarker(bool backToPool) {
   if (!efxFocusButton) return;
-  if (backToPool)
-    PoolingManager::PoolObject(efxFocusButton.get());
-  else
-    efxFocusButton->SetActive(false);
+  if (backToPool) PoolingManager::PoolObject(efxFocusButton.get());
+  else efxFocusButton->SetActive(false);
 }
 
 bool GP_TutorialLessons::RunHasDrone() {

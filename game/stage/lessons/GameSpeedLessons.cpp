@@ -15,8 +15,8 @@
 namespace Astrapod::Gameplay {
 namespace {
 
-constexpr float kSlideSpeed = 16;   // units per real second
-constexpr float kShrinkSpeed = 2;   // scale per real second
+constexpr float kSlideSpeed = 16;  // units per real second
+constexpr float kShrinkSpeed = 2;  // scale per real second
 constexpr engine::Vector3 kMarkerOverPause{0, 0, -0.5f};
 // Under a parent the world position read back can miss the target by float rounding.
 constexpr float kArrived = 1e-4f;
@@ -85,7 +85,8 @@ engine::Routine GP_TutorialLessons::SlideToPause(engine::Ref<engine::GameObject>
     const float step = engine::Time::unscaledDeltaTime();
     moving.SetPosition(engine::Vector3::MoveTowards(at, target, kSlideSpeed * step));
     if (moving.localScale().x > 0)
-      moving.SetLocalScale(engine::Vector3::MoveTowards(moving.localScale(), engine::Vector3::zero(), kShrinkSpeed * step));
+      moving.SetLocalScale(
+          engine::Vector3::MoveTowards(moving.localScale(), engine::Vector3::zero(), kShrinkSpeed * step));
     co_await engine::NextFrame{};
   }
 }

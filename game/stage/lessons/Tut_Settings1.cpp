@@ -36,7 +36,8 @@ int LevelOf(float multiplier, const std::vector<float>& table) {
 }  // namespace
 
 void Tut_Settings1::Start() {
-  const std::vector<engine::Sprite>& marks = Board_Pause::IsRedTime() ? allTimeSliderRedSprites : allTimeSliderBlueSprites;
+  const std::vector<engine::Sprite>& marks =
+      Board_Pause::IsRedTime() ? allTimeSliderRedSprites : allTimeSliderBlueSprites;
   // Each mark keeps the size the panel gives it, whatever the picture's own size.
   for (std::size_t i = 0; i < allTimeSliderRends.size() && i < marks.size(); ++i) {
     engine::SpriteRenderer* mark = allTimeSliderRends[i].get();

@@ -32,28 +32,28 @@ constexpr int kCoverOrder = 60, kPanelOrder = 61, kPanelContentOrder = 62;
 constexpr int kFocusOrder = kPanelContentOrder, kTrackOrder = kFocusOrder + 1, kMarkOrder = kTrackOrder + 1,
               kHandleOrder = kMarkOrder + 1;
 constexpr engine::Color kFocusColor{1, 1, 1, 0.35f};
-constexpr float kLayerZ = -5;                            // in front of the ship and the display
-constexpr Vector2 kCoverSize{10.8f, 24.84f};             // the tallest fitted screen
-constexpr engine::Color kCoverColor{0, 0, 0, 0.6f};      // dark enough to lift the focused button
-constexpr Vector2 kHintSize{5.4f, 1.6f};                 // a hint bubble over the ship
-constexpr float kHintAboveShip = 2.2f;                   // the bubble sits this far above the ship
-constexpr Vector2 kTextPanelSize{8.4f, 2.4f};            // the drone lesson's explanation
+constexpr float kLayerZ = -5;                        // in front of the ship and the display
+constexpr Vector2 kCoverSize{10.8f, 24.84f};         // the tallest fitted screen
+constexpr engine::Color kCoverColor{0, 0, 0, 0.6f};  // dark enough to lift the focused button
+constexpr Vector2 kHintSize{5.4f, 1.6f};             // a hint bubble over the ship
+constexpr float kHintAboveShip = 2.2f;               // the bubble sits this far above the ship
+constexpr Vector2 kTextPanelSize{8.4f, 2.4f};        // the drone lesson's explanation
 constexpr Vector3 kTextPanelAt{0, 3, 0};
 constexpr Vector3 kControlHintAt{0, -4, 0};
 constexpr Vector2 kControlHintSize{5.4f, 2};
-constexpr Vector3 kNoteAt{0, 3, 0};                      // what a lesson says once its hint is done
-constexpr float kHintZ = -1;                             // hints in front of their panel
-constexpr float kTextZ = -0.1f;                          // texts in front of what they sit on
-constexpr float kTextMargin = 0.4f;                      // kept free inside a bubble's edge
+constexpr Vector3 kNoteAt{0, 3, 0};  // what a lesson says once its hint is done
+constexpr float kHintZ = -1;         // hints in front of their panel
+constexpr float kTextZ = -0.1f;      // texts in front of what they sit on
+constexpr float kTextMargin = 0.4f;  // kept free inside a bubble's edge
 constexpr float kHintTextSize = 4.5f, kTitleTextSize = 5, kMultiplierTextSize = 6.5f, kGuideTextSize = 4;
 // The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre.
 constexpr Vector3 kSpeedPanelAt{0, 2, 0};
 constexpr Vector2 kSpeedPanelSize{6.0f, 5.0f};
 constexpr float kTitleY = 1.8f, kSpeedTextY = 1.05f, kSliderY = 0.25f, kGuideY = -0.7f, kButtonsY = -1.75f;
 constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f, kMarkSize = 0.25f;
-constexpr int kSpeedMarks = 6;                           // the longer of the two speed tables
+constexpr int kSpeedMarks = 6;  // the longer of the two speed tables
 constexpr Vector2 kButtonSize{2.2f, 0.8f};
-constexpr float kSaveButtonX = 2.3f;                     // inside the 7.2-wide card it widens to
+constexpr float kSaveButtonX = 2.3f;  // inside the 7.2-wide card it widens to
 constexpr float kFocusMarkerSize = 1.6f;
 
 using SceneParts::Child;
@@ -150,10 +150,12 @@ GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::
   content.bgRend->SetDrawMode(engine::SpriteDrawMode::Sliced);  // its frame keeps its width
   const float inside = kSpeedPanelSize.x - kTextMargin;
   Label(panel, "Title", "txt_gamespeed", {0, kTitleY, kTextZ}, kTitleTextSize, {inside, 0.7f});
-  content.textTimeScale = Label(panel, "Multiplier", "", {-inside / 4, kSpeedTextY, kTextZ}, kMultiplierTextSize, {inside / 2, 0.8f});
+  content.textTimeScale =
+      Label(panel, "Multiplier", "", {-inside / 4, kSpeedTextY, kTextZ}, kMultiplierTextSize, {inside / 2, 0.8f});
   content.textInfo = Label(panel, "Info", "", {inside / 4, kSpeedTextY, kTextZ}, kHintTextSize, {inside / 2, 0.8f});
   SpeedSlider(panel, content);
-  engine::TextLabel& guide = Label(panel, "Guide", SpeedLessonGuide::kDragKey, {0, kGuideY, kTextZ}, kGuideTextSize, {inside, 0.9f});
+  engine::TextLabel& guide =
+      Label(panel, "Guide", SpeedLessonGuide::kDragKey, {0, kGuideY, kTextZ}, kGuideTextSize, {inside, 0.9f});
   panel.AddComponent<SpeedLessonGuide>().guide = guide.GetComponent<LanguageText>();
 
   ButtonEvents& accept = Button(panel, "Accept", "Btn_Accept", "txt_accept", {0, kButtonsY, kTextZ});
@@ -198,8 +200,10 @@ Astrapod::Gameplay::GP_TutorialLessons& BuildTutorialLayer(engine::Transform& sh
   Bubble(control, "Tut_ControlPanel", kControlHintSize, "txt_tut_move");
   control.SetActive(false);
   director.tutobjControl = control;
-  director.tutobjChangePlane = HintPanel("ChangePlane", layer, "Tut_ChangePlanePanel", "txt_tut_changeship", "txt_tut_changeship_done");
-  director.tutobjChangePlane2 = HintPanel("ChangePlane2", layer, "Tut_ChangePlane2Panel", "txt_tut_changeship2", "txt_tut_changeship_done");
+  director.tutobjChangePlane =
+      HintPanel("ChangePlane", layer, "Tut_ChangePlanePanel", "txt_tut_changeship", "txt_tut_changeship_done");
+  director.tutobjChangePlane2 =
+      HintPanel("ChangePlane2", layer, "Tut_ChangePlane2Panel", "txt_tut_changeship2", "txt_tut_changeship_done");
   director.tutobjTouchSkill = HintPanel("TouchSkill", layer, "Tut_TouchSkillPanel", "txt_tut_talent");
   director.tutobjUseDroneSkill = TextPanel("UseDroneSkill", layer, "Tut_UseDroneSkillPanel", "txt_tut_droneskill");
   director.tutSettings = SpeedPanel("Settings", layer, director);

@@ -47,17 +47,14 @@ std::string GP_Spawner::MapPath() {
     case PlayMode::Normal:
       return MapNumbered(Stage_Datas::IsBranch() ? "Datas/Maps/Terrains_Branch/Map-" : "Datas/Maps/Terrains/Map-",
                          GP_Setup::Instance().stageIndex());
-    case PlayMode::FightBoss:
-      return MapNumbered("Datas/Maps/Map_FightBosses/Map-", GameMode::indexBoss());
+    case PlayMode::FightBoss: return MapNumbered("Datas/Maps/Map_FightBosses/Map-", GameMode::indexBoss());
     case PlayMode::Survival:
       if (Board_Survival::type() == EndlessType::Obstacle) return MapNumbered("Datas/Maps/Terrains_Branch/Map-", 0);
       return MapNumbered("Datas/Maps/Map_Challange/Map-", RandomMap());
     case PlayMode::Challange:
     case PlayMode::Arena:
-    case PlayMode::PVP:
-      return MapNumbered("Datas/Maps/Map_Challange/Map-", RandomMap());
-    case PlayMode::TryPlayer:
-      return MapNumbered("Datas/Maps/Map_TryPlayer/Map-", RandomMap());
+    case PlayMode::PVP: return MapNumbered("Datas/Maps/Map_Challange/Map-", RandomMap());
+    case PlayMode::TryPlayer: return MapNumbered("Datas/Maps/Map_TryPlayer/Map-", RandomMap());
   }
   return {};
 }
@@ -90,8 +87,7 @@ void GP_Spawner::SpawnEnemies() {
       if (Stage_Datas::IsBranch()) {
         if (BranchStageKindOf(stage) == BranchStageKind::Evade && mapController)
           mapController->multipleSpeed = mode == 0 ? 1 : mode == 1 ? 1.1f : 1.25f;
-        else if (BranchStageKindOf(stage) == BranchStageKind::Protect)
-          SpawnEscort(5);
+        else if (BranchStageKindOf(stage) == BranchStageKind::Protect) SpawnEscort(5);
       } else if (Stage_Datas::LevelCurrent() == 2) {
         StartLasersUntilBossWave();
         if (mode >= 1) SpawnEMP();
@@ -112,8 +108,7 @@ void GP_Spawner::SpawnEnemies() {
         };
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

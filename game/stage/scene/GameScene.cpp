@@ -13,7 +13,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses_late/templates/LateBossTemplates.h"
-#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/CombatTemplates.h"
@@ -27,9 +26,10 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
+#include "game/mini_bosses/templates/MiniBossTemplates.h"
 #include "game/ship/templates/ShipTemplates.h"
-#include "game/stage/control/GP_Controller.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
+#include "game/stage/control/GP_Controller.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/director/GP_Endgame.h"
@@ -39,13 +39,13 @@
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/effects/Effect_Timer.h"
 #include "game/stage/effects/Sub_Effect.h"
+#include "game/stage/lessons/GP_TutorialLessons.h"
+#include "game/stage/lessons/TutorialLayer.h"
 #include "game/stage/loading/GP_Effects.h"
 #include "game/stage/loading/GP_Loader.h"
 #include "game/stage/loading/GP_SoundTracks.h"
 #include "game/stage/loading/GP_Spawner.h"
 #include "game/stage/setup/GP_Setup.h"
-#include "game/stage/lessons/GP_TutorialLessons.h"
-#include "game/stage/lessons/TutorialLayer.h"
 #include "game/stage_content/items/Items_Manager.h"
 #include "game/stage_content/map/LayoutTemplates.h"
 #include "game/stage_content/pooled/StageContentTemplates.h"
@@ -125,7 +125,8 @@ struct ShipRoot {
 };
 
 ShipRoot MakeShipRoot() {
-  GameObject& root = *engine::World::Current().resources().Instantiate(*engine::Resources::Load(ShipTemplates::kShipRoot));
+  GameObject& root =
+      *engine::World::Current().resources().Instantiate(*engine::Resources::Load(ShipTemplates::kShipRoot));
   root.transform().SetPosition({0, GP_Starter::kIntroY, GameLayer::layerPlayer});
   return {&root, root.transform().Find("Players"), root.transform().Find("Drones")};
 }

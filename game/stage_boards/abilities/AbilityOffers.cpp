@@ -35,19 +35,18 @@ int Choose(const std::vector<int>& onOffer, const std::vector<int>& leftOut) {
 
 bool AbilityOffers::IsAllowed(int index, const std::vector<int>& onOffer) {
   if (index < 0 || index >= GP_Datas::kAbilities) return false;
-  const int held = GP_Datas::GetNumberAbility(index) + static_cast<int>(std::count(onOffer.begin(), onOffer.end(), index));
+  const int held =
+      GP_Datas::GetNumberAbility(index) + static_cast<int>(std::count(onOffer.begin(), onOffer.end(), index));
   if (held >= GP_Datas::limitOfAbilities[static_cast<std::size_t>(index)]) return false;
   switch (index) {
-    case kAbilityThreeLevels:
-      return Astrapod::Gameplay::RunShip::Level() <= kHighestLevelForThreeLevels;
+    case kAbilityThreeLevels: return Astrapod::Gameplay::RunShip::Level() <= kHighestLevelForThreeLevels;
     case kAbilityOverdrive:
-    case kAbilityTwoOverdrives:
-      return Tech_Datas::GetTechStatPoints(kOverdriveTechStat) > 0;
+    case kAbilityTwoOverdrives: return Tech_Datas::GetTechStatPoints(kOverdriveTechStat) > 0;
     case kAbilityOnePoint:
     case kAbilityTwoPoints:
-      return Tech_Datas::GetTechLabLevel() < Tech_Datas::MAX_LV_TECHLAB && Player_Get_Datas::GetMaxPowerUpPoints() < kTopLevelCap;
-    default:
-      return true;
+      return Tech_Datas::GetTechLabLevel() < Tech_Datas::MAX_LV_TECHLAB &&
+             Player_Get_Datas::GetMaxPowerUpPoints() < kTopLevelCap;
+    default: return true;
   }
 }
 

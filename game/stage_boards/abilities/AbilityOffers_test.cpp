@@ -26,7 +26,9 @@ class AbilityOffersTest : public ::testing::Test {
     Tech_Datas::SetTechStatPoints(4, 1);
     Tech_Datas::SetTechLabLevel(0);
     GP_Datas::allAbilities().clear();
-    Player_Get_Datas::abilityCount() = [](int ability) { return GP_Datas::GetNumberAbility(ability); };  // as the stage has it
+    Player_Get_Datas::abilityCount() = [](int ability) {
+      return GP_Datas::GetNumberAbility(ability);
+    };  // as the stage has it
   }
 
   engine::testing::HeadlessEngine headless;
@@ -80,7 +82,8 @@ TEST_F(AbilityOffersTest, ABoardOfThreeNeverOffersAnAbilityBeyondItsLimitAndDraw
       SCOPED_TRACE(ability);
       ASSERT_GE(ability, 0);
       EXPECT_TRUE(ability != 0 && ability != 6 && ability != 1 && ability != 2 && ability != 3);
-      EXPECT_LE(std::count(board.begin(), board.end(), ability), GP_Datas::limitOfAbilities[static_cast<std::size_t>(ability)]);
+      EXPECT_LE(std::count(board.begin(), board.end(), ability),
+                GP_Datas::limitOfAbilities[static_cast<std::size_t>(ability)]);
       seen.insert(ability);
     }
   }
@@ -96,7 +99,8 @@ TEST_F(AbilityOffersTest, TheEventsDropsLeaveOutWhatItDroppedBeforeAndNothingIsL
   }
   std::vector<int> everything;
   for (int a = 0; a < GP_Datas::kAbilities; ++a)
-    everything.insert(everything.end(), static_cast<std::size_t>(GP_Datas::limitOfAbilities[static_cast<std::size_t>(a)]), a);
+    everything.insert(everything.end(),
+                      static_cast<std::size_t>(GP_Datas::limitOfAbilities[static_cast<std::size_t>(a)]), a);
   GP_Datas::allAbilities() = everything;
   EXPECT_EQ(AbilityOffers::GetModeAbilityIndex(0), -1);
 }

@@ -46,14 +46,17 @@ void Board_BeginView::ShowTalentPicker() {
       PlayerPreferences::SetInt(kFirstOpen, 1);
     };
   }
-  if (PlayerPreferences::GetInt(kFirstOpen, 0) == 0 && Board_Talents::GetTalentIndex() == -1) Board_Talents::SetTalentIndex(1);
+  if (PlayerPreferences::GetInt(kFirstOpen, 0) == 0 && Board_Talents::GetTalentIndex() == -1)
+    Board_Talents::SetTalentIndex(1);
   talentPicker_->gameObject().SetActive(true);
 }
 
 void Board_BeginView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_BeginView::OnPressedButtonSlot(int slot) {
-  if (slot < 0 || slot >= kSlots || selected_[static_cast<std::size_t>(slot)] || offered_[static_cast<std::size_t>(slot)] < 0) return;
+  if (slot < 0 || slot >= kSlots || selected_[static_cast<std::size_t>(slot)] ||
+      offered_[static_cast<std::size_t>(slot)] < 0)
+    return;
   const int chances = Board_Begin::ChanceSelectAbility();
   if (chances <= 0) {
     ShowBuyMoreChanceAbility();
@@ -80,8 +83,9 @@ void Board_BeginView::ShowBuyMoreChanceAbility() {
 void Board_BeginView::ShowSlots() {
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     if (textAbilities[slot])
-      textAbilities[slot]->SetText(
-          offered_[slot] < 0 ? "" : language::LanguageManager::GetText("txt_ability_name_" + std::to_string(offered_[slot])));
+      textAbilities[slot]->SetText(offered_[slot] < 0 ? ""
+                                                      : language::LanguageManager::GetText(
+                                                            "txt_ability_name_" + std::to_string(offered_[slot])));
     if (markSelected[slot]) markSelected[slot]->SetActive(selected_[slot]);
   }
   if (textChance) textChance->SetText(std::to_string(Board_Begin::ChanceSelectAbility()));

@@ -20,11 +20,11 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
-#include "game/rankings/results/RankingResults.h"
 #include "game/home/hub/Home_Loader.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/statics/PopupUnder.h"
+#include "game/rankings/results/RankingResults.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage/setup/GP_Setup.h"
@@ -88,9 +88,12 @@ struct ModeLanding {
   BoardID board;
 };
 constexpr ModeLanding kModeLandings[] = {
-    {PlayMode::Normal, BoardID::BoardStage},       {PlayMode::FightBoss, BoardID::BoardFightBoss},
-    {PlayMode::Challange, BoardID::BoardChallange}, {PlayMode::Survival, BoardID::BoardSurvival},
-    {PlayMode::TryPlayer, BoardID::BoardPlayers},  {PlayMode::Arena, BoardID::BoardArena},
+    {PlayMode::Normal, BoardID::BoardStage},
+    {PlayMode::FightBoss, BoardID::BoardFightBoss},
+    {PlayMode::Challange, BoardID::BoardChallange},
+    {PlayMode::Survival, BoardID::BoardSurvival},
+    {PlayMode::TryPlayer, BoardID::BoardPlayers},
+    {PlayMode::Arena, BoardID::BoardArena},
     {PlayMode::PVP, BoardID::BoardPvP},
 };
 
@@ -147,7 +150,8 @@ void UploadRankings(Board_Endgame& board) {
   const RankingResults& rankings = RankingResults::Hooks();
   if (GameMode::playMode() == PlayMode::Survival) {
     // The run's score is handed over with the survival offset still added.
-    if (rankings.setSurvivalRankings) rankings.setSurvivalRankings(board, Record().survivalPoints - GameDatas::antiCheat);
+    if (rankings.setSurvivalRankings)
+      rankings.setSurvivalRankings(board, Record().survivalPoints - GameDatas::antiCheat);
     return;
   }
   if (!Record().victory || GameMode::playMode() != PlayMode::Normal || Stage_Datas::IsBranch()) return;
@@ -202,8 +206,8 @@ BoardID Board_Endgame::LandingBoard(bool isContinue) {
 int Board_Endgame::StarsEarned() {
   if (!victory()) return 0;
   const bool starStage = Stage_Datas::IsBranch() && BranchStageKindOf(stageIndex()) == BranchStageKind::Evade;
-  const int reached = starStage ? GetMissionCompleted(starGetCount(), starCount())
-                                : GetMissionCompleted(killCount(), countEnemies());
+  const int reached =
+      starStage ? GetMissionCompleted(starGetCount(), starCount()) : GetMissionCompleted(killCount(), countEnemies());
   return std::clamp(reached + 1, 0, kStars);
 }
 
@@ -255,11 +259,8 @@ void Board_Endgame::SetRewards() {
     case PlayMode::FightBoss:
       if (victory()) SetStageRewards();
       break;
-    case PlayMode::Challange:
-      SetChallangeRewards();
-      break;
-    default:
-      break;
+    case PlayMode::Challange: SetChallangeRewards(); break;
+    default: break;
   }
   ReportRunToMetaGame();
 }
@@ -276,11 +277,13 @@ void Board_Endgame::SettleStageResult() {
 int Board_Endgame::EndgameCountPerSeason() { return PlayerPreferences::GetInt(kEndgameCountKey, 0); }
 void Board_Endgame::SetEndgameCountPerSeason(int value) { PlayerPreferences::SetInt(kEndgameCountKey, value); }
 
-void Board_Endgame::SetStageRewards() { gifts_ = ModeRewards::GrantBossFight(*this, GameMode::indexBoss(), GiftDraws()); }
+void Board_Endgame::SetStageRewards() {
+  gifts_ = ModeRewards::GrantBossFight(*this, GameMode::indexBoss(), GiftDraws());
+}
 
 void Board_Endgame::SetChallangeRewards() {
-  gifts_ = ModeRewards::GrantChallange(*this, GameMode::indexChallange(), GameMode::listChallangeMissionActived(), victory(),
-                                       GiftDraws());
+  gifts_ = ModeRewards::GrantChallange(*this, GameMode::indexChallange(), GameMode::listChallangeMissionActived(),
+                                       victory(), GiftDraws());
 }
 
 void Board_Endgame::ShowGifts() {
@@ -295,7 +298,8 @@ void Board_Endgame::ShowGifts() {
     const GrantedCell& gift = gifts_[shown++];
     const bool cards = gift.index == Shop_Pack::DroneCards || gift.index == Shop_Pack::PlayerCards;
     cell->gameObject().SetActive(true);
-    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value, cards, 1, tag);
+    cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value,
+                  cards, 1, tag);
   }
   if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
 }
@@ -317,10 +321,8 @@ void Board_Endgame::SetStageStars() {
   const int before = Stage_Datas::IsBranch() ? Stage_Datas::GetStarStageBranch(stage, mode)
                                              : Stage_Datas::GetStarStageMaster(stage, mode);
   if (earned <= before) return;
-  if (Stage_Datas::IsBranch())
-    Stage_Datas::SetStarStageBranch(stage, mode, earned);
-  else
-    Stage_Datas::SetStarStageMaster(stage, mode, earned);
+  if (Stage_Datas::IsBranch()) Stage_Datas::SetStarStageBranch(stage, mode, earned);
+  else Stage_Datas::SetStarStageMaster(stage, mode, earned);
   GameDatas::SetStarCount(GameDatas::StarCount() + earned - before);
 }
 

@@ -33,13 +33,14 @@ class Board_Endgame : public Board {
   static constexpr int CardPlayerBonus = 5;
 
   // ---- scene data ----
-  engine::Ref<engine::TextLabel> textTitle;   // victory or defeat
-  engine::Ref<engine::TextLabel> textKills;   // "kills / enemies"
-  engine::Ref<engine::TextLabel> textCoins;   // coins granted
-  engine::Ref<engine::TextLabel> textStars;   // stars earned, of three
-  engine::Ref<engine::GameObject> parentPvP;  // the match part, shown in match mode only
+  engine::Ref<engine::TextLabel> textTitle;       // victory or defeat
+  engine::Ref<engine::TextLabel> textKills;       // "kills / enemies"
+  engine::Ref<engine::TextLabel> textCoins;       // coins granted
+  engine::Ref<engine::TextLabel> textStars;       // stars earned, of three
+  engine::Ref<engine::GameObject> parentPvP;      // the match part, shown in match mode only
   engine::Ref<engine::GameObject> parentResults;  // the lines, gifts and buttons of every other mode
-  engine::Ref<engine::GameObject> parentGifts;  // reward cells (Box_Rewards) of a special mode's gifts, a List_Rewards row
+  engine::Ref<engine::GameObject>
+      parentGifts;  // reward cells (Box_Rewards) of a special mode's gifts, a List_Rewards row
 
   // ---- the results hand-off record ----
   static bool& victory();

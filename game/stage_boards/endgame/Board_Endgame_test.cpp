@@ -112,7 +112,8 @@ class ResultsBoard : public ::testing::Test {
 
 TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItEarned) {
   Board_Endgame::victory() = true;
-  Board_Endgame::listUseItems() = std::make_shared<Board_Endgame::UseItems>(Board_Endgame::UseItems{false, true, false, false});
+  Board_Endgame::listUseItems() =
+      std::make_shared<Board_Endgame::UseItems>(Board_Endgame::UseItems{false, true, false, false});
   const int starsBefore = GameDatas::StarCount();
   Stage_Datas::SetStarStageMaster(3, 0, 1);
   board->OpenBoard();
@@ -154,7 +155,8 @@ TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {
   RegisterGiftShopTemplates();
   const auto trialShown = [this] {
     engine::Transform* made = board->transform().Find("Popup_PremiumDailyCollect(ENGLISH)");
-    return made && made->gameObject().activeSelf() ? made->gameObject().GetComponent<Popup_PremiumDailyRewards>() : nullptr;
+    return made && made->gameObject().activeSelf() ? made->gameObject().GetComponent<Popup_PremiumDailyRewards>()
+                                                   : nullptr;
   };
   Board_Endgame::victory() = false;
   board->OpenBoard();
@@ -195,7 +197,8 @@ TEST_F(ResultsBoard, AWonStageMultipliesItsEventCoinsInADoublePeriodAndWithTheCo
     Board_Endgame::countCoinEvent() = 40;
     Board_Endgame::victory() = c.won;
     Board_EventSeasonPass::SetBuyCombo(c.combo);
-    PlayerPreferences::SetString(Board_EventSeasonPass::KeyDoubleEnd, c.period ? ToDateText(DateTime::Now().AddSeconds(3600)) : "");
+    PlayerPreferences::SetString(Board_EventSeasonPass::KeyDoubleEnd,
+                                 c.period ? ToDateText(DateTime::Now().AddSeconds(3600)) : "");
     Board_Endgame& shown = engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
     shown.OpenBoard();
     EXPECT_EQ(GameDatas::CoinEvent1(), c.balance) << c.name;
@@ -236,7 +239,8 @@ TEST_F(ResultsBoard, EveryStageEndReportsItsKillsLaunchesAndTalentUsesToBothPass
   SaveMission(3, 3, 7);
   PlayerPreferences::SetInt("DroneUsed0", 20001);
   PlayerPreferences::SetInt("TALENT_SELECTED", 2);  // stat 7
-  Board_Endgame::droneSkillCount() = std::make_shared<Board_Endgame::DroneSkillCount>(Board_Endgame::DroneSkillCount{3, 0});
+  Board_Endgame::droneSkillCount() =
+      std::make_shared<Board_Endgame::DroneSkillCount>(Board_Endgame::DroneSkillCount{3, 0});
   Board_Endgame::countUseTalent() = 4;
   Board_BattlePass::SetTotalKillsCount(100);
   Board_Endgame::victory() = false;

@@ -23,7 +23,8 @@ std::vector<GrantedCell> GrantBossFight(const engine::Component& board, int boss
 }
 
 std::vector<GrantedCell> GrantChallange(const engine::Component& board, int challange,
-                                        const std::array<bool, Board_Challange::NumberMissions>& switchedOn, bool victory, engine::Random& random) {
+                                        const std::array<bool, Board_Challange::NumberMissions>& switchedOn,
+                                        bool victory, engine::Random& random) {
   if (challange < 0 || challange >= Board_Challange::NumberChallanges) return {};
   int newlyWon = 0;
   for (int m = 0; m < Board_Challange::NumberMissions; ++m) {
@@ -35,10 +36,12 @@ std::vector<GrantedCell> GrantChallange(const engine::Component& board, int chal
   const int reward = Board_Challange::allRewards()[static_cast<std::size_t>(challange)];
   Shop_Pack pack = Shop_Pack::Of({{Shop_Pack::Gcoins, reward * (1 + newlyWon)}});
   bool allCompleted = true;
-  for (int m = 0; m < Board_Challange::NumberMissions; ++m) allCompleted = allCompleted && Board_Challange::IsMissionCompleted(challange, m);
+  for (int m = 0; m < Board_Challange::NumberMissions; ++m)
+    allCompleted = allCompleted && Board_Challange::IsMissionCompleted(challange, m);
   const int bonus = allCompleted && newlyWon > 0 ? Board_Challange::IndexExtraBonus() : -1;
   if (bonus >= 0 && bonus < Shop_Pack::kRewardIndices) {
-    pack.amounts[static_cast<std::size_t>(bonus)] += Board_Challange::GetExtraBonus(challange, Board_Challange::ExtraBonusKind(bonus));
+    pack.amounts[static_cast<std::size_t>(bonus)] +=
+        Board_Challange::GetExtraBonus(challange, Board_Challange::ExtraBonusKind(bonus));
     Board_Challange::SetChallangeLevel(challange, Board_Challange::GetChallangeLevel(challange) + 1);
   }
   return GrantGifts(board, pack, random);

@@ -28,6 +28,7 @@ std::vector<GrantedCell> GrantBossFight(const engine::Component& board, int boss
 // reward itself. When that win leaves all five missions completed, with at least one of them
 // new, today's extra bonus is paid and the challenge rises a level. A defeat pays nothing.
 std::vector<GrantedCell> GrantChallange(const engine::Component& board, int challange,
-                                        const std::array<bool, Board_Challange::NumberMissions>& switchedOn, bool victory, engine::Random& random);
+                                        const std::array<bool, Board_Challange::NumberMissions>& switchedOn,
+                                        bool victory, engine::Random& random);
 
 }  // namespace ModeRewards

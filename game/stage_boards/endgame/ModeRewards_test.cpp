@@ -20,7 +20,8 @@ using Missions = std::array<bool, Board_Challange::NumberMissions>;
 
 int AllDroneCards() {
   int cards = 0;
-  for (int i = 0; i < Drone_Get_Datas::CountDrones; ++i) cards += Drone_Saved_Datas::GetDroneCards(Drone_Get_Datas::kFirstDrone + i);
+  for (int i = 0; i < Drone_Get_Datas::CountDrones; ++i)
+    cards += Drone_Saved_Datas::GetDroneCards(Drone_Get_Datas::kFirstDrone + i);
   return cards;
 }
 
@@ -69,7 +70,8 @@ TEST_P(ChallangeRewards, PayTheWinTheNewMissionsAndTheExtraBonusOnce) {
   EXPECT_EQ(AllDroneCards() - cardsBefore, c.droneCards);
   EXPECT_EQ(Board_Challange::GetChallangeLevel(challange), c.levelAfter);
   for (int m = 0; m < Board_Challange::NumberMissions; ++m)
-    EXPECT_EQ(Board_Challange::IsMissionCompleted(challange, m), c.completedAfter[static_cast<std::size_t>(m)]) << "mission " << m;
+    EXPECT_EQ(Board_Challange::IsMissionCompleted(challange, m), c.completedAfter[static_cast<std::size_t>(m)])
+        << "mission " << m;
   int shownCoins = 0;
   for (const GrantedCell& gift : gifts)
     if (gift.index == Shop_Pack::Gcoins) shownCoins += gift.value;

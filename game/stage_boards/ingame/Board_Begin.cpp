@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 

@@ -20,7 +20,7 @@ class Board_Pause : public Board {
   static constexpr float kResumeTimeScale = 0.05f;
 
   // ---- scene data ----
-  engine::Ref<engine::TextLabel> textTimeScale;  // the chosen multiplier, "x1.5"
+  engine::Ref<engine::TextLabel> textTimeScale;   // the chosen multiplier, "x1.5"
   engine::Ref<engine::GameObject> hintTimeScale;  // the game-speed hint
 
   // The game was already stopped (time scale 0) when the board opened; resuming keeps it so.

@@ -15,9 +15,9 @@ class TextLabel;
 class Board_RebornView : public Board {
  public:
   // ---- scene data ----
-  engine::Ref<engine::TextLabel> textCost;        // the gem price, or the free caption
-  engine::Ref<engine::GameObject> iconGems;       // hidden while the revive is free
-  engine::Ref<engine::GameObject> popupIAP;       // the gem offer
+  engine::Ref<engine::TextLabel> textCost;   // the gem price, or the free caption
+  engine::Ref<engine::GameObject> iconGems;  // hidden while the revive is free
+  engine::Ref<engine::GameObject> popupIAP;  // the gem offer
 
   void OpenBoard() override;
   void CloseBoard() override;

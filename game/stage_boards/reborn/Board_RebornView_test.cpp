@@ -28,8 +28,9 @@ class RebornBoard : public ::testing::Test {
     PlayerPreferences::SetInt("IS_RICH_COUNTRY", 0);  // the plain price table: 30, 90, 150, ...
     Board_Reborn::ListIdDie() = {10002, 10001};
     for (EventID id : {EventID::OnPreReborn, EventID::OnExitReborn, EventID::CloseBoard})
-      Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any& p) { heard.push_back({id, p}); }));
+      Observer::EventDispatcher::Instance().RegisterListener(id, Observer::EventCallback([this, id](const std::any& p) {
+                                                               heard.push_back({id, p});
+                                                             }));
     engine::GameObject& root = engine::GameObject::Create("Board_Reborn");
     offer = &engine::GameObject::Create("Offer", &root.transform());
     board = &root.AddComponent<Board_RebornView>();
@@ -91,8 +92,7 @@ TEST_P(PaidRevive, CostsThePriceOfThisReviveOrShowsTheGemOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, PaidRevive,
                          ::testing::Values(PaidCase{"FirstRevive", 1, 100, 70}, PaidCase{"ThirdRevive", 3, 150, 0},
-                                           PaidCase{"BeyondTheTable", 9, 700, 50},
-                                           PaidCase{"ShortOfGems", 2, 89, -1}),
+                                           PaidCase{"BeyondTheTable", 9, 700, 50}, PaidCase{"ShortOfGems", 2, 89, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RebornBoard, APremiumMembersFirstReviveDoesNotPushTheGemOfferButContinueStillDoes) {

@@ -25,11 +25,14 @@ engine::Routine Endgame_Loader::OpenResults() {
     fadeIn();
   } else {
     // Remove ads opens the premium offer; the results wait until it closes.
-    const auto openPremium = [over] { Premium_Pack::SetPopup([](bool) {}, true, [over](engine::Transform*) { over(); }); };
+    const auto openPremium = [over] {
+      Premium_Pack::SetPopup([](bool) {}, true, [over](engine::Transform*) { over(); });
+    };
     AdsCaller::CallEndgameInterstitial(openPremium, over);
   }
   if (!adMomentOver_) co_await engine::WaitUntil{[this] { return adMomentOver_; }};
-  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardEndgame, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardEndgame, LoadBoardMode::Single));
   if (!packShown) fadeIn();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -31,7 +32,9 @@ constexpr float kSlotStep = 2.9f;
 constexpr int kGiftCells = 5;
 constexpr float kGiftStep = 1.7f;
 
-void Title(GameObject& root, const char* key) { BoardParts::Text(root, "Title", key, {0, kTitleY}, BoardParts::kTitleSize); }
+void Title(GameObject& root, const char* key) {
+  BoardParts::Text(root, "Title", key, {0, kTitleY}, BoardParts::kTitleSize);
+}
 
 void BuildBeginBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_BeginView>();
@@ -40,17 +43,24 @@ void BuildBeginBoard(GameObject& root) {
   BoardParts::Text(root, "Info", "txt_chooseability", {0, 3.4f});
   for (int slot = 0; slot < Board_BeginView::kSlots; ++slot) {
     const float x = (static_cast<float>(slot) - 1) * kSlotStep;
-    auto& button = BoardParts::Button(root, "Slot_Ability" + std::to_string(slot), "", {x, 1}, kTouch, board,
-                                      [&board, slot] { board.OnPressedButtonSlot(slot); }, kSlotSize);
+    auto& button = BoardParts::Button(
+        root, "Slot_Ability" + std::to_string(slot), "", {x, 1}, kTouch, board,
+        [&board, slot] { board.OnPressedButtonSlot(slot); }, kSlotSize);
     GameObject& slotObject = button.gameObject();
-    board.textAbilities[static_cast<std::size_t>(slot)] = *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+    // A card-shaped picture: the name and nothing else on its face.
+    slotObject.GetComponent<engine::SpriteRenderer>()->SetSprite(
+        engine::Sprite::Named("Btn_AbilityCard" + std::to_string(slot)));
+    board.textAbilities[static_cast<std::size_t>(slot)] =
+        *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
     GameObject& mark = SceneParts::Child("Selected", slotObject, {0, -1.1f, 0});
     SceneParts::Sprite(mark, "Mark_Selected", {0.6f, 0.6f}, BoardParts::kPanelOrder + 3);
     board.markSelected[static_cast<std::size_t>(slot)] = mark;
   }
-  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-1, -1.2f}, BoardParts::kTextSize, {5, 1});
-  board.textChance = BoardParts::Text(root, "Chance", "", {2.2f, -1.2f}, BoardParts::kTextSize, {1.5f, 1});
-  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonPlay(); });
+  // "Picks left:" with its number just after it.
+  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-0.4f, -1.2f}, BoardParts::kTextSize, {3.6f, 1});
+  board.textChance = BoardParts::Text(root, "Chance", "", {1.1f, -1.2f}, BoardParts::kTextSize, {0.8f, 1});
+  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonPlay(); });
   root.SetActive(false);
   // The first stages' "I played before", once the online boards have registered it.
   if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial"))
@@ -62,14 +72,17 @@ void BuildPauseBoard(GameObject& root) {
   BoardParts::Panel(root, kPanelSize);
   Title(root, "txt_pause");
   BoardParts::Text(root, "SpeedLabel", "txt_gamespeed", {0, 2.4f});
-  BoardParts::Button(root, "Btn_Slower", "txt_minus", {-2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(-1); },
-                     kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Slower", "txt_minus", {-2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(-1); },
+      kSmallButton);
   board.textTimeScale = BoardParts::Text(root, "Speed", "", {0, 1}, BoardParts::kTitleSize, {3, 1.2f});
-  BoardParts::Button(root, "Btn_Faster", "txt_plus", {2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(1); },
-                     kSmallButton);
+  BoardParts::Button(
+      root, "Btn_Faster", "txt_plus", {2.6f, 1}, kTouch, board, [&board] { board.OnPressedButtonSpeed(1); },
+      kSmallButton);
   engine::TextLabel& hint = BoardParts::Text(root, "SpeedHint", "txt_speedhint", {0, -0.6f});
   board.hintTimeScale = hint.gameObject();
-  BoardParts::Button(root, "Btn_Resume", "txt_resume", {0, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonResume(); });
+  BoardParts::Button(root, "Btn_Resume", "txt_resume", {0, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonResume(); });
   root.SetActive(false);
 }
 
@@ -112,16 +125,19 @@ void BuildEndgameBoard(GameObject& root) {
     float y;
     engine::Ref<engine::TextLabel>& value;
   };
-  for (const Line& line : {Line{"Kills", "txt_kills", 2.6f, board.textKills}, Line{"Stars", "txt_stars", 1.4f, board.textStars},
-                           Line{"Coins", "txt_coins", 0.2f, board.textCoins}}) {
-    BoardParts::Text(results, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize, {4, 1});
+  for (const Line& line :
+       {Line{"Kills", "txt_kills", 2.6f, board.textKills}, Line{"Stars", "txt_stars", 1.4f, board.textStars},
+        Line{"Coins", "txt_coins", 0.2f, board.textCoins}}) {
+    BoardParts::Text(results, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize,
+                     {4, 1});
     line.value = BoardParts::Text(results, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
   }
   // The gifts of a special mode's run, one cell each, hidden until granted.
   GameObject& gifts = SceneParts::Child("Gifts", results, {0, -1.4f, -0.1f});
   for (int cell = 0; cell < kGiftCells; ++cell) {
     const float x = kGiftStep * (static_cast<float>(cell) - (kGiftCells - 1) / 2.f);
-    Box_Rewards& gift = BoardParts::RewardCell(gifts, "Gift (" + std::to_string(cell) + ")", {x, 0, 0}, BoardParts::kPanelOrder + 2);
+    Box_Rewards& gift =
+        BoardParts::RewardCell(gifts, "Gift (" + std::to_string(cell) + ")", {x, 0, 0}, BoardParts::kPanelOrder + 2);
     gift.gameObject().SetActive(false);
   }
   auto& row = gifts.AddComponent<List_Rewards>();
@@ -129,7 +145,8 @@ void BuildEndgameBoard(GameObject& root) {
   row.spacing = kGiftStep - row.boxSize;
   row.length = kPanelSize.x - 1;
   board.parentGifts = gifts;
-  BoardParts::Button(results, "Btn_Replay", "txt_replay", {-2.1f, -3.8f}, kTouch, board, [&board] { board.OnPressedButtonReplay(); });
+  BoardParts::Button(results, "Btn_Replay", "txt_replay", {-2.1f, -3.8f}, kTouch, board,
+                     [&board] { board.OnPressedButtonReplay(); });
   BoardParts::Button(results, "Btn_Continue", "txt_continue", {2.1f, -3.8f}, kTouch, board,
                      [&board] { board.OnPressedButtonContinue(); });
   // The match results take the panel under the title, laid out in the board's own coordinates.

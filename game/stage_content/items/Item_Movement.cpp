@@ -15,9 +15,9 @@
 namespace {
 
 constexpr float kCanEndBurstAfter = 0.5f;
-constexpr float kDroidLeavesAtY = 9.6f;           // a collecting droid this high hands the pick-up back
+constexpr float kDroidLeavesAtY = 9.6f;  // a collecting droid this high hands the pick-up back
 constexpr float kVictoryHalfWidth = 6.8f, kVictoryHalfHeight = 10.8f;  // the screen swept at a victory
-constexpr float kNearShare = 3.5f;                // non-coins speed up within r / 3.5
+constexpr float kNearShare = 3.5f;                                     // non-coins speed up within r / 3.5
 constexpr float kBottomY = -25;
 constexpr float kFallAcceleration = 2, kCoinFallSpeed = 6, kItemFallSpeed = 2.5f;
 

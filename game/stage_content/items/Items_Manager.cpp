@@ -12,9 +12,9 @@
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/combat/core/BurstGold.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/GameLayer.h"
 #include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/combat/core/GameLayer.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/hub/IBringItem.h"
@@ -24,6 +24,9 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/rankings/survival/Board_Survival.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
@@ -52,6 +55,7 @@ constexpr int kFirstBossClassId = 39000;  // ids above it drop only coins and ab
 constexpr int kSupplyCrateId = 38001;
 constexpr int kWideDropEnemyId = 30010;
 constexpr int kOverdriveTechStat = 4;
+constexpr int kLuckDevices = 1, kMagnetDevices = 3;  // device type = device id / 1000
 constexpr int kMaxHeldOverdrives = 3;
 constexpr int kMaxModeAbilityDrops = 9;
 constexpr float kHealthyShare = 0.96f;
@@ -160,6 +164,22 @@ void Items_Manager::Start() {
   StartRun();
   EventDispatcherExtension::RegisterListener(*this, EventID::BusrtItems, &Items_Manager::OnBurstItems);
   EventDispatcherExtension::RegisterListener(*this, EventID::BusrtGolds, &Items_Manager::OnBurstGolds);
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerChanged, &Items_Manager::OnPlayerChanged);
+}
+
+void Items_Manager::OnPlayerChanged(const std::any& shipId) {
+  const int* id = std::any_cast<int>(&shipId);
+  if (!id) return;
+  magnetPercent = 1;
+  addLuckBoxByDevice = 0;
+  for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(*id)) {
+    if (instance == -1) continue;
+    const DevicePtr device = Device_Saved_Data::GetDevice(instance);
+    if (!device) continue;
+    const float bonus = Device_Get_Data::GetStatValue2(*device) / 100;
+    if (device->id / 1000 == kMagnetDevices) magnetPercent += bonus;
+    if (device->id / 1000 == kLuckDevices) addLuckBoxByDevice += bonus;
+  }
 }
 
 void Items_Manager::StartRun() {
@@ -275,8 +295,9 @@ void Items_Manager::BurstFragmentsDealing(float hitDamage, engine::Vector3 posit
     IBullet* bullet = fragment ? fragment->GetComponent<IBullet>() : nullptr;
     if (!bullet) return;
     const float angle = offset + step * static_cast<float>(i);
-    bullet->SetBullet(BulletForceType::Enemy, nullptr, targetLayer, bltSpeed, bulletLifetime, angle, onHit,
-                      [](engine::GameObject*, engine::Vector3) {}, false);
+    bullet->SetBullet(
+        BulletForceType::Enemy, nullptr, targetLayer, bltSpeed, bulletLifetime, angle, onHit,
+        [](engine::GameObject*, engine::Vector3) {}, false);
     fragment->transform().SetPosition(position);
     fragment->transform().SetEulerAngles({0, 0, angle});
     fragment->SetActive(true);
@@ -360,22 +381,14 @@ void Items_Manager::NoteDropped(int id) {
       countItemOverdrive() += 1;
       timeMinOverdrive = now + 15;
       break;
-    case kLevelUp:
-      timeMinLvUp = now + 6;
-      break;
-    case kSuperUp:
-      timeMinSuperUp = now + timeNextSuperUp();
-      break;
-    case kHeal:
-      timeMinHp = now + timeNextMinHp();
-      break;
+    case kLevelUp: timeMinLvUp = now + 6; break;
+    case kSuperUp: timeMinSuperUp = now + timeNextSuperUp(); break;
+    case kHeal: timeMinHp = now + timeNextMinHp(); break;
     case kDroneCard:
       countItemDroneCard() += 1;
       timeMinDroneCard = now + static_cast<float>(Rng().Range(15, 25));
       break;
-    case kStar:
-      dropStar() = true;
-      break;
+    case kStar: dropStar() = true; break;
     default:  // the droids
       countItemDroid() += 1;
       timeMinDroid = now + 30;

@@ -26,7 +26,7 @@ class Items_Manager : public engine::Component {
   static constexpr int kDroid1 = 71001;  // droids 1 to 3 are 71001 to 71003
   static constexpr int kAbility = 72000;
   // The rollable pick-ups; GetCostItems weighs them in this order.
-  static constexpr std::array<int, 9> listItems = {kOverdrive, kLevelUp, kSuperUp,   kHeal, kDroid1,
+  static constexpr std::array<int, 9> listItems = {kOverdrive,  kLevelUp,    kSuperUp,   kHeal, kDroid1,
                                                    kDroid1 + 1, kDroid1 + 2, kDroneCard, kStar};
   using Weights = std::array<int, listItems.size()>;
   static constexpr float abi23AddItemRate = 2.5f;
@@ -96,6 +96,9 @@ class Items_Manager : public engine::Component {
   // Payload: BurstGold. Spills burstCoins coins: one for each enemy bullet the display turns
   // into a coin, the stated amount for an enemy's gold drop.
   void OnBurstGolds(const std::any& param);
+  // Payload: the id of the ship now flying. Its magnet devices widen the magnet radius and
+  // its luck devices raise the supply crate's drop rate.
+  void OnPlayerChanged(const std::any& shipId);
 
   // Fragments out of a destroyed enemy, on the stages and challenge that have them.
   void BurstFragments(int enemyId, engine::Vector3 position);

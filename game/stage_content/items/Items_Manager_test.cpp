@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "game/combat/core/BurstGold.h"
 #include "game/enemies/data/Enemy_Data_Balance.h"
-#include "game/stage_content/items/DropRolls.h"
-#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/hangar/devices/Device.h"
+#include "game/hangar/devices/DeviceText.h"
+#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/stage_content/items/DropRolls.h"
 #include "game/stage_content/items/ItemsField_test.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 
 namespace items_test {
 namespace {
@@ -76,7 +82,7 @@ TEST_F(ItemsManagerTest, PostedCoinBurstSpillsThatManyCoins) {
     float radius;
   };
   const Case cases[] = {
-      {1, 1, 0, 0.15f},   // one enemy bullet turned into a coin
+      {1, 1, 0, 0.15f},  // one enemy bullet turned into a coin
       {6, 1, 1, 0.75f},
       {10, 5, 1, 0.75f},  // two big coins: one goes back as five small
       {28, 3, 5, 2.4f},   // an enemy's gold drop
@@ -92,6 +98,34 @@ TEST_F(ItemsManagerTest, PostedCoinBurstSpillsThatManyCoins) {
       ExpectWithin(id, {-2, 3}, c.radius);
       for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
     }
+  }
+}
+
+TEST_F(ItemsManagerTest, TheFlyingShipsDevicesWidenTheMagnetAndRaiseTheCratesRate) {
+  // A luck device (type 1) and a magnet device (type 3) of the top rank, whose second stats count.
+  const auto add = [](int id) {
+    const DevicePtr device = std::make_shared<Device>(id, 3, DeviceText::kRanks - 1, -1);
+    Device_Saved_Data::AddDevice(device, true);
+    return device;
+  };
+  const DevicePtr luckDevice = add(1041), magnetDevice = add(3041), otherDevice = add(2041);
+  const float luck = Device_Get_Data::GetStatValue2(*luckDevice) / 100;
+  const float magnet = Device_Get_Data::GetStatValue2(*magnetDevice) / 100;
+  ASSERT_GT(luck, 0);
+  ASSERT_GT(magnet, 0);
+  Player_Device_Saved_Datas::SetPlayerDevices(1, {luckDevice->instanceId, magnetDevice->instanceId, -1, -1});
+  Player_Device_Saved_Datas::SetPlayerDevices(2, {otherDevice->instanceId, -1, -1, -1});  // a device of neither kind
+  const float range = drops->GetMagnetRadius();
+  struct Case {
+    int ship;
+    float magnetPercent, luck;
+  } const cases[] = {{1, 1 + magnet, luck}, {2, 1, 0}, {1, 1 + magnet, luck}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ship);
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerChanged, c.ship);
+    EXPECT_FLOAT_EQ(drops->magnetPercent, c.magnetPercent);
+    EXPECT_FLOAT_EQ(drops->addLuckBoxByDevice, c.luck);
+    EXPECT_FLOAT_EQ(drops->GetMagnetRadius(), range * c.magnetPercent);
   }
 }
 
@@ -119,6 +153,31 @@ TEST_F(ItemsManagerTest, HealIsRolledOnlyForAHurtShip) {
         EXPECT_TRUE(Active(id).empty()) << id;
       }
   }
+}
+
+TEST_F(ItemsManagerTest, RolledOverdrivesStopAtTheRunCapOfTheStage) {
+  PlayerPreferences::SetInt("PlayerStatPoints4", 1);
+  struct Case {
+    int stage, overdrives;
+  } const cases[] = {{3, 1}, {9, 1}, {10, 0}, {12, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Stage_Datas::StageCurrent() = c.stage;
+    Items_Manager::countItemOverdrive() = 0;
+    int dropped = 0;
+    for (int i = 0; i < 300; ++i) {
+      BlockRolledPickUps();
+      drops->timeToDropFreeOverDrive = kNever;
+      drops->timeMinOverdrive = 0;  // overdrives only, each allowed at once but for the cap
+      Kill(kEnemy, {0, 0, 0});
+      dropped += static_cast<int>(Active(Items_Manager::kOverdrive).size());
+      for (int id : {Items_Manager::kOverdrive, Items_Manager::kCoinSmall, Items_Manager::kCoinBig})
+        for (Sub_Item* item : Active(id)) PoolingManager::PoolObject(&item->gameObject());
+    }
+    EXPECT_EQ(dropped, c.overdrives);
+    EXPECT_EQ(Items_Manager::countItemOverdrive(), c.overdrives);
+  }
+  Stage_Datas::StageCurrent() = 0;
 }
 
 TEST_F(ItemsManagerTest, FreeOverdriveComesAfterThirtySecondsWithTheOverdriveStat) {

@@ -9,7 +9,9 @@ class Sub_Item : public Sub_Object, public IItem {
  public:
   engine::Ref<Item_Movement> movementScript;  // template
 
-  void BurstOut(engine::Vector2 _center, engine::Vector2 _target) override { movementScript->BurstOut(_center, _target); }
+  void BurstOut(engine::Vector2 _center, engine::Vector2 _target) override {
+    movementScript->BurstOut(_center, _target);
+  }
   void CollectTo(engine::Transform& _target) override { movementScript->CollectTo(_target); }
   bool IsForceCollect() override { return movementScript->forceTarget; }
 };

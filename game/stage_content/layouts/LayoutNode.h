@@ -22,10 +22,10 @@ struct LayoutNode {
   engine::Vector3 localPosition() const;
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"name", &LayoutNode::name}, engine::JsonField{"position", &LayoutNode::position},
-                      engine::JsonField{"rotation", &LayoutNode::rotation},
-                      engine::JsonField{"active", &LayoutNode::active},
-                      engine::JsonField{"children", &LayoutNode::children}};
+    return std::tuple{
+        engine::JsonField{"name", &LayoutNode::name}, engine::JsonField{"position", &LayoutNode::position},
+        engine::JsonField{"rotation", &LayoutNode::rotation}, engine::JsonField{"active", &LayoutNode::active},
+        engine::JsonField{"children", &LayoutNode::children}};
   }
 };
 

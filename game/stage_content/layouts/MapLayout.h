@@ -42,7 +42,8 @@ struct MapWaveList {
   std::vector<int> waves;
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"folder", &MapWaveList::folder}, engine::JsonField{"waves", &MapWaveList::waves}};
+    return std::tuple{engine::JsonField{"folder", &MapWaveList::folder},
+                      engine::JsonField{"waves", &MapWaveList::waves}};
   }
 };
 
@@ -53,10 +54,9 @@ struct MapLayout {
   std::optional<MapWaveList> waveList;
 
   static constexpr auto JsonFields() {
-    return std::tuple{engine::JsonField{"layers", &MapLayout::layers},
-                      engine::JsonField{"boostSpeed", &MapLayout::boostSpeed},
-                      engine::JsonField{"bgLength", &MapLayout::bgLength},
-                      engine::JsonField{"waveList", &MapLayout::waveList}};
+    return std::tuple{
+        engine::JsonField{"layers", &MapLayout::layers}, engine::JsonField{"boostSpeed", &MapLayout::boostSpeed},
+        engine::JsonField{"bgLength", &MapLayout::bgLength}, engine::JsonField{"waveList", &MapLayout::waveList}};
   }
 };
 

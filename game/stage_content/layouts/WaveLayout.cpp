@@ -10,9 +10,14 @@
 namespace {
 
 constexpr std::array kSpawnerKinds = {
-    SpawnerKind::Spawner,          SpawnerKind::Path_Spawner,   SpawnerKind::PointToPoint_Spawner,
-    SpawnerKind::Waypoints_Spawner, SpawnerKind::AirFree_Spawner, SpawnerKind::PinMap_Spawner,
-    SpawnerKind::PinTerrain_Spawner, SpawnerKind::Rocket_Spawner,
+    SpawnerKind::Spawner,
+    SpawnerKind::Path_Spawner,
+    SpawnerKind::PointToPoint_Spawner,
+    SpawnerKind::Waypoints_Spawner,
+    SpawnerKind::AirFree_Spawner,
+    SpawnerKind::PinMap_Spawner,
+    SpawnerKind::PinTerrain_Spawner,
+    SpawnerKind::Rocket_Spawner,
 };
 constexpr int kLastSpawnType = static_cast<int>(SpawnTypes::StartWavePoint);
 constexpr int kLastTypeRocket = 3;
@@ -71,7 +76,8 @@ LayoutResult<WaveLayout> ParseWaveLayout(std::string_view text) {
   if (!read.value) return {std::nullopt, read.error};
   WaveLayout& wave = *read.value;
   for (std::size_t i = 0; i < wave.points.size(); ++i)
-    if (auto problem = CheckSpawnPoint(wave.points[i], "points[" + std::to_string(i) + "]")) return {std::nullopt, *problem};
+    if (auto problem = CheckSpawnPoint(wave.points[i], "points[" + std::to_string(i) + "]"))
+      return {std::nullopt, *problem};
   return {std::move(wave), {}};
 }
 

@@ -7,7 +7,8 @@ void Call_Data::BuildIdList() {
   number = std::max(number, templates);
   listIdEnemies.assign(static_cast<std::size_t>(number), 0);
   for (int k = 0; k < number && templates > 0; ++k)
-    listIdEnemies[static_cast<std::size_t>(k)] = listPrefabEnemies[static_cast<std::size_t>(std::min(k, templates - 1))];
+    listIdEnemies[static_cast<std::size_t>(k)] =
+        listPrefabEnemies[static_cast<std::size_t>(std::min(k, templates - 1))];
 }
 
 int Call_Data::IdOf(int i) const {

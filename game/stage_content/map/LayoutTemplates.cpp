@@ -133,10 +133,8 @@ void RegisterMapTemplates(const engine::Resources& resources) {
       });
     } else if (IsWaveLayoutPath(path)) {
       engine::Resources::RegisterTemplate(path, [path](GameObject& root) {
-        if (auto layout = ReadWaveLayout(root.world().resources(), path))
-          BuildWave(root, *layout);
-        else
-          root.AddComponent<Wave>();
+        if (auto layout = ReadWaveLayout(root.world().resources(), path)) BuildWave(root, *layout);
+        else root.AddComponent<Wave>();
       });
     }
   }

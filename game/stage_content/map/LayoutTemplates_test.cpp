@@ -85,7 +85,7 @@ TEST_F(LayoutStage, AMapTemplateScrollsAndSpawnsItsWavesOnceThePlayStarts) {
   ASSERT_EQ(waves.size(), 2u);
   EXPECT_EQ(waves[0]->transform().localPosition().y, 0);
   EXPECT_EQ(waves[1]->transform().localPosition().y, 2);  // its start where the first one ends
-  EXPECT_TRUE(Events(EventID::OnSpawnEnemy).empty());  // the stage has not started
+  EXPECT_TRUE(Events(EventID::OnSpawnEnemy).empty());     // the stage has not started
 
   played->multipleSpeed = 1;
   played->isMoveEnemyLayer = true;

@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kWavesAtStart = 3;
 constexpr int kSurvivalLaserWaves[] = {12, 30};
-constexpr int kArenaBossEvery = 10;  // past the start list, every 10th wave comes from the boss pool
+constexpr int kArenaBossEvery = 10;   // past the start list, every 10th wave comes from the boss pool
 constexpr float kAfterBossWaveY = 5;  // above the map origin on screen
 
 struct MapStatics {
@@ -57,7 +57,8 @@ void MoveDown(engine::Transform& layer, float distance) {
 
 bool NoActiveEnemies() {
   const auto& enemies = GP_Datas::Instance().listActiveEnemies;
-  return std::all_of(enemies.begin(), enemies.end(), [](const engine::Ref<engine::GameObject>& e) { return e == nullptr; });
+  return std::all_of(enemies.begin(), enemies.end(),
+                     [](const engine::Ref<engine::GameObject>& e) { return e == nullptr; });
 }
 
 }  // namespace
@@ -105,10 +106,8 @@ void MapController::Start() {
       break;
     }
     default:
-      if (!fixedWaves.empty())
-        PlaceFixedList(fixedWaves, fixedWaveFolder);
-      else
-        PlaceFixedList(Map_Get_Datas::GetListWaves(GP_Setup::Instance().stageIndex()), FixedListFolder());
+      if (!fixedWaves.empty()) PlaceFixedList(fixedWaves, fixedWaveFolder);
+      else PlaceFixedList(Map_Get_Datas::GetListWaves(GP_Setup::Instance().stageIndex()), FixedListFolder());
       break;
   }
   SetRunCounters();
@@ -120,12 +119,11 @@ void MapController::SetRunCounters() {
   const bool branch = Stage_Datas::IsBranch();
   const BranchStageKind kind = BranchStageKindOf(s);
   const bool specialEnemies = branch && kind == BranchStageKind::SpecialEnemies;
-  datas.countEnemies = specialEnemies ? Stage_Get_Datas::GetCountSpecialEnemies(s) : Stage_Get_Datas::GetCountEnemies(s);
+  datas.countEnemies =
+      specialEnemies ? Stage_Get_Datas::GetCountSpecialEnemies(s) : Stage_Get_Datas::GetCountEnemies(s);
   datas.countAllEnemies = Stage_Get_Datas::GetCountAllEnemies(s);
-  if (GameMode::playMode() == PlayMode::Challange)
-    datas.supplyCount = Stage_Get_Datas::GetCountSupply();
-  else if (branch && kind == BranchStageKind::Help)
-    datas.supplyCount = Stage_Get_Datas::GetCountSupplyNormal(s);
+  if (GameMode::playMode() == PlayMode::Challange) datas.supplyCount = Stage_Get_Datas::GetCountSupply();
+  else if (branch && kind == BranchStageKind::Help) datas.supplyCount = Stage_Get_Datas::GetCountSupplyNormal(s);
 }
 
 // ---- placing waves ----
@@ -165,7 +163,8 @@ void MapController::Stack(Wave& wave, bool first) {
 void MapController::OnNextWaveSurvival() {
   const bool obstacle = Board_Survival::type() == EndlessType::Obstacle;
   const WaveLists& tables = Map_Get_Datas::tables();
-  const WaveList& row = ClampedRow(obstacle ? tables.listMapObstacleDatas : tables.listMapEndlessDatas, indexWaveSurvival);
+  const WaveList& row =
+      ClampedRow(obstacle ? tables.listMapObstacleDatas : tables.listMapEndlessDatas, indexWaveSurvival);
   if (row.empty()) {
     engine::Log::Error("survival wave pools are empty; no wave queued");
     return;
@@ -196,8 +195,8 @@ void MapController::OnNextWaveArena() {
     const bool bossTurn = (arenaWaveCount - n + 1) % kArenaBossEvery == 0 && pools.size() > 1 && !pools[1].empty();
     const std::vector<int>& pool = bossTurn ? pools[1] : pools[0];
     if (!pool.empty()) id = RandomOf(pool);
-    Debug::Log("----------Arena Wave Count: " + std::to_string(arenaWaveCount) + (bossTurn ? " - isBoss: " : " - isNormal: ") +
-               std::to_string(id));
+    Debug::Log("----------Arena Wave Count: " + std::to_string(arenaWaveCount) +
+               (bossTurn ? " - isBoss: " : " - isNormal: ") + std::to_string(id));
   }
   listWaveArenaQueue.push_back(id);
   arenaWaveCount += 1;
@@ -252,7 +251,8 @@ void MapController::ScrollMap() {
   const float dt = engine::Time::deltaTime();
   for (const MapLayer& layer : allMoveLayers)
     if (layer.parentLayer) MoveDown(*layer.parentLayer, m * dt * layer.speed * boostSpeed);
-  if (isMoveEnemyLayer && enemyParentMove.parentLayer) MoveDown(*enemyParentMove.parentLayer, m * dt * enemyParentMove.speed);
+  if (isMoveEnemyLayer && enemyParentMove.parentLayer)
+    MoveDown(*enemyParentMove.parentLayer, m * dt * enemyParentMove.speed);
   ScrollBackgrounds();
 }
 

@@ -29,13 +29,13 @@ class MapController : public engine::Component {
 
   // As authored, item 1 is the enemy layer; it is taken out of the list at creation.
   std::vector<MapLayer> allMoveLayers;
-  MapLayer enemyParentMove;                   // the moving parent of the waves
+  MapLayer enemyParentMove;                    // the moving parent of the waves
   engine::Ref<engine::Transform> parentWaves;  // inside the enemy layer
   engine::Ref<engine::Transform> parentMaps;   // the terrain: the first layer unless authored
   std::function<void()> onSpawnLasers;         // set by the stage in Survival
   std::function<void()> onSpawnEMP;
-  bool isMoveEnemyLayer = false;  // while false the waves stand still and no point fires
-  float boostSpeed = 1;           // of the terrain layers only
+  bool isMoveEnemyLayer = false;                            // while false the waves stand still and no point fires
+  float boostSpeed = 1;                                     // of the terrain layers only
   engine::Vector3 startPosition = engine::Vector3::zero();  // where the next wave goes, under parentWaves
   // The endless modes' wave numbers live in the run's WaveCounters (the enemies read them
   // there); a new map counts from 0.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/arena/manager/ArenaManager.h"
 #include "game/foundation/debug/LogCapture_test.h"
+#include "game/pvp/match/PVP_Manager.h"
 #include "game/rankings/survival/Board_Survival.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
@@ -16,6 +19,7 @@
 #include "game/stage_content/map/StageField_test.h"
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/Stage_Get_Datas.h"
+#include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace map_test {
@@ -86,9 +90,8 @@ TEST_F(Maps, TakeTheEnemyLayerOutOfTheScrollingLayersAndRecycleTheBackgroundTile
 void RegisterTestWave(int id, const std::string& layout) {
   const std::string path = WaveTemplatePath("Test/Waves/Wave_", id);
   if (engine::Resources::TryLoad(path)) return;
-  engine::Resources::RegisterTemplate(path, [layout](engine::GameObject& root) {
-    BuildWave(root, *ParseWaveLayout(layout).value);
-  });
+  engine::Resources::RegisterTemplate(
+      path, [layout](engine::GameObject& root) { BuildWave(root, *ParseWaveLayout(layout).value); });
 }
 
 TEST_F(Maps, StackAFixedListWaveOnWaveByTheirStartOffsetsAndLengths) {
@@ -169,8 +172,7 @@ TEST_P(BranchCounters, FollowTheKindOfTheBranchStage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, BranchCounters,
                          ::testing::Values(BranchCase{"Evade", 2, false, false},
                                            BranchCase{"SpecialEnemies", 7, true, false},
-                                           BranchCase{"Protect", 9, false, false},
-                                           BranchCase{"Help", 11, false, true}),
+                                           BranchCase{"Protect", 9, false, false}, BranchCase{"Help", 11, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {
@@ -184,13 +186,45 @@ TEST_F(Maps, FeedSurvivalThreeWavesAtTheStartAndOneMorePerEndedWave) {
   Frames(1);
   EXPECT_EQ(map->indexWaveSurvival, 3);
   EXPECT_EQ(map->startPosition.y, 90);  // three waves of 30
-  Frames(1);  // the three empty waves end, and three more come
+  Frames(1);                            // the three empty waves end, and three more come
   EXPECT_EQ(Events(EventID::WaveEndedEvent).size(), 3u);
   EXPECT_EQ(map->indexWaveSurvival, 6);
   EXPECT_EQ(map->startPosition.y, 180);
   while (map->indexWaveSurvival < 33) Frames(1);
   EXPECT_EQ(lasers, (std::vector<int>{12, 30}));
   EXPECT_EQ(emps, (std::vector<int>{27}));
+}
+
+TEST_F(Maps, QueueTheArenaAndPvPListsAndThenTheirPoolsPastTheirEnd) {
+  GameMode::arenaRank() = 0;
+  const WaveList arenaList = Map_Get_Datas::GetListMapArena(0, ArenaManager::RankMapsIndex());
+  const WaveTable& pools = Map_Get_Datas::tables().AllArenaRandomMaps.at(0);
+  ASSERT_EQ(arenaList.size(), 36u);
+  ASSERT_GT(pools.size(), 1u);
+  ASSERT_FALSE(pools[1].empty());
+  const auto inPool = [](const WaveList& pool, int id) {
+    return std::find(pool.begin(), pool.end(), id) != pool.end();
+  };
+  int hooks = 0;
+  map->onSpawnLasers = [&hooks] { hooks += 1; };
+  map->onSpawnEMP = [&hooks] { hooks += 10; };
+  for (int i = 0; i < 36 + 30; ++i) map->OnNextWaveArena();
+  ASSERT_EQ(map->listWaveArenaQueue.size(), 66u);
+  EXPECT_EQ(hooks, 11);  // both hooks once, on the list's last wave
+  for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(map->listWaveArenaQueue[i], arenaList[i]) << i;
+  for (int wave = 37; wave <= 66; ++wave) {  // the 10th, 20th, 30th after the list are boss waves
+    const bool boss = (wave - 36) % 10 == 0;
+    EXPECT_TRUE(inPool(boss ? pools[1] : pools[0], map->listWaveArenaQueue[static_cast<std::size_t>(wave - 1)]))
+        << wave;
+  }
+
+  const WaveList pvpList = Map_Get_Datas::GetListMapPvP(PVP_Manager::PvpRank(), GameMode::pvpMapIndex());
+  ASSERT_FALSE(pvpList.empty());
+  for (std::size_t i = 0; i < pvpList.size() + 2; ++i) map->OnNextWavePvP();
+  EXPECT_EQ(hooks, 12);  // the laser hook alone, on the PVP list's last wave
+  WaveList expected = pvpList;
+  expected.insert(expected.end(), {0, 0});  // wave 0 past the end of the list
+  EXPECT_EQ(map->listWavePvPQueue, expected);
 }
 
 TEST_F(Maps, HoldTheArenaQueueAfterABossWaveUntilItHasEndedAndTheFieldIsClear) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/stage_content/map/EnemySpawner.h"
 #include "game/enemies/hub/TypeRocket.h"
+#include "game/stage_content/map/EnemySpawner.h"
 
 // Along the point's Bezier path, `rate` seconds apart (one frame at least).
 class Path_Spawner : public EnemySpawner {

@@ -46,7 +46,8 @@ class Spawners : public StageField {
 };
 
 constexpr const char* kThree = "[30001, 30001, 30001]";
-constexpr const char* kTwoWaypoints = R"("parentPoints": {"children": [{"position": [-1, 0]}, {"position": [1, -5]}]},)";
+constexpr const char* kTwoWaypoints =
+    R"("parentPoints": {"children": [{"position": [-1, 0]}, {"position": [1, -5]}]},)";
 
 TEST_F(Spawners, PointToPointPacesItsEnemiesByTheRateAndEndsOneRateAfterTheLast) {
   Fire(OnePoint("PointToPoint_Spawner", 2, kThree, 0.5f, kTwoWaypoints));
@@ -136,8 +137,9 @@ class RocketSpawners : public Spawners, public ::testing::WithParamInterface<Roc
 
 TEST_P(RocketSpawners, BringTheirRocketsInByTheirType) {
   const RocketCase& c = GetParam();
-  engine::GameObject& wave = AddWave(OnePoint("Rocket_Spawner", 4, "[30001]", 0,
-                                              R"("parentPoints": {"children": [{"position": [2, 1, 0.5], "rotation": -60}]},)"));
+  engine::GameObject& wave =
+      AddWave(OnePoint("Rocket_Spawner", 4, "[30001]", 0,
+                       R"("parentPoints": {"children": [{"position": [2, 1, 0.5], "rotation": -60}]},)"));
   engine::GameObject& point = wave.transform().Find("P")->gameObject();
   point.GetComponent<Rocket_Spawner>()->typeRocket = c.type;
   MovePointTo(wave, "P", 9.6f);
@@ -152,12 +154,13 @@ TEST_P(RocketSpawners, BringTheirRocketsInByTheirType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, RocketSpawners,
-    ::testing::Values(RocketCase{"MoveInThenCheckPlayer", TypeRocket::MoveInThenCheckPlayer, "MoveLinearly", {2, 1, 0.5f}, 300},
-                      RocketCase{"AttackAfterEffect", TypeRocket::AttackAfterEffect, "PositionAndAngle", {2, 11, 0.5f}, -90},
-                      // No ship on the field: the rocket drops in on the centre line.
-                      RocketCase{"AttackAfterCheck", TypeRocket::AttackAfterCheck, "PositionAndAngle", {0, 11, 0}, -90},
-                      RocketCase{"AttackAfterEffectHasAngle", TypeRocket::AttackAfterEffectHasAngle, "PositionAndAngle",
-                                 {2, 1, 0.5f}, 300}),
+    ::testing::Values(
+        RocketCase{"MoveInThenCheckPlayer", TypeRocket::MoveInThenCheckPlayer, "MoveLinearly", {2, 1, 0.5f}, 300},
+        RocketCase{"AttackAfterEffect", TypeRocket::AttackAfterEffect, "PositionAndAngle", {2, 11, 0.5f}, -90},
+        // No ship on the field: the rocket drops in on the centre line.
+        RocketCase{"AttackAfterCheck", TypeRocket::AttackAfterCheck, "PositionAndAngle", {0, 11, 0}, -90},
+        RocketCase{
+            "AttackAfterEffectHasAngle", TypeRocket::AttackAfterEffectHasAngle, "PositionAndAngle", {2, 1, 0.5f}, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Enemies that could not be put on the field are never counted or announced, so the stage's
@@ -181,12 +184,13 @@ TEST_P(UnplaceableEnemies, AreNeitherCountedNorAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnplaceableEnemies,
-    ::testing::Values(Unplaceable{"PointOfAnotherType", OnePoint("PointToPoint_Spawner", 0, "[30001]", 0, kTwoWaypoints)},
-                      Unplaceable{"UnknownPoolId", OnePoint("AirFree_Spawner", 0, "[30999]", 0, R"("parentPoints": {},)")},
-                      Unplaceable{"NoPlacementInterface", OnePoint("AirFree_Spawner", 0, "[30002]", 0, R"("parentPoints": {},)")},
-                      Unplaceable{"NoPlacementPoints", OnePoint("AirFree_Spawner", 0, "[30001]", 0)},
-                      Unplaceable{"OneWaypoint",
-                                  OnePoint("PointToPoint_Spawner", 2, "[30001]", 0, R"("parentPoints": {"children": [{}]},)")}),
+    ::testing::Values(
+        Unplaceable{"PointOfAnotherType", OnePoint("PointToPoint_Spawner", 0, "[30001]", 0, kTwoWaypoints)},
+        Unplaceable{"UnknownPoolId", OnePoint("AirFree_Spawner", 0, "[30999]", 0, R"("parentPoints": {},)")},
+        Unplaceable{"NoPlacementInterface", OnePoint("AirFree_Spawner", 0, "[30002]", 0, R"("parentPoints": {},)")},
+        Unplaceable{"NoPlacementPoints", OnePoint("AirFree_Spawner", 0, "[30001]", 0)},
+        Unplaceable{"OneWaypoint",
+                    OnePoint("PointToPoint_Spawner", 2, "[30001]", 0, R"("parentPoints": {"children": [{}]},)")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Spawners, AnEnemyWithoutThePlacementInterfaceGoesBackToThePool) {

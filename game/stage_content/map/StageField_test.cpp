@@ -58,7 +58,9 @@ void TestEnemy::SetAngle(float degrees) { Record({"Angle", {}, degrees}, false);
 void TestEnemy::SetPositionAndAngle(float x, float y, float z, float degrees) {
   Record({"PositionAndAngle", {x, y, z}, degrees});
 }
-void TestEnemy::SetMoveLinearly(float x, float y, float z, float degrees) { Record({"MoveLinearly", {x, y, z}, degrees}); }
+void TestEnemy::SetMoveLinearly(float x, float y, float z, float degrees) {
+  Record({"MoveLinearly", {x, y, z}, degrees});
+}
 
 StageField::StageField() {
   RegisterPooled<TestEnemy>("PoolingObjects/Test/Enemy30001", kEnemy);

@@ -21,9 +21,9 @@
 
 namespace map_test {
 
-inline constexpr int kEnemy = 30001;        // takes every placement
-inline constexpr int kRock = 30002;         // a pooled object with no placement interface
-inline constexpr int kUnknownEnemy = 30999; // no template
+inline constexpr int kEnemy = 30001;         // takes every placement
+inline constexpr int kRock = 30002;          // a pooled object with no placement interface
+inline constexpr int kUnknownEnemy = 30999;  // no template
 
 // A stand-in enemy: records every placement call and activates itself as enemies do.
 class TestEnemy : public Sub_Object,
@@ -58,7 +58,7 @@ class TestEnemy : public Sub_Object,
 
 struct Posted {
   EventID id;
-  double time;      // game time of the post (the fixed clock inside a physics step)
+  double time;  // game time of the post (the fixed clock inside a physics step)
   int frame;
   bool inFixedStep;
   std::any payload;

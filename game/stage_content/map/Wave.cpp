@@ -29,17 +29,15 @@ float Wave::GetWaveLength() const { return endPoint ? endPoint->localPosition().
 void Wave::SetLastWave(bool last) { StartRoutine(CheckSpawnEnded(last)); }
 
 bool Wave::IsEvadeStage() const {
-  return GameMode::playMode() == PlayMode::Normal && Stage_Datas::IsBranch() && Stage_Datas::StageBranchCurrent() % 2 == 0;
+  return GameMode::playMode() == PlayMode::Normal && Stage_Datas::IsBranch() &&
+         Stage_Datas::StageBranchCurrent() % 2 == 0;
 }
 
 void Wave::CountSpawners() {
   for (Spawner* spawner : gameObject().GetComponentsInChildren<Spawner>()) {
     switch (TypeOf(*spawner)) {
-      case SpawnTypes::StartWavePoint:
-        spawner->ended = [this](Spawner&) { OnWaveStarted(); };
-        break;
-      case SpawnTypes::EndMapPoint:
-        break;
+      case SpawnTypes::StartWavePoint: spawner->ended = [this](Spawner&) { OnWaveStarted(); }; break;
+      case SpawnTypes::EndMapPoint: break;
       default:
         pending.emplace_back(spawner);
         spawner->ended = [this](Spawner& done) {
@@ -78,10 +76,8 @@ engine::Routine Wave::CheckSpawnEnded(bool last) {
   lastWave = last;
   pending.clear();
   evadeWithoutEnd = false;
-  if (IsEvadeStage())
-    CountEvadeSpawners();
-  else
-    CountSpawners();
+  if (IsEvadeStage()) CountEvadeSpawners();
+  else CountSpawners();
   co_await engine::WaitUntil{[this] { return PendingSpawners() < 1; }};
 
   EventDispatcherExtension::PostEvent(*this, EventID::WaveEndedEvent, indexWave);
@@ -111,12 +107,9 @@ void Wave::OnWaveStarted() {
       Debug::Log("Start point");
       EventDispatcherExtension::PostEvent(*this, EventID::WaveStartEvent);
       break;
-    default:
-      break;
+    default: break;
   }
   if (lastWave) EventDispatcherExtension::PostEvent(*this, EventID::SpawnStartEvent);
 }
 
-float Wave::EndWorldY() const {
-  return endPoint ? endPoint->position().y : transform().position().y + kDefaultLength;
-}
+float Wave::EndWorldY() const { return endPoint ? endPoint->position().y : transform().position().y + kDefaultLength; }

@@ -84,8 +84,8 @@ TEST_P(WaveStarts, AnnounceWhatTheModeAndTheWaveCallFor) {
   GameMode::playMode() = c.mode;
   Stage_Datas::LevelCurrent() = c.level;
   Stage_Datas::ModeCurrent() = c.difficulty;
-  engine::GameObject& object =
-      AddWave(R"({"indexWave": )" + std::to_string(c.indexWave) + R"(, "points": [{"name": "Start", "data": {"spawnType": 6}}]})");
+  engine::GameObject& object = AddWave(R"({"indexWave": )" + std::to_string(c.indexWave) +
+                                       R"(, "points": [{"name": "Start", "data": {"spawnType": 6}}]})");
   Started(object, false);
   MovePointTo(object, "Start", 9);
   Frames(2);
@@ -96,7 +96,8 @@ TEST_P(WaveStarts, AnnounceWhatTheModeAndTheWaveCallFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WaveStarts,
-    ::testing::Values(StartCase{"NormalBossWaveOnSMissionsMode1", PlayMode::Normal, 1, 1, 7001, EventID::WaveBossStartEvent},
+    ::testing::Values(StartCase{"NormalBossWaveOnSMissionsMode1", PlayMode::Normal, 1, 1, 7001,
+                                EventID::WaveBossStartEvent},
                       StartCase{"NormalBossWavePlainMissions", PlayMode::Normal, 0, 1, 7001, EventID::None},
                       StartCase{"NormalBossWaveMode2", PlayMode::Normal, 2, 2, 9002, EventID::None},
                       StartCase{"NormalOrdinaryWave", PlayMode::Normal, 1, 1, 7000, EventID::None},

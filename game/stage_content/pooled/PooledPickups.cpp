@@ -47,18 +47,12 @@ void BuildPickup(engine::GameObject& root, const PooledPickup& pickup) {
 
 const std::vector<PooledPickup>& PooledPickups() {
   static const std::vector<PooledPickup> pickups = {
-      {M::kCoinSmall, "Coin_Small", 0.45f, true},
-      {M::kCoinBig, "Coin_Big", 0.65f, true},
-      {M::kOverdrive, "Item_Overdrive", 0.8f, false},
-      {M::kLevelUp, "Item_LevelUp", 0.8f, false},
-      {M::kSuperUp, "Item_SuperPower", 0.9f, false},
-      {M::kHeal, "Item_Heal", 0.8f, false},
-      {M::kDroneCard, "Item_Card", 0.8f, false},
-      {M::kStar, "Item_LuckyStar", 0.8f, false},
-      {M::kDroid1, "Item_CallDroid1", 0.8f, false},
-      {M::kDroid1 + 1, "Item_CallDroid2", 0.8f, false},
-      {M::kDroid1 + 2, "Item_CallDroid3", 0.8f, false},
-      {M::kAbility, "Item_Ability", 0.9f, false},
+      {M::kCoinSmall, "Coin_Small", 0.45f, true},       {M::kCoinBig, "Coin_Big", 0.65f, true},
+      {M::kOverdrive, "Item_Overdrive", 0.8f, false},   {M::kLevelUp, "Item_LevelUp", 0.8f, false},
+      {M::kSuperUp, "Item_SuperPower", 0.9f, false},    {M::kHeal, "Item_Heal", 0.8f, false},
+      {M::kDroneCard, "Item_Card", 0.8f, false},        {M::kStar, "Item_LuckyStar", 0.8f, false},
+      {M::kDroid1, "Item_CallDroid1", 0.8f, false},     {M::kDroid1 + 1, "Item_CallDroid2", 0.8f, false},
+      {M::kDroid1 + 2, "Item_CallDroid3", 0.8f, false}, {M::kAbility, "Item_Ability", 0.9f, false},
   };
   return pickups;
 }

@@ -80,20 +80,15 @@ TEST_F(GameContent, NamesTheWavesOfEveryTableAndSeriesInTheirFolders) {
     std::string folder;
     int id;
   } named[] = {
-      {std::string(kWaves), 0},            // a match past its start list
-      {std::string(kWaves), 228},          // the ordinary series in full
-      {std::string(kWaves), 7001},         // both boss series in full
-      {std::string(kWaves), 7017},
-      {std::string(kWaves), 9002},
-      {std::string(kWaves), 9019},
-      {std::string(kWavesEvade), 0},       // the evade rows' markers and waves
-      {std::string(kWavesEvade), 45},
-      {std::string(kWavesSpecialEnemies), 10},
-      {std::string(kWavesProtect), 10},
-      {std::string(kWavesHelp), 10},
-      {ChallangeWaveFolder(0), 10},        // every row of a challenge, not only the one played
-      {ChallangeWaveFolder(2), 9},
-      {ChallangeWaveFolder(3), 12},
+      {std::string(kWaves), 0},     // a match past its start list
+      {std::string(kWaves), 228},   // the ordinary series in full
+      {std::string(kWaves), 7001},  // both boss series in full
+      {std::string(kWaves), 7017},      {std::string(kWaves), 9002},
+      {std::string(kWaves), 9019},      {std::string(kWavesEvade), 0},  // the evade rows' markers and waves
+      {std::string(kWavesEvade), 45},   {std::string(kWavesSpecialEnemies), 10},
+      {std::string(kWavesProtect), 10}, {std::string(kWavesHelp), 10},
+      {ChallangeWaveFolder(0), 10},  // every row of a challenge, not only the one played
+      {ChallangeWaveFolder(2), 9},      {ChallangeWaveFolder(3), 12},
   };
   for (const Case& c : named) EXPECT_TRUE(Holds(waves, c.folder, c.id)) << WaveTemplatePath(c.folder, c.id);
   EXPECT_FALSE(Holds(waves, kWaves, 229));

@@ -50,7 +50,8 @@ bool Stage_Get_Datas::IsMissionCompleted(int stageIndex, int stageLevel, int mis
 }
 
 std::string Stage_Get_Datas::GetStringNameBranch(int stageIndex) {
-  return language::LanguageManager::GetText("txt_stage_branch_" + std::to_string(TextNumber(BranchStageKindOf(stageIndex))));
+  return language::LanguageManager::GetText("txt_stage_branch_" +
+                                            std::to_string(TextNumber(BranchStageKindOf(stageIndex))));
 }
 
 std::string Stage_Get_Datas::GetStringInfo(int stageIndex, int stageLevel, int missionIndex) {
@@ -73,8 +74,7 @@ std::string Stage_Get_Datas::GetStringInfo(int stageIndex, int stageLevel, int m
       case BranchStageKind::Help:
         value = ShareOf(GetCountSupplyNormal(stageIndex), Player_Get_Datas::GetBranchPercent3(stageLevel)[share]);
         break;
-      case BranchStageKind::Evade:
-        break;
+      case BranchStageKind::Evade: break;
     }
   }
   return Morvix::Utility::FormatText(language::LanguageManager::GetText(key), {std::to_string(value)});

@@ -28,9 +28,7 @@ TEST(StageCountsOfTheSampleWaves, CountEveryEntryAndLeaveOutTheIgnoredIds) {
     int stage;  // its waves: 0 = {25, 9010}, 1 = {164}, 2 = {113, 5}
     int enemies, all;
   } cases[] = {
-      {0, 15, 15},
-      {1, 7, 7},
-      {2, 10, 13},  // wave 113 pins two 30015 and one 30016 to the map: ignored, yet all
+      {0, 15, 15}, {1, 7, 7}, {2, 10, 13},  // wave 113 pins two 30015 and one 30016 to the map: ignored, yet all
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Stage_Get_Datas::GetCountEnemies(c.stage), c.enemies) << c.stage;
@@ -87,8 +85,7 @@ class StageFolder : public ::testing::Test {
 
 TEST_F(StageFolder, EndMarkersInactivePointsAndUnreadableWavesCountNothing) {
   Write("Datas/Maps/Waves/Wave_0001",
-        Wave(Point({30001, 30039, 38002, 30015}) + "," + Point({30001, 30001}, 5) + "," +
-             Point({30001}, 0, false)));
+        Wave(Point({30001, 30039, 38002, 30015}) + "," + Point({30001, 30001}, 5) + "," + Point({30001}, 0, false)));
   foundation::testing::LogCapture log;
   const WaveCensus census = CountWaves(headless.world.resources(), kWaves, {1, 404, 1});
   EXPECT_EQ(census.all, 8);
@@ -126,17 +123,17 @@ TEST_F(StageFolder, MissionTextsFillInTheirTargets) {
     int stage, mode, mission;
     const char* text;
   } normal[] = {
-      {0, 0, 0, "Kill 5"},           // 25 x 0.2
-      {0, 0, 1, "Kill 11 fast"},     // 25 x 0.45 = 11.25
-      {0, 0, 4, "Kill 20 unhurt"},   // the special missions read the third share, 0.8
-      {0, 1, 2, "Kill 24 unhurt"},   // 25 x 0.98 = 24.5
+      {0, 0, 0, "Kill 5"},          // 25 x 0.2
+      {0, 0, 1, "Kill 11 fast"},    // 25 x 0.45 = 11.25
+      {0, 0, 4, "Kill 20 unhurt"},  // the special missions read the third share, 0.8
+      {0, 1, 2, "Kill 24 unhurt"},  // 25 x 0.98 = 24.5
   };
   for (const Case& c : normal) EXPECT_EQ(Stage_Get_Datas::GetStringInfo(c.stage, c.mode, c.mission), c.text);
 
   Case branch[] = {
-      {1, 0, 1, "Hunt 3"},            // 5 special enemies x 0.6
-      {3, 1, 2, "Guard against 9"},   // 10 enemies x 0.98
-      {5, 2, 0, "Carry 1"},           // 3 crates x 0.5
+      {1, 0, 1, "Hunt 3"},           // 5 special enemies x 0.6
+      {3, 1, 2, "Guard against 9"},  // 10 enemies x 0.98
+      {5, 2, 0, "Carry 1"},          // 3 crates x 0.5
       {2, 0, 0, "Evade 1"},
   };
   for (const Case& c : branch) {
@@ -181,14 +178,13 @@ TEST(StageMissions, RewardsGrowWithTheStageAndMode) {
     bool branch;
     int stage, mode, mission, reward;
   } cases[] = {
-      {false, 0, 0, 0, 350},    {false, 4, 0, 0, 651},   // 350 + 84, then x 1.5 on every fifth stage
-      {false, 12, 1, 1, 2064},  {false, 40, 2, 0, 3452}, // coins stop growing after stage 29
+      {false, 0, 0, 0, 350},   {false, 4, 0, 0, 651},    // 350 + 84, then x 1.5 on every fifth stage
+      {false, 12, 1, 1, 2064}, {false, 40, 2, 0, 3452},  // coins stop growing after stage 29
       {false, 64, 0, 0, 1798},                           // x 1.25 from stage 60, x 1.5 on stage 65
-      {false, 10, 2, 2, 50},    {false, 14, 2, 2, 75},   {false, 3, 0, 3, 15}, {false, 70, 1, 4, 50},
-      {false, 59, 0, 2, 15},    {false, 60, 2, 3, 80},   {false, 0, 3, 4, 80},
-      {true, 2, 0, 0, 1438},    {true, 2, 1, 0, 2877},   // any branch stage pays as stage 29: 959 x mode
-      {true, 7, 0, 2, 15},
-      {false, 0, 0, 5, 0},      {false, 0, 0, -1, 0},    // no such mission
+      {false, 10, 2, 2, 50},   {false, 14, 2, 2, 75},   {false, 3, 0, 3, 15}, {false, 70, 1, 4, 50},
+      {false, 59, 0, 2, 15},   {false, 60, 2, 3, 80},   {false, 0, 3, 4, 80}, {true, 2, 0, 0, 1438},
+      {true, 2, 1, 0, 2877},  // any branch stage pays as stage 29: 959 x mode
+      {true, 7, 0, 2, 15},     {false, 0, 0, 5, 0},     {false, 0, 0, -1, 0},  // no such mission
   };
   for (const Case& c : cases) {
     Stage_Datas::IsBranch() = c.branch;

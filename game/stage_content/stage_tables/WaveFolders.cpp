@@ -19,9 +19,7 @@ std::string FixedListFolder() {
   switch (GameMode::playMode()) {
     case PlayMode::Normal:
       return Stage_Datas::IsBranch() ? BranchWaveFolder(GP_Setup::Instance().stageIndex()) : std::string(kWaves);
-    case PlayMode::Challange:
-      return ChallangeWaveFolder(GameMode::indexChallange());
-    default:
-      return std::string(kWaves);
+    case PlayMode::Challange: return ChallangeWaveFolder(GameMode::indexChallange());
+    default: return std::string(kWaves);
   }
 }

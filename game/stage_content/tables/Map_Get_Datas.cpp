@@ -21,7 +21,9 @@ MapStatics& Statics() { return foundation::RunState<MapStatics>(); }
 
 int RandomIndex(std::size_t size) { return engine::Random::Global().Range(0, static_cast<int>(size)); }
 
-const WaveTable& BossFights() { return ClampedRow(Map_Get_Datas::tables().listMapFightBossDatas, GameMode::indexBoss()); }
+const WaveTable& BossFights() {
+  return ClampedRow(Map_Get_Datas::tables().listMapFightBossDatas, GameMode::indexBoss());
+}
 
 // A start list of a rank; a rank outside the table gives list 0 of rank 0.
 WaveList StartList(const std::vector<WaveTable>& ranks, int rank, int index) {
@@ -54,20 +56,20 @@ const WaveLists& Map_Get_Datas::tables() {
 
 WaveList Map_Get_Datas::GetListWaves(int mapIndex) {
   switch (GameMode::playMode()) {
-    case PlayMode::FightBoss:
-      return ClampedRow(BossFights(), GameMode::waveIndex());
+    case PlayMode::FightBoss: return ClampedRow(BossFights(), GameMode::waveIndex());
     case PlayMode::Challange:
       return ClampedRow(ClampedRow(tables().listMapChallangeDatas, GameMode::indexChallange()), 1);
     case PlayMode::TryPlayer: {
       const WaveTable& rows = tables().listMapTryPlayerDatas;
       return rows.empty() ? WaveList{} : rows[RandomIndex(rows.size())];
     }
-    default:
-      return Stage_Datas::IsBranch() ? BranchRow(mapIndex) : ClampedRow(tables().listMapDatas, mapIndex);
+    default: return Stage_Datas::IsBranch() ? BranchRow(mapIndex) : ClampedRow(tables().listMapDatas, mapIndex);
   }
 }
 
-WaveList Map_Get_Datas::GetListMapArena(int rank, int index) { return StartList(tables().AllArenaStartMaps, rank, index); }
+WaveList Map_Get_Datas::GetListMapArena(int rank, int index) {
+  return StartList(tables().AllArenaStartMaps, rank, index);
+}
 
 WaveList Map_Get_Datas::GetListMapPvP(int rank, int index) { return StartList(tables().AllPvPStartMaps, rank, index); }
 
@@ -95,6 +97,7 @@ std::vector<int> Map_Get_Datas::GetListBossWaveNormal() {
   std::vector<int> waves;
   const WaveTable& stages = tables().listMapDatas;
   for (std::size_t stage = 0; stage < stages.size(); ++stage)
-    if ((stage == 0 || stage % 10 == 4 || stage % 10 == 9) && !stages[stage].empty()) waves.push_back(stages[stage].back());
+    if ((stage == 0 || stage % 10 == 4 || stage % 10 == 9) && !stages[stage].empty())
+      waves.push_back(stages[stage].back());
   return waves;
 }

@@ -28,20 +28,21 @@ TEST_F(Map_Get_DatasTest, ReadersPickTheRowOfThePlayMode) {
       {PlayMode::Normal, false, 0, 0, 0, -3, {25, 9010}},  // clamped to stage 0
       {PlayMode::Normal, false, 0, 0, 0, 9, {93, 94, 9002}},
       {PlayMode::Survival, false, 0, 0, 0, 4, {95, 11, 7008}},
-      {PlayMode::Normal, true, 0, 0, 0, 7, {1, 6, 8}},    // special enemies, row 1
-      {PlayMode::Normal, true, 0, 0, 0, 9, {9, 5, 6}},    // protect, row 1
-      {PlayMode::Normal, true, 0, 0, 0, 11, {4, 5, 6}},   // help, row 1
-      {PlayMode::Normal, true, 0, 0, 0, 6, {5}},          // evade, row 3
-      {PlayMode::Normal, true, 0, 0, 0, 2, {0, 42, 12, 7, 9, 26, 2, 10, 29, 35, 29, 43, 2, 12, 37, 20, 34, 33, 12, 2, 1}},
+      {PlayMode::Normal, true, 0, 0, 0, 7, {1, 6, 8}},   // special enemies, row 1
+      {PlayMode::Normal, true, 0, 0, 0, 9, {9, 5, 6}},   // protect, row 1
+      {PlayMode::Normal, true, 0, 0, 0, 11, {4, 5, 6}},  // help, row 1
+      {PlayMode::Normal, true, 0, 0, 0, 6, {5}},         // evade, row 3
+      {PlayMode::Normal, true, 0, 0, 0, 2, {0,  42, 12, 7,  9,  26, 2,  10, 29, 35, 29,
+                                            43, 2,  12, 37, 20, 34, 33, 12, 2,  1}},
       {PlayMode::Normal, true, 0, 0, 0, 999, {9, 7, 10}},  // past the help list: its last row
       {PlayMode::FightBoss, false, 3, 3, 0, 77, {63, 7004}},
-      {PlayMode::FightBoss, false, 30, 7, 0, 0, {9019}},     // boss clamped to 19
-      {PlayMode::FightBoss, false, 0, 12, 0, 0, {9002}},     // fight clamped to the last
-      {PlayMode::FightBoss, false, 12, 0, 0, 0, {}},         // a boss without a run
+      {PlayMode::FightBoss, false, 30, 7, 0, 0, {9019}},  // boss clamped to 19
+      {PlayMode::FightBoss, false, 0, 12, 0, 0, {9002}},  // fight clamped to the last
+      {PlayMode::FightBoss, false, 12, 0, 0, 0, {}},      // a boss without a run
       {PlayMode::Challange, false, 0, 0, 0, 5, {4, 5, 6}},
       {PlayMode::Challange, false, 0, 0, 2, 5, {4, 5, 6}},
       {PlayMode::Challange, false, 0, 0, 3, 5, {4, 2, 6}},
-      {PlayMode::Challange, false, 0, 0, 9, 5, {4, 2, 6}},   // clamped to challenge 3
+      {PlayMode::Challange, false, 0, 0, 9, 5, {4, 2, 6}},  // clamped to challenge 3
       {PlayMode::TryPlayer, false, 0, 0, 0, 40, {5, 66, 9010}},
   };
   Map_Get_Datas::DailyReset();  // the daily row never changes what is played
@@ -60,8 +61,8 @@ TEST_F(Map_Get_DatasTest, BossFightLengthIsTheBossRowsAndZeroElsewhere) {
   struct Case {
     PlayMode mode;
     int indexBoss, waves;
-  } cases[] = {{PlayMode::FightBoss, 0, 8}, {PlayMode::FightBoss, 30, 8}, {PlayMode::FightBoss, -2, 8},
-               {PlayMode::FightBoss, 17, 0}, {PlayMode::Normal, 3, 0},    {PlayMode::Arena, 3, 0}};
+  } cases[] = {{PlayMode::FightBoss, 0, 8},  {PlayMode::FightBoss, 30, 8}, {PlayMode::FightBoss, -2, 8},
+               {PlayMode::FightBoss, 17, 0}, {PlayMode::Normal, 3, 0},     {PlayMode::Arena, 3, 0}};
   for (const Case& c : cases) {
     GameMode::playMode() = c.mode;
     GameMode::indexBoss() = c.indexBoss;
@@ -110,8 +111,8 @@ TEST_F(Map_Get_DatasTest, StartListsHoldTheRankBossWavesAtFixedPlaces) {
     EXPECT_EQ(tables.AllPvPStartMaps[rank][0][25], pvpBossAt25[rank]) << rank;
   }
   EXPECT_EQ(Map_Get_Datas::GetListMapArena(0, 0),
-            (WaveList{1,  3,  25, 9010, 94, 12, 4,  92, 12, 7008, 13, 11, 8,  17, 20, 34,   9002, 21,
-                      52, 45, 40, 47,   41, 42, 59, 7001, 70, 87, 73, 76, 78, 80, 99, 83, 118, 9003}));
+            (WaveList{1,  3,  25, 9010, 94, 12, 4,  92,   12, 7008, 13, 11, 8,  17, 20, 34, 9002, 21,
+                      52, 45, 40, 47,   41, 42, 59, 7001, 70, 87,   73, 76, 78, 80, 99, 83, 118,  9003}));
   // Ranks and indices from outside are guarded.
   EXPECT_EQ(Map_Get_Datas::GetListMapArena(12, 3), Map_Get_Datas::GetListMapArena(0, 0));
   EXPECT_EQ(Map_Get_Datas::GetListMapPvP(-1, 0), Map_Get_Datas::GetListMapPvP(0, 0));

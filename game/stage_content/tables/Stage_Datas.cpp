@@ -182,7 +182,7 @@ int Stage_Datas::GetCostEnergyForPlay(int stageIndex, int /*stageLevel*/) {
 }
 
 int Stage_Datas::GetStarFotificationUnlock(int index) {
-  static constexpr std::array<int, 19> kGates = {10,  30,  80,  125,  200,  300,  400,  500,  650, 900,
+  static constexpr std::array<int, 19> kGates = {10,   30,   80,   125,  200,  300,  400,  500,  650, 900,
                                                  1100, 1300, 1500, 1650, 1800, 2100, 2200, 2350, 2550};
   if (index >= 0 && index < static_cast<int>(kGates.size())) return kGates[index];
   return 168 * index + 158;
@@ -200,7 +200,8 @@ void Stage_Datas::SetItemSelected(int itemIndex, bool selected) {
 int Stage_Datas::GetItemCount(int itemIndex) {
   const std::string key = Indexed("ItemCount", itemIndex);
   const int fallback = DefaultItemCount(itemIndex);
-  if (StoredStageTarget() <= 2 && PlayerPreferences::GetInt(key, fallback) < 1) PlayerPreferences::SetInt(key, fallback);
+  if (StoredStageTarget() <= 2 && PlayerPreferences::GetInt(key, fallback) < 1)
+    PlayerPreferences::SetInt(key, fallback);
   return PlayerPreferences::GetInt(key, fallback);
 }
 

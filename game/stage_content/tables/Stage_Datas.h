@@ -13,7 +13,7 @@ class Stage_Datas {
   static constexpr int MaxModeIndex = 4;  // the last star slot of a stage and mode
   static constexpr int MAX_STAGE_INDEX = 49;
   static constexpr int MAX_ZONE_INDEX = 4;
-  static constexpr int CostOverDrive = 50;                // gems for one overdrive charge
+  static constexpr int CostOverDrive = 50;                   // gems for one overdrive charge
   static constexpr std::array<int, 2> CostItems = {35, 90};  // gems for one start item, and the pack
 
   // ---- the stage chosen or being played ----

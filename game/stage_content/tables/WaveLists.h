@@ -14,11 +14,11 @@ using WaveTable = std::vector<WaveList>;
 
 // The generated rows, as stored in the data file.
 struct GeneratedWaveLists {
-  WaveTable listMapDatas;                        // every campaign stage, rows 0 to 199
-  std::vector<WaveTable> AllArenaStartMaps;      // by arena rank: the fixed lists of 36 ids
-  std::vector<WaveTable> AllArenaRandomMaps;     // by arena rank: row 0 normal pool, row 1 boss pool
-  std::vector<WaveTable> AllPvPStartMaps;        // by match rank: 5 fixed lists of 36 ids
-  WaveTable listMapBranchEvade;                  // the 20 evade rows (branch list 0)
+  WaveTable listMapDatas;                     // every campaign stage, rows 0 to 199
+  std::vector<WaveTable> AllArenaStartMaps;   // by arena rank: the fixed lists of 36 ids
+  std::vector<WaveTable> AllArenaRandomMaps;  // by arena rank: row 0 normal pool, row 1 boss pool
+  std::vector<WaveTable> AllPvPStartMaps;     // by match rank: 5 fixed lists of 36 ids
+  WaveTable listMapBranchEvade;               // the 20 evade rows (branch list 0)
 
   static constexpr auto JsonFields() {
     return std::tuple{engine::JsonField{"listMapDatas", &GeneratedWaveLists::listMapDatas},
@@ -38,7 +38,7 @@ struct WaveLists {
   std::vector<WaveTable> AllArenaRandomMaps;
   std::vector<WaveTable> AllPvPStartMaps;
   WaveTable listMapDatas;
-  std::vector<WaveTable> listMapBranchDatas;  // 0 evade, 1 special enemies, 2 protect, 3 help
+  std::vector<WaveTable> listMapBranchDatas;     // 0 evade, 1 special enemies, 2 protect, 3 help
   std::vector<WaveTable> listMapFightBossDatas;  // by boss; bosses 12, 13, 17 and 18 have none
   std::vector<WaveTable> listMapChallangeDatas;
   WaveTable listMapEndlessDatas;
@@ -48,14 +48,14 @@ struct WaveLists {
 // The authored tables and rows.
 namespace authored_waves {
 const WaveTable& TryPlayer();
-const WaveTable& CampaignFirstRows();            // campaign rows 0 to 9
-const std::vector<int>& CampaignBossWaves();     // the boss wave closing stage 0 and each stage ending in 4 or 9
+const WaveTable& CampaignFirstRows();         // campaign rows 0 to 9
+const std::vector<int>& CampaignBossWaves();  // the boss wave closing stage 0 and each stage ending in 4 or 9
 const WaveList& ArenaRank0List0();
 const WaveList& ArenaRank0NormalPool();
-const WaveTable& ArenaBossPools();               // by rank
+const WaveTable& ArenaBossPools();                          // by rank
 const std::vector<WaveList>& StartListBossWaves(bool pvp);  // by rank: the five boss waves of each list
-const std::vector<std::pair<int, WaveList>>& EvadeRows();  // the authored evade rows, by row index
-const std::vector<WaveTable>& BranchLists();     // lists 1 to 3
+const std::vector<std::pair<int, WaveList>>& EvadeRows();   // the authored evade rows, by row index
+const std::vector<WaveTable>& BranchLists();                // lists 1 to 3
 const std::vector<WaveTable>& FightBosses();
 const std::vector<WaveTable>& Challanges();
 const WaveTable& EndlessPools();

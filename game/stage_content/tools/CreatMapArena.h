@@ -23,6 +23,9 @@ class CreatMapArena {
   WaveList CreatListWaveRandom(int indexS, int indexE, int numberRdInWave, engine::Random& random) const;
   // The random pools of ranks 0 to 9 (indexS = 10 + rank, indexE = min(20 + rank, 26), 3 draws).
   std::vector<WaveList> ShowMapRandom(engine::Random& random) const;
+  // Five start lists for each of ranks 5 to 9: CreatMap(rank, rank + 16, 6, boss index), the
+  // boss index starting at 10 for rank 5 and growing by 2 per rank.
+  std::vector<std::vector<WaveList>> ShowMapFix(engine::Random& random) const;
 
   static WaveTable CopyLis(const WaveTable& lists) { return lists; }
   static std::string DisplayLisWave(const WaveList& waves);

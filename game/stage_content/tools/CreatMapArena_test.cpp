@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Resources.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -40,6 +41,24 @@ TEST(CreatMapArena, AnEmptiedPoolGivesNothingMoreAndTheNextPoolServes) {
   EXPECT_EQ(drawn, (WaveList{11, 12, 21, 22, 23}));
   EXPECT_EQ(arena.listMapEndlessDatas[0].size(), 2u);  // drawn from a copy
   EXPECT_EQ(CreatMapArena::DisplayLisWave({3, 9010, 4}), "3, 9010, 4");
+}
+
+TEST(CreatMapArena, FixedListsOfRanksFiveToNineOpenWithTheirRanksBossWave) {
+  engine::Random random(9);
+  const CreatMapArena arena;
+  const auto ranks = arena.ShowMapFix(random);
+  ASSERT_EQ(ranks.size(), 5u);
+  for (std::size_t r = 0; r < ranks.size(); ++r) {
+    ASSERT_EQ(ranks[r].size(), 5u) << r;
+    for (const WaveList& list : ranks[r]) {
+      WaveList bosses;
+      std::ranges::copy_if(list, std::back_inserter(bosses), IsBoss);
+      const auto first = arena.lisWaveBoss.begin() + static_cast<std::ptrdiff_t>(10 + 2 * r);  // rank 5 starts at 10
+      EXPECT_EQ(bosses, WaveList(first, first + static_cast<std::ptrdiff_t>(bosses.size()))) << "rank " << r + 5;
+      EXPECT_EQ(list[3], *first) << "rank " << r + 5;
+      EXPECT_TRUE(IsBoss(list.back())) << "rank " << r + 5;
+    }
+  }
 }
 
 TEST(CreatNewMap, EvadeRowsHaveThreeSectionsOfPoolWaves) {

@@ -24,9 +24,9 @@ WaveList CreatNewMap::CreatLevel(int level, engine::Random& random) const {
     row.push_back(section == 0 ? 0 : 2);
     for (int i = 0; i < random.Range(4, 8); ++i) {  // the count is drawn again before each wave
       const int roll = random.Range(0, 100);
-      const WaveList& pool = roll < settings.pLis1                   ? lisDefault[0]
+      const WaveList& pool = roll < settings.pLis1                    ? lisDefault[0]
                              : roll < settings.pLis1 + settings.pLis2 ? lisDefault[1]
-                                                                       : lisDefault[2];
+                                                                      : lisDefault[2];
       const float size = static_cast<float>(pool.size());
       const int at = static_cast<int>(random.Range(size * settings.rateMin, size * settings.rateMax));
       row.push_back(pool[std::clamp(at, 0, static_cast<int>(pool.size()) - 1)]);

@@ -23,7 +23,8 @@ bool IsBoss(int id) { return id > 7000; }
 // the stage; a stage ending in 4 or 9 closes with its boss wave instead of the third.
 WaveList CampaignRow(int stage, engine::Random& random) {
   constexpr int kWindow = 31;
-  const int low = kLowestOrdinary + (stage - 10) * (kHighestOrdinary + 1 - kWindow - kLowestOrdinary) / (kCampaignStages - 11);
+  const int low =
+      kLowestOrdinary + (stage - 10) * (kHighestOrdinary + 1 - kWindow - kLowestOrdinary) / (kCampaignStages - 11);
   const int high = low + kWindow;
   WaveList row;
   while (row.size() < 3) {

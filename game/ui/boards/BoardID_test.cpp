@@ -12,9 +12,10 @@ TEST(BoardID, EachIdentifiersNameIsItsKeyAndOthersReadAsTheirNumber) {
     int value;
     const char* key;
   };
-  for (Case c : {Case{BoardID::None, 0, "None"}, Case{BoardID::BoardEndgame, 8, "BoardEndgame"},
-                 Case{BoardID::BoardChallange, 25, "BoardChallange"}, Case{BoardID::BoardRebornIAP, 29, "BoardRebornIAP"},
-                 Case{BoardID::BoardMiniCombo, 39, "BoardMiniCombo"}, Case{static_cast<BoardID>(40), 40, "40"}}) {
+  for (Case c :
+       {Case{BoardID::None, 0, "None"}, Case{BoardID::BoardEndgame, 8, "BoardEndgame"},
+        Case{BoardID::BoardChallange, 25, "BoardChallange"}, Case{BoardID::BoardRebornIAP, 29, "BoardRebornIAP"},
+        Case{BoardID::BoardMiniCombo, 39, "BoardMiniCombo"}, Case{static_cast<BoardID>(40), 40, "40"}}) {
     EXPECT_EQ(static_cast<int>(c.id), c.value);
     EXPECT_EQ(ToString(c.id), c.key);
   }

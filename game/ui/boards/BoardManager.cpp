@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyLib.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/EventPayload.h"
+#include "game/ui/boards/Popup.h"
 
 using Morvix::Utility::Debug;
 
@@ -169,10 +172,8 @@ bool BoardManager::CheckFade(BoardID id) const {
 void BoardManager::OpenBoard(const std::any& param) {
   const BoardEvent& request = EventPayload<BoardEvent>(param);
   if (request.id == currentBoard()) return;
-  if (request.mode == LoadBoardMode::Single)
-    LoadSingle(request.id);
-  else
-    Load(request.id, request.mode == LoadBoardMode::Additive ? LoadBoardMode::Additive : LoadBoardMode::PopUp);
+  if (request.mode == LoadBoardMode::Single) LoadSingle(request.id);
+  else Load(request.id, request.mode == LoadBoardMode::Additive ? LoadBoardMode::Additive : LoadBoardMode::PopUp);
 }
 
 void BoardManager::LoadSingle(BoardID id) {
@@ -213,7 +214,9 @@ void BoardManager::GetAndOpenBoard(BoardID id, LoadBoardMode mode) {
   currentBoard() = id;
   stack.push_back(id);
   const engine::Vector3 here = transform().position();
-  ObjectOf(*board).transform().SetPosition({here.x, here.y, BoardDepth(mode, stack.size())});
+  engine::GameObject& object = ObjectOf(*board);
+  object.transform().SetPosition({here.x, here.y, BoardDepth(mode, stack.size())});
+  engine::SortingBand::Set(object, BoardBands::Of(mode, stack.size()));
   board->OpenBoard();
   if (id != BoardID::BoardHome) FadeOff();
 }
@@ -276,10 +279,11 @@ void BoardManager::CloseBoard(const std::any& param) {
 void BoardManager::Escape(const std::any& /*param*/) {
   Debug::Log("KeyCode.Escape");
   if (!interactable() || currentBoard() == BoardID::None) return;
-  if (IBoard* board = GetBoard(currentBoard()))
-    board->Escape();
-  else
-    Debug::Log("Board is null!");
+  // A popup shown over the boards (a notice outside the board stack) takes the back key first.
+  for (Popup* popup : engine::World::Current().FindObjectsOfType<Popup>())
+    if (!popup->transform().parent()) return popup->OnPressedButtonExit();
+  if (IBoard* board = GetBoard(currentBoard())) board->Escape();
+  else Debug::Log("Board is null!");
 }
 
 void BoardManager::SetBoardActive(const std::any& param) {

@@ -9,7 +9,9 @@
 //
 // The manager keeps the stack of open boards, creates a board from its template in "Boards/"
 // on first use and keeps it, and places an opened board at a depth set by its mode: single
-// boards from z 0, additive ones from z -10, pop-ups from z -25, each later one 2 nearer.
+// boards from z 0, additive ones from z -10, pop-ups from z -25, each later one 2 nearer;
+// and gives it the band of sorting orders of that place (BoardBands), so it draws over every
+// board below it whatever orders their parts use.
 // Opening a board that is not created yet first fades the cover in, 0.2 of opacity per frame;
 // after the open it fades out, 0.1 per frame. Everything else happens inside the post.
 #include <any>

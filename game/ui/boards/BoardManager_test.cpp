@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/debug/LogCapture_test.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/boards/BoardTesting_test.h"
 #include "game/ui/boards/Board_Shell.h"
+#include "game/ui/boards/Popup.h"
 
 namespace {
 
@@ -119,6 +122,62 @@ TEST_F(Boards, StackProtocolOpensAndClosesInsideThePost) {
   }
 }
 
+// Each opened board takes the band of its place on the stack and its mode; a board reopened,
+// or moved up the stack, takes the band of its new place; a close leaves the bands as they are.
+TEST_F(Boards, EachOpenedBoardDrawsInTheBandOfItsPlaceAndMode) {
+  StartManager();
+  using BoardBands::Of;
+  using M = LoadBoardMode;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::pair<BoardID, int>> bands;  // of the boards on the stack, bottom first
+  };
+  const std::vector<Step> steps = {
+      {"A single on an empty stack", [] { Open(A, M::Single); }, {{A, Of(M::Single, 1)}}},
+      {"B pop-up over it", [] { Open(B, M::PopUp); }, {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}}},
+      {"C additive over both",
+       [] { Open(C, M::Additive); },
+       {{A, Of(M::Single, 1)}, {B, Of(M::PopUp, 2)}, {C, Of(M::Additive, 3)}}},
+      {"close B from the middle", [] { Close(B); }, {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}}},
+      {"B reopened as additive, on top",
+       [] { Open(B, M::Additive); },
+       {{A, Of(M::Single, 1)}, {C, Of(M::Additive, 3)}, {B, Of(M::Additive, 3)}}},
+      {"A moved up by a single open", [] { Open(A, M::Single); }, {{C, Of(M::Additive, 3)}, {A, Of(M::Single, 2)}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Stack stack;
+    for (const auto& [id, band] : step.bands) {
+      stack.push_back(id);
+      const auto* drawn = BoardObject(id).GetComponent<engine::SortingBand>();
+      ASSERT_NE(drawn, nullptr) << ToString(id);
+      EXPECT_EQ(drawn->base, band) << ToString(id);
+    }
+    EXPECT_EQ(BoardManager::listBoardsOpened(), stack);
+  }
+}
+
+// The bands of one mode follow the stack a band apart, the modes in the order of their depths
+// (single, the bars, additive, pop-up, then what draws over every board), and places past the
+// room share the last band.
+TEST(BoardBandsTest, ModesAndPlacesNeverShareOrders) {
+  using BoardBands::Of;
+  using M = LoadBoardMode;
+  const int room = static_cast<int>(BoardBands::kStackRoom);
+  std::vector<int> bottomToTop;
+  for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(M::Single, place));
+  bottomToTop.push_back(BoardBands::kBars);
+  for (M mode : {M::Additive, M::PopUp})
+    for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(mode, place));
+  bottomToTop.push_back(BoardBands::kOverBoards);
+  EXPECT_EQ(bottomToTop.front(), BoardBands::kFirst);
+  for (std::size_t i = 1; i < bottomToTop.size(); ++i)
+    EXPECT_EQ(bottomToTop[i] - bottomToTop[i - 1], BoardBands::kWidth) << i;
+  for (M mode : {M::Single, M::Additive, M::PopUp}) EXPECT_EQ(Of(mode, room + 3), Of(mode, room));
+}
+
 TEST_F(Boards, ClosingABoardThatIsTwiceInTheStackRemovesBothEntries) {
   StartManager();
   Open(A, LoadBoardMode::Single);
@@ -146,6 +205,22 @@ TEST_F(Boards, BackKeyReachesOnlyTheTopBoardAndNoneWhileNotInteractable) {
   BoardManager::interactable() = true;
   Close(B);
   TakeCalls();
+  BackKey();
+  EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
+}
+
+TEST_F(Boards, BackKeyClosesAPopupShownOverTheBoardsBeforeTheTopBoard) {
+  StartManager();
+  Open(A, LoadBoardMode::Single);
+  engine::GameObject& notice = engine::GameObject::Create("Notice");  // outside the board stack
+  notice.AddComponent<Popup>();
+  engine::GameObject& inside = engine::GameObject::Create("Inside", &BoardObject(A).transform());
+  inside.AddComponent<Popup>();  // a board's own popup is the board's business
+  TakeCalls();
+  BackKey();
+  EXPECT_FALSE(notice.activeSelf());
+  EXPECT_TRUE(inside.activeSelf());
+  EXPECT_EQ(TakeCalls(), Calls_{});
   BackKey();
   EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
 }

@@ -11,10 +11,8 @@ const bool kOffBoardCallable = (engine::MethodRegistry::Register<Popup>("OffBoar
 }  // namespace
 
 void Popup::OnPressedButtonExit() {
-  if (anim)
-    anim->SetTrigger("Hide");
-  else
-    OffBoard();
+  if (anim) anim->SetTrigger("Hide");
+  else OffBoard();
 }
 
 void Popup::OffBoard() {

@@ -35,8 +35,8 @@ void ButtonEvent2::ShowTimeLeft() {
   const std::optional<DateTime> end = ParseDateText(text);
   if (!end) {
     if (text != reportedBadText)
-      engine::Log::Warning("ButtonEvent2: the ability event's end time under \"" + key + "\" is not a date (\"" +
-                           text + "\"); no time left is shown");
+      engine::Log::Warning("ButtonEvent2: the ability event's end time under \"" + key + "\" is not a date (\"" + text +
+                           "\"); no time left is shown");
     reportedBadText = text;
     textTimer->SetText(kNoTimeLeft);
     return;

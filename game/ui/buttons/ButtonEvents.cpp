@@ -62,16 +62,13 @@ void ButtonEvents::Feedback(bool pressed) {
     case ButtonType::ScaleOut:  // grows while pressed
       ScaleKeepingTouchArea(/*grow=*/pressed);
       break;
-    case ButtonType::None:
-      break;
+    case ButtonType::None: break;
   }
 }
 
 void ButtonEvents::ScaleKeepingTouchArea(bool grow) {
   const auto scaled = [&](auto value, bool larger) { return larger ? value / ratioScale : value * ratioScale; };
   transform().SetLocalScale(scaled(transform().localScale(), grow));
-  if (auto* box = GetComponent<engine::BoxCollider2D>())
-    box->SetSize(scaled(box->size(), !grow));
-  else if (auto* circle = GetComponent<engine::CircleCollider2D>())
-    circle->SetRadius(scaled(circle->radius(), !grow));
+  if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetSize(scaled(box->size(), !grow));
+  else if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetRadius(scaled(circle->radius(), !grow));
 }

@@ -39,7 +39,9 @@ TEST(Item_Slot, CountBadgeWidensWithTheDigitsAndHidesForFreeOrSelectedItems) {
     EXPECT_EQ(slot.textNumber->text(), c.shown);
     EXPECT_NEAR(slot.boxNumberRenderer->size().x, c.width, 1e-6f);
     EXPECT_FLOAT_EQ(slot.boxNumberRenderer->size().y, 0.47f);
-    EXPECT_NEAR(count.transform().localPosition().x, -0.5f * c.width, 1e-6f);
+    // The count is centred in its badge, not beside it.
+    EXPECT_FLOAT_EQ(count.transform().localPosition().x, 0);
+    EXPECT_NEAR(slot.textNumber->rectSize().x, c.width, 1e-6f);
     EXPECT_FLOAT_EQ(count.transform().localPosition().z, -0.1f);
     EXPECT_EQ(badge.activeSelf(), c.badgeShown);
     EXPECT_EQ(selected.activeSelf(), c.selectedShown);

@@ -65,9 +65,9 @@ TEST_F(Stars, ShowFullStarsThenAHalfStarForTheShipsRating) {
     std::vector<float> fill;
   };
   const Case cases[] = {
-      {10001, {true, true, true, true, false}, {1.28f, 1.28f, 1.28f, 0.64f, 1.28f}},   // 3.5
-      {10002, {true, true, true, false, false}, {1.28f, 1.28f, 1.28f, 1.28f, 1.28f}},  // 3.2
-      {10003, {true, true, true, true, false}, {1.28f, 1.28f, 1.28f, 0.64f, 1.28f}},   // 3.7
+      {10001, {true, true, true, true, false}, {1.28f, 1.28f, 1.28f, 0.64f, 1.28f}},      // 3.5
+      {10002, {true, true, true, false, false}, {1.28f, 1.28f, 1.28f, 1.28f, 1.28f}},     // 3.2
+      {10003, {true, true, true, true, false}, {1.28f, 1.28f, 1.28f, 0.64f, 1.28f}},      // 3.7
       {10004, {false, false, false, false, false}, {1.28f, 1.28f, 1.28f, 1.28f, 1.28f}},  // 0
   };
   for (const Case& c : cases) {

@@ -6,11 +6,9 @@
 namespace {
 
 // Laser clips fade the line through this value.
-const bool kAlphaAnimated =
-    (engine::anim::AnimatedProperty::Register<AutoLaser>("AutoLaser", "alpha", [](AutoLaser& laser, float value) {
-       laser.alpha = value;
-     }),
-     true);
+const bool kAlphaAnimated = (engine::anim::AnimatedProperty::Register<AutoLaser>(
+                                 "AutoLaser", "alpha", [](AutoLaser& laser, float value) { laser.alpha = value; }),
+                             true);
 
 }  // namespace
 

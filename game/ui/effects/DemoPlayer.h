@@ -16,8 +16,8 @@ class DemoPlayer : public engine::Component {
  public:
   engine::Ref<engine::anim::SkeletonAnimation> skeleton;
   std::string appear, idleNormal, idleSuper, mixToNormal, mixToSuper;  // clip names
-  bool appeared = false;  // the first idle has started
-  bool mixing = false;    // false while a change started by the cycle plays
+  bool appeared = false;                                               // the first idle has started
+  bool mixing = false;                          // false while a change started by the cycle plays
   engine::Ref<engine::Transform> parentPoints;  // holders of the blinking marker points
   engine::RoutineHandle linhancut;              // the running cycle
   std::string currentAnim;

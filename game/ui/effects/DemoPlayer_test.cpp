@@ -63,10 +63,8 @@ struct Showcase : ::testing::Test {
     for (int i = 0; i < frames; ++i) {
       run.Frames(1);
       const std::string clip = Playing(skeleton);
-      if (shown.empty() || shown.back().clip != clip)
-        shown.push_back({clip, 1});
-      else
-        ++shown.back().frames;
+      if (shown.empty() || shown.back().clip != clip) shown.push_back({clip, 1});
+      else ++shown.back().frames;
     }
     return shown;
   }

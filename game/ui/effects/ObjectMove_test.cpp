@@ -83,8 +83,9 @@ TEST_F(Mover, ANewMoveReplacesTheRunningOneWhoseCallbackNeverRuns) {
 TEST_F(Mover, ACallbackMayStartTheNextMoveWhichCanStillBeStopped) {
   target.transform().SetPosition({0, 0, 0});
   int homed = 0;
-  move.SetMoveToTarget({0, 0, 0}, target.transform(),
-                       [&] { move.SetMoveToPosition({0, 0, 0}, {3, 0, 0}, [&] { ++homed; }); });
+  move.SetMoveToTarget({0, 0, 0}, target.transform(), [&] {
+    move.SetMoveToPosition({0, 0, 0}, {3, 0, 0}, [&] { ++homed; });
+  });
   run.Frames(5);
   move.SetMoveToPosition({0, 0, 0}, {0, 0.5f, 0}, count);  // stops the move the callback started
   run.Frames(60);

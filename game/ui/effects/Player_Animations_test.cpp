@@ -32,8 +32,10 @@ struct ShipChange : ::testing::Test {
   GameObject& oldShip = GameObject::Create("Player_1", &holder.transform());
   GameObject& newShip = GameObject::Create("Player_2", &holder.transform());
   // The skeletons sit on children of the ship objects.
-  engine::anim::SkeletonAnimation& oldModel = effects_testing::AddShip(GameObject::Create("Model", &oldShip.transform()));
-  engine::anim::SkeletonAnimation& newModel = effects_testing::AddShip(GameObject::Create("Model", &newShip.transform()));
+  engine::anim::SkeletonAnimation& oldModel =
+      effects_testing::AddShip(GameObject::Create("Model", &oldShip.transform()));
+  engine::anim::SkeletonAnimation& newModel =
+      effects_testing::AddShip(GameObject::Create("Model", &newShip.transform()));
   Player_Animations& change = GameObject::Create("Change").AddComponent<Player_Animations>();
 };
 
@@ -65,7 +67,8 @@ TEST_F(ShipChange, OutgoingPlaysOutThenIncomingAppearsWithTheEffectInRealTime) {
 
 TEST_F(ShipChange, ANewChangeReplacesTheRunningOne) {
   GameObject& third = GameObject::Create("Player_3", &holder.transform());
-  engine::anim::SkeletonAnimation& thirdModel = effects_testing::AddShip(GameObject::Create("Model", &third.transform()));
+  engine::anim::SkeletonAnimation& thirdModel =
+      effects_testing::AddShip(GameObject::Create("Model", &third.transform()));
   third.SetActive(false);
   change.DoChangePlayer(oldShip.transform(), newShip.transform());
   run.Frames(10);

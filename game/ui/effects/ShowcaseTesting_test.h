@@ -15,8 +15,8 @@ inline std::shared_ptr<const engine::anim::SkeletonData> ShipSkeleton() {
   auto data = std::make_shared<engine::anim::SkeletonData>();
   data->path = "Test/Ship";
   data->bones.push_back({"root", -1, {}});
-  const std::pair<const char*, float> clips[] = {{"Appear", 0.5f},       {"IdleNormal", 1},   {"IdleSuper", 1},
-                                                 {"ToNormal", 0.5f},     {"ToSuper", 0.5f},   {"TransformOut", 0.5f},
+  const std::pair<const char*, float> clips[] = {{"Appear", 0.5f},     {"IdleNormal", 1}, {"IdleSuper", 1},
+                                                 {"ToNormal", 0.5f},   {"ToSuper", 0.5f}, {"TransformOut", 0.5f},
                                                  {"TransformIn", 0.5f}};
   for (auto [name, seconds] : clips) {
     engine::anim::SkeletonClip clip;

@@ -11,9 +11,9 @@ class SpinRotator : public engine::Component {
  public:
   float speedRotate = 0;
   float delay = 0;
-  engine::Vector3 rot;   // the turn applied each frame; the spin axis is rewritten each frame
-  bool isAuto = true;    // the free spin runs
-  float timedelay = 0;   // game time when the free spin may begin
+  engine::Vector3 rot;  // the turn applied each frame; the spin axis is rewritten each frame
+  bool isAuto = true;   // the free spin runs
+  float timedelay = 0;  // game time when the free spin may begin
 
   // Multiplies the spin speed (-1 reverses it) and takes the current angles into `rot`.
   void SetSpeed(float mul);

@@ -16,11 +16,11 @@
 
 class VibrateCamera : public engine::Component {
  public:
-  std::int32_t tVibrate = 10;       // steps of a shake asked for without a count
-  float levelVibrate = 0.03f;       // offset limit when no level above 0 is given
+  std::int32_t tVibrate = 10;                         // steps of a shake asked for without a count
+  float levelVibrate = 0.03f;                         // offset limit when no level above 0 is given
   engine::Ref<engine::Transform> transCameraVibrate;  // moved in its parent's space
   engine::RoutineHandle corVibrate;
-  engine::Vector3 posCamera;        // rest position, taken when the component starts
+  engine::Vector3 posCamera;  // rest position, taken when the component starts
 
   // The registered instance, the steps of the latest request, the steps left in the running
   // shake, and whether one runs: shared by every caller of the run.

@@ -65,7 +65,7 @@ TEST_F(Shake, AShakeOfNStepsShowsNOffsetsAndRestsAtStepNPlusOneAtAnyTimeScale) {
 
 TEST_F(Shake, ARequestYieldsToALongerShakeAndReplacesAShorterOne) {
   VibrateCamera::ActionVibrateStatic(41, 0.01f);  // the first step is taken in the call
-  run.Frames(10);  // 30 steps left
+  run.Frames(10);                                 // 30 steps left
   VibrateCamera::ActionVibrateStatic(10, 5);
   EXPECT_EQ(VibrateCamera::timeVibrateOld(), 30) << "the running shake goes on";
   EXPECT_LE(LargestOffset(5), 0.01f);

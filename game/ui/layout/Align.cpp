@@ -11,10 +11,8 @@ void Align::SetAlign(bool _includeInactive, bool singleValue) {
     if (!_includeInactive && !child->gameObject().activeSelf()) continue;
     const float along = k++ * distance * static_cast<float>(direction);
     engine::Vector3 p = singleValue ? child->localPosition() : p0;
-    if (verticle)
-      p.y = p0.y + along;
-    else
-      p.x = p0.x + along;
+    if (verticle) p.y = p0.y + along;
+    else p.x = p0.x + along;
     p.z = p0.z;
     child->SetLocalPosition(p);
   }

@@ -17,9 +17,7 @@ namespace {
 constexpr int kTransformStartOrder = 4;
 constexpr int kPointStartOrder = 1;
 
-float Draw(const BonusEffect::DualValue& range) {
-  return engine::Random::Global().Range(range.value1, range.value2);
-}
+float Draw(const BonusEffect::DualValue& range) { return engine::Random::Global().Range(range.value1, range.value2); }
 
 }  // namespace
 
@@ -44,8 +42,7 @@ void BonusEffect::ShowStatic(engine::Vector3 start, engine::Transform* target, c
 
 void BonusEffect::Show(engine::Transform& start, engine::Transform* target, const engine::Sprite& iconBonus,
                        float objScale, int number) {
-  StartBurst({&start, {}, true}, target, iconBonus, objScale, number == -1 ? countSeed : number,
-             kTransformStartOrder);
+  StartBurst({&start, {}, true}, target, iconBonus, objScale, number == -1 ? countSeed : number, kTransformStartOrder);
 }
 
 void BonusEffect::Show(engine::Vector3 start, engine::Transform* target, const engine::Sprite& iconBonus) {

@@ -24,11 +24,11 @@ class BonusEffect : public engine::Component {
   // The layer the seeds draw in.
   static constexpr int kUILayer = 5;
 
-  float radius = 1;      // distance of a seed's bend point from its start
-  int countSeed = 50;    // seeds of a burst when the caller gives no count
-  DualValue speedSeed;   // seed speeds
-  DualValue size;        // seed scales when the caller gives no scale
-  std::function<void()> onEnd;  // handed to each seed of the next burst
+  float radius = 1;                                       // distance of a seed's bend point from its start
+  int countSeed = 50;                                     // seeds of a burst when the caller gives no count
+  DualValue speedSeed;                                    // seed speeds
+  DualValue size;                                         // seed scales when the caller gives no scale
+  std::function<void()> onEnd;                            // handed to each seed of the next burst
   std::vector<engine::Ref<engine::GameObject>> listSeed;  // every seed made
   engine::Ref<engine::GameObject> allSeed;                // their container
 

@@ -99,10 +99,12 @@ TEST_F(Burst, PointStartSendsTheDefaultCountDrawnAboveNothingElse) {
 
 TEST_F(Burst, EachSeedRunsTheCallbackOfItsBurstOnArrival) {
   int first = 0, second = 0;
-  BE::BonusEffect::ShowStatic(start, &gems, icon, [&] { ++first; }, -1, 4);
+  BE::BonusEffect::ShowStatic(
+      start, &gems, icon, [&] { ++first; }, -1, 4);
   run.Frames(1);
   // A second call replaces the host's callback: seeds already out keep theirs.
-  BE::BonusEffect::ShowStatic(start, &coins, icon, [&] { ++second; }, -1, 2);
+  BE::BonusEffect::ShowStatic(
+      start, &coins, icon, [&] { ++second; }, -1, 2);
   ASSERT_GT(FramesUntilLanded(), 0);
   EXPECT_EQ(first, 2);   // the two seeds of the first burst out before the second call
   EXPECT_EQ(second, 4);  // the rest of the first burst and the whole second one

@@ -21,16 +21,16 @@ class TextLabel;
 class Box_Rewards : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> textNumber;
-  engine::Ref<engine::SpriteRenderer> borderNumber;  // the frame behind the count
+  engine::Ref<engine::SpriteRenderer> borderNumber;                // the frame behind the count
   std::vector<engine::Ref<engine::SpriteRenderer>> grayRenderers;  // more parts that grey out
   engine::Ref<engine::SpriteRenderer> boxRenderer;
   engine::Ref<engine::SpriteRenderer> iconRenderer;
   engine::Ref<engine::GameObject> objCards;
   engine::Ref<engine::TextLabel> textBonus;  // optional; its parent object is the label's frame
-  float xChar = 0.26f;  // frame width per character of the count
-  float yChar = 0.6f;   // frame height
-  int id = 0;           // which reward the owning board shows here
-  int number = 0;       // the count last shown
+  float xChar = 0.26f;                       // frame width per character of the count
+  float yChar = 0.6f;                        // frame height
+  int id = 0;                                // which reward the owning board shows here
+  int number = 0;                            // the count last shown
 
   // Box and icon pictures, the icon's scale, the card badge, the bonus label (hidden when
   // `_strBonus` is empty), then the count.

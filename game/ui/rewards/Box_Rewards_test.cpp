@@ -23,7 +23,7 @@ TEST(ShortNumber, ThresholdsOfThousandsMillionsAndBillions) {
   const Case cases[] = {
       {0, "0"},
       {7, "7"},
-      {999'999, "999999"},  // no grouping
+      {999'999, "999999"},   // no grouping
       {1'000'000, "1000K"},  // a million is still thousands
       {1'500'000, "1500K"},
       {25'000'000, "25000K"},
@@ -57,8 +57,14 @@ TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
     float frameWidth;  // 0: no frame
   };
   const Case cases[] = {
-      {50, "x50", 1.14f},  {1, "x1", 0.88f},         {0, "", 0},        {-5, "", 0},
-      {99'999, "x99999", 1.92f}, {999'999, "x999999", 2}, {1'500'000, "x1500K", 1.92f}, {100'000'000, "x100M", 1.66f},
+      {50, "x50", 1.14f},
+      {1, "x1", 0.88f},
+      {0, "", 0},
+      {-5, "", 0},
+      {99'999, "x99999", 1.92f},
+      {999'999, "x999999", 2},
+      {1'500'000, "x1500K", 1.92f},
+      {100'000'000, "x100M", 1.66f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);

@@ -43,8 +43,8 @@ engine::Sprite Sub_EfxGcoinExp::SpriteOf(TypeEfxGcoinExp type) const {
   return {};
 }
 
-void Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp _type, engine::Transform& _traStart,
-                                       engine::Transform* _traEnd, float objScale, int number) {
+void Sub_EfxGcoinExp::CallEffectStatic(TypeEfxGcoinExp _type, engine::Transform& _traStart, engine::Transform* _traEnd,
+                                       float objScale, int number) {
   Sub_EfxGcoinExp* effect = Current();
   if (!effect) return;
   BE::BonusEffect::SetSeedActiveStatic(true);

@@ -18,9 +18,9 @@ TEST_F(Currency, EachKindFliesItsIconToItsCounterKeysAndUnknownKindsToTheEventCo
     engine::Transform* target;
   };
   const Case cases[] = {
-      {0, "Gcoin", &coins},           {1, "Gem", &gems},           {2, "Energy", &energy},
-      {3, "Key0", &eventCoins},       {4, "Key1", &eventCoins},    {5, "Key2", &eventCoins},
-      {6, "Medal", &medals},          {7, "EventCoin1", &eventCoins}, {8, "", &eventCoins},
+      {0, "Gcoin", &coins},     {1, "Gem", &gems},        {2, "Energy", &energy}, {3, "Key0", &eventCoins},
+      {4, "Key1", &eventCoins}, {5, "Key2", &eventCoins}, {6, "Medal", &medals},  {7, "EventCoin1", &eventCoins},
+      {8, "", &eventCoins},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

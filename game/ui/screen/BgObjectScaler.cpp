@@ -19,8 +19,6 @@ void BgObjectScaler::Start() {
   screen_fit::FitHeight(objectScale.get(), boxScale.get(), 2 * s);
   engine::Transform& t = transform();
   const float z = t.localPosition().z;
-  if (parentAnchorOnTop)
-    t.SetLocalPosition({0, s - kDesignHalfHeight, z});
-  else if (unAnchorTop)
-    t.SetLocalPosition({0, kDesignHalfHeight - s, z});
+  if (parentAnchorOnTop) t.SetLocalPosition({0, s - kDesignHalfHeight, z});
+  else if (unAnchorTop) t.SetLocalPosition({0, kDesignHalfHeight - s, z});
 }

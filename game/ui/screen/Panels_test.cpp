@@ -18,9 +18,7 @@ struct PanelFixture : screen_testing::PanelOnScreen {
   Morvix::UIObjectAnchors& top = Point("Top", Anchor::Top, 8.6f);
   Morvix::UIObjectAnchors& bottom = Point("Bottom", Anchor::Bottom, -9);
 
-  PanelFixture() : PanelOnScreen({4, 1}) {
-    UseScreen(screen_testing::TallNotched(), screen_testing::kTallNotchedSize);
-  }
+  PanelFixture() : PanelOnScreen({4, 1}) { UseScreen(screen_testing::TallNotched(), screen_testing::kTallNotchedSize); }
   static Morvix::UIObjectAnchors& Point(const char* name, Anchor anchor, float y) {
     GameObject& o = Inactive(name);
     o.transform().SetPosition({0, y, 0});

@@ -9,8 +9,8 @@
 namespace {
 
 using engine::Vector3;
-using Morvix::Anchor;
 using engine::testing::Near;
+using Morvix::Anchor;
 using screen_testing::TallNotched;
 
 struct AnchorFixture : screen_testing::ScreenFixture {
@@ -31,10 +31,10 @@ TEST(SafeAreaEdges, ComeFromTheSafeRectangleAndTheCameraSizeOncePerRun) {
     engine::ScreenSettings settings;
     float size, top, bot;
   };
-  for (const Case& c : {Case{"design", engine::ScreenSettings::Phone(), 9.6f, 9.6f, -9.6f},
-                        Case{"top notch", TallNotched(), 11.7f, 10.7f, -11.7f},
-                        Case{"both bands", engine::ScreenSettings::NotchedPhone(1080, 2340, 100, 80), 11.7f, 10.7f,
-                             -10.9f}}) {
+  for (const Case& c :
+       {Case{"design", engine::ScreenSettings::Phone(), 9.6f, 9.6f, -9.6f},
+        Case{"top notch", TallNotched(), 11.7f, 10.7f, -11.7f},
+        Case{"both bands", engine::ScreenSettings::NotchedPhone(1080, 2340, 100, 80), 11.7f, 10.7f, -10.9f}}) {
     SCOPED_TRACE(c.screen);
     engine::testing::HeadlessEngine run;
     engine::testing::MakeMainCamera().SetOrthographicSize(c.size);
@@ -53,11 +53,10 @@ TEST_F(AnchorFixture, ObjectsKeepTheirDistanceFromTheSafeEdgesOfANotchedScreen) 
     Anchor anchor;
     Vector3 design, fitted;
   };
-  for (const Case& c : {Case{Anchor::Top, {1, 8.6f, 0}, {1, 9.7f, 0}},
-                        Case{Anchor::TopLeft, {-4.4f, 8.6f, 0}, {-4.4f, 9.7f, 0}},
-                        Case{Anchor::Bottom, {0, -9, 0}, {0, -11.1f, 0}},
-                        Case{Anchor::BottomRight, {4, -9, 2}, {4, -11.1f, 2}},
-                        Case{Anchor::Center, {2, 3, 0}, {2, 3, 0}}, Case{Anchor::None, {2, 3, 0}, {2, 3, 0}}}) {
+  for (const Case& c :
+       {Case{Anchor::Top, {1, 8.6f, 0}, {1, 9.7f, 0}}, Case{Anchor::TopLeft, {-4.4f, 8.6f, 0}, {-4.4f, 9.7f, 0}},
+        Case{Anchor::Bottom, {0, -9, 0}, {0, -11.1f, 0}}, Case{Anchor::BottomRight, {4, -9, 2}, {4, -11.1f, 2}},
+        Case{Anchor::Center, {2, 3, 0}, {2, 3, 0}}, Case{Anchor::None, {2, 3, 0}, {2, 3, 0}}}) {
     SCOPED_TRACE(static_cast<int>(c.anchor));
     const auto& anchors = Anchored(c.anchor, c.design);
     h.Frames(1);  // fits when it starts

@@ -23,14 +23,14 @@ class CameraMoveMap : public engine::Component {
   engine::Ref<engine::BoxCollider2D> boxMin;  // a glide that leaves it eases back
   bool vertical = true;
   bool horizontal = true;
-  engine::Vector3 startPosition;  // a locked axis stays here
-  engine::Vector3 pushPosition;   // the grab point in world units
-  bool scrollScreen = false;      // a one-finger drag is in progress
+  engine::Vector3 startPosition;    // a locked axis stays here
+  engine::Vector3 pushPosition;     // the grab point in world units
+  bool scrollScreen = false;        // a one-finger drag is in progress
   std::function<bool()> condition;  // while it returns false the component does nothing
   engine::Vector3 screenPosition;
   engine::Vector3 screenPositionOld;
-  engine::Vector3 direction;     // the latest drag frame's movement: the release force
-  float speedAmplitude = 1;      // ease-back factor per frame, times the time scale
+  engine::Vector3 direction;  // the latest drag frame's movement: the release force
+  float speedAmplitude = 1;   // ease-back factor per frame, times the time scale
   engine::RoutineHandle setSmoothPositionControl;
   float friction = 0.05f;
   engine::RoutineHandle moveAddControl;

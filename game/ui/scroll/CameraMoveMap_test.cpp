@@ -99,7 +99,7 @@ TEST_F(MapFixture, TheGlideCoversTwentyOneTimesTheLastMoveAndSettles) {
 TEST_F(MapFixture, AGlideThatLeavesTheInnerBoxIsEasedBackToItsEdge) {
   Press(0, 0);
   for (float f : {-1.f, -2.f, -3.f, -3.9f, -4.f}) Move(f, 0);  // the view at x 4, last moving by 0.1
-  Release();  // alone, the glide would carry it on to 6.1
+  Release();                                                   // alone, the glide would carry it on to 6.1
   h.Frames(400);
   EXPECT_NEAR(at().x, 4.6f, 0.002f);
   EXPECT_EQ(runningRoutines(), 0u);

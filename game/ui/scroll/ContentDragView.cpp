@@ -41,12 +41,9 @@ void ContentDragView::OnEndDrag() { m_Dragging = false; }
 
 void ContentDragView::Update() {
   if (!engine::Camera::main()) return;
-  if (engine::Input::GetMouseButtonDown(0))
-    OnBeginDrag();
-  else if (engine::Input::GetMouseButtonUp(0))
-    OnEndDrag();
-  else if (engine::Input::GetMouseButton(0))
-    OnDrag();
+  if (engine::Input::GetMouseButtonDown(0)) OnBeginDrag();
+  else if (engine::Input::GetMouseButtonUp(0)) OnEndDrag();
+  else if (engine::Input::GetMouseButton(0)) OnDrag();
 }
 
 Vector2 ContentDragView::Pointer() const {

@@ -19,9 +19,7 @@ namespace {
 constexpr int kMaxTouches = 2;
 
 Vector3 ParentWorldPosition(const engine::Transform& t) { return t.parent() ? t.parent()->position() : Vector3{}; }
-Vector3 ParentLocalPosition(const engine::Transform& t) {
-  return t.parent() ? t.parent()->localPosition() : Vector3{};
-}
+Vector3 ParentLocalPosition(const engine::Transform& t) { return t.parent() ? t.parent()->localPosition() : Vector3{}; }
 
 }  // namespace
 

@@ -32,11 +32,11 @@ class ScrollView : public OneAxisScrollView {
   std::function<bool()> condition;
   engine::Ref<engine::BoxCollider2D> boxBound;    // the visible area ("BoundImage")
   engine::Ref<engine::BoxCollider2D> boxContent;  // the list's extent ("Content" of the view port)
-  bool autoScroll = false;     // scrolls by itself from its start edge
-  bool scrollInverse = false;  // auto-scroll starts at the other edge and runs the other way
-  float speedAutoScroll = 1;   // units per second; also the speed of MoveToPosition(end)
-  float timeDelay = 0;         // seconds before auto-scroll starts; also the wait of MoveToPosition(end)
-  float timeCount = 0;         // game seconds since the view last became active
+  bool autoScroll = false;                        // scrolls by itself from its start edge
+  bool scrollInverse = false;                     // auto-scroll starts at the other edge and runs the other way
+  float speedAutoScroll = 1;                      // units per second; also the speed of MoveToPosition(end)
+  float timeDelay = 0;            // seconds before auto-scroll starts; also the wait of MoveToPosition(end)
+  float timeCount = 0;            // game seconds since the view last became active
   engine::Vector3 mousePosition;  // this frame's pointer, limited to the camera's range (z 0)
 
   // Disarms, stops every glide and puts the list at the world position, held in the limits.

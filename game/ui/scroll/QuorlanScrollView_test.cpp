@@ -96,7 +96,7 @@ TEST_F(ListFixture, OnlyAPressInsideTheBoundBoxArmsTheView) {
 
 TEST_F(ListFixture, ReleaseGlidesSixTimesTheLastFramesMoveAndThenSettles) {
   DragTo(1);
-  Move(0, 2.1f);  // the list at 1.1
+  Move(0, 2.1f);       // the list at 1.1
   ReleaseAt(0, 2.2f);  // a last movement of 0.1
   h.Frames(60);
   EXPECT_NEAR(at().y, 1.1f + 0.6f, 0.001f);

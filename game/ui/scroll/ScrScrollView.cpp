@@ -153,8 +153,7 @@ void ScrollView::OnUp(Vector3 lastMove) {
   }
   const Vector3 p = viewPort->transform().localPosition();
   const Vector3 n = lastMove.sqrMagnitude() < forceScroll ? Vector3{} : lastMove.normalized();
-  MoveViewPort({OnGrid(p.x + n.x * distanceStep), p.y + n.y * distanceStep, p.z + n.z * distanceStep},
-               kPageGlideSpeed);
+  MoveViewPort({OnGrid(p.x + n.x * distanceStep), p.y + n.y * distanceStep, p.z + n.z * distanceStep}, kPageGlideSpeed);
 }
 
 }  // namespace scr

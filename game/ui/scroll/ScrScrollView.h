@@ -26,10 +26,10 @@ class ScrollView : public OneAxisScrollView {
   std::vector<std::function<bool()>> condition;
   engine::Ref<engine::SpriteRenderer> boundImage;  // the visible area
   engine::Ref<engine::SpriteRenderer> content;     // the list's extent
-  bool fixedStep = false;     // snap to pages on release instead of a free glide
-  float forceScroll = 0.2f;   // a release whose last movement squared is below this stays on its page
-  float distanceStep = 0;     // page size along x, and the grid of the look-at-centre point
-  bool startAction = false;   // the pointer went down since the last release
+  bool fixedStep = false;                          // snap to pages on release instead of a free glide
+  float forceScroll = 0.2f;  // a release whose last movement squared is below this stays on its page
+  float distanceStep = 0;    // page size along x, and the grid of the look-at-centre point
+  bool startAction = false;  // the pointer went down since the last release
   std::function<void(engine::Vector3)> onLookCenter;
   engine::Vector3 posCenter;  // the grid position last told to onLookCenter
 

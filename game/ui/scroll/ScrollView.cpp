@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kViewWidth = 10.8f, kViewHeight = 19.2f;  // the design screen
 constexpr float kRubber = 0.55f;
-constexpr float kStopSpeed = 1;            // slower components stop
-constexpr float kVelocityFollow = 10;      // per second, while dragging
-constexpr float kResting = 1e-10f;         // squared velocity of a content at rest
+constexpr float kStopSpeed = 1;        // slower components stop
+constexpr float kVelocityFollow = 10;  // per second, while dragging
+constexpr float kResting = 1e-10f;     // squared velocity of a content at rest
 
 }  // namespace
 

@@ -16,6 +16,6 @@ void ScrollView1::OnDrag() {
   if (!m_Dragging) return;
   Morvix::Utility::Debug::Log("OnDrag");
   const engine::Vector2 position = m_ContentStartPosition + (Pointer() - m_PointerStartLocalCursor);
-  SetContentPosition(
-      position + InternalCalculateOffset(m_Horizontal, m_Vertical, m_MovementType, position - ContentPosition()));
+  SetContentPosition(position +
+                     InternalCalculateOffset(m_Horizontal, m_Vertical, m_MovementType, position - ContentPosition()));
 }

@@ -24,8 +24,8 @@ void ScrollViewFixed::SetActive(bool on) {
 
 int ScrollViewFixed::PageCount() const {
   const auto& children = moveParent->children();
-  return static_cast<int>(
-      std::count_if(children.begin(), children.end(), [](engine::Transform* c) { return c->gameObject().activeSelf(); }));
+  return static_cast<int>(std::count_if(children.begin(), children.end(),
+                                        [](engine::Transform* c) { return c->gameObject().activeSelf(); }));
 }
 
 int ScrollViewFixed::LastPage() const { return std::max(PageCount() - 1, 0); }
@@ -58,7 +58,8 @@ void ScrollViewFixed::Update() {
       Release();
     } else {
       const float lowest = twoObjectsDistance * static_cast<float>(1 - PageCount());
-      moveParent->SetLocalPosition({engine::Mathf::Clamp(mousePosition.x - offset.x, lowest, 0.f), position.y, position.z});
+      moveParent->SetLocalPosition(
+          {engine::Mathf::Clamp(mousePosition.x - offset.x, lowest, 0.f), position.y, position.z});
     }
   }
 }
@@ -69,10 +70,8 @@ void ScrollViewFixed::Release() {
   const float lastPage = static_cast<float>(LastPage());
   const float travelled = std::trunc(std::fabs(d / twoObjectsDistance));
   float page = static_cast<float>(currentScreen);
-  if (d > minDistanceToScroll)
-    page = std::min(page + travelled + 1, lastPage);
-  else if (d < -minDistanceToScroll)
-    page = std::max(page - travelled - 1, 0.f);
+  if (d > minDistanceToScroll) page = std::min(page + travelled + 1, lastPage);
+  else if (d < -minDistanceToScroll) page = std::max(page - travelled - 1, 0.f);
   page = std::min(page, static_cast<float>(indexMaxScreens));
   StartPageGlide(-page * twoObjectsDistance);
   holding = false;

@@ -16,9 +16,9 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kGlideStep = 0.1f;     // of the remaining way, per frame
-constexpr float kArrived = 0.01f;      // the glide ends this close to its page
-constexpr float kNearPage = 0.5f;      // stopEvent is told while this close
+constexpr float kGlideStep = 0.1f;  // of the remaining way, per frame
+constexpr float kArrived = 0.01f;   // the glide ends this close to its page
+constexpr float kNearPage = 0.5f;   // stopEvent is told while this close
 constexpr float kDimmedOpacity = 0.5f;
 
 }  // namespace
@@ -92,8 +92,8 @@ void ScrollViewScript::Update() {
   const Vector3 pointer = camera->ScreenToWorldPoint(screen);
 
   if (engine::Input::GetMouseButtonDown(0)) {
-    const bool inside = pointer.x >= inputField.xMin && pointer.x <= inputField.xMax &&
-                        pointer.y >= inputField.yMin && pointer.y <= inputField.yMax;
+    const bool inside = pointer.x >= inputField.xMin && pointer.x <= inputField.xMax && pointer.y >= inputField.yMin &&
+                        pointer.y <= inputField.yMax;
     if (inside) {
       targetPosition = objectsParent->localPosition();
       positionDiff = pointer - targetPosition;
@@ -127,10 +127,8 @@ void ScrollViewScript::DragStep(Vector3 pointer) {
 
 void ScrollViewScript::ChooseEndPage(float releaseX) {
   const float d = startingPosition - releaseX;
-  if (d > minDistanceToScroll && currentScreenNum < maxScreens)
-    ++currentScreenNum;
-  else if (d < -minDistanceToScroll && currentScreenNum > 1)
-    --currentScreenNum;
+  if (d > minDistanceToScroll && currentScreenNum < maxScreens) ++currentScreenNum;
+  else if (d < -minDistanceToScroll && currentScreenNum > 1) --currentScreenNum;
   RefreshIndicators();
   const Vector3 strip = objectsParent->localPosition();
   targetPosition = {PagePosition(currentScreenNum), strip.y, strip.z};

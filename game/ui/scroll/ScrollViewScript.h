@@ -28,7 +28,7 @@ class ScrollViewScript : public engine::Component {
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   };
 
-  std::function<void(int)> stopEvent;  // told the page (from 0) while the glide is near it
+  std::function<void(int)> stopEvent;                   // told the page (from 0) while the glide is near it
   std::vector<engine::Ref<engine::Transform>> objects;  // the pages
   engine::Ref<engine::Transform> objectsParent;         // the strip
   engine::Ref<engine::Transform> positionIndicatorsParent;

@@ -11,11 +11,11 @@ class ScrollView;
 
 class ScrollView_AutoScroll : public engine::Component {
  public:
-  float speed = 1;      // top speed, units per second
-  float timeDelay = 1;  // idle seconds before it starts
+  float speed = 1;                     // top speed, units per second
+  float timeDelay = 1;                 // idle seconds before it starts
   engine::Ref<ScrollView> scrollView;  // the one on the same object
-  float t = 0;  // idle timer
-  float s = 0;  // current speed
+  float t = 0;                         // idle timer
+  float s = 0;                         // current speed
 
   void Awake() override;
   // After every component's frame step.

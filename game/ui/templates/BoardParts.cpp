@@ -19,8 +19,8 @@ engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size, co
   return panel;
 }
 
-engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key,
-                        engine::Vector2 at, float fontSize, engine::Vector2 rect) {
+engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                        float fontSize, engine::Vector2 rect) {
   engine::GameObject& object = SceneParts::Child(name, parent, {at.x, at.y, 0});
   auto& label = object.AddComponent<engine::TextLabel>();
   label.SetFontSize(fontSize);
@@ -55,15 +55,18 @@ void InFrontOf(ButtonEvents& button, int panelOrder) {
   const int lift = panelOrder - kPanelOrder;
   if (auto* sprite = button.GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(kButtonOrder + lift);
   if (engine::Transform* caption = button.transform().Find("Text"))
-    if (auto* label = caption->gameObject().GetComponent<engine::TextLabel>()) label->SetSortingOrder(kTextOrder + lift);
+    if (auto* label = caption->gameObject().GetComponent<engine::TextLabel>())
+      label->SetSortingOrder(kTextOrder + lift);
 }
 
 Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
   engine::GameObject& root = SceneParts::Child(name, parent, at);
   auto& cell = root.AddComponent<Box_Rewards>();
   cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
-  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.1f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
-  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, -0.5f, -0.02f}), "Frame_Number", {1.14f, 0.6f}, order + 2);
+  cell.iconRenderer =
+      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.1f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
+  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, -0.5f, -0.02f}), "Frame_Number",
+                                         {1.14f, 0.6f}, order + 2);
   engine::TextLabel& number = Text(root, "Number", "", {0, -0.5f}, 4, {2, 0.6f});
   number.SetSortingOrder(order + 3);
   cell.textNumber = number;
@@ -74,6 +77,13 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
   engine::GameObject& collected = SceneParts::Child("Collected", root, {0, 0, -0.04f});
   SceneParts::Sprite(collected, "Mark_Collected", {1.2f, 1.2f}, order + 5);
   collected.SetActive(false);
+  // The bonus label ("x2 bonus", "+20%") above the box, shown only with a text.
+  engine::GameObject& bonus = SceneParts::Child("Bonus", root, {0, 0.9f, -0.05f});
+  SceneParts::Sprite(bonus, "Frame_Bonus", {1.6f, 0.45f}, order + 6);
+  engine::TextLabel& bonusText = Text(bonus, "TextBonus", "", {0, 0}, kSmallestCaptionSize, {1.6f, 0.45f});
+  bonusText.SetSortingOrder(order + 7);
+  cell.textBonus = bonusText;
+  bonus.SetActive(false);
   // The reward shown later swaps the box, icon and frame sprites; the cell keeps its sizes.
   for (engine::SpriteRenderer* picture : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
     picture->SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -83,7 +93,8 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
 void MaskedInside(engine::GameObject& root) {
   for (engine::Renderer* part : root.GetComponentsInChildren<engine::Renderer>(true)) {
     part->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-    if (auto* label = dynamic_cast<engine::TextLabel*>(part)) label->fontMaterial().SetFloat(engine::Material::kStencilComp, 3);
+    if (auto* label = dynamic_cast<engine::TextLabel*>(part))
+      label->fontMaterial().SetFloat(engine::Material::kStencilComp, 3);
   }
 }
 

@@ -24,15 +24,18 @@ inline constexpr float kSmallestCaptionSize = 3.2f;  // a button's caption shrin
 inline constexpr engine::Vector2 kButtonSize{3.4f, 1.1f};
 // A cover laid over a locked or busy part of a board: dark enough for a white text on it.
 inline constexpr engine::Color kCoverColor{0, 0, 0, 0.7f};
-// Boards draw in front of the play field and the heads-up display.
-inline constexpr int kPanelOrder = 200;
+// The bottom of a board's band of orders (BoardBands): a board template gives every order as
+// kPanelOrder + N, N from 0 up to BoardBands::kWidth, and the board manager lifts the whole
+// board into the band of its place on the stack.
+inline constexpr int kPanelOrder = 0;
 
 // The board's backing panel, sliced to `size`, behind everything else of the board.
-engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size, const std::string& sprite = "Panel_Board");
+engine::SpriteRenderer& Panel(engine::GameObject& root, engine::Vector2 size,
+                              const std::string& sprite = "Panel_Board");
 
 // A child label showing the text of `key`; an empty key leaves the label for the board to fill.
-engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key,
-                        engine::Vector2 at, float fontSize = kTextSize, engine::Vector2 rect = {8.6f, 1.2f});
+engine::TextLabel& Text(engine::GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
+                        float fontSize = kTextSize, engine::Vector2 rect = {8.6f, 1.2f});
 
 // A child button with its sprite (named after the object), a touch box on the scene's touch
 // layer `layer`, the press feedback and its caption; a click calls `onClick` while `owner` lives.

@@ -11,6 +11,7 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
+#include "game/ui/boards/BoardBands.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace PooledMarks {
@@ -20,7 +21,8 @@ namespace {
 void BuildFocusRing(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = kFocusRing;
   root.AddComponent<Sub_Object>();
-  SceneParts::Sprite(SceneParts::Child("Ring", root), "Fx_NoticeRing", {0.6f, 0.6f}, kMarkOrder);
+  // Its order is set where it is placed, from what it marks (PlaceOn).
+  SceneParts::Sprite(SceneParts::Child("Ring", root), "Fx_NoticeRing", {0.6f, 0.6f}, BoardParts::kPanelOrder);
   root.SetActive(false);
 }
 
@@ -41,7 +43,8 @@ std::optional<int> FrontOrderOf(const engine::GameObject& target) {
 
 }  // namespace
 
-void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order, engine::MaskInteraction mask) {
+void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order,
+             engine::MaskInteraction mask) {
   const std::optional<int> front = FrontOrderOf(target);
   mark.transform().SetParent(&target.transform(), false);
   mark.transform().SetLocalPosition(at);
@@ -56,14 +59,15 @@ void BuildFloatingText(engine::GameObject& root, int poolId, float size) {
   root.AddComponent<ObjectPool>().id = poolId;
   root.AddComponent<Sub_Object>();
   root.AddComponent<FloatingText>();
-  BoardParts::Text(root, "Text", "", {0, 0}, size, {9, 1.2f}).SetSortingOrder(kMarkOrder + 45);
+  BoardParts::Text(root, "Text", "", {0, 0}, size, {9, 1.2f}).SetSortingOrder(BoardBands::kOverBoards);
   root.SetActive(false);
 }
 
 void Register() {
   engine::Resources::RegisterTemplate("PoolingObjects/UI/FocusRing_" + std::to_string(kFocusRing), BuildFocusRing);
-  engine::Resources::RegisterTemplate("PoolingObjects/Texts/FloatingText_" + std::to_string(kFloatingText),
-                                      [](engine::GameObject& root) { BuildFloatingText(root, kFloatingText, BoardParts::kTextSize); });
+  engine::Resources::RegisterTemplate(
+      "PoolingObjects/Texts/FloatingText_" + std::to_string(kFloatingText),
+      [](engine::GameObject& root) { BuildFloatingText(root, kFloatingText, BoardParts::kTextSize); });
 }
 
 void ShowFloatingText(const std::string& text, engine::Vector3 at, engine::Color color, int poolId) {

@@ -13,17 +13,15 @@ namespace PooledMarks {
 
 inline constexpr int kFocusRing = 90014;
 inline constexpr int kFloatingText = 90037;
-inline constexpr int kMarkOrder = 255;  // in front of the boards and their cells
 
 // Registers the templates of both marks under "PoolingObjects/...".
 void Register();
 
 // Puts `mark` on `target` at local `at`, unit scale, and draws its pictures `order` steps in
-// front of the target's own (those not in a pooled mark placed on it too). A board gives its
-// marks an order counted from what they mark: boards draw in a band of orders of their own and
-// the map below that band, so one fixed order would hide a mark behind one and lift it over
-// the boards opened over another. A target without pictures leaves the mark at `order`. The
-// mask is set too, since a pooled mark comes back with what its last user set.
+// front of the target's own (those not in a pooled mark placed on it too). The mark then draws
+// in the band of the board it lies on (BoardBands), like every other part of that board, so a
+// board opened over it covers it. A target without pictures leaves the mark at `order` in its
+// band. The mask is set too, since a pooled mark comes back with what its last user set.
 void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order = 0,
              engine::MaskInteraction mask = engine::MaskInteraction::None);
 

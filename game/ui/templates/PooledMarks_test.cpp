@@ -20,10 +20,13 @@ namespace {
 using engine::GameObject;
 
 GameObject& Ring() {
-  return *engine::Instantiate(*engine::Resources::Load("PoolingObjects/UI/FocusRing_" + std::to_string(PooledMarks::kFocusRing)));
+  return *engine::Instantiate(
+      *engine::Resources::Load("PoolingObjects/UI/FocusRing_" + std::to_string(PooledMarks::kFocusRing)));
 }
 
-int RingOrder(const GameObject& ring) { return ring.GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder(); }
+int RingOrder(const GameObject& ring) {
+  return ring.GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder();
+}
 
 // A button of a board drawn from `order` on: its sprite, then its caption.
 GameObject& Button(int order) {

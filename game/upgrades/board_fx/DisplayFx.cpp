@@ -23,8 +23,8 @@ engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, f
   }
 }
 
-engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
-                             engine::MaskInteraction mask) {
+engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent,
+                             engine::Vector3 at, int order, engine::MaskInteraction mask) {
   if (!mark) {
     if (!PoolingManager::instance) return nullptr;  // a scene without a pool shows no marks
     engine::GameObject* made = PoolingManager::GetObject(poolId);

@@ -30,7 +30,8 @@ engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, f
 
 // The mark kept in `mark`, taken from pool `poolId` and placed the first time
 // (PooledMarks::PlaceOn); nothing in a scene without a pool.
-engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent, engine::Vector3 at, int order,
+engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent,
+                             engine::Vector3 at, int order,
                              engine::MaskInteraction mask = engine::MaskInteraction::None);
 // Gives the mark back to its pool and forgets it.
 void GiveBack(engine::Ref<engine::GameObject>& mark);

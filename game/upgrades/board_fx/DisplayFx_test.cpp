@@ -40,7 +40,8 @@ TEST(DisplayFx, ABoardsRingDrawsInFrontOfTheCellItMarks) {
     GameObject* ring = DisplayFx::TakeMark(kept, PooledMarks::kFocusRing, cell, {0.8f, 0.9f, -0.4f}, c.step, c.mask);
     ASSERT_NE(ring, nullptr);
     ring->SetActive(true);
-    EXPECT_EQ(DisplayFx::TakeMark(kept, PooledMarks::kFocusRing, cell, {0, 0, 0}, c.step, c.mask), ring) << "taken once";
+    EXPECT_EQ(DisplayFx::TakeMark(kept, PooledMarks::kFocusRing, cell, {0, 0, 0}, c.step, c.mask), ring)
+        << "taken once";
     const engine::RenderWorld& render = engine::RenderWorld::Of(engine::World::Current());
     const auto* picture = ring->GetComponentInChildren<engine::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);

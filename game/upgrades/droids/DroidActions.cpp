@@ -26,10 +26,8 @@ Outcome LevelUp(int id, bool coins) {
   const int price = coins ? D::GetUpgadeCostCoins(id, level) : D::GetUpgradeCostGems(id, level);
   const int balance = coins ? GameDatas::Coins() : GameDatas::Gems();
   if (balance < price) return coins ? Outcome::NoCoins : Outcome::NoGems;
-  if (coins)
-    GameDatas::SetCoins(balance - price);
-  else
-    GameDatas::SetGems(balance - price);
+  if (coins) GameDatas::SetCoins(balance - price);
+  else GameDatas::SetGems(balance - price);
   Tell(coins ? TypeResource::Coins : TypeResource::Gems);
   D::SetDroidLevel(id, std::min(level + 1, D::MaxLevelUpgrade));
   return Outcome::Done;

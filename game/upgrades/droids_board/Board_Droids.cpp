@@ -53,12 +53,14 @@ void Board_Droids::CloseBoard() {
 }
 
 void Board_Droids::DrawCell(int gridIndex) {
-  if (gridIndex < 0 || gridIndex >= static_cast<int>(cells.size()) || gridIndex >= static_cast<int>(listAvatars.size())) return;
+  if (gridIndex < 0 || gridIndex >= static_cast<int>(cells.size()) || gridIndex >= static_cast<int>(listAvatars.size()))
+    return;
   const int id = indexDefault + gridIndex;
   const bool owned = D::IsBought(id);
   const std::size_t frame = owned ? static_cast<std::size_t>(D::GetDroidRank(id)) + 1 : 0;
-  cells[static_cast<std::size_t>(gridIndex)]->SetCell(id, listAvatars[static_cast<std::size_t>(gridIndex)], owned,
-                                                       frame < listCellSprites.size() ? listCellSprites[frame] : engine::Sprite{}, false, "", -1);
+  cells[static_cast<std::size_t>(gridIndex)]->SetCell(
+      id, listAvatars[static_cast<std::size_t>(gridIndex)], owned,
+      frame < listCellSprites.size() ? listCellSprites[frame] : engine::Sprite{}, false, "", -1);
 }
 
 void Board_Droids::OnPressedButtonCell(int gridIndex) {
@@ -69,7 +71,8 @@ void Board_Droids::OnPressedButtonCell(int gridIndex) {
 void Board_Droids::Select(int gridIndex) {
   if (gridIndex < 0 || gridIndex >= static_cast<int>(cells.size())) return;
   selectedId = indexDefault + gridIndex;
-  if (cellSelected) cellSelected->transform().SetPosition(cells[static_cast<std::size_t>(gridIndex)]->transform().position());
+  if (cellSelected)
+    cellSelected->transform().SetPosition(cells[static_cast<std::size_t>(gridIndex)]->transform().position());
   SetButtons();
   const std::size_t rank = static_cast<std::size_t>(std::max(D::GetDroidRank(selectedId), 0));
   if (textDispRank) {
@@ -77,16 +80,19 @@ void Board_Droids::Select(int gridIndex) {
     if (rank < allRankColors.size()) textDispRank->SetColor(allRankColors[rank]);
   }
   if (changeNameCoroutine) StopRoutine(changeNameCoroutine);
-  changeNameCoroutine = StartRoutine(DisplayFx::TypeIn(textDispName, LanguageManager::GetText("txt_droid_name_" + std::to_string(selectedId))));
+  changeNameCoroutine = StartRoutine(
+      DisplayFx::TypeIn(textDispName, LanguageManager::GetText("txt_droid_name_" + std::to_string(selectedId))));
   RestartFade();
-  if (avatarRenderer && static_cast<std::size_t>(gridIndex) < listAvatars.size()) avatarRenderer->SetSprite(listAvatars[static_cast<std::size_t>(gridIndex)]);
+  if (avatarRenderer && static_cast<std::size_t>(gridIndex) < listAvatars.size())
+    avatarRenderer->SetSprite(listAvatars[static_cast<std::size_t>(gridIndex)]);
   SetPrices();
   CheckFocus();
 }
 
 void Board_Droids::RestartFade() {
   if (fadeDisplayerCoroutine) StopRoutine(fadeDisplayerCoroutine);
-  fadeDisplayerCoroutine = StartRoutine(DisplayFx::FadeCovers({lightCoverRenderer, rankLightCoverRenderer}, [this] { RefreshContent(); }));
+  fadeDisplayerCoroutine =
+      StartRoutine(DisplayFx::FadeCovers({lightCoverRenderer, rankLightCoverRenderer}, [this] { RefreshContent(); }));
 }
 
 void Board_Droids::SetButtons() {
@@ -125,9 +131,11 @@ void Board_Droids::OnPressedButtonOpenPopupUnlock() {
   const int price = D::GetUnlockCost(id);
   SetText(textPopupUnlockHeader, LanguageManager::GetText("txt_droid_unlock_header"));
   SetText(textPopupUnlockCondition, LanguageManager::GetText("txt_fortification_condition") + ": <sprite=3> " +
-                                        std::to_string(GameDatas::StarCount()) + "/" + std::to_string(D::GetUnlockStarCost(id)));
-  SetText(textPopupUnlockCost, price > 0 ? LanguageManager::GetText("txt_unlocknow") + " <sprite=1> " + std::to_string(price)
-                                         : "<sprite=4> " + LanguageManager::GetText("txt_unlock"));
+                                        std::to_string(GameDatas::StarCount()) + "/" +
+                                        std::to_string(D::GetUnlockStarCost(id)));
+  SetText(textPopupUnlockCost, price > 0
+                                   ? LanguageManager::GetText("txt_unlocknow") + " <sprite=1> " + std::to_string(price)
+                                   : "<sprite=4> " + LanguageManager::GetText("txt_unlock"));
   SetText(textPopupUnlockEffect, LanguageManager::GetText("txt_droid_unlock_effect"));
   const auto index = static_cast<std::size_t>(id - indexDefault);
   if (popupUnlockIconRenderer && index < listAvatars.size()) popupUnlockIconRenderer->SetSprite(listAvatars[index]);
@@ -191,12 +199,14 @@ void Board_Droids::CheckFocus() {
                               GameDatas::StarCount() >= D::GetUnlockStarCost(indexDefault);
   if (cells.empty()) return;
   Cell& first = *cells.front();
-  engine::GameObject* ring = canUnlockFirst && !firstSelected ? DisplayFx::TakeMark(first.focus, kRingPool, first.gameObject(), kCellRing, 0) : nullptr;
-  if (ring)
-    ring->SetActive(true);
-  else
-    DisplayFx::GiveBack(first.focus);
-  engine::GameObject* onUnlock = canUnlockFirst && firstSelected && btnUnlock ? DisplayFx::TakeMark(focusUnlock, kRingPool, *btnUnlock, kUnlockRing, 0) : nullptr;
+  engine::GameObject* ring = canUnlockFirst && !firstSelected
+                                 ? DisplayFx::TakeMark(first.focus, kRingPool, first.gameObject(), kCellRing, 0)
+                                 : nullptr;
+  if (ring) ring->SetActive(true);
+  else DisplayFx::GiveBack(first.focus);
+  engine::GameObject* onUnlock = canUnlockFirst && firstSelected && btnUnlock
+                                     ? DisplayFx::TakeMark(focusUnlock, kRingPool, *btnUnlock, kUnlockRing, 0)
+                                     : nullptr;
   if (onUnlock) onUnlock->SetActive(true);
   else if (focusUnlock) focusUnlock->SetActive(false);
 }

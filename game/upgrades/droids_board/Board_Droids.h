@@ -33,12 +33,13 @@ class Board_Droids : public Board {
   // ---- scene data ----
   std::vector<engine::Sprite> listAvatars;      // one per droid shown, in id order
   std::vector<engine::Sprite> listCellSprites;  // 0 not owned, rank + 1 owned
-  std::vector<engine::Ref<Cell>> cells;          // grid index order
+  std::vector<engine::Ref<Cell>> cells;         // grid index order
   std::vector<engine::Color> allRankColors;
-  engine::Ref<engine::SpriteRenderer> avatarRenderer, arrowRenderer, lightCoverRenderer, rankLightCoverRenderer, popupUnlockIconRenderer;
-  engine::Ref<engine::TextLabel> textDispName, textDispRank, textDispLevel, textDispDamage, textDispInfo, textTip, textUnlock,
-      textUpgradeCostCoins, textUpgradeCostGems, textPopupUnlockHeader, textPopupUnlockCondition, textPopupUnlockCost,
-      textPopupUnlockEffect;
+  engine::Ref<engine::SpriteRenderer> avatarRenderer, arrowRenderer, lightCoverRenderer, rankLightCoverRenderer,
+      popupUnlockIconRenderer;
+  engine::Ref<engine::TextLabel> textDispName, textDispRank, textDispLevel, textDispDamage, textDispInfo, textTip,
+      textUnlock, textUpgradeCostCoins, textUpgradeCostGems, textPopupUnlockHeader, textPopupUnlockCondition,
+      textPopupUnlockCost, textPopupUnlockEffect;
   engine::Ref<engine::GameObject> btnUpByCoins, btnUpByGems, btnUnlock, cellSelected, tipCover, popupUnlock;
   engine::Ref<engine::Transform> panelMain;
   engine::Vector3 panelTopPosition, panelBotPosition;

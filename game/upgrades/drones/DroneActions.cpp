@@ -103,7 +103,8 @@ void Remove(int id) {
 
 LevelCosts CostsOf(int id) {
   const int level = S::GetDroneLevel(id);
-  LevelCosts costs{D::GetUpgradeCostExp(level + 1), D::GetUpgadeCostCoins(id, level), D::GetUpgradeCostGems(id, level), 1};
+  LevelCosts costs{D::GetUpgradeCostExp(level + 1), D::GetUpgadeCostCoins(id, level), D::GetUpgradeCostGems(id, level),
+                   1};
   if (FreeLevel(id)) {
     costs.exp = 0;
     costs.coins = 0;
@@ -140,7 +141,9 @@ Outcome LevelUpByGems(int id) {
   return Outcome::Done;
 }
 
-int GetCraftCards(int id) { return D::CardUpgrades[static_cast<std::size_t>(std::min(Rank(id) + 1, D::MAX_RANK_INDEX))]; }
+int GetCraftCards(int id) {
+  return D::CardUpgrades[static_cast<std::size_t>(std::min(Rank(id) + 1, D::MAX_RANK_INDEX))];
+}
 
 bool CanEvolve(int id) {
   return S::IsDroneUnlocked(id) && S::GetDroneCards(id) >= GetCraftCards(id) && Rank(id) < D::MAX_RANK_INDEX;
@@ -151,10 +154,8 @@ Outcome Craft(int id) {
   if (held < need) return Outcome::NoCards;
   const int rank = Rank(id);
   if (rank < D::MAX_RANK_INDEX && GameDatas::Gems() >= gems) {
-    if (S::IsDroneUnlocked(id))
-      S::SetDroneRank(id, rank + 1);
-    else
-      S::SetDroneUnlocked(id, kFreePurchase);
+    if (S::IsDroneUnlocked(id)) S::SetDroneRank(id, rank + 1);
+    else S::SetDroneUnlocked(id, kFreePurchase);
     GameDatas::SetGems(GameDatas::Gems() - gems);
     Tell(TypeResource::Gems);
     S::SetDroneCards(id, held - need);
@@ -168,7 +169,8 @@ float CardFill(int id) {
 }
 
 std::string CardText(int id) {
-  return NumberText::Grouped(S::GetDroneCards(id)) + "<color=white>/" + NumberText::Grouped(GetCraftCards(id)) + "</color>";
+  return NumberText::Grouped(S::GetDroneCards(id)) + "<color=white>/" + NumberText::Grouped(GetCraftCards(id)) +
+         "</color>";
 }
 
 bool HasStarOffer(int id) { return !D::IsNoStarUnlock(id); }
@@ -207,7 +209,8 @@ std::string UnlockLabel(int id) {
 }
 
 std::string UnlockNowLabel(int id) {
-  return FormatText("{0}\n<sprite=1> {1}", {LanguageManager::GetText("txt_unlocknow"), NumberText::Grouped(D::GetUnlockNowCost(id))});
+  return FormatText("{0}\n<sprite=1> {1}",
+                    {LanguageManager::GetText("txt_unlocknow"), NumberText::Grouped(D::GetUnlockNowCost(id))});
 }
 
 }  // namespace DroneActions

@@ -13,7 +13,8 @@ namespace DroneActions {
 
 inline constexpr int kFirstDrone = 20001;
 // The attack shown at level 0 and its growth per level, by id - 20001.
-inline constexpr std::array<float, 12> allBasicAtk = {500, 600, 800, 1250, 1500, 1800, 2300, 2800, 2535, 2500, 1251, 2680};
+inline constexpr std::array<float, 12> allBasicAtk = {500,  600,  800,  1250, 1500, 1800,
+                                                      2300, 2800, 2535, 2500, 1251, 2680};
 inline constexpr float kDeltaAtk = 0.16f;
 
 enum class Outcome { Done, NoCoins, NoExp, NoGems, NoCards, NoStars, AtCap, Owned };

@@ -54,7 +54,8 @@ TEST_F(DroneActionsTest, EquippingSwapsWithTheOtherSlotAndNeverDoublesADrone) {
 TEST_F(DroneActionsTest, AQuickEquipFillsSlotZeroFirstAndOtherwiseOpensThePopup) {
   const struct {
     int left, right, id, slot;
-  } cases[] = {{0, 0, 20001, 0}, {20001, 0, 20002, 1}, {20001, 20002, 20003, -1}, {0, 20001, 20001, -1}, {20002, 0, 20001, 1}};
+  } cases[] = {
+      {0, 0, 20001, 0}, {20001, 0, 20002, 1}, {20001, 20002, 20003, -1}, {0, 20001, 20001, -1}, {20002, 0, 20001, 1}};
   for (const auto& c : cases) {
     Slots(c.left, c.right);
     EXPECT_EQ(DroneActions::QuickEquipSlot(c.id), c.slot) << c.left << "," << c.right << " tap " << c.id;

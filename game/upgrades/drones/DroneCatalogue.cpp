@@ -36,10 +36,12 @@ const std::vector<Player_Info>& allPlayers() {
 
 std::vector<Player_Info> GridOrder() {
   std::vector<Player_Info> grid;
-  std::copy_if(allPlayers().begin(), allPlayers().end(), std::back_inserter(grid), [](const Player_Info& p) { return p.Actived; });
+  std::copy_if(allPlayers().begin(), allPlayers().end(), std::back_inserter(grid),
+               [](const Player_Info& p) { return p.Actived; });
   if (!grid.empty())
     SortByMiddlePivot(grid, 0, static_cast<int>(grid.size()) - 1, [](const Player_Info& p) { return p.Star; });
-  std::copy_if(allPlayers().begin(), allPlayers().end(), std::back_inserter(grid), [](const Player_Info& p) { return !p.Actived; });
+  std::copy_if(allPlayers().begin(), allPlayers().end(), std::back_inserter(grid),
+               [](const Player_Info& p) { return !p.Actived; });
   return grid;
 }
 

@@ -36,7 +36,8 @@ void ShowLabel(const engine::Ref<engine::TextLabel>& label, bool shown) {
 engine::Sprite SkillSprite(int id) { return engine::Sprite::Named("Datas/Ability/Drone/DA-" + std::to_string(id)); }
 
 int StartRank(int id) {
-  return Drone_Get_Datas::StartRanks[static_cast<std::size_t>(std::clamp(id - Drone_Get_Datas::kFirstDrone, 0, Drone_Get_Datas::kDrones - 1))];
+  return Drone_Get_Datas::StartRanks[static_cast<std::size_t>(
+      std::clamp(id - Drone_Get_Datas::kFirstDrone, 0, Drone_Get_Datas::kDrones - 1))];
 }
 
 int Rank(int id) { return std::clamp(S::GetDroneRank(id), 0, Drone_Get_Datas::MAX_RANK_INDEX); }
@@ -44,7 +45,8 @@ int Rank(int id) { return std::clamp(S::GetDroneRank(id), 0, Drone_Get_Datas::MA
 }  // namespace
 
 engine::Sprite Board_Drones::CellSprite(int id) {
-  return engine::Sprite::Named(S::IsDroneUnlocked(id) ? "Cell_Rank" + std::to_string(S::GetDroneRank(id)) : "Cell_Locked");
+  return engine::Sprite::Named(S::IsDroneUnlocked(id) ? "Cell_Rank" + std::to_string(S::GetDroneRank(id))
+                                                      : "Cell_Locked");
 }
 
 engine::Sprite Board_Drones::DroneSprite(int id) { return engine::Sprite::Named("Drone_" + std::to_string(id)); }
@@ -53,7 +55,9 @@ int& Board_Drones::slotDefault() { return DronesRequest::slotDefault(); }
 BoardID& Board_Drones::backBoard() { return DronesRequest::backBoard(); }
 bool& Board_Drones::goTrial() { return DronesRequest::goTrial(); }
 
-std::string Board_Drones::GetDroneStringName(int id) { return LanguageManager::GetText("txt_drone_name_" + std::to_string(id)); }
+std::string Board_Drones::GetDroneStringName(int id) {
+  return LanguageManager::GetText("txt_drone_name_" + std::to_string(id));
+}
 
 void Board_Drones::Awake() {
   allDataPlayers = DroneCatalogue::GridOrder();
@@ -75,14 +79,10 @@ void Board_Drones::CloseBoard() {
 
 void Board_Drones::Escape() {
   Popup_Notices* notice = Popup_Notices::Shared();
-  if (popupPlayer && popupPlayer->activeSelf())
-    OnPressedButtonExitPopupSelect();
-  else if (popupCraft && popupCraft->activeSelf())
-    OnPressedButtonExitCraftPopup();
-  else if (notice && notice->gameObject().activeSelf())
-    notice->OnPressedButtonExit();
-  else
-    OnPressedButtonBack();
+  if (popupPlayer && popupPlayer->activeSelf()) OnPressedButtonExitPopupSelect();
+  else if (popupCraft && popupCraft->activeSelf()) OnPressedButtonExitCraftPopup();
+  else if (notice && notice->gameObject().activeSelf()) notice->OnPressedButtonExit();
+  else OnPressedButtonBack();
 }
 
 int Board_Drones::GetIndexCell(int id) const {
@@ -96,12 +96,14 @@ void Board_Drones::DrawCell(int gridIndex) {
   const DroneCatalogue::Player_Info& entry = allDataPlayers[static_cast<std::size_t>(gridIndex)];
   Cell& cell = *cells[static_cast<std::size_t>(gridIndex)];
   const bool owned = S::IsDroneUnlocked(entry.id);
-  cell.SetCell(entry.id, engine::Sprite::Named(entry.Sprite), owned, CellSprite(entry.id), false, DroneActions::GetStatus(entry.id),
+  cell.SetCell(entry.id, engine::Sprite::Named(entry.Sprite), owned, CellSprite(entry.id), false,
+               DroneActions::GetStatus(entry.id),
                entry.Actived && (owned || gridIndex == 0) ? S::GetDroneLevel(entry.id) : -1);
   if (gridIndex > 0) cell.SetCell(entry.Actived);
   cell.SetStars(entry.Actived ? entry.Star : -1, false);
   const int stars = Drone_Get_Datas::GetUnlockStarCost(entry.id);
-  const bool offer = !owned && DroneActions::HasStarOffer(entry.id) && stars > 0 && DroneActions::IsStarOfferRunning(entry.id);
+  const bool offer =
+      !owned && DroneActions::HasStarOffer(entry.id) && stars > 0 && DroneActions::IsStarOfferRunning(entry.id);
   cell.SetStatusUnlock([this] { Refresh(); }, offer ? FormatText("{0}<sprite=3>", {std::to_string(stars)}) : "");
 }
 
@@ -176,7 +178,8 @@ void Board_Drones::SetPlayerInfo() {
   const int id = selectedId;
   if (textDispRank) {
     textDispRank->SetText(DroneActions::GetDroneStringRank(id));
-    if (static_cast<std::size_t>(Rank(id)) < allRankColors.size()) textDispRank->SetColor(allRankColors[static_cast<std::size_t>(Rank(id))]);
+    if (static_cast<std::size_t>(Rank(id)) < allRankColors.size())
+      textDispRank->SetColor(allRankColors[static_cast<std::size_t>(Rank(id))]);
   }
   if (changeNameCoroutine) StopRoutine(changeNameCoroutine);
   changeNameCoroutine = StartRoutine(DisplayFx::TypeIn(textDispName, GetDroneStringName(id)));
@@ -190,7 +193,8 @@ engine::Routine Board_Drones::IESetStars(int id) {
     if (star) star->gameObject().SetActive(false);
   const std::vector<DroneCatalogue::Player_Info>& catalogue = DroneCatalogue::allPlayers();
   const int index = id - Drone_Get_Datas::kFirstDrone;
-  const float rating = index >= 0 && index < static_cast<int>(catalogue.size()) ? catalogue[static_cast<std::size_t>(index)].Star : 0.f;
+  const float rating =
+      index >= 0 && index < static_cast<int>(catalogue.size()) ? catalogue[static_cast<std::size_t>(index)].Star : 0.f;
   for (std::size_t j = 0; j < allStars.size(); ++j) {
     const engine::Ref<engine::SpriteRenderer>& star = allStars[j];
     const float left = rating - static_cast<float>(j);
@@ -200,7 +204,8 @@ engine::Routine Board_Drones::IESetStars(int id) {
       const engine::Vector2 size{half ? kStarSize / 2 : kStarSize, kStarSize};
       star->SetSize(size);
       if (star->transform().childCount() > 0)
-        if (auto* inner = star->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()) inner->SetSize(size);
+        if (auto* inner = star->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>())
+          inner->SetSize(size);
       star->gameObject().SetActive(shown);
     }
     co_await engine::WaitForSeconds{0.1f};
@@ -229,13 +234,16 @@ void Board_Drones::SetupMainPanel() {
 void Board_Drones::SetAbilityInfo(int id, int skillLevel) {
   const int start = StartRank(id);
   const int rank = std::clamp(skillLevel + start, 0, Drone_Get_Datas::MAX_RANK_INDEX);
-  SetText(textAbiName, FormatText("<color=#F7E257>{0}</color>", {LanguageManager::GetText("txt_droneability_name_" + std::to_string(id))}));
+  SetText(textAbiName, FormatText("<color=#F7E257>{0}</color>",
+                                  {LanguageManager::GetText("txt_droneability_name_" + std::to_string(id))}));
   if (textAbiTip) {
     textAbiTip->SetText(FormatText("<color=#F7E257>{0}</color><size=6> {1}</size>",
                                    {LanguageManager::GetText("txt_dronetiprank"), DroneActions::GetStringRank(rank)}));
-    if (static_cast<std::size_t>(rank) < allRankColors.size()) textAbiTip->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
+    if (static_cast<std::size_t>(rank) < allRankColors.size())
+      textAbiTip->SetColor(allRankColors[static_cast<std::size_t>(rank)]);
   }
-  SetText(textAbiInfo, LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" + std::to_string(skillLevel + 1)));
+  SetText(textAbiInfo, LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" +
+                                                std::to_string(skillLevel + 1)));
   if (fxAbiSelected && parentAbilities && skillLevel >= 0 && skillLevel < parentAbilities->childCount())
     fxAbiSelected->transform().SetPosition(parentAbilities->GetChild(skillLevel)->position());
   if (playerAbiAttack) playerAbiAttack->DemoDroneSkill(id, skillLevel + 2);
@@ -275,7 +283,8 @@ void Board_Drones::UpdateInfomations() {
     Show(parentExp, false);
   }
   if (fadeDisplayerCoroutine) StopRoutine(fadeDisplayerCoroutine);
-  fadeDisplayerCoroutine = StartRoutine(DisplayFx::FadeCovers({lightCoverRenderer, rankLightCoverRenderer}, [this] { RefreshContent(); }));
+  fadeDisplayerCoroutine =
+      StartRoutine(DisplayFx::FadeCovers({lightCoverRenderer, rankLightCoverRenderer}, [this] { RefreshContent(); }));
 }
 
 void Board_Drones::RefreshContent() {
@@ -293,10 +302,11 @@ void Board_Drones::RefreshContent() {
   }
   if (iconDARenderers.size() > 1 && iconDARenderers[1]) iconDARenderers[1]->SetSprite(SkillSprite(id));
   if (iconSkillRenderer) iconSkillRenderer->SetSprite(SkillSprite(id));
-  SetText(textDispLevel, "Lvl. " + std::to_string(S::GetDroneLevel(id)) + "/" + std::to_string(DroneActions::GetMaxLevel(id)));
+  SetText(textDispLevel,
+          "Lvl. " + std::to_string(S::GetDroneLevel(id)) + "/" + std::to_string(DroneActions::GetMaxLevel(id)));
   SetText(textDispDamage, DroneActions::GetPlayerPower(id));
-  SetText(textDispAbiInfo,
-          LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" + std::to_string(Rank(id) - StartRank(id) + 1)));
+  SetText(textDispAbiInfo, LanguageManager::GetText("txt_droneability_desc_" + std::to_string(id) + "_" +
+                                                    std::to_string(Rank(id) - StartRank(id) + 1)));
   ShowLabel(textDispLevel, true);
   ShowLabel(textDispDamage, true);
   ShowLabel(textDispAbiInfo, true);
@@ -313,11 +323,13 @@ void Board_Drones::SetUpgradeCost() {
   SetText(textUpgradeCostGems, "+1 lvl <sprite=1> " + NumberText::Grouped(costs.gems));
   const bool owned = S::IsDroneUnlocked(id);
   if (owned) {
-    SetText(textDispLevel, "Lvl. " + std::to_string(S::GetDroneLevel(id)) + "/" + std::to_string(DroneActions::GetMaxLevel(id)));
+    SetText(textDispLevel,
+            "Lvl. " + std::to_string(S::GetDroneLevel(id)) + "/" + std::to_string(DroneActions::GetMaxLevel(id)));
     SetText(textDispDamage, DroneActions::GetPlayerPower(id));
   }
   const int index = GetIndexCell(id);
-  if (index < static_cast<int>(cells.size())) cells[static_cast<std::size_t>(index)]->SetLv(owned ? S::GetDroneLevel(id) : -1);
+  if (index < static_cast<int>(cells.size()))
+    cells[static_cast<std::size_t>(index)]->SetLv(owned ? S::GetDroneLevel(id) : -1);
 }
 
 void Board_Drones::SetActiveButtons() {
@@ -331,7 +343,8 @@ void Board_Drones::SetActiveButtons() {
   Show(btnCraft2, owned && !belowCap);
   Show(btnRemove, equipped);
   Show(btnSelect, !equipped && (owned || S::IsOnTrial(id)));
-  if (btnOpenCraftRenderer) btnOpenCraftRenderer->material().SetFloat(engine::Material::kEffectAmount, owned ? 0.f : 1.f);
+  if (btnOpenCraftRenderer)
+    btnOpenCraftRenderer->material().SetFloat(engine::Material::kEffectAmount, owned ? 0.f : 1.f);
   const bool gemUnlock = !owned && !Drone_Get_Datas::IsNoUnlockGem(id);
   Show(btnUnlockNow, gemUnlock);
   if (checkButton) StopRoutine(checkButton);

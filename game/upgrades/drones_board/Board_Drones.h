@@ -46,13 +46,14 @@ class Board_Drones : public Board {
   std::vector<engine::Ref<Cell>> cells;  // grid index order
   engine::Ref<engine::GameObject> cellSelected, popupPlayer;
   std::vector<engine::Ref<Cell>> cellInPopup;  // slot 0 and 1
-  engine::Ref<engine::TextLabel> textDispName, textDispRank, textDispLevel, textDispDamage, textDispAbiInfo, textExpProgress,
-      textCardProgress, textUpgradeCostCoins, textUpgradeCostGems, textUnlock, textUnlockNow, textTimeStars, textTimeOnPopup,
-      text_Description;
-  std::vector<engine::Color> allRankColors;                  // by rank 0..6
+  engine::Ref<engine::TextLabel> textDispName, textDispRank, textDispLevel, textDispDamage, textDispAbiInfo,
+      textExpProgress, textCardProgress, textUpgradeCostCoins, textUpgradeCostGems, textUnlock, textUnlockNow,
+      textTimeStars, textTimeOnPopup, text_Description;
+  std::vector<engine::Color> allRankColors;                   // by rank 0..6
   std::vector<engine::Ref<engine::SpriteRenderer>> allStars;  // the rating, each with a child sprite of the same size
   engine::Ref<engine::Transform> parentPlayerDemo;            // one demo per drone, in id order
-  engine::Ref<engine::SpriteRenderer> lightCoverRenderer, rankLightCoverRenderer, expProgressRenderer, cardProgressRenderer;
+  engine::Ref<engine::SpriteRenderer> lightCoverRenderer, rankLightCoverRenderer, expProgressRenderer,
+      cardProgressRenderer;
   engine::Ref<engine::GameObject> parentExp, dotCraft;
   engine::Ref<engine::anim::Animator> textExpAnim;  // optional: "Pop"
   // ---- skill panel ----
@@ -69,7 +70,7 @@ class Board_Drones : public Board {
       btnUnlockNow, btnTry, popupTryNow, popupCraft, btnCraft, btnSwitch, btnBack;
   engine::Ref<engine::SpriteRenderer> btnOpenCraftRenderer;
   engine::Ref<Popup_DroneCraft> popupCraftScript;
-  engine::Ref<engine::anim::Animator> craftAnim;               // optional: "NoCards"
+  engine::Ref<engine::anim::Animator> craftAnim;                    // optional: "NoCards"
   std::vector<engine::Ref<engine::anim::Animator>> allUnlockAnims;  // optional: "Pop"
 
   // The slot whose drone the next showing selects (-1 keeps the selection); Back's board; the
@@ -163,7 +164,8 @@ class Board_Drones : public Board {
   int selectedId = 0;
   bool expanded_ = false;
   bool activeCraft = false;
-  engine::RoutineHandle checkButton, changeNameCoroutine, setStarCoroutine, fadeDisplayerCoroutine, upgradeDrone1, unlockDrone2;
+  engine::RoutineHandle checkButton, changeNameCoroutine, setStarCoroutine, fadeDisplayerCoroutine, upgradeDrone1,
+      unlockDrone2;
   engine::Ref<Popup_NewPlayer> popup_NewPlayerObj;
   engine::Ref<engine::GameObject> efxFocusButton, focusUnlock, focusSelect;
   std::array<engine::Ref<engine::GameObject>, 2> fcSlots;

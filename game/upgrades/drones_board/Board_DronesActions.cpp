@@ -19,9 +19,9 @@
 #include "game/hangar/popups/Popup_DroneCraft.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
@@ -42,7 +42,8 @@ void Open(const engine::Component& from, BoardID board) {
 // The cell frames by owned rank + 1, entry 0 for a drone not owned.
 std::vector<engine::Sprite> CellSprites() {
   std::vector<engine::Sprite> sprites{engine::Sprite::Named("Cell_Locked")};
-  for (int rank = 0; rank <= Drone_Get_Datas::MAX_RANK_INDEX; ++rank) sprites.push_back(engine::Sprite::Named("Cell_Rank" + std::to_string(rank)));
+  for (int rank = 0; rank <= Drone_Get_Datas::MAX_RANK_INDEX; ++rank)
+    sprites.push_back(engine::Sprite::Named("Cell_Rank" + std::to_string(rank)));
   return sprites;
 }
 
@@ -75,7 +76,8 @@ void Board_Drones::OnPressedButtonOpenCraftPopup() {
     return;
   }
   SetPopupCraft();
-  if (Tutorial::IndexTutorial() == 1 && S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0 && btnCraft) PlaceArrow(*btnCraft);
+  if (Tutorial::IndexTutorial() == 1 && S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0 && btnCraft)
+    PlaceArrow(*btnCraft);
 }
 
 void Board_Drones::SetPopupCraft() {
@@ -120,8 +122,9 @@ void Board_Drones::OnPressedButtonBuyCards() {
 void Board_Drones::NoCards() {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
-  notice->SetPopup(LanguageManager::GetText("txt_notenoughcards"), LanguageManager::GetText("txt_notenoughcards_desc"),
-                   [this] { Open(*this, BoardID::BoardShopBig); }, {}, true);
+  notice->SetPopup(
+      LanguageManager::GetText("txt_notenoughcards"), LanguageManager::GetText("txt_notenoughcards_desc"),
+      [this] { Open(*this, BoardID::BoardShopBig); }, {}, true);
 }
 
 // ---- wingman slots ----
@@ -130,7 +133,7 @@ void Board_Drones::Redraw(int id) {
   const int index = GetIndexCell(id);
   if (index >= static_cast<int>(cells.size())) return;
   cells[static_cast<std::size_t>(index)]->SetCell(id, DroneSprite(id), S::IsDroneUnlocked(id), CellSprite(id), false,
-                                                   DroneActions::GetStatus(id), -1);
+                                                  DroneActions::GetStatus(id), -1);
 }
 
 void Board_Drones::SetPopupPlayer() {
@@ -155,8 +158,7 @@ void Board_Drones::OnPressedButtonSelect() {
   Show(popupPlayer, true);
   if (Tutorial::IndexTutorial() == 1 && S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0 && !cellInPopup.empty())
     PlaceArrow(cellInPopup[0]->gameObject(), 2);
-  else
-    TutorialStepFiveOnSlotPopup();
+  else TutorialStepFiveOnSlotPopup();
 }
 
 void Board_Drones::OnPressedButtonSlotSelect(int slot) {
@@ -240,23 +242,29 @@ void Board_Drones::CheckVip(int points) {
   const int level = Board_Vip::ReachVip(points);
   Popup_Notices* notice = level >= 0 ? Popup_Notices::Shared() : nullptr;
   if (!notice) return;
-  notice->SetPopup(LanguageManager::GetText("txt_reachvip"),
-                   LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()), {},
-                   [this] {
-                     if (GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
-                   },
-                   true);
+  notice->SetPopup(
+      LanguageManager::GetText("txt_reachvip"),
+      LanguageManager::GetText("txt_congratulationreachvip") + " VIP" + std::to_string(GameDatas::PlayerVipLevel()), {},
+      [this] {
+        if (GameDatas::IsProVersion())
+          EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
+      },
+      true);
 }
 
 void Board_Drones::NoStar(int price) {
   Popup_Notices* notice = Popup_Notices::Shared();
   if (!notice) return;
-  const std::string info = LanguageManager::GetText("txt_notenoughstars_desc") +
-                           FormatText(" {0}/{1}<sprite=3>", {std::to_string(GameDatas::StarCount()), std::to_string(price)});
-  notice->SetPopup(LanguageManager::GetText("txt_notenoughstars"), info, [this] {
-    Board_Maps::backBoard() = BoardID::BoardDrones;
-    Open(*this, BoardID::BoardMaps);
-  }, {}, true);
+  const std::string info =
+      LanguageManager::GetText("txt_notenoughstars_desc") +
+      FormatText(" {0}/{1}<sprite=3>", {std::to_string(GameDatas::StarCount()), std::to_string(price)});
+  notice->SetPopup(
+      LanguageManager::GetText("txt_notenoughstars"), info,
+      [this] {
+        Board_Maps::backBoard() = BoardID::BoardDrones;
+        Open(*this, BoardID::BoardMaps);
+      },
+      {}, true);
 }
 
 Popup_NewPlayer* Board_Drones::popup_NewPlayer() {
@@ -271,6 +279,6 @@ Popup_NewPlayer* Board_Drones::popup_NewPlayer() {
 void Board_Drones::AnnounceNewDrone(int id) {
   Popup_NewPlayer* popup = popup_NewPlayer();
   if (!popup) return;
-  popup->SetPopup(LanguageManager::GetText("txt_newdrone_header"), LanguageManager::GetText("txt_newdrone_info"), DroneSprite(id),
-                  engine::Sprite::Named("Cell_Rank2"), GetDroneStringName(id), engine::Sprite{}, id);
+  popup->SetPopup(LanguageManager::GetText("txt_newdrone_header"), LanguageManager::GetText("txt_newdrone_info"),
+                  DroneSprite(id), engine::Sprite::Named("Cell_Rank2"), GetDroneStringName(id), engine::Sprite{}, id);
 }

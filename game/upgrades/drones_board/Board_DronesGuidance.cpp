@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kFirstDrone = Drone_Get_Datas::kFirstDrone, kSecondDrone = kFirstDrone + 1;
 constexpr float kStep = 0.1f;
-constexpr engine::Vector3 kCellRing{0.845f, 0.875f, -0.4f}, kUnlockRing{1.475f, 0.567f, -0.4f}, kSelectRing{1.5f, 0.6f, -0.4f};
+constexpr engine::Vector3 kCellRing{0.845f, 0.875f, -0.4f}, kUnlockRing{1.475f, 0.567f, -0.4f},
+    kSelectRing{1.5f, 0.6f, -0.4f};
 
 bool BothSlotsEmpty() { return S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0; }
 bool InSlot(int id) { return S::GetDroneUsed(0) == id || S::GetDroneUsed(1) == id; }
@@ -35,7 +36,8 @@ void FinishDrone2Step() {
 
 }  // namespace
 
-engine::GameObject* Board_Drones::Ring(engine::Ref<engine::GameObject>& ring, engine::GameObject& parent, engine::Vector3 at) {
+engine::GameObject* Board_Drones::Ring(engine::Ref<engine::GameObject>& ring, engine::GameObject& parent,
+                                       engine::Vector3 at) {
   return DisplayFx::TakeMark(ring, kRingPool, parent, at, 1);
 }
 
@@ -46,7 +48,8 @@ void Board_Drones::CheckFocus() {
     const DroneCatalogue::Player_Info& entry = allDataPlayers[i];
     if (!entry.Actived) continue;
     Cell& cell = *cells[i];
-    const bool unlockable = !S::IsDroneUnlocked(entry.id) && GameDatas::StarCount() >= Drone_Get_Datas::GetUnlockStarCost(entry.id);
+    const bool unlockable =
+        !S::IsDroneUnlocked(entry.id) && GameDatas::StarCount() >= Drone_Get_Datas::GetUnlockStarCost(entry.id);
     if (!unlockable || static_cast<int>(i) == selectedIndex) {
       DisplayFx::GiveBack(cell.focus);
       if (unlockable) onUnlock = DroneActions::HasStarOffer(entry.id);
@@ -60,7 +63,8 @@ void Board_Drones::CheckFocus() {
   if (onUnlock && btnUnlock) Ring(focusUnlock, *btnUnlock, kUnlockRing);
   if (focusUnlock) focusUnlock->SetActive(onUnlock);
   if (!S::IsDroneUnlocked(selectedId)) return;
-  if ((S::GetDroneUsed(0) == 0 || S::GetDroneUsed(1) == 0) && !InSlot(selectedId) && btnSelect) Ring(focusSelect, *btnSelect, kSelectRing);
+  if ((S::GetDroneUsed(0) == 0 || S::GetDroneUsed(1) == 0) && !InSlot(selectedId) && btnSelect)
+    Ring(focusSelect, *btnSelect, kSelectRing);
   if (focusSelect) focusSelect->SetActive(true);
 }
 
@@ -70,7 +74,8 @@ void Board_Drones::HideFocus() {
 }
 
 void Board_Drones::PlaceArrow(engine::GameObject& target, int sortingOrder) {
-  engine::GameObject* arrow = DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), sortingOrder);
+  engine::GameObject* arrow =
+      DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), sortingOrder);
   if (!arrow) return;
   arrow->SetActive(false);
   PooledMarks::PlaceOn(*arrow, target, engine::Vector3::zero(), sortingOrder);
@@ -119,10 +124,8 @@ engine::Routine Board_Drones::CheckUpgradeDrone1() {
       co_return;
     }
     const int index = GetIndexCell(kFirstDrone);
-    if (selectedId == kFirstDrone && btnUpByCoins)
-      PlaceArrow(*btnUpByCoins);
-    else if (index < static_cast<int>(cells.size()))
-      PlaceArrow(cells[static_cast<std::size_t>(index)]->gameObject());
+    if (selectedId == kFirstDrone && btnUpByCoins) PlaceArrow(*btnUpByCoins);
+    else if (index < static_cast<int>(cells.size())) PlaceArrow(cells[static_cast<std::size_t>(index)]->gameObject());
     co_await engine::WaitForSeconds{kStep};
   }
 }
@@ -132,7 +135,8 @@ engine::Routine Board_Drones::CheckUnlockDrone2() {
     if (popupPlayer && popupPlayer->activeSelf()) continue;
     if (Tutorial::IndexTutorial() != 5) co_return;
     const int index = GetIndexCell(kSecondDrone);
-    engine::GameObject* cell = index < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(index)]->gameObject() : nullptr;
+    engine::GameObject* cell =
+        index < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(index)]->gameObject() : nullptr;
     const bool selected = selectedId == kSecondDrone;
     if (S::IsDroneUnlocked(kSecondDrone)) {
       if ((S::GetDroneUsed(0) > 0 && S::GetDroneUsed(1) > 0) || InSlot(kSecondDrone)) {

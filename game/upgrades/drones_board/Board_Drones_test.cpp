@@ -8,19 +8,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/TextLabel.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "engine/runtime/EngineTestSupport.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeTemplates.h"
-#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
 
@@ -189,8 +189,11 @@ TEST_F(BoardDronesTest, TheSkillPanelFoldsOutAndShowsTheTappedSkillLevel) {
   EXPECT_EQ(board->textAbiInfo->text(), LanguageManager::GetText("txt_droneability_desc_20001_4"));
   board->OnPressedButtonTip();
   EXPECT_FALSE(board->tipCover->activeSelf());
-  EXPECT_EQ(board->textAbiInfo->text(), LanguageManager::GetText("txt_droneability_desc_20001_2")) << "back to the rank's skill";
-  const auto alpha = [this](int level) { return board->allAbilityButtons[static_cast<std::size_t>(level)]->GetComponent<engine::SpriteRenderer>()->color().a; };
+  EXPECT_EQ(board->textAbiInfo->text(), LanguageManager::GetText("txt_droneability_desc_20001_2"))
+      << "back to the rank's skill";
+  const auto alpha = [this](int level) {
+    return board->allAbilityButtons[static_cast<std::size_t>(level)]->GetComponent<engine::SpriteRenderer>()->color().a;
+  };
   EXPECT_FLOAT_EQ(alpha(1), 1);
   EXPECT_FLOAT_EQ(alpha(2), 0.4f) << "skill levels above the rank's are dimmed";
 }
@@ -201,7 +204,8 @@ TEST_F(BoardDronesTest, TheDisplayTypesTheNameShowsHalfStarsAndFadesItsCoversAwa
   run.Frames(60);
   EXPECT_EQ(board->textDispName->text(), Board_Drones::GetDroneStringName(20002));
   EXPECT_FLOAT_EQ(board->lightCoverRenderer->color().a, 0);
-  EXPECT_EQ(board->text_Description->text(), LanguageManager::GetText("txt_drone_desc_20002")) << "the content changed under the covers";
+  EXPECT_EQ(board->text_Description->text(), LanguageManager::GetText("txt_drone_desc_20002"))
+      << "the content changed under the covers";
   const engine::SpriteRenderer& full = *board->allStars[0];
   const engine::SpriteRenderer& half = *board->allStars[1];
   EXPECT_TRUE(full.gameObject().activeSelf());

@@ -22,9 +22,7 @@ int ListSize(int tab, int stat) {
 
 }  // namespace
 
-bool IsLevelled(int tab, int stat) {
-  return Board_Items::GetCostUpgrade(tab, stat, 1) > 0;
-}
+bool IsLevelled(int tab, int stat) { return Board_Items::GetCostUpgrade(tab, stat, 1) > 0; }
 
 bool IsCompleted(int tab, int stat, int points) {
   if (!IsLevelled(tab, stat)) return points >= 1;

@@ -63,7 +63,8 @@ TEST_F(DropItemPurchaseTest, PipsAndLevelTextOfLevelledStats) {
     int tab, stat, points;
     const char* level;
     int lit;
-  } cases[] = {{101, 1, 7, "Lvl 2", 2}, {101, 1, 4, "", 4}, {101, 1, 10, "Lvl 3", 0}, {101, 2, 5, "", 5}, {1, 3, 3, "", 3}};
+  } cases[] = {
+      {101, 1, 7, "Lvl 2", 2}, {101, 1, 4, "", 4}, {101, 1, 10, "Lvl 3", 0}, {101, 2, 5, "", 5}, {1, 3, 3, "", 3}};
   for (const auto& c : cases) {
     const DropItemPurchase::Pips pips = DropItemPurchase::PipsOf(c.tab, c.stat, c.points);
     EXPECT_EQ(pips.levelText, c.level) << c.tab << "/" << c.stat << "@" << c.points;

@@ -49,7 +49,9 @@ void Board_ItemsView::Refresh() {
 }
 
 void Board_ItemsView::OnSelectStat(Tab_Item& tab, int stat) {
-  currentTab = static_cast<int>(std::find_if(allTabs.begin(), allTabs.end(), [&tab](const auto& t) { return t.get() == &tab; }) - allTabs.begin());
+  currentTab =
+      static_cast<int>(std::find_if(allTabs.begin(), allTabs.end(), [&tab](const auto& t) { return t.get() == &tab; }) -
+                       allTabs.begin());
   currentStat = stat;
   if (selectObject && stat < static_cast<int>(tab.allStatButtons.size())) {
     const engine::Vector3 at = tab.allStatButtons[static_cast<std::size_t>(stat)]->transform().position();
@@ -64,20 +66,24 @@ void Board_ItemsView::OnDisplayStatInfo() {
   const int points = Board_Items::GetStatPoints(tab.index, currentStat);
   const std::vector<ItemSprites>& sprites = Data_Items();
   if (statRenderer && static_cast<std::size_t>(currentTab) < sprites.size())
-    statRenderer->SetSprite(engine::Sprite::Named(sprites[static_cast<std::size_t>(currentTab)].allStatSprites[static_cast<std::size_t>(currentStat)]));
-  SetText(textStatName, FormatText("{0} - {1} {2}", {Board_Items::GetItemName(tab.index), LanguageManager::GetText("txt_level"), Roman(currentStat + 1)}));
+    statRenderer->SetSprite(engine::Sprite::Named(
+        sprites[static_cast<std::size_t>(currentTab)].allStatSprites[static_cast<std::size_t>(currentStat)]));
+  SetText(textStatName, FormatText("{0} - {1} {2}", {Board_Items::GetItemName(tab.index),
+                                                     LanguageManager::GetText("txt_level"), Roman(currentStat + 1)}));
   SetText(textStatInfo, Board_Items::GetItemInfo(tab.index, currentStat, points));
   const DropItemPurchase::Refusal lock = DropItemPurchase::Check(currentTab, tab.index, currentStat);
   if (lock == DropItemPurchase::Refusal::Completed || lock == DropItemPurchase::Refusal::OutOfOrder ||
       lock == DropItemPurchase::Refusal::VipTooLow) {
     Show(btnUpgrade, false);
-    const std::string text =
-        lock == DropItemPurchase::Refusal::Completed    ? FormatText("[{0}]", {LanguageManager::GetText("txt_completed")})
-        : lock == DropItemPurchase::Refusal::OutOfOrder ? LanguageManager::GetText("txt_unlocklevelsinorder")
-                                                        : FormatText("{0} {1}", {LanguageManager::GetText("txt_unlockatvip"),
-                                                                                 Roman(Board_Items::GetVipUnlock(currentTab, currentStat))});
+    const std::string text = lock == DropItemPurchase::Refusal::Completed
+                                 ? FormatText("[{0}]", {LanguageManager::GetText("txt_completed")})
+                             : lock == DropItemPurchase::Refusal::OutOfOrder
+                                 ? LanguageManager::GetText("txt_unlocklevelsinorder")
+                                 : FormatText("{0} {1}", {LanguageManager::GetText("txt_unlockatvip"),
+                                                          Roman(Board_Items::GetVipUnlock(currentTab, currentStat))});
     SetText(textCompleted, text);
-    if (textCompleted) textCompleted->SetColor(lock == DropItemPurchase::Refusal::Completed ? kCompletedColor : engine::Color::white());
+    if (textCompleted)
+      textCompleted->SetColor(lock == DropItemPurchase::Refusal::Completed ? kCompletedColor : engine::Color::white());
     return;
   }
   SetText(textCompleted, "");
@@ -100,7 +106,8 @@ void Board_ItemsView::OnPressedButtonStatUpgrade() {
 
 void Board_ItemsView::OnPressedButtonAddWingCoins() {
   if (Popup_Notices* notice = Popup_Notices::Shared())
-    notice->SetPopup(LanguageManager::GetText("txt_header_morewingcoins"), LanguageManager::GetText("txt_info_morewingcoins"), {}, {}, true);
+    notice->SetPopup(LanguageManager::GetText("txt_header_morewingcoins"),
+                     LanguageManager::GetText("txt_info_morewingcoins"), {}, {}, true);
 }
 
 void Board_ItemsView::OnPressedButtonBack() {

@@ -25,7 +25,7 @@ class Tab_Item : public engine::Component {
  public:
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textName;
-  std::vector<engine::Ref<engine::GameObject>> allStatButtons;     // child order = stat index
+  std::vector<engine::Ref<engine::GameObject>> allStatButtons;      // child order = stat index
   std::vector<engine::Ref<engine::SpriteRenderer>> allStatBorders;  // one per stat
   std::vector<engine::Ref<engine::SpriteRenderer>> allStatIcons;
   std::vector<engine::Ref<engine::GameObject>> parentPoints;  // five pips each, one per stat

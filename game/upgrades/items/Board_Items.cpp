@@ -17,7 +17,9 @@ namespace {
 constexpr int kTabledPoints = 5;
 constexpr int kDroidPriceCap = 19;
 
-std::string PointsKey(int tab, int stat) { return "DROPITEMS_POINTS" + std::to_string(tab) + "_" + std::to_string(stat); }
+std::string PointsKey(int tab, int stat) {
+  return "DROPITEMS_POINTS" + std::to_string(tab) + "_" + std::to_string(stat);
+}
 
 const std::vector<float>* StatList(int tab, int stat) {
   const auto& all = Board_Items::AllStatAmounts();
@@ -63,8 +65,11 @@ const Board_Items::StatAmounts& Board_Items::AllStatAmounts() {
       {1, {{0, {8}}, {3, {14, 16, 18, 19, 20}}, {4, {30}}}},
       {2, {{0, {5}}, {1, {6, 8, 10, 11, 12}}, {3, {8, 9, 10, 11, 12}}}},
       {3, {{0, {8}}, {2, {8, 10, 12, 14, 15}}, {3, {12, 14, 16, 17, 18}}}},
-      {101, {{1, {30, 60, 90, 120, 150, 15}}, {2, {2.5f, 5, 7.5f, 10, 12.5f}}, {3, {10, 20, 30, 40, 50}},
-             {4, {20, 40, 60, 80, 100}}}},
+      {101,
+       {{1, {30, 60, 90, 120, 150, 15}},
+        {2, {2.5f, 5, 7.5f, 10, 12.5f}},
+        {3, {10, 20, 30, 40, 50}},
+        {4, {20, 40, 60, 80, 100}}}},
       {102, {{1, {15, 30, 45, 60, 75, 15}}, {2, {15, 30, 45, 60, 75}}}},
       {103, {{1, {15, 30, 45, 60, 75, 15}}, {2, {15, 30, 45, 60, 75}}}},
   };
@@ -137,8 +142,10 @@ std::string Board_Items::GetItemInfo(int _tabIndex, int _statIndex, int points) 
   const std::vector<float>* list = StatList(_tabIndex, _statIndex);
   if (!list) return points < 1 ? upgrade + FormatText(format, {}) : done + FormatText(format, {});
   const int size = static_cast<int>(list->size());
-  if (points > kTabledPoints - 1 && size <= kTabledPoints) return done + FormatText(format, {Percent((*list)[kTabledPoints - 1])});
-  const float next = points <= kTabledPoints - 1 ? (*list)[static_cast<std::size_t>(std::clamp(points, 0, size - 1))]
-                                                 : (*list)[kTabledPoints - 1] + list->back() * static_cast<float>(points - (kTabledPoints - 1));
+  if (points > kTabledPoints - 1 && size <= kTabledPoints)
+    return done + FormatText(format, {Percent((*list)[kTabledPoints - 1])});
+  const float next = points <= kTabledPoints - 1
+                         ? (*list)[static_cast<std::size_t>(std::clamp(points, 0, size - 1))]
+                         : (*list)[kTabledPoints - 1] + list->back() * static_cast<float>(points - (kTabledPoints - 1));
   return upgrade + FormatText(format, {"<color=green>" + Percent(next) + "</color>"});
 }

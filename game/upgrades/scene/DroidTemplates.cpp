@@ -22,18 +22,22 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kDroids = 3;
 
-engine::TextLabel& Label(GameObject& parent, const std::string& name, Vector2 at, Vector2 rect = {8.6f, 0.8f}, int order = kOrder + 4) {
+engine::TextLabel& Label(GameObject& parent, const std::string& name, Vector2 at, Vector2 rect = {8.6f, 0.8f},
+                         int order = kOrder + 4) {
   return HangarParts::Label(parent, name, at, rect, BoardParts::kTextSize, order);
 }
 
 engine::Ref<GameObject> Action(GameObject& parent, const char* name, const char* key, Vector2 at, Board_Droids& board,
                                void (Board_Droids::*press)(), Vector2 size = {2.8f, 1.1f}) {
-  return BoardParts::Button(parent, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, size).gameObject();
+  return BoardParts::Button(
+             parent, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, size)
+      .gameObject();
 }
 
 Cell& DroidCell(GameObject& parent, int index, Board_Droids& board) {
-  ButtonEvents& button = BoardParts::Button(parent, "Cell" + std::to_string(index), "", L::CellAt(index), kTouch, board,
-                                            [&board, index] { board.OnPressedButtonCell(index); }, {L::kCellSize, L::kCellSize});
+  ButtonEvents& button =
+      BoardParts::Button(parent, "Cell" + std::to_string(index), "", L::CellAt(index), kTouch, board,
+                         [&board, index] { board.OnPressedButtonCell(index); }, {L::kCellSize, L::kCellSize});
   GameObject& object = button.gameObject();
   auto& cell = object.AddComponent<Cell>();
   cell.cellRenderer = *object.GetComponent<engine::SpriteRenderer>();
@@ -47,10 +51,12 @@ void BuildUnlockPopup(GameObject& root, Board_Droids& board) {
   board.popupUnlockIconRenderer = HangarParts::Picture(popup, "Icon", "", {0, 1.3f, -0.01f}, {1.6f, 1.6f});
   board.textPopupUnlockCondition = Label(popup, "Condition", {0, 0});
   board.textPopupUnlockEffect = Label(popup, "Effect", {0, -0.8f});
-  ButtonEvents& unlock = BoardParts::Button(popup, "Btn_Unlock", "", L::kPopupUnlock, kTouch, board, [&board] { board.OnPressedButtonUnlock(); },
-                                            {4, 1.1f});
-  board.textPopupUnlockCost = *unlock.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
-  Action(popup, "Btn_Exit", "txt_close", {3.2f, 2.7f}, board, &Board_Droids::OnPressedButtonExitPopupUnlock, {1.4f, 0.8f});
+  ButtonEvents& unlock = BoardParts::Button(popup, "Btn_Unlock", "", L::kPopupUnlock, kTouch, board,
+                                            [&board] { board.OnPressedButtonUnlock(); }, {4, 1.1f});
+  board.textPopupUnlockCost =
+      *unlock.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+  Action(popup, "Btn_Exit", "txt_close", {3.2f, 2.7f}, board, &Board_Droids::OnPressedButtonExitPopupUnlock,
+         {1.4f, 0.8f});
   HangarParts::InFront(popup);
   board.popupUnlock = popup;
 }
@@ -67,11 +73,13 @@ void BuildDroidBoard(GameObject& root) {
     board.listAvatars.push_back(engine::Sprite::Named("Droid_" + std::to_string(Board_Droids::indexDefault + i)));
   }
   board.listCellSprites = {engine::Sprite::Named("Cell_Locked")};
-  for (int rank = 0; rank <= 6; ++rank) board.listCellSprites.push_back(engine::Sprite::Named("Cell_Rank" + std::to_string(rank)));
+  for (int rank = 0; rank <= 6; ++rank)
+    board.listCellSprites.push_back(engine::Sprite::Named("Cell_Rank" + std::to_string(rank)));
   GameObject& frame = SceneParts::Child("CellSelected", root, {0, 0, -0.1f});
   SceneParts::Sprite(frame, "Frame_Selected", {L::kCellSize, L::kCellSize}, kOrder + 4);
   board.cellSelected = frame;
-  board.allRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f}, {0.8f, 0.42f, 1}, {1, 0.35f, 0.35f}, {1, 0.85f, 0.2f}};
+  board.allRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
+                         {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
   GameObject& panel = SceneParts::Child("PanelMain", root, {0, 0, -0.2f});
   board.panelMain = panel.transform();
   board.panelTopPosition = {0, 0, -0.2f};
@@ -83,9 +91,11 @@ void BuildDroidBoard(GameObject& root) {
   board.textDispDamage = Label(panel, "Damage", {0.8f, 0.9f}, {5, 0.7f});
   board.textDispInfo = Label(panel, "Info", {0, -0.2f}, {9, 1.2f});
   board.lightCoverRenderer = HangarParts::Cover(panel, {0, 1, -0.3f}, {9.6f, 3.2f}, kOrder + 8);
-  board.rankLightCoverRenderer = HangarParts::Cover(board.textDispRank->gameObject(), {0, 0, -0.3f}, {1.4f, 1}, kOrder + 8);
-  board.arrowRenderer = *Action(panel, "Btn_Tip", "", {4.3f, -0.9f}, board, &Board_Droids::OnPressedButtonTip, {0.8f, 0.6f})
-                             ->GetComponent<engine::SpriteRenderer>();
+  board.rankLightCoverRenderer =
+      HangarParts::Cover(board.textDispRank->gameObject(), {0, 0, -0.3f}, {1.4f, 1}, kOrder + 8);
+  board.arrowRenderer =
+      *Action(panel, "Btn_Tip", "", {4.3f, -0.9f}, board, &Board_Droids::OnPressedButtonTip, {0.8f, 0.6f})
+           ->GetComponent<engine::SpriteRenderer>();
   GameObject& cover = SceneParts::Child("TipCover", root, {0, 0.6f, -0.1f});
   SceneParts::Sprite(cover, "Panel_Notice", {9.6f, 3.2f}, kOrder + 1);
   cover.SetActive(false);
@@ -95,7 +105,8 @@ void BuildDroidBoard(GameObject& root) {
   board.textUpgradeCostCoins = Label(*board.btnUpByCoins, "Cost", {0, 0}, {2.8f, 0.8f}, kOrder + 6);
   board.btnUpByGems = Action(root, "Btn_UpByGems", "", L::kUpByGems, board, &Board_Droids::OnPressedButtonUpByGems);
   board.textUpgradeCostGems = Label(*board.btnUpByGems, "Cost", {0, 0}, {2.8f, 0.8f}, kOrder + 6);
-  board.btnUnlock = Action(root, "Btn_Unlock", "", L::kUnlock, board, &Board_Droids::OnPressedButtonOpenPopupUnlock, {4, 1.3f});
+  board.btnUnlock =
+      Action(root, "Btn_Unlock", "", L::kUnlock, board, &Board_Droids::OnPressedButtonOpenPopupUnlock, {4, 1.3f});
   board.textUnlock = Label(*board.btnUnlock, "Label", {0, 0}, {4, 1.2f}, kOrder + 6);
   Action(root, "Btn_Back", "txt_back", L::kBack, board, &Board_Droids::OnPressedButtonBack, BoardParts::kButtonSize);
   BuildUnlockPopup(root, board);

@@ -12,6 +12,7 @@ inline constexpr engine::Vector2 kSlot0{-1.5f, 0}, kSlot1{1.5f, 0}, kPopupExit{0
 inline constexpr engine::Vector2 kPopupCraft{-2.2f, -3.7f}, kPopupBuyCards{2.2f, -3.7f}, kPopupCraftExit{3.6f, 3.8f};
 // Grid cell `index`, row by row.
 constexpr engine::Vector2 CellAt(int index) {
-  return {kFirstCellX + kCellStepX * static_cast<float>(index % kColumns), kFirstCellY - kCellStepY * static_cast<float>(index / kColumns)};
+  return {kFirstCellX + kCellStepX * static_cast<float>(index % kColumns),
+          kFirstCellY - kCellStepY * static_cast<float>(index / kColumns)};
 }
 }  // namespace DroneLayout

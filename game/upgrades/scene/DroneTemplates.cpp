@@ -7,14 +7,14 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/cells/Cell.h"
+#include "game/hangar/popups/Popup_DroneCraft.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 #include "game/upgrades/scene/DroneLayout.h"
-#include "game/hangar/popups/Popup_DroneCraft.h"
-#include "game/hangar/popups/Popup_NewPlayer.h"
-#include "game/hangar/scene/TemplateParts.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -25,12 +25,14 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kStars = 5;
 constexpr int kPopupOrder = kOrder + 40;
-constexpr int kSkillLevels = 5;  // ranks A to XS
+constexpr int kSkillLevels = 5;                             // ranks A to XS
 constexpr engine::Vector3 kSkillPanelTop{0, -2.7f, -0.5f};  // the skill line under the experience and card bars
-const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
-                                                {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
+const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1},     {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1},
+                                                {0.84f, 0.56f, 0.15f}, {0.8f, 0.42f, 1},      {1, 0.35f, 0.35f},
+                                                {1, 0.85f, 0.2f}};
 
-engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, int order = kOrder + 4, Vector2 rect = {8.6f, 0.8f}) {
+engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, int order = kOrder + 4,
+                                     Vector2 rect = {8.6f, 0.8f}) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, BoardParts::kTextSize, rect);
   label.SetSortingOrder(order);
   return label;
@@ -38,13 +40,16 @@ engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vecto
 
 // A grid tile: its frame (the touch box), picture, level, slot badge, lock, stars and the
 // star-offer tag.
-Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int order, engine::Component& owner, std::function<void()> tap) {
-  ButtonEvents& button = BoardParts::Button(parent, name, "", at, kTouch, owner, std::move(tap), {DroneLayout::kCellSize, DroneLayout::kCellSize});
+Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int order, engine::Component& owner,
+               std::function<void()> tap) {
+  ButtonEvents& button = BoardParts::Button(parent, name, "", at, kTouch, owner, std::move(tap),
+                                            {DroneLayout::kCellSize, DroneLayout::kCellSize});
   GameObject& object = button.gameObject();
   auto& cell = object.AddComponent<Cell>();
   cell.cellRenderer = *object.GetComponent<engine::SpriteRenderer>();
   cell.cellRenderer->SetSortingOrder(order);
-  cell.mainRenderer = SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0.1f, -0.01f}), "Drone", {1.3f, 1.3f}, order + 1);
+  cell.mainRenderer =
+      SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0.1f, -0.01f}), "Drone", {1.3f, 1.3f}, order + 1);
   GameObject& lv = SceneParts::Child("Lv", object, {0.5f, -0.65f, -0.02f});
   cell.parentLv = lv;
   cell.textLv = Label(lv, "Text", {0, 0}, order + 3, {0.8f, 0.4f});
@@ -58,8 +63,9 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
   GameObject& stars = SceneParts::Child("Stars", object, {-0.6f, -0.7f, -0.02f});
   stars.transform().SetLocalScale({0.16f, 0.16f, 1});  // the cell draws its stars 1.28 units large
   for (int i = 0; i < kStars; ++i)
-    cell.allStars.push_back(SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), stars, {1.4f * static_cast<float>(i), 0, 0}),
-                                               "Star", {1.28f, 1.28f}, order + 3));
+    cell.allStars.push_back(
+        SceneParts::Sprite(SceneParts::Child("Star" + std::to_string(i), stars, {1.4f * static_cast<float>(i), 0, 0}),
+                           "Star", {1.28f, 1.28f}, order + 3));
   cell.allStarSprites = {engine::Sprite::Named("Star"), engine::Sprite::Named("StarLegend")};
   cell.parentStars = stars;
   GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.5f, -0.02f});
@@ -71,16 +77,21 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
 
 engine::Ref<GameObject> Action(GameObject& root, const char* name, const char* key, Vector2 at, Board_Drones& board,
                                void (Board_Drones::*press)(), Vector2 size = {2.4f, 1.1f}) {
-  return BoardParts::Button(root, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, size).gameObject();
+  return BoardParts::Button(
+             root, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, size)
+      .gameObject();
 }
 
 void BuildSlotPopup(GameObject& root, Board_Drones& board) {
   GameObject& popup = SceneParts::Child("Popup_Player", root, {0, 0, -5});
   BoardParts::Panel(popup, {8.4f, 6}, "Panel_Notice").SetSortingOrder(kPopupOrder);
   BoardParts::Text(popup, "Title", "txt_drones", {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
-  board.cellInPopup.push_back(MakeCell(popup, "Slot0", DroneLayout::kSlot0, kPopupOrder + 2, board, [&board] { board.OnPressedButtonSlotSelect(0); }));
-  board.cellInPopup.push_back(MakeCell(popup, "Slot1", DroneLayout::kSlot1, kPopupOrder + 2, board, [&board] { board.OnPressedButtonSlotSelect(1); }));
-  BoardParts::Button(popup, "Btn_Exit", "txt_close", DroneLayout::kPopupExit, kTouch, board, [&board] { board.OnPressedButtonExitPopupSelect(); })
+  board.cellInPopup.push_back(MakeCell(popup, "Slot0", DroneLayout::kSlot0, kPopupOrder + 2, board,
+                                       [&board] { board.OnPressedButtonSlotSelect(0); }));
+  board.cellInPopup.push_back(MakeCell(popup, "Slot1", DroneLayout::kSlot1, kPopupOrder + 2, board,
+                                       [&board] { board.OnPressedButtonSlotSelect(1); }));
+  BoardParts::Button(popup, "Btn_Exit", "txt_close", DroneLayout::kPopupExit, kTouch, board,
+                     [&board] { board.OnPressedButtonExitPopupSelect(); })
       .gameObject()
       .GetComponent<engine::SpriteRenderer>()
       ->SetSortingOrder(kPopupOrder + 2);
@@ -95,28 +106,39 @@ void BuildCraftPopup(GameObject& root, Board_Drones& board) {
   auto& popup = object.AddComponent<Popup_DroneCraft>();
   popup.textHeader = Label(object, "Header", {0, 3.8f}, kPopupOrder + 2);
   for (int i = 0; i < 2; ++i) {
-    GameObject& slot = SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
+    GameObject& slot =
+        SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
     popup.boxRenderers.push_back(SceneParts::Sprite(slot, "Cell_Rank2", {1.8f, 1.8f}, kPopupOrder + 2));
-    popup.iconRenderers.push_back(HangarParts::Picture(slot, "Icon", "", {0, 0, -0.01f}, {1.3f, 1.3f}, kPopupOrder + 3));
-    popup.rankRenderers.push_back(HangarParts::Picture(slot, "Rank", "", {0.7f, 0.7f, -0.02f}, {0.5f, 0.5f}, kPopupOrder + 4));
+    popup.iconRenderers.push_back(
+        HangarParts::Picture(slot, "Icon", "", {0, 0, -0.01f}, {1.3f, 1.3f}, kPopupOrder + 3));
+    popup.rankRenderers.push_back(
+        HangarParts::Picture(slot, "Rank", "", {0.7f, 0.7f, -0.02f}, {0.5f, 0.5f}, kPopupOrder + 4));
     popup.slots.push_back(slot);
   }
   GameObject& effect = SceneParts::Child("Evolve", object, {0, 2, -0.01f});
   SceneParts::Sprite(effect, "Arrow_Evolve", {1, 0.6f}, kPopupOrder + 3);
   popup.evolveEffect = effect;
-  const std::pair<engine::Ref<engine::TextLabel>*, float> lines[] = {
-      {&popup.textUpgradeHeader, 0.6f}, {&popup.textToCraft, -0.8f}, {&popup.textMaxLvl, -1.4f}, {&popup.textDamage, -2.0f}, {&popup.textAbility, -2.6f}};
+  const std::pair<engine::Ref<engine::TextLabel>*, float> lines[] = {{&popup.textUpgradeHeader, 0.6f},
+                                                                     {&popup.textToCraft, -0.8f},
+                                                                     {&popup.textMaxLvl, -1.4f},
+                                                                     {&popup.textDamage, -2.0f},
+                                                                     {&popup.textAbility, -2.6f}};
   for (const auto& [field, y] : lines) *field = Label(object, "Line", {0, y}, kPopupOrder + 2, {8, 0.55f});
-  popup.progressRenderer = HangarParts::Picture(object, "Progress", "Bar_Fill", {0, -0.2f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
+  popup.progressRenderer =
+      HangarParts::Picture(object, "Progress", "Bar_Fill", {0, -0.2f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
   popup.textProgress = Label(object, "ProgressText", {0, -0.2f}, kPopupOrder + 4, {3.4f, 0.5f});
-  board.btnCraft = Action(object, "Btn_Craft", "", DroneLayout::kPopupCraft, board, &Board_Drones::OnPressedButtonCraft, {3.2f, 1.1f});
+  board.btnCraft = Action(object, "Btn_Craft", "", DroneLayout::kPopupCraft, board, &Board_Drones::OnPressedButtonCraft,
+                          {3.2f, 1.1f});
   popup.btnCraftRenderer = *board.btnCraft->GetComponent<engine::SpriteRenderer>();
   popup.textLabelCraft = *board.btnCraft->transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
-  Action(object, "Btn_BuyCards", "txt_getmorecards", DroneLayout::kPopupBuyCards, board, &Board_Drones::OnPressedButtonBuyCards, {3.2f, 1.1f});
-  Action(object, "Btn_Exit", "txt_close", DroneLayout::kPopupCraftExit, board, &Board_Drones::OnPressedButtonExitCraftPopup, {1.4f, 0.8f});
+  Action(object, "Btn_BuyCards", "txt_getmorecards", DroneLayout::kPopupBuyCards, board,
+         &Board_Drones::OnPressedButtonBuyCards, {3.2f, 1.1f});
+  Action(object, "Btn_Exit", "txt_close", DroneLayout::kPopupCraftExit, board,
+         &Board_Drones::OnPressedButtonExitCraftPopup, {1.4f, 0.8f});
   popup.listColorHexStrings = {"CAC6FF", "68F33D", "17D1FF", "D69027", "CB6CFF", "FF5A5A", "FFD933"};
   popup.toCraftColors = {engine::Color::red(), engine::Color::green()};
-  for (int rank = 2; rank <= 6; ++rank) popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
+  for (int rank = 2; rank <= 6; ++rank)
+    popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
   HangarParts::InFront(object);
   board.popupCraft = object;
   board.popupCraftScript = popup;
@@ -139,26 +161,33 @@ void BuildDisplay(GameObject& root, Board_Drones& board) {
   GameObject& stars = SceneParts::Child("Stars", root, {2.3f, -0.4f, -0.02f});
   stars.transform().SetLocalScale({0.25f, 0.25f, 1});  // the board draws its stars 1.28 units large
   for (int i = 0; i < kStars; ++i) {
-    engine::SpriteRenderer& star = HangarParts::Picture(stars, "Star" + std::to_string(i), "Star", {1.4f * static_cast<float>(i), 0, 0},
-                                                         {1.28f, 1.28f}, kOrder + 4);
+    engine::SpriteRenderer& star = HangarParts::Picture(
+        stars, "Star" + std::to_string(i), "Star", {1.4f * static_cast<float>(i), 0, 0}, {1.28f, 1.28f}, kOrder + 4);
     HangarParts::Picture(star.gameObject(), "Glow", "Star_Glow", {0, 0, -0.01f}, {1.28f, 1.28f}, kOrder + 5);
     board.allStars.push_back(star);
   }
   GameObject& demos = SceneParts::Child("Demo", root, {-3.9f, -0.6f, -0.05f});
   for (int i = 0; i < Drone_Get_Datas::kDrones; ++i)
-    HangarParts::Picture(demos, "Demo_" + std::to_string(Drone_Get_Datas::kFirstDrone + i), "Drone_" + std::to_string(Drone_Get_Datas::kFirstDrone + i),
-                         {0, 0, 0}, {1.2f, 1.2f}, kOrder + 4).gameObject().SetActive(false);
+    HangarParts::Picture(demos, "Demo_" + std::to_string(Drone_Get_Datas::kFirstDrone + i),
+                         "Drone_" + std::to_string(Drone_Get_Datas::kFirstDrone + i), {0, 0, 0}, {1.2f, 1.2f},
+                         kOrder + 4)
+        .gameObject()
+        .SetActive(false);
   board.parentPlayerDemo = demos.transform();
   board.lightCoverRenderer = HangarParts::Cover(root, {0, -0.7f, -0.3f}, {9.6f, 2.6f}, kOrder + 8);
-  board.rankLightCoverRenderer = HangarParts::Cover(board.textDispRank->gameObject(), {0, 0, -0.3f}, {1.4f, 1}, kOrder + 8);
+  board.rankLightCoverRenderer =
+      HangarParts::Cover(board.textDispRank->gameObject(), {0, 0, -0.3f}, {1.4f, 1}, kOrder + 8);
   board.textDispLevel = Label(root, "Level", {0, -0.4f});
   board.textDispDamage = Label(root, "Damage", {0, -1.1f});
   board.text_Description = Label(root, "Description", {0, -1.1f});
+  board.text_Description->SetFontSize(3.4f);  // one line above the card count
   GameObject& exp = SceneParts::Child("Exp", root, {-2.4f, -1.8f, 0});
-  board.expProgressRenderer = HangarParts::Picture(exp, "Bar", "Bar_Fill", {0, 0, -0.01f}, {Board_Drones::kExpBarWidth, Board_Drones::kExpBarHeight}, kOrder + 3);
+  board.expProgressRenderer = HangarParts::Picture(
+      exp, "Bar", "Bar_Fill", {0, 0, -0.01f}, {Board_Drones::kExpBarWidth, Board_Drones::kExpBarHeight}, kOrder + 3);
   board.textExpProgress = Label(exp, "Text", {0, 0}, kOrder + 4, {4, 0.7f});
   board.parentExp = exp;
-  board.cardProgressRenderer = HangarParts::Picture(root, "CardBar", "Bar_Fill", {2.6f, -1.8f, -0.01f}, {Board_Drones::kCardBarWidth, 0.65f}, kOrder + 3);
+  board.cardProgressRenderer = HangarParts::Picture(root, "CardBar", "Bar_Fill", {2.6f, -1.8f, -0.01f},
+                                                    {Board_Drones::kCardBarWidth, 0.65f}, kOrder + 3);
   board.textCardProgress = Label(root, "Cards", {2.6f, -1.8f}, kOrder + 4, {3.4f, 0.7f});
 }
 
@@ -172,7 +201,9 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.iconSkillRenderer = HangarParts::Picture(panel, "IconSkill", "", {-4.2f, 0, 0}, {0.6f, 0.6f}, kOrder + 4);
   board.iconDARenderers = {board.iconSkillRenderer, board.iconSkillRenderer};
   board.textDispAbiInfo = Label(panel, "AbiInfo", {0, 0}, kOrder + 4, {7, 0.6f});
-  board.arrowRenderer = *Action(panel, "Btn_Tip", "", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})->GetComponent<engine::SpriteRenderer>();
+  board.textDispAbiInfo->SetFontSize(3.4f);  // one line between the buttons
+  board.arrowRenderer = *Action(panel, "Btn_Tip", "", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})
+                             ->GetComponent<engine::SpriteRenderer>();
   GameObject& fx = SceneParts::Child("TipFx", panel, {4.3f, 0, -0.05f});
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
   board.tipFx = fx;
@@ -183,10 +214,12 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.textAbiInfo = Label(cover, "AbiInfo", {0, 0.1f}, kOrder + 22, {9, 0.7f});
   GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -1, -0.1f});
   for (int i = 0; i < kSkillLevels; ++i) {
-    ButtonEvents& button = BoardParts::Button(abilities, "Btn_Ability" + std::to_string(i), "", {-3.6f + 1.8f * static_cast<float>(i), 0},
-                                              kTouch, board, [&board, i] { board.OnPressedButtonAbility(i); }, {1.2f, 0.9f});
+    ButtonEvents& button =
+        BoardParts::Button(abilities, "Btn_Ability" + std::to_string(i), "", {-3.6f + 1.8f * static_cast<float>(i), 0},
+                           kTouch, board, [&board, i] { board.OnPressedButtonAbility(i); }, {1.2f, 0.9f});
     button.gameObject().GetComponent<engine::SpriteRenderer>()->SetSortingOrder(kOrder + 22);
-    board.allIconAbilityLevels.push_back(HangarParts::Picture(button.gameObject(), "Icon", "", {0, 0, -0.01f}, {0.6f, 0.6f}, kOrder + 23));
+    board.allIconAbilityLevels.push_back(
+        HangarParts::Picture(button.gameObject(), "Icon", "", {0, 0, -0.01f}, {0.6f, 0.6f}, kOrder + 23));
     board.allAbilityButtons.push_back(button.gameObject());
   }
   GameObject& selected = SceneParts::Child("FxAbiSelected", cover, {0, 0, -0.2f});
@@ -213,12 +246,16 @@ void BuildNewDronePopup(GameObject& root) {
   GameObject& models = SceneParts::Child("Model", root, {0, 0.2f, -0.1f});
   for (int i = 0; i < Drone_Get_Datas::kDrones; ++i) {
     const std::string id = std::to_string(Drone_Get_Datas::kFirstDrone + i);
-    HangarParts::Picture(models, "Drone_" + id, "Drone_" + id, {0, 0, 0}, {2.4f, 2.4f}, kFront + 2).gameObject().SetActive(false);
+    HangarParts::Picture(models, "Drone_" + id, "Drone_" + id, {0, 0, 0}, {2.4f, 2.4f}, kFront + 2)
+        .gameObject()
+        .SetActive(false);
   }
   popup.parentObjects = models.transform();
   popup.textName = Label(root, "Name", {0, -1.5f}, kFront, {8, 0.8f});
   BoardParts::Button(root, "Btn_Exit", "txt_ok", {0, -2.6f}, kTouch, popup, [&popup] { popup.OnPressedButtonExit(); })
-      .gameObject().transform().SetLocalPosition({0, -2.6f, -0.1f});
+      .gameObject()
+      .transform()
+      .SetLocalPosition({0, -2.6f, -0.1f});
   HangarParts::InFront(root, kFront);
   root.SetActive(false);
 }
@@ -229,33 +266,43 @@ void BuildDroneBoard(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_drones", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
   GameObject& grid = SceneParts::Child("Cells", root, {0, 0, 0});
   for (int i = 0; i < Drone_Get_Datas::kDrones; ++i)
-    board.cells.push_back(MakeCell(grid, "Cell" + std::to_string(i), DroneLayout::CellAt(i), kOrder + 2, board, [&board, i] { board.OnPressedButtonCell(i); }));
+    board.cells.push_back(MakeCell(grid, "Cell" + std::to_string(i), DroneLayout::CellAt(i), kOrder + 2, board,
+                                   [&board, i] { board.OnPressedButtonCell(i); }));
   GameObject& frame = SceneParts::Child("CellSelected", root, {0, 0, -0.1f});
   SceneParts::Sprite(frame, "Frame_Selected", {DroneLayout::kCellSize, DroneLayout::kCellSize}, kOrder + 2);
   board.cellSelected = frame;
   BuildDisplay(root, board);
   BuildSkillPanel(root, board);
-  board.btnUpByCoins = Action(root, "Btn_UpByCoins", "", DroneLayout::kUpByCoins, board, &Board_Drones::OnPressedButtonUpByCoins);
+  board.btnUpByCoins =
+      Action(root, "Btn_UpByCoins", "", DroneLayout::kUpByCoins, board, &Board_Drones::OnPressedButtonUpByCoins);
   board.textUpgradeCostCoins = Label(*board.btnUpByCoins, "Cost", {0, 0}, kOrder + 6, {2.4f, 0.8f});
-  board.btnUpByGems = Action(root, "Btn_UpByGems", "", DroneLayout::kUpByGems, board, &Board_Drones::OnPressedButtonUpByGems);
+  board.btnUpByGems =
+      Action(root, "Btn_UpByGems", "", DroneLayout::kUpByGems, board, &Board_Drones::OnPressedButtonUpByGems);
   board.textUpgradeCostGems = Label(*board.btnUpByGems, "Cost", {0, 0}, kOrder + 6, {2.4f, 0.8f});
-  board.btnOpenCraft = Action(root, "Btn_Craft", "txt_craft", DroneLayout::kCraft, board, &Board_Drones::OnPressedButtonOpenCraftPopup);
+  board.btnOpenCraft =
+      Action(root, "Btn_Craft", "txt_craft", DroneLayout::kCraft, board, &Board_Drones::OnPressedButtonOpenCraftPopup);
   board.btnOpenCraftRenderer = *board.btnOpenCraft->GetComponent<engine::SpriteRenderer>();
   GameObject& dot = SceneParts::Child("DotCraft", *board.btnOpenCraft, {1.1f, 0.45f, -0.05f});
   SceneParts::Sprite(dot, "Mark_Notice", {0.35f, 0.35f}, kOrder + 7);
   dot.SetActive(false);
   board.dotCraft = dot;
-  board.btnCraft2 = Action(root, "Btn_Evolve", "txt_evolve", DroneLayout::kUpByGems, board, &Board_Drones::OnPressedButtonOpenCraftPopup);
-  board.btnSelect = Action(root, "Btn_Select", "txt_equip", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonSelect);
+  board.btnCraft2 = Action(root, "Btn_Evolve", "txt_evolve", DroneLayout::kUpByGems, board,
+                           &Board_Drones::OnPressedButtonOpenCraftPopup);
+  board.btnSelect =
+      Action(root, "Btn_Select", "txt_equip", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonSelect);
   board.btnSwitch = board.btnSelect;
-  board.btnRemove = Action(root, "Btn_Remove", "txt_remove", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonRemove);
+  board.btnRemove =
+      Action(root, "Btn_Remove", "txt_remove", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonRemove);
   board.btnTry = Action(root, "Btn_Try", "txt_try", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonTry);
   board.btnUnlock = Action(root, "Btn_Unlock", "", DroneLayout::kUnlock, board, &Board_Drones::OnPressedButtonUnlock);
   board.textUnlock = Label(*board.btnUnlock, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
-  board.btnUnlockNow = Action(root, "Btn_UnlockNow", "", DroneLayout::kUnlockNow, board, &Board_Drones::OnPressedButtonUnlockNow);
-  board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
+  board.btnUnlockNow =
+      Action(root, "Btn_UnlockNow", "", DroneLayout::kUnlockNow, board, &Board_Drones::OnPressedButtonUnlockNow);
+  board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1.1f});
+  board.textUnlockNow->SetFontSize(3.2f);  // its two lines (the caption, then the price) fit the button
   board.textTimeStars = Label(root, "TimeStars", {1.8f, -6.6f}, kOrder + 4, {5, 0.8f});
-  board.btnBack = Action(root, "Btn_Back", "txt_back", DroneLayout::kBack, board, &Board_Drones::OnPressedButtonBack, BoardParts::kButtonSize);
+  board.btnBack = Action(root, "Btn_Back", "txt_back", DroneLayout::kBack, board, &Board_Drones::OnPressedButtonBack,
+                         BoardParts::kButtonSize);
   BuildSlotPopup(root, board);
   BuildCraftPopup(root, board);
   BuildTryPopup(root, board);

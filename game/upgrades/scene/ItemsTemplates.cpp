@@ -32,16 +32,18 @@ Tab_Item& Tab(GameObject& parent, int position) {
   auto& tab = object.AddComponent<Tab_Item>();
   tab.textName = Label(object, "Name", {-3.7f, ItemsLayout::StatAt(position, 0).y}, {2.4f, 0.8f});
   for (int stat = 0; stat < Board_Items::kStats; ++stat) {
-    ButtonEvents& button = BoardParts::Button(object, "Stat" + std::to_string(stat), "", ItemsLayout::StatAt(position, stat), kTouch, tab,
-                                              [&tab, stat] { tab.OnPressedButtonItemStat(stat); }, ItemsLayout::kStatSize);
+    ButtonEvents& button = BoardParts::Button(
+        object, "Stat" + std::to_string(stat), "", ItemsLayout::StatAt(position, stat), kTouch, tab,
+        [&tab, stat] { tab.OnPressedButtonItemStat(stat); }, ItemsLayout::kStatSize);
     GameObject& statObject = button.gameObject();
     tab.allStatButtons.push_back(statObject);
     tab.allStatBorders.push_back(*statObject.GetComponent<engine::SpriteRenderer>());
-    tab.allStatIcons.push_back(SceneParts::Sprite(SceneParts::Child("Icon", statObject, {0, 0.05f, -0.01f}), "ItemStat", {0.8f, 0.8f}, kOrder + 3));
+    tab.allStatIcons.push_back(SceneParts::Sprite(SceneParts::Child("Icon", statObject, {0, 0.05f, -0.01f}), "ItemStat",
+                                                  {0.8f, 0.8f}, kOrder + 3));
     GameObject& pips = SceneParts::Child("Points", statObject, {-0.4f, -0.45f, -0.02f});
     for (int pip = 0; pip < kPips; ++pip)
-      SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(pip), pips, {0.2f * static_cast<float>(pip), 0, 0}), "Pip_On", {0.16f, 0.12f},
-                         kOrder + 4);
+      SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(pip), pips, {0.2f * static_cast<float>(pip), 0, 0}),
+                         "Pip_On", {0.16f, 0.12f}, kOrder + 4);
     tab.parentPoints.push_back(pips);
     tab.textLevels.push_back(Label(statObject, "Level", {0, 0.42f}, {1.1f, 0.3f}));
   }
@@ -64,12 +66,15 @@ void BuildItemsBoard(GameObject& root) {
   GameObject& stat = SceneParts::Child("StatIcon", root, {-3.4f, -3.9f, 0});
   board.statRenderer = SceneParts::Sprite(stat, "ItemStat", {1.2f, 1.2f}, kOrder + 3);
   board.textStatName = Label(root, "StatName", {0.6f, -3.6f}, {7, 0.8f});
-  board.textStatInfo = Label(root, "StatInfo", {0.6f, -4.3f}, {7, 0.8f});
+  // A smaller size: a long upgrade line takes two lines between the name and the upgrade button.
+  board.textStatInfo = Label(root, "StatInfo", {0.6f, -4.25f}, {7, 0.8f});
+  board.textStatInfo->SetFontSize(3.4f);
   board.textCompleted = Label(root, "Completed", {0.6f, -5.2f}, {6, 0.8f});
   ButtonEvents& upgrade = BoardParts::Button(root, "Btn_Upgrade", "", ItemsLayout::kUpgrade, kTouch, board,
                                              [&board] { board.OnPressedButtonStatUpgrade(); }, {2.6f, 1.1f});
   board.btnUpgrade = upgrade.gameObject();
   board.textPrice = Label(upgrade.gameObject(), "Price", {0, 0}, {2.6f, 0.8f});
-  BoardParts::Button(root, "Btn_Back", "txt_back", ItemsLayout::kBack, kTouch, board, [&board] { board.OnPressedButtonBack(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", ItemsLayout::kBack, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
 }

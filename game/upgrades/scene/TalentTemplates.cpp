@@ -42,7 +42,8 @@ Talent& MakeCell(GameObject& parent, int indexTalent) {
   object.AddComponent<ButtonEvents>().eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonTalent(); });
   cell.indexTalent = indexTalent;
   cell.box = box;
-  cell.circleRenderer = HangarParts::Picture(object, "Circle", "Talent_Circle", {0, 0.25f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
+  cell.circleRenderer =
+      HangarParts::Picture(object, "Circle", "Talent_Circle", {0, 0.25f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
   cell.iconRenderer = HangarParts::Picture(object, "Icon", "", {0, 0.25f, -0.02f}, {1, 1}, kOrder + 4);
   cell.textTalentName = HangarParts::Label(object, "Name", {0, -0.7f}, {1.7f, 0.4f}, 2.8f, kOrder + 4);
   return cell;
@@ -69,20 +70,26 @@ void BuildTalentPicker(GameObject& root) {
   picker.parentTalents = cells.transform();
   picker.gridLayout = grid;
   GameObject& frame = SceneParts::Child("TalentSelect", root, {0, 0, -0.3f});
-  SceneParts::Sprite(frame, "Frame_Selected", kCellSize + engine::Vector2{0.15f, 0.15f}, kOrder + 1);  // behind the cell
+  SceneParts::Sprite(frame, "Frame_Selected", kCellSize + engine::Vector2{0.15f, 0.15f},
+                     kOrder + 1);  // behind the cell
   picker.talentSelect = frame;
   GameObject& demos = SceneParts::Child("Demos", root, {0, -1.6f, -0.1f});
   for (int t = 0; t < kTalents; ++t)
-    HangarParts::Picture(demos, "Demo_" + std::to_string(t), "Talent_Demo_" + std::to_string(t), {0, 0, 0}, {2.6f, 1.3f}, kOrder + 3)
-        .gameObject().SetActive(false);
+    HangarParts::Picture(demos, "Demo_" + std::to_string(t), "Talent_Demo_" + std::to_string(t), {0, 0, 0},
+                         {2.6f, 1.3f}, kOrder + 3)
+        .gameObject()
+        .SetActive(false);
   picker.parentDemo = demos.transform();
-  picker.textTalentSelectedName = HangarParts::Label(root, "SelectedName", {0, -2.8f}, {9, 0.7f}, BoardParts::kTextSize, kOrder + 3);
+  picker.textTalentSelectedName =
+      HangarParts::Label(root, "SelectedName", {0, -2.8f}, {9, 0.7f}, BoardParts::kTextSize, kOrder + 3);
   picker.textTalentSelectedInfo = HangarParts::Label(root, "SelectedInfo", {0, -3.9f}, {9, 1.4f}, 3.6f, kOrder + 3);
-  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", TalentLayout::kBack, kTouch, picker, [&picker] { picker.OnPressedButtonBack(); });
+  ButtonEvents& back = BoardParts::Button(root, "Btn_Back", "txt_back", TalentLayout::kBack, kTouch, picker,
+                                          [&picker] { picker.OnPressedButtonBack(); });
   BoardParts::InFrontOf(back, kOrder);
   picker.focusTalent = Mark(root, "FocusTalent", {-4.3f, TalentLayout::kGridTop + 0.2f, -0.5f});
   picker.focusBack = Mark(back.gameObject(), "FocusBack", {1.5f, 0.4f, -0.5f});
-  for (const char* sprite : {"Talent_None", "Talent_0", "Talent_1", "Talent_2", "Talent_3", "Talent_4", "Talent_5", "Talent_6", "Talent_Locked"})
+  for (const char* sprite : {"Talent_None", "Talent_0", "Talent_1", "Talent_2", "Talent_3", "Talent_4", "Talent_5",
+                             "Talent_6", "Talent_Locked"})
     picker.allTalentSprites.push_back(engine::Sprite::Named(sprite));
   HangarParts::KeepSizes(root);
   root.SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/LineRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -14,18 +15,17 @@
 #include "game/upgrades/scene/DroneTemplates.h"
 #include "game/upgrades/scene/ItemsTemplates.h"
 #include "game/upgrades/scene/TalentTemplates.h"
-#include "game/upgrades/talents_board/Board_TalentsView.h"
 #include "game/upgrades/scene/TechLabLayout.h"
+#include "game/upgrades/talents_board/Board_TalentsView.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
+#include "game/upgrades/techlab_board/TechDemo.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
-#include "game/upgrades/techlab_board/TechDemo.h"
-#include "engine/render/LineRenderer.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -37,8 +37,9 @@ constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kPopupOrder = kOrder + 40;
 constexpr float kSmallText = 3;
 
-engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at, float size = BoardParts::kTextSize,
-                                     Vector2 rect = {8.6f, 1.2f}, int order = kOrder + 2) {
+engine::Ref<engine::TextLabel> Label(GameObject& parent, const char* name, Vector2 at,
+                                     float size = BoardParts::kTextSize, Vector2 rect = {8.6f, 1.2f},
+                                     int order = kOrder + 2) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
   label.SetSortingOrder(order);
   return label;
@@ -55,18 +56,20 @@ GameObject& Mark(GameObject& parent, const char* name, engine::Vector3 at, int o
 GameObject& Pips(GameObject& row, float y, float height) {
   GameObject& pips = SceneParts::Child("Points", row, {-1.8f, y, -0.05f});
   for (int i = 0; i < Stat_Upgrade::kPips; ++i)
-    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}), "Pip_On", {0.3f, height},
-                       kOrder + 3);
+    SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}),
+                       "Pip_On", {0.3f, height}, kOrder + 3);
   return pips;
 }
 
 Stat_Upgrade& Row(GameObject& rows, int stat) {
   GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
   auto& row = object.AddComponent<Stat_Upgrade>();
-  BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
-                     TechLabLayout::kRowSize);
+  BoardParts::Button(
+      object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
+      TechLabLayout::kRowSize);
   row.textName = Label(object, "Name", {-1.95f, 0.25f}, BoardParts::kTextSize, {2.7f, 0.6f});
-  row.textName->SetFontSizeMin(BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
+  row.textName->SetFontSizeMin(
+      BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
   row.textName->SetFontSizeMax(BoardParts::kTextSize);
   row.textName->SetEnableAutoSizing(true);
   row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
@@ -74,8 +77,9 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.parentPoints = Pips(object, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
-  ButtonEvents& upgrade = BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {row.buttonHiddenX, 0}, kTouch, row,
-                                             [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  ButtonEvents& upgrade = BoardParts::Button(
+      object, "Btn_Upgrade", "txt_upgrade", {row.buttonHiddenX, 0}, kTouch, row,
+      [&row] { row.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
   row.btnUpgrade = upgrade.gameObject();
   upgrade.gameObject().SetActive(false);
   return row;
@@ -97,11 +101,12 @@ Tech_Popup& Popup(GameObject& root) {
   popup.parentUpgradeTechLab = upgrade;
   popup.textCondition = Label(upgrade, "Condition", {0, -1.4f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
   popup.textCost = Label(upgrade, "Cost", {0, -2.2f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
-  ButtonEvents& confirm = BoardParts::Button(upgrade, "Btn_UpgradeGems", "txt_upgrade", {TechLabLayout::kPopupConfirm.x, TechLabLayout::kPopupConfirm.y},
-                                             kTouch, popup, [&popup] { popup.OnPressedButtonConfirm(); });
+  ButtonEvents& confirm = BoardParts::Button(upgrade, "Btn_UpgradeGems", "txt_upgrade",
+                                             {TechLabLayout::kPopupConfirm.x, TechLabLayout::kPopupConfirm.y}, kTouch,
+                                             popup, [&popup] { popup.OnPressedButtonConfirm(); });
   popup.btnConfirmRenderer = *confirm.gameObject().GetComponent<engine::SpriteRenderer>();
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {TechLabLayout::kPopupExit.x, TechLabLayout::kPopupExit.y}, kTouch, popup,
-                     [&popup] { popup.OnPressedButtonExit(); });
+  BoardParts::Button(object, "Btn_Exit", "txt_close", {TechLabLayout::kPopupExit.x, TechLabLayout::kPopupExit.y},
+                     kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kPopupOrder + 2));
   object.SetActive(false);
@@ -113,11 +118,13 @@ void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
   GameObject& abilities = SceneParts::Child("Abilities", tab, {0, 0, 0});
   for (int i = 0; i < 10; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    ButtonEvents& button = BoardParts::Button(abilities, "Ability" + std::to_string(i), "", TechLabLayout::AbilityAt(i), kTouch, basic,
-                                              [&basic, index] { basic.allStatAbility[index]->OnPressedButtonAbility(); }, {0.9f, 0.9f});
+    ButtonEvents& button =
+        BoardParts::Button(abilities, "Ability" + std::to_string(i), "", TechLabLayout::AbilityAt(i), kTouch, basic,
+                           [&basic, index] { basic.allStatAbility[index]->OnPressedButtonAbility(); }, {0.9f, 0.9f});
     auto& icon = button.gameObject().AddComponent<Ability>();
     icon.boxRenderer = *button.gameObject().GetComponent<engine::SpriteRenderer>();
-    icon.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", button.gameObject(), {0, 0.05f, -0.01f}), "Ability_Icon", {0.6f, 0.6f}, kOrder + 3);
+    icon.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", button.gameObject(), {0, 0.05f, -0.01f}),
+                                           "Ability_Icon", {0.6f, 0.6f}, kOrder + 3);
     icon.textLevel = Label(button.gameObject(), "Level", {0, -0.32f}, kSmallText, {0.9f, 0.3f}, kOrder + 4);
     icon.lockObject = Mark(button.gameObject(), "Lock", {0.3f, 0.3f, -0.02f}, kOrder + 5);
     basic.allStatAbility.push_back(icon);
@@ -164,8 +171,9 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   GameObject& fill = SceneParts::Child("Fill", bar, {0, 0, -0.01f});
   SceneParts::Sprite(fill, "Bar_Fill", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 2);
   basic.techStarProgress = fill;
-  ButtonEvents& lab = BoardParts::Button(tab, "Btn_TLUpgrade", "txt_upgrade", {TechLabLayout::kLabUpgrade.x, TechLabLayout::kLabUpgrade.y},
-                                         kTouch, basic, [&basic] { basic.OnPressedButtonUpgrageTechLab(); }, {2.4f, 1.1f});
+  ButtonEvents& lab = BoardParts::Button(tab, "Btn_TLUpgrade", "txt_upgrade",
+                                         {TechLabLayout::kLabUpgrade.x, TechLabLayout::kLabUpgrade.y}, kTouch, basic,
+                                         [&basic] { basic.OnPressedButtonUpgrageTechLab(); }, {2.4f, 1.1f});
   basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
   GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
@@ -175,8 +183,8 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
   basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
   basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
   BuildAbilities(tab, basic);
-  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch, basic,
-                                         [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
+  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch,
+                                         basic, [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
   basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
   basic.fxBtn = Mark(tip.gameObject(), "FxGlow", {0, 0, -0.05f}, kOrder + 24);
   basic.btnTechStatUpgrade1 = basic.allStatUpgrade.front()->btnUpgrade;
@@ -186,16 +194,18 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
 Tech_Stat& TalentRow(GameObject& rows, int row) {
   GameObject& object = SceneParts::Child("Talent_" + std::to_string(row), rows, {0, TechLabLayout::TalentRowY(row), 0});
   auto& talent = object.AddComponent<Tech_Stat>();
-  BoardParts::Button(object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
-                     TechLabLayout::kTalentRowSize);
+  BoardParts::Button(
+      object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
+      TechLabLayout::kTalentRowSize);
   talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
   talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
   talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
   talent.parentPoints = Pips(object, -0.45f, 0.12f);
   talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);
   talent.tagUse = Mark(object, "TagUse", {1.1f, 0.4f, -0.1f}, kOrder + 5);
-  BoardParts::Button(object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
-                     [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  BoardParts::Button(
+      object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
+      [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
   return talent;
 }
 
@@ -208,8 +218,8 @@ void BuildTalentTab(GameObject& tab, Tech_TalentView& talents) {
   talents.textNameDisplay = Label(tab, "Name", {0, -4.2f}, BoardParts::kTitleSize);
   talents.textLevelDisplay = Label(tab, "Level", {0, -4.9f});
   talents.textInfoDisplay = Label(tab, "Info", {0, -5.6f});
-  ButtonEvents& use = BoardParts::Button(tab, "Btn_Use", "", {TechLabLayout::kUse.x, TechLabLayout::kUse.y}, kTouch, talents,
-                                         [&talents] { talents.OnPressedButtonUseTalent(); });
+  ButtonEvents& use = BoardParts::Button(tab, "Btn_Use", "", {TechLabLayout::kUse.x, TechLabLayout::kUse.y}, kTouch,
+                                         talents, [&talents] { talents.OnPressedButtonUseTalent(); });
   talents.btnUse = use.gameObject();
   talents.textUse = Label(use.gameObject(), "Label", {0, 0}, BoardParts::kTextSize, {3, 0.8f}, kOrder + 6);
 }
@@ -220,10 +230,11 @@ void BuildTechLab(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_tech", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
   GameObject& menu = SceneParts::Child("TabMenu", root, {0, 0, 0});
   board.tabMenu = menu;
-  BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y}, kTouch, board,
-                     [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
-  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents", {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y},
-                                             kTouch, board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
+  BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y},
+                     kTouch, board, [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
+  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents",
+                                                  {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y}, kTouch,
+                                                  board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
   board.focusTalentTabObject = Mark(talentButton.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
   GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
   board.tabBasic = basicTab;
@@ -239,8 +250,8 @@ void BuildTechLab(GameObject& root) {
   board.techTalent = talents;
   talentTab.SetActive(false);
   board.tabTalent = talentTab;
-  basic.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y}, kTouch, board,
-                                     [&board] { board.OnPressedButtonBack(); })
+  basic.btnBack = BoardParts::Button(root, "Btn_Back", "txt_back", {TechLabLayout::kBack.x, TechLabLayout::kBack.y},
+                                     kTouch, board, [&board] { board.OnPressedButtonBack(); })
                       .gameObject();
   root.SetActive(false);
 }

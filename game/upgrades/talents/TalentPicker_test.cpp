@@ -22,7 +22,7 @@ TEST_F(TalentPickerTest, AVipZeroPlayerChoosesNoneOrTalentsOneAndTwo) {
   const struct {
     int cell;
     bool atVip0, atVip6;
-  } cases[] = {{-1, true, true}, {0, false, true}, {1, true, true}, {2, true, true}, {3, false, true},
+  } cases[] = {{-1, true, true}, {0, false, true}, {1, true, true},  {2, true, true},    {3, false, true},
                {4, false, true}, {5, false, true}, {6, false, true}, {-2, false, false}, {7, false, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(TalentPicker::CanChoose(c.cell, 0), c.atVip0) << c.cell;

@@ -42,10 +42,13 @@ bool TouchSkillDone() { return Flag(Tutorial::kTouchSkillDoneKey); }
 
 // The first campaign stages of the tutorial, where the picker's funnel markers count.
 bool EarlyCampaignStage() {
-  return GameMode::playMode() == PlayMode::Normal && !Stage_Datas::IsBranch() && Stage_Datas::StageTarget() <= kLastTutorialStage;
+  return GameMode::playMode() == PlayMode::Normal && !Stage_Datas::IsBranch() &&
+         Stage_Datas::StageTarget() <= kLastTutorialStage;
 }
 
-std::string Label(int talent) { return LanguageManager::GetText("txt_techstat_label_" + std::to_string(talent + Tech_Talent::startIndex)); }
+std::string Label(int talent) {
+  return LanguageManager::GetText("txt_techstat_label_" + std::to_string(talent + Tech_Talent::startIndex));
+}
 
 std::vector<Talent*> ActiveCells(const engine::Transform& parent) {
   std::vector<Talent*> cells;
@@ -62,10 +65,8 @@ void Board_TalentsView::OnEnable() {
   if (btnNone) {
     const bool shown = Tutorial::IndexTutorial() >= kTutorialShowsNone;
     btnNone->SetActive(shown);
-    if (shown)
-      btnNone->transform().SetAsFirstSibling();
-    else
-      btnNone->transform().SetAsLastSibling();
+    if (shown) btnNone->transform().SetAsFirstSibling();
+    else btnNone->transform().SetAsLastSibling();
   }
   SortTalents();
   if (Flag("FirstOpenTalentBoard")) {
@@ -85,14 +86,12 @@ void Board_TalentsView::Dress(Talent& cell) const {
   const engine::Sprite locked = sprite(allTalentSprites.size());
   const bool open = TalentPicker::CanChoose(cell.indexTalent, GameDatas::PlayerVipLevel());
   const bool talent = cell.indexTalent >= 0 && cell.indexVip != TalentPicker::kComingSoonNeed;
-  if (cell.indexTalent == TalentPicker::kNoTalent)
-    cell.SetTalent(sprite(0), LanguageManager::GetText("txt_none"));
-  else if (open)
-    cell.SetTalent(sprite(static_cast<std::size_t>(cell.indexTalent) + 1), Label(cell.indexTalent));
+  if (cell.indexTalent == TalentPicker::kNoTalent) cell.SetTalent(sprite(0), LanguageManager::GetText("txt_none"));
+  else if (open) cell.SetTalent(sprite(static_cast<std::size_t>(cell.indexTalent) + 1), Label(cell.indexTalent));
   else if (talent)
-    cell.SetTalent(locked, LanguageManager::GetText("txt_unlockatvip") + " " + std::to_string(static_cast<int>(cell.indexVip)));
-  else
-    cell.SetTalent(locked, LanguageManager::GetText("txt_commingsoon"));
+    cell.SetTalent(locked,
+                   LanguageManager::GetText("txt_unlockatvip") + " " + std::to_string(static_cast<int>(cell.indexVip)));
+  else cell.SetTalent(locked, LanguageManager::GetText("txt_commingsoon"));
   if (cell.box) cell.box->SetEnabled(open);
   if (cell.circleRenderer) cell.circleRenderer->SetEnabled(open);
   cell.Select(false, open ? kDimmed : kClosed);
@@ -112,7 +111,8 @@ void Board_TalentsView::SortTalents() {
   Talent* chosen = nullptr;
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     for (Talent* cell : cells)
-      if (cell->indexTalent == *it && TalentPicker::NeedOf(*it) != TalentPicker::kComingSoonNeed) cell->transform().SetAsFirstSibling();
+      if (cell->indexTalent == *it && TalentPicker::NeedOf(*it) != TalentPicker::kComingSoonNeed)
+        cell->transform().SetAsFirstSibling();
   for (Talent* cell : cells)
     if (cell->indexTalent == Board_Talents::GetTalentIndex()) chosen = cell;
   if (gridLayout) gridLayout->UpdateGridLayout();
@@ -143,16 +143,18 @@ void Board_TalentsView::OnClickTalent(Talent& cell) {
     Show(focusBack, !none);
     Show(focusTalentRocket, none);
     Show(focusTalent, none);
-    if (!none && EarlyCampaignStage() && FirstTime("First_TutClickBtnExitTalent")) LogEvents::LogEventTutClickBtnExitTalent();
+    if (!none && EarlyCampaignStage() && FirstTime("First_TutClickBtnExitTalent"))
+      LogEvents::LogEventTutClickBtnExitTalent();
   }
   if (EarlyCampaignStage() && FirstTime("First_ClickBtnSelectTalent")) LogEvents::LogEventClickBtnSelectTalent(talent);
 }
 
 engine::Routine Board_TalentsView::RunText(int index) {
   const bool none = index == TalentPicker::kNoTalent;
-  if (textTalentSelectedName) textTalentSelectedName->SetText(none ? LanguageManager::GetText("txt_none") : Label(index));
-  const std::string info =
-      LanguageManager::GetText(none ? std::string("txt_none") : "txt_techstat_desc_" + std::to_string(index + Tech_Talent::startIndex));
+  if (textTalentSelectedName)
+    textTalentSelectedName->SetText(none ? LanguageManager::GetText("txt_none") : Label(index));
+  const std::string info = LanguageManager::GetText(
+      none ? std::string("txt_none") : "txt_techstat_desc_" + std::to_string(index + Tech_Talent::startIndex));
   for (std::size_t shown = 0; shown <= info.size(); ++shown) {
     if (textTalentSelectedInfo) textTalentSelectedInfo->SetText(info.substr(0, shown));
     if (shown < info.size()) co_await engine::WaitForEndOfFrame{};

@@ -26,7 +26,8 @@ class TalentPickerBoardTest : public ::testing::Test {
   TalentPickerBoardTest() {
     Tutorial::SetIndexTutorial(6);
     RegisterUpgradeTemplates();
-    picker = engine::Instantiate(*engine::Resources::Load(Board_TalentsView::kTemplate))->GetComponent<Board_TalentsView>();
+    picker =
+        engine::Instantiate(*engine::Resources::Load(Board_TalentsView::kTemplate))->GetComponent<Board_TalentsView>();
   }
   // The talent index of each shown cell, in the picker's order.
   std::vector<int> Order() const {

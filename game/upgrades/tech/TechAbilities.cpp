@@ -26,8 +26,8 @@ const std::vector<Tech_Ability_Data>& All() {
     for (int stat = 0; stat < kBasicStats; ++stat)
       for (int ability = 0; ability < kAbilities; ++ability)
         assets[static_cast<std::size_t>(stat)].listDatas.push_back(
-            {std::string(kFolder) + "/Ability_" + std::to_string(stat) + "_" + std::to_string(KindOf(stat, ability)), ability + 2,
-             KindOf(stat, ability)});
+            {std::string(kFolder) + "/Ability_" + std::to_string(stat) + "_" + std::to_string(KindOf(stat, ability)),
+             ability + 2, KindOf(stat, ability)});
     return assets;
   }();
   return all;

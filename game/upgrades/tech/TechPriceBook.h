@@ -28,7 +28,7 @@ class TechPriceBook {
   static constexpr std::array<int, 10> basePriceTechStatUpgrade = {200,  400,  600,  900,  1200,
                                                                    1400, 1600, 1800, 2100, 2457};
   // Tech stats 0 to 11.
-  static constexpr std::array<float, 12> deltaPriceTechStats = {0.1135f, 0.135f, 0.18f, 0.65f, 0.1f,   0.3f,
+  static constexpr std::array<float, 12> deltaPriceTechStats = {0.1135f, 0.135f, 0.18f,  0.65f, 0.1f,   0.3f,
                                                                 0.19f,   0.36f,  0.225f, 0.12f, 0.115f, 0.115f};
   // Stars the next lab level asks: StartStarCost + level x DeltaStarCost.
   static constexpr int DeltaStarCost = 50;

@@ -44,7 +44,8 @@ TEST(TechPriceBookTest, PricesMatchTheWorkedValues) {
       {"droid, a half to even", P::GetDroidUpgradePrice, 2, 81, 15312},
       {"droid, single precision", P::GetDroidUpgradePrice, 2, 333, 63163},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.price(c.index, c.lv), c.expected) << c.what << " " << c.index << " at " << c.lv;
+  for (const auto& c : cases)
+    EXPECT_EQ(c.price(c.index, c.lv), c.expected) << c.what << " " << c.index << " at " << c.lv;
 }
 
 TEST(TechPriceBookTest, LabStepsAndOutOfTableIndices) {

@@ -8,8 +8,8 @@
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/upgrades/tech/TechSaves.h"
 #include "game/stage/state/GameMode.h"
+#include "game/upgrades/tech/TechSaves.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ int Tech_Datas::GetTechStatPoints(int index) {
 }
 void Tech_Datas::SetTechStatPoints(int index, int point) { TechSaves::SetTechStatPoints(index, point); }
 
-int Tech_Datas::GetTechStatLevel(int index) { return GameMode::IsTryOutStage() ? 0 : TechSaves::GetTechStatLevel(index); }
+int Tech_Datas::GetTechStatLevel(int index) {
+  return GameMode::IsTryOutStage() ? 0 : TechSaves::GetTechStatLevel(index);
+}
 void Tech_Datas::SetTechStatLevel(int index, int lv) { TechSaves::SetTechStatLevel(index, lv); }
 
 bool Tech_Datas::IsStatUnlocked(int index) {
@@ -69,8 +71,8 @@ int Tech_Datas::GetMaxValueStatUpgrade() {
   for (int stat = 0; stat < kBasicStats; ++stat) {
     const int points = GetTechStatPoints(stat);
     if (points >= kPointsPerLevel * MAX_LV_TECHLAB || points / kPointsPerLevel > lab) continue;
-    const int step = IsStatUnlocked(stat) ? GetTechStatUpgradePrice(stat, points)
-                                          : CostUnlockStats[static_cast<std::size_t>(stat)];
+    const int step =
+        IsStatUnlocked(stat) ? GetTechStatUpgradePrice(stat, points) : CostUnlockStats[static_cast<std::size_t>(stat)];
     dearest = std::max(dearest, step);
   }
   return dearest;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/upgrades/tech/Tech_Ability_Data.h"
 #include "game/upgrades/tech/TechPriceBook.h"
+#include "game/upgrades/tech/Tech_Ability_Data.h"
 
 class Tech_Datas : public TechPriceBook {
  public:

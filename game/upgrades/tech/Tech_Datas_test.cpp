@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/upgrades/tech/Tech_Talent.h"
 #include "game/stage/state/GameMode.h"
+#include "game/upgrades/tech/Tech_Talent.h"
 
 namespace {
 
@@ -77,9 +77,7 @@ TEST_F(TechDatasTest, LevelTextsPricesAndPipsFollowTheLab) {
   EXPECT_EQ(T::GetStringPriceRow(0, 30), "Upgrade the tech lab first") << "beyond the lab";
   EXPECT_EQ(T::GetStringPriceRow(0, 350), "");
 
-  const struct {
-    int points, lit;
-  } pips[] = {{0, 0}, {7, 7}, {20, 0}, {30, 10}, {41, 1}};
+  const struct { int points, lit; } pips[] = {{0, 0}, {7, 7}, {20, 0}, {30, 10}, {41, 1}};
   for (const auto& p : pips) EXPECT_EQ(T::GetLitPips(p.points), p.lit) << p.points;
 }
 
@@ -103,7 +101,8 @@ TEST_F(TechDatasTest, AbilityTextsReadTheirKeysAndFillTheirValue) {
   EXPECT_EQ(T::GetStringAbiName(0, 4, abilities), "txt_techstatability_name_107");
   EXPECT_EQ(T::GetStringAbiName(3, 2, abilities), "txt_techstatability_name_402") << "only stat 0 maps its name";
   EXPECT_EQ(T::GetStringAbiInfo(3, 2, abilities), "txt_techstatability_desc_409");
-  EXPECT_EQ(T::GetStringAbiInfo(1, 2, abilities), "Cannon: level 3 of critical hits.") << "the text of txt_techstatability_desc_202";
+  EXPECT_EQ(T::GetStringAbiInfo(1, 2, abilities), "Cannon: level 3 of critical hits.")
+      << "the text of txt_techstatability_desc_202";
 }
 
 TEST(TechTalentTest, VipGateAndOrder) {
@@ -111,9 +110,9 @@ TEST(TechTalentTest, VipGateAndOrder) {
     int stat;
     float need;
     bool openAtVip0, openAtVip5;
-  } cases[] = {{4, 0, true, true},    {5, 3, false, true},   {6, 0, true, true},   {7, 0.5f, true, true},
-               {8, 1, false, true},   {9, 5, false, true},   {10, 6, false, false}, {11, 6.1f, false, false},
-               {12, -2, false, false}};
+  } cases[] = {{4, 0, true, true},    {5, 3, false, true},      {6, 0, true, true},
+               {7, 0.5f, true, true}, {8, 1, false, true},      {9, 5, false, true},
+               {10, 6, false, false}, {11, 6.1f, false, false}, {12, -2, false, false}};
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(Tech_Talent::GetVipUnlock(c.stat), c.need) << c.stat;
     EXPECT_EQ(Tech_Talent::IsUnlocked(c.stat, 0), c.openAtVip0) << c.stat;

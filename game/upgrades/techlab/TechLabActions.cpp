@@ -35,8 +35,9 @@ constexpr int kFirstTalent = Tech_Talent::startIndex, kLastTalent = kFirstTalent
 void Tell(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
 int StatPrice(int stat) {
-  return Tech_Datas::IsStatUnlocked(stat) ? Tech_Datas::GetTechStatUpgradePrice(stat, Tech_Datas::GetTechStatPoints(stat))
-                                          : Tech_Datas::CostUnlockStats[static_cast<std::size_t>(stat)];
+  return Tech_Datas::IsStatUnlocked(stat)
+             ? Tech_Datas::GetTechStatUpgradePrice(stat, Tech_Datas::GetTechStatPoints(stat))
+             : Tech_Datas::CostUnlockStats[static_cast<std::size_t>(stat)];
 }
 
 // The shared part of both tabs' purchase: the cap, the coins (the tutorial's first point is
@@ -115,7 +116,8 @@ void FullUpgradeGrant(bool backHome) {
 
 bool IsCanUpgradeTalent() {
   for (int stat = kFirstTalent; stat <= kLastTalent; ++stat)
-    if (Tech_Talent::IsUnlocked(stat) && Tech_Datas::GetTechStatPoints(stat) < PointsCap() && GameDatas::Coins() >= StatPrice(stat))
+    if (Tech_Talent::IsUnlocked(stat) && Tech_Datas::GetTechStatPoints(stat) < PointsCap() &&
+        GameDatas::Coins() >= StatPrice(stat))
       return true;
   return false;
 }
@@ -126,23 +128,29 @@ int SelectedTalentStat() { return StoredRow("TECH_STATTALENT_CURRENT", kDefaultT
 void SetSelectedTalentStat(int stat) { PlayerPreferences::SetInt("TECH_STATTALENT_CURRENT", stat); }
 
 bool HasNewAbility(int stat) { return PlayerPreferences::GetInt("NewAbilityTechLab" + std::to_string(stat), 0) == 1; }
-void SetNewAbility(int stat, bool value) { PlayerPreferences::SetInt("NewAbilityTechLab" + std::to_string(stat), value ? 1 : 0); }
+void SetNewAbility(int stat, bool value) {
+  PlayerPreferences::SetInt("NewAbilityTechLab" + std::to_string(stat), value ? 1 : 0);
+}
 
 std::string LabLevelText() {
   const std::string label = LanguageManager::GetText("txt_techlablvl");
   const int level = Tech_Datas::GetTechLabLevel();
-  if (level >= Tech_Datas::MAX_LV_TECHLAB) return FormatText("{0}: <color=#FF9C1C>{1}</color>", {label, std::to_string(kShownTop)});
-  return FormatText("{0}: <color=#FF9C1C>{1}/{2}</color>", {label, std::to_string(level + 1), std::to_string(kShownTop)});
+  if (level >= Tech_Datas::MAX_LV_TECHLAB)
+    return FormatText("{0}: <color=#FF9C1C>{1}</color>", {label, std::to_string(kShownTop)});
+  return FormatText("{0}: <color=#FF9C1C>{1}/{2}</color>",
+                    {label, std::to_string(level + 1), std::to_string(kShownTop)});
 }
 
 std::string StarProgressText() {
   if (Tech_Datas::GetTechLabLevel() >= Tech_Datas::MAX_LV_TECHLAB) return "";
-  return FormatText("<sprite=3> {0}/{1}", {std::to_string(GameDatas::StarCount()), std::to_string(Tech_Datas::GetStarToUpgrade())});
+  return FormatText("<sprite=3> {0}/{1}",
+                    {std::to_string(GameDatas::StarCount()), std::to_string(Tech_Datas::GetStarToUpgrade())});
 }
 
 float StarProgress() {
   if (Tech_Datas::GetTechLabLevel() >= Tech_Datas::MAX_LV_TECHLAB) return 1;
-  return std::clamp(static_cast<float>(GameDatas::StarCount()) / static_cast<float>(Tech_Datas::GetStarToUpgrade()), 0.f, 1.f);
+  return std::clamp(static_cast<float>(GameDatas::StarCount()) / static_cast<float>(Tech_Datas::GetStarToUpgrade()),
+                    0.f, 1.f);
 }
 
 DialogTexts LabDialog() {
@@ -153,17 +161,19 @@ DialogTexts LabDialog() {
     texts.notice = LanguageManager::GetText("txt_techpopupmaxlevel");
     return texts;
   }
-  texts.notice = FormatText("{0} {1}", {LanguageManager::GetText("txt_techpopup_unlocklevel_desc"), std::to_string(level + 2)});
+  texts.notice =
+      FormatText("{0} {1}", {LanguageManager::GetText("txt_techpopup_unlocklevel_desc"), std::to_string(level + 2)});
   constexpr int kStatLevelNotes = 9;
   if (level < kStatLevelNotes) {
     const bool first = level == 0 || level == 1 || level == 3 || level == 5;
-    texts.description = LanguageManager::GetText("txt_techpopup_unlockstatlevel_desc") + "\n" +
-                        LanguageManager::GetText(first ? "txt_techpopup_unlockstatlevel1" : "txt_techpopup_unlockstatlevel2");
+    texts.description =
+        LanguageManager::GetText("txt_techpopup_unlockstatlevel_desc") + "\n" +
+        LanguageManager::GetText(first ? "txt_techpopup_unlockstatlevel1" : "txt_techpopup_unlockstatlevel2");
     texts.titleHeight = 2.55f;
   }
   texts.condition = FormatText("{0}: <sprite=3> {1}/{2}", {LanguageManager::GetText("txt_techpopupcondition"),
-                                                          std::to_string(GameDatas::StarCount()),
-                                                          std::to_string(Tech_Datas::GetStarToUpgrade())});
+                                                           std::to_string(GameDatas::StarCount()),
+                                                           std::to_string(Tech_Datas::GetStarToUpgrade())});
   texts.cost = FormatText("<sprite=1> {0}", {std::to_string(Tech_Datas::GetCostUpgrade())});
   return texts;
 }

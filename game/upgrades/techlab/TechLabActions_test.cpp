@@ -149,4 +149,28 @@ TEST_F(TechLabActionsTest, TheDialogNamesTheNextLevelAndItsNotesUntilLevelNine) 
   EXPECT_FLOAT_EQ(TechLabActions::StarProgress(), 1);
 }
 
+// The lab's line: its shown level out of 35 and the stars towards the next one, full and
+// without a star line at the top level.
+TEST_F(TechLabActionsTest, TheLabLineShowsItsLevelOutOf35AndTheStarsForTheNext) {
+  const struct {
+    int lab, stars;
+    const char* level;
+    const char* starLine;
+    float bar;
+  } cases[] = {
+      {0, 15, ": <color=#FF9C1C>1/35</color>", "<sprite=3> 15/30", 0.5f},
+      {2, 500, ": <color=#FF9C1C>3/35</color>", "<sprite=3> 500/130", 1},
+      {33, 0, ": <color=#FF9C1C>34/35</color>", "<sprite=3> 0/1680", 0},
+      {34, 0, ": <color=#FF9C1C>35</color>", "", 1},
+  };
+  for (const auto& c : cases) {
+    Tech_Datas::SetTechLabLevel(c.lab);
+    GameDatas::SetStarCount(c.stars);
+    const std::string level = TechLabActions::LabLevelText();
+    EXPECT_EQ(level.substr(level.size() - std::string(c.level).size()), c.level) << c.lab;
+    EXPECT_EQ(TechLabActions::StarProgressText(), c.starLine) << c.lab;
+    EXPECT_FLOAT_EQ(TechLabActions::StarProgress(), c.bar) << c.lab;
+  }
+}
+
 }  // namespace

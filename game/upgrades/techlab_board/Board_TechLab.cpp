@@ -13,7 +13,6 @@
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
 #include "game/upgrades/techlab_hub/TechLabRequest.h"
 
-
 namespace {
 
 struct TechLabStatics {

@@ -7,12 +7,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
+#include "game/upgrades/talents/Board_Talents.h"
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
@@ -20,8 +22,6 @@
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
-#include "game/upgrades/talents/Board_Talents.h"
-#include "engine/render/TextLabel.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {
   board->OpenBoard();
   Tech_TalentView& talents = *board->techTalent;
   const int order[] = {6, 7, 8, 5, 9, 10, 11};
-  for (int row = 0; row < 7; ++row) EXPECT_EQ(talents.parentTalentStats[static_cast<std::size_t>(row)]->statIndex, order[row]);
+  for (int row = 0; row < 7; ++row)
+    EXPECT_EQ(talents.parentTalentStats[static_cast<std::size_t>(row)]->statIndex, order[row]);
   Tech_Stat& locked = *talents.parentTalentStats[3];  // stat 5 needs VIP 3
   EXPECT_TRUE(locked.lockObject->activeSelf());
   EXPECT_NE(locked.textPrice->text().find(" 3</color>"), std::string::npos);

@@ -33,7 +33,9 @@ void Stat_Upgrade::SetPoints() {
 namespace {
 
 // One step of `at` toward `target` by at most `step`.
-float Toward(float at, float target, float step) { return at < target ? std::min(at + step, target) : std::max(at - step, target); }
+float Toward(float at, float target, float step) {
+  return at < target ? std::min(at + step, target) : std::max(at - step, target);
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-float Toward(float at, float target, float step) { return at < target ? std::min(at + step, target) : std::max(at - step, target); }
+float Toward(float at, float target, float step) {
+  return at < target ? std::min(at + step, target) : std::max(at - step, target);
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ class Transform;
 class TechDemo : public engine::Component {
  public:
   static constexpr int kSlots = 5, kFrames = 16;
-  static constexpr float kLarge = 1.2f, kSmall = 0.68f, kOutX = -0.8f, kBackX = -1;  // the chosen slot steps out a little, clear of its row
+  static constexpr float kLarge = 1.2f, kSmall = 0.68f, kOutX = -0.8f,
+                         kBackX = -1;  // the chosen slot steps out a little, clear of its row
 
   engine::Ref<engine::Transform> parentDemoNew;  // slot i = basic stat i
   std::function<void(int)> onClick;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/TypeResource.h"
@@ -14,7 +15,6 @@
 #include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/foundation/debug/RunState.h"
 #include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/tech/TechAbilities.h"
@@ -23,9 +23,9 @@
 #include "game/upgrades/techlab_board/Ability.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 #include "game/upgrades/techlab_board/Stat_Upgrade.h"
+#include "game/upgrades/techlab_board/TechDemo.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
-#include "game/upgrades/techlab_board/TechDemo.h"
 
 using language::LanguageManager;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;
@@ -52,9 +52,11 @@ void Tech_Basic::Awake() {
   }
   if (techDemo)
     techDemo->onClick = [this](int index) {
-      if (index >= 0 && index < static_cast<int>(allStatUpgrade.size())) OnSelectTechStat(*allStatUpgrade[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < static_cast<int>(allStatUpgrade.size()))
+        OnSelectTechStat(*allStatUpgrade[static_cast<std::size_t>(index)]);
     };
-  for (const engine::Ref<Ability>& icon : allStatAbility) icon->onClick = [this](Ability& a) { OnSelectTechStatAbility(a); };
+  for (const engine::Ref<Ability>& icon : allStatAbility)
+    icon->onClick = [this](Ability& a) { OnSelectTechStatAbility(a); };
   EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) {
     const auto* resource = std::any_cast<TypeResource>(&payload);
     if (resource && *resource == TypeResource::Gems) CheckFocusUpgradeButton();
@@ -64,7 +66,8 @@ void Tech_Basic::Awake() {
 bool Tech_Basic::BackHome() const { return Board_TechLab::backBoard() == BoardID::BoardHome; }
 
 void Tech_Basic::PlacePointer(engine::GameObject& target) {
-  engine::GameObject* pointer = DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), 0);
+  engine::GameObject* pointer =
+      DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), 0);
   if (!pointer) return;
   pointer->SetActive(false);
   PooledMarks::PlaceOn(*pointer, target, engine::Vector3::zero(), 0);
@@ -82,7 +85,8 @@ void Tech_Basic::ShowTutorialPointer() {
   }
   if (pointBack) StopRoutine(pointBack);
   pointBack = {};
-  if (Stage_Datas::StageTarget() == kBackPointerStage && Board_TechLab::backBoard() == BoardID::BoardStage) pointBack = StartRoutine(PointBackLater());
+  if (Stage_Datas::StageTarget() == kBackPointerStage && Board_TechLab::backBoard() == BoardID::BoardStage)
+    pointBack = StartRoutine(PointBackLater());
 }
 
 engine::Routine Tech_Basic::PointBackLater() {
@@ -177,9 +181,9 @@ void Tech_Basic::SetListStatAbility() {
 
 void Tech_Basic::OnSelectTechStatAbility(Ability& icon) {
   if (!crtStat) return;
-  const auto index = static_cast<int>(std::find_if(allStatAbility.begin(), allStatAbility.end(),
-                                                   [&icon](const auto& a) { return a.get() == &icon; }) -
-                                      allStatAbility.begin());
+  const auto index = static_cast<int>(
+      std::find_if(allStatAbility.begin(), allStatAbility.end(), [&icon](const auto& a) { return a.get() == &icon; }) -
+      allStatAbility.begin());
   if (abiSelected) abiSelected->transform().SetPosition(icon.transform().position());
   SetText(textAbiName, Tech_Datas::GetStringAbiName(crtStat->statIndex, index, TechAbilities::All()));
   SetText(textAbiInfo, Tech_Datas::GetStringAbiInfo(crtStat->statIndex, index, TechAbilities::All()));
@@ -211,16 +215,18 @@ void Tech_Basic::OnUpgradeTechStat(Stat_Upgrade& row) {
   row.SetLevelAndPrice();
   ShowStat(row.statIndex);
   SetListStatAbility();
-  if (result.newAbility >= 0 && techPopupScript) techPopupScript->SetNoticeInfo(row.statIndex, result.newAbility, TechAbilities::All());
+  if (result.newAbility >= 0 && techPopupScript)
+    techPopupScript->SetNoticeInfo(row.statIndex, result.newAbility, TechAbilities::All());
 }
 
 void Tech_Basic::OnPressedButtonUpgrageTechLab() {
   isOpenUpgrade() = true;
   if (techPopupScript)
-    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); }, [this] {
-      CheckFocusUpgradeButton();
-      RebuildTalents();
-    });
+    techPopupScript->SetNoticeInfo([this](int index) { OnAcceptToUpgrade(index); },
+                                   [this] {
+                                     CheckFocusUpgradeButton();
+                                     RebuildTalents();
+                                   });
 }
 
 void Tech_Basic::OnAcceptToUpgrade(int index) {

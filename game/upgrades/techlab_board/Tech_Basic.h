@@ -38,8 +38,8 @@ class Tech_Basic : public engine::Component {
   engine::Ref<engine::GameObject> parentAbilities, parentDisplayStats, abiSelected;
   engine::Ref<engine::TextLabel> textAbiName, textAbiInfo;
   engine::Ref<TechDemo> techDemo;
-  engine::Ref<engine::LineRenderer> lineRenderer;  // from the selected row to its demo slot
-  engine::Ref<engine::GameObject> fxBtn;           // glow on the expand button
+  engine::Ref<engine::LineRenderer> lineRenderer;                // from the selected row to its demo slot
+  engine::Ref<engine::GameObject> fxBtn;                         // glow on the expand button
   engine::Ref<engine::GameObject> btnTechStatUpgrade1, btnBack;  // where the tutorial pointer goes
 
   // The lab-upgrade dialog was opened since the game started.

@@ -15,11 +15,12 @@
 #include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 
-using language::LanguageManager;
 using engine::SetText;
+using language::LanguageManager;
 
 void Tech_Popup::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) { OnGems(payload); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate,
+                                             [this](const std::any& payload) { OnGems(payload); });
 }
 
 void Tech_Popup::OnGems(const std::any& payload) {
@@ -49,12 +50,14 @@ void Tech_Popup::SetNoticeInfo(std::function<void(int)> confirm, std::function<v
   gameObject().SetActive(true);
 }
 
-void Tech_Popup::SetNoticeInfo(int statIndex, int abiIndex, const std::vector<Tech_Ability_Data>& listStatAbilityDatas) {
+void Tech_Popup::SetNoticeInfo(int statIndex, int abiIndex,
+                               const std::vector<Tech_Ability_Data>& listStatAbilityDatas) {
   PlaceTitle(kHighTitle);
   SetText(textHeader, LanguageManager::GetText("txt_techpopup_unlockability_header"));
   Show(statAbi, true);
-  SetText(textNotice, Morvix::Utility::FormatText("{0} {1}", {LanguageManager::GetText("txt_techpopup_unlockability_desc"),
-                                                              Tech_Datas::GetStringAbiName(statIndex, abiIndex, listStatAbilityDatas)}));
+  SetText(textNotice, Morvix::Utility::FormatText(
+                          "{0} {1}", {LanguageManager::GetText("txt_techpopup_unlockability_desc"),
+                                      Tech_Datas::GetStringAbiName(statIndex, abiIndex, listStatAbilityDatas)}));
   SetText(textDescr, Tech_Datas::GetStringAbiInfo(statIndex, abiIndex, listStatAbilityDatas));
   Show(parentUpgradeTechLab, false);
   gameObject().SetActive(true);
@@ -62,7 +65,8 @@ void Tech_Popup::SetNoticeInfo(int statIndex, int abiIndex, const std::vector<Te
 
 void Tech_Popup::CheckButton() {
   if (btnConfirmRenderer)
-    btnConfirmRenderer->material().SetFloat(engine::Material::kEffectAmount, TechLabActions::CanUpgradeLab() ? 0.f : 1.f);
+    btnConfirmRenderer->material().SetFloat(engine::Material::kEffectAmount,
+                                            TechLabActions::CanUpgradeLab() ? 0.f : 1.f);
 }
 
 void Tech_Popup::OnPressedButtonConfirm() {

@@ -26,9 +26,11 @@ void Tech_Stat::SetInfo(int index) {
   }
   const int need = static_cast<int>(std::trunc(Tech_Talent::GetVipUnlock(index)));
   if (textPrice)
-    textPrice->SetText(Morvix::Utility::FormatText("<color=#E98817>{0} {1}</color>", {LanguageManager::GetText("txt_unlockatvip"), std::to_string(need)}));
+    textPrice->SetText(Morvix::Utility::FormatText(
+        "<color=#E98817>{0} {1}</color>", {LanguageManager::GetText("txt_unlockatvip"), std::to_string(need)}));
   if (parentPoints)
-    for (int i = 0; i < parentPoints->transform().childCount(); ++i) parentPoints->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < parentPoints->transform().childCount(); ++i)
+      parentPoints->transform().GetChild(i)->gameObject().SetActive(false);
 }
 
 void Tech_Stat::SetLevelAndPrice() {
@@ -39,7 +41,8 @@ void Tech_Stat::SetLevelAndPrice() {
 void Tech_Stat::SetPoints() {
   if (!Tech_Talent::IsUnlocked(statIndex) || !parentPoints) return;
   const int lit = Tech_Datas::GetLitPips(Tech_Datas::GetTechStatPoints(statIndex));
-  for (int i = 0; i < parentPoints->transform().childCount(); ++i) parentPoints->transform().GetChild(i)->gameObject().SetActive(i < lit);
+  for (int i = 0; i < parentPoints->transform().childCount(); ++i)
+    parentPoints->transform().GetChild(i)->gameObject().SetActive(i < lit);
 }
 
 void Tech_Stat::OnPressedButtonUpgrade() {

@@ -14,8 +14,8 @@
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Stat.h"
 
-using language::LanguageManager;
 using engine::SetText;
+using language::LanguageManager;
 
 namespace {
 
@@ -97,5 +97,6 @@ void Tech_TalentView::OnPressedButtonUseTalent() {
 void Tech_TalentView::CheckButtonUse(bool unlocked) {
   if (btnUse) btnUse->SetActive(unlocked);
   if (unlocked && crtStat)
-    SetText(textUse, LanguageManager::GetText(Board_Talents::GetTalentIndex() == TalentOf(crtStat->statIndex) ? "txt_unuse" : "txt_used"));
+    SetText(textUse, LanguageManager::GetText(
+                         Board_Talents::GetTalentIndex() == TalentOf(crtStat->statIndex) ? "txt_unuse" : "txt_used"));
 }

@@ -14,5 +14,6 @@ BoardID& TechLabRequest::backBoard() { return foundation::RunState<TechLabStatic
 
 void TechLabRequest::Open(const engine::Component& from, BoardID back) {
   backBoard() = back;
-  EventDispatcherExtension::PostEvent(from, EventID::OpenBoard, BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
+  EventDispatcherExtension::PostEvent(from, EventID::OpenBoard,
+                                      BoardEvent(BoardID::BoardUpgrades, LoadBoardMode::Single));
 }

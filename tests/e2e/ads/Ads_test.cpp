@@ -26,10 +26,10 @@
 #include "game/ads_analytics/panel/UIManager.h"
 #include "game/ads_analytics/spinner/Popup_WatchVideosView.h"
 #include "game/ads_analytics/video_popup/Popup_WatchVideosOldView.h"
-#include "game/foundation/store/GameDatas.h"
-#include "game/shop/cells/Pack_Button.h"
 #include "game/foundation/scenes/ScenesManager.h"
+#include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/shop/cells/Pack_Button.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -51,7 +51,8 @@ class AdsRun : public ::testing::Test {
     const std::filesystem::path script = data->path() / "ads.input";
     {
       std::ofstream out(script);
-      for (int frame : closeTaps) out << e2e::Line(frame, "Began", kPanelClose) << e2e::Line(frame + 2, "Ended", kPanelClose);
+      for (int frame : closeTaps)
+        out << e2e::Line(frame, "Began", kPanelClose) << e2e::Line(frame + 2, "Ended", kPanelClose);
     }
     std::ofstream(data->path() / engine::StandInSettings::kFileName)
         << R"({"ads.primary": {"loadSeconds": 0, "rewardedSeconds": 0.5, "interstitialSeconds": 0.5)"
@@ -87,7 +88,8 @@ class AdsRun : public ::testing::Test {
     return nullptr;
   }
   engine::TimedAdScreen& screen() {
-    return dynamic_cast<engine::TimedAdScreen&>(engine->world().services().Find<engine::PlatformServices>()->adScreen());
+    return dynamic_cast<engine::TimedAdScreen&>(
+        engine->world().services().Find<engine::PlatformServices>()->adScreen());
   }
   void Screenshot(const std::string& name) { e2e::Screenshot(*engine, "ads_" + name); }
 

@@ -54,8 +54,10 @@ class Arena : public e2e::OnlineRun {
   Board_Arena* Board() { return engine::World::Current().FindObjectOfType<Board_Arena>(); }
   // Level 0's season moved to one that ended an hour and a minute ago, as the operators could.
   void EndTheSeason() {
-    const ArenaRankSetup ended = ArenaRankSetup::Starting(DateTime::UtcNow() - std::chrono::minutes(1440 + 61), 1440, 0, 0);
-    std::ofstream(data.path() / "ended.json") << "{\"" << ArenaPaths::RankConfig(0) << "\": " << ToDatabaseJson(ended).dump() << "}";
+    const ArenaRankSetup ended =
+        ArenaRankSetup::Starting(DateTime::UtcNow() - std::chrono::minutes(1440 + 61), 1440, 0, 0);
+    std::ofstream(data.path() / "ended.json")
+        << "{\"" << ArenaPaths::RankConfig(0) << "\": " << ToDatabaseJson(ended).dump() << "}";
     Admin({"seed", (data.path() / "ended.json").string()});
   }
 
@@ -114,7 +116,8 @@ TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {
   EXPECT_NE(board->textRoom->text().find(": 1 ("), std::string::npos) << board->textRoom->text();
   EXPECT_EQ(GameDatas::LastArenaPoints(), -1) << "the best is uploaded";
   RunUntil([&] { return board->textTime->text().rfind(LanguageManager::GetText("txt_end_in"), 0) == 0; });
-  EXPECT_EQ(board->textTime->text().rfind(LanguageManager::GetText("txt_end_in") + ": 23:", 0), 0u) << board->textTime->text();
+  EXPECT_EQ(board->textTime->text().rfind(LanguageManager::GetText("txt_end_in") + ": 23:", 0), 0u)
+      << board->textTime->text();
   Screenshot("room");
 
   // Ten more pilots in the room, the season an hour past its end: the result and its prize.

@@ -15,11 +15,11 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/IDamageable.h"
-#include "game/stage/state/GameMode.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
-#include "game/foundation/store/PlayerPreferences.h"
 #include "tests/e2e/stage/BossFightFixture_test.h"
 
 namespace stage_e2e {
@@ -95,7 +95,10 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
   EXPECT_TRUE(Board_Endgame::victory());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights, ::testing::Values(BossFight{10, 0}, BossFight{11, 1}, BossFight{12, 2}, BossFight{13, 3}, BossFight{15, 5}, BossFight{16, 4}, BossFight{17, 6}, BossFight{18, 7}, BossFight{22, 8}),
+INSTANTIATE_TEST_SUITE_P(Bosses, LateBossFights,
+                         ::testing::Values(BossFight{10, 0}, BossFight{11, 1}, BossFight{12, 2}, BossFight{13, 3},
+                                           BossFight{15, 5}, BossFight{16, 4}, BossFight{17, 6}, BossFight{18, 7},
+                                           BossFight{22, 8}),
                          [](const auto& info) { return "Boss" + std::to_string(info.param.number); });
 
 }  // namespace

@@ -41,12 +41,14 @@ class Campaign : public ::testing::Test {
     const std::filesystem::path script = data.path() / "campaign.input";
     {
       std::ofstream out(script);
-      for (const Tap& tap : taps) out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
+      for (const Tap& tap : taps)
+        out << e2e::Line(tap.frame, "Began", tap.at) << e2e::Line(tap.frame + 2, "Ended", tap.at);
       for (const Drag& drag : drags) {
         out << e2e::Line(drag.frame, "Began", drag.from);
         for (int step = 1; step <= drag.steps; ++step) {
           const float t = static_cast<float>(step) / static_cast<float>(drag.steps);
-          out << e2e::Line(drag.frame + step, "Moved", {drag.from.x + (drag.to.x - drag.from.x) * t, drag.from.y + (drag.to.y - drag.from.y) * t});
+          out << e2e::Line(drag.frame + step, "Moved",
+                           {drag.from.x + (drag.to.x - drag.from.x) * t, drag.from.y + (drag.to.y - drag.from.y) * t});
         }
         out << e2e::Line(drag.frame + drag.steps + 1, "Ended", drag.to);
       }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/campaign/map_board/Board_MapsView.h"
 #include "game/campaign/scene/MapLayout.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -22,18 +23,22 @@ constexpr At kHomeMap{0, 3}, kStagePlay{0, -3.8f}, kGateClaim{0, -3.1f};
 // Node `index` on screen while the map is scrolled to node `centred`; gate `zone` likewise.
 At NodeOnScreen(int index, int centred) {
   const std::vector<engine::Vector3> nodes = MapLayout::MainNodes();
-  return {nodes[index].x, nodes[index].y - nodes[centred].y};
+  return {nodes[index].x, nodes[index].y - nodes[centred].y + Board_MapsView::kScrolledNodeY};
 }
 At GateOnScreen(int zone, int centred) {
   const std::vector<engine::Vector3> nodes = MapLayout::MainNodes();
-  return {0, MapLayout::Gate(nodes, zone).y - nodes[centred].y};
+  return {0, MapLayout::Gate(nodes, zone).y - nodes[centred].y + Board_MapsView::kScrolledNodeY};
 }
 
 constexpr int kMapTap = 320, kNextTap = 420, kPlayTap = 520, kDoublePlay = 530;
 
 TEST_F(Campaign, HomeMapNodeAndPlayPayTheEnergyOnceAndLoadTheStage) {
-  constexpr int kTarget = 4, kChosen = 3, kEnergy = 7;  // the chosen node a step below the centre, clear of the map's buttons
-  Start({{kMapTap, kHomeMap}, {kNextTap, NodeOnScreen(kChosen, kTarget)}, {kPlayTap, kStagePlay}, {kDoublePlay, kStagePlay}},
+  constexpr int kTarget = 4, kChosen = 3,
+                kEnergy = 7;  // the chosen node a step below the centre, clear of the map's buttons
+  Start({{kMapTap, kHomeMap},
+         {kNextTap, NodeOnScreen(kChosen, kTarget)},
+         {kPlayTap, kStagePlay},
+         {kDoublePlay, kStagePlay}},
         kTarget);
   PlayerPreferences::SetInt("Energy", kEnergy);
   Launch();
@@ -56,7 +61,8 @@ TEST_F(Campaign, HomeMapNodeAndPlayPayTheEnergyOnceAndLoadTheStage) {
   RunTo(kDoublePlay + 40);
   EXPECT_EQ(Loaded(2), 1) << "Play loads the stage scene";
   EXPECT_EQ(GameMode::playMode(), PlayMode::Normal);
-  EXPECT_EQ(GameDatas::Energy(), kEnergy - Stage_Datas::GetCostEnergyForPlay(kChosen, 0)) << "paid once for two presses";
+  EXPECT_EQ(GameDatas::Energy(), kEnergy - Stage_Datas::GetCostEnergyForPlay(kChosen, 0))
+      << "paid once for two presses";
   EXPECT_EQ(GameDatas::Energy(), 2);
 }
 

@@ -46,7 +46,7 @@ Board_MapsView& Map() { return *engine::World::Current().FindObjectOfType<Board_
 
 TEST_F(Campaign, ASeasonThatRanOutWhileAwayPaysInTheMapsCoverThenTheMapDrags) {
   Start({{kMapTap, kHomeMap}, {kCloseTap, kCoverClose}}, 12, {{kDrag, {1, -3}, {1, -7}}});
-  PassPlayer(900, 900);  // levels 1 and 2 reached, nothing collected
+  PassPlayer(900, 900);         // levels 1 and 2 reached, nothing collected
   GameDatas::SetVipPoints(55);  // VIP 2: each free reward counts twice, with its video take
   MyLibrary::UpdateSystemTimeSaved("TIME_RESET_BATTLEPASS");  // the season began 15 days ago
   MyLibrary::UpdateSystemTimeAddSaved("TIME_RESET_BATTLEPASS", -kFifteenDays);
@@ -68,7 +68,8 @@ TEST_F(Campaign, ASeasonThatRanOutWhileAwayPaysInTheMapsCoverThenTheMapDrags) {
   ASSERT_TRUE(Map().scrView->EnableScrollView());
   const float before = Map().scrView->viewPort->transform().position().y;
   RunTo(kDrag + 40);
-  EXPECT_LT(Map().scrView->viewPort->transform().position().y, before - 2) << "dragged down, the map shows the stages before";
+  EXPECT_LT(Map().scrView->viewPort->transform().position().y, before - 2)
+      << "dragged down, the map shows the stages before";
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "a drag is no tap on a node";
   Screenshot("map_dragged");
 }
@@ -82,7 +83,8 @@ TEST_F(Campaign, ARunningSeasonFillsTheMapsBarFromTheTotalShownLastTime) {
   const Map_BattlePassStrip& strip = *Map().battlePassStrip;
   EXPECT_TRUE(strip.btnOpenBattlePass->activeSelf());
   EXPECT_EQ(strip.textLvMax->text(), "2");
-  EXPECT_NEAR(strip.processRenderer->size().x, 100.f / 700 * Map_BattlePassStrip::sizeBattlePass, 1e-3f) << "100 of level 2's 700 kills";
+  EXPECT_NEAR(strip.processRenderer->size().x, 100.f / 700 * Map_BattlePassStrip::sizeBattlePass, 1e-3f)
+      << "100 of level 2's 700 kills";
   EXPECT_FALSE(strip.textTimeReset->text().empty()) << "the season's countdown runs";
   EXPECT_EQ(Board_BattlePass::TotalKillsCountOld(), 900);
   Screenshot("map_battlepass");
@@ -123,7 +125,9 @@ TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
   EXPECT_EQ(ranks->transform().localScale(), engine::Vector3::one()) << "put back whole for the next opening";
 }
 
-float Difference(engine::Color a, engine::Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}); }
+float Difference(engine::Color a, engine::Color b) {
+  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
 
 // The home's currency and menu bars lie along the screen's edges, under the map and over it:
 // while the intro shows, not a pixel of them may be seen, so the frame is the same with them
@@ -145,10 +149,8 @@ class MovieOverTheMap : public Campaign {
       bars.SetActive(true);
       for (const At spot : spots) {
         const float change = Difference(e2e::PixelAt(shown, spot), e2e::PixelAt(hidden, spot));
-        if (movie)
-          EXPECT_LT(change, 0.01f) << "a home bar shows through the intro at " << spot.x << ", " << spot.y;
-        else
-          EXPECT_GT(change, 0.1f) << "the spot " << spot.x << ", " << spot.y << " misses the bars";
+        if (movie) EXPECT_LT(change, 0.01f) << "a home bar shows through the intro at " << spot.x << ", " << spot.y;
+        else EXPECT_GT(change, 0.1f) << "the spot " << spot.x << ", " << spot.y << " misses the bars";
       }
     }
     for (engine::Renderer* part : movieParts) part->SetEnabled(true);

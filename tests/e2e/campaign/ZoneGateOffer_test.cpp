@@ -61,11 +61,13 @@ TEST_F(ZoneGate, ThePackOfferedAtAGateShortOfStarsClaimsItWhenBought) {
   Tap(Find(pack.transform(), "Btn_Buy"));
   FramesUntil([] { return Stage_Datas::ZoneUnlocked() == 1; });
   const Shop_Pack& bundle = Shop_Pack::PackSpec()[Gift_Pack::kUnlockZonePack];
-  EXPECT_EQ(GameDatas::Coins(), coins + 15000 + Shop_Pack::GetValueByIndex(bundle, 0)) << "the gate's bonus and the pack's coins";
+  EXPECT_EQ(GameDatas::Coins(), coins + 15000 + Shop_Pack::GetValueByIndex(bundle, 0))
+      << "the gate's bonus and the pack's coins";
   EXPECT_EQ(GameDatas::Gems(), gems + 600 + Shop_Pack::GetValueByIndex(bundle, 1));
   EXPECT_EQ(Stage_Datas::ZoneUnlocked(), 1);
   EXPECT_EQ(Stage_Datas::StageTarget(), 10);
-  EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(Gift_Pack::kUnlockZonePack), Gift_Pack::kUnlockZonePack) << "the new zone brings the pack again";
+  EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(Gift_Pack::kUnlockZonePack), Gift_Pack::kUnlockZonePack)
+      << "the new zone brings the pack again";
   ASSERT_TRUE(pack.coverRewards->activeSelf());
   Tap(Find(pack.transform(), "CoverRewards/Btn_Collect"));
   EXPECT_FALSE(pack.gameObject().activeSelf());

@@ -18,7 +18,8 @@ class NetworkClock {
  public:
   explicit NetworkClock(std::function<std::string()> date)
       : server_([date = std::move(date)](std::string_view) {
-          return std::optional<std::string>("HTTP/1.1 200 OK\r\nDate: " + date() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+          return std::optional<std::string>("HTTP/1.1 200 OK\r\nDate: " + date() +
+                                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         }) {
     TimeOnline::endpoint = server_.Url("/");
   }

@@ -32,11 +32,12 @@ struct At {
 };
 
 inline std::string Line(int frame, const char* phase, At at) {
-  return "{\"frame\":" + std::to_string(frame) + ",\"finger\":0,\"phase\":\"" + phase + "\",\"x\":" +
-         std::to_string(at.px()) + ",\"y\":" + std::to_string(at.py()) + "}\n";
+  return "{\"frame\":" + std::to_string(frame) + ",\"finger\":0,\"phase\":\"" + phase +
+         "\",\"x\":" + std::to_string(at.px()) + ",\"y\":" + std::to_string(at.py()) + "}\n";
 }
 
-inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, const std::filesystem::path& script, unsigned seed) {
+inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, const std::filesystem::path& script,
+                                             unsigned seed) {
   engine::EngineOptions options;
   options.headless = true;
   options.seed = seed;
@@ -47,7 +48,9 @@ inline engine::EngineOptions ScriptedOptions(const std::filesystem::path& data, 
 
 // After a new day the home board opens the log-in calendar over itself; flows that are about
 // other boards keep it shut (call after app::DefineGameScenes).
-inline void KeepCalendarShut() { DailyReset::Fill(DailyReset::Step::IsNewDayLogIn, [] {}); }
+inline void KeepCalendarShut() {
+  DailyReset::Fill(DailyReset::Step::IsNewDayLogIn, [] {});
+}
 
 // The home board also offers the gift shop's daily video pack (the older supply-gift popup) once
 // a day; those flows keep it shut too: shown already today, and the gift shop's day begun.
@@ -72,7 +75,8 @@ inline void TapObject(engine::Engine& engine, const engine::GameObject& target, 
 inline engine::Image Capture(engine::Engine& engine) {
   engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
   std::string error;
-  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e", error);
+  auto renderer =
+      engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e", error);
   EXPECT_NE(renderer, nullptr) << error;
   if (!renderer) return {};
   renderer->Render(render);
@@ -80,7 +84,9 @@ inline engine::Image Capture(engine::Engine& engine) {
 }
 
 // The colour at a design-screen point of a captured frame.
-inline engine::Color PixelAt(const engine::Image& shot, At at) { return shot.ColorAt(at.px(), shot.height - 1 - at.py()); }
+inline engine::Color PixelAt(const engine::Image& shot, At at) {
+  return shot.ColorAt(at.px(), shot.height - 1 - at.py());
+}
 
 // Saves the frame as screenshots/<name>.png.
 inline void Screenshot(engine::Engine& engine, const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 // A headless run of the game's scenes on a fresh data folder, a manual clock and a store that
-// answers at once (unless a test sets other settings), driven by touches pushed on the boards' own objects: the start-up scene to
-// the home board (no calendar or video offer over it), frames, taps and lookups.
+// answers at once (unless a test sets other settings), driven by touches pushed on the boards' own objects: the
+// start-up scene to the home board (no calendar or video offer over it), frames, taps and lookups.
 #include <gtest/gtest.h>
 
 #include <fstream>

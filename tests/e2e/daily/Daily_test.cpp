@@ -55,7 +55,8 @@ class Daily : public ::testing::Test {
         out << e2e::Line(tap.frame, "Began", tap.at);
         for (int step = 1; tap.to && step <= kDragSteps; ++step) {
           const float t = static_cast<float>(step) / kDragSteps;
-          out << e2e::Line(tap.frame + step, "Moved", {tap.at.x + (end.x - tap.at.x) * t, tap.at.y + (end.y - tap.at.y) * t});
+          out << e2e::Line(tap.frame + step, "Moved",
+                           {tap.at.x + (end.x - tap.at.x) * t, tap.at.y + (end.y - tap.at.y) * t});
         }
         out << e2e::Line(tap.frame + (tap.to ? kDragSteps + 1 : 2), "Ended", end);
       }
@@ -65,7 +66,8 @@ class Daily : public ::testing::Test {
     clock = manual.get();
     engine->world().SetDeviceClock(std::move(manual));
     using namespace std::chrono;
-    clock->Set(engine::WallTime(sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) + hours(10)));
+    clock->Set(engine::WallTime(sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) +
+                                hours(10)));
     app::DefineGameScenes();
     PlayerPreferences::SetInt("TUTORIAL", 6);
   }

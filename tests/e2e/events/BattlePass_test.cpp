@@ -39,7 +39,7 @@ class BattlePass : public e2e::EventsRun {
 
 TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFreeReward) {
   Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kFreeTap, kSecondLevelFree}});
-  SeedKills(900);  // levels 1 and 2 reached
+  SeedKills(900);                                         // levels 1 and 2 reached
   PlayerPreferences::SetInt("FirstUnlockBattlePass", 1);  // the map started this season already
   engine->world().scenes().LoadScene(0);
   RunTo(kPassTap - 10);
@@ -56,7 +56,8 @@ TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFr
   EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE0", 0), 1) << "the sweep takes the first level too";
   EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE1", 0), 1);
   EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_FREE2", 0), 0);
-  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_VIDEO_FREE0", 0), 0) << "a VIP-0 player's copies wait for a video";
+  EXPECT_EQ(PlayerPreferences::GetInt("BATTLEPASS_COLLECT_VIDEO_FREE0", 0), 0)
+      << "a VIP-0 player's copies wait for a video";
   EXPECT_EQ(GameDatas::Coins(), coins + 3000);
   EXPECT_EQ(GameDatas::Energy(), energy + 20);
   Screenshot("battlepass_collected");
@@ -94,7 +95,11 @@ TEST_F(BattlePass, AtTheLastLevelTheViewGlidesUpToThePremiumBonusWhichGivesThree
   // to the top of the list; the premium gift popup's close button.
   constexpr At kOfferClose{1.9f, -1.8f}, kClaimBonus{0.4f, 1.45f}, kGiftClose{1.6f, -1.4f};
   constexpr int kOfferCloseTap = 520, kClaimTap = 580, kCloseTap = 660, kEnd = 720;
-  Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass}, {kOfferCloseTap, kOfferClose}, {kClaimTap, kClaimBonus}, {kCloseTap, kGiftClose}});
+  Start({{kMapTap, kHomeMap},
+         {kPassTap, kMapPass},
+         {kOfferCloseTap, kOfferClose},
+         {kClaimTap, kClaimBonus},
+         {kCloseTap, kGiftClose}});
   SeedKills(35000);
   engine->world().scenes().LoadScene(0);
   RunTo(kClaimTap - 10);

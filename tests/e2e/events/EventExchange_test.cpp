@@ -28,8 +28,8 @@ using E = Board_EventSeasonPass;
 // the reward cover's OK and the footer's Back.
 constexpr At kHomeMap{0, 3}, kMapEvent{4.1f, -0.1f}, kFirstRow{3.4f, 5.1f}, kPlus{2.9f, -1}, kExchange{-1.9f, -2.4f},
     kRewardsOk{0, -5}, kBack{-2.6f, -7.8f};
-constexpr int kMapTap = 320, kEventTap = 420, kRowTap = 520, kPlusTaps = 580, kExchangeTap = 680, kOkTap = 760, kBackTap = 820,
-              kEnd = 880;
+constexpr int kMapTap = 320, kEventTap = 420, kRowTap = 520, kPlusTaps = 580, kExchangeTap = 680, kOkTap = 760,
+              kBackTap = 820, kEnd = 880;
 
 class EventExchange : public e2e::EventsRun {
  protected:
@@ -44,8 +44,14 @@ class EventExchange : public e2e::EventsRun {
 };
 
 TEST_F(EventExchange, TheMapsEventButtonOpensTheExchangeAndThreeCoinExchangesAreMadeAtOnce) {
-  Start({{kMapTap, kHomeMap}, {kEventTap, kMapEvent}, {kRowTap, kFirstRow}, {kPlusTaps, kPlus}, {kPlusTaps + 40, kPlus},
-         {kExchangeTap, kExchange}, {kOkTap, kRewardsOk}, {kBackTap, kBack}});
+  Start({{kMapTap, kHomeMap},
+         {kEventTap, kMapEvent},
+         {kRowTap, kFirstRow},
+         {kPlusTaps, kPlus},
+         {kPlusTaps + 40, kPlus},
+         {kExchangeTap, kExchange},
+         {kOkTap, kRewardsOk},
+         {kBackTap, kBack}});
   SeedRunningEvent();
   engine->world().scenes().LoadScene(0);
   RunTo(kEventTap - 10);
@@ -73,7 +79,11 @@ TEST_F(EventExchange, AWeekIntoTheEventTheBoardOffersMoreCoinsByItselfOnce) {
   // The buy-more popup's first pack; nothing lies there on the board itself.
   constexpr At kFirstPack{-2.6f, -0.6f};
   constexpr int kPackTap = 520, kBackAgain = 700, kReopenTap = 760, kPackAgain = 820, kLast = 900;
-  Start({{kMapTap, kHomeMap}, {kEventTap, kMapEvent}, {kPackTap, kFirstPack}, {kBackAgain, kBack}, {kReopenTap, kMapEvent},
+  Start({{kMapTap, kHomeMap},
+         {kEventTap, kMapEvent},
+         {kPackTap, kFirstPack},
+         {kBackAgain, kBack},
+         {kReopenTap, kMapEvent},
          {kPackAgain, kFirstPack}});
   SeedRunningEvent();
   const DateTime start = DateTime::Now().Date().AddSeconds(-8 * 86400.0);

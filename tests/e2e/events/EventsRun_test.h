@@ -38,7 +38,8 @@ class EventsRun : public ::testing::Test {
       std::ofstream out(script);
       for (const Tap& tap : taps) out << Line(tap.frame, "Began", tap.at) << Line(tap.frame + 2, "Ended", tap.at);
     }
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    std::ofstream(data.path() / engine::StandInSettings::kFileName)
+        << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     engine.emplace(ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();
     KeepVideoOfferShut();  // the video offer would cover the home board

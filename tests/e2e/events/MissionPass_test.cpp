@@ -23,19 +23,25 @@ using Pass = Board_BattlePassPro;
 // right edge); on the board, once the view has glided down to the first levels: the second
 // level's free box, the collected display's OK, the missions tab button, the first daily
 // mission's claim and the footer's Back.
-constexpr At kHomeMap{0, 3}, kMapPass2{4.1f, 0.85f}, kReachedFree{-1.6f, -4.1f}, kRewardsOk{0, -5}, kMissionsTab{2.3f, 5.5f},
-    kFirstDailyClaim{3.5f, 3.67f}, kBack{-2.6f, -7.8f};
-constexpr int kMapTap = 320, kPassTap = 420, kTopShown = 500, kFreeTap = 1250, kOkTap = 1310, kTabTap = 1370, kClaimTap = 1450,
-              kCloseTap = 1530, kBackTap = 1590, kEnd = 1650;
+constexpr At kHomeMap{0, 3}, kMapPass2{4.1f, 0.85f}, kReachedFree{-1.6f, -4.1f}, kRewardsOk{0, -5},
+    kMissionsTab{2.3f, 5.5f}, kFirstDailyClaim{3.5f, 3.67f}, kBack{-2.6f, -7.8f};
+constexpr int kMapTap = 320, kPassTap = 420, kTopShown = 500, kFreeTap = 1250, kOkTap = 1310, kTabTap = 1370,
+              kClaimTap = 1450, kCloseTap = 1530, kBackTap = 1590, kEnd = 1650;
 
 class MissionPass : public e2e::EventsRun {};
 
 TEST_F(MissionPass, TheMapOpensItCollectsALevelAndAClaimLevelsUpThenBackReturnsToTheMap) {
-  Start({{kMapTap, kHomeMap}, {kPassTap, kMapPass2}, {kFreeTap, kReachedFree}, {kOkTap, kRewardsOk}, {kTabTap, kMissionsTab},
-         {kClaimTap, kFirstDailyClaim}, {kCloseTap, kBack}, {kBackTap, kBack}});
+  Start({{kMapTap, kHomeMap},
+         {kPassTap, kMapPass2},
+         {kFreeTap, kReachedFree},
+         {kOkTap, kRewardsOk},
+         {kTabTap, kMissionsTab},
+         {kClaimTap, kFirstDailyClaim},
+         {kCloseTap, kBack},
+         {kBackTap, kBack}});
   PlayerPreferences::SetInt("Unlock_BattlePass", 1);  // the classic pass was announced long ago
   PlayerPreferences::SetInt("Unlock_BattlePass2", 1);
-  PlayerPreferences::SetInt("RESET_DATA_070220", 1);           // the one-time reset ran long ago
+  PlayerPreferences::SetInt("RESET_DATA_070220", 1);            // the one-time reset ran long ago
   PlayerPreferences::SetInt("BATTLEPASS_PRO_POINTS_NOW", 250);  // levels 1 and 2 reached
   engine->world().scenes().LoadScene(0);
   RunTo(kPassTap - 10);

@@ -22,16 +22,21 @@ using W = Board_WinnerBenefits;
 // The home board's map button; the map's benefits button (the eighth mode button down the
 // right edge); on the board: the choice button, the popup's first slot and OK, the gem offer
 // and the footer's Back.
-constexpr At kHomeMap{0, 3}, kMapBenefits{4.1f, -1.05f}, kChoose{0, 0.6f}, kCoinSlot{-3.4f, 1.4f}, kConfirm{-1.9f, -3.6f},
-    kGemOffer{0, -2.4f}, kBack{-2.6f, -7.8f};
-constexpr int kMapTap = 320, kBenefitsTap = 420, kChooseTap = 520, kSlotTap = 570, kConfirmTap = 620, kGemTap = 700, kBackTap = 780,
-              kEnd = 840;
+constexpr At kHomeMap{0, 3}, kMapBenefits{4.1f, -1.05f}, kChoose{0, 0.6f}, kCoinSlot{-3.4f, 1.4f},
+    kConfirm{-1.9f, -3.6f}, kGemOffer{0, -2.4f}, kBack{-2.6f, -7.8f};
+constexpr int kMapTap = 320, kBenefitsTap = 420, kChooseTap = 520, kSlotTap = 570, kConfirmTap = 620, kGemTap = 700,
+              kBackTap = 780, kEnd = 840;
 
 class WinnerBenefits : public e2e::EventsRun {};
 
 TEST_F(WinnerBenefits, TheMapsBenefitsButtonOpensTheBoardWhereABenefitIsChosenAndTheClockBoughtForGems) {
-  Start({{kMapTap, kHomeMap}, {kBenefitsTap, kMapBenefits}, {kChooseTap, kChoose}, {kSlotTap, kCoinSlot}, {kConfirmTap, kConfirm},
-         {kGemTap, kGemOffer}, {kBackTap, kBack}});
+  Start({{kMapTap, kHomeMap},
+         {kBenefitsTap, kMapBenefits},
+         {kChooseTap, kChoose},
+         {kSlotTap, kCoinSlot},
+         {kConfirmTap, kConfirm},
+         {kGemTap, kGemOffer},
+         {kBackTap, kBack}});
   PlayerPreferences::SetInt("StageTarget", 20);
   PlayerPreferences::SetInt("Unlock_BattlePass", 1);
   PlayerPreferences::SetInt("RESET_DATA_070220", 1);

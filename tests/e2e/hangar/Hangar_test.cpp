@@ -20,6 +20,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/Board_BlackBox.h"
@@ -28,7 +29,6 @@
 #include "game/hangar/devices/DeviceTrade.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
-#include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/hangar_board/Board_PlayersView.h"
 #include "game/hangar/popups/TrialNotices.h"
 #include "game/hangar/popups/TrialPopups.h"
@@ -124,10 +124,12 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   // A box from the market: the device is added and saved, then revealed.
   Device_Saved_Data::AddDevice(std::make_shared<Device>(Device::IdOf(2, 1), 3, 1, -1), true);
   Device_Saved_Data::Backup();
-  engine::GameObject* box = engine::Instantiate(*engine::Resources::Load(HangarTemplates::kUnboxing), &devices.transform());
+  engine::GameObject* box =
+      engine::Instantiate(*engine::Resources::Load(HangarTemplates::kUnboxing), &devices.transform());
   box->SetActive(true);
-  box->GetComponent<UnboxingBoxDevice>()->SetDevice({engine::Sprite::Named("Box_Device")}, {engine::Sprite::Named("2012")},
-                                                    {Device_Saved_Data::GetListDevices(FilterType::All, -1, false).front()});
+  box->GetComponent<UnboxingBoxDevice>()->SetDevice(
+      {engine::Sprite::Named("Box_Device")}, {engine::Sprite::Named("2012")},
+      {Device_Saved_Data::GetListDevices(FilterType::All, -1, false).front()});
   Frames(60);
   Screenshot("unboxing");
   Tap(box->transform().Find("Btn_Exit")->gameObject());
@@ -141,7 +143,8 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
     if (question.activeSelf()) Tap(question.transform().Find("Btn_Confirm")->gameObject());
   }
   EXPECT_EQ(fusion.countFusion, 4);
-  EXPECT_EQ(Player_Device_Saved_Datas::GetPlayerDevices(kBought)[0], -1) << "the worn device came off after its question";
+  EXPECT_EQ(Player_Device_Saved_Datas::GetPlayerDevices(kBought)[0], -1)
+      << "the worn device came off after its question";
   Screenshot("fusion_picked");
   Tap(Child(fusion, "Btn_Fusion"));
   ASSERT_EQ(Device_Saved_Data::GetAllDevices().size(), 1u) << "four consumed, one made";
@@ -172,7 +175,8 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
 
 TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
   Launch();
-  for (int i = 0; i < 40; ++i) Device_Saved_Data::AddDevice(std::make_shared<Device>(Device::IdOf(i % 5 + 1, i % 3), 0, i % 3, -1), true);
+  for (int i = 0; i < 40; ++i)
+    Device_Saved_Data::AddDevice(std::make_shared<Device>(Device::IdOf(i % 5 + 1, i % 3), 0, i % 3, -1), true);
   Device_Saved_Data::Backup();
   engine::GameObject& home = *engine->world().Find("Board_Home");
   Tap(home.transform().Find("Btn_Devices")->gameObject());
@@ -190,7 +194,8 @@ TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
   ASSERT_TRUE(GridScroll::InView(last.transform())) << "a large inventory stays reachable";
   Tap(last);
   ASSERT_NE(devices.selectedDevice(), nullptr);
-  EXPECT_EQ(devices.selectedDevice()->instanceId, Device_Saved_Data::GetListDevices(FilterType::All, -1, false).back()->instanceId)
+  EXPECT_EQ(devices.selectedDevice()->instanceId,
+            Device_Saved_Data::GetListDevices(FilterType::All, -1, false).back()->instanceId)
       << "the device scrolled into view takes the tap";
   Screenshot("long_list_end");
   Tap(Child(devices, "Btn_Back"));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IButton.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
 #include "tests/e2e/common/TouchRun_test.h"
@@ -29,19 +31,47 @@ namespace layout_e2e {
 namespace {
 
 // Faults known and not mended yet, by the start of the board's name and a part of the fault's
-// text; each line says what a player sees. The report file lists them too.
+// text; each group says what a player sees. The report file lists them too.
 struct KnownFault {
   const char* board;
   const char* part;
 };
 const KnownFault kKnownFaults[] = {
-    // Escape from the VIP board leaves an empty screen: mended with the VIP board's opening.
-    {"Board_Home-Btn_Vip", "Escape from BoardVip"},
-    // The match button's "Coming soon!" notice ignores Escape.
-    {"Board_Home-Btn_PvP", "Escape leaves the notice"},
-    // The arena ignores Escape while its ranks load, and headless the stand-in's answer waits
-    // in real seconds, so a scripted run may still see it loading.
-    {"Board_Home-Btn_Arena", "Escape from BoardArena"},
+    // Inside the boards (their tabs, rows and popups), not mended yet:
+    // the shop's gem cells: the video cell's two-line time and its "GET NOW" price spill out of
+    // the cell, and the weekly packs' last row reaches under the menu bar;
+    {"Menu-Gems-Btn_Add-", "Board_Shop/"},
+    {"Menu-Coins-Btn_Add-", "Board_Shop/"},
+    {"Menu-Bar-Btn_Shop-", "Board_Shop/"},
+    {"Board_Home-Btn_Vip-Btn_TopUp", "Board_Shop/"},
+    // the shop opened from the VIP board over home draws behind home's texts;
+    {"Board_Home-Btn_Vip-Btn_TopUp", "shows through Board_Shop"},
+    // the not-enough-gems notice's offer lines overlap;
+    {"Menu-Coins-Btn_Add-", "Popup_NoGems"},
+    // the quest banner's glow lies over the currency bar's + buttons;
+    {"", "Banner_Quest_90030"},
+    // the tech lab's upgrade popup leaves the stat names beside it readable under it;
+    {"Board_Home-Btn_TechLab-", "Board_Upgrades/"},
+    // the ship and drone boards' card popups overlap their lines and the boards' texts, the
+    // drones' ability tip overlaps its lines;
+    {"Board_Home-Btn_Hangar-", "Board_Players/"},
+    {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
+    {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
+    // the settings' popups stay open when the player leaves the board, so a second one opens
+    // over the first; the profile opened from the settings takes Escape as its own Back;
+    {"Board_Home-Btn_Settings-", "Board_Setting/"},
+    {"Board_Home-Btn_Settings-", "Escape from BoardUserProfile"},
+    {"Board_Home-Btn_Profile-", "Popup_ChangeAvatar"},
+    // the cloud-save panel covers half of the profile's sign-in line;
+    {"Board_Home-Btn_Profile-", "Board_UserProfile/SignIn"},
+    {"Board_Home-Btn_Settings-", "Board_UserProfile/SignIn"},
+    // the cards board's reward covers of two packs open over each other;
+    {"Menu-Bar-Btn_Cards-", "Board_Combo/"},
+    {"Board_Home-Btn_Map-Btn_Combo", ""},
+    // the arena's rules popup under its error notice, and the notice's confirm leaves home;
+    {"Board_Home-Btn_Arena-", ""},
+    // the devices' equip popup leaves a stat line readable under it.
+    {"Board_Home-Btn_Devices-", "Popup_Equip"},
 };
 
 bool Known(const std::string& fault) {
@@ -57,12 +87,18 @@ const std::set<std::string> kBars = {"Menu"};
 // are checked on their own), home is where every visit starts.
 const std::set<std::string> kNotOpened = {"Btn_Play", "Btn_Home"};
 
+// Buttons inside the boards that leave the home scene for a run: their boards are checked in a
+// stage run.
+const std::set<std::string> kLeaveHome = {"Btn_Play", "Btn_Fight", "Btn_Battle", "Btn_Start", "Btn_Match"};
+
 // The boards' own ways back.
 constexpr const char* kBackButtons[] = {"Btn_Back", "Btn_Close", "Btn_Exit"};
 
 class BoardLayouts : public e2e::TouchRun {
  protected:
-  BoardLayouts() : TouchRun("layout", 23, engine::WallTime(std::chrono::sys_days(std::chrono::year{2026} / 5 / 6) + std::chrono::hours{10})) {}
+  BoardLayouts()
+      : TouchRun("layout", 23,
+                 engine::WallTime(std::chrono::sys_days(std::chrono::year{2026} / 5 / 6) + std::chrono::hours{10})) {}
 
   BoardManager& Manager() { return *engine->world().FindObjectOfType<BoardManager>(); }
   const engine::GameObject* ObjectOfBoard(BoardID id) {
@@ -106,8 +142,7 @@ class BoardLayouts : public e2e::TouchRun {
   void Check(const std::string& name) {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
-    for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars))
-      faults.push_back(std::move(fault));
+    for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
     const engine::Image shot = e2e::Capture(*engine);
     std::string error;
     std::filesystem::create_directories(Shots());
@@ -132,7 +167,8 @@ class BoardLayouts : public e2e::TouchRun {
   // Back on the home board, the way the menu bar's Home button goes there.
   void BackHome() {
     if (BoardManager::currentBoard() == BoardID::BoardHome && BoardManager::listBoardsOpened().size() == 1) return;
-    EventDispatcherExtension::PostEvent(Manager(), EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
+    EventDispatcherExtension::PostEvent(Manager(), EventID::OpenBoard,
+                                        BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
     Seconds(1);
   }
 
@@ -153,7 +189,8 @@ class BoardLayouts : public e2e::TouchRun {
     const engine::GameObject* board = ObjectOfBoard(opened);
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
-      faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+      faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " +
+                       ToString(opener));
     if (BoardManager::currentBoard() != opener) return;
     if (engine::GameObject* again = button()) Tap(*again);
     Seconds(1);
@@ -164,13 +201,14 @@ class BoardLayouts : public e2e::TouchRun {
       Tap(found->gameObject());
       Seconds(1);
       if (BoardManager::currentBoard() != opener)
-        faults.push_back(name + ": " + back + " of " + ToString(opened) + " leads to " + Shown() + ", not " + ToString(opener));
+        faults.push_back(name + ": " + back + " of " + ToString(opened) + " leads to " + Shown() + ", not " +
+                         ToString(opener));
       return;
     }
   }
 
   // The buttons shown on `root` now, by their paths under it.
-  std::vector<std::string> ButtonsOn(const char* root) {
+  std::vector<std::string> ButtonsOn(const std::string& root) {
     std::vector<std::string> paths;
     engine::GameObject* object = engine->world().Find(root);
     if (!object) return paths;
@@ -189,15 +227,73 @@ class BoardLayouts : public e2e::TouchRun {
     engine::Transform* found = object ? object->transform().Find(path) : nullptr;
     return found && found->gameObject().activeInHierarchy() ? &found->gameObject() : nullptr;
   }
-  // Each button of `root` from home, one at a time.
-  void EveryButtonOf(const char* root) {
+  static std::string NameOf(const std::string& opener, const std::string& path) {
+    std::string name = opener + "-" + path;
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
+  // Each button of `root` from home, one at a time; with `inside`, then each button of the
+  // board it opened (its tabs, lists and sub-boards), each from home through the same button.
+  void EveryButtonOf(const char* root, bool inside = false) {
     BackHome();
     for (const std::string& path : ButtonsOn(root)) {
       BackHome();
-      std::string name = std::string(root) + "-" + path;
-      std::replace(name.begin(), name.end(), '/', '-');
-      OpenAndCheck(name, [this, root, path] { return Button(root, path); });
+      const std::string name = NameOf(root, path);
+      auto button = [this, root, path] { return Button(root, path); };
+      if (inside) EveryButtonInside(name, button);
+      else OpenAndCheck(name, button);
     }
+  }
+  // A button in a row past the second of a list of alike rows ("Tab_LogIn (7)/Btn_Collect"): it
+  // looks as the first ones do.
+  static bool LaterRow(const std::string& path) {
+    for (std::size_t open = path.find(" ("); open != std::string::npos; open = path.find(" (", open + 1))
+      if (std::atoi(path.c_str() + open + 2) >= 2) return true;
+    return false;
+  }
+  // Opens the board `button` leads to from home and taps each of its own buttons in turn, the
+  // board opened afresh for each, checking what shows and its way back.
+  void EveryButtonInside(const std::string& name, const std::function<engine::GameObject*()>& button) {
+    auto open = [&] {
+      BackHome();
+      if (engine::GameObject* target = button()) Tap(*target);
+      Seconds(1);
+      return BoardManager::currentBoard();
+    };
+    const BoardID opened = open();
+    const engine::GameObject* board = ObjectOfBoard(opened);
+    if (opened == BoardID::BoardHome || !board) return CloseNotice(name);
+    const std::string root = board->name();
+    for (const std::string& path : ButtonsOn(root)) {
+      if (std::any_of(std::begin(kBackButtons), std::end(kBackButtons),
+                      [&path](const char* back) { return path.ends_with(back); }) ||
+          kLeaveHome.contains(path.substr(path.rfind('/') + 1)) || LaterRow(path))
+        continue;
+      if (open() != opened) break;
+      if (!Button(root, path)) continue;  // an earlier tap took it away (an offer bought, a drone chosen)
+      OpenAndCheck(NameOf(name, path), [this, root, path] { return Button(root, path); });
+      CloseNotice(NameOf(name, path));
+    }
+  }
+
+  // The number at `value` on `board` reads with its label at `label`: the two texts are at
+  // most a short gap apart.
+  void ExpectBeside(const std::string& board, const std::string& value, const std::string& label) {
+    constexpr float kMostGap = 0.6f;
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    auto text = [&scene, &board](const std::string& path) -> const Drawn* {
+      for (const Drawn& drawn : scene.drawn())
+        if (drawn.text && PathOf(drawn.renderer->gameObject()).ends_with(board + "/" + path)) return &drawn;
+      return nullptr;
+    };
+    const Drawn* number = text(value);
+    const Drawn* name = text(label);
+    ASSERT_TRUE(number && name) << board << ": " << value << " and " << label << " are shown";
+    const engine::Rect a = number->bounds, b = name->bounds;
+    const float gap =
+        std::max({a.xMin() - b.xMax(), b.xMin() - a.xMax(), a.yMin() - b.yMax(), b.yMin() - a.yMax(), 0.f});
+    EXPECT_LE(gap, kMostGap) << board << ": " << value << " " << Describe(a) << " is far from " << label << " "
+                             << Describe(b);
   }
 
   static std::filesystem::path Shots() { return std::filesystem::current_path() / "screenshots"; }
@@ -226,6 +322,43 @@ TEST_F(BoardLayouts, EveryBoardFromTheHomeHubReadsAndLeadsBack) {
   EveryButtonOf("Menu");
 }
 
+// Inside each board of the home hub: its tabs, list rows, sub-boards and popups, each opened by
+// its own button on the board, checked and left by Escape and by its way back.
+TEST_F(BoardLayouts, EveryTabAndSubBoardOfTheHomeHubReadsAndLeadsBack) {
+  Launch();
+  EveryButtonOf("Board_Home", true);
+  EveryButtonOf("Menu", true);
+}
+
+// The map scrolls to the highest open stage; the stages just below it stay in sight and in
+// reach, clear of the buttons at the map's foot.
+TEST_F(BoardLayouts, TheMapKeepsTheStagesBelowItsTargetClearOfItsFootButtons) {
+  constexpr int kTarget = 2;
+  Launch([] { Stage_Datas::SetStageTarget(kTarget); });
+  Tap(Find("Board_Home", "Btn_Map"));
+  CheckOnceShown(BoardID::BoardMaps, "map-target");
+  Seconds(2);
+  SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+  engine::Transform& stages = Find("Board_Maps", "Scroll/View Port/Nodes/Stages").transform();
+  for (int stage = 0; stage <= kTarget; ++stage) {
+    const engine::GameObject& node = stages.GetChild(stage)->gameObject();
+    const engine::Vector3 at = node.transform().position();
+    const Drawn* front = scene.FrontAt({at.x, at.y});
+    ASSERT_NE(front, nullptr) << node.name();
+    EXPECT_FALSE(PathOf(front->renderer->gameObject()).starts_with("Boards/Board_Maps/Btn_"))
+        << node.name() << " at " << at.x << "," << at.y << " is under " << PathOf(front->renderer->gameObject());
+  }
+}
+
+// The profile's numbers read with what they count.
+TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_Profile"));
+  CheckOnceShown(BoardID::BoardUserProfile, "profile-numbers");
+  ExpectBeside("Board_UserProfile", "StageTarget", "StageTargetLabel");
+  ExpectBeside("Board_UserProfile", "Stars", "StarsLabel");
+}
+
 // The stage's boards as a run meets them: the get-ready board, the play field, the pause board,
 // the revive board after a death, the results after giving up, and the stage entry board back
 // home.
@@ -233,6 +366,7 @@ TEST_F(BoardLayouts, EveryBoardOfAStageRunReads) {
   Launch();
   Tap(Find("Board_Home", "Btn_Play"));
   CheckOnceShown(BoardID::BoardBeginPlay, "stage-get-ready");
+  ExpectBeside("Board_Begin", "Chance", "ChanceLabel");
   Tap(Find("Board_Begin", "Btn_Play"));
   FramesUntil([] { return GP_States::gameState() == GameState::Playing; });
   Seconds(2);

@@ -35,7 +35,8 @@ void ContactSheet::Write(const std::filesystem::path& path) const {
     const engine::Image& thumb = thumbs_[n];
     const int left = kGap + static_cast<int>(n) % columns * cellW, top = kGap + static_cast<int>(n) / columns * cellH;
     for (int y = 0; y < std::min(thumb.height, cellH - kGap); ++y)
-      for (int x = 0; x < std::min(thumb.width, cellW - kGap); ++x) std::copy_n(thumb.At(x, y), 4, sheet.At(left + x, top + y));
+      for (int x = 0; x < std::min(thumb.width, cellW - kGap); ++x)
+        std::copy_n(thumb.At(x, y), 4, sheet.At(left + x, top + y));
   }
   std::filesystem::create_directories(path.parent_path());
   std::string error;

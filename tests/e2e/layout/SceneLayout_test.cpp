@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MaskRegions.h"
+#include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextLabel.h"
@@ -17,28 +18,30 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-constexpr float kFaint = 0.05f;       // an alpha under this shows nothing
-constexpr float kSlack = 0.06f;       // world units a text may pass its frame by (its glyph boxes' margins)
-constexpr float kTouching = 0.08f;    // texts that share less than this in either direction only touch
-constexpr float kWholeView = 0.95f;   // a drawing this much of the view across and high is a layer over it
+constexpr float kFaint = 0.05f;      // an alpha under this shows nothing
+constexpr float kSlack = 0.06f;      // world units a text may pass its frame by (its glyph boxes' margins)
+constexpr float kTouching = 0.08f;   // texts that share less than this in either direction only touch
+constexpr float kWholeView = 0.95f;  // a drawing this much of the view across and high is a layer over it
+constexpr float kCovering = 0.6f;    // a picture at least this opaque covers the text under it (a lock's dark cover)
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-  const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+  const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
   return !(negative && positive);
 }
 
 Rect Bounds(const std::vector<Vector2>& points) {
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-  for (Vector2 p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  for (Vector2 p : points)
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Inside(Rect inner, Rect outer, float slack = kSlack) {
-  return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack && inner.yMin() >= outer.yMin() - slack &&
-         inner.yMax() <= outer.yMax() + slack;
+  return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack &&
+         inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -89,6 +92,10 @@ SceneDrawing::SceneDrawing(engine::World& world, const engine::Transform* boards
           const engine::DrawVertex* corner = &list.vertices[item.firstVertex + v];
           if (std::max({corner[0].color.a, corner[1].color.a, corner[2].color.a}) < kFaint) continue;
           for (int k = 0; k < 3; ++k) drawn.corners.push_back(corner[k].position);
+          const float fill =
+              item.texture.kind == engine::TextureKind::Sprite ? engine::DescribeSprite(item.texture.name).fill.a : 1;
+          drawn.opacity =
+              std::min({drawn.opacity, fill * corner[0].color.a, fill * corner[1].color.a, fill * corner[2].color.a});
         }
         if (drawn.visible.empty()) drawn.visible = engine::VisibleRegions(item.mask, masks, camera.worldRect());
         drawn.order = item.drawOrder;
@@ -99,7 +106,8 @@ SceneDrawing::SceneDrawing(engine::World& world, const engine::Transform* boards
       drawn.camera = c;
       drawn.bounds = Bounds(drawn.corners);
       drawn.text = dynamic_cast<const engine::TextLabel*>(renderer) != nullptr;
-      drawn.fullScreen = drawn.bounds.width >= kWholeView * view_.width && drawn.bounds.height >= kWholeView * view_.height;
+      drawn.fullScreen =
+          drawn.bounds.width >= kWholeView * view_.width && drawn.bounds.height >= kWholeView * view_.height;
       drawn_.push_back(std::move(drawn));
     }
   }
@@ -120,7 +128,8 @@ const engine::GameObject* SceneDrawing::OwnerOf(const engine::GameObject& object
 
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
   return path;
 }
 
@@ -130,21 +139,25 @@ std::string Describe(Rect rect) {
   return text;
 }
 
-std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board, const engine::GameObject* top,
-                                      const std::set<std::string>& bars) {
+std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
+                                      const engine::GameObject* top, const std::set<std::string>& bars) {
   std::vector<std::string> faults;
   auto fault = [&](const std::string& what) { faults.push_back(board + ": " + what); };
   auto name = [](const Drawn& d) { return PathOf(d.renderer->gameObject()) + " " + Describe(d.bounds); };
   auto quoted = [](const Drawn& d) { return "\"" + LabelOf(d)->text() + "\""; };
 
   // The texts a player sees: drawn, not clipped away by the masks, not under another board's parts and not hidden whole
-  // behind a picture of their own board (a list's rows scrolled out under its frame).
+  // behind a picture of their own board (a list's rows scrolled out under its frame) or its dim.
   std::vector<const Drawn*> texts;
   for (const Drawn& drawn : scene.drawn()) {
     if (!drawn.text || Blank(LabelOf(drawn)->text()) || !drawn.Shows(drawn.bounds.center())) continue;
     const Drawn* front = scene.FrontAt(drawn.bounds.center());
     if (!front || front->owner != drawn.owner) continue;
-    if (front != &drawn && !front->text && Inside(drawn.bounds, front->bounds, 0)) continue;
+    const bool hidden = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&drawn](const Drawn& d) {
+      return &d != &drawn && !d.text && d.owner == drawn.owner && (d.opacity >= kCovering || d.fullScreen) &&
+             drawn.DrawnBefore(d) && d.Covers(drawn.bounds.center()) && Inside(drawn.bounds, d.bounds, 0);
+    });
+    if (hidden) continue;
     texts.push_back(&drawn);
   }
 
@@ -157,15 +170,18 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       std::snprintf(shown, sizeof shown, "%.2f", size);
       fault("text " + quoted(*text) + " " + name(*text) + " is drawn at size " + shown);
     }
-    if (!Inside(text->bounds, scene.view(), 0)) fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
+    if (!Inside(text->bounds, scene.view(), 0))
+      fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
 
     const Drawn* front = scene.FrontAt(text->bounds.center());
-    if (front && front != text && !front->text && !front->fullScreen)
+    if (front && front != text && !front->text && !front->fullScreen && front->opacity >= kCovering &&
+        !front->renderer->transform().IsChildOf(object.transform()))  // a picture inside the text (a rich text's icon)
       fault("text " + quoted(*text) + " " + name(*text) + " is partly under " + name(*front));
 
     if (const engine::GameObject* button = ButtonAbove(object)) {
-      const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(),
-                                    [button](const Drawn& d) { return !d.text && &d.renderer->gameObject() == button; });
+      const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(), [button](const Drawn& d) {
+        return !d.text && &d.renderer->gameObject() == button;
+      });
       if (own != scene.drawn().end() && !Inside(text->bounds, own->bounds))
         fault("text " + quoted(*text) + " " + name(*text) + " spills out of its button " + name(*own));
       continue;
@@ -180,7 +196,8 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
         fits = true;
         break;
       }
-      if (!holder || back.bounds.width * back.bounds.height > holder->bounds.width * holder->bounds.height) holder = &back;
+      if (!holder || back.bounds.width * back.bounds.height > holder->bounds.width * holder->bounds.height)
+        holder = &back;
     }
     if (holder && !fits) fault("text " + quoted(*text) + " " + name(*text) + " spills out of " + name(*holder));
   }
@@ -189,8 +206,21 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       const Rect shared = engine::Intersect(texts[i]->bounds, texts[j]->bounds);
       if (shared.width > kTouching && shared.height > kTouching)
-        fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " + name(*texts[j]) + " overlap");
+        fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " +
+              name(*texts[j]) + " overlap");
     }
+
+  // A button drawn under the backing of the panel or popup it belongs to: the player cannot see it.
+  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
+    const auto* component = dynamic_cast<const engine::Component*>(button);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    const engine::GameObject& object = component->gameObject();
+    const engine::Vector3 at = object.transform().position();
+    const Drawn* front = scene.FrontAt({at.x, at.y});
+    if (front && &front->renderer->gameObject() != &object &&
+        object.transform().IsChildOf(front->renderer->transform()))
+      fault("button " + PathOf(object) + " is hidden under its own backing " + name(*front));
+  }
 
   // Buttons of the board on top and of the bars beside the boards, where they take the tap.
   for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
@@ -199,8 +229,9 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     const engine::GameObject& object = component->gameObject();
     const engine::GameObject* owner = scene.OwnerOf(object);
     if (owner != top && !bars.contains(owner->name())) continue;
-    const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(),
-                                  [&object](const Drawn& d) { return !d.text && &d.renderer->gameObject() == &object; });
+    const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(), [&object](const Drawn& d) {
+      return !d.text && &d.renderer->gameObject() == &object;
+    });
     if (own == scene.drawn().end()) continue;  // a touch area drawn by others
     const engine::Vector3 at = object.transform().position();
     const Drawn* front = scene.FrontAt({at.x, at.y});
@@ -209,8 +240,19 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
   }
 
   // What is under the board on top stays under it: nothing of another board or of the scene
-  // shows in front of the top board's own pictures.
+  // shows in front of the top board's own pictures, nor through them.
   if (!top) return faults;
+  for (const Drawn& drawn : scene.drawn()) {
+    if (!drawn.text || drawn.owner == top || bars.contains(drawn.owner->name()) || Blank(LabelOf(drawn)->text()))
+      continue;
+    const Vector2 at = drawn.bounds.center();
+    const Drawn* front = drawn.Shows(at) ? scene.FrontAt(at) : nullptr;
+    if (!front || front->owner != top || front->text || front->fullScreen || front->opacity >= 1 - kFaint) continue;
+    const bool hidden = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
+      return d.owner == top && !d.text && d.opacity >= 1 - kFaint && drawn.DrawnBefore(d) && d.Covers(at);
+    });
+    if (!hidden) fault("text " + quoted(drawn) + " " + name(drawn) + " shows through " + name(*front));
+  }
   for (const Drawn& drawn : scene.drawn()) {
     if (drawn.owner == top || bars.contains(drawn.owner->name()) || drawn.fullScreen) continue;
     const Vector2 at = drawn.bounds.center();

@@ -28,6 +28,7 @@ struct Drawn {
   engine::Rect bounds;
   bool text = false;
   bool fullScreen = false;  // a dim layer or a background over the whole view
+  float opacity = 1;        // how much of what lies behind it its fill hides (1: all)
 
   bool Shows(engine::Vector2 point) const;  // the masks let it show at `point`
   bool Covers(engine::Vector2 point) const;
@@ -58,9 +59,9 @@ std::string Describe(engine::Rect rect);
 
 // The layout faults of what is shown, each naming `board`, the object paths and their
 // rectangles: texts out of the screen, out of their button or panel, over one another or at an
-// unreadable size, and buttons of `top` (the board on top) or of the bars beside the boards
-// (objects named in `bars`) covered at their centre by another board's parts.
-std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board, const engine::GameObject* top,
-                                      const std::set<std::string>& bars);
+// unreadable size, texts of a board below showing through a picture of `top`, and buttons of `top` (the board on top)
+// or of the bars beside the boards (objects named in `bars`) covered at their centre by another board's parts.
+std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
+                                      const engine::GameObject* top, const std::set<std::string>& bars);
 
 }  // namespace layout_e2e

@@ -1,8 +1,8 @@
 // The first playable loop, headless, from an input script with a fixed seed: start-up, the
 // home board, campaign stage 1 with its begin-play board, the ship steered by a drag, pause and
 // resume, a death and a revive, a second death given up, the results saved and shown, back home
-// on the stage entry board, and play again. It checks the device store after the run and writes a screenshot of each scene into
-// screenshots/ under the test's working folder.
+// on the stage entry board, and play again. It checks the device store after the run and writes a screenshot of each
+// scene into screenshots/ under the test's working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,8 +39,9 @@ struct Tap {
   int frame;
   At at;
 };
-constexpr Tap kTaps[] = {{320, kHomePlay},        {520, kBeginPlay},   {720, kPause},       {750, kResume},
-                         {940, kReviveContinue}, {1140, kReviveGiveUp}, {1370, kResultsContinue}, {1440, kStagePlay}};
+constexpr Tap kTaps[] = {{320, kHomePlay},         {520, kBeginPlay},      {720, kPause},
+                         {750, kResume},           {940, kReviveContinue}, {1140, kReviveGiveUp},
+                         {1370, kResultsContinue}, {1440, kStagePlay}};
 constexpr int kDragFrom = 600, kDragTo = 660;
 constexpr At kDragStart{0, -5}, kDragEnd{2.5f, -3};
 constexpr int kDeaths[] = {800, 1000};
@@ -53,7 +54,8 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder) {
   out << Line(kDragFrom, "Began", kDragStart);
   for (int frame = kDragFrom + 1; frame < kDragTo; ++frame) {
     const float t = static_cast<float>(frame - kDragFrom) / (kDragTo - kDragFrom);
-    out << Line(frame, "Moved", {kDragStart.x + (kDragEnd.x - kDragStart.x) * t, kDragStart.y + (kDragEnd.y - kDragStart.y) * t});
+    out << Line(frame, "Moved",
+                {kDragStart.x + (kDragEnd.x - kDragStart.x) * t, kDragStart.y + (kDragEnd.y - kDragStart.y) * t});
   }
   out << Line(kDragTo, "Ended", kDragEnd);
   return path;

@@ -90,8 +90,9 @@ class FirstSession : public e2e::TouchRun {
         [&] {
           if (SceneName() != "Game") return true;
           auto* lessons = world().FindObjectOfType<GP_TutorialLessons>();
-          const bool askedToLift = lessons && FindNamed(lessons->transform(), "Hint") &&
-                                   (FindNamed(lessons->transform(), "ChangePlane") || FindNamed(lessons->transform(), "ChangePlane2"));
+          const bool askedToLift =
+              lessons && FindNamed(lessons->transform(), "Hint") &&
+              (FindNamed(lessons->transform(), "ChangePlane") || FindNamed(lessons->transform(), "ChangePlane2"));
           if (askedToLift && !lessonShot) {
             Screenshot(shot + "_lesson");
             lessonShot = true;
@@ -167,6 +168,18 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
   ASSERT_TRUE(RunUntil([&] { return SceneName() == "Home"; }, 30)) << "then home";
   ASSERT_TRUE(RunUntil([&] { return BoardManager::isReady() && BoardManager::currentBoard() != BoardID::None; }, 10));
   Screenshot("home_arrival");
+  // The start-item lesson opens the stage entry: Play with no start item asks for one, and the
+  // hint goes once one is picked.
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage) << "the start-item lesson";
+  if (engine::GameObject* entry =
+          BoardManager::currentBoard() == BoardID::BoardStage ? BoardObject(BoardID::BoardStage) : nullptr) {
+    e2e::TapObject(*engine, *FindNamed(entry->transform(), "Btn_Play"), 30);
+    EXPECT_NE(FindNamed(entry->transform(), "Popup_FollowTut"), nullptr) << "Play without a start item asks for one";
+    Screenshot("stage_entry_item_hint");
+    e2e::TapObject(*engine, *FindNamed(entry->transform(), "Item (2)"), 30);
+    EXPECT_EQ(FindNamed(entry->transform(), "Popup_FollowTut"), nullptr) << "the hint goes once an item is picked";
+    Screenshot("stage_entry_item_picked");
+  }
   // Whatever the home scene opened first, Back leads to the home board.
   for (int step = 0; step < 3 && BoardManager::currentBoard() != BoardID::BoardHome; ++step) {
     BackKey();
@@ -179,12 +192,11 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
     const char* root;  // the home board (nullptr) or the menu bar
     const char* name;
   };
-  const Button buttons[] = {{nullptr, "Btn_Map"},     {nullptr, "Btn_LogIn"},      {nullptr, "Btn_Vip"},
-                            {nullptr, "Btn_Arena"},   {nullptr, "Btn_Profile"},    {nullptr, "Btn_PvP"},
-                            {nullptr, "Btn_Settings"}, {nullptr, "Btn_TechLab"},   {nullptr, "Btn_DroneSlot0"},
-                            {nullptr, "Btn_DroneSlot1"}, {nullptr, "Btn_Hangar"}, {nullptr, "Btn_Devices"},
-                            {"Menu", "Btn_Cards"},    {"Menu", "Btn_Quest"},       {"Menu", "Btn_Shop"},
-                            {"Menu", "Btn_DropItems"}};
+  const Button buttons[] = {
+      {nullptr, "Btn_Map"},        {nullptr, "Btn_LogIn"},      {nullptr, "Btn_Vip"},      {nullptr, "Btn_Arena"},
+      {nullptr, "Btn_Profile"},    {nullptr, "Btn_PvP"},        {nullptr, "Btn_Settings"}, {nullptr, "Btn_TechLab"},
+      {nullptr, "Btn_DroneSlot0"}, {nullptr, "Btn_DroneSlot1"}, {nullptr, "Btn_Hangar"},   {nullptr, "Btn_Devices"},
+      {"Menu", "Btn_Cards"},       {"Menu", "Btn_Quest"},       {"Menu", "Btn_Shop"},      {"Menu", "Btn_DropItems"}};
   for (const bool byKey : {false, true}) {
     for (const Button& button : buttons) {
       const std::string name = std::string(button.name) + (byKey ? "_key" : "");
@@ -201,10 +213,8 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
       engine::GameObject* board = notice ? &notice->gameObject() : BoardObject(opened);
       engine::GameObject* back = board && !byKey ? FindNamed(board->transform(), "Btn_Back") : nullptr;
       if (!back && board && !byKey) back = FindNamed(board->transform(), "Btn_Exit");
-      if (back)
-        e2e::TapObject(*engine, *back, 60);
-      else
-        BackKey();
+      if (back) e2e::TapObject(*engine, *back, 60);
+      else BackKey();
       Frames(90);
       if (!notice) {
         EXPECT_NE(BoardManager::currentBoard(), opened) << "back leaves the board";

@@ -26,7 +26,8 @@ TEST(PooledTemplates, EachPoolIdHasOneTemplate) {
     if (!pooling) continue;
     ++pooled;
     const auto [entry, added] = pathById.try_emplace(pooling->GetID(), source->path);
-    EXPECT_TRUE(added) << "pool id " << pooling->GetID() << ": \"" << entry->second << "\" and \"" << source->path << "\"";
+    EXPECT_TRUE(added) << "pool id " << pooling->GetID() << ": \"" << entry->second << "\" and \"" << source->path
+                       << "\"";
   }
   EXPECT_GT(pooled, 100);  // the bullets, effects and marks of the whole game were read
 }

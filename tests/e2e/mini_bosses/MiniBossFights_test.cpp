@@ -23,11 +23,11 @@
 #include "game/mini_bosses/frame/MiniBossDirector.h"
 #include "game/mini_bosses/frame/MiniBossPathDirector.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Director.h"
+#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/mb3/MB3_Director.h"
 #include "game/mini_bosses/mb4/MB4_Director.h"
 #include "game/mini_bosses/mb6/MB6_Director.h"
 #include "game/mini_bosses/mb9/MB9_Director.h"
-#include "game/mini_bosses/mb12/MB12_Director.h"
 #include "game/mini_bosses/templates/MiniBossRoster.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
@@ -43,17 +43,19 @@ constexpr int kFrameLimit = 60 * 240;
 
 struct MiniBossFight {
   int number;
-  int stage;  // the campaign stage whose mini-boss wave brings it, or -1
+  int stage;                                              // the campaign stage whose mini-boss wave brings it, or -1
   std::vector<Parts> (*turns)(engine::GameObject& boss);  // its turns of hit-point parts, in order
-  int indexBoss = -1;  // else the boss whose fourth boss fight brings it
-  bool hittableAtOnce = false;  // its hit boxes take hits from its appearance on
+  int indexBoss = -1;                                     // else the boss whose fourth boss fight brings it
+  bool hittableAtOnce = false;                            // its hit boxes take hits from its appearance on
   // No stage a run plays brings it: it is put down on `stage` (one without a mini-boss) as its
   // wave's spawner would.
   bool putDown = false;
 };
 
 // A path mini-boss: its one part.
-std::vector<Parts> CoreOf(engine::GameObject& boss) { return {{boss.GetComponent<MiniBossPathDirector>()->parentHealth}}; }
+std::vector<Parts> CoreOf(engine::GameObject& boss) {
+  return {{boss.GetComponent<MiniBossPathDirector>()->parentHealth}};
+}
 
 // Mini-boss 6: its black hole, then itself.
 std::vector<Parts> BlackHoleThenItself(engine::GameObject& boss) {
@@ -61,7 +63,9 @@ std::vector<Parts> BlackHoleThenItself(engine::GameObject& boss) {
 }
 
 // Mini-boss 9: its head, whose hits (like every segment's) go to the mini-boss itself.
-std::vector<Parts> HeadOf(engine::GameObject& boss) { return {{boss.GetComponent<MB9_Director>()->listChilds.front()}}; }
+std::vector<Parts> HeadOf(engine::GameObject& boss) {
+  return {{boss.GetComponent<MB9_Director>()->listChilds.front()}};
+}
 
 // A mini-boss that is its own hit-point part.
 std::vector<Parts> Itself(engine::GameObject& boss) { return {{engine::Ref<engine::GameObject>(&boss)}}; }
@@ -106,8 +110,7 @@ class MiniBossFights : public BossFightTest, public ::testing::WithParamInterfac
     int count = 0;
     for (const PostedEvent& event : recorded) {
       if (event.id != id) continue;
-      if (const auto* death = std::any_cast<DieEventStruct>(&event.payload))
-        count += death->go.get() == &boss;
+      if (const auto* death = std::any_cast<DieEventStruct>(&event.payload)) count += death->go.get() == &boss;
       else if (const auto* burst = std::any_cast<std::vector<engine::Transform*>>(&event.payload))
         count += !burst->empty() && burst->front() == &boss.transform();
     }
@@ -145,10 +148,13 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
     placed->GetComponent<Enemy_Sub>()->SetPosition(0, 9, 7);
   }
   engine::GameObject* boss = nullptr;
-  ASSERT_TRUE(Until([&] {
-    ShootDownTheRest();
-    return (boss = FindMiniBoss()) != nullptr;
-  }, kFrameLimit)) << "the stage's mini-boss wave brought mini-boss " << fight.number;
+  ASSERT_TRUE(Until(
+      [&] {
+        ShootDownTheRest();
+        return (boss = FindMiniBoss()) != nullptr;
+      },
+      kFrameLimit))
+      << "the stage's mini-boss wave brought mini-boss " << fight.number;
   const engine::Ref<engine::GameObject> root(boss);
   const std::vector<Parts> turns = fight.turns(*boss);
   const std::string name = "miniboss" + std::to_string(fight.number);
@@ -177,22 +183,21 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   EXPECT_EQ(HeardOf(EventID::BusrtItems, *boss), 1) << "one drop burst";
 }
 
-INSTANTIATE_TEST_SUITE_P(MiniBosses, MiniBossFights, ::testing::Values(
-    MiniBossFight{1, 4, TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1, &MiniBoss1_Director::allGunCanHitTurn2>},
-    MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
-    MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
-    MiniBossFight{5, 44, Itself},
-    MiniBossFight{6, -1, BlackHoleThenItself, 4},
-    MiniBossFight{7, -1, CoreOf, 5},
-    MiniBossFight{8, -1, CoreOf, 8},
-    MiniBossFight{9, -1, HeadOf, 9, true},
-    MiniBossFight{10, 5, CoreOf, -1, false, true},
-    MiniBossFight{11, 5, CoreOf, -1, false, true},
-    MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, -1, false, true},
-    MiniBossFight{13, 5, CoreOf, -1, false, true},
-    MiniBossFight{14, 5, CoreOf, -1, false, true},
-    MiniBossFight{15, 5, CoreOf, -1, false, true}),
-                         [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(
+    MiniBosses, MiniBossFights,
+    ::testing::Values(MiniBossFight{1, 4,
+                                    TurnsOf<MiniBoss1_Director, &MiniBoss1_Director::allGunCanHitTurn1,
+                                            &MiniBoss1_Director::allGunCanHitTurn2>},
+                      MiniBossFight{3, 24, TurnsOf<MB3_Director, &MB3_Director::allGunCanHitTurn1>},
+                      MiniBossFight{4, 34, TurnsOf<MB4_Director, &MB4_Director::allGunCanHitTurn1>},
+                      MiniBossFight{5, 44, Itself}, MiniBossFight{6, -1, BlackHoleThenItself, 4},
+                      MiniBossFight{7, -1, CoreOf, 5}, MiniBossFight{8, -1, CoreOf, 8},
+                      MiniBossFight{9, -1, HeadOf, 9, true}, MiniBossFight{10, 5, CoreOf, -1, false, true},
+                      MiniBossFight{11, 5, CoreOf, -1, false, true},
+                      MiniBossFight{12, 5, PhasesOf<MB12_Director, &MB12_Director::allHpParents>, -1, false, true},
+                      MiniBossFight{13, 5, CoreOf, -1, false, true}, MiniBossFight{14, 5, CoreOf, -1, false, true},
+                      MiniBossFight{15, 5, CoreOf, -1, false, true}),
+    [](const auto& info) { return "MiniBoss" + std::to_string(info.param.number); });
 
 }  // namespace
 }  // namespace stage_e2e

@@ -29,9 +29,9 @@
 #include "engine/services/platform/PlatformServices.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
+#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/BoardGiftCode.h"
@@ -90,14 +90,14 @@ class CloudSave : public e2e::OnlineRun {
     Tap(Child(*profile, "Btn_BackupRestore"));
     ASSERT_TRUE(Panel().gameObject().activeInHierarchy());
   }
-
 };
 
 TEST_F(CloudSave, SignInBackUpAndRestoreThroughTheProfile) {
   engine::GameObject* home = engine->world().Find("Board_Home");
   ASSERT_NE(home, nullptr);
   Tap(home->transform().Find("Btn_Profile")->gameObject());
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUserProfile) << "the home board's profile button opens the profile";
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUserProfile)
+      << "the home board's profile button opens the profile";
   Board_UserProfile& profile = *engine->world().FindObjectOfType<Board_UserProfile>();
   EXPECT_TRUE(Child(profile, "SignIn").activeSelf()) << "not signed in yet: the sign-in prompt shows";
   EXPECT_EQ(Child(profile, "Stars").GetComponent<engine::TextLabel>()->text(), "0");
@@ -191,7 +191,8 @@ TEST_F(CloudSave, AnotherPlayersProfileIsShownAndReportedOnce) {
   // What a ranking row does when it is touched.
   engine::GameObject* board = engine->world().Find("Board_UserProfile");
   ASSERT_NE(board, nullptr);
-  engine::GameObject* made = engine::Instantiate(*engine::Resources::Load(Popup_Profile::kTemplate), &board->transform());
+  engine::GameObject* made =
+      engine::Instantiate(*engine::Resources::Load(Popup_Profile::kTemplate), &board->transform());
   Popup_Profile& popup = *made->GetComponent<Popup_Profile>();
   popup.SetProfile("rival42");
   RunUntil([&] { return popup.view.iconRankArena->sprite().name == ArenaManager::LevelIcon(6); });

@@ -24,7 +24,6 @@
 #include "engine/services/standins/StandInSettings.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
@@ -35,6 +34,7 @@
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/Shop_Pack.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
 
 namespace packs_e2e {
@@ -92,7 +92,8 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
   Tap(Find("Menu", "Bar/Btn_Cards"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardCombo) << "the menu bar's first button opens the combo board";
-  EXPECT_TRUE(ComboTabs::IsComboStarted(0) && ComboTabs::IsComboStarted(1) && ComboTabs::IsComboStarted(2)) << "a new device starts every tab";
+  EXPECT_TRUE(ComboTabs::IsComboStarted(0) && ComboTabs::IsComboStarted(1) && ComboTabs::IsComboStarted(2))
+      << "a new device starts every tab";
   ASSERT_TRUE(Find(kBoard, kBuffet).activeInHierarchy()) << "the supply buffet is on offer";
   Screenshot("combo_board");
 
@@ -131,7 +132,8 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   EXPECT_EQ(Drone_Saved_Datas::GetDroneRank(drone2), 4);
   engine::GameObject& cover = Find(kBoard, "CoverSupplyBuffet");
   ASSERT_TRUE(cover.activeSelf()) << "the won rewards show under a cover";
-  EXPECT_TRUE(Find(kBoard, "CoverSupplyBuffet/ListRewards/Cell (1)").activeSelf()) << "the device's cell and the coins' cell";
+  EXPECT_TRUE(Find(kBoard, "CoverSupplyBuffet/ListRewards/Cell (1)").activeSelf())
+      << "the device's cell and the coins' cell";
   EXPECT_FALSE(Find(kBoard, "CoverSupplyBuffet/ListRewards/Cell (2)").activeSelf());
   Screenshot("buffet_rewards");
 
@@ -162,7 +164,8 @@ TEST_F(ComboBoard, ASupplyBuffetLeftPendingIsGrantedOnceAtTheNextStartUp) {
   Tap(Find("Menu", "Bar/Btn_Cards"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardCombo);
   const int chosen[ItemBuffetPack::kSlots] = {Shop_Pack::Gcoins, Shop_Pack::Gems, 1015, 1016};
-  for (int s = 0; s < ItemBuffetPack::kSlots; ++s) BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, s, chosen[s]);  // as the choice popup stores them
+  for (int s = 0; s < ItemBuffetPack::kSlots; ++s)
+    BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, s, chosen[s]);  // as the choice popup stores them
   const int coins = GameDatas::Coins(), gems = GameDatas::Gems();
   const std::size_t devices = Device_Saved_Data::GetAllDevices().size();
   Tap(Find(kBoard, std::string(kBuffet) + "Btn_Buy"));
@@ -191,7 +194,8 @@ TEST_F(ComboBoard, TheMapsComboButtonOpensTheMiniBoardWhoseBackOnlyClosesIt) {
   Tap(Find("Board_Maps", "Btn_Combo"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMiniCombo) << "over the map";
   EXPECT_FALSE(map->scrollView->EnableScrollView()) << "the map holds still under it";
-  EXPECT_TRUE(Find("Board_MiniCombo", "Scroll/View Port/List/FreeCards").activeInHierarchy()) << "the same tabs as the main board";
+  EXPECT_TRUE(Find("Board_MiniCombo", "Scroll/View Port/List/FreeCards").activeInHierarchy())
+      << "the same tabs as the main board";
   Screenshot("mini_combo");
   Tap(Find("Board_MiniCombo", "Btn_Back"));
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps) << "back on the map, nothing else opened";

@@ -20,21 +20,21 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/home/notices/Popup_Notices.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
-#include "game/packs/gift_tab/Shop_GiftsView.h"
-#include "game/shop/cells/Pack_Button.h"
-#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
+#include "game/packs/gift_tab/Shop_GiftsView.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium/PremiumGrant.h"
-#include "game/packs/statics/Gift_Pack.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_offer/Premium_PackView.h"
+#include "game/packs/statics/Gift_Pack.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/cells/Pack_Button.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/TouchRun_test.h"
@@ -212,7 +212,8 @@ TEST_F(Packs, TheGiftTabSellsWeeklyBundleThreeWithItsSwappedSlot) {
   Tap(tab.allWeeklyPacks[0]->transform().Find("Btn_Buy")->gameObject());
   FramesUntil([&] { return GameDatas::Gems() == gems + 9999; });
   EXPECT_EQ(GameDatas::Gems(), gems + 9999);
-  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001), cards + 60) << "the one unlocked drone gets the 60 cards in place of the device";
+  EXPECT_EQ(Drone_Saved_Datas::GetDroneCards(20001), cards + 60)
+      << "the one unlocked drone gets the 60 cards in place of the device";
   EXPECT_EQ(Device_Saved_Data::GetListSortDefault().size(), devices);
   EXPECT_EQ(Shop_Gifts::GetWeeklyPackIndex(0), -1) << "the slot is taken";
   ASSERT_TRUE(tab.coverRewards->activeSelf());
@@ -251,7 +252,9 @@ TEST_F(Packs, AWeeklyBundleLeftPendingIsGrantedOnceAtTheNextStartUp) {
 TEST_F(Packs, AShipWhoseTrialEndedIsOfferedOnTheMenuAndInTheHangarOnceForItsRank) {
   Launch(&EndedTrialOfShipFive);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
-  const auto offerUnder = [&](const char* board) { return Find(board, "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>(); };
+  const auto offerUnder = [&](const char* board) {
+    return Find(board, "Popup_UnlockShip").GetComponent<Popup_ShipSalePack>();
+  };
   Popup_ShipSalePack* onMenu = offerUnder("Menu");
   ASSERT_NE(onMenu, nullptr);
   EXPECT_EQ(onMenu->idShip, 10005);

@@ -44,10 +44,12 @@ class WeekSales : public ::testing::Test {
  protected:
   // `specialPack` (-1 none) is switched on first; the results board sends the player to `landing`.
   void Launch(bool fromStage, int stageEnds, int specialPack = -1, BoardID landing = BoardID::BoardHome) {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
+    std::ofstream(data.path() / engine::StandInSettings::kFileName)
+        << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     std::ofstream(data.path() / "week.input").close();
     engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "week.input", 29));
-    engine->world().SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(engine::WallTime(sys_days(2026y / 5 / 6) + 10h)));
+    engine->world().SetDeviceClock(
+        std::make_unique<engine::ManualDeviceClock>(engine::WallTime(sys_days(2026y / 5 / 6) + 10h)));
     app::DefineGameScenes();
     e2e::KeepCalendarShut();
     e2e::KeepVideoOfferShut();
@@ -75,7 +77,8 @@ class WeekSales : public ::testing::Test {
   // Whether the analytics log holds the event with its "type", where the popup showed.
   bool Logged(const std::string& name, const std::string& type) {
     for (const engine::JsonValue& line : engine::JsonLinesLog(data.path() / engine::AnalyticsLog::kFileName).ReadAll())
-      if (line.value("name", std::string()) == name && line.value("parameters", engine::JsonValue::object()).value("type", std::string()) == type)
+      if (line.value("name", std::string()) == name &&
+          line.value("parameters", engine::JsonValue::object()).value("type", std::string()) == type)
         return true;
     return false;
   }
@@ -95,10 +98,12 @@ TEST_F(WeekSales, OnlyAStageEndOfTheRightCountBringsThePopup) {
     int stageEnds;
     bool shown;
   };
-  for (const Case& c : {Case{false, 1, false}, Case{true, 2, false}, Case{true, 4, false}, Case{true, 3, true}, Case{true, 10, true}}) {
+  for (const Case& c :
+       {Case{false, 1, false}, Case{true, 2, false}, Case{true, 4, false}, Case{true, 3, true}, Case{true, 10, true}}) {
     engine.reset();
     Launch(c.fromStage, c.stageEnds);
-    EXPECT_EQ(Shown() != nullptr, c.shown) << (c.fromStage ? "back from stage end " : "not from a stage, ") << c.stageEnds;
+    EXPECT_EQ(Shown() != nullptr, c.shown)
+        << (c.fromStage ? "back from stage end " : "not from a stage, ") << c.stageEnds;
   }
 }
 
@@ -112,7 +117,8 @@ TEST_F(WeekSales, ASpecialPackDueAfterAStageShowsInsteadOnceWhereverThePlayerLan
     EXPECT_EQ(shown.front()->packIndex, 0);
     EXPECT_EQ(Shown(), nullptr) << "the week's packs wait";
     const std::string where = landing == BoardID::BoardHome ? "BoardHome" : "BoardMaps";
-    EXPECT_TRUE(e2e::FramesUntil(*engine, [&] { return Logged("show_popup_defeat_boss", where); })) << "shown on " << where;
+    EXPECT_TRUE(e2e::FramesUntil(*engine, [&] { return Logged("show_popup_defeat_boss", where); }))
+        << "shown on " << where;
   }
   e2e::Screenshot(*engine, "packs_special_after_stage");
 }
@@ -131,7 +137,8 @@ TEST_F(WeekSales, ABoughtWeeklyPackIsGrantedAndItsPointsComeWithTheCover) {
   EXPECT_EQ(GameDatas::Gems(), gems + 9999);
   EXPECT_EQ(GameDatas::KeyCount2(), keys + 120);
   EXPECT_GT(DroneCards(), cards) << "the set slot turns the device into drone cards";
-  for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s) EXPECT_NE(Shop_Gifts::GetWeeklyPackIndex(s), kBundle) << "gone for the week";
+  for (int s = 0; s < Shop_Gifts::kWeeklySlots; ++s)
+    EXPECT_NE(Shop_Gifts::GetWeeklyPackIndex(s), kBundle) << "gone for the week";
   EXPECT_TRUE(Child("CoverRewards").activeSelf());
   EXPECT_EQ(GameDatas::VipPoints(), vip) << "the points wait for the cover";
   e2e::Screenshot(*engine, "packs_week_sales_rewards");

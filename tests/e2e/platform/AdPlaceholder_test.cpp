@@ -40,8 +40,8 @@ TEST(AdPlaceholder, CoversTheGameWhileTheAdPlays) {
 
   engine::RenderWorld& render = engine::RenderWorld::Of(h.world);
   std::string error;
-  auto renderer =
-      engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e_platform", error);
+  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(),
+                                                 "e2e_platform", error);
   ASSERT_NE(renderer, nullptr) << error;
   const auto corner = [&] {
     renderer->Render(render);

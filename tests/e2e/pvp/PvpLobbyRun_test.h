@@ -32,11 +32,11 @@ class PvpLobbyRun : public e2e::OnlineRun {
   explicit PvpLobbyRun(const char* folder) : OnlineRun(folder) {}
 
   void SetUp() override {
-    std::ofstream(data.path() / engine::StandInSettings::kFileName)
-        << R"({"signin": {"latencySeconds": 0},
+    std::ofstream(data.path() / engine::StandInSettings::kFileName) << R"({"signin": {"latencySeconds": 0},
               "remoteConfig": {"latencySeconds": 0, "values": {"ios_pvp_is_open": true, "android_pvp_is_open": true}}})";
     // The switches an earlier start fetched and activated.
-    std::ofstream(data.path() / engine::RemoteConfig::kActiveFile) << R"({"ios_pvp_is_open": true, "android_pvp_is_open": true})";
+    std::ofstream(data.path() / engine::RemoteConfig::kActiveFile)
+        << R"({"ios_pvp_is_open": true, "android_pvp_is_open": true})";
     Admin({"config", "set", "LastestVersionCode", "0"});
     std::ofstream(data.path() / "pvp.input").close();
     engine.emplace(e2e::ScriptedOptions(data.path(), data.path() / "pvp.input", 31));
@@ -52,7 +52,8 @@ class PvpLobbyRun : public e2e::OnlineRun {
   // Posts OpenBoard(BoardPvP) and waits for the lobby's first-open notice; none when the lobby
   // did not open or ask.
   Board_PVPView* OpenLobby() {
-    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(BoardID::BoardPvP, LoadBoardMode::Single));
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard,
+                                                    BoardEvent(BoardID::BoardPvP, LoadBoardMode::Single));
     Frames(30);
     auto* lobby = engine->world().FindObjectOfType<Board_PVPView>();
     if (!lobby) return nullptr;

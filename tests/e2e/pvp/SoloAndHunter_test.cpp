@@ -46,7 +46,9 @@ class SoloAndHunter : public pvp_e2e::PvpLobbyRun {
     EXPECT_TRUE(lobby->isReadyToPlay);
     return *lobby;
   }
-  void TapChild(const engine::Component& root, const std::string& path) { Tap(root.transform().Find(path)->gameObject()); }
+  void TapChild(const engine::Component& root, const std::string& path) {
+    Tap(root.transform().Find(path)->gameObject());
+  }
   bool InStage() const { return engine::World::Current().FindObjectOfType<Sub_Player>() != nullptr; }
 };
 

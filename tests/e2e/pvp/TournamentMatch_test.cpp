@@ -36,7 +36,9 @@ namespace {
 
 constexpr int kFps = 60;
 
-std::size_t Entries(const std::string& record) { return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) + 1; }
+std::size_t Entries(const std::string& record) {
+  return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) + 1;
+}
 
 class TournamentMatch : public pvp_e2e::PvpLobbyRun {
  protected:
@@ -51,12 +53,13 @@ class TournamentMatch : public pvp_e2e::PvpLobbyRun {
   // The bus of the stage scene carries the match's start and end.
   void ListenToTheMatch() {
     Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::GameStartedEvent, Observer::EventCallback([this](const std::any&) { startedAt = engine::Time::time(); }));
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::ChallangeFailedEvent, Observer::EventCallback([this](const std::any&) {
-          endedAt = engine::Time::time();
-          ++ends;
-        }));
+        EventID::GameStartedEvent,
+        Observer::EventCallback([this](const std::any&) { startedAt = engine::Time::time(); }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::ChallangeFailedEvent,
+                                                           Observer::EventCallback([this](const std::any&) {
+                                                             endedAt = engine::Time::time();
+                                                             ++ends;
+                                                           }));
   }
 
   // Game time: frames until done() holds, at most `cap` frames; whether it holds.
@@ -113,7 +116,8 @@ TEST_F(TournamentMatch, ASurvivedMatchEndsAfter182SecondsAndTheResultsSettleAndU
   survive(60);
   Screenshot("match");
   survive(1000);
-  ASSERT_EQ(ends, 1) << "ChallangeFailedEvent; at " << engine::Time::time() - startedAt << " s: " << GP_PVP_Manager::recordDatas();
+  ASSERT_EQ(ends, 1) << "ChallangeFailedEvent; at " << engine::Time::time() - startedAt
+                     << " s: " << GP_PVP_Manager::recordDatas();
   EXPECT_NEAR(endedAt - startedAt, 182, 0.1);
   EXPECT_EQ(Entries(GP_PVP_Manager::recordDatas()), 18u) << GP_PVP_Manager::recordDatas();
 

@@ -12,17 +12,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/combat/core/Damager.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/combat/core/Damager.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/rankings/board/Board_SurvivalView.h"
+#include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/rankings/rules/Board_Ranks.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/NetworkClock_test.h"
@@ -50,9 +50,8 @@ class CampaignRankings : public e2e::OnlineRun {
     // The week's first room of the player's bracket holds two pilots.
     const std::string room = std::string(R"({"count":2,"userList":{"null":"null","pa":)") + Pilot("pa", "Vega", 420) +
                              R"(,"pb":)" + Pilot("pb", "Orion of the Long Night", 95) + "}}";
-    std::ofstream(data.path() / "seed.json")
-        << R"({"rank-datas/rank-campaign-public/all-seasons/)" << kWeek << R"(/SeedD":{"count":1,"roomList":{"room-000001":)" << room
-        << "}}}";
+    std::ofstream(data.path() / "seed.json") << R"({"rank-datas/rank-campaign-public/all-seasons/)" << kWeek
+                                             << R"(/SeedD":{"count":1,"roomList":{"room-000001":)" << room << "}}}";
     Admin({"seed", (data.path() / "seed.json").string()});
     Start("rankings", 29);
     PlayerPreferences::SetInt("Unlock_Rankings", 1);
@@ -64,7 +63,8 @@ class CampaignRankings : public e2e::OnlineRun {
     Board_Ranks::exitEvent() = [] {
       Observer::EventDispatcher::Instance().PostEvent(EventID::CloseBoard, BoardID::BoardRanks);
     };
-    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard, BoardEvent(BoardID::BoardRanks, LoadBoardMode::Single));
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard,
+                                                    BoardEvent(BoardID::BoardRanks, LoadBoardMode::Single));
     Frames(30);
     Board_RanksView* board = engine->world().FindObjectOfType<Board_RanksView>();
     EXPECT_NE(board, nullptr);
@@ -137,10 +137,11 @@ TEST_F(CampaignRankings, ASurvivalRunFromItsBoardStoresItsScoreInTheWeeksRoom) {
   std::string stored;
   for (int attempt = 0; attempt < 10 && stored.find("score") == std::string::npos; ++attempt) {
     bool read = false;
-    FirebaseDatabaseManager::Instance()->DownloadDatabase(path, [&](std::optional<FirebaseDatabaseManager::Snapshot> answer) {
-      if (answer && answer->Exists()) stored = answer->RawJson();
-      read = true;
-    });
+    FirebaseDatabaseManager::Instance()->DownloadDatabase(path,
+                                                          [&](std::optional<FirebaseDatabaseManager::Snapshot> answer) {
+                                                            if (answer && answer->Exists()) stored = answer->RawJson();
+                                                            read = true;
+                                                          });
     RunUntil([&] { return read; });
   }
   EXPECT_NE(stored.find(R"("score":)" + std::to_string(score)), std::string::npos) << stored;

@@ -26,24 +26,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/standins/StandInSettings.h"
-#include "engine/core/Time.h"
 #include "game/combat/core/Damager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/shop/iap/IAP_Manager.h"
+#include "game/ship/controller/Sub_Player.h"
 #include "game/shop/buyitem/Popup_BuyItemView.h"
 #include "game/shop/buymore/Popup_BuyMoreGems.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/coins/Board_ShopCoins.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/reborn/Board_Reborn_IAP.h"
-#include "game/ship/controller/Sub_Player.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/ui/boards/BoardManager.h"
@@ -107,13 +107,16 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   Screenshot("market");
 
   std::array<int, 9> before{};
-  for (int c = 0; c < 9; ++c) before[static_cast<std::size_t>(c)] = Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
+  for (int c = 0; c < 9; ++c)
+    before[static_cast<std::size_t>(c)] =
+        Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
   clock->Advance(hours(6));
   Frames(90);
   EXPECT_EQ(Board_BigShop::GetCellStockCount(0, 0), 0) << "six hours later every cell is drawn anew";
   int same = 0;
   for (int c = 0; c < 9; ++c)
-    same += before[static_cast<std::size_t>(c)] == Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
+    same += before[static_cast<std::size_t>(c)] ==
+            Board_BigShop::GetCellIndex(c / 3, c % 3) * 100 + Board_BigShop::GetCellSaleOff(c / 3, c % 3);
   EXPECT_LT(same, 9);
 
   Tap(Find("Board_Shop", "Btn_Back"));
@@ -148,7 +151,8 @@ TEST_F(Shop, AHeadlessRunCountsTheStoresAnswerTimeInItsFramesAndShowsThePrices) 
     const std::string path = std::string("Shop_Coins/Scroll/View Port/List/") + cell;
     const Shop_Cell* shown = Find("Board_Shop", path.c_str()).GetComponent<Shop_Cell>();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->textCost->text(), IAP_Manager::GetConsumablePriceString(Board_ShopCoins::startIndexIAP + (cell[7] - '0')));
+    EXPECT_EQ(shown->textCost->text(),
+              IAP_Manager::GetConsumablePriceString(Board_ShopCoins::startIndexIAP + (cell[7] - '0')));
     EXPECT_NE(shown->textCost->text(), "Opps!");
   }
 }

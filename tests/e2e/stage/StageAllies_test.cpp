@@ -101,7 +101,8 @@ TEST_F(AlliesInStage, TheEscortFliesTheShipCollectsACrateAndATalentZoneHidesIt) 
   const engine::Image shot = picture.Shoot(world(), path);
   ASSERT_GT(shot.width, 0);
   const engine::Image bare = [&] {
-    std::vector<engine::SpriteRenderer*> body{escort.transform().Find("Body")->gameObject().GetComponent<engine::SpriteRenderer>()};
+    std::vector<engine::SpriteRenderer*> body{
+        escort.transform().Find("Body")->gameObject().GetComponent<engine::SpriteRenderer>()};
     StagePicture::Show(body, false);
     engine::Image image = picture.Shoot(world());
     StagePicture::Show(body, true);

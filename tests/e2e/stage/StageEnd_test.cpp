@@ -113,7 +113,7 @@ TEST_F(StageEnd, DefeatsInARowOnTheSameStageRaiseTheDroidCapAndASurvivedEndEndsT
 
 TEST_F(StageEnd, TheEndCheckWaitsForTheLastEnemyThenPostsOnVictoryEvenWhenTheMissionFailed) {
   PlayerPreferences::SetInt("StageTarget", 3);
-  Stage_Datas::StageCurrent() = 3;  // the campaign's newest stage
+  Stage_Datas::StageCurrent() = 3;              // the campaign's newest stage
   PlayerPreferences::SetInt("TutSettings", 1);  // its game-speed lesson already done
   Board_Home::SetVictoryCount(2);
   LoadAndStart();

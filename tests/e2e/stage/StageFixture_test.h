@@ -101,9 +101,9 @@ class StageTest : public ::testing::Test {
   void Record(EventID id);
   std::vector<PostedEvent> recorded;
 
-  engine::Transform& ship();  // the ship root
+  engine::Transform& ship();                       // the ship root
   TestShipRoot& shipRoot() { return *shipRoot_; }  // with the stand-ins
-  TestWeapon& weapon();  // of the active stand-in ship
+  TestWeapon& weapon();                            // of the active stand-in ship
   int scenesLoaded(int buildIndex) const;
 
  private:

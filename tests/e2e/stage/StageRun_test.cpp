@@ -48,7 +48,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kSeed = 20;
-constexpr int kStage = 0;  // the first campaign stage: a wave of fighters, then a boss wave
+constexpr int kStage = 0;            // the first campaign stage: a wave of fighters, then a boss wave
 constexpr int kMaxFrames = 60 * 60;  // the whole stage takes well under a minute of play
 constexpr float kKillHeight = 5;     // enemies are shot down once they have come this far
 constexpr float kVisibleHalfHeight = 9.6f, kVisibleHalfWidth = 5.4f;
@@ -213,7 +213,9 @@ class StageRunPicture : public StageRun {
  protected:
   engine::Image Shoot(const std::filesystem::path& saveTo = {}) { return picture.Shoot(world(), saveTo); }
   static Color PixelAt(const engine::Image& shot, Vector2 world) { return StagePicture::PixelAt(shot, world); }
-  static void Show(const std::vector<engine::SpriteRenderer*>& sprites, bool shown) { StagePicture::Show(sprites, shown); }
+  static void Show(const std::vector<engine::SpriteRenderer*>& sprites, bool shown) {
+    StagePicture::Show(sprites, shown);
+  }
 
   StagePicture picture;
   const engine::TempDirectory& shots = picture.shots;
@@ -250,17 +252,16 @@ TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
 
   for (Enemy_Sub* enemy : shown) {
     const Vector2 at = Flat(enemy->transform());
-    EXPECT_GT(Difference(PixelAt(shot, at), PixelAt(bare, at)), kDrawn) << "enemy " << enemy->GetID() << " at " << at.x
-                                                                      << ", " << at.y << " is drawn";
+    EXPECT_GT(Difference(PixelAt(shot, at), PixelAt(bare, at)), kDrawn)
+        << "enemy " << enemy->GetID() << " at " << at.x << ", " << at.y << " is drawn";
   }
   // Open spots of the field, away from the enemies and the ship, show the map's tiles.
   int open = 0;
   for (float x : {-4.f, 0.f, 4.f})
     for (float y : {-3.f, 0.f, 3.f}) {
       const Vector2 spot{x, y};
-      const bool clear = std::none_of(shown.begin(), shown.end(), [&](Enemy_Sub* e) {
-        return Vector2::Distance(Flat(e->transform()), spot) < 2;
-      });
+      const bool clear = std::none_of(shown.begin(), shown.end(),
+                                      [&](Enemy_Sub* e) { return Vector2::Distance(Flat(e->transform()), spot) < 2; });
       if (!clear || Vector2::Distance(Flat(ship()), spot) < 2) continue;
       ++open;
       // The tiles are dark, like the start's background under them, but they are on top.
@@ -290,7 +291,8 @@ TEST_F(StageRunPicture, TheBossFightsOnTheScreenshotOnceItsWarningIsOver) {
   Show({body}, false);
   const engine::Image bare = Shoot();
   Show({body}, true);
-  EXPECT_GT(Difference(PixelAt(shot, at + Vector2{0, 1}), PixelAt(bare, at + Vector2{0, 1})), kDrawn) << "the boss is drawn";
+  EXPECT_GT(Difference(PixelAt(shot, at + Vector2{0, 1}), PixelAt(bare, at + Vector2{0, 1})), kDrawn)
+      << "the boss is drawn";
 
   // Its skeleton's slots show their parts over the body (where no gun of the turn covers them).
   auto* skeleton = boss->gameObject().GetComponentInChildren<engine::anim::SkeletonAnimation>();

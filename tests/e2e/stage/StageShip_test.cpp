@@ -14,10 +14,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/pooled/PooledBullets.h"
-#include "game/combat/core/IBullet.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -175,14 +175,16 @@ TEST_F(ShipInStage, FliesFiresTakesHitsDiesRevivesAndUsesItsSkills) {
   ASSERT_GT(shot.width, 0);
   EXPECT_GT(std::filesystem::file_size(path), 0u);
   const engine::Image bare = [&] {
-    std::vector<engine::SpriteRenderer*> body{state().currentPlayer->gameObject().GetComponent<engine::SpriteRenderer>()};
+    std::vector<engine::SpriteRenderer*> body{
+        state().currentPlayer->gameObject().GetComponent<engine::SpriteRenderer>()};
     StagePicture::Show(body, false);
     engine::Image image = picture.Shoot(world());
     StagePicture::Show(body, true);
     return image;
   }();
   const Vector2 wing = Flat(ship()) + Vector2{0.55f, -0.45f};  // beside the super power's glow
-  EXPECT_GT(Difference(StagePicture::PixelAt(shot, wing), StagePicture::PixelAt(bare, wing)), kDrawn) << "the ship is drawn";
+  EXPECT_GT(Difference(StagePicture::PixelAt(shot, wing), StagePicture::PixelAt(bare, wing)), kDrawn)
+      << "the ship is drawn";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct StartCase {
 class StageStartByMode : public StageTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StageStartByMode, TheShipShrinksInHalfASecondThenPlayStartsInSlowMotionExceptInAMatch) {
-  GameMode::indexTryPlayer() = 10003;  // read in a try-out only
+  GameMode::indexTryPlayer() = 10003;        // read in a try-out only
   PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first stage's lessons
   LoadStage(GetParam().mode);
   Seconds(2.5f);

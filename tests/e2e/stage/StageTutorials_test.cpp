@@ -231,7 +231,7 @@ TEST_F(StageTutorials, ThirdStageTalentLessonEndsOnTheTouchBurstAndRaisesStepTwo
     ASSERT_TRUE(Shown(lessons().tutobjTouchSkill));
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_TRUE(GP_Controller::lockMove());
-    EXPECT_FALSE(GP_Controller::lockTalent());  // unlocked for the lesson's own burst
+    EXPECT_FALSE(GP_Controller::lockTalent());                                 // unlocked for the lesson's own burst
     EXPECT_EQ(lessons().tutobjTouchSkill->transform().children().size(), 0u);  // the hint rides on the ship
     EXPECT_EQ(Stored("TUT_TOUCH_SKILL"), 0);
 

@@ -45,7 +45,8 @@ TEST_P(WeaponsInStage, TheShipFliesWithItsOwnWeaponWhichFiresLevelsUpAndPowersUp
 }
 
 INSTANTIATE_TEST_SUITE_P(Ships, WeaponsInStage,
-                         ::testing::Range(Player_Saved_Datas::kFirstShip, Player_Saved_Datas::kFirstShip + Player_Saved_Datas::kShips));
+                         ::testing::Range(Player_Saved_Datas::kFirstShip,
+                                          Player_Saved_Datas::kFirstShip + Player_Saved_Datas::kShips));
 
 }  // namespace
 }  // namespace stage_e2e

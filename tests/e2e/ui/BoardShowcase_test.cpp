@@ -61,8 +61,8 @@ struct Reward {
   const char* icon;
   int count;
 };
-const Reward kRewards[kCellCount] = {{"Icon_Gem", 50},      {"Icon_Gcoin", 1200},   {"Icon_Energy", 5},
-                                     {"Icon_Medal", 30},    {"Icon_Gem", 2500000},  {"Icon_Key0", 1},
+const Reward kRewards[kCellCount] = {{"Icon_Gem", 50},       {"Icon_Gcoin", 1200},    {"Icon_Energy", 5},
+                                     {"Icon_Medal", 30},     {"Icon_Gem", 2500000},   {"Icon_Key0", 1},
                                      {"Icon_Gcoin", 999999}, {"Icon_EventCoin1", 12}, {"Icon_Key2", 3}};
 
 GameObject& Child(GameObject& parent, const char* name, Vector2 localPosition) {
@@ -236,8 +236,8 @@ TEST_F(BoardShowcase, ScreenshotShowsTheCellsAndButtonsWhereTheLayoutPutThem) {
   ASSERT_NE(board, nullptr);
   engine::RenderWorld& render = engine::RenderWorld::Of(h.world);
   std::string error;
-  auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(),
-                                                 "e2e_ui", error);
+  auto renderer =
+      engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e_ui", error);
   ASSERT_NE(renderer, nullptr) << error;
   renderer->Render(render);
   const std::filesystem::path path = shots.path() / "board_showcase.png";

@@ -60,7 +60,8 @@ TEST_F(BoardObjects, AVipZeroPlayerFindsTalentZeroClosedAndChoosesTalentTwo) {
 
 TEST_F(BoardObjects, TheSecondDroidUnlocksForGemsOnceTheStarsReachItsThreshold) {
   constexpr At kCell1{DroidLayout::CellAt(1).x, DroidLayout::CellAt(1).y};
-  constexpr At kUnlock{DroidLayout::kUnlock.x, DroidLayout::kUnlock.y}, kConfirm{DroidLayout::kPopupUnlock.x, DroidLayout::kPopupUnlock.y};
+  constexpr At kUnlock{DroidLayout::kUnlock.x, DroidLayout::kUnlock.y},
+      kConfirm{DroidLayout::kPopupUnlock.x, DroidLayout::kPopupUnlock.y};
   Start({{kFirstTap, kCell1}, {kFirstTap + kTapGap, kUnlock}, {kFirstTap + 2 * kTapGap, kConfirm}});
   GameDatas::SetGems(500);
   GameDatas::SetStarCount(125);

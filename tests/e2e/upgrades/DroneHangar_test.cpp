@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/drones/DroneActions.h"
-#include "game/upgrades/scene/DroneLayout.h"
-#include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
+#include "game/upgrades/scene/DroneLayout.h"
 #include "tests/e2e/upgrades/UpgradesRun_test.h"
 
 namespace upgrades_e2e {
@@ -52,7 +52,11 @@ TEST_F(DroneHangar, TheCraftPopupEvolvesTheFirstDroneAndAGemUnlockAnnouncesANewO
   constexpr At kCraft{L::kCraft.x, L::kCraft.y}, kPopupCraft{L::kPopupCraft.x, L::kPopupCraft.y};
   constexpr At kCell2{L::CellAt(2).x, L::CellAt(2).y}, kUnlockNow{L::kUnlockNow.x, L::kUnlockNow.y};
   constexpr int kOpenCraft = kOpen + 40, kCraftTap = kOpenCraft + 30, kSelect = kCraftTap + 40, kUnlock = kSelect + 30;
-  Start({{kOpen, kHomeDroneSlot0}, {kOpenCraft, kCraft}, {kCraftTap, kPopupCraft}, {kSelect, kCell2}, {kUnlock, kUnlockNow}});
+  Start({{kOpen, kHomeDroneSlot0},
+         {kOpenCraft, kCraft},
+         {kCraftTap, kPopupCraft},
+         {kSelect, kCell2},
+         {kUnlock, kUnlockNow}});
   Drone_Saved_Datas::SetDroneCards(20001, 80);
   GameDatas::SetGems(2000);
   Launch();

@@ -95,8 +95,8 @@ struct WeaponField {
   int DrawnAwayFrom(Vector2 enemyAt, const std::filesystem::path& path) {
     engine::RenderWorld& render = engine::RenderWorld::Of(h.world);
     std::string error;
-    auto renderer =
-        engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(), "e2e_weapons", error);
+    auto renderer = engine::sdl::SdlRenderer::Open(engine::sdl::SdlRenderer::Target::Offscreen, render.screen(),
+                                                   "e2e_weapons", error);
     EXPECT_NE(renderer, nullptr) << error;
     if (!renderer) return 0;
     renderer->Render(render);
