@@ -5,7 +5,10 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string_view name) : world_(&world), name_(&SharedName(name)) {
+  static const std::string& untagged = SharedName("Untagged");
+  tag_ = &untagged;
+}
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
@@ -14,7 +17,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Log::Error("layer " + std::to_string(layer) + " is outside 0..31 on '" + name_ + "'");
+    Log::Error("layer " + std::to_string(layer) + " is outside 0..31 on '" + *name_ + "'");
     return;
   }
   layer_ = layer;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedNames.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,11 +19,11 @@ class GameObject final : public Object {
   static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
   ~GameObject() override;
 
-  const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& name() const { return *name_; }
+  void SetName(std::string_view name) { name_ = &SharedName(name); }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string_view tag) { tag_ = &SharedName(tag); }
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
 
@@ -92,7 +93,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
-  GameObject(World& world, std::string name);
+  GameObject(World& world, std::string_view name);
   void Attach(std::unique_ptr<Component> component);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -103,8 +104,8 @@ class GameObject final : public Object {
   }
 
   World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  const std::string* name_;  // shared with every object of that name
+  const std::string* tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

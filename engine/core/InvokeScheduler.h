@@ -31,7 +31,7 @@ class InvokeScheduler {
  private:
   struct Entry {
     const Component* owner;
-    std::shared_ptr<LifeToken> ownerToken;
+    LifeMark ownerMark;
     MethodKey key;
     std::function<void()> call;
     double due;

@@ -47,7 +47,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Entry& entry = entries_[id];
   entry.handle = handle;
   entry.owner = &owner;
-  entry.ownerToken = owner.lifeToken();
+  entry.ownerMark = owner.lifeMark();
   byOwner_[&owner].push_back(id);
   ++owner.routineCount_;
   Resume(id);
@@ -83,7 +83,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   Entry& entry = it->second;
-  if (!entry.ownerToken->alive) {
+  if (!entry.ownerMark.alive()) {
     Erase(id);
     return;
   }
@@ -105,7 +105,7 @@ void RoutineScheduler::Erase(std::uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   it->second.handle.destroy();
-  if (it->second.ownerToken->alive) --it->second.owner->routineCount_;
+  if (it->second.ownerMark.alive()) --it->second.owner->routineCount_;
   auto owned = byOwner_.find(it->second.owner);
   if (owned != byOwner_.end()) {
     std::erase(owned->second, id);

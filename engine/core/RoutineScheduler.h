@@ -42,7 +42,7 @@ class RoutineScheduler {
   struct Entry {
     Routine::Handle handle;
     Component* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerToken;
+    LifeMark ownerMark;
     RoutineWait wait;
     std::uint64_t parkSerial = 0;
     int parkFrame = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -49,6 +50,18 @@ class Transform final : public Component {
   }
 
   // ---- world pose ----
+  // Stamps are handed out in order from 1: 0 is what a root's pose is worked out from, and
+  // kStale is no parent's stamp.
+  static constexpr std::uint64_t kStale = ~std::uint64_t{0};
+  struct Pose {
+    std::uint64_t stamp = 0;       // changes whenever the pose may have (see poseStamp)
+    std::uint64_t basis = kStale;  // the parent's stamp it was worked out from (0 for a root)
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;  // lossy, as lossyScale
+  };
+  // The whole world pose in one read, for what needs more than one of its parts.
+  const Pose& worldPose() const { return WorldPose(); }
   Vector3 position() const { return WorldPose().position; }
   void SetPosition(Vector3 world);
   Quaternion rotation() const { return WorldPose().rotation; }
@@ -90,20 +103,16 @@ class Transform final : public Component {
   // The watchers on this transform and under it.
   std::uint32_t watchers() const { return watchedBelow_; }
 
+  // Asks early for what a world-pose read, a move or a watcher's look at it reads.
+  void PrefetchPose() const {
+    const auto* from = reinterpret_cast<const char*>(&parent_);
+    PrefetchLines(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&children_) - from));
+  }
+
  private:
   friend class GameObject;
   friend class World;
 
-  // Stamps are handed out in order from 1: 0 is what a root's pose is worked out from, and
-  // kStale is no parent's stamp.
-  static constexpr std::uint64_t kStale = ~std::uint64_t{0};
-  struct Pose {
-    std::uint64_t stamp = 0;
-    std::uint64_t basis = kStale;  // the parent's stamp it was worked out from (0 for a root)
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-  };
   const Pose& WorldPose() const {
     const Pose* up = parent_ ? &parent_->WorldPose() : nullptr;
     if (pose_.basis != (up ? up->stamp : 0)) RefreshPose(up);
@@ -119,18 +128,19 @@ class Transform final : public Component {
   }
   void LogMove();
 
-  // What a world-pose read walks first (the parent and the kept pose with its stamps) lies
-  // together at the front, in the cache line after the component's own fields.
+  // What a world-pose read and a move touch (the parent, the watch and log fields, the kept pose
+  // and the local one) lies together at the front, after the component's own fields, so a
+  // moving object's transform is a few cache lines (PrefetchPose).
   Transform* parent_ = nullptr;
+  World* world_ = nullptr;  // its object's, so logging a move reads nothing of the object
+  Component* firstWatcher_ = nullptr;
+  std::uint32_t watchedBelow_ = 0;  // watchers on this transform and under it
+  std::int32_t logIndex_ = -1;      // in the world's change log, while logged
   mutable Pose pose_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   std::vector<Transform*> children_;
-  World* world_ = nullptr;  // its object's, so logging a move reads nothing of the object
-  Component* firstWatcher_ = nullptr;
-  std::uint32_t watchedBelow_ = 0;  // watchers on this transform and under it
-  std::int32_t logIndex_ = -1;      // in the world's change log, while logged
 };
 
 }  // namespace engine

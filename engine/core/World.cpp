@@ -139,7 +139,7 @@ GameObject* World::Find(std::string_view name) const {
     std::vector<GameObject*> tree;
     CollectTree(*root, tree);
     for (GameObject* object : tree)
-      if (object->activeInHierarchy_ && object->name_ == name) return object;
+      if (object->activeInHierarchy_ && *object->name_ == name) return object;
   }
   return nullptr;
 }
@@ -150,14 +150,14 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     std::vector<GameObject*> tree;
     CollectTree(*root, tree);
     for (GameObject* object : tree)
-      if (object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object);
+      if (object->activeInHierarchy_ && *object->tag_ == tag) out.push_back(object);
   }
   return out;
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
   if (object.transform_->parent_) {
-    Log::Warning("DontDestroyOnLoad only keeps root objects; '" + object.name_ + "' has a parent");
+    Log::Warning("DontDestroyOnLoad only keeps root objects; '" + *object.name_ + "' has a parent");
     return;
   }
   if (object.scene_ == kDontDestroyOnLoadScene) return;
@@ -326,12 +326,14 @@ void World::Withdraw(Component& c) {
 // the list itself, so a long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
   constexpr std::size_t kAhead = 8;
-  constexpr std::size_t kComponentBytes = 192;  // the component's own fields and the first of its class's
+  // The component's own fields and the first of its class's: far enough for a bullet's frame
+  // fields after its bases.
+  constexpr std::size_t kComponentBytes = 320;
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kAhead < n) {
       PrefetchLines(list[i + kAhead].component, kComponentBytes);
-      PrefetchLines(list[i + kAhead].transform, sizeof(Transform));
+      if (const Transform* t = list[i + kAhead].transform) t->PrefetchPose();
     }
     if (Component* c = list[i].component) list[i].run(*c);
   }

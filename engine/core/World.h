@@ -99,7 +99,8 @@ class World {
   void TakeChanges(F&& f) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0, n = changeLog_.size(); i < n; ++i) {
-      if (i + 2 * kAhead < n) PrefetchLines(changeLog_[i + 2 * kAhead].transform, sizeof(Transform));
+      if (i + 2 * kAhead < n)
+        if (const Transform* ahead = changeLog_[i + 2 * kAhead].transform) ahead->PrefetchPose();
       if (i + kAhead < n)
         if (const Transform* ahead = changeLog_[i + kAhead].transform)
           PrefetchLines(ahead->firstWatcher(), kWatcherBytes);

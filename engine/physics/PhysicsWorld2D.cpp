@@ -145,13 +145,9 @@ PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
 // The shape's placement follows from the world pose alone, so a slot whose world rotation and
 // scale are bit for bit those it was placed with needs only its new position; for a transform
 // under a parent (a pooled object under its pool) they are read through the parents.
-bool PhysicsWorld2D::SameFrame(std::uint32_t slot) const {
-  const FrameSeen& seen = framesSeen_[slot];
-  if (!seen.transform || pendingFlags_[slot]) return false;
-  Quaternion rotation = seen.transform->rotation();
-  Vector3 scale = seen.transform->lossyScale();
-  return std::memcmp(&rotation, &seen.rotation, sizeof rotation) == 0 &&
-         std::memcmp(&scale, &seen.scale, sizeof scale) == 0;
+bool PhysicsWorld2D::SameFrame(const FrameSeen& seen, const Transform::Pose& pose) {
+  return std::memcmp(&pose.rotation, &seen.rotation, sizeof pose.rotation) == 0 &&
+         std::memcmp(&pose.scale, &seen.scale, sizeof pose.scale) == 0;
 }
 
 // A slot whose transform and parents have not moved keeps its pose and box. One whose collider
@@ -162,12 +158,12 @@ bool PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
   FrameSeen& seen = framesSeen_[slot];
   const bool pending = pendingFlags_[slot] != 0;
   bool placed = false;
-  if (pending || !seen.transform || seen.transform->poseStamp() != seen.poseStamp) {
+  const Transform::Pose* pose = seen.transform ? &seen.transform->worldPose() : nullptr;
+  if (pending || !pose || pose->stamp != seen.poseStamp) {
     placed = true;
-    if (SameFrame(slot)) {
-      Vector3 p = seen.transform->position();
-      placements_[slot].pose.x = p.x;
-      placements_[slot].pose.y = p.y;
+    if (pose && !pending && SameFrame(seen, *pose)) {
+      placements_[slot].pose.x = pose->position.x;
+      placements_[slot].pose.y = pose->position.y;
     } else {
       ReadCollider(slot);
     }
@@ -229,7 +225,7 @@ GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
 // over the heap; they are asked for some slots ahead.
 void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
   if (!colliders_[slot] || !framesSeen_[slot].transform) return;
-  PrefetchLines(framesSeen_[slot].transform, sizeof(Transform));
+  framesSeen_[slot].transform->PrefetchPose();
   if (framesSeen_[slot].turned.kind == TurnedBounds::Kind::None) __builtin_prefetch(placements_[slot].primitives);
 }
 

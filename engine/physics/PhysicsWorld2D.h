@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -37,7 +38,6 @@ class World;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
-class Transform;
 struct ShapePrimitive;
 struct PlacedShape;
 
@@ -164,7 +164,7 @@ class PhysicsWorld2D {
     TurnedBounds turned;
   };
   PlacedShape Placed(std::uint32_t slot) const;
-  bool SameFrame(std::uint32_t slot) const;
+  static bool SameFrame(const FrameSeen& seen, const Transform::Pose& pose);
   GridBox PlacedBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
   // Whether the slot's box changed.

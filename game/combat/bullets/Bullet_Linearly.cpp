@@ -62,14 +62,10 @@ void Bullet_Linearly::PlanMove() {
   estimateFrame = lastFrame + velocityVector * distance;
 }
 
-void Bullet_Linearly::TakePlannedMove() {
-  transform().SetPosition(estimateFrame);
-  distanceMove += distance;
-}
+void Bullet_Linearly::TakePlannedMove() { transform().SetPosition(estimateFrame); }
 
 void Bullet_Linearly::FixedUpdate() {
   if (stop) return;
-  timeCrt = engine::Time::time();
   if (ShouldEnd()) {
     stop = true;
     OnDestroyed();

@@ -16,11 +16,28 @@ class Bullet_Linearly : public Bullet_Object {
   static constexpr float kLinecastSpeed = 20;  // faster than this, line casts run
   static constexpr int kDefaultHitEffect = 90003;
 
-  bool actived = false;          // may still deliver a hit
+  // What a frame step and a physics step read lies together at the front, in the two cache
+  // lines after the bullet's base, where the world's frame lists ask for it ahead.
+  double lifeTime = 0;   // clock time at which the bullet ends
+  bool stop = true;      // neither moves, nor tests hits, nor ages
+  bool actived = false;  // may still deliver a hit
+
+ protected:
+  bool linecastOn = false;
+
+ public:
+  float rootBltSpd = 0;            // current speed, units per second
+  engine::Vector3 velocityVector;  // unit direction of flight
+
+ protected:
+  float distance = 0;  // to move this frame
+  engine::Vector3 lastFrame;
+  engine::Vector3 estimateFrame;
+
+ public:
+  std::array<float, 4> border{-10, 10, -15, 15};  // left x, right x, bottom y, top y
+
   double startTime = 0;          // clock time of the last SetBullet
-  double timeCrt = 0;            // clock time of the last physics step
-  double lifeTime = 0;           // clock time at which the bullet ends
-  bool stop = true;              // neither moves, nor tests hits, nor ages
   bool throughAll = false;       // template: stays after hits and hits everything it touches
   bool offLinecastMode = false;  // template: speed alone never turns line casts on
   bool fixedOnLinecast = false;  // template: line casts always run
@@ -29,10 +46,6 @@ class Bullet_Linearly : public Bullet_Object {
   engine::Ref<engine::Transform> parentPoints;
   std::vector<engine::Ref<engine::Transform>> checkPoints;
   std::vector<float> pointRadius;
-
-  float rootBltSpd = 0;                           // current speed, units per second
-  engine::Vector3 velocityVector;                 // unit direction of flight
-  std::array<float, 4> border{-10, 10, -15, 15};  // left x, right x, bottom y, top y
 
   float delayPool = 0;                         // template: seconds from the end to the pool
   engine::Ref<engine::GameObject> bodyOffNow;  // template: the visible body
@@ -49,12 +62,7 @@ class Bullet_Linearly : public Bullet_Object {
 
  protected:
   void OnSetBullet() override;
-  float distance = 0;  // to move this frame
-  engine::Vector3 estimateFrame;
-  engine::Vector3 lastFrame;
-  float distanceMove = 0;
   std::vector<engine::Vector2> offsets;  // bullet position minus each check point's
-  bool linecastOn = false;
   engine::RaycastHit2D hit2D;
 
   engine::LayerMask layerMask() const { return bulletInfo.targetLayer; }

@@ -39,8 +39,8 @@ engine::Routine AutoDropBullets::DropRoutine() {
                    .speed = kBombSpeed,
                    .lifetime = kBombLifetime,
                    .targetLayer = targetLayer,
-                   .onCollision = CallbackTo(this, &AutoDropBullets::OnBulletNormalCollided),
-                   .onDestroy = CallbackTo(this, &AutoDropBullets::OnBulletNormalDestroyed),
+                   .onCollision = CallbackTo<&AutoDropBullets::OnBulletNormalCollided>(this),
+                   .onDestroy = CallbackTo<&AutoDropBullets::OnBulletNormalDestroyed>(this),
                    .rotation = transform().rotation()};
     bomb.Fire();
     co_await engine::WaitForSeconds{kDropPause};

@@ -9,7 +9,7 @@
 
 void Bullet_Attack::OnEnable() {
   if (auto* gun = GetComponent<Gun_Attack>())
-    gun->onBulletNormalDestroyed = CallbackTo(this, &Bullet_Attack::OnBulletNormalDestroyed);
+    gun->onBulletNormalDestroyed = CallbackTo<&Bullet_Attack::OnBulletNormalDestroyed>(this);
   bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(damage));
 }
 
@@ -20,7 +20,7 @@ void Bullet_Attack::OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vec
                  .speed = kFragmentSpeed,
                  .lifetime = kFragmentLifetime,
                  .targetLayer = targetLayer,
-                 .onCollision = CallbackTo(this, &Bullet_Attack::OnBulletCollided),
+                 .onCollision = CallbackTo<&Bullet_Attack::OnBulletCollided>(this),
                  .throughShield = true};
   shot.FireFan(numberFragment, angleStart + turn, angleStep);
 }

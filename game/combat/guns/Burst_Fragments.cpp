@@ -9,7 +9,7 @@
 
 void Burst_Fragments::Awake() {
   if (auto* gun = GetComponent<Machine_Gun_Attack>())
-    gun->eventBulletDestroyed = CallbackTo(this, &Burst_Fragments::Burst);
+    gun->eventBulletDestroyed = CallbackTo<&Burst_Fragments::Burst>(this);
 }
 
 void Burst_Fragments::Burst(engine::GameObject* /*obj*/, engine::Vector3 pos) {
@@ -19,7 +19,7 @@ void Burst_Fragments::Burst(engine::GameObject* /*obj*/, engine::Vector3 pos) {
                  .speed = bltSpeed,
                  .lifetime = bulletLifetime,
                  .targetLayer = targetLayer,
-                 .onCollision = CallbackTo(this, &Burst_Fragments::OnFragmentCollided),
+                 .onCollision = CallbackTo<&Burst_Fragments::OnFragmentCollided>(this),
                  .onDestroy = [](engine::GameObject*, engine::Vector3) {}};
   shot.FireFan(numberFragment, 0, 360.f / static_cast<float>(numberFragment));
 }

@@ -20,6 +20,6 @@ EnemyShot DropEmitter::ChildShot(engine::Vector3 at) {
           .speed = bltChildSpeed,
           .lifetime = bltChildLifetime,
           .targetLayer = targetLayer,
-          .onCollision = CallbackTo(this, &DropEmitter::OnBulletNormalCollided),
-          .onDestroy = CallbackTo(this, &DropEmitter::OnBulletNormalDestroyed)};
+          .onCollision = CallbackTo<&DropEmitter::OnBulletNormalCollided>(this),
+          .onDestroy = CallbackTo<&DropEmitter::OnBulletNormalDestroyed>(this)};
 }

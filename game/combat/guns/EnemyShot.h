@@ -37,10 +37,12 @@ struct EnemyShot {
   void FireFan(int count, float firstAngle, float stepAngle, float radius = 0) const;
 };
 
-// A bullet callback that reaches `self`'s member while `self` lives, and nothing after.
-template <class C>
-BulletCallback CallbackTo(C* self, void (C::*member)(engine::GameObject*, engine::Vector3)) {
-  return [ref = engine::Ref<C>(self), member](engine::GameObject* o, engine::Vector3 p) {
-    if (C* live = ref.get()) (live->*member)(o, p);
+// A bullet callback that reaches `self`'s member while `self` lives, and nothing after. The
+// member is part of the callback's type, so the callback holds only the handle and fits in the
+// function's own space: arming a bullet with its callbacks allocates nothing.
+template <auto Member, class C>
+BulletCallback CallbackTo(C* self) {
+  return [ref = engine::Ref<C>(self)](engine::GameObject* o, engine::Vector3 p) {
+    if (C* live = ref.get()) (live->*Member)(o, p);
   };
 }

@@ -129,8 +129,8 @@ void Gun_Attack::Fire(int id, engine::Transform& barrel, float angle, engine::Re
                  .target = std::move(target),
                  .parent = bltPinToMap ? grandparent : nullptr,
                  .force = forceType};
-  shot.onCollision = CallbackTo(this, &Gun_Attack::OnBulletNormalCollided);
-  shot.onDestroy = CallbackTo(this, &Gun_Attack::OnBulletNormalDestroyed);
+  shot.onCollision = CallbackTo<&Gun_Attack::OnBulletNormalCollided>(this);
+  shot.onDestroy = CallbackTo<&Gun_Attack::OnBulletNormalDestroyed>(this);
   engine::GameObject* go = shot.Fire();
   goBlt = go;
   iBlt = go ? go->GetComponent<IBullet>() : nullptr;

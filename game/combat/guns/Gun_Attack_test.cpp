@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/GunSchedule.h"
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/enemies/data/Enemy_Get_Datas.h"
@@ -261,6 +262,30 @@ TEST_F(GunAttackTest, AHitDamagesThroughTheAdapterAndAnExpiryReportsBothEvents) 
   gun.ShootDefault();
   gun.goBlt->GetComponent<RecordingBullet>()->onCollision(plain, {});
   EXPECT_EQ(destroyed, 2);
+}
+
+// What a fired bullet calls back: the member, through a handle of the object that armed it, so a
+// callback whose owner is gone calls nothing. A member of a base class is reached through the
+// derived owner.
+struct CallbackOwner : engine::Component {
+  int* heard = nullptr;
+  void Heard(engine::GameObject* /*touched*/, engine::Vector3 /*at*/) { ++*heard; }
+};
+struct DerivedCallbackOwner : CallbackOwner {};
+
+TEST_F(GunAttackTest, ABulletCallbackReachesItsOwnersMemberWhileTheOwnerLivesAndNothingAfter) {
+  int heard = 0;
+  auto& owner = engine::GameObject::Create("Owner").AddComponent<DerivedCallbackOwner>();
+  owner.heard = &heard;
+  const BulletCallback call = CallbackTo<&DerivedCallbackOwner::Heard>(&owner);
+  const BulletCallback copy = call;
+  call(nullptr, {});
+  copy(nullptr, {});
+  EXPECT_EQ(heard, 2);
+  engine::World::Current().DestroyImmediate(&owner.gameObject());
+  call(nullptr, {});
+  copy(nullptr, {});
+  EXPECT_EQ(heard, 2);
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ void Machine_Gun_Attack::FireFrom(engine::Transform& barrel, float angle) {
                  .lifetime = bulletLifetime,
                  .targetLayer = targetLayer,
                  .parent = bltPinMap ? grandparent : nullptr};
-  shot.onCollision = CallbackTo(this, &Machine_Gun_Attack::OnBulletNormalCollided);
-  shot.onDestroy = CallbackTo(this, &Machine_Gun_Attack::OnBulletNormalDestroyed);
+  shot.onCollision = CallbackTo<&Machine_Gun_Attack::OnBulletNormalCollided>(this);
+  shot.onDestroy = CallbackTo<&Machine_Gun_Attack::OnBulletNormalDestroyed>(this);
   bulletObject = shot.Fire();
 }
 

@@ -70,8 +70,8 @@ void Boss1_PlasmaAttack::Shoot() {
                  .speed = kBulletSpeed,
                  .lifetime = kBulletLifetime,
                  .targetLayer = targetLayer,
-                 .onCollision = CallbackTo(this, &Boss1_PlasmaAttack::OnBulletNormalCollided),
-                 .onDestroy = CallbackTo(this, &Boss1_PlasmaAttack::OnBulletNormalDestroyed)};
+                 .onCollision = CallbackTo<&Boss1_PlasmaAttack::OnBulletNormalCollided>(this),
+                 .onDestroy = CallbackTo<&Boss1_PlasmaAttack::OnBulletNormalDestroyed>(this)};
   shot.Fire();
 }
 

@@ -34,7 +34,7 @@ void Gun_BurstWhenDestroy::OnBulletNormalDestroyed(engine::GameObject*, engine::
                        .speed = bltChildSpeed,
                        .lifetime = bltChildLifetime,
                        .targetLayer = targetLayer};
-    fragment.onCollision = CallbackTo<Gun_Attack>(this, &Gun_BurstWhenDestroy::OnBulletNormalCollided);
+    fragment.onCollision = CallbackTo<&Gun_BurstWhenDestroy::OnBulletNormalCollided>(this);
     fragment.Fire();
   }
 }

@@ -37,8 +37,8 @@ void BossLaser_Attack::AttackPlasmaOneShot() {
                    .lifetime = bulletLifetime,
                    .targetLayer = targetLayer};
     if (!fixedAngle) shot.rotation = barrel.rotation();
-    shot.onCollision = CallbackTo(this, &BossLaser_Attack::OnBulletNormalCollided);
-    shot.onDestroy = CallbackTo(this, &BossLaser_Attack::OnBulletNormalDestroyed);
+    shot.onCollision = CallbackTo<&BossLaser_Attack::OnBulletNormalCollided>(this);
+    shot.onDestroy = CallbackTo<&BossLaser_Attack::OnBulletNormalDestroyed>(this);
     bulletObject = shot.Fire();
   }
 }

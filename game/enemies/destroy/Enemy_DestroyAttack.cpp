@@ -59,7 +59,7 @@ void Enemy_DestroyAttack::Attack() {
     shot.speed = random.Range(bltChildSpeed, bltChildSpeed + 4);
     shot.lifetime = bltChildLifetime;
     shot.targetLayer = targetLayer;
-    shot.onCollision = CallbackTo(this, &Enemy_DestroyAttack::OnBulletNormalCollided);
+    shot.onCollision = CallbackTo<&Enemy_DestroyAttack::OnBulletNormalCollided>(this);
     shot.Fire();
   }
   if (destroyScript) destroyScript->Destroy(DestroyType::WhenDie);

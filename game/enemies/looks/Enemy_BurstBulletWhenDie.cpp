@@ -24,7 +24,7 @@ void Enemy_BurstBulletWhenDie::OffObjects() {
     shot.speed = bltChildSpeed;
     shot.lifetime = bltChildLifetime;
     shot.targetLayer = targetLayer;
-    shot.onCollision = CallbackTo(this, &Enemy_BurstBulletWhenDie::OnBulletNormalCollided);
+    shot.onCollision = CallbackTo<&Enemy_BurstBulletWhenDie::OnBulletNormalCollided>(this);
     shot.Fire();
   }
 }

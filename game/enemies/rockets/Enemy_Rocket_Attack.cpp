@@ -56,8 +56,8 @@ void Enemy_Rocket_Attack::FireFrom(engine::Transform& barrel) {
                  .target = GP_Datas::Instance().player,
                  .parent = bltPinMap ? grandparent : nullptr};
   if (!fixedAngle) shot.rotation = barrel.rotation();
-  shot.onCollision = CallbackTo(this, &Enemy_Rocket_Attack::OnBulletNormalCollided);
-  shot.onDestroy = CallbackTo(this, &Enemy_Rocket_Attack::OnBulletNormalDestroyed);
+  shot.onCollision = CallbackTo<&Enemy_Rocket_Attack::OnBulletNormalCollided>(this);
+  shot.onDestroy = CallbackTo<&Enemy_Rocket_Attack::OnBulletNormalDestroyed>(this);
   bulletObject = shot.Fire();
 }
 

@@ -86,7 +86,7 @@ engine::Routine MB11_Director::CallAttack3() {
       for (const auto& hand : allHandPoints)
         if (hand)
           FireFrom(*hand, bltAttackFragments, 6, engine::Random::Global().Range(1.f, 1.5f), {},
-                   CallbackTo(this, &MB11_Director::OnBulletNormalDestroyed));
+                   CallbackTo<&MB11_Director::OnBulletNormalDestroyed>(this));
       co_await engine::WaitForSeconds{0.2f};
     }
     co_await engine::WaitForSeconds{1};

@@ -51,7 +51,7 @@ engine::Routine MB14_Director::IEAttack1() {
       for (const auto& muzzle : pointAttack1) {
         if (muzzle)
           Shoot(bltAttack1, muzzle->position(), muzzle->eulerAngles().z, 16, engine::Random::Global().Range(0.8f, 0.9f),
-                targetLayer, damageBltExpl, CallbackTo(this, &MB14_Director::OnBullet1Destroyed));
+                targetLayer, damageBltExpl, CallbackTo<&MB14_Director::OnBullet1Destroyed>(this));
         co_await engine::WaitForSeconds{0.2f};
       }
     StartRoutine(IEAttack2());

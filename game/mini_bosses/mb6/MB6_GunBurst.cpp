@@ -31,8 +31,8 @@ void MB6_GunBurst::Fragments(engine::Vector3 at, float startAngle) {
                    .speed = bltSpeed,
                    .lifetime = bulletLifetime,
                    .targetLayer = targetLayer};
-    shot.onCollision = CallbackTo(this, &MB6_GunBurst::OnBulletNormalCollided);
-    shot.onDestroy = CallbackTo(this, &MB6_GunBurst::OnBulletNormalDestroyed);
+    shot.onCollision = CallbackTo<&MB6_GunBurst::OnBulletNormalCollided>(this);
+    shot.onDestroy = CallbackTo<&MB6_GunBurst::OnBulletNormalDestroyed>(this);
     shot.Fire();
   }
 }

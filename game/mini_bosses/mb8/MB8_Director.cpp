@@ -99,7 +99,7 @@ void MB8_Director::RandomVolley() {
   for (int i = 0; i < kVolleyBullets; ++i) {
     const float angle = VolleyAngle(random.Range(-10, 11));
     EnemyShot shot = Shot(kRandomBullet, *origin, angle, random.Range(12.f, 14.f), kRandomLifetime);
-    shot.onCollision = CallbackTo(this, &MB8_Director::OnBulletNormalCollided);
+    shot.onCollision = CallbackTo<&MB8_Director::OnBulletNormalCollided>(this);
     shot.Fire();
   }
 }
@@ -120,7 +120,7 @@ void MB8_Director::SideVolley() {
   for (const auto& barrel : bltPoints) {
     if (!barrel) continue;
     EnemyShot shot = Shot(kSideBullet, *barrel, barrel->eulerAngles().z, kSideSpeed, kSideLifetime);
-    shot.onDestroy = CallbackTo(this, &MB8_Director::OnBulletDestroy);
+    shot.onDestroy = CallbackTo<&MB8_Director::OnBulletDestroy>(this);
     shot.Fire();
   }
 }
