@@ -25,10 +25,10 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-// Runs the game headless on a data folder of its own; a run that would never end is stopped
-// after 60 seconds (and so fails its case).
-Ran RunGame(const std::filesystem::path& data, const std::vector<std::string>& args) {
-  std::string command = "timeout 60 " + Quoted(GAME_BINARY) + " --headless --data-dir " + Quoted(data.string());
+// Runs the game headless on a data folder of its own, after the shell commands in `setUp`; a run
+// that would never end is stopped after 60 seconds (and so fails its case).
+Ran RunGame(const std::filesystem::path& data, const std::vector<std::string>& args, const std::string& setUp = "") {
+  std::string command = setUp + "timeout 60 " + Quoted(GAME_BINARY) + " --headless --data-dir " + Quoted(data.string());
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " 2>&1";
   Ran ran;
@@ -74,6 +74,15 @@ TEST(GameCommandLine, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_NE(ran.output.find(c.says), std::string::npos) << ran.output;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));  // no folder made for the picture
+}
+
+// A file-size limit lower than the store's files: the store says its changes are not saved, as
+// on a full disk, and the game ends as it would, not killed by the limit.
+TEST(GameCommandLine, AFileSizeLimitIsSaidAndTheRunEnds) {
+  engine::TempDirectory dir{"game-file-size-limit"};
+  const Ran ran = RunGame(dir.path(), {"--frames", "600"}, "ulimit -f 12; ");
+  EXPECT_EQ(ran.code, 0) << ran.output;
+  EXPECT_NE(ran.output.find("could not be saved"), std::string::npos) << ran.output;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The game executable: in a window, or headless with a fixed frame rate, from the start-up
 // scene.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), engine::EngineUsage());
     return 2;
   }
+
+  // A write past the file-size limit fails as on a full disk, and is said, instead of ending
+  // the game without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // One game process per data folder: two would each save over the other's progress.
   std::string lockProblem;

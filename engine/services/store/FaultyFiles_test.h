@@ -17,6 +17,7 @@ class FaultyFiles {
     IoError,         // every write and sync fails as a failing disk's do
     ReadOnly,        // the store file opens for reading only
     ReadOnlyFolder,  // as ReadOnly, and no file can be made beside it: no journal, no index
+    SmallDisk,       // the disk has room for a journal of `SetJournalRoom` bytes, and no more
   };
 
   FaultyFiles() {
@@ -37,10 +38,12 @@ class FaultyFiles {
   FaultyFiles& operator=(const FaultyFiles&) = delete;
 
   void Set(Fault fault) { fault_ = fault; }
+  void SetJournalRoom(sqlite3_int64 bytes) { journalRoom_ = bytes; }
 
  private:
   struct File {
     sqlite3_file base;
+    bool journal;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
   };
   static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
@@ -51,6 +54,7 @@ class FaultyFiles {
   static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     File& faulty = Of(file);
     faulty.base.pMethods = nullptr;
+    faulty.journal = (flags & SQLITE_OPEN_WAL) != 0;
     if ((Now() == Fault::ReadOnly || Now() == Fault::ReadOnlyFolder) && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
       flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     }
@@ -64,6 +68,7 @@ class FaultyFiles {
     };
     methods_.xWrite = [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
       if (WritesFail()) return WriteFailure();
+      if (Now() == Fault::SmallDisk && Of(f).journal && offset + amount > current->journalRoom_) return SQLITE_FULL;
       return Of(f).real()->pMethods->xWrite(Of(f).real(), data, amount, offset);
     };
     methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
@@ -115,6 +120,7 @@ class FaultyFiles {
   sqlite3_vfs* real_ = nullptr;
   sqlite3_vfs vfs_{};
   Fault fault_ = Fault::None;
+  sqlite3_int64 journalRoom_ = 0;
 };
 
 }  // namespace engine::testing

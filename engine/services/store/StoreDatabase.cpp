@@ -265,6 +265,14 @@ std::optional<StoreValues> StoreDatabase::LoadAll(Failure& failure) {
 std::optional<std::string> StoreDatabase::Commit(const StoreChanges& changes) {
   if (notSaving_) return *notSaving_;
   if (!db_) return "no store file is open";
+  std::optional<std::string> problem = Apply(changes);
+  // The disk may be full of this store's own journal (it grows until it is folded in): once it
+  // is folded into the file, the journal's room is written over from its start again.
+  if (problem && (lastFailure_ & 0xff) == SQLITE_FULL && FoldJournal() == SQLITE_OK) problem = Apply(changes);
+  return problem;
+}
+
+std::optional<std::string> StoreDatabase::Apply(const StoreChanges& changes) {
   std::string problem;
   // One statement is a transaction of its own; more are applied all together or not at all.
   const bool grouped = changes.keys.size() + (changes.deleteAll ? 1 : 0) > 1;
@@ -275,8 +283,10 @@ std::optional<std::string> StoreDatabase::Commit(const StoreChanges& changes) {
   }
   if (!grouped) return written ? std::nullopt : std::optional(problem);
   if (written && Run(commit_.get(), problem)) return std::nullopt;
+  const int failure = lastFailure_;
   std::string ignored;
   Run(rollback_.get(), ignored);
+  lastFailure_ = failure;
   return problem;
 }
 
@@ -298,8 +308,12 @@ bool StoreDatabase::Write(const std::string& key, const std::optional<StoreValue
 
 void StoreDatabase::Checkpoint() {
   if (!db_) return;
-  const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (result != SQLITE_OK) Log::Warning(std::string("Device store: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
+  if (FoldJournal() != SQLITE_OK)
+    Log::Warning(std::string("Device store: checkpoint failed: ") + sqlite3_errmsg(db_.get()));
+}
+
+int StoreDatabase::FoldJournal() {
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void StoreDatabase::WaitLongForOthers() {
@@ -326,6 +340,7 @@ bool StoreDatabase::Run(sqlite3_stmt* statement, std::string& problem) {
   const int result = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (result == SQLITE_DONE || result == SQLITE_ROW) return true;
+  lastFailure_ = sqlite3_extended_errcode(db_.get());
   problem = sqlite3_errmsg(db_.get());
   return false;
 }

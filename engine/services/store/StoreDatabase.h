@@ -66,6 +66,10 @@ class StoreDatabase {
   Statement Prepare(const char* sql, Failure& failure);
   bool Execute(const char* sql, Failure& failure);
   bool Run(sqlite3_stmt* statement, std::string& problem);
+  // Commit's one try.
+  std::optional<std::string> Apply(const StoreChanges& changes);
+  // Checkpoint without a word: SQLite's result.
+  int FoldJournal();
   bool Write(const std::string& key, const std::optional<StoreValue>& value, std::string& problem);
   void Close();
 
@@ -77,6 +81,7 @@ class StoreDatabase {
   Statement commit_;
   Statement rollback_;
   std::optional<std::string> notSaving_;
+  int lastFailure_ = 0;  // SQLite's code for the last statement Run that failed
 };
 
 }  // namespace engine

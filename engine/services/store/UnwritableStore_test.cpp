@@ -104,6 +104,26 @@ TEST_F(UnwritableStoreTest, AFolderInPlaceOfTheSharedMemoryFileLeavesTheStoreWho
   EXPECT_EQ(reopened.GetInt("Gems", 0), 500);
 }
 
+// A disk with less room than the journal grows to before it is folded in: the journal itself
+// fills the disk, and folding it into the store gives that room back for the next saves.
+TEST_F(UnwritableStoreTest, AJournalThatFillsTheDiskIsFoldedInAndTheSavesGoOn) {
+  constexpr int kSaves = 200;  // far more pages than the journal has room for
+  files_.SetJournalRoom(64 * 1024);
+  files_.Set(Fault::SmallDisk);
+  {
+    SqliteDeviceStore store(folder_);
+    for (int save = 0; save < kSaves; ++save) {
+      store.SetInt("Save" + std::to_string(save), save);
+      store.EndFrame();
+    }
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+
+  files_.Set(Fault::None);
+  SqliteDeviceStore reopened(folder_);
+  for (int save = 0; save < kSaves; ++save) EXPECT_EQ(reopened.GetInt("Save" + std::to_string(save), -1), save);
+}
+
 // Another program holds the file for a moment while the game starts: the start waits for it.
 TEST_F(UnwritableStoreTest, AStoreBusyForAMomentAtTheStartIsWaitedFor) {
   WriteProgress(500);
