@@ -3,11 +3,11 @@
 //
 //   auto older = std::make_shared<OlderSave>();
 //   co_await ReadOlderSave(player.id, kStepSeconds, older);
-//   if (!older->answered) ...         // no answer in time
+//   if (!older->answered) ...         // the read failed or did not answer in time
 //   else if (older->record) ...       // there is one
 //
-// An id that cannot be a key has no older save; a read that fails or a record that is no save
-// counts as none.
+// An id that cannot be a key has no older save, and a record that is no save counts as none;
+// a read that failed is no answer, never taken for "none".
 #include <memory>
 #include <optional>
 #include <string>
