@@ -15,6 +15,7 @@
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -43,9 +44,12 @@ TEST_F(UserProfileTest, ARenameShowsTheProfileAgainOnlyWhenTheNameChanged) {
   ASSERT_EQ(Name(), "Ann");
   board->OnPressedButtonRename();
   ASSERT_TRUE(board->popupRename->gameObject().activeSelf());
+  ASSERT_TRUE(board->view.scroll.scrollView);
+  EXPECT_FALSE(board->view.scroll.scrollView->EnableScrollView()) << "the page stays still under the popup";
   board->view.textUserName->SetText("stale");
   board->popupRename->OffBoard();
   EXPECT_EQ(Name(), "stale") << "closed without a new name: nothing shown again";
+  EXPECT_TRUE(board->view.scroll.scrollView->EnableScrollView());
 
   board->OnPressedButtonRename();
   DataUser::SetUserName("Bea");
