@@ -130,6 +130,29 @@ TEST(BoardSurvivalTest, TheSummaryHoursHideThePlayButtonAndCountDownToTheNewWeek
   EXPECT_EQ(run.board->textSumaryTimer->text(), "1:00:00");
 }
 
+TEST(BoardSurvivalTest, TheWeekCountdownRunsToTuesdayMidnightAndTurnsRedInTheLastDay) {
+  const struct {
+    DateTime now;
+    const char* left;  // to Tuesday 2026-12-22 00:00 UTC
+    bool red;
+  } cases[] = {
+      {Utc(2026, 12, 18), "4:0:00:00", false},
+      {Utc(2026, 12, 20, 23, 59, 59), "1:0:00:01", false},
+      {Utc(2026, 12, 21, 0, 0, 1), "23:59:59", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    SurvivalRun run(EndlessType::Normal, c.now);
+    run.Member(kThisWeek);
+    run.Entries(kThisWeek, 3, true);
+    run.Open();
+    const std::string shown = language::LanguageManager::GetText("txt_end_in") + ": " + c.left;
+    run.RunUntil([&] { return run.board->textTimer->text() == shown; });
+    EXPECT_EQ(run.board->textTimer->text(), shown);
+    EXPECT_EQ(run.board->textTimer->color() == engine::Color::white(), !c.red);
+  }
+}
+
 TEST(BoardSurvivalTest, PlayCostsFifteenEnergyUnlessPremiumAndTooLittleChangesNothing) {
   SurvivalRun run;
   run.Open();
