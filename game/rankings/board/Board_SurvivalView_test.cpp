@@ -105,6 +105,25 @@ TEST(BoardSurvivalTest, LastWeeksRoomPaysGemsByPlaceOnceAfterTheMembershipIsGone
   }
 }
 
+TEST(BoardSurvivalTest, AnUnreadableRoomOfLastWeekKeepsTheMembershipForALaterPay) {
+  SurvivalRun run;
+  GameDatas::SetGems(0);
+  run.Member(kLastWeek);
+  run.Entries(kLastWeek, 30, true);
+  run.faults->Set(SurvivalRanks::UserListPath(run.type, kLastWeek, kRoom),
+                  engine::database::Fault{engine::database::FaultKind::Fail});
+  run.board->OpenBoard();
+  run.RunUntil([&] { return run.board->popupErrorForceExit->gameObject().activeSelf(); });
+  EXPECT_TRUE(run.board->popupErrorForceExit->gameObject().activeSelf());
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  EXPECT_NE(StoredText(run, SurvivalRanks::UserDatasPath(run.type, run.uid)), "") << "the membership stays";
+
+  run.faults->Clear(SurvivalRanks::UserListPath(run.type, kLastWeek, kRoom));
+  run.board->Refresh();
+  run.RunUntil([&] { return run.board->popupSummaryRewards->gameObject().activeSelf(); });
+  EXPECT_EQ(GameDatas::Gems(), 1000) << "a later opening pays the place";
+}
+
 TEST(BoardSurvivalTest, TheRoomLineTurnsGreenOnlyWhenTheRoomIsFull) {
   for (const int count : {99, 100}) {
     SCOPED_TRACE(count);
