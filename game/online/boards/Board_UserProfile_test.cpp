@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
@@ -77,6 +79,27 @@ TEST_F(UserProfileTest, BackReturnsToTheCallersBoardOnceAndTheVipBoardComesBackH
   EXPECT_EQ(opened->id, BoardID::BoardVip);
   EXPECT_EQ(opened->mode, LoadBoardMode::Additive);
   EXPECT_EQ(Board_Vip::backBoard(), BoardID::BoardUserProfile);
+}
+
+TEST_F(UserProfileTest, TheCloudSavePanelSignsInUnderThePlatformsOwnIconAndCaption) {
+  const struct {
+    engine::PlatformKind platform;
+    std::size_t icon;
+    const char* caption;
+  } cases[] = {{engine::PlatformKind::Android, 0, "txt_signingoogle"},
+               {engine::PlatformKind::IPhone, 1, "txt_signingamecenter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    online.world.app().platform = c.platform;
+    // The caption and icon are set on the first showing of a panel.
+    auto* made = engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"));
+    made->SetActive(true);
+    Board_Profile& panel = *made->GetComponent<Board_UserProfile>()->popupProfile;
+    panel.gameObject().SetActive(true);
+    EXPECT_EQ(panel.iconPlatformRenderer->sprite().name, panel.allPlatformIcons[c.icon].name);
+    EXPECT_EQ(panel.textSignIn->GetComponentInChildren<engine::TextLabel>(true)->text(),
+              language::LanguageManager::GetText(c.caption));
+  }
 }
 
 }  // namespace
