@@ -177,7 +177,7 @@ engine::Routine SkipTutorial::IESignInOrRestoreYourDatas(std::shared_ptr<bool> r
   co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
   if (destroyed()) co_return;
   // Unread, the older save could still be there: the cloud save must not win over it.
-  if (!olderSave->answered) {
+  if (!olderSave->answered || olderSave->failed) {
     SetEffect("Failed to load!");
     co_return;
   }
