@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "game/online/access/OnlineTestWorld_test.h"
 
@@ -107,6 +111,24 @@ TEST_F(FirebaseDatabaseManagerTest, AMissingNodeIsASnapshotWithoutValue) {
   ASSERT_TRUE(heard.node.has_value());
   EXPECT_FALSE(heard.node->Exists());
   EXPECT_EQ(FirebaseDatabaseManager::Instance(), manager);
+}
+
+TEST_F(FirebaseDatabaseManagerTest, ARankQueryKeepsTheChildrenWithTheHighestValues) {
+  std::string room = "{";
+  for (int i = 1; i <= 30; ++i)
+    room += (i > 1 ? "," : "") + ("\"p" + std::to_string(i) + "\":{\"score\":") + std::to_string(i * 7 % 31) + "}";
+  Put("room", room + "}");
+  std::optional<FirebaseDatabaseManager::Snapshot> answer;
+  manager->DownloadDatabaseQueryRank(
+      "room", "score", 20, [&](std::optional<FirebaseDatabaseManager::Snapshot> node) { answer = std::move(node); });
+  RunUntil([&] { return answer.has_value(); });
+  ASSERT_TRUE(answer && answer->Exists());
+  std::vector<int> scores;
+  for (const auto& [key, child] : answer->Value().items()) scores.push_back(child.at("score").get<int>());
+  std::sort(scores.begin(), scores.end());
+  std::vector<int> highest(20);
+  std::iota(highest.begin(), highest.end(), 11);  // the scores are 1 to 30, each once
+  EXPECT_EQ(scores, highest);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ constexpr int kFreeUnlock = 0;  // how the ship or drone was obtained, for the a
 constexpr int kDroneCardsIndex = Shop_Pack::DroneCards;
 constexpr int kShipCardsIndex = Shop_Pack::PlayerCards;
 constexpr double kDaySeconds = 86400;
+constexpr float kDeviceScale = 0.8f;
 
 }  // namespace
 
@@ -115,9 +116,7 @@ void BoardGiftCode::HandleAction(const GiftCodeGrant& grant) {
   Shop_Pack pack;
   for (int index = 0; index < kGiftBundleRewards; ++index)
     pack.amounts[static_cast<std::size_t>(index)] = grant.bundle[static_cast<std::size_t>(index)];
-  for (const GrantedCell& cell : grant_->Grant(pack, CardForm::Spread, engine::Random::Global()))
-    ShowCell(DataShopPack::GetBoxSpriteGeneral(cell.index), DataShopPack::SpriteReward(cell.index), cell.value,
-             cell.index == kDroneCardsIndex || cell.index == kShipCardsIndex);
+  for (const GrantedCell& cell : grant_->Grant(pack, CardForm::Spread, engine::Random::Global())) ShowGranted(cell);
   if (coverRewards) coverRewards->SetActive(true);
 }
 
@@ -126,13 +125,12 @@ void BoardGiftCode::Carry(const GiftStep& step, RewardGrant& grant) {
     if (cards->drone)
       Drone_Saved_Datas::SetDroneCards(cards->id, Drone_Saved_Datas::GetDroneCards(cards->id) + cards->count);
     else Player_Saved_Datas::SetPlayerCards(cards->id, Player_Saved_Datas::GetPlayerCards(cards->id) + cards->count);
-    const int index = cards->drone ? kDroneCardsIndex : kShipCardsIndex;
-    ShowCell(DataShopPack::GetBoxSpriteGeneral(index), DataShopPack::SpriteReward(index), cards->count, true);
+    ShowGranted({cards->drone ? kDroneCardsIndex : kShipCardsIndex, cards->count, nullptr, cards->id});
   } else if (const auto* devices = std::get_if<GiftDevices>(&step)) {
     const int index = Shop_Pack::DeviceC + devices->rank;
     for (int i = 0; i < devices->count; ++i) {
       grant.SaveDataReward(index, 1, std::make_shared<Device>(devices->id, devices->level, devices->rank, -1), 0);
-      ShowCell(DataShopPack::GetBoxSpriteGeneral(index), DataShopPack::SpriteReward(index), 1, false);
+      ShowCell(DataShopPack::RankFrame(devices->rank), DataShopPack::DeviceIcon(devices->id), 1, false, kDeviceScale);
     }
   } else if (const auto* unlock = std::get_if<GiftUnlock>(&step)) {
     if (unlock->drone) {
@@ -156,7 +154,16 @@ void BoardGiftCode::SetPremium(int days) {
   if (GameDatas::IsProVersion()) EventDispatcherExtension::PostEvent(*this, EventID::GRUpdate, TypeResource::Energy);
 }
 
-void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& icon, int count, bool cards) {
+void BoardGiftCode::ShowGranted(const GrantedCell& cell) {
+  const engine::Sprite box = DataShopPack::GetBoxSpriteGeneral(cell.index);
+  if (cell.device) return ShowCell(box, DataShopPack::DeviceIcon(cell.device->id), cell.value, false, kDeviceScale);
+  if (cell.index == kDroneCardsIndex) return ShowCell(box, DataShopPack::SpriteDrone(cell.cardsId), cell.value, true);
+  if (cell.index == kShipCardsIndex) return ShowCell(box, DataShopPack::SpritePlayer(cell.cardsId), cell.value, true);
+  ShowCell(box, DataShopPack::SpriteReward(cell.index), cell.value, false);
+}
+
+void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& icon, int count, bool cards,
+                             float scale) {
   if (!parentRewards) return;
   engine::Transform& cells = parentRewards->transform();
   if (cells.childCount() <= countBox) {
@@ -171,7 +178,7 @@ void BoardGiftCode::ShowCell(const engine::Sprite& box, const engine::Sprite& ic
       {kStep * (static_cast<float>(countBox % kColumns) - 1.5f), -kStep * static_cast<float>(countBox / kColumns), 0});
   ++countBox;
   shown.SetActive(true);
-  if (auto* reward = shown.GetComponent<Box_Rewards>()) reward->SetInfo(box, icon, count, cards, 1, "");
+  if (auto* reward = shown.GetComponent<Box_Rewards>()) reward->SetInfo(box, icon, count, cards, scale, "");
 }
 
 void BoardGiftCode::OnPressedButtonFanpage() {

@@ -59,7 +59,9 @@ class BoardGiftCode : public Popup {
   void Carry(const GiftStep& step, RewardGrant& grant);
   void SetPremium(int days);
   // The next reward cell, added from the cell template when the prepared ones run out.
-  void ShowCell(const engine::Sprite& box, const engine::Sprite& icon, int count, bool cards);
+  void ShowCell(const engine::Sprite& box, const engine::Sprite& icon, int count, bool cards, float scale = 1);
+  // A granted reward's cell: the very device, ship or drone granted is its picture.
+  void ShowGranted(const GrantedCell& cell);
 
   std::optional<RewardGrant> grant_;
 };

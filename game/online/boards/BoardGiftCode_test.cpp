@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/access/OnlineTestWorld_test.h"
+#include "game/shop/catalogue/DataShopPack.h"
+#include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/rewards/RewardTemplates.h"
 
 namespace {
 
@@ -92,6 +96,30 @@ TEST_F(BoardGiftCodeTest, APressWhileARedemptionRunsIsIgnored) {
   online.RunUntil([&] { return popup->coverRewards->activeSelf(); });
   online.engine.Frames(30);
   EXPECT_EQ(GameDatas::Gems(), gems + 10);
+}
+
+TEST_F(BoardGiftCodeTest, EachCellShowsTheVeryShipDroneOrDeviceGranted) {
+  RegisterRewardTemplates();
+  engine::GameObject& cells = engine::GameObject::Create("Rewards", &popup->transform());
+  popup->parentRewards = cells;
+  // Drone 20001 is the only drone owned, so the drone cards all go to it.
+  online.Put("GiftCode/CELLS234",
+             R"({"idCode":"CELLS234","action":"~ShipCard-10005:20;~Devices:4013-0-2-1;DroneCards:5","max":1})");
+  EXPECT_EQ(Redeem("CELLS234"), "");
+  const struct {
+    engine::Sprite icon;
+    int count;
+  } expected[] = {{DataShopPack::SpritePlayer(10005), 20},
+                  {DataShopPack::DeviceIcon(4013), 1},
+                  {DataShopPack::SpriteDrone(20001), 5}};
+  ASSERT_EQ(popup->countBox, 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto* cell = cells.transform().GetChild(i)->gameObject().GetComponent<Box_Rewards>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->iconRenderer->sprite().name, expected[i].icon.name);
+    EXPECT_EQ(cell->number, expected[i].count);
+  }
 }
 
 }  // namespace

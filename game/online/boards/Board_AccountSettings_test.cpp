@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "game/foundation/config/GameConfig.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
@@ -70,6 +71,48 @@ TEST_F(AccountSettingsTest, ClosingTheChoiceWithoutChoosingOrPressingWithoutNetw
   EXPECT_TRUE(panel->popupNoInternet->gameObject().activeSelf());
   EXPECT_FALSE(panel->boardLinkAccount->gameObject().activeSelf());
   EXPECT_EQ(Now(), kNeverLinked);
+}
+
+TEST_F(AccountSettingsTest, ABackupOrRestorePressIsAskedRefusedByItsBanOrIgnoredWhenSwitchedOff) {
+  auto signedIn = std::make_shared<bool>(false);
+  FirebaseAuthManager::Instance()->SignInAnonymously([signedIn](bool) { *signedIn = true; });
+  online.RunUntil([signedIn] { return *signedIn; });
+  const std::string uid = FirebaseAuthManager::Instance()->user->uid;
+  DataUser::SetUserID(uid);
+  enum class Shown { Confirm, Ban, Nothing };
+  const struct {
+    const char* name;
+    const char* config;
+    const char* ban;  // at "ban-accounts/" + the stored id
+    bool restore;
+    Shown shown;
+  } cases[] = {
+      {"no ban record", R"({"BackupAvailable":1,"RestoreAvailable":1})", "null", false, Shown::Confirm},
+      {"an arena ban only", R"({"BackupAvailable":1,"RestoreAvailable":1})", R"({"LockArenaMode":1})", false,
+       Shown::Confirm},
+      {"a ranking ban only", R"({"BackupAvailable":1,"RestoreAvailable":1})", R"({"LockRankMode":1})", false,
+       Shown::Confirm},
+      {"a cloud-save ban", R"({"BackupAvailable":1,"RestoreAvailable":1})", R"({"LockBackupAndRestore":1})", false,
+       Shown::Ban},
+      {"backups switched off", R"({"BackupAvailable":0,"RestoreAvailable":1})", "null", false, Shown::Nothing},
+      {"restores switched off", R"({"BackupAvailable":1,"RestoreAvailable":0})", "null", true, Shown::Nothing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    online.Put("GameConfig", c.config);
+    online.Put("ban-accounts/" + uid, c.ban);
+    GameConfig::Current() = {};
+    panel->gameObject().SetActive(false);
+    panel->gameObject().SetActive(true);  // the panel reads the configuration again
+    online.RunUntil([] { return !GameConfig::Current().isEmpty; });
+    for (Popup_Notices* notice : {panel->popupAttention.get(), panel->popupBan.get()})
+      notice->gameObject().SetActive(false);
+    c.restore ? panel->OnPressedButtonRestore() : panel->OnPressedButtonBackup();
+    online.RunUntil(
+        [&] { return panel->popupAttention->gameObject().activeSelf() || panel->popupBan->gameObject().activeSelf(); });
+    EXPECT_EQ(panel->popupAttention->gameObject().activeSelf(), c.shown == Shown::Confirm);
+    EXPECT_EQ(panel->popupBan->gameObject().activeSelf(), c.shown == Shown::Ban);
+  }
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void Board_Profile::OnEnable() {
   if (textSignIn)
     if (auto* caption = textSignIn->GetComponentInChildren<engine::TextLabel>(true))
       caption->SetText(Text(apple ? "txt_signingamecenter" : "txt_signingoogle"));
+  if (iconPlatformRenderer) iconPlatformRenderer->SetSprite(allPlatformIcons[apple ? 1 : 0]);
 }
 
 void Board_Profile::OnDisable() {

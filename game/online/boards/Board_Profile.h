@@ -11,6 +11,7 @@
 //
 // The statics are the whole game's: the two sign-in flags over the device store, the
 // clipboard, the public profile read and a test build's account id.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ class Board_Profile : public engine::Component {
   engine::Ref<engine::TextLabel> textUserName, textUserID, textDataVersion, textAppVersion;
   engine::Ref<engine::GameObject> textSignIn, parentUserInfo, btnSignIn, btnBackup, btnRestore, loadingObject;
   engine::Ref<engine::SpriteRenderer> backupRenderer, restoreRenderer;
+  // The sign-in icon: the games service's (0) or, on Apple devices, Game Center's (1).
+  engine::Ref<engine::SpriteRenderer> iconPlatformRenderer;
+  std::array<engine::Sprite, 2> allPlatformIcons;
   engine::Ref<Popup_Notices> popupNoInternet, popupBan, popupAttention;
   engine::Ref<Popup_ChooseVersionDatas> popupChooseVersionDatas;
   engine::Ref<engine::anim::Animator> anim;  // plays "Hide" when the panel closes

@@ -71,8 +71,13 @@ void Board_UserProfile::OnPressedButtonBackupRestore() {
 
 void Board_UserProfile::ShowInner(const engine::Ref<Popup>& popup, std::function<bool()> changed) {
   if (!popup) return;
+  // The page stays still under the popup.
+  view.scroll.Enable(false);
   popup->animEventCallback = [self = engine::Ref<Board_UserProfile>(this), changed = std::move(changed)] {
-    if (Board_UserProfile* board = self.get(); board && changed()) board->GetUserProfile();
+    Board_UserProfile* board = self.get();
+    if (!board) return;
+    board->view.scroll.Enable(true);
+    if (changed()) board->GetUserProfile();
   };
   popup->gameObject().SetActive(true);
 }

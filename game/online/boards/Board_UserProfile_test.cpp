@@ -8,13 +8,16 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/arena/manager/ArenaManager.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {
 
@@ -43,9 +46,12 @@ TEST_F(UserProfileTest, ARenameShowsTheProfileAgainOnlyWhenTheNameChanged) {
   ASSERT_EQ(Name(), "Ann");
   board->OnPressedButtonRename();
   ASSERT_TRUE(board->popupRename->gameObject().activeSelf());
+  ASSERT_TRUE(board->view.scroll.scrollView);
+  EXPECT_FALSE(board->view.scroll.scrollView->EnableScrollView()) << "the page stays still under the popup";
   board->view.textUserName->SetText("stale");
   board->popupRename->OffBoard();
   EXPECT_EQ(Name(), "stale") << "closed without a new name: nothing shown again";
+  EXPECT_TRUE(board->view.scroll.scrollView->EnableScrollView());
 
   board->OnPressedButtonRename();
   DataUser::SetUserName("Bea");
@@ -73,6 +79,27 @@ TEST_F(UserProfileTest, BackReturnsToTheCallersBoardOnceAndTheVipBoardComesBackH
   EXPECT_EQ(opened->id, BoardID::BoardVip);
   EXPECT_EQ(opened->mode, LoadBoardMode::Additive);
   EXPECT_EQ(Board_Vip::backBoard(), BoardID::BoardUserProfile);
+}
+
+TEST_F(UserProfileTest, TheCloudSavePanelSignsInUnderThePlatformsOwnIconAndCaption) {
+  const struct {
+    engine::PlatformKind platform;
+    std::size_t icon;
+    const char* caption;
+  } cases[] = {{engine::PlatformKind::Android, 0, "txt_signingoogle"},
+               {engine::PlatformKind::IPhone, 1, "txt_signingamecenter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    online.world.app().platform = c.platform;
+    // The caption and icon are set on the first showing of a panel.
+    auto* made = engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"));
+    made->SetActive(true);
+    Board_Profile& panel = *made->GetComponent<Board_UserProfile>()->popupProfile;
+    panel.gameObject().SetActive(true);
+    EXPECT_EQ(panel.iconPlatformRenderer->sprite().name, panel.allPlatformIcons[c.icon].name);
+    EXPECT_EQ(panel.textSignIn->GetComponentInChildren<engine::TextLabel>(true)->text(),
+              language::LanguageManager::GetText(c.caption));
+  }
 }
 
 }  // namespace

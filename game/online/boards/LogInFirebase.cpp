@@ -59,7 +59,7 @@ engine::Routine LogInFirebase::Chain(std::shared_ptr<std::function<void(int)>> a
   const std::string olderPath = OnlinePaths::kBackupDatas + player.id;
   auto olderSave = std::make_shared<OlderSave>();
   co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
-  if (!olderSave->answered) co_return finish(kFailed);
+  if (!olderSave->answered || olderSave->failed) co_return finish(kFailed);
   const std::optional<DataStruct>& older = olderSave->record;
   const std::string uid = Board_Profile::AccountId();
   DataUser::SetUserID(uid);

@@ -18,7 +18,7 @@ namespace {
 
 class LogInFirebaseTest : public ::testing::Test {
  protected:
-  LogInFirebaseTest() {
+  explicit LogInFirebaseTest(bool judged = true) : online{judged} {
     ServiceManager::Create();
     engine::GameObject& root = engine::GameObject::Create("Arena");
     chain = &root.AddComponent<LogInFirebase>();
@@ -52,8 +52,13 @@ class LogInFirebaseTest : public ::testing::Test {
     return online.Stored("Data-Users/" + DataUser::userID().value_or("") + below);
   }
 
-  OnlineTestWorld online{true};  // judged by the game's rules, as in the game
+  OnlineTestWorld online;  // judged by the game's rules, as in the game, unless a fault is injected
   LogInFirebase* chain = nullptr;
+};
+
+class LogInFirebaseFaultTest : public LogInFirebaseTest {
+ protected:
+  LogInFirebaseFaultTest() : LogInFirebaseTest(false) {}
 };
 
 TEST_F(LogInFirebaseTest, WithoutAnOlderSaveTheFirstBackupIsAskedFor) {
@@ -95,6 +100,14 @@ TEST_F(LogInFirebaseTest, TheKeptSideIsBackedUpAndTheOlderSaveRemoved) {
 TEST_F(LogInFirebaseTest, WithoutNetworkTheChainAnswersAtOnce) {
   online.reachability->SetForced(engine::Reachability::NotReachable);
   EXPECT_EQ(Run(), LogInFirebase::kNoNetwork);
+}
+
+TEST_F(LogInFirebaseFaultTest, AnOlderSaveThatCannotBeReadFailsTheChainAndAsksNothing) {
+  online.Put(OlderPath(), R"({"ResourceDatas":{"Gems":9000},"VersionProfile":"long ago"})");
+  online.faults->Set(OlderPath(), engine::database::Fault{engine::database::FaultKind::Fail});
+  EXPECT_EQ(Run(), LogInFirebase::kFailed);
+  EXPECT_FALSE(chain->popupConfirmBackup->gameObject().activeSelf()) << "no first backup is offered";
+  EXPECT_EQ(Cloud(""), "null");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ engine::Routine ReadSave(std::string id, std::string root, float seconds, std::s
   FirebaseDatabaseManager::Instance()->DownloadDatabase(root + id, AwaitAnswer::Filling(read));
   co_await AwaitAnswer::Await<std::optional<Snapshot>>(read, seconds);
   out->answered = read->done;
+  out->failed = read->done && !read->value;
   if (!read->value || !read->value->Exists()) co_return;
   if (engine::JsonResult<DataStruct> parsed = JsonParse::FromJson<DataStruct>(read->value->RawJson()))
     out->record = std::move(*parsed.value);

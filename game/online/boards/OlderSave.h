@@ -4,10 +4,10 @@
 //   auto older = std::make_shared<OlderSave>();
 //   co_await ReadOlderSave(player.id, kStepSeconds, older);
 //   if (!older->answered) ...         // no answer in time
+//   else if (older->failed) ...       // the read reached no database: there may be one
 //   else if (older->record) ...       // there is one
 //
-// An id that cannot be a key has no older save; a read that fails or a record that is no save
-// counts as none.
+// An id that cannot be a key has no older save, and a record that is no save counts as none.
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@
 
 struct OlderSave {
   bool answered = false;
+  bool failed = false;
   std::optional<DataStruct> record;
 };
 

@@ -107,6 +107,9 @@ void BuildCloudSavePanel(GameObject& board) {
   };
   panel.btnSignIn =
       button("Btn_SignIn", "txt_signin", 0.2f, [&panel] { panel.OnPressedButtonSignInGooglePlayGames(); }).gameObject();
+  panel.iconPlatformRenderer = SceneParts::Sprite(SceneParts::Child("Icon_Platform", *panel.btnSignIn, {-1.7f, 0, 0}),
+                                                  "", {0.6f, 0.6f}, kPanelOrder + 4);
+  panel.allPlatformIcons = {engine::Sprite::Named("Icon_GooglePlayGames"), engine::Sprite::Named("Icon_GameCenter")};
   ButtonEvents& backup = button("Btn_Backup", "txt_backup", -0.6f, [&panel] { panel.OnPressedButtonBackup(); });
   panel.btnBackup = backup.gameObject();
   panel.backupRenderer = backup.gameObject().GetComponent<engine::SpriteRenderer>();

@@ -176,6 +176,11 @@ engine::Routine SkipTutorial::IESignInOrRestoreYourDatas(std::shared_ptr<bool> r
   auto olderSave = std::make_shared<OlderSave>();
   co_await ReadOlderSave(player.id, kStepSeconds, olderSave);
   if (destroyed()) co_return;
+  // Unread, the older save could still be there: the cloud save must not win over it.
+  if (!olderSave->answered || olderSave->failed) {
+    SetEffect("Failed to load!");
+    co_return;
+  }
   const std::optional<DataStruct>& older = olderSave->record;
   DataUser::SetUserID(uid);
   if (DataUser::userName().value_or("").empty()) DataUser::SetUserName(player.name);

@@ -22,7 +22,7 @@ namespace {
 
 class SkipTutorialTest : public ::testing::Test {
  protected:
-  SkipTutorialTest() {
+  explicit SkipTutorialTest(bool judged = true) : online{judged} {
     ServiceManager::Create();
     engine::SceneManager::Define(1, "Home", [] {});
     online.engine.Frames(2);
@@ -57,7 +57,12 @@ class SkipTutorialTest : public ::testing::Test {
         [&] { return ScenesManager::Current() == ScenesManager::Scene::Home || !skip.loadingObject->activeSelf(); });
   }
 
-  OnlineTestWorld online{true};  // judged by the game's rules, as in the game
+  OnlineTestWorld online;  // judged by the game's rules, as in the game, unless a fault is injected
+};
+
+class SkipTutorialFaultTest : public SkipTutorialTest {
+ protected:
+  SkipTutorialFaultTest() : SkipTutorialTest(false) {}
 };
 
 TEST_F(SkipTutorialTest, TheButtonShowsOnTheFirstStagesOnlyWhenTheConfigurationAllowsRestores) {
@@ -128,6 +133,20 @@ TEST_F(SkipTutorialTest, WithoutNetworkThePressShowsTheNoticeAndSignsNothingIn) 
   online.engine.Frames(5);
   EXPECT_TRUE(notice.activeSelf());
   EXPECT_EQ(DataUser::userID().value_or(""), "");
+}
+
+TEST_F(SkipTutorialFaultTest, AnOlderSaveThatCannotBeReadRestoresNothing) {
+  SkipTutorial& skip = Make(1, true);
+  GameDatas::SetGems(40);
+  Press(skip);  // signs the account in; nothing to restore yet
+  online.Put("Data-Users/" + DataUser::userID().value_or(""),
+             R"({"ResourceDatas":{"Gems":777},"VersionProfile":"last week"})");
+  online.Put(OlderPath(), R"({"ResourceDatas":{"Gems":9000},"VersionProfile":"long ago"})");
+  online.faults->Set(OlderPath(), engine::database::Fault{engine::database::FaultKind::Fail});
+  Press(skip);
+  EXPECT_NE(ScenesManager::Current(), ScenesManager::Scene::Home) << "the cloud save must not win over an unread one";
+  EXPECT_EQ(GameDatas::Gems(), 40);
+  EXPECT_FALSE(skip.loadingObject->activeSelf());
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ void Board_SurvivalView::SetRoomLine(const std::string& room, int count) {
 }
 
 // Last week's room pays the player's place once, after the membership is gone: a player the
-// non-empty list does not hold counts as place 202; an unreadable list pays nothing.
+// non-empty list does not hold counts as place 202. An unreadable list keeps the membership
+// behind the error notice, so a later opening pays it.
 engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason, std::string room) {
   SetLoading(true);
   engine::WaitUntil online{Ready};
@@ -172,12 +173,14 @@ engine::Routine Board_SurvivalView::IECheckSeasonRewards(std::string userSeason,
       SurvivalRanks::UserListPath(endlessType, userSeason, room), "score", SurvivalRanks::MaxUserCount, Filling(read));
   engine::WaitUntil readDone{[read] { return read->done; }};
   co_await readDone;
-  int index = -1;
-  if (read->value) {
-    const std::vector<Rankings::RankStruct> list = RoomList::Entries(read->value->Value());
-    if (!list.empty()) index = IndexOf(list, idMine) >= 0 ? IndexOf(list, idMine) : 201;
-  }
   SetLoading(false);
+  if (!read->value) {
+    ShowLeaving(popupErrorForceExit, false);
+    co_return;
+  }
+  int index = -1;
+  const std::vector<Rankings::RankStruct> list = RoomList::Entries(read->value->Value());
+  if (!list.empty()) index = IndexOf(list, idMine) >= 0 ? IndexOf(list, idMine) : 201;
   auto now = std::make_shared<Answer<DateTime>>();
   Ask(Filling(now));
   engine::WaitUntil timeKnown{[now] { return now->done; }};

@@ -105,6 +105,25 @@ TEST(BoardSurvivalTest, LastWeeksRoomPaysGemsByPlaceOnceAfterTheMembershipIsGone
   }
 }
 
+TEST(BoardSurvivalTest, AnUnreadableRoomOfLastWeekKeepsTheMembershipForALaterPay) {
+  SurvivalRun run;
+  GameDatas::SetGems(0);
+  run.Member(kLastWeek);
+  run.Entries(kLastWeek, 30, true);
+  run.faults->Set(SurvivalRanks::UserListPath(run.type, kLastWeek, kRoom),
+                  engine::database::Fault{engine::database::FaultKind::Fail});
+  run.board->OpenBoard();
+  run.RunUntil([&] { return run.board->popupErrorForceExit->gameObject().activeSelf(); });
+  EXPECT_TRUE(run.board->popupErrorForceExit->gameObject().activeSelf());
+  EXPECT_EQ(GameDatas::Gems(), 0);
+  EXPECT_NE(StoredText(run, SurvivalRanks::UserDatasPath(run.type, run.uid)), "") << "the membership stays";
+
+  run.faults->Clear(SurvivalRanks::UserListPath(run.type, kLastWeek, kRoom));
+  run.board->Refresh();
+  run.RunUntil([&] { return run.board->popupSummaryRewards->gameObject().activeSelf(); });
+  EXPECT_EQ(GameDatas::Gems(), 1000) << "a later opening pays the place";
+}
+
 TEST(BoardSurvivalTest, TheRoomLineTurnsGreenOnlyWhenTheRoomIsFull) {
   for (const int count : {99, 100}) {
     SCOPED_TRACE(count);
@@ -128,6 +147,29 @@ TEST(BoardSurvivalTest, TheSummaryHoursHideThePlayButtonAndCountDownToTheNewWeek
   EXPECT_FALSE(run.board->btnPlay->activeSelf());
   run.RunUntil([&] { return !run.board->textSumaryTimer->text().empty(); });
   EXPECT_EQ(run.board->textSumaryTimer->text(), "1:00:00");
+}
+
+TEST(BoardSurvivalTest, TheWeekCountdownRunsToTuesdayMidnightAndTurnsRedInTheLastDay) {
+  const struct {
+    DateTime now;
+    const char* left;  // to Tuesday 2026-12-22 00:00 UTC
+    bool red;
+  } cases[] = {
+      {Utc(2026, 12, 18), "4:0:00:00", false},
+      {Utc(2026, 12, 20, 23, 59, 59), "1:0:00:01", false},
+      {Utc(2026, 12, 21, 0, 0, 1), "23:59:59", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    SurvivalRun run(EndlessType::Normal, c.now);
+    run.Member(kThisWeek);
+    run.Entries(kThisWeek, 3, true);
+    run.Open();
+    const std::string shown = language::LanguageManager::GetText("txt_end_in") + ": " + c.left;
+    run.RunUntil([&] { return run.board->textTimer->text() == shown; });
+    EXPECT_EQ(run.board->textTimer->text(), shown);
+    EXPECT_EQ(run.board->textTimer->color() == engine::Color::white(), !c.red);
+  }
 }
 
 TEST(BoardSurvivalTest, PlayCostsFifteenEnergyUnlessPremiumAndTooLittleChangesNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FontMetrics.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/shop/catalogue/DataShopPack.h"
 
@@ -12,9 +13,15 @@ namespace {
 constexpr int kFirstShipId = 10001;
 }  // namespace
 
+// Names are UTF-8: they are counted and cut by characters, never inside one.
 std::string ItemRank::ShownName(const std::optional<std::string>& name) {
   if (!name || name->empty()) return "no name";
-  if (name->size() >= kNameCut) return name->substr(0, kNameShown) + "...";
+  std::size_t characters = 0, shownBytes = 0;
+  for (std::size_t at = 0; at < name->size();) {
+    engine::NextCodePoint(*name, at);
+    if (++characters == kNameShown) shownBytes = at;
+  }
+  if (characters >= kNameCut) return name->substr(0, shownBytes) + "...";
   return *name;
 }
 

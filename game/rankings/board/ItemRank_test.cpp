@@ -38,7 +38,14 @@ TEST(ItemRankTest, NamesAreCutFromTenCharactersOnAndAMissingOneReadsNoName) {
   const struct {
     std::optional<std::string> name;
     const char* shown;
-  } cases[] = {{"ABCDEFGHIJ", "ABCDEFGHI..."}, {"ABCDEFGHI", "ABCDEFGHI"}, {"", "no name"}, {std::nullopt, "no name"}};
+  } cases[] = {{"ABCDEFGHIJ", "ABCDEFGHI..."},
+               {"ABCDEFGHI", "ABCDEFGHI"},
+               // Cut by characters: six letters of two bytes each stay whole, ten lose the tenth.
+               {"\u0416\u0416\u0416\u0416\u0416\u0416", "\u0416\u0416\u0416\u0416\u0416\u0416"},
+               {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9..."},
+               {"", "no name"},
+               {std::nullopt, "no name"}};
   for (const auto& c : cases) EXPECT_EQ(ItemRank::ShownName(c.name), c.shown);
 }
 

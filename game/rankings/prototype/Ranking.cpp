@@ -6,6 +6,7 @@
 
 #include "game/foundation/store/JsonParse.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
+#include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/rules/RoomList.h"
 
@@ -61,8 +62,10 @@ engine::Routine Ranking::IEDownloadAroundRanks(std::string path, std::string uid
 }
 
 void Ranking::UploadUserRank(const RankStruct& userData, std::function<void(bool)> onSuccess) {
-  FirebaseDatabaseManager::Instance()->UploadDatabase(std::string(kPath) + "/" + userData.userID.value_or(""),
-                                                      JsonParse::ToJson(userData), std::move(onSuccess));
+  const std::string id = userData.userID.value_or("");
+  if (!OnlinePaths::IsAccountKey(id)) return onSuccess ? onSuccess(false) : void();
+  FirebaseDatabaseManager::Instance()->UploadDatabase(std::string(kPath) + "/" + id, JsonParse::ToJson(userData),
+                                                      std::move(onSuccess));
 }
 
 }  // namespace Rankings

@@ -26,6 +26,8 @@ class Ranking : public engine::Component {
   // Up to four players above, the player, up to four below, highest score first. No answer
   // when the player has no entry or a read fails.
   engine::Routine IEDownloadAroundRanks(std::string path, std::string uid, std::function<void(List)> callback);
+  // Writes the entry under its user id; false at once for an id that cannot be a key (an empty
+  // one would replace the whole list).
   static void UploadUserRank(const RankStruct& userData, std::function<void(bool)> onSuccess);
 };
 

@@ -44,4 +44,23 @@ TEST_F(RankingTest, ThePlayerStandsBetweenUpToFourAboveAndFourBelow) {
   EXPECT_EQ(Around("uid-099", false), std::nullopt);  // no entry, no answer
 }
 
+TEST_F(RankingTest, AnEntryGoesUnderItsIdAndAnEntryWithoutAUsableIdIsRefused) {
+  const struct {
+    std::optional<std::string> id;
+    bool written;
+  } cases[] = {{"uid-013", true}, {std::nullopt, false}, {"", false}, {"../uid-001", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id.value_or("(none)"));
+    Rankings::RankStruct entry;
+    entry.userID = c.id;
+    entry.score = 130;
+    std::optional<bool> answer;
+    Ranking::UploadUserRank(entry, [&answer](bool done) { answer = done; });
+    RunUntil([&answer] { return answer.has_value(); });
+    EXPECT_EQ(answer, c.written);
+    EXPECT_NE(Stored(std::string(Ranking::kPath) + "/uid-001"), "null") << "the other entries stay";
+  }
+  EXPECT_EQ(Around("uid-013")->front(), "uid-013");
+}
+
 }  // namespace
