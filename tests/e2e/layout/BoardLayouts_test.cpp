@@ -38,20 +38,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     // Inside the boards (their tabs, rows and popups), not mended yet:
-    // the shop's gem cells: the video cell's two-line time and its "GET NOW" price spill out of
-    // the cell, and the weekly packs' last row reaches under the menu bar;
-    {"Menu-Gems-Btn_Add-", "Board_Shop/"},
-    {"Menu-Coins-Btn_Add-", "Board_Shop/"},
-    {"Menu-Bar-Btn_Shop-", "Board_Shop/"},
-    {"Board_Home-Btn_Vip-Btn_TopUp", "Board_Shop/"},
-    // the shop opened from the VIP board over home draws behind home's texts;
-    {"Board_Home-Btn_Vip-Btn_TopUp", "shows through Board_Shop"},
-    // the not-enough-gems notice's offer lines overlap;
-    {"Menu-Coins-Btn_Add-", "Popup_NoGems"},
-    // the quest banner's glow lies over the currency bar's + buttons;
-    {"", "Banner_Quest_90030"},
-    // the tech lab's upgrade popup leaves the stat names beside it readable under it;
-    {"Board_Home-Btn_TechLab-", "Board_Upgrades/"},
     // the ship and drone boards' card popups overlap their lines and the boards' texts, the
     // drones' ability tip overlaps its lines;
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
@@ -70,8 +56,6 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Map-Btn_Combo", ""},
     // the arena's rules popup under its error notice, and the notice's confirm leaves home;
     {"Board_Home-Btn_Arena-", ""},
-    // the devices' equip popup leaves a stat line readable under it.
-    {"Board_Home-Btn_Devices-", "Popup_Equip"},
 };
 
 bool Known(const std::string& fault) {
