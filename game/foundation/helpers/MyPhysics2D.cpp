@@ -1,9 +1,7 @@
 #include "game/foundation/helpers/MyPhysics2D.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,10 +9,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/MaskRegions.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteMask.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -30,30 +26,14 @@ float HalfChord(float radius, float eccentricity, float offset) {
          std::sqrt(radius * radius - offset * offset);
 }
 
-// The picture a collider belongs to: the nearest renderer on its object or above it.
-const engine::Renderer* PictureOf(const engine::Collider2D& collider) {
-  for (const engine::Transform* at = &collider.transform(); at; at = at->parent())
-    if (const auto* renderer = at->gameObject().GetComponent<engine::Renderer>()) return renderer;
-  return nullptr;
-}
-
-// The draw order of the collider's picture; none (drawn behind everything) without one.
+// The draw order of the picture a collider belongs to: the nearest renderer on its object or
+// above it; none (drawn behind everything) without one.
 std::optional<engine::DrawOrder> PictureOrder(const engine::Collider2D& collider) {
-  const engine::Renderer* picture = PictureOf(collider);
-  if (!picture) return std::nullopt;
-  return engine::DrawOrder::Of(engine::RenderWorld::Of(collider.gameObject().world()), *picture);
-}
-
-// Whether the sprite masks the camera sees let the collider's picture show at `point`: a cell
-// scrolled out of its list's view is hidden there and takes no tap.
-bool ShownAt(const engine::Collider2D& collider, const engine::Camera& camera, Vector2 point) {
-  const engine::Renderer* picture = PictureOf(collider);
-  if (!picture || picture->effectiveMask() == engine::MaskInteraction::None) return true;
-  std::vector<engine::Rect> masks;
-  for (const engine::SpriteMask* mask : engine::RenderWorld::Of(collider.gameObject().world()).masks())
-    if (camera.Sees(mask->gameObject())) masks.push_back(mask->worldRect());
-  const std::vector<engine::Rect> shown = engine::VisibleRegions(picture->effectiveMask(), masks, camera.worldRect());
-  return std::any_of(shown.begin(), shown.end(), [point](const engine::Rect& r) { return r.Contains(point); });
+  const engine::RenderWorld& render = engine::RenderWorld::Of(collider.gameObject().world());
+  for (const engine::Transform* at = &collider.transform(); at; at = at->parent())
+    if (const auto* renderer = at->gameObject().GetComponent<engine::Renderer>())
+      return engine::DrawOrder::Of(render, *renderer);
+  return std::nullopt;
 }
 
 // Whether `front` is seen in front of `back`: by their pictures' draw order, the later-made
@@ -79,7 +59,6 @@ engine::Collider2D* MyPhysics2D::GetCol2D(const engine::Camera& cameraView, Vect
   for (const engine::RaycastHit2D& hit :
        engine::Physics2D::RaycastAll(ray.origin, ray.direction, kPickDistance, uiLayer)) {
     if (picked && hit.distance > nearest) break;  // hits come nearest first
-    if (!ShownAt(*hit.collider, cameraView, {ray.origin.x, ray.origin.y})) continue;
     if (!picked || InFront(*hit.collider, *picked)) picked = hit.collider;
     nearest = hit.distance;
   }

@@ -10,19 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
 
 using engine::Vector2;
-
-// The camera of the touches: 1080 x 1920 pixels over 10.8 x 19.2 units, centred on the origin.
-engine::Camera& UiCamera() {
-  engine::GameObject& object = engine::GameObject::Create("Camera");
-  object.transform().SetPosition({0, 0, -10});
-  return object.AddComponent<engine::Camera>();
-}
 
 TEST(MyPhysics2D, RangeIsAnEllipseThreeTenthsAsHighAsWide) {
   struct Case {
@@ -89,7 +81,9 @@ TEST(MyPhysics2D, EllipsePointAboveAHeight) {
 
 TEST(MyPhysics2D, PickingFindsTheColliderOnTheMasksLayersUnderTheScreenPoint) {
   engine::World world;
-  engine::Camera& camera = UiCamera();
+  engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
+  cameraObject.transform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
   engine::GameObject& button = engine::GameObject::Create("Button");
   button.SetLayer(5);
   button.transform().SetPosition({2, 3, 0});
@@ -118,7 +112,9 @@ TEST(MyPhysics2D, OverlappingCollidersGiveTheTapToTheOneDrawnInFront) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::World world;
-    engine::Camera& camera = UiCamera();
+    engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
     auto make = [](int order) -> engine::Collider2D& {
       engine::GameObject& button = engine::GameObject::Create("Button");
       button.SetLayer(5);
@@ -128,36 +124,6 @@ TEST(MyPhysics2D, OverlappingCollidersGiveTheTapToTheOneDrawnInFront) {
     engine::Collider2D& first = make(c.firstOrder);
     engine::Collider2D& second = make(c.secondOrder);
     EXPECT_EQ(MyPhysics2D::GetCol2D(camera, {540, 960, 0}, 1u << 5), c.firstWins ? &first : &second);
-  }
-}
-
-// A list's cell scrolled out of the list's view is hidden by the view's mask: a tap where it is
-// hidden (under the menu bar, below the board) must not press it.
-TEST(MyPhysics2D, ATapSkipsAColliderWhosePictureTheMasksHideThere) {
-  struct Case {
-    const char* what;
-    engine::MaskInteraction mask;
-    bool insideView, taken;
-  };
-  const Case cases[] = {
-      {"shown inside the view", engine::MaskInteraction::VisibleInsideMask, true, true},
-      {"scrolled out of the view", engine::MaskInteraction::VisibleInsideMask, false, false},
-      {"drawn only outside the masks, tapped inside", engine::MaskInteraction::VisibleOutsideMask, true, false},
-      {"drawn only outside the masks, tapped outside", engine::MaskInteraction::VisibleOutsideMask, false, true},
-      {"not masked at all", engine::MaskInteraction::None, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    engine::World world;
-    engine::Camera& camera = UiCamera();
-    engine::GameObject::Create("View").AddComponent<engine::SpriteMask>();  // 2.56 units across at (0, 0)
-    engine::GameObject& cell = engine::GameObject::Create("Cell");
-    cell.SetLayer(5);
-    cell.transform().SetPosition(c.insideView ? engine::Vector3{0, 0, 0} : engine::Vector3{2, 3, 0});
-    cell.AddComponent<engine::SpriteRenderer>().SetMaskInteraction(c.mask);
-    auto& collider = cell.AddComponent<engine::BoxCollider2D>();
-    const engine::Vector3 pixel = c.insideView ? engine::Vector3{540, 960, 0} : engine::Vector3{740, 1260, 0};
-    EXPECT_EQ(MyPhysics2D::GetCol2D(camera, pixel, 1u << 5), c.taken ? &collider : nullptr);
   }
 }
 

@@ -85,7 +85,6 @@ GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, eng
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey,
                                engine::Vector2 size) {
   engine::GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
-  BoardParts::ScreenDim(popup, kPopupOrder, kTouch);
   BoardParts::Panel(popup, size, "Panel_Notice").SetSortingOrder(kPopupOrder);
   if (!titleKey.empty())
     BoardParts::Text(popup, "Title", titleKey, {0, size.y / 2 - 0.7f}, BoardParts::kTitleSize)
@@ -101,8 +100,7 @@ void KeepSizes(engine::GameObject& root) {
 
 void InFront(engine::GameObject& popup, int order) {
   for (engine::Renderer* part : popup.GetComponentsInChildren<engine::Renderer>(true))
-    if (&part->gameObject() != &popup && part->gameObject().name() != BoardParts::kScreenDim)
-      part->SetSortingOrder(std::max(part->sortingOrder(), order));
+    if (&part->gameObject() != &popup) part->SetSortingOrder(std::max(part->sortingOrder(), order));
 }
 
 Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order) {

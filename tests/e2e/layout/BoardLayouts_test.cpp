@@ -38,6 +38,11 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     // Inside the boards (their tabs, rows and popups), not mended yet:
+    // the shop's weekly packs' last row lies scrolled out of view under the menu bar, where a
+    // tap between the bar's buttons still reaches it;
+    {"Menu-Gems-Btn_Add-", "Board_Shop/Shop_Gifts/"},
+    {"Menu-Coins-Btn_Add-", "Board_Shop/Shop_Gifts/"},
+    {"Menu-Bar-Btn_Shop-", "Board_Shop/Shop_Gifts/"},
     // the ship and drone boards' card popups overlap their lines and the boards' texts, the
     // drones' ability tip overlaps its lines;
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
@@ -56,6 +61,8 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Map-Btn_Combo", ""},
     // the arena's rules popup under its error notice, and the notice's confirm leaves home;
     {"Board_Home-Btn_Arena-", ""},
+    // the devices' equip popup leaves a stat line readable under it.
+    {"Board_Home-Btn_Devices-", "Popup_Equip"},
 };
 
 bool Known(const std::string& fault) {

@@ -234,7 +234,6 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     });
     if (own == scene.drawn().end()) continue;  // a touch area drawn by others
     const engine::Vector3 at = object.transform().position();
-    if (!own->Shows({at.x, at.y})) continue;  // scrolled out of its list's view, where it takes no tap
     const Drawn* front = scene.FrontAt({at.x, at.y});
     if (front && front->owner != owner && !front->fullScreen)
       fault("button " + name(*own) + " is covered by " + name(*front));
