@@ -51,9 +51,7 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
   auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
   popup.trial = trial;
   popup.popupPrefabs = kPremiumLowTimeTemplate;
-  // A dim over the whole screen behind the gift: the board it opens over reads as set aside.
-  SceneParts::Sprite(SceneParts::Child("Dim", object, {0, 0, 0.05f}), "Cover_Dark", {14.4f, 26}, order - 1)
-      .SetColor({0, 0, 0, 0.6f});
+  BoardParts::ScreenDim(object, order, CampaignParts::kTouch);
   SceneParts::Sprite(object, "Panel_Notice", {8.6f, 10}, order);
   popup.textHeader = Label(object, "Header", {0, 4.2f}, 5, {7.6f, 0.8f}, order);
   popup.textPremiumTimer = Label(object, "Timer", {0, 3.3f}, 4, {7.6f, 0.8f}, order);

@@ -15,6 +15,7 @@
 #include "game/home/startup/DailyReset.h"
 #include "game/stage/effects/Sub_Effect.h"
 #include "game/ui/boards/BoardBands.h"
+#include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;
 
@@ -43,14 +44,20 @@ void Pooled(GameObject& root, int id, float seconds) {
 }
 
 // The quest step banner: a first child holding a frame, the title, the step text and a glow.
+// Placed at the screen's top edge, it hangs down as one slim line above the currency bar's
+// counts and buttons: the title on the left, the step on the right.
 void BuildStepBanner(GameObject& root) {
   BoardBands::DrawOverBoards(root);  // slides in over whatever board is open
-  GameObject& content = SceneParts::Child("Content", root);
-  SceneParts::Sprite(SceneParts::Child("Frame", content), "Banner_Quest", {8, 1.6f}, DailyParts::kCoverOrder + 20);
-  DailyParts::Label(content, "Title", {0, 0.35f}, 4, {7.6f, 0.6f}, DailyParts::kCoverOrder + 20);
-  DailyParts::Label(content, "Info", {0, -0.3f}, 3.2f, {7.6f, 0.6f}, DailyParts::kCoverOrder + 20);
+  constexpr engine::Vector2 kFrame{8, 0.6f};
+  GameObject& content = SceneParts::Child("Content", root, {0, -kFrame.y / 2, 0});
+  SceneParts::Sprite(SceneParts::Child("Frame", content), "Banner_Quest", kFrame, DailyParts::kCoverOrder + 20);
+  constexpr float kSize = 3.2f;
+  BoardParts::ShrinkToFit(
+      DailyParts::Label(content, "Title", {-2.4f, 0}, kSize, {3, kFrame.y}, DailyParts::kCoverOrder + 20), kSize);
+  BoardParts::ShrinkToFit(
+      DailyParts::Label(content, "Info", {1.5f, 0}, kSize, {4.6f, kFrame.y}, DailyParts::kCoverOrder + 20), kSize);
   GameObject& glow = SceneParts::Child("Glow", content, {0, 0, 0.01f});
-  SceneParts::Sprite(glow, "Fx_Glow", {8.4f, 2}, DailyParts::kCoverOrder + 19);
+  SceneParts::Sprite(glow, "Fx_Glow", {8.4f, kFrame.y}, DailyParts::kCoverOrder + 19);
   glow.SetActive(false);
   Pooled(root, 90030, 2.5f);
 }

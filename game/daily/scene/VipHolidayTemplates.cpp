@@ -50,7 +50,7 @@ void BuildVip(GameObject& root) {
         Label(root, "Info" + std::to_string(j), {0, 1.6f - 0.5f * static_cast<float>(j)}, 3, {8.6f, 0.5f});
   board.textVipOnly = Label(root, "VipOnly", {0, -0.5f}, 3);
   board.cellsPack = Cells(root, "Pack", {0, -1.5f, 0}, 5, 5, 1.4f, 0.55f);
-  board.textOneTime = Label(root, "OneTime", {-3, -2.4f}, 3, {3, 0.5f});
+  board.textOneTime = Label(root, "OneTime", {-3, -2.25f}, 3, {3, 0.5f});
   ButtonEvents& gems =
       Btn(root, "Btn_BuyGems", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewards(); }, {3.4f, 0.9f});
   board.btnBuyGems = gems.gameObject();
@@ -67,8 +67,10 @@ void BuildVip(GameObject& root) {
       Btn(root, "Btn_Free", "", {2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewardsFree(); }, {3.4f, 0.9f});
   board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());
   board.textFree = CampaignParts::ButtonCaption(free.gameObject());
+  // The lock lies over the reward buttons only and hides them whole, so that their captions do
+  // not show through beside its own text.
   GameObject& lock = SceneParts::Child("Lock", root, {0, -3, -0.3f});
-  SceneParts::Sprite(lock, "Cover_Lock", {9, 1.2f}, kOrder + 30).SetColor(BoardParts::kCoverColor);
+  SceneParts::Sprite(lock, "Cover_Lock", {9, 1}, kOrder + 30).SetColor({0, 0, 0, 1});
   board.textLock = Label(lock, "Text", {0, 0}, 3.5f, {8, 0.8f}, kOrder + 30);
   board.lockCover = lock;
   Btn(root, "Btn_TopUp", "txt_topup", {-2.3f, -6.1f}, board, [&board] { board.OnPressedButtonVipTopUp(); });

@@ -86,8 +86,10 @@ engine::TextLabel& Balance(GameObject& bar, Resource_Bar& owner, const char* nam
   GameObject& group = SceneParts::Child(name, bar, {x, kBarY, 0});
   SceneParts::Sprite(SceneParts::Child("Icon", group, {-1, 0, 0}), std::string("Icon_") + name, {0.7f, 0.7f},
                      BoardParts::kPanelOrder + 20);
-  engine::TextLabel& count = BoardParts::Text(group, "Count", "", {0.2f, 0}, BoardParts::kTextSize, {2, 1});
+  // The count fills the gap between the icon and the add button; a long count shrinks to stay in it.
+  engine::TextLabel& count = BoardParts::Text(group, "Count", "", {0.22f, 0}, BoardParts::kTextSize, {1.6f, 0.8f});
   count.SetSortingOrder(BoardParts::kPanelOrder + 22);
+  BoardParts::ShrinkToFit(count);
   BoardParts::Button(
       group, "Btn_Add", "txt_plus", {1.5f, 0}, kTouch, owner, [&owner, add] { (owner.*add)(); }, kAddButton);
   return count;

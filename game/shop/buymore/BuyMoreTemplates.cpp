@@ -49,8 +49,7 @@ void BuildNoGems(GameObject& root) {
   popup.textPriceCombo = combo.textCost;
   popup.textVipPointCombo = combo.textVipPoint;
   popup.textValueGemCombo = combo.textValues;
-  popup.textValueCoinCombo = ShopCellParts::Text(combo.gameObject(), "ComboCoins", {0, 0.9f}, ShopCellParts::kSmallText,
-                                                 {3, 0.45f}, kCellOrder);
+  popup.textValueCoinCombo = ShopCellParts::ComboCoins(combo, kCellOrder);
   popup.allCells.push_back(&combo);
 
   GameObject& first = SceneParts::Child("FirstOffer", root, {0, -2.6f, -0.1f});

@@ -46,6 +46,10 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   return cell;
 }
 
+engine::TextLabel& ComboCoins(Shop_Cell& cell, int cellOrder) {
+  return Text(cell.gameObject(), "ComboCoins", {0.95f, 0.45f}, kSmallText, {1.2f, 0.45f}, cellOrder);
+}
+
 std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count,
                                         int cellOrder) {
   std::vector<engine::Ref<Shop_Cell>> cells;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
@@ -111,12 +112,14 @@ void Board_ShopGemsView::ShowOffer(bool first) {
   Show(parentOfferPacks, true);
   Show(parentFirstOffer, first);
   Show(parentSaleOffer, !first);
+  if (parentNormalPacks) parentNormalPacks->SetLocalPosition(posOld);
 }
 
 void Board_ShopGemsView::HideOffer() {
   Show(parentOfferPacks, false);
   Show(parentFirstOffer, false);
   Show(parentSaleOffer, false);
+  if (parentNormalPacks) parentNormalPacks->SetLocalPosition(posCollapsed);
 }
 
 void Board_ShopGemsView::CheckOfferPacks() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/shop/cells/ShopScroll.h"
@@ -17,6 +18,7 @@ namespace engine {
 class GameObject;
 class SpriteRenderer;
 class TextLabel;
+class Transform;
 }  // namespace engine
 class Shop_Cell;
 
@@ -31,6 +33,10 @@ class Board_ShopGemsView : public Board {
   engine::Ref<engine::GameObject> headerFirstPurchase, parentOfferPacks, parentFirstOffer, parentSaleOffer,
       parentFreeGems, parentFreeLimited, loadingObject;
   std::vector<engine::Ref<engine::GameObject>> tagHotSales;
+  // The block of the plain cells: at posOld under a special offer, moved up to posCollapsed
+  // into the offer's place while none shows.
+  engine::Ref<engine::Transform> parentNormalPacks;
+  engine::Vector3 posOld, posCollapsed;
   // The free cell's marks: ready (its first box picture, the ready status, and for a member the
   // skipped-video mark) or waiting (its second box picture and the waiting status).
   engine::Ref<engine::GameObject> skipVideo, statusFreeGemsAdd, statusFreeGemsNor;

@@ -95,9 +95,14 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.parentSaleOffer = sale;
   const std::vector<engine::Ref<Shop_Cell>> firstCells = ShopCellParts::Row(first, "Cell", 0, kCellsPerRow);
   const std::vector<engine::Ref<Shop_Cell>> saleCells = ShopCellParts::Row(sale, "Cell", 0, kCellsPerRow);
+  // The plain cells' block; with no special offer it moves up into the offer row's place.
+  GameObject& normalPacks = SceneParts::Child("NormalPacks", list, {});
+  gems.parentNormalPacks = normalPacks.transform();
+  gems.posOld = {};
+  gems.posCollapsed = {0, 2.6f, 0};
   std::vector<engine::Ref<Shop_Cell>> normal;
   for (int row = 0; row < 3; ++row)
-    for (const auto& cell : ShopCellParts::Row(list, "Cell" + std::to_string(row),
+    for (const auto& cell : ShopCellParts::Row(normalPacks, "Cell" + std::to_string(row),
                                                -0.7f - 2.75f * static_cast<float>(row) - kTop, kCellsPerRow))
       normal.push_back(cell);
   normal.back()->gameObject().SetActive(false);  // eight cells in three rows
@@ -105,8 +110,15 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   gems.allShopcells = normal;
   for (const auto& cell : firstCells) gems.allShopcells.push_back(cell);
   for (const auto& cell : saleCells) gems.allShopcells.push_back(cell);
+  // The free cell: its two-line stock and waiting time on top, a smaller icon under it, and a
+  // price that may carry an icon or two lines and shrinks to stay inside the cell.
   Shop_Cell& free = *gems.allShopcells[Board_ShopGems::kFreeCell];
-  gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.95f}, kSmallText, {3, 0.6f});
+  gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.8f}, kSmallText, {3, 0.8f});
+  free.iconRenderer->transform().SetLocalPosition({0, 0.08f, 0});
+  free.iconRenderer->transform().SetLocalScale({0.7f, 0.7f, 1});
+  free.textCost->transform().SetLocalPosition({0, -0.85f, 0});
+  free.textCost->SetRectSize({3, 0.8f});
+  BoardParts::ShrinkToFit(*free.textCost);
   gems.parentFreeGems = SceneParts::Child("FreeGems", free.gameObject(), {});
   gems.parentFreeLimited = SceneParts::Child("FreeLimited", free.gameObject(), {});
   gems.boxFreeGems = free.gameObject().GetComponent<engine::SpriteRenderer>();
@@ -117,11 +129,10 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
     object.SetActive(false);
     return engine::Ref<GameObject>(object);
   };
-  gems.statusFreeGemsAdd = mark("Status_FreeGemsAdd", {0.6f, 0.6f, -0.01f});  // at the icon's corner
-  gems.statusFreeGemsNor = mark("Status_FreeGemsNor", {0.6f, 0.6f, -0.01f});
+  gems.statusFreeGemsAdd = mark("Status_FreeGemsAdd", {0.35f, 0.28f, -0.01f});  // at the icon's corner
+  gems.statusFreeGemsNor = mark("Status_FreeGemsNor", {0.35f, 0.28f, -0.01f});
   gems.skipVideo = mark("Icon_Premium", {1.2f, -1.0f, -0.01f});  // beside the price
-  gems.textComboCoins = ShopCellParts::Text(gems.allShopcells[0]->gameObject(), "ComboCoins", {0.95f, 0.45f},
-                                            kSmallText, {1.2f, 0.45f});  // beside the icon, under the VIP points
+  gems.textComboCoins = ShopCellParts::ComboCoins(*gems.allShopcells[0]);
   gems.listSprites = Pictures("Gem_Pack_", static_cast<int>(Board_ShopGems::allValues.size()));
   GameObject& loading = SceneParts::Child("Loading", tab, {0, 0, -2});
   SceneParts::Sprite(loading, "Cover_Loading", {10.8f, 19.2f}, BoardParts::kPanelOrder + 20).SetColor({0, 0, 0, 0.5f});
@@ -163,6 +174,7 @@ const ShopScroll& BuildMarketTab(GameObject& tab) {
 Tab_Button& BuildTab(GameObject& bar, Shop_Menu& menu, int index, const char* key) {
   ButtonEvents& button = BoardParts::Button(bar, std::string("Tab") + std::to_string(index), key, {0, 0}, kTouch, menu,
                                             [&menu, index] { menu.OnPressedButtonMenu(index); }, {2.75f, 1});
+  button.GetComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::Named("Btn_Tab" + std::to_string(index)));
   auto& tab = button.gameObject().AddComponent<Tab_Button>();
   GameObject& cover = SceneParts::Child("Cover", button.gameObject(), {0, 0, -0.01f});
   tab.coverRenderer = SceneParts::Sprite(cover, "Tab_Cover", {2.75f, 1}, BoardParts::kPanelOrder + 3);
@@ -183,7 +195,7 @@ void BuildShopBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
                      {2.4f, 0.9f});
   GameObject& header = SceneParts::Child("HeaderBg", root, {0, 5, 0});
-  SceneParts::Sprite(header, "Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
+  SceneParts::Sprite(header, "Frame_Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
   board.headerBg = header;
   // The area the tabs' lists show in (sized to the tab shown by the board): never over the
   // board's head or the menu bar.
@@ -198,6 +210,8 @@ void BuildShopBoard(GameObject& root) {
   auto& menu = bar.AddComponent<Shop_Menu>();
   const char* captions[] = {"txt_shop_coins", "txt_shop_gems", "txt_shop_gifts", "txt_shop_market"};
   for (int index = 0; index < 4; ++index) menu.bar.allTabs.push_back(&BuildTab(bar, menu, index, captions[index]));
+  // The row ends this far in from the panel's right edge, so that it stands centred on the panel.
+  menu.bar.fixedXPoint = SceneParts::Child("RightEdge", bar, {4.51f, 0, 0}).transform();
   board.tabManager = menu;
 
   const char* contents[] = {"Shop_Coins", "Shop_Gems", "Shop_Gifts", "Shop_Market"};

@@ -1,5 +1,7 @@
 #include "game/ui/templates/BoardParts.h"
 
+#include <algorithm>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -44,11 +46,24 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
   events.type = ButtonType::ScaleIn;
   events.eventClick.AddListener(owner, std::move(onClick));
   // A long caption (a language's longer word) shrinks to fit its button rather than spilling.
-  engine::TextLabel& caption = Text(button, "Text", key, {}, kTextSize, size);
-  caption.SetFontSizeMin(kSmallestCaptionSize);
-  caption.SetFontSizeMax(kTextSize);
-  caption.SetEnableAutoSizing(true);
+  ShrinkToFit(Text(button, "Text", key, {}, kTextSize, size));
   return events;
+}
+
+void ShrinkToFit(engine::TextLabel& label, float smallest) {
+  label.SetFontSizeMax(label.fontSize());
+  label.SetFontSizeMin(std::min(smallest, label.fontSize()));
+  label.SetEnableAutoSizing(true);
+}
+
+engine::GameObject& ScreenDim(engine::GameObject& popup, int panelOrder, int layer) {
+  constexpr engine::Vector2 kBeyondEveryScreen{14.4f, 26};
+  constexpr engine::Color kDim{0, 0, 0, 0.6f};
+  engine::GameObject& dim = SceneParts::Child(kScreenDim, popup, {0, 0, 0.05f});
+  dim.SetLayer(layer);
+  SceneParts::Sprite(dim, "Cover_Dark", kBeyondEveryScreen, panelOrder - 1).SetColor(kDim);
+  dim.AddComponent<engine::BoxCollider2D>().SetSize(kBeyondEveryScreen);
+  return dim;
 }
 
 void InFrontOf(ButtonEvents& button, int panelOrder) {

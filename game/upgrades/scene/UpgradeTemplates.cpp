@@ -109,6 +109,7 @@ Tech_Popup& Popup(GameObject& root) {
                      kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kPopupOrder + 2));
+  BoardParts::ScreenDim(object, kPopupOrder, kTouch);
   object.SetActive(false);
   return popup;
 }

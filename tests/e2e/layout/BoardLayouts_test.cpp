@@ -38,20 +38,11 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     // Inside the boards (their tabs, rows and popups), not mended yet:
-    // the shop's gem cells: the video cell's two-line time and its "GET NOW" price spill out of
-    // the cell, and the weekly packs' last row reaches under the menu bar;
-    {"Menu-Gems-Btn_Add-", "Board_Shop/"},
-    {"Menu-Coins-Btn_Add-", "Board_Shop/"},
-    {"Menu-Bar-Btn_Shop-", "Board_Shop/"},
-    {"Board_Home-Btn_Vip-Btn_TopUp", "Board_Shop/"},
-    // the shop opened from the VIP board over home draws behind home's texts;
-    {"Board_Home-Btn_Vip-Btn_TopUp", "shows through Board_Shop"},
-    // the not-enough-gems notice's offer lines overlap;
-    {"Menu-Coins-Btn_Add-", "Popup_NoGems"},
-    // the quest banner's glow lies over the currency bar's + buttons;
-    {"", "Banner_Quest_90030"},
-    // the tech lab's upgrade popup leaves the stat names beside it readable under it;
-    {"Board_Home-Btn_TechLab-", "Board_Upgrades/"},
+    // the shop's weekly packs' last row lies scrolled out of view under the menu bar, where a
+    // tap between the bar's buttons still reaches it;
+    {"Menu-Gems-Btn_Add-", "Board_Shop/Shop_Gifts/"},
+    {"Menu-Coins-Btn_Add-", "Board_Shop/Shop_Gifts/"},
+    {"Menu-Bar-Btn_Shop-", "Board_Shop/Shop_Gifts/"},
     // the ship and drone boards' card popups overlap their lines and the boards' texts, the
     // drones' ability tip overlaps its lines;
     {"Board_Home-Btn_Hangar-", "Board_Players/"},

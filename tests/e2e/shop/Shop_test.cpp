@@ -89,7 +89,7 @@ TEST_F(Shop, CoinPacksTheStoreTheMarketAndEnergy) {
   Tap(Find("Board_Shop", "TabBar/Tab1"));
   ASSERT_TRUE(Find("Board_Shop", "Shop_Gems").activeSelf());
   const int gemsBefore = GameDatas::Gems();
-  Tap(Find("Board_Shop", "Shop_Gems/Scroll/View Port/List/Cell01"));
+  Tap(Find("Board_Shop", "Shop_Gems/Scroll/View Port/List/NormalPacks/Cell01"));
   EXPECT_EQ(GameDatas::Gems(), gemsBefore + 35) << "the first free claim needs no video";
   EXPECT_EQ(PlayerPreferences::GetInt("FreeGemStocks", 0), 1);
   Screenshot("gems");
