@@ -6,7 +6,6 @@
 //   EventBus/PlainCalls    the same 10 calls through a plain list of functions
 #include <benchmark/benchmark.h>
 
-#include <any>
 #include <functional>
 #include <vector>
 
@@ -57,7 +56,7 @@ constexpr int kListeners = 10;
 
 struct Listener : engine::Component {
   int heard = 0;
-  void OnEvent(const std::any& param) { heard += std::any_cast<int>(param); }
+  void OnEvent(int points) { heard += points; }
 };
 
 void EventBusPost(benchmark::State& state) {
@@ -72,14 +71,14 @@ void EventBusPost(benchmark::State& state) {
 
 void EventBusPlainCalls(benchmark::State& state) {
   engine::testing::HeadlessEngine run;
-  std::vector<std::function<void(const std::any&)>> calls;
+  std::vector<std::function<void(int)>> calls;
   for (int i = 0; i < kListeners; ++i) {
     Listener& listener = engine::GameObject::Create("Listener").AddComponent<Listener>();
-    calls.emplace_back([&listener](const std::any& param) { listener.OnEvent(param); });
+    calls.emplace_back([&listener](int points) { listener.OnEvent(points); });
   }
   for (auto _ : state) {
-    const std::any param = 1;
-    for (const auto& call : calls) call(param);
+    const int points = 1;
+    for (const auto& call : calls) call(points);
   }
 }
 

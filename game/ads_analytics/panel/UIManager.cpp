@@ -32,6 +32,6 @@ void UIManager::RemoveAds() {
   HideMenu();
 }
 
-void UIManager::Escape(const std::any& /*payload*/) {
+void UIManager::Escape() {
   if (gameObject().activeInHierarchy()) HideMenu();
 }

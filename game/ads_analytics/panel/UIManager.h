@@ -6,7 +6,6 @@
 // the back key closes only the panel: the boards beneath do not hear it.
 //
 //   panel.ShowMenu(openPremiumOffer, openResultsBoard);
-#include <any>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -24,7 +23,7 @@ class UIManager : public engine::Component {
   // Back to the pool, then the exit action; both actions are forgotten.
   void HideMenu();
   void RemoveAds();
-  void Escape(const std::any& payload);
+  void Escape();
 
   void Start() override;
   void OnEnable() override;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <vector>
 
@@ -30,8 +29,7 @@ class Boss15Test : public ::testing::Test, protected WithPickups, protected Figh
     Player_Ingame::ResetStaticVariables();
     ship = &GP_Datas::Instance().player->gameObject().AddComponent<Player_Ingame>();
     Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::OnPlayerUpdateLevel,
-        Observer::EventCallback([this](const std::any& level) { levels.push_back(std::any_cast<int>(level)); }));
+        EventID::OnPlayerUpdateLevel, Observer::EventCallback<int>([this](int level) { levels.push_back(level); }));
   }
 
   Boss15_Director& BringHittable() {

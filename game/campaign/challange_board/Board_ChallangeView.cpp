@@ -134,8 +134,8 @@ void Board_ChallangeView::FirstRun() {
     }
   }
   StartRoutine(ResetTimer());
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Energy) CheckButton();
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::optional<TypeResource>& type) {
+    if (type == TypeResource::Energy) CheckButton();
   });
   CheckButton();
 }

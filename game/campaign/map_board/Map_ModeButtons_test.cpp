@@ -84,8 +84,8 @@ TEST_F(ModeButtonsTest, ByProgressOnlyTheClassicPassOpensAndOnlyOnce) {
 
 TEST_F(ModeButtonsTest, AModeButtonOpensNothingBeforeItsThresholdEvenWithItsKeySet) {
   int opens = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(*buttons, [&opens](const std::any&) { ++opens; }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
+                                                         Observer::EventCallback<>(*buttons, [&opens] { ++opens; }));
   PlayerPreferences::SetInt("Unlock_Challenge", 1);
   Stage_Datas::SetStageTarget(49);
   buttons->OnPressedButtonChallange();
@@ -125,9 +125,8 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   std::vector<BoardEvent> opened;
   engine::Component& manager = engine::GameObject::Create("Boards").AddComponent<engine::Component>();
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard, Observer::EventCallback(manager, [&opened](const std::any& event) {
-        opened.push_back(std::any_cast<BoardEvent>(event));
-      }));
+      EventID::OpenBoard,
+      Observer::EventCallback<BoardEvent>(manager, [&opened](const BoardEvent& event) { opened.push_back(event); }));
   PlayerPreferences::SetInt("Unlock_Rankings", 1);
   Board_Ranks::SetAutoOpen(0);
 
@@ -159,9 +158,8 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   EXPECT_FALSE(dragging) << "the map holds still under the rankings";
   std::vector<BoardID> closed;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::CloseBoard, Observer::EventCallback(manager, [&closed](const std::any& event) {
-        closed.push_back(std::any_cast<BoardID>(event));
-      }));
+      EventID::CloseBoard,
+      Observer::EventCallback<BoardID>(manager, [&closed](BoardID event) { closed.push_back(event); }));
   Board_Ranks::exitEvent()();  // the rankings board's Back
   EXPECT_EQ(closed, std::vector<BoardID>{BoardID::BoardRanks});
   EXPECT_TRUE(dragging);

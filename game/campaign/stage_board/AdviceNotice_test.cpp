@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/campaign/stage_board/Board_Stage.h"
@@ -93,8 +91,9 @@ TEST_F(AdviceTest, PlayAnywayStoresTheChoiceAndStartsTheStageOnceWhileTheAdviceS
 
 TEST_F(AdviceTest, TheUpgradeOpensTheTechLabWhoseBackReturnsToTheBoard) {
   BoardID opened = BoardID::BoardStage;
-  const auto remember = [&opened](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; };
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, Observer::EventCallback(*board, remember));
+  const auto remember = [&opened](const BoardEvent& event) { opened = event.id; };
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
+                                                         Observer::EventCallback<BoardEvent>(*board, remember));
   TechLabRequest::backBoard() = BoardID::BoardHome;
   AdviceNotice& advice = Advise();
   Press(advice.btnUpPower);

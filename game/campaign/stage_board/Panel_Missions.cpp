@@ -1,6 +1,5 @@
 #include "game/campaign/stage_board/Panel_Missions.h"
 
-#include <any>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -31,9 +30,8 @@ bool IsBossLook() {
 
 void Panel_Missions::Start() {
   // Once per panel: the Play button follows the energy.
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Energy)
-      CheckStateButtonPlay();
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::optional<TypeResource>& type) {
+    if (type == TypeResource::Energy) CheckStateButtonPlay();
   });
 }
 

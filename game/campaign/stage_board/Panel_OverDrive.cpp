@@ -1,7 +1,6 @@
 #include "game/campaign/stage_board/Panel_OverDrive.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -66,9 +65,8 @@ void Panel_OverDrive::OnEnable() {
   // Once per panel: the button only needs redrawing when the gems change.
   if (listening_) return;
   listening_ = true;
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& resource) {
-    if (const auto* type = std::any_cast<TypeResource>(&resource); type && *type == TypeResource::Gems)
-      CheckButtonBuyItem();
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::optional<TypeResource>& type) {
+    if (type == TypeResource::Gems) CheckButtonBuyItem();
   });
 }
 

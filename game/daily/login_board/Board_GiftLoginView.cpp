@@ -77,7 +77,7 @@ void Board_GiftLoginView::OnEnable() {
   SetText(textPremiumLabel, "PREMIUM\n" + Text("txt_free"));
   SettleCover(Grant().PayLeftover());  // what a game killed with the cover open left pending
   if (BGL::IsCycleOver()) ResetGifts();
-  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this](const std::any&) { SetRewards(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this] { SetRewards(); });
   oldItemNumbers = PlayerPreferences::GetInt("ITEM_TIME_NUMBERS", 0);
   itemSaveCount = PlayerPreferences::GetInt("ITEM_SAVE_COUNT", 0);
   StartRoutine(UpdateTextTimers());

@@ -70,8 +70,7 @@ void Board_QuestView::OnEnable() {
   BQ::instance = [self = engine::Ref<Board_QuestView>(*this)] {
     if (self && self->gameObject().activeInHierarchy()) self->ResfreshQuests();
   };
-  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium,
-                                             [this](const std::any&) { ResfreshQuests(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::UpdatePremium, [this] { ResfreshQuests(); });
   isHasVideo = AdsCaller::IsRewardedVideoReady();
   for (int kind = 0; kind < 3; ++kind) {
     keys[static_cast<std::size_t>(kind)] = BQ::KeyCount(kind);

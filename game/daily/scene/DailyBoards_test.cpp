@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -181,10 +180,9 @@ TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
   auto& vip = Make<Board_VipView>(kVipTemplate);
   run.run.Frames(1);  // the rows are filled
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
-                                                         Observer::EventCallback(quests, [&](const std::any& payload) {
-                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
-                                                         }));
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard,
+      Observer::EventCallback<BoardEvent>(quests, [&](const BoardEvent& payload) { opened.push_back(payload.id); }));
   const struct {
     std::function<void()> press;
     ShopTab tab;
@@ -230,10 +228,9 @@ TEST_F(DailyBoards, TheBackKeyClosesTheBuyKeysNoticeBeforeTheBoard) {
   Board_QuestRewards::typeBox() = 0;
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
-                                                         Observer::EventCallback(board, [&](const std::any& payload) {
-                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
-                                                         }));
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard,
+      Observer::EventCallback<BoardEvent>(board, [&](const BoardEvent& payload) { opened.push_back(payload.id); }));
   EXPECT_FALSE(board.keyBuyGroup->activeSelf());
   board.OnPressedButtonOpenNow();  // no keys: their price
   ASSERT_TRUE(Popup_Notices::Shared()->gameObject().activeSelf());

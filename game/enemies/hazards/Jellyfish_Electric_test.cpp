@@ -28,8 +28,8 @@ struct ElectricField {
   explicit ElectricField(engine::Vector2 jellyAt) {
     auto& datas = GameObject::Create("GP_Datas").AddComponent<GP_Datas>();
     datas.player = ship.transform();
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::EMPAttack, Observer::EventCallback([this](const std::any&) { ++emps; }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::EMPAttack,
+                                                           Observer::EventCallback<>([this] { ++emps; }));
     jelly.SetActive(false);
     jelly.transform().SetPosition({jellyAt.x, jellyAt.y, 0});
     body = &jelly.AddComponent<DamageProbe>(100.f);

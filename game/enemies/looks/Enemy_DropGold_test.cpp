@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/BurstGold.h"
@@ -22,9 +20,8 @@ TEST(EnemyDropGoldTest, EachTenthOfHealthLostDripsOneBurstAtMostOneAHit) {
   run.Frames(1);  // the drip hooks itself on the health's lost-health callback
   std::vector<int> bursts;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::BusrtGolds, Observer::EventCallback([&](const std::any& payload) {
-        bursts.push_back(std::any_cast<BurstGold>(payload).burstCoins);
-      }));
+      EventID::BusrtGolds,
+      Observer::EventCallback<BurstGold>([&](const BurstGold& payload) { bursts.push_back(payload.burstCoins); }));
   datas.StartHpPoint = datas.CurrentHealthPoint = 100;
 
   struct Hit {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -63,9 +62,9 @@ class EnemyTemplatesTest : public ::testing::Test {
     GameObject& run = GameObject::Create("GP_Datas");
     run.AddComponent<GP_Datas>().enemyLayer = PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
     GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
-    for (EventID id : {EventID::BusrtItems, EventID::OnEnemyDie, EventID::OnPoolEnemy})
+    for (EventID id : EventIDs{EventID::BusrtItems, EventID::OnEnemyDie, EventID::OnPoolEnemy})
       Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
+          id, Observer::EventCallback<>([this, id] { heard.push_back(id); }));
   }
 
   // A pooled enemy put down at `at` in free air, as a spawner does.

@@ -47,7 +47,7 @@ void Popup_SelectBenefits::OnDestroy() {
     EventDispatcherExtension::RemoveListener(*this, EventID::GRUpdate, &Popup_SelectBenefits::OnGemsChanged);
 }
 
-void Popup_SelectBenefits::OnGemsChanged(const std::any& /*kind*/) {
+void Popup_SelectBenefits::OnGemsChanged() {
   if (textGems) textGems->SetText(GemsText(GameDatas::Gems()));
 }
 

@@ -2,7 +2,6 @@
 // The benefit choice popup of the winner-benefits board: the five benefits with their amounts
 // under the current multiplier, the selection with its info text, and the multiplier sold once
 // for gems.
-#include <any>
 #include <array>
 #include <functional>
 #include <string>
@@ -26,7 +25,7 @@ class Popup_SelectBenefits : public engine::Component {
   void OnEnable() override;
   void OnDestroy() override;
   void OnSetupBenefits();
-  void OnGemsChanged(const std::any& kind);
+  void OnGemsChanged();
   void OnPressedButtonSlot(int slot);
   void OnPressedButtonConfirm();
   void OnPressedButtonExit();

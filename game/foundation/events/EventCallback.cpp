@@ -12,12 +12,14 @@ std::uint64_t NextIdentity() {
 
 }  // namespace
 
-EventCallback::EventCallback(engine::Component& owner, Call call)
-    : owner_(&owner), bound_(true), identity_(call ? NextIdentity() : 0), call_(std::move(call)) {}
+BusCallback::BusCallback(engine::Component* owner, std::optional<engine::MethodKey> method, ErasedCall call)
+    : owner_(owner),
+      bound_(owner != nullptr),
+      method_(method),
+      identity_(call && !method ? NextIdentity() : 0),
+      call_(std::move(call)) {}
 
-EventCallback::EventCallback(Call call) : identity_(call ? NextIdentity() : 0), call_(std::move(call)) {}
-
-bool operator==(const EventCallback& a, const EventCallback& b) {
+bool operator==(const BusCallback& a, const BusCallback& b) {
   if (a.empty() || b.empty()) return a.empty() && b.empty();
   if (a.method_ || b.method_) return a.method_ == b.method_ && a.owner_ == b.owner_;
   return a.identity_ == b.identity_;

@@ -39,18 +39,17 @@ void EventDispatcher::OnDestroy() {
   s_instance.reset();
 }
 
-void EventDispatcher::RegisterListener(EventID eventID, const EventCallback& callback) {
+void EventDispatcher::Register(EventID eventID, const BusCallback& callback) {
   Debug::AssertFormat(!callback.empty(), "AddListener, event {0}, callback = null !!", eventID);
   Debug::Assert(eventID != EventID::None, "RegisterListener, event = None !!");
   Multicast& value = _listeners[eventID];
   if (callback.empty()) return;  // adding nothing leaves the value as it was
-  auto next =
-      value ? std::make_shared<std::vector<EventCallback>>(*value) : std::make_shared<std::vector<EventCallback>>();
+  auto next = value ? std::make_shared<std::vector<BusCallback>>(*value) : std::make_shared<std::vector<BusCallback>>();
   next->push_back(callback);
   value = std::move(next);
 }
 
-void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
+void EventDispatcher::Post(EventID eventID, const void* payload) {
   auto it = _listeners.find(eventID);
   if (it == _listeners.end()) {
     Debug::LogFormat("No listeners for this event : {0}", eventID);
@@ -64,20 +63,20 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
   }
   // Only the snapshot and the caller's payload are used from here: a callback may even
   // end the bus.
-  for (const EventCallback& callback : *snapshot) callback(param);
+  for (const BusCallback& callback : *snapshot) callback(payload);
 }
 
-void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback) {
+void EventDispatcher::Remove(EventID eventID, const BusCallback& callback) {
   auto it = _listeners.find(eventID);
   if (it == _listeners.end()) {
     Debug::LogWarning("RemoveListener, not found key : " + ToString(eventID));
     return;
   }
   if (!it->second) return;
-  const std::vector<EventCallback>& old = *it->second;
+  const std::vector<BusCallback>& old = *it->second;
   auto last = std::find(old.rbegin(), old.rend(), callback);
   if (last == old.rend()) return;
-  auto next = std::make_shared<std::vector<EventCallback>>(old);
+  auto next = std::make_shared<std::vector<BusCallback>>(old);
   next->erase(next->begin() + (std::distance(last, old.rend()) - 1));
   it->second = next->empty() ? nullptr : Multicast(std::move(next));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,13 +18,12 @@ using Bus = EventDispatcherExtension;
 using Observer::EventCallback;
 using Observer::EventDispatcher;
 
-// A component that notes each payload it hears, by name.
+// A component that notes each event it hears, by name, with the number it carries.
 class Listener : public engine::Component {
  public:
   Listener(std::vector<std::string>& heard, std::string name) : heard_(heard), name_(std::move(name)) {}
-  void OnEvent(const std::any& param) {
-    heard_.push_back(name_ + (param.has_value() ? ":" + std::to_string(std::any_cast<int>(param)) : ""));
-  }
+  void OnEvent() { heard_.push_back(name_); }
+  void OnNumber(int number) { heard_.push_back(name_ + ":" + std::to_string(number)); }
 
  private:
   std::vector<std::string>& heard_;
@@ -53,39 +53,57 @@ class EventBusTest : public ::testing::Test {
 
 TEST_F(EventBusTest, FirstPostMakesTheBusAndFindsNoListener) {
   EXPECT_FALSE(EventDispatcher::HasInstance());
-  Bus::PostEvent(Poster(), EventID::OpenBoard);
+  Bus::PostEvent(Poster(), EventID::OnVictory);
   EXPECT_TRUE(EventDispatcher::HasInstance());
   EXPECT_EQ(EventDispatcher::Instance().gameObject().name(), "Singleton - EventDispatcher");
   EXPECT_EQ(log.texts(), (std::vector<std::string>{"Create singleton : Singleton - EventDispatcher",
-                                                   "No listeners for this event : OpenBoard"}));
+                                                   "No listeners for this event : OnVictory"}));
 }
 
 TEST_F(EventBusTest, CallbacksRunInRegistrationOrderWithTheSamePayload) {
-  std::vector<const std::any*> seen;
+  std::vector<const engine::Vector3*> seen;
   Listener& a = Make("A");
   Listener& b = Make("B");
-  Bus::RegisterListener(a, EventID::GRUpdate, [&](const std::any& p) {
+  Bus::RegisterListener(a, EventID::OnTouchDown, [&](const engine::Vector3& p) {
     seen.push_back(&p);
     heard.push_back("A");
   });
-  Bus::RegisterListener(b, EventID::GRUpdate, [&](const std::any& p) {
+  Bus::RegisterListener(b, EventID::OnTouchDown, [&](const engine::Vector3& p) {
     seen.push_back(&p);
     heard.push_back("B");
   });
-  Bus::PostEvent(Poster(), EventID::GRUpdate, 3);
-  EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
+  Bus::RegisterListener(b, EventID::OnTouchDown, [&] { heard.push_back("B without payload"); });
+  const engine::Vector3 touch{1, 2, 3};
+  Bus::PostEvent(Poster(), EventID::OnTouchDown, touch);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A", "B", "B without payload"}));
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[0], &touch);
+  EXPECT_EQ(seen[1], &touch);
+}
+
+TEST_F(EventBusTest, PayloadsReachTheirListenersAsPosted) {
+  Listener& a = Make("A");
+  std::vector<std::optional<TypeResource>> balances;
+  std::vector<engine::GameObject*> spawned;
+  Bus::RegisterListener(a, EventID::GRUpdate, [&](const std::optional<TypeResource>& r) { balances.push_back(r); });
+  Bus::RegisterListener(a, EventID::OnSpawnEnemy, [&](engine::GameObject* enemy) { spawned.push_back(enemy); });
+  const auto gems = static_cast<TypeResource>(3);  // the ids only name the type: this room sits below its header
+  Bus::PostEvent(Poster(), EventID::GRUpdate, gems);
+  Bus::PostEvent(Poster(), EventID::GRUpdate);  // an optional payload may be left out
+  Bus::PostEvent(Poster(), EventID::OnSpawnEnemy, &a.gameObject());
+  Bus::PostEvent(Poster(), EventID::OnSpawnEnemy, nullptr);
+  EXPECT_EQ(balances, (std::vector<std::optional<TypeResource>>{gems, std::nullopt}));
+  EXPECT_EQ(spawned, (std::vector<engine::GameObject*>{&a.gameObject(), nullptr}));
 }
 
 TEST_F(EventBusTest, SameCallbackTwiceRunsTwiceAndRemovingTakesOneOut) {
   Listener& a = Make("A");
-  Bus::RegisterListener(a, EventID::AddPoints, &Listener::OnEvent);
-  Bus::RegisterListener(a, EventID::AddPoints, &Listener::OnEvent);
+  Bus::RegisterListener(a, EventID::AddPoints, &Listener::OnNumber);
+  Bus::RegisterListener(a, EventID::AddPoints, &Listener::OnNumber);
   Bus::PostEvent(Poster(), EventID::AddPoints, 1);
   EXPECT_EQ(heard, (std::vector<std::string>{"A:1", "A:1"}));
   heard.clear();
-  Bus::RemoveListener(a, EventID::AddPoints, &Listener::OnEvent);
+  Bus::RemoveListener(a, EventID::AddPoints, &Listener::OnNumber);
   Bus::PostEvent(Poster(), EventID::AddPoints, 2);
   EXPECT_EQ(heard, std::vector<std::string>{"A:2"});
 }
@@ -93,10 +111,10 @@ TEST_F(EventBusTest, SameCallbackTwiceRunsTwiceAndRemovingTakesOneOut) {
 TEST_F(EventBusTest, RemovingTakesTheLastOccurrence) {
   Listener& a = Make("A");
   Listener& b = Make("B");
-  Bus::RegisterListener(a, EventID::WaveEndedEvent, &Listener::OnEvent);
-  Bus::RegisterListener(b, EventID::WaveEndedEvent, &Listener::OnEvent);
-  Bus::RegisterListener(a, EventID::WaveEndedEvent, &Listener::OnEvent);
-  Bus::RemoveListener(a, EventID::WaveEndedEvent, &Listener::OnEvent);
+  Bus::RegisterListener(a, EventID::WaveEndedEvent, &Listener::OnNumber);
+  Bus::RegisterListener(b, EventID::WaveEndedEvent, &Listener::OnNumber);
+  Bus::RegisterListener(a, EventID::WaveEndedEvent, &Listener::OnNumber);
+  Bus::RemoveListener(a, EventID::WaveEndedEvent, &Listener::OnNumber);
   Bus::PostEvent(Poster(), EventID::WaveEndedEvent, 7);
   EXPECT_EQ(heard, (std::vector<std::string>{"A:7", "B:7"}));
 }
@@ -106,7 +124,7 @@ TEST_F(EventBusTest, APostRunsTheListAsItStoodWhenItBegan) {
   Listener& b = Make("B");
   Listener& c = Make("C");
   bool changed = false;
-  Bus::RegisterListener(a, EventID::OnVictory, [&](const std::any&) {
+  Bus::RegisterListener(a, EventID::OnVictory, [&] {
     heard.push_back("A");
     if (changed) return;
     changed = true;
@@ -125,14 +143,14 @@ TEST_F(EventBusTest, NestedPostsRunToCompletionInsideTheOuterCallback) {
   Listener& a = Make("A");
   Listener& b = Make("B");
   int depth = 0;
-  Bus::RegisterListener(a, EventID::WaveStartEvent, [&](const std::any&) {
+  Bus::RegisterListener(a, EventID::WaveStartEvent, [&] {
     heard.push_back("wave start " + std::to_string(depth));
     Bus::PostEvent(a, EventID::SpawnStartEvent);
     if (depth++ == 0) Bus::PostEvent(a, EventID::WaveStartEvent);  // the same identifier, once more
     heard.push_back("wave start done");
   });
-  Bus::RegisterListener(b, EventID::WaveStartEvent, [&](const std::any&) { heard.push_back("B wave start"); });
-  Bus::RegisterListener(b, EventID::SpawnStartEvent, [&](const std::any&) { heard.push_back("B spawn start"); });
+  Bus::RegisterListener(b, EventID::WaveStartEvent, [&] { heard.push_back("B wave start"); });
+  Bus::RegisterListener(b, EventID::SpawnStartEvent, [&] { heard.push_back("B spawn start"); });
   Bus::PostEvent(Poster(), EventID::WaveStartEvent);
   EXPECT_EQ(heard, (std::vector<std::string>{"wave start 0", "B spawn start", "wave start 1", "B spawn start",
                                              "wave start done", "B wave start", "wave start done", "B wave start"}));
@@ -141,20 +159,20 @@ TEST_F(EventBusTest, NestedPostsRunToCompletionInsideTheOuterCallback) {
 TEST_F(EventBusTest, ListenerOfADestroyedComponentIsSkipped) {
   Listener& a = Make("A");
   Listener& b = Make("B");
-  Bus::RegisterListener(a, EventID::OnPlayerDie, &Listener::OnEvent);
-  Bus::RegisterListener(b, EventID::OnPlayerDie, [&](const std::any&) { heard.push_back("B lambda"); });
-  Bus::RegisterListener(b, EventID::OnPlayerDie, &Listener::OnEvent);
+  Bus::RegisterListener(a, EventID::OnPlayerChanged, &Listener::OnNumber);
+  Bus::RegisterListener(b, EventID::OnPlayerChanged, [&](int) { heard.push_back("B lambda"); });
+  Bus::RegisterListener(b, EventID::OnPlayerChanged, &Listener::OnNumber);
   run.world.DestroyImmediate(&b.gameObject());
-  Bus::PostEvent(Poster(), EventID::OnPlayerDie, 5);
+  Bus::PostEvent(Poster(), EventID::OnPlayerChanged, 5);
   EXPECT_EQ(heard, std::vector<std::string>{"A:5"});
 }
 
 TEST_F(EventBusTest, ListenerDestroyedByAnEarlierCallbackOfThePostIsSkipped) {
   Listener& a = Make("A");
   Listener& b = Make("B");
-  Bus::RegisterListener(a, EventID::OnReborn, [&](const std::any&) { run.world.DestroyImmediate(&b.gameObject()); });
+  Bus::RegisterListener(a, EventID::OnReborn, [&] { run.world.DestroyImmediate(&b.gameObject()); });
   Bus::RegisterListener(b, EventID::OnReborn, &Listener::OnEvent);
-  Bus::PostEvent(Poster(), EventID::OnReborn, 1);
+  Bus::PostEvent(Poster(), EventID::OnReborn, &a.gameObject());
   EXPECT_TRUE(heard.empty());
 }
 
@@ -177,7 +195,7 @@ TEST_F(EventBusTest, RemovingAnUnknownIdentifierOnlyWarns) {
   log.Clear();
   Bus::RemoveListener(a, EventID::CloseBoard, &Listener::OnEvent);
   Bus::RemoveListener(a, EventID::FocusBoard);
-  Bus::RemoveListener(a, EventID::NewDay, EventCallback(a, [](const std::any&) {}));  // not registered: no change
+  Bus::RemoveListener(a, EventID::NewDay, EventCallback<>(a, [] {}));  // not registered: no change
   EXPECT_EQ(log.lines(), (std::vector<foundation::testing::LogCapture::Line>{
                              {engine::LogLevel::Warning, "RemoveListener, not found key : CloseBoard"},
                              {engine::LogLevel::Warning, "RemoveListener, not found key : FocusBoard"}}));
@@ -188,7 +206,7 @@ TEST_F(EventBusTest, RemovingAnUnknownIdentifierOnlyWarns) {
 TEST_F(EventBusTest, RemovingAnIdentifierTakesAllItsCallbacks) {
   Listener& a = Make("A");
   Bus::RegisterListener(a, EventID::OnEscape, &Listener::OnEvent);
-  Bus::RegisterListener(a, EventID::OnEscape, [&](const std::any&) { heard.push_back("lambda"); });
+  Bus::RegisterListener(a, EventID::OnEscape, [&] { heard.push_back("lambda"); });
   Bus::RemoveListener(a, EventID::OnEscape);
   log.Clear();
   Bus::PostEvent(Poster(), EventID::OnEscape);
@@ -198,10 +216,14 @@ TEST_F(EventBusTest, RemovingAnIdentifierTakesAllItsCallbacks) {
 
 TEST_F(EventBusTest, AStoredCallbackCanBeRemovedByItsCopy) {
   Listener& a = Make("A");
-  const EventCallback onUpdate(a, [&](const std::any&) { heard.push_back("stored"); });
+  const EventCallback<std::optional<TypeResource>> onUpdate(
+      a, [&](const std::optional<TypeResource>&) { heard.push_back("stored"); });
+  const EventCallback<> onAny(a, [&] { heard.push_back("stored without payload"); });
   Bus::RegisterListener(a, EventID::GRUpdate, onUpdate);
-  Bus::RegisterListener(a, EventID::GRUpdate, EventCallback(a, [&](const std::any&) { heard.push_back("other"); }));
-  Bus::RemoveListener(a, EventID::GRUpdate, EventCallback(onUpdate));
+  Bus::RegisterListener(a, EventID::GRUpdate, onAny);
+  Bus::RegisterListener(a, EventID::GRUpdate, [&] { heard.push_back("other"); });
+  Bus::RemoveListener(a, EventID::GRUpdate, EventCallback<std::optional<TypeResource>>(onUpdate));
+  Bus::RemoveListener(a, EventID::GRUpdate, EventCallback<>(onAny));
   Bus::PostEvent(Poster(), EventID::GRUpdate);
   EXPECT_EQ(heard, std::vector<std::string>{"other"});
 }
@@ -211,14 +233,14 @@ TEST_F(EventBusTest, NoneAndEmptyCallbacksAreAssertedButRegistered) {
   Bus::PostEvent(Poster(), EventID::None);  // makes the bus
   log.Clear();
   Bus::RegisterListener(a, EventID::None, &Listener::OnEvent);
-  Bus::RegisterListener(a, EventID::LockSkills, EventCallback());
+  Bus::RegisterListener(a, EventID::LockSkills, EventCallback<>());
   EXPECT_EQ(log.texts(),
             (std::vector<std::string>{"Assertion failed: RegisterListener, event = None !!",
                                       "Assertion failed: AddListener, event LockSkills, callback = null !!"}));
   log.Clear();
-  Bus::PostEvent(Poster(), EventID::None, 4);
+  Bus::PostEvent(Poster(), EventID::None);
   Bus::PostEvent(Poster(), EventID::LockSkills);
-  EXPECT_EQ(heard, std::vector<std::string>{"A:4"});
+  EXPECT_EQ(heard, std::vector<std::string>{"A"});
   EXPECT_EQ(log.texts(), std::vector<std::string>{"PostEvent LockSkills, but no listener remain, Remove this key"});
 }
 
@@ -226,17 +248,17 @@ TEST_F(EventBusTest, AFailingCallbackStopsOnlyThatPost) {
   Listener& a = Make("A");
   Listener& b = Make("B");
   bool fail = true;
-  Bus::RegisterListener(a, EventID::OnEnemyDie, [&](const std::any&) {
+  Bus::RegisterListener(a, EventID::OnPlayerUpdateLevel, [&](int) {
     heard.push_back("A");
     if (fail) throw std::runtime_error("broken listener");
   });
-  Bus::RegisterListener(b, EventID::OnEnemyDie, &Listener::OnEvent);
-  EXPECT_THROW(Bus::PostEvent(Poster(), EventID::OnEnemyDie), std::runtime_error);
+  Bus::RegisterListener(b, EventID::OnPlayerUpdateLevel, &Listener::OnNumber);
+  EXPECT_THROW(Bus::PostEvent(Poster(), EventID::OnPlayerUpdateLevel, 1), std::runtime_error);
   EXPECT_EQ(heard, std::vector<std::string>{"A"});
   fail = false;
   heard.clear();
-  Bus::PostEvent(Poster(), EventID::OnEnemyDie);
-  EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
+  Bus::PostEvent(Poster(), EventID::OnPlayerUpdateLevel, 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A", "B:2"}));
 }
 
 TEST_F(EventBusTest, ASceneChangeEndsTheBusWithItsListeners) {
@@ -244,21 +266,21 @@ TEST_F(EventBusTest, ASceneChangeEndsTheBusWithItsListeners) {
   engine::GameObject& kept = engine::GameObject::Create("Kept");
   engine::DontDestroyOnLoad(kept);
   Listener& keptListener = kept.AddComponent<Listener>(heard, "Kept");
-  Bus::RegisterListener(keptListener, EventID::OpenBoard, &Listener::OnEvent);
+  Bus::RegisterListener(keptListener, EventID::AddPoints, &Listener::OnNumber);
   engine::Ref<EventDispatcher> oldBus = &EventDispatcher::Instance();
 
   run.world.scenes().LoadScene(1);
   EXPECT_EQ(oldBus, nullptr);
   EXPECT_FALSE(EventDispatcher::HasInstance());
   Listener& fresh = Make("Fresh");
-  Bus::RegisterListener(fresh, EventID::OpenBoard, &Listener::OnEvent);
-  Bus::PostEvent(Poster(), EventID::OpenBoard, 9);
+  Bus::RegisterListener(fresh, EventID::AddPoints, &Listener::OnNumber);
+  Bus::PostEvent(Poster(), EventID::AddPoints, 9);
   EXPECT_EQ(heard, std::vector<std::string>{"Fresh:9"});
 }
 
 TEST_F(EventBusTest, ASecondBusInTheSceneDestroysItself) {
   Listener& a = Make("A");
-  Bus::RegisterListener(a, EventID::CloseBoard, &Listener::OnEvent);
+  Bus::RegisterListener(a, EventID::WaveEndedEvent, &Listener::OnNumber);
   EventDispatcher& live = EventDispatcher::Instance();
   log.Clear();
   engine::GameObject& placed = engine::GameObject::Create("Placed Bus");
@@ -269,7 +291,7 @@ TEST_F(EventBusTest, ASecondBusInTheSceneDestroysItself) {
   run.Frames(1);
   EXPECT_EQ(placedHandle, nullptr);
   EXPECT_EQ(&EventDispatcher::Instance(), &live);
-  Bus::PostEvent(Poster(), EventID::CloseBoard, 2);
+  Bus::PostEvent(Poster(), EventID::WaveEndedEvent, 2);
   EXPECT_EQ(heard, std::vector<std::string>{"A:2"});
 }
 
@@ -286,6 +308,54 @@ TEST(EventID, ValuesAndNamesAsTheGameUsesThem) {
   EXPECT_EQ(static_cast<int>(EventID::OpenBoard), 54);
   EXPECT_EQ(static_cast<int>(EventID::OnExtraLife), 84);
   EXPECT_EQ(ToString(static_cast<EventID>(85)), "85");
+}
+
+// What a post or a listener may be, checked where the call would be written.
+template <class Key, class... Payload>
+concept Postable = requires(engine::Component& sender, Key id, const Payload&... payload) {
+  Bus::PostEvent(sender, id, payload...);
+};
+template <class Key, class F>
+concept Listenable = requires(engine::Component& listener, Key id, F call) {
+  Bus::RegisterListener(listener, id, call);
+};
+template <class Key, class Method>
+concept ListenableByMember = requires(Listener& listener, Key id, Method method) {
+  Bus::RegisterListener(listener, id, method);
+};
+
+template <auto& id>
+using Key = std::remove_cvref_t<decltype(id)>;
+
+TEST(EventID, PostsAndListenersOfAnotherPayloadTypeDoNotCompile) {
+  static_assert(Postable<Key<EventID::AddPoints>, int>);
+  static_assert(!Postable<Key<EventID::AddPoints>, float>);
+  static_assert(!Postable<Key<EventID::AddPoints>, long>);
+  static_assert(!Postable<Key<EventID::AddPoints>>);  // a payload is due
+  static_assert(Postable<Key<EventID::OnVictory>>);
+  static_assert(!Postable<Key<EventID::OnVictory>, int>);  // no payload to give
+  static_assert(Postable<Key<EventID::GRUpdate>, TypeResource>);
+  static_assert(Postable<Key<EventID::GRUpdate>>);
+  static_assert(!Postable<Key<EventID::GRUpdate>, int>);
+  static_assert(Postable<Key<EventID::OnReborn>, engine::GameObject*>);
+  static_assert(Postable<Key<EventID::OnReborn>, std::nullptr_t>);
+  static_assert(!Postable<Key<EventID::OnReborn>, engine::Transform*>);
+  static_assert(!Postable<Key<EventID::OnTouchDown>, engine::Vector2>);
+
+  static_assert(Listenable<Key<EventID::OnTouchDown>, void (*)(engine::Vector3)>);
+  static_assert(Listenable<Key<EventID::OnTouchDown>, void (*)(const engine::Vector3&)>);
+  static_assert(Listenable<Key<EventID::OnTouchDown>, void (*)()>);
+  static_assert(!Listenable<Key<EventID::OnTouchDown>, void (*)(engine::Vector3&)>);
+  static_assert(!Listenable<Key<EventID::OnTouchDown>, void (*)(engine::Vector2)>);
+  static_assert(!Listenable<Key<EventID::AddPoints>, void (*)(float)>);
+  static_assert(!Listenable<Key<EventID::OnVictory>, void (*)(int)>);
+  const auto anyPayload = [](const auto&) {};
+  static_assert(!Listenable<Key<EventID::AddPoints>, decltype(anyPayload)>);
+
+  static_assert(ListenableByMember<Key<EventID::AddPoints>, decltype(&Listener::OnNumber)>);
+  static_assert(ListenableByMember<Key<EventID::AddPoints>, decltype(&Listener::OnEvent)>);
+  static_assert(!ListenableByMember<Key<EventID::OnPlayerUpdateHp>, decltype(&Listener::OnNumber)>);
+  static_assert(!ListenableByMember<Key<EventID::OnVictory>, decltype(&Listener::OnNumber)>);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::array<std::string_view, kEventIDCount> kNames = {
-#define GAME_EVENT_ID_NAME(name, value) #name,
+#define GAME_EVENT_ID_NAME(name, value, Payload) #name,
     GAME_EVENT_IDS(GAME_EVENT_ID_NAME)
 #undef GAME_EVENT_ID_NAME
 };
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, kEventIDCount> kNames = {
 constexpr bool InValueOrder() {
   int expected = 0;
   bool ordered = true;
-#define GAME_EVENT_ID_CHECK(name, value) ordered = ordered && (value) == expected++;
+#define GAME_EVENT_ID_CHECK(name, value, Payload) ordered = ordered && (value) == expected++;
   GAME_EVENT_IDS(GAME_EVENT_ID_CHECK)
 #undef GAME_EVENT_ID_CHECK
   return ordered && expected == kEventIDCount;

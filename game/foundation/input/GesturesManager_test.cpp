@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,15 +26,13 @@ constexpr int kUiLayer = 5;
 // Screen pixels of a world point: 1080 x 1920 pixels over 10.8 x 19.2 units, centred.
 Vector2 Pixel(float x, float y) { return {540 + 100 * x, 960 + 100 * y}; }
 
-std::string Point(const std::any& param) {
-  auto p = std::any_cast<engine::Vector3>(param);
+std::string Point(engine::Vector3 p) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.y);
   return text;
 }
 
-std::string Hold(const std::any& param) {
-  auto hold = std::any_cast<IntAndFloat>(param);
+std::string Hold(const IntAndFloat& hold) {
   if (hold.floatVal == Qel::Gestures::PlayerInput::kNoOtherTouch) return "Hold " + std::to_string(hold.intVal) + " max";
   char text[32];
   std::snprintf(text, sizeof text, "Hold %d %.1f", hold.intVal, hold.floatVal);
@@ -47,17 +44,17 @@ class BusRecorder : public engine::Component {
  public:
   explicit BusRecorder(Log& log) : log_(log) {}
   void Start() override {
-    Listen(EventID::OnTouchDown, [this](const std::any& p) { log_.push_back("Down " + Point(p)); });
-    Listen(EventID::OnTouchMove, [this](const std::any& p) { log_.push_back("Move " + Point(p)); });
-    Listen(EventID::OnTouchUp, [this](const std::any& p) { log_.push_back("Up " + Point(p)); });
-    Listen(EventID::OnHold, [this](const std::any& p) { log_.push_back(Hold(p)); });
-    Listen(EventID::OnEscape, [this](const std::any& p) { log_.push_back(p.has_value() ? "Escape+" : "Escape"); });
+    using Bus = EventDispatcherExtension;
+    Bus::RegisterListener(*this, EventID::OnTouchDown,
+                          [this](engine::Vector3 p) { log_.push_back("Down " + Point(p)); });
+    Bus::RegisterListener(*this, EventID::OnTouchMove,
+                          [this](engine::Vector3 p) { log_.push_back("Move " + Point(p)); });
+    Bus::RegisterListener(*this, EventID::OnTouchUp, [this](engine::Vector3 p) { log_.push_back("Up " + Point(p)); });
+    Bus::RegisterListener(*this, EventID::OnHold, [this](const IntAndFloat& p) { log_.push_back(Hold(p)); });
+    Bus::RegisterListener(*this, EventID::OnEscape, [this] { log_.push_back("Escape"); });
   }
 
  private:
-  void Listen(EventID id, Observer::EventCallback::Call call) {
-    EventDispatcherExtension::RegisterListener(*this, id, std::move(call));
-  }
   Log& log_;
 };
 

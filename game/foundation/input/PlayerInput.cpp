@@ -96,7 +96,7 @@ void PlayerInput::InputEditor(const CameraList& cameras, engine::LayerMask mask)
   }
 }
 
-void PlayerInput::PostTouch(EventID eventId, engine::Vector3 worldPosition) {
+void PlayerInput::PostTouch(EventKey<engine::Vector3> eventId, engine::Vector3 worldPosition) {
   if (engine::Input::touchCount() < 1) return;
   EventDispatcherExtension::PostEvent(*this, eventId, worldPosition);
 }

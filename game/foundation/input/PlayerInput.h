@@ -37,7 +37,7 @@ class PlayerInput : public engine::Component {
   void GetPlayerTouch(const CameraList& cameras, engine::LayerMask mask);
   void MeasureOtherTouches(engine::LayerMask mask);
   // Posts OnTouchDown, OnTouchMove or OnTouchUp while a touch is on the screen.
-  void PostTouch(EventID eventId, engine::Vector3 worldPosition);
+  void PostTouch(EventKey<engine::Vector3> eventId, engine::Vector3 worldPosition);
   void PostHold(bool hasOther, float distance);
 
   int fingerId_ = -1;

@@ -56,7 +56,7 @@ void PlayerInputNew::SetDraggedPosition(const engine::PointerEventData& data, Po
   }
 }
 
-void PlayerInputNew::PostTouch(EventID eventId, engine::Vector3 worldPosition) {
+void PlayerInputNew::PostTouch(EventKey<engine::Vector3> eventId, engine::Vector3 worldPosition) {
   if (engine::Input::touchCount() != 0) return;  // fingers are the touch steering's
   EventDispatcherExtension::PostEvent(*this, eventId, worldPosition);
 }

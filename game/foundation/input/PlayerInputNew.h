@@ -33,7 +33,7 @@ class PlayerInputNew : public engine::Component, public engine::PointerHandler {
   // Posts the state's event with the pointer projected onto the dragging plane; nothing
   // without a plane or when the pointer's ray misses it.
   void SetDraggedPosition(const engine::PointerEventData& data, PointerState state);
-  void PostTouch(EventID eventId, engine::Vector3 worldPosition);
+  void PostTouch(EventKey<engine::Vector3> eventId, engine::Vector3 worldPosition);
 
   engine::Ref<engine::RectTransform> m_DraggingPlane;
   bool touching_ = false;

@@ -25,5 +25,5 @@ class LanguageLabel : public engine::Component {
   virtual std::string Shown(std::string localized) const { return localized; }
 
  private:
-  Observer::EventCallback onChangeLanguage_;
+  Observer::EventCallback<> onChangeLanguage_;
 };

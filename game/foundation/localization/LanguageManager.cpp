@@ -23,7 +23,7 @@ struct LanguageState {
   // Every language tried this run; empty for one whose table could not be loaded.
   std::map<Language, std::optional<LanguageAssets>> allLanguageAssets;
   const LanguageAssets* languageAssets = nullptr;
-  std::vector<Observer::EventCallback> onChangeLanguage;
+  std::vector<Observer::EventCallback<>> onChangeLanguage;
 };
 
 LanguageState& State() { return foundation::RunState<LanguageState>(); }
@@ -62,8 +62,8 @@ Language LanguageManager::language() {
 void LanguageManager::SetLanguage(Language value) {
   LanguageState& state = State();
   state.languageAssets = Table(value);
-  const std::vector<Observer::EventCallback> listeners = state.onChangeLanguage;
-  for (const Observer::EventCallback& listener : listeners) listener({});
+  const std::vector<Observer::EventCallback<>> listeners = state.onChangeLanguage;
+  for (const Observer::EventCallback<>& listener : listeners) listener(nullptr);  // a callback without payload
   foundation::RunStore().SetInt(kLanguageKey, static_cast<std::int32_t>(value));
 }
 
@@ -88,16 +88,16 @@ std::string LanguageManager::GetText(std::string_view key, bool defaultLang) {
   return text && !text->empty() ? *text : std::string(key);
 }
 
-Observer::EventCallback LanguageManager::AddOnChangeLanguage(engine::Component& owner, std::function<void()> call) {
-  Observer::EventCallback callback(owner, [call = std::move(call)](const std::any&) {
+Observer::EventCallback<> LanguageManager::AddOnChangeLanguage(engine::Component& owner, std::function<void()> call) {
+  Observer::EventCallback<> callback(owner, [call = std::move(call)] {
     if (call) call();
   });
   State().onChangeLanguage.push_back(callback);
   return callback;
 }
 
-void LanguageManager::RemoveOnChangeLanguage(const Observer::EventCallback& callback) {
-  std::vector<Observer::EventCallback>& listeners = State().onChangeLanguage;
+void LanguageManager::RemoveOnChangeLanguage(const Observer::EventCallback<>& callback) {
+  std::vector<Observer::EventCallback<>>& listeners = State().onChangeLanguage;
   auto last = std::find(listeners.rbegin(), listeners.rend(), callback);
   if (last != listeners.rend()) listeners.erase(std::next(last).base());
 }

@@ -40,8 +40,8 @@ class LanguageManager {
 
   // Runs `call` after every change of language, while `owner` lives; returns the callback
   // to pass to RemoveOnChangeLanguage.
-  static Observer::EventCallback AddOnChangeLanguage(engine::Component& owner, std::function<void()> call);
-  static void RemoveOnChangeLanguage(const Observer::EventCallback& callback);
+  static Observer::EventCallback<> AddOnChangeLanguage(engine::Component& owner, std::function<void()> call);
+  static void RemoveOnChangeLanguage(const Observer::EventCallback<>& callback);
 };
 
 }  // namespace language

@@ -65,7 +65,7 @@ class TrialNoticeTest : public TrialPopupTest {
     run.world.SetDeviceClock(std::move(owned));
     Observer::EventDispatcher::Instance().RegisterListener(
         EventID::OpenBoard,
-        Observer::EventCallback(host, [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; }));
+        Observer::EventCallback<BoardEvent>(host, [this](const BoardEvent& event) { opened = event.id; }));
   }
   engine::ManualDeviceClock* clock = nullptr;
   Map_ModeButtons& host = engine::GameObject::Create("ModeButtons").AddComponent<Map_ModeButtons>();

@@ -8,7 +8,6 @@
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
-#include "game/ui/boards/EventPayload.h"
 
 void Menu_Bar::Start() {
   EventDispatcherExtension::RegisterListener(*this, EventID::OpenBoard, &Menu_Bar::OnBoardOpened);
@@ -17,15 +16,14 @@ void Menu_Bar::Start() {
 
 void Menu_Bar::OnEnable() { StartRoutine(ShowMarkers()); }
 
-void Menu_Bar::OnBoardOpened(const std::any& payload) {
-  const auto& opened = EventPayload<BoardEvent>(payload);
+void Menu_Bar::OnBoardOpened(const BoardEvent& opened) {
   if (!bar) return;
   if (opened.id == BoardID::BoardLogIn) bar->SetActive(Board_GiftLogin::defaultTab() != 1);
   else if (opened.mode == LoadBoardMode::Single) bar->SetActive(true);
 }
 
-void Menu_Bar::OnBoardClosed(const std::any& payload) {
-  if (bar && std::any_cast<BoardID>(payload) == BoardID::BoardLogIn) bar->SetActive(true);
+void Menu_Bar::OnBoardClosed(BoardID closed) {
+  if (bar && closed == BoardID::BoardLogIn) bar->SetActive(true);
 }
 
 engine::Routine Menu_Bar::ShowMarkers() {

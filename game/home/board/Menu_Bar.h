@@ -4,10 +4,10 @@
 // Every second of real time it sets the notice dots of the home, quest and shop buttons. Its
 // buttons hide while the log-in board is opened on its time rewards, and show again when that
 // board closes or another board opens in its place.
-#include <any>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardID.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class Menu_Bar : public engine::Component {
 
  private:
   void Open(BoardID board);
-  void OnBoardOpened(const std::any& payload);
-  void OnBoardClosed(const std::any& payload);
+  void OnBoardOpened(const BoardEvent& opened);
+  void OnBoardClosed(BoardID closed);
   engine::Routine ShowMarkers();
 };

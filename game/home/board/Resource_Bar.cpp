@@ -28,7 +28,7 @@ void Resource_Bar::Start() {
 
 void Resource_Bar::OnEnable() { Show(); }
 
-void Resource_Bar::OnUpdate(const std::any& /*param*/) { Show(); }
+void Resource_Bar::OnUpdate() { Show(); }
 
 void Resource_Bar::Show() {
   if (textEnergy) textEnergy->SetText(std::to_string(GameDatas::Energy()));

@@ -3,7 +3,6 @@
 // add-gems buttons open the big shop on its coins or gems tab (not over the energy shop); its add-energy button opens
 // the energy shop over the board for a player who is not a premium member, and the premium offer for a member, whose
 // energy count and add-energy button it hides. In the home scene its offer dot shows the gem shop's offers.
-#include <any>
 
 #include "engine/core/Component.h"
 #include "game/shop/entry/ShopTab.h"
@@ -30,7 +29,7 @@ class Resource_Bar : public engine::Component {
   void OnPressedButtonAddEnergy();
 
  private:
-  void OnUpdate(const std::any& param);
+  void OnUpdate();
   void OpenShop(ShopTab tab);
   void Show();
 };

@@ -91,7 +91,7 @@ TEST_F(HomeScene, PostsNewDayOnceAfterTheLocalMidnight) {
   int newDays = 0;
   Load();
   Observer::EventDispatcher::Instance().RegisterListener(EventID::NewDay,
-                                                         Observer::EventCallback([&](const std::any&) { ++newDays; }));
+                                                         Observer::EventCallback<>([&] { ++newDays; }));
   Frames(120);
   EXPECT_EQ(newDays, 0);
   clock.SetLocal(1, 2026, 6, 2, 0, 0, 5);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <vector>
 
@@ -38,9 +37,9 @@ class Fight : public ::testing::Test {
     engine::GameObject::Create("GP_Datas").AddComponent<GP_Datas>().enemyLayer =
         PhysicsLayers::MaskOf(PhysicsLayers::enemyHitBoxes);
     engine::GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
-    for (EventID id : {EventID::BusrtItems, EventID::OnEnemyDie})
+    for (EventID id : EventIDs{EventID::BusrtItems, EventID::OnEnemyDie})
       Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
+          id, Observer::EventCallback<>([this, id] { heard.push_back(id); }));
     engine::GameObject& ship = engine::GameObject::Create("Ship");
     ship.transform().SetPosition({0, -6, 0});
     ship.AddComponent<combat_testing::DamageProbe>(1e9f);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,8 +31,8 @@ class UserProfileTest : public ::testing::Test {
     board =
         engine::Instantiate(*engine::Resources::Load("Boards/Board_UserProfile"))->GetComponent<Board_UserProfile>();
     board->gameObject().SetActive(true);
-    EventDispatcherExtension::RegisterListener(
-        *board, EventID::OpenBoard, [this](const std::any& event) { opened = std::any_cast<BoardEvent>(event); });
+    EventDispatcherExtension::RegisterListener(*board, EventID::OpenBoard,
+                                               [this](const BoardEvent& event) { opened = event; });
   }
   std::string Name() const { return board->view.textUserName->text(); }
 

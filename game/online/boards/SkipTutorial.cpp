@@ -49,8 +49,7 @@ double RealNow() { return engine::World::Current().time().realtimeSinceStartup()
 bool& SkipTutorial::destroyed() { return foundation::RunState<SkipTutorialStatics>().destroyed; }
 
 void SkipTutorial::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::GameStartedEvent,
-                                             [](const std::any&) { destroyed() = true; });
+  EventDispatcherExtension::RegisterListener(*this, EventID::GameStartedEvent, [] { destroyed() = true; });
 }
 
 void SkipTutorial::OnEnable() {

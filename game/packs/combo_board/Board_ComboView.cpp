@@ -51,7 +51,7 @@ bool Board_ComboView::IsHasTrialPack() {
 }
 
 void Board_ComboView::Start() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::NewDay, [this](const std::any&) { OnNewDay(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::NewDay, [this] { OnNewDay(); });
 }
 
 void Board_ComboView::OnNewDay() {

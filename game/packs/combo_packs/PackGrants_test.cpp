@@ -139,8 +139,9 @@ TEST_F(PackGrants, TheReachVipNoticeOfABuffetOrShipSaleRefreshesAMembersEnergyWh
   notice.textInfo = shared.AddComponent<engine::TextLabel>();
   int energyUpdates = 0;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::GRUpdate, Observer::EventCallback([&](const std::any& what) {
-        if (std::any_cast<TypeResource>(what) == TypeResource::Energy) ++energyUpdates;
+      EventID::GRUpdate,
+      Observer::EventCallback<std::optional<TypeResource>>([&](const std::optional<TypeResource>& what) {
+        if (what == TypeResource::Energy) ++energyUpdates;
       }));
   const struct { bool buffet, member; } cases[] = {{true, false}, {true, true}, {false, true}};
   for (const auto& c : cases) {

@@ -29,7 +29,7 @@ int PremiumGrant::VipPointsOf(int productId) {
 
 void PremiumGrant::AnnounceChange() {
   Observer::EventDispatcher& events = Observer::EventDispatcher::Instance();
-  events.PostEvent(EventID::UpdatePremium, {});
+  events.PostEvent(EventID::UpdatePremium);
   GameDatas::SetIsCollectPremiumDailyGift(false);
   if (GameDatas::IsProVersion()) events.PostEvent(EventID::GRUpdate, TypeResource::Energy);
 }

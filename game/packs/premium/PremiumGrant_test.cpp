@@ -16,8 +16,8 @@ class PremiumGrants : public ::testing::Test {
  protected:
   PremiumGrants() {
     run.SetLocal(7, 2026, 4, 1, 9);
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::UpdatePremium, Observer::EventCallback([this](const std::any&) { ++premiumEvents; }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::UpdatePremium,
+                                                           Observer::EventCallback<>([this] { ++premiumEvents; }));
   }
   double SecondsLeft() { return TotalSeconds(GameDatas::GetProExpiryDateTime()); }
   foundation::testing::ManualClockRun run;

@@ -41,8 +41,7 @@ TEST(PvpLobbyEntry, EachFailedStepShowsItsNoticeWhoseConfirmGoesHome) {
     EXPECT_TRUE(run.Shown(c.shown));
     EXPECT_FALSE(run.board->isReadyToPlay);
     BoardID opened = BoardID::BoardPvP;
-    Observer::EventCallback listener(
-        [&opened](const std::any& event) { opened = std::any_cast<BoardEvent>(event).id; });
+    Observer::EventCallback<BoardEvent> listener([&opened](const BoardEvent& event) { opened = event.id; });
     Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
     run.Accept(c.shown);
     run.Frames(2);
@@ -61,7 +60,7 @@ TEST(PvpLobbyEntry, TheFirstOpenNoticeAsksUntilAcceptedThenTheLobbyIsReadyWithAZ
   run.Open();
   ASSERT_TRUE(run.Shown(&Board_PVPView::popupFirstOpen));
   int boardsOpened = 0;
-  Observer::EventCallback listener([&boardsOpened](const std::any&) { ++boardsOpened; });
+  Observer::EventCallback<> listener([&boardsOpened] { ++boardsOpened; });
   Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
   run.Accept(&Board_PVPView::popupFirstOpen);
   run.RunUntil([&] { return run.board->isReadyToPlay; });

@@ -115,7 +115,7 @@ void GP_PVP_Manager::OnDestroy() {
   if (messageToken_) onMessageChanged().Remove(messageToken_);
 }
 
-void GP_PVP_Manager::OnGameStarted(const std::any&) {
+void GP_PVP_Manager::OnGameStarted() {
   isStarted = true;
   if (!IsOnlineSolo() || scoreToken_) return;
   const engine::Ref<GP_PVP_Manager> self = this;
@@ -127,12 +127,12 @@ void GP_PVP_Manager::OnGameStarted(const std::any&) {
   });
 }
 
-void GP_PVP_Manager::OnExtraLife(const std::any&) {
+void GP_PVP_Manager::OnExtraLife() {
   GP_Datas::arenaPoints() = std::max(GP_Datas::arenaPoints() - PVP_Manager::pointReduceDie, 0);
   RestartDisplay();
 }
 
-void GP_PVP_Manager::OnPlayerDie(const std::any&) {
+void GP_PVP_Manager::OnPlayerDie() {
   StopRoutine(sampling_);
   StopRoutine(timer_);
   StopRoutine(showing_);

@@ -7,7 +7,6 @@
 //
 // The match's shared state (the statics) outlives the stage scene: the room board and the
 // lobby fill it before the stage, the results read it after.
-#include <any>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,9 +65,9 @@ class GP_PVP_Manager : public engine::Component {
 
  private:
   static bool IsOnlineSolo();
-  void OnGameStarted(const std::any&);
-  void OnExtraLife(const std::any&);
-  void OnPlayerDie(const std::any&);
+  void OnGameStarted();
+  void OnExtraLife();
+  void OnPlayerDie();
   void RestartDisplay();
   engine::Routine IEUpdateScores();
   engine::Routine UpdateTimer();

@@ -44,7 +44,7 @@ class RecorderTest : public ::testing::Test {
     DataUser::SetUserName("Me");
     Observer::EventDispatcher::Instance().RegisterListener(
         EventID::ChallangeFailedEvent,
-        Observer::EventCallback([this](const std::any&) { endedAt = engine::Time::time() - startedAt; }));
+        Observer::EventCallback<>([this] { endedAt = engine::Time::time() - startedAt; }));
   }
 
   GP_PVP_Manager& Recorder() {
@@ -79,7 +79,7 @@ class RecorderTest : public ::testing::Test {
 
   void StartMatch() {
     startedAt = engine::Time::time();
-    Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent, {});
+    Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);
   }
   // Flies for `seconds` of game time, scoring 100 a second.
   void Fly(double seconds) {
@@ -128,7 +128,7 @@ TEST_F(RecorderTest, ADeathClosesTheRecordAndStopsTheMatch) {
   StartMatch();
   Fly(45);
   GP_Datas::pvpLife() = 0;
-  Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie, {});
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie, nullptr);
   headless.Frames(1);
   const std::vector<std::string> entries = Split(GP_PVP_Manager::recordDatas());
   ASSERT_EQ(entries.size(), 6u);
@@ -166,7 +166,7 @@ TEST_F(RecorderTest, InAnOnlineDuelTheRoomsScoreEntryFollowsTheRecordUpToItsDeat
   EXPECT_EQ(mine.dataLength, 3);
   EXPECT_FALSE(SoloRoom::IsFinished(mine));
   GP_Datas::pvpLife() = 0;
-  Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie, {});
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie, nullptr);
   mine = stored(4);
   EXPECT_EQ(mine.life, 0);
   EXPECT_EQ(mine.dataLength, 4);
@@ -180,7 +180,7 @@ TEST_F(RecorderTest, ALostLifeCostsItsPenaltyNeverBelowZero) {
   const struct { int before, after; } cases[] = {{1000, 0}, {4000, 2500}, {1500, 0}};
   for (const auto& c : cases) {
     GP_Datas::arenaPoints() = c.before;
-    Observer::EventDispatcher::Instance().PostEvent(EventID::OnExtraLife, {});
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnExtraLife);
     EXPECT_EQ(GP_Datas::arenaPoints(), c.after) << c.before;
   }
 }

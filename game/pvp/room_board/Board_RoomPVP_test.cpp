@@ -48,8 +48,8 @@ class RoomBoardTest : public ::testing::Test {
     for (const ScenesManager::Scene scene : {ScenesManager::Scene::Home, ScenesManager::Scene::Game})
       engine::SceneManager::Define(static_cast<int>(scene), "Scene", [] {});
     RegisterRoomBoardTemplate();
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::GameStartedEvent, Observer::EventCallback([this](const std::any&) { ++starts; }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::GameStartedEvent,
+                                                           Observer::EventCallback<>([this] { ++starts; }));
   }
 
   PVP::Board_RoomPVP& Board() {

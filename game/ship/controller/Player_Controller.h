@@ -4,7 +4,6 @@
 // death, the victory, the animation states, the ship change, the invisibility zones with
 // their healing, the revive and extra life, the EMP lock and the pick-up rewards, and
 // passes the skill buttons on. Outside the ship it is reached through Sub_Player and the bus.
-#include <any>
 #include <functional>
 #include <vector>
 
@@ -74,14 +73,14 @@ class Player_Controller : public engine::Component {
   void OnDie();
 
   // ---- revive and extra life ----
-  void Reborning(const std::any& rebornPlayer);
+  void Reborning(engine::GameObject* rebornPlayer);
   void RebornDone();
   void ClearEnemies();
   void OnExtralife();
   static bool noTouch();
 
   // ---- EMP lock ----
-  void EMPAttack(const std::any&);
+  void EMPAttack();
   void OnRespawnEMP();
   void RespawnEMP();
 
@@ -118,7 +117,7 @@ class Player_Controller : public engine::Component {
   engine::Routine ExtraLife();
   engine::Routine HealHp(float percent);
   void RevivedInPlace();
-  void OnPlayerChanged(const std::any& shipId);
+  void OnPlayerChanged(int shipId);
   void CollectCoin(bool big);
   void SpawnDroid(int id);
 

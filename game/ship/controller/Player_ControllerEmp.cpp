@@ -24,7 +24,7 @@ bool StageSendsMines() {
 
 }  // namespace
 
-void Player_Controller::EMPAttack(const std::any&) {
+void Player_Controller::EMPAttack() {
   if (IsInvoking(&Player_Controller::OnRespawnEMP)) {
     CancelInvoke(&Player_Controller::OnRespawnEMP);
   } else {

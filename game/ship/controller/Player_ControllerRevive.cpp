@@ -43,13 +43,13 @@ bool Droid103JoinsRevive() {
 
 }  // namespace
 
-void Player_Controller::Reborning(const std::any& rebornPlayer) {
+void Player_Controller::Reborning(engine::GameObject* ship) {
   inReborning = true;
   if (playerTalentScript) playerTalentScript->reborning = true;
-  if (engine::GameObject* const* ship = std::any_cast<engine::GameObject*>(&rebornPlayer); ship && *ship) {
-    player = (*ship)->transform();
+  if (ship) {
+    player = ship->transform();
     currentPlayer = player->GetSiblingIndex();
-    if (auto* weapon = (*ship)->GetComponent<Player_Attack>()) Ingame().currentPlayer = *weapon;
+    if (auto* weapon = ship->GetComponent<Player_Attack>()) Ingame().currentPlayer = *weapon;
   }
   Player_Attack* weapon = Ingame().currentPlayer.get();
   gameObject().SetActive(true);

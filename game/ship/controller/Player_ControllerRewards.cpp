@@ -55,11 +55,9 @@ void Player_Controller::CollectCoin(bool big) {
 void Player_Controller::OnCollectCoin1(engine::GameObject& /*item*/) { CollectCoin(false); }
 void Player_Controller::OnCollectCoin2(engine::GameObject& /*item*/) { CollectCoin(true); }
 
-void Player_Controller::OnPlayerChanged(const std::any& shipId) {
-  const int* id = std::any_cast<int>(&shipId);
-  if (!id) return;
+void Player_Controller::OnPlayerChanged(int shipId) {
   addPercentCoinByDevice = 0;
-  for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(*id)) {
+  for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(shipId)) {
     if (instance == -1) continue;
     if (const auto device = Device_Saved_Data::GetDevice(instance); device && device->id / 1000 == kCoinDevices)
       addPercentCoinByDevice += Device_Get_Data::GetStatValue2(*device) / 100;

@@ -83,9 +83,8 @@ void Player_Physics::Start() {
   EventDispatcherExtension::RegisterListener(*this, EventID::CollectItems, &Player_Physics::OnCollectItem);
 }
 
-void Player_Physics::OnCollectItem(const std::any& item) {
-  engine::GameObject* const* object = std::any_cast<engine::GameObject*>(&item);
-  if (object && *object && (*object)->CompareTag("Item")) ItemCollected(**object);
+void Player_Physics::OnCollectItem(engine::GameObject* item) {
+  if (item && item->CompareTag("Item")) ItemCollected(*item);
 }
 
 void Player_Physics::ItemCollected(engine::GameObject& item) {

@@ -2,7 +2,6 @@
 // The ship's trigger: collects pick-ups (tag "Item") and hands each, by pool id, to its
 // callback; turns contact with an enemy into damage for the ship and, for most enemies,
 // their end. Pick-ups a droid carries arrive through CollectItems instead of a contact.
-#include <any>
 #include <functional>
 #include <vector>
 
@@ -33,7 +32,7 @@ class Player_Physics : public engine::Component {
   Player_Physics();
 
   void ItemCollected(engine::GameObject& item);
-  void OnCollectItem(const std::any& item);
+  void OnCollectItem(engine::GameObject* item);
   void AddIngameItems(engine::GameObject& /*item*/) {}
 
   void Start() override;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -24,8 +23,8 @@ using Astrapod::ShipProtect;
 class EscortTest : public ship_testing::ShipTest {
  protected:
   EscortTest() {
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::ChallangeFailedEvent, Observer::EventCallback([this](const std::any&) { ++failed; }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::ChallangeFailedEvent,
+                                                           Observer::EventCallback<>([this] { ++failed; }));
   }
   ShipProtect& Escort(int level = 0) {
     Board_Challange::SetChallangeLevel(0, level);

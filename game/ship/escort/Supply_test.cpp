@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,9 +17,9 @@ using Astrapod::Supply_Controller;
 class SupplyTest : public ship_testing::ShipTest {
  protected:
   SupplyTest() {
-    for (EventID id : {EventID::OnPoolEnemy, EventID::GetSupply})
+    for (EventID id : EventIDs{EventID::OnPoolEnemy, EventID::GetSupply})
       Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any&) { heard.push_back(id); }));
+          id, Observer::EventCallback<>([this, id] { heard.push_back(id); }));
   }
   // A crate `dy` above the ship, held still unless told to sink.
   Supply_Controller& Crate(float dy, bool sinking = false) {

@@ -58,12 +58,11 @@ void Player_Health::ListenToDroppedAbilities() {
   EventDispatcherExtension::RegisterListener(*this, EventID::OnGetDropAbility, &Player_Health::OnGetDropAbility);
 }
 
-void Player_Health::OnGetDropAbility(const std::any& ability) {
-  const int* index = std::any_cast<int>(&ability);
-  if (index && *index == kAbilityStartHp) StartHealth() = Player_Get_Datas::GetStartHp();
+void Player_Health::OnGetDropAbility(int ability) {
+  if (ability == kAbilityStartHp) StartHealth() = Player_Get_Datas::GetStartHp();
 }
 
-void Player_Health::OnGameStarted(const std::any&) {
+void Player_Health::OnGameStarted() {
   const float fullHealth = Player_Get_Datas::GetStartHp();
   if (GameMode::playMode() == PlayMode::FightBoss && GameMode::waveIndex() != 0) {
     const float share = StartHealth() > 0 ? CurrentHealth() / StartHealth() : 1;

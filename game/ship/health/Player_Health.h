@@ -4,7 +4,6 @@
 // takes: victory and invisibility, invincibility, the short invisibility of high-rank
 // ships, the periodic immunity, dodging, the one-hit shield, device and armour reduction,
 // the damage cuts, extra lives and death.
-#include <any>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -54,13 +53,13 @@ class Player_Health : public engine::Component {
   void Start() override;
 
  private:
-  void OnGameStarted(const std::any&);
+  void OnGameStarted();
   // Abilities dropped in play are listened to from the start of play on, after the stage
   // display that records each one in the run: so the full health of ability 7 is worked out
   // with the new ability counted. The start abilities of the begin-play board come before
   // the start of play, which counts them itself.
   void ListenToDroppedAbilities();
-  void OnGetDropAbility(const std::any& ability);
+  void OnGetDropAbility(int ability);
   engine::Routine HealOverTime(float addOverTime, float addTime);
   // Steps 1 to 8 of a hit: true when the hit ends before any damage.
   bool HitAbsorbed(bool ignoreInvincible);

@@ -74,9 +74,9 @@ class PlayerHealthTest : public ::testing::Test {
     health->onExtraLife = [this] { ++extraLives; };
     Player_Health::StartHealth() = kFull;
     Player_Health::CurrentHealth() = kFull / 2;
-    for (EventID id : {EventID::OnPlayerTakeDamage, EventID::OnPlayerDie})
+    for (EventID id : EventIDs{EventID::OnPlayerTakeDamage, EventID::OnPlayerDie})
       Observer::EventDispatcher::Instance().RegisterListener(
-          id, Observer::EventCallback([this, id](const std::any&) { posted.push_back(id); }));
+          id, Observer::EventCallback<>([this, id] { posted.push_back(id); }));
   }
   void Hit(float damage, bool ignoreInvincible = false) {
     Damager hit(damage);
@@ -191,9 +191,8 @@ TEST_F(PlayerHealthTest, AbilitySevenDroppedInPlayRaisesTheFullHealthButNotTheHe
   };  // as the stage has it
   // The stage display records a dropped ability in the run; it is made after the ship.
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OnGetDropAbility, Observer::EventCallback([](const std::any& ability) {
-        GP_Datas::allAbilities().push_back(std::any_cast<int>(ability));
-      }));
+      EventID::OnGetDropAbility,
+      Observer::EventCallback<int>([](int ability) { GP_Datas::allAbilities().push_back(ability); }));
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   Observer::EventDispatcher::Instance().PostEvent(EventID::GameStartedEvent);

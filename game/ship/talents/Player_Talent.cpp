@@ -43,7 +43,7 @@ void Player_Talent::Start() {
   EventDispatcherExtension::RegisterListener(*this, EventID::GameStartedEvent, &Player_Talent::OnGameStarted);
 }
 
-void Player_Talent::OnGameStarted(const std::any&) {
+void Player_Talent::OnGameStarted() {
   const int chosen = Board_Talents::GetTalentIndex();
   if (Stage_Datas::StageTarget() < Board_Begin::stageUnlockTalents || chosen == -1 ||
       GameMode::playMode() == PlayMode::TryPlayer)
@@ -56,7 +56,7 @@ void Player_Talent::OnGameStarted(const std::any&) {
   isStarted = true;
 }
 
-void Player_Talent::OnChangeCoins(const std::any&) {
+void Player_Talent::OnChangeCoins() {
   points += GP_Datas::coinCount() - spendCoins;
   spendCoins = GP_Datas::coinCount();
   const int earned = coinPerPoint > 0 ? points / coinPerPoint : 0;
@@ -89,10 +89,9 @@ void Player_Talent::OnActiveTalentByUI() {
   OnActiveTalent();
 }
 
-void Player_Talent::OnHold(const std::any& payload) {
+void Player_Talent::OnHold(const IntAndFloat& hold) {
   if (!MayUse()) return;
-  const auto* hold = std::any_cast<IntAndFloat>(&payload);
-  if (!hold || hold->intVal != kTwoFingers) return;
+  if (hold.intVal != kTwoFingers) return;
   FirstUse("First_TouchTwoFingersUseTalent", &LogEvents::LogEventTouchTwoFingersUseTalent);
   OnActiveTalent();
 }

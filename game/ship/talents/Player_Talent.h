@@ -5,13 +5,13 @@
 // the pool at the ship, the rocket talent's salvo, or an invisibility zone whose verdicts it
 // passes every frame to the ship and the escort it registered in the zone. Talents go live only in runs whose stage
 // target has reached Board_Begin::stageUnlockTalents, which the campaign never does.
-#include <any>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "game/foundation/input/IntAndFloat.h"
 #include "game/ship/core/IPlayerTalent.h"
 #include "game/ship/talents/Talent_Invisible.h"
 
@@ -43,9 +43,9 @@ class Player_Talent : public IPlayerTalent {
   Ships listShipInvisible2;
 
   void OnActiveTalentByUI() override;
-  void OnHold(const std::any& payload);
+  void OnHold(const IntAndFloat& hold);
   void OnActiveTalent();
-  void OnChangeCoins(const std::any& = {});
+  void OnChangeCoins();
   void UpdatePointCount();
   void DropItem(int poolId);
   void RocketFire();
@@ -61,9 +61,9 @@ class Player_Talent : public IPlayerTalent {
   void Update() override;
 
  private:
-  void OnGameStarted(const std::any&);
-  void ShowPoints(const std::any&) { SetPointsShown(true); }
-  void HidePoints(const std::any&) { SetPointsShown(false); }
+  void OnGameStarted();
+  void ShowPoints() { SetPointsShown(true); }
+  void HidePoints() { SetPointsShown(false); }
   void SetPointsShown(bool shown);
   bool MayUse() const;
   static void FirstUse(const char* key, void (*marker)());

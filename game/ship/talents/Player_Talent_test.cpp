@@ -18,15 +18,18 @@ class TalentTest : public ship_testing::ShipTest {
   TalentTest() {
     talent = root->GetComponent<Player_Talent>();
     GP_States::gameState() = GameState::Playing;
-    Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::OnTouchBurst, Observer::EventCallback([this](const std::any&) { ++firstUses; }));
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::OnTouchBurst,
+                                                           Observer::EventCallback<>([this] { ++firstUses; }));
   }
   void StartRun(int stageTarget, int chosen) {
     Stage_Datas::SetStageTarget(stageTarget);
     PlayerPreferences::SetInt("TALENT_SELECTED", chosen);
     Post(EventID::GameStartedEvent);
   }
-  void Post(EventID id, const std::any& payload = {}) { Observer::EventDispatcher::Instance().PostEvent(id, payload); }
+  template <class Key, class... Payload>
+  void Post(Key id, const Payload&... payload) {
+    Observer::EventDispatcher::Instance().PostEvent(id, payload...);
+  }
   void Coins(int total) {
     GP_Datas::coinCount() = total;
     Post(EventID::AddCoin);

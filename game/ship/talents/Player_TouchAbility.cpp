@@ -44,10 +44,9 @@ void Player_TouchAbility::Update() {
   else if (engine::Input::GetKeyUp(engine::KeyCode::Alpha1)) BurstSkill(kSalvoLevel);
 }
 
-void Player_TouchAbility::OnHold(const std::any& payload) {
+void Player_TouchAbility::OnHold(const IntAndFloat& hold) {
   if (!Playing() || !Unlocked()) return;
-  const auto* hold = std::any_cast<IntAndFloat>(&payload);
-  const int count = std::clamp(hold ? hold->intVal : 0, 0, 2);
+  const int count = std::clamp(hold.intVal, 0, 2);
   if (count == countTouchOld) return;
   if (countTouchOld > 1) BurstSkill(countTouchOld);
   if (count > 1) StartSkill(count);

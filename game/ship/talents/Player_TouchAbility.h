@@ -4,7 +4,6 @@
 // barrels as it grows; letting go after at least `delayBurst` fires the salvo, row by row,
 // one rocket every 0.02 s; a shorter charge breaks. The weapon comes back 1 s after the
 // release. Charges happen only while the stage is playing.
-#include <any>
 #include <array>
 
 #include "engine/core/Component.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/foundation/input/IntAndFloat.h"
 
 class Player_Ingame;
 
@@ -56,7 +56,7 @@ class Player_TouchAbility : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  void OnHold(const std::any& payload);
+  void OnHold(const IntAndFloat& hold);
   // Charge time so far, capped at the full charge plus the shortest one.
   float ChargeTime() const;
   void TakeCharge();

@@ -48,8 +48,8 @@ void Drone_Attack::Start() {
   CheckActiveShield();
 }
 
-void Drone_Attack::OnGetDropAbility(const std::any& ability) {
-  if (const int* index = std::any_cast<int>(&ability); index && *index == kAbilityDroneShield) CheckActiveShield();
+void Drone_Attack::OnGetDropAbility(int ability) {
+  if (ability == kAbilityDroneShield) CheckActiveShield();
 }
 
 void Drone_Attack::CheckActiveShield() {

@@ -3,7 +3,6 @@
 // reach twice a second, turns its pivot (the barrels hang under it) towards it, and hits
 // with the drone's damage; the shield of ability 6 sits on its outer side. Its gun comes
 // from a kind (Drone_AttackGun); a drone in the home scene never fights.
-#include <any>
 #include <array>
 
 #include "engine/core/Component.h"
@@ -54,7 +53,7 @@ class Drone_Attack : public engine::Component {
   void SetPivotAngle(float z);
 
  private:
-  void OnGetDropAbility(const std::any& ability);
+  void OnGetDropAbility(int ability);
 
   std::array<engine::Collider2D*, kSearchBuffer> resuftCols{};
 };

@@ -55,11 +55,11 @@ engine::Vector3 Approach(engine::Vector3 from, engine::Vector3 to, float dt) {
 }  // namespace
 
 void DemoPlayer8::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnSupperUpStart, [this](const std::any&) {
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnSupperUpStart, [this] {
     supper = true;
     SetSizeSaw();
   });
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnSupperUpEnded, [this](const std::any&) {
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnSupperUpEnded, [this] {
     supper = false;
     SetSizeSaw();
   });

@@ -68,8 +68,8 @@ void Player_Attack_2::Awake() {
         *this, [this](engine::GameObject& other) { OnFlameContact(other, kSplashBurnShare, kSplashShare); });
   }
   SetupDatas();
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie, [this](const std::any&) { StopFireSound(); });
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnVictory, [this](const std::any&) { StopFireSound(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie, [this] { StopFireSound(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnVictory, [this] { StopFireSound(); });
 }
 
 void Player_Attack_2::OnEnable() {

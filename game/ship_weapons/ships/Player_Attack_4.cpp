@@ -43,8 +43,8 @@ void Player_Attack_4::Awake() {
     checkRange = std::min(radiusCheck, MAX_RANGER);
   }
   SetupDatas();
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie, [this](const std::any&) { StopLoop(); });
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnVictory, [this](const std::any&) { StopLoop(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie, [this] { StopLoop(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnVictory, [this] { StopLoop(); });
 }
 
 void Player_Attack_4::OnEnable() {

@@ -54,7 +54,7 @@ Popup_BuyItemView* Popup_BuyItemView::Shared(const char* templatePath) {
 }
 
 void Popup_BuyItemView::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any&) { Refresh(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this] { Refresh(); });
 }
 
 void Popup_BuyItemView::SetPopup(int item, std::function<void()> exit) {

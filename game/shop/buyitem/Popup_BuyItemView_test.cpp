@@ -146,8 +146,8 @@ TEST_F(BuyItemPopupTest, TheChancePopupSellsOneChanceForNinetyGemsAndThreeForOne
   ASSERT_NE(shown, nullptr);
   Popup_BuyItemView& popup = *shown;
   int posted = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::GRUpdate, Observer::EventCallback(popup, [&](const std::any&) { ++posted; }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate,
+                                                         Observer::EventCallback<>(popup, [&] { ++posted; }));
   ASSERT_TRUE(popup.gameObject().activeSelf());
   EXPECT_EQ(popup.textCost->text(), "+1 <sprite=1> 90");
   EXPECT_EQ(popup.textCost2->text(), "<sprite=1> 150");

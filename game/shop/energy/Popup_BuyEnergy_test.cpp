@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <chrono>
 #include <vector>
 
@@ -30,7 +29,8 @@ class EnergyPopupTest : public ::testing::Test {
     popup->textValueBuyEnergy = root.AddComponent<engine::TextLabel>();
     Observer::EventDispatcher::Instance().RegisterListener(
         EventID::GRUpdate,
-        Observer::EventCallback(*popup, [this](const std::any& payload) { posted.push_back(payload.has_value()); }));
+        Observer::EventCallback<std::optional<TypeResource>>(
+            *popup, [this](const std::optional<TypeResource>& payload) { posted.push_back(payload.has_value()); }));
   }
 
   foundation::testing::ManualClockRun clock;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,9 +22,9 @@ namespace {
 class RewardGrantTest : public foundation::testing::StoreTest {
  protected:
   RewardGrantTest() : board(engine::GameObject::Create("Board").AddComponent<engine::Component>()) {
-    EventDispatcherExtension::RegisterListener(board, EventID::GRUpdate, [this](const std::any& resource) {
-      announced.push_back(std::any_cast<TypeResource>(resource));
-    });
+    EventDispatcherExtension::RegisterListener(
+        board, EventID::GRUpdate,
+        [this](const std::optional<TypeResource>& resource) { announced.push_back(resource.value()); });
     GameDatas::SetVipPoints(0);
   }
 

@@ -93,7 +93,7 @@ void Board_BigShopView::Awake() {
   if (textGroup3) textGroup3->SetText(LanguageManager::GetText("txt_shoptabcards"));
 }
 
-void Board_BigShopView::OnNewDay(const std::any& /*param*/) { SetResetLabel(); }
+void Board_BigShopView::OnNewDay() { SetResetLabel(); }
 
 void Board_BigShopView::OnEnable() {
   scroll.SetContent();

@@ -4,7 +4,6 @@
 // timed draw and a paid reset. Resource and card cells sell at once, device cells after a
 // confirm and then open their boxes; the second take of a free cell asks for a rewarded video
 // (or the premium offer when none is at hand).
-#include <any>
 #include <array>
 #include <functional>
 #include <map>
@@ -88,7 +87,7 @@ class Board_BigShopView : public Board {
   engine::Sprite CardIcon(const DataPack& pack) const;
   engine::Routine RunTimer();
   engine::Routine FlashHeaders();
-  void OnNewDay(const std::any& param);
+  void OnNewDay();
 
   engine::Ref<UnboxingBoxDevice> unboxing_;
   engine::RoutineHandle focusDevice;

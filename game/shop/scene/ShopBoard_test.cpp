@@ -112,10 +112,9 @@ TEST_F(ShopBoard, AListScrollsOnlyWhereItOutgrowsItsAreaAndStartsAtTheAreasTop) 
 
 TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
   std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard,
-                                                         Observer::EventCallback(*board, [&](const std::any& payload) {
-                                                           opened.push_back(std::any_cast<BoardEvent>(payload).id);
-                                                         }));
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard,
+      Observer::EventCallback<BoardEvent>(*board, [&](const BoardEvent& payload) { opened.push_back(payload.id); }));
   Board_Shop::backBoard() = BoardID::BoardDevices;
   board->OpenBoard();
   board->Escape();

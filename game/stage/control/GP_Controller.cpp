@@ -37,8 +37,6 @@ constexpr float kAnimationDeadZone = 0.1f;
 constexpr float kFarTouchSlowdown = 12;  // follow speed lost per unit between ship and finger
 constexpr float kMinFollowSpeed = 2;
 
-engine::Vector3 PositionOf(const std::any& param) { return std::any_cast<engine::Vector3>(param); }
-
 bool IsPlaying() { return GP_States::gameState() == GameState::Playing; }
 
 // Whether the ship hovers over the button cluster, whose corner depends on its side.
@@ -108,9 +106,9 @@ void GP_Controller::HoverUI(bool _hover) { gpDisplay->HoverUI(_hover); }
 
 // ---- touches ----
 
-void GP_Controller::OnTouchDown(const std::any& param) {
+void GP_Controller::OnTouchDown(engine::Vector3 finger) {
   if (lockMove() || !IsHasControl()) return;
-  FingerDown(PositionOf(param));
+  FingerDown(finger);
 }
 
 void GP_Controller::FingerDown(engine::Vector3 finger) {
@@ -139,9 +137,9 @@ void GP_Controller::Hold() {
   ShowSleepObject(false);
 }
 
-void GP_Controller::OnTouchMove(const std::any& param) {
+void GP_Controller::OnTouchMove(engine::Vector3 touch) {
   if (lockMove() || !IsHasControl()) return;
-  const engine::Vector3 finger = PositionOf(param);
+  const engine::Vector3 finger = touch;
   if (!isHoldPlayer) FingerDown(finger);
 
   const engine::Vector3 ship = player->position();
@@ -168,9 +166,9 @@ void GP_Controller::OnTouchMove(const std::any& param) {
   hasChangePosition() = true;
 }
 
-void GP_Controller::OnTouchUp(const std::any& param) {
+void GP_Controller::OnTouchUp(engine::Vector3 finger) {
   if (lockMove() || !IsHasControl()) return;
-  if (!lockOnlyPosition()) position = PositionOf(param);
+  if (!lockOnlyPosition()) position = finger;
   SetAnimation(StateAnimationPlayer::Idle);
 
   isHoldPlayer = false;
@@ -180,9 +178,9 @@ void GP_Controller::OnTouchUp(const std::any& param) {
   Invoke(&GP_Controller::Sleep, kSleepDelay);
 }
 
-void GP_Controller::OnHold(const std::any& param) {
+void GP_Controller::OnHold(const IntAndFloat& hold) {
   if (GP_Tutorials::IndexTutorial() == 0 || !IsPlaying()) return;
-  const int count = std::clamp(std::any_cast<IntAndFloat>(param).intVal, 0, 2);
+  const int count = std::clamp(hold.intVal, 0, 2);
   if (count == countTouchOld) return;
   // A second finger landing on empty space starts a charge; the release that follows it
   // does not change the ship.
@@ -193,19 +191,19 @@ void GP_Controller::OnHold(const std::any& param) {
 
 // ---- other events ----
 
-void GP_Controller::OnResumeGame(const std::any& /*param*/) {
+void GP_Controller::OnResumeGame() {
   isHoldPlayer = false;
   isResumming = true;
   GP_States::gameState() = GameState::Playing;
   Morvix::Utility::Debug::Log("Resume control");
 }
 
-void GP_Controller::OnPlayerAddOverdrive(const std::any& param) {
-  GP_Datas::countOverdrive() += std::any_cast<int>(param);
+void GP_Controller::OnPlayerAddOverdrive(int overdrive) {
+  GP_Datas::countOverdrive() += overdrive;
   gpDisplay->SetStateButtonPowerup();
 }
 
-void GP_Controller::OnPlayerDie(const std::any& /*param*/) {
+void GP_Controller::OnPlayerDie() {
   if (droneParent) droneParent->SetActive(false);
 }
 

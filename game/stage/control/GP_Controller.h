@@ -5,12 +5,12 @@
 // almost zero) until the next touch. It also turns the ship's animation with its motion and
 // takes the change-ship, overdrive, talent and drone-skill requests, checks them, counts them
 // and passes them to the ship.
-#include <any>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Math.h"
+#include "game/foundation/input/IntAndFloat.h"
 #include "game/stage/control/GP_ChangePlayerTypes.h"
 #include "game/stage/control/GP_PlayerSkills.h"
 #include "game/stage/datas/GP_StateAnimPlayer.h"
@@ -72,13 +72,13 @@ class GP_Controller : public engine::Component {
   void Update() override;
 
  private:
-  void OnTouchDown(const std::any& param);
-  void OnTouchMove(const std::any& param);
-  void OnTouchUp(const std::any& param);
-  void OnHold(const std::any& param);
-  void OnResumeGame(const std::any& param);
-  void OnPlayerAddOverdrive(const std::any& param);
-  void OnPlayerDie(const std::any& param);
+  void OnTouchDown(engine::Vector3 finger);
+  void OnTouchMove(engine::Vector3 touch);
+  void OnTouchUp(engine::Vector3 finger);
+  void OnHold(const IntAndFloat& hold);
+  void OnResumeGame();
+  void OnPlayerAddOverdrive(int overdrive);
+  void OnPlayerDie();
 
   void FingerDown(engine::Vector3 finger);
   void Hold();

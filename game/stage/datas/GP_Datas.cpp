@@ -24,7 +24,6 @@
 #include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/ui/boards/EventPayload.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 
@@ -65,12 +64,6 @@ void MarkFirstMapLoad(int stageIndex) {
 int PoolIdOf(const engine::GameObject* object) {
   const IPooling* pooling = object ? object->GetComponent<IPooling>() : nullptr;
   return pooling ? pooling->GetID() : 0;
-}
-
-// The object an event carries; nullptr for an empty payload.
-engine::GameObject* ObjectOf(const std::any& param) {
-  const auto* object = std::any_cast<engine::GameObject*>(&param);
-  return object ? *object : nullptr;
 }
 
 }  // namespace
@@ -210,23 +203,20 @@ void GP_Datas::ResetAlls() {
 
 // ---- listeners ----
 
-void GP_Datas::OnSpawnEnemy(const std::any& param) {
-  engine::GameObject* enemy = ObjectOf(param);
+void GP_Datas::OnSpawnEnemy(engine::GameObject* enemy) {
   if (!enemy) return;
   const bool known = std::any_of(listActiveEnemies.begin(), listActiveEnemies.end(),
                                  [enemy](const engine::Ref<engine::GameObject>& e) { return e == enemy; });
   if (!known) listActiveEnemies.emplace_back(enemy);
 }
 
-void GP_Datas::OnPoolEnemy(const std::any& param) {
-  engine::GameObject* enemy = ObjectOf(param);
+void GP_Datas::OnPoolEnemy(engine::GameObject* enemy) {
   auto it = std::find_if(listActiveEnemies.begin(), listActiveEnemies.end(),
                          [enemy](const engine::Ref<engine::GameObject>& e) { return e == enemy; });
   if (it != listActiveEnemies.end()) listActiveEnemies.erase(it);
 }
 
-void GP_Datas::OnEnemyDie(const std::any& param) {
-  const DieEventStruct& death = EventPayload<DieEventStruct>(param);
+void GP_Datas::OnEnemyDie(const DieEventStruct& death) {
   const int id = PoolIdOf(death.go.get());
   if (id < 1) return;
   droneExpRewarded() += Enemy_Data_Balance::GetBonusExp(id);
@@ -250,12 +240,12 @@ void GP_Datas::OnEnemyDie(const std::any& param) {
   eventKillEnemy.Invoke(killCount());
 }
 
-void GP_Datas::OnGetSupply(const std::any& /*param*/) {
+void GP_Datas::OnGetSupply() {
   supplyGetCount += 1;
   eventGetSupply.Invoke(supplyGetCount);
 }
 
-void GP_Datas::OnGetStarToWin(const std::any& /*param*/) {
+void GP_Datas::OnGetStarToWin() {
   starGetCount += 1;
   eventGetStar.Invoke(starGetCount);
 }

@@ -7,7 +7,6 @@
 //
 //   GP_Datas::killCount() += 1;
 //   GP_Datas::Instance().listActiveEnemies.empty();
-#include <any>
 #include <array>
 #include <memory>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "game/combat/core/DieEventStruct.h"
 #include "game/stage/state/IntEventList.h"
 
 class GP_Datas : public engine::Component {
@@ -99,9 +99,9 @@ class GP_Datas : public engine::Component {
   void ResetRun();
   void UpdateDefeatStreak();
   void TakeStartItems();
-  void OnSpawnEnemy(const std::any& param);
-  void OnPoolEnemy(const std::any& param);
-  void OnEnemyDie(const std::any& param);
-  void OnGetSupply(const std::any& param);
-  void OnGetStarToWin(const std::any& param);
+  void OnSpawnEnemy(engine::GameObject* enemy);
+  void OnPoolEnemy(engine::GameObject* enemy);
+  void OnEnemyDie(const DieEventStruct& death);
+  void OnGetSupply();
+  void OnGetStarToWin();
 };

@@ -15,6 +15,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -38,7 +39,10 @@ class GP_DatasTest : public ::testing::Test {
     enemy.AddComponent<Sub_Object>();
     return enemy;
   }
-  void Post(EventID id, const std::any& payload = {}) { Observer::EventDispatcher::Instance().PostEvent(id, payload); }
+  template <class Key, class... Payload>
+  void Post(Key id, const Payload&... payload) {
+    Observer::EventDispatcher::Instance().PostEvent(id, payload...);
+  }
   void Kill(int poolId) { Post(EventID::OnEnemyDie, DieEventStruct(&Enemy(poolId), 3)); }
 
   engine::testing::HeadlessEngine headless;
@@ -201,8 +205,7 @@ TEST_F(GP_DatasTest, SurvivalPointsArePostedWithoutTheOffset) {
   SetUpStage();
   std::vector<int> points;
   Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::AddPoints,
-      Observer::EventCallback([&points](const std::any& p) { points.push_back(std::any_cast<int>(p)); }));
+      EventID::AddPoints, Observer::EventCallback<int>([&points](int p) { points.push_back(p); }));
   Kill(30005);
   Kill(30005);
   EXPECT_EQ(points, (std::vector<int>{6 * 15, 2 * 6 * 15}));  // a small enemy at wave 0, twice
@@ -226,7 +229,7 @@ TEST_F(GP_DatasTest, SuppliesAndStarsCountAndTellTheirListeners) {
   datas.eventGetStar.AddListener([&stars](int n) { stars.push_back(n); });
   Post(EventID::GetSupply);
   Post(EventID::GetSupply);
-  Post(EventID::GetStarToWin);
+  Post(EventID::GetStarToWin, Vec3AndFloat(engine::Vector3{}, 0));
   EXPECT_EQ(supplies, (std::vector<int>{1, 2}));
   EXPECT_EQ(stars, (std::vector<int>{1}));
 }

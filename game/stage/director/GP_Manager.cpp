@@ -126,7 +126,7 @@ void GP_Manager::OnPause() {
 
 // ---- start of play ----
 
-void GP_Manager::OnGameStartedEvent(const std::any& /*param*/) {
+void GP_Manager::OnGameStartedEvent() {
   gpDisplay->StartPlay();
   engine::Ref<GP_Manager> self(this);
   gpStarter->StartGame([self] {
@@ -178,20 +178,19 @@ void GP_Manager::OnThroughTut(int _index) {
   }
 }
 
-void GP_Manager::OnResumeGameEvent(const std::any& /*param*/) {
+void GP_Manager::OnResumeGameEvent() {
   Debug::Log("Resume manager");
   gpTutorials->OnResumeGame();
 }
 
 // ---- death and revive ----
 
-void GP_Manager::OnPlayerDieEvent(const std::any& param) {
+void GP_Manager::OnPlayerDieEvent(engine::Transform* dying) {
   Debug::Log("_____________OnPlayerDie");
   GP_Datas& run = GP_Datas::Instance();
   tmpLockChange = run.isLockChange;
   run.isLockChange = true;
 
-  const engine::Transform* dying = std::any_cast<engine::Transform*>(param);
   const Player_Attack* weapon = dying ? dying->gameObject().GetComponentInChildren<Player_Attack>(true) : nullptr;
   const int id = weapon ? weapon->id : 0;
 
@@ -230,13 +229,13 @@ void GP_Manager::ActiveBoardReborn() {
                                       BoardEvent(BoardID::BoardReborn, LoadBoardMode::Single));
 }
 
-void GP_Manager::OnPreRebornEvent(const std::any& param) {
+void GP_Manager::OnPreRebornEvent(int ship) {
   const std::vector<int>& died = Board_Reborn::ListIdDie();
   if (died.empty()) {
     Debug::LogWarning("OnPreReborn without a ship that died");
     return;
   }
-  gpLoader->ReplacePlayer(std::any_cast<int>(param), died.back());
+  gpLoader->ReplacePlayer(ship, died.back());
   GP_Datas::Instance().isLockChange = tmpLockChange;
   OnReborn();
 }
@@ -279,7 +278,7 @@ engine::Routine GP_Manager::CheckItems(int _number) {
 
 // ---- defeat ----
 
-void GP_Manager::OnExitRebornEvent(const std::any& /*param*/) { OnExitReborn(); }
+void GP_Manager::OnExitRebornEvent() { OnExitReborn(); }
 
 void GP_Manager::OnExitReborn() {
   if (GP_States::gameState() == GameState::Endgame) return;
@@ -302,14 +301,14 @@ void GP_Manager::OpenEndgame() {
 
 // ---- the last wave ----
 
-void GP_Manager::OnSpawnStartEvent(const std::any& /*param*/) {
+void GP_Manager::OnSpawnStartEvent() {
   gpDatas->startDropCard = true;
   Invoke(&GP_Manager::LockItemSuper, kLockItemSuperDelay);
 }
 
 void GP_Manager::LockItemSuper() { gpDatas->lockItemSuper = true; }
 
-void GP_Manager::OnSpawnEndedEvent(const std::any& /*param*/) {
+void GP_Manager::OnSpawnEndedEvent() {
   engine::Ref<GP_Manager> self(this);
   gpEndgame->StartCheckEndgame([self] {
     if (self) self->OnEndCheckCompleted();

@@ -4,7 +4,6 @@
 // listeners. Then it reacts: the start of play, pause and resume, the ship's death with the
 // revive decision and the revive, defeat, the last wave's start and end, and the end check's
 // completion. A run hands its results off once: defeat and completion both stop at Endgame.
-#include <any>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -62,13 +61,13 @@ class GP_Manager : public engine::Component {
   void UseRebornItems();
   engine::Routine CheckItems(int _number);
 
-  void OnResumeGameEvent(const std::any& param);
-  void OnPreRebornEvent(const std::any& param);
-  void OnPlayerDieEvent(const std::any& param);
-  void OnExitRebornEvent(const std::any& param);
-  void OnSpawnEndedEvent(const std::any& param);
-  void OnSpawnStartEvent(const std::any& param);
-  void OnGameStartedEvent(const std::any& param);
+  void OnResumeGameEvent();
+  void OnPreRebornEvent(int ship);
+  void OnPlayerDieEvent(engine::Transform* dying);
+  void OnExitRebornEvent();
+  void OnSpawnEndedEvent();
+  void OnSpawnStartEvent();
+  void OnGameStartedEvent();
 
   bool tmpLockChange = false;   // ship changes as they were locked when the ship died
   bool awaitingRevive = false;  // the ship died and the revive board has not been answered yet

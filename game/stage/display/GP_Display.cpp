@@ -137,9 +137,7 @@ void GP_Display::FitScreen() {
 
 void GP_Display::RegisterListeners() {
   using E = EventID;
-  auto on = [this](EventID id, void (GP_Display::*handler)(const std::any&)) {
-    EventDispatcherExtension::RegisterListener(*this, id, handler);
-  };
+  auto on = [this](auto id, auto handler) { EventDispatcherExtension::RegisterListener(*this, id, handler); };
   on(E::ResumeGameEvent, &GP_Display::OnResumeGame);
   on(E::OnPlayerUpdateHp, &GP_Display::OnUpdateHp);
   on(E::OnPlayerUpdateLevel, &GP_Display::OnUpdateLevel);
@@ -197,7 +195,7 @@ void GP_Display::ReleasePlayer(Vector3 position) {
   SetPlayerButtons();
 }
 
-void GP_Display::OnResumeGame(const std::any&) { ClusterHome(); }
+void GP_Display::OnResumeGame() { ClusterHome(); }
 
 engine::Routine GP_Display::ShowUI() {
   const Vector3 target = GP_Setup::Instance().uiOnLeft() ? posLeft : posRight;
@@ -310,12 +308,12 @@ void GP_Display::OffButtons() {
   for (int button = 0; button < kButtons; ++button) ShowButton(button, false);
 }
 
-void GP_Display::OnLockSkills(const std::any&) {
+void GP_Display::OnLockSkills() {
   HideSkillButtons();
   HideDroneSkillButtons();
 }
 
-void GP_Display::OnUnlockSkills(const std::any&) {
+void GP_Display::OnUnlockSkills() {
   ShowSkillButtons();
   ShowDroneSkillButtons();
 }

@@ -6,7 +6,6 @@
 //
 // One component; its work is split by topic over GP_Display*.cpp. Its scene objects come
 // from the display template (DisplayTemplate.h), which fills the fields below.
-#include <any>
 #include <array>
 #include <functional>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/stage/state/Boundary.h"
+#include "game/stage/state/Vec3AndFloat.h"
 
 class Popup_EventLevelUp;
 
@@ -191,8 +191,8 @@ class GP_Display : public engine::Component {
   // ---- missions, modes and the end ----
   void StartPlay();
   void SetVariables();
-  void OnChangePoints(const std::any& obj);
-  void OnChangePlayer(const std::any& obj);
+  void OnChangePoints(int points);
+  void OnChangePlayer(int id);
   engine::Routine IEUpdateSurvivalTime();
   void SetEndgame(bool _victory);
 
@@ -210,9 +210,9 @@ class GP_Display : public engine::Component {
   void ShowButton(int index, bool shown);
   bool ButtonExists(int index) const;
   void FadeButtons(float alpha);
-  void OnResumeGame(const std::any&);
-  void OnLockSkills(const std::any&);
-  void OnUnlockSkills(const std::any&);
+  void OnResumeGame();
+  void OnLockSkills();
+  void OnUnlockSkills();
   // timers
   void StartTimer(int timer, float duration);
   void SetTimerFills(int timer, float share);
@@ -223,28 +223,28 @@ class GP_Display : public engine::Component {
   void SetDroneFills(int slot, float share);
   void ShowBox(engine::Transform* box, bool& flag, int count, bool withCount);
   void SetSuperCountText();
-  void OnChangeTalentPoint(const std::any& obj);
+  void OnChangeTalentPoint(int talentPoints);
   // health
-  void OnUpdateHp(const std::any& obj);
-  void OnUpdateLevel(const std::any& obj);
-  void OnTakeDamage(const std::any&);
-  void OnGetDropAbility(const std::any& obj);
+  void OnUpdateHp(float health);
+  void OnUpdateLevel(int level);
+  void OnTakeDamage();
+  void OnGetDropAbility(int index);
   void ShowPointsAvailable();
   void SetBarWidth(float width);
   engine::Routine HideHitAfterDelay();
   // pick-ups
-  void FlyToRow(int poolId, int row, const std::any& obj, std::function<void(float remaining)> landed);
+  void FlyToRow(int poolId, int row, const Vec3AndFloat& picked, std::function<void(float remaining)> landed);
   void FlyToTarget(int poolId, engine::Vector3 from, engine::Vector3 target, std::function<void()> landed);
-  void OnSupperUp(const std::any& obj);
-  void OnCallDroid(const std::any& obj);
-  void OnGetDroneCard(const std::any& obj);
-  void OnGetCoinEvent(const std::any& obj);
-  void OnGetLuckyStar(const std::any& obj);
-  void OnGetItemHp(const std::any& obj);
-  void OnGetItemLvUp(const std::any& obj);
-  void OnGetItemOverdrive(const std::any& obj);
-  void OnAddCoin(const std::any&);
-  void OnSpawnEnemy(const std::any& obj);
+  void OnSupperUp(const Vec3AndFloat& obj);
+  void OnCallDroid(const Vec3AndFloat& obj);
+  void OnGetDroneCard(const Vec3AndFloat& obj);
+  void OnGetCoinEvent(const Vec3AndFloat& obj);
+  void OnGetLuckyStar(const Vec3AndFloat& obj);
+  void OnGetItemHp(engine::Vector3 obj);
+  void OnGetItemLvUp(engine::Vector3 obj);
+  void OnGetItemOverdrive(engine::Vector3 obj);
+  void OnAddCoin();
+  void OnSpawnEnemy(engine::GameObject* spawned);
   void DropItem(int poolId);
   // missions
   void SetUpModeCounters();

@@ -48,7 +48,7 @@ void GP_Display::SetHealthBar(float _crtHp) {
   if (textHp) textHp->SetText(DisplayTexts::Health(_crtHp, full));
 }
 
-void GP_Display::OnUpdateHp(const std::any& obj) { SetHealthBar(std::any_cast<float>(obj)); }
+void GP_Display::OnUpdateHp(float health) { SetHealthBar(health); }
 
 void GP_Display::ActiveHitEffect() {
   if (!hpHitFxActive) return;
@@ -82,7 +82,7 @@ void GP_Display::OnPlayerTakeDamage() {
   alertScreenAnimator->SetTrigger(state.IsName("fade") ? "Fade" : "Alert");
 }
 
-void GP_Display::OnTakeDamage(const std::any&) { OnPlayerTakeDamage(); }
+void GP_Display::OnTakeDamage() { OnPlayerTakeDamage(); }
 
 // ---- power level ----
 
@@ -94,8 +94,8 @@ void GP_Display::UpLevel(int lv) {
   }
 }
 
-void GP_Display::OnUpdateLevel(const std::any& obj) {
-  points = std::any_cast<int>(obj);
+void GP_Display::OnUpdateLevel(int level) {
+  points = level;
   UpLevel(points);
 }
 
@@ -138,8 +138,7 @@ engine::Routine GP_Display::ShowHpBar() {
 
 // ---- dropped abilities ----
 
-void GP_Display::OnGetDropAbility(const std::any& obj) {
-  const int index = std::any_cast<int>(obj);
+void GP_Display::OnGetDropAbility(int index) {
   if (index == kAbilityBurstAttack && burstAtkEffect) burstAtkEffect->Play();
   switch (index) {
     case kAbilityFullHeal:

@@ -135,13 +135,12 @@ void GP_Display::OnGetStar(int n) { ShowCounter(textCountStars.get(), animTextCo
 
 void GP_Display::OnGetSupply(int n) { ShowCounter(textCountSupply.get(), animTextCountSupply.get(), n, supplyCount); }
 
-void GP_Display::OnChangePoints(const std::any& obj) {
-  if (textSurvivalPoints) textSurvivalPoints->SetText(DisplayTexts::Points(std::any_cast<int>(obj)));
+void GP_Display::OnChangePoints(int points) {
+  if (textSurvivalPoints) textSurvivalPoints->SetText(DisplayTexts::Points(points));
 }
 
-void GP_Display::OnChangePlayer(const std::any& obj) {
+void GP_Display::OnChangePlayer(int id) {
   if (GameMode::indexChallange() != kChallengeWithLights) return;
-  const int id = std::any_cast<int>(obj);
   const bool far = std::find(listFarId.begin(), listFarId.end(), id) != listFarId.end();
   SetShown(lightFar.get(), far);
   SetShown(lightNear.get(), !far);

@@ -83,8 +83,8 @@ engine::Routine GP_Display::MoveItem(int _id, Vector3 _posStart, Vector3 _posEnd
   if (_callback) _callback();
 }
 
-void GP_Display::FlyToRow(int poolId, int row, const std::any& obj, std::function<void(float remaining)> landed) {
-  const Vec3AndFloat picked = std::any_cast<Vec3AndFloat>(obj);
+void GP_Display::FlyToRow(int poolId, int row, const Vec3AndFloat& picked,
+                          std::function<void(float remaining)> landed) {
   const float timeStart = Clock();
   Vector3 start = picked.pos;
   start.y += deltaPosCam;
@@ -93,8 +93,8 @@ void GP_Display::FlyToRow(int poolId, int row, const std::any& obj, std::functio
                         [landed, duration, timeStart] { landed(duration - (Clock() - timeStart)); }));
 }
 
-void GP_Display::OnSupperUp(const std::any& obj) {
-  superDuration = std::any_cast<Vec3AndFloat>(obj).time;
+void GP_Display::OnSupperUp(const Vec3AndFloat& obj) {
+  superDuration = obj.time;
   FlyToRow(DisplayPoolIds::kSuperPowerUpCopy, kFirstTimerRow + kSuperTimer, obj, [this](float remaining) {
     if (inTime[kSuperTimer]) {
       countTimeSuper += 1;  // waits its turn behind the running one
@@ -106,22 +106,22 @@ void GP_Display::OnSupperUp(const std::any& obj) {
   });
 }
 
-void GP_Display::OnCallDroid(const std::any& obj) {
+void GP_Display::OnCallDroid(const Vec3AndFloat& obj) {
   FlyToRow(DisplayPoolIds::kDroidCopy, kFirstTimerRow + kDroidTimer, obj, [this](float remaining) {
     SetDroid1Timer(remaining);
     if (itemTimers[kDroidTimer]) itemTimers[kDroidTimer]->SetActive(true);
   });
 }
 
-void GP_Display::OnGetDroneCard(const std::any& obj) {
+void GP_Display::OnGetDroneCard(const Vec3AndFloat& obj) {
   FlyToRow(DisplayPoolIds::kDroneCardCopy, kDroneCardRow, obj, [this](float) { SetCardBox(); });
 }
 
-void GP_Display::OnGetCoinEvent(const std::any& obj) {
+void GP_Display::OnGetCoinEvent(const Vec3AndFloat& obj) {
   FlyToRow(DisplayPoolIds::kCoinEventCopy, kCoinEventRow, obj, [this](float) { SetCoinEvent1(); });
 }
 
-void GP_Display::OnGetLuckyStar(const std::any& obj) {
+void GP_Display::OnGetLuckyStar(const Vec3AndFloat& obj) {
   FlyToRow(DisplayPoolIds::kLuckyStarCopy, kLuckyStarRow, obj, [this](float) { SetLuckyStarBox(); });
 }
 
@@ -152,10 +152,10 @@ void GP_Display::FlyToTarget(int poolId, Vector3 from, Vector3 target, std::func
   }));
 }
 
-void GP_Display::OnGetItemHp(const std::any& obj) {
+void GP_Display::OnGetItemHp(Vector3 obj) {
   CheckBulletTransformCoins();
   const Vector3 target = hpBar ? hpBar->position() : Vector3::zero();
-  FlyToTarget(DisplayPoolIds::kHealCopy, std::any_cast<Vector3>(obj), target, [this] {
+  FlyToTarget(DisplayPoolIds::kHealCopy, obj, target, [this] {
     if (!RunShip::Lives()) return;
     if (IHealth* health = RunShip::Health())
       health->GainHealth(Player_Get_Datas::GetGainHpItem(), Player_Get_Datas::GetGainHpItemAddOverTime(),
@@ -164,12 +164,12 @@ void GP_Display::OnGetItemHp(const std::any& obj) {
   });
 }
 
-void GP_Display::OnGetItemLvUp(const std::any& obj) {
+void GP_Display::OnGetItemLvUp(Vector3 obj) {
   if (points == Player_Get_Datas::GetMaxPowerUpPoints()) return;
   engine::Transform* landing = parentPointLv.get();
   if (landing && points >= 0 && points < landing->childCount()) landing = landing->GetChild(points);
   const Vector3 target = landing ? landing->position() : Vector3::zero();
-  FlyToTarget(DisplayPoolIds::kLevelUpCopy, std::any_cast<Vector3>(obj), target, [this] {
+  FlyToTarget(DisplayPoolIds::kLevelUpCopy, obj, target, [this] {
     if (RunShip::Lives()) {
       if (Player_Attack* weapon = RunShip::Weapon()) weapon->LevelUp();
       EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerUpdateLevel, RunShip::Level());
@@ -178,9 +178,9 @@ void GP_Display::OnGetItemLvUp(const std::any& obj) {
   });
 }
 
-void GP_Display::OnGetItemOverdrive(const std::any& obj) {
+void GP_Display::OnGetItemOverdrive(Vector3 obj) {
   const Vector3 target = btnSkill ? btnSkill->position() : Vector3::zero();
-  FlyToTarget(DisplayPoolIds::kOverdriveCopy, std::any_cast<Vector3>(obj), target,
+  FlyToTarget(DisplayPoolIds::kOverdriveCopy, obj, target,
               [this] { EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerAddOverdrive, 1); });
 }
 
@@ -209,9 +209,8 @@ void GP_Display::DropItem(int poolId) {
   item->SetActive(true);
 }
 
-void GP_Display::OnSpawnEnemy(const std::any& obj) {
-  const auto* spawned = std::any_cast<engine::GameObject*>(&obj);
-  const IPooling* pooled = spawned && *spawned ? (*spawned)->GetComponent<IPooling>() : nullptr;
+void GP_Display::OnSpawnEnemy(engine::GameObject* spawned) {
+  const IPooling* pooled = spawned ? spawned->GetComponent<IPooling>() : nullptr;
   if (!pooled || !BringsDrops(pooled->GetID())) return;
   if (Board_Items::GetStatPoints(2, 2) > 0) DropItem(DisplayPoolIds::kSuperPowerUpItem);
   if (Board_Items::GetStatPoints(3, 1) > 0) StartRoutine(WaitForDropItemHeal());
@@ -233,6 +232,6 @@ void GP_Display::OnChangeCoins() {
   textTimeDebug->SetText("<sprite=0>" + std::to_string(GP_Datas::coinCount()));
 }
 
-void GP_Display::OnAddCoin(const std::any&) { OnChangeCoins(); }
+void GP_Display::OnAddCoin() { OnChangeCoins(); }
 
 }  // namespace Astrapod::Gameplay

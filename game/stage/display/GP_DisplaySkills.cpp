@@ -54,7 +54,7 @@ void GP_Display::SetStateButtonTalent(int _point) {
   Play(parFxTalent);
 }
 
-void GP_Display::OnChangeTalentPoint(const std::any& obj) { SetStateButtonTalent(std::any_cast<int>(obj)); }
+void GP_Display::OnChangeTalentPoint(int talentPoints) { SetStateButtonTalent(talentPoints); }
 
 // ---- skills ----
 

@@ -107,7 +107,10 @@ class DisplayTest : public ::testing::Test {
   }
   void Frames(int n) { headless.Frames(n); }
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
-  void Post(EventID id, const std::any& payload = {}) { Observer::EventDispatcher::Instance().PostEvent(id, payload); }
+  template <class Key, class... Payload>
+  void Post(Key id, const Payload&... payload) {
+    Observer::EventDispatcher::Instance().PostEvent(id, payload...);
+  }
   static float Progress(const GP_Display& d, int timer) {
     return d.itemRenderers[timer][0]->material().GetFloat("_Progress");
   }
@@ -513,8 +516,8 @@ TEST_F(DisplayTest, AbilityThreeReportsThreeLevelsEvenAtTheTop) {
   GP_Display& d = Display();
   Player_Ingame::Of(&weapon->transform())->SetLevel(Player_Attack::maxLv());
   int reports = 0;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OnPlayerUpdateLevel, Observer::EventCallback([&reports](const std::any&) { ++reports; }));
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OnPlayerUpdateLevel,
+                                                         Observer::EventCallback<>([&reports] { ++reports; }));
   Post(EventID::OnGetDropAbility, 3);
   EXPECT_EQ(reports, 3);
   EXPECT_EQ(weapon->levels, 0);

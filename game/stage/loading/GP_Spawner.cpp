@@ -121,8 +121,7 @@ void GP_Spawner::SpawnEscort(float z) { GP_Datas::Instance().ship = PlaceHazard(
 
 void GP_Spawner::StartLasersUntilBossWave() {
   laserSpawner = StartRoutine(ChallangeAutoSpawnLasers(9));
-  EventDispatcherExtension::RegisterListener(*this, EventID::WaveBossStartEvent,
-                                             [this](const std::any&) { StopRoutine(laserSpawner); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::WaveBossStartEvent, [this] { StopRoutine(laserSpawner); });
 }
 
 float GP_Spawner::LaserX() const {

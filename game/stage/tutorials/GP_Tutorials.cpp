@@ -1,7 +1,5 @@
 #include "game/stage/tutorials/GP_Tutorials.h"
 
-#include <any>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
 #include "engine/input/Input.h"
@@ -78,10 +76,8 @@ void GP_Tutorials::Start() {
   }
   inTutorial() = true;
   SetActiveBtnPause(false);
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnTouchBurst,
-                                             [this](const std::any&) { hasTouchBurst = true; });
-  EventDispatcherExtension::RegisterListener(*this, EventID::OnDroneAppear,
-                                             [this](const std::any&) { droneAppear = true; });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnTouchBurst, [this] { hasTouchBurst = true; });
+  EventDispatcherExtension::RegisterListener(*this, EventID::OnDroneAppear, [this] { droneAppear = true; });
   const engine::Vector3 at = transform().position();
   transform().SetPosition({0, at.y + deltaPosCam, at.z});
 }

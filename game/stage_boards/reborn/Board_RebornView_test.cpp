@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +18,7 @@ namespace {
 
 struct Heard {
   EventID id;
-  std::any payload;
+  int ship = 0;  // the one OnPreReborn revives
 };
 
 class RebornBoard : public ::testing::Test {
@@ -27,10 +26,12 @@ class RebornBoard : public ::testing::Test {
   RebornBoard() {
     PlayerPreferences::SetInt("IS_RICH_COUNTRY", 0);  // the plain price table: 30, 90, 150, ...
     Board_Reborn::ListIdDie() = {10002, 10001};
-    for (EventID id : {EventID::OnPreReborn, EventID::OnExitReborn, EventID::CloseBoard})
-      Observer::EventDispatcher::Instance().RegisterListener(id, Observer::EventCallback([this, id](const std::any& p) {
-                                                               heard.push_back({id, p});
-                                                             }));
+    Observer::EventDispatcher& bus = Observer::EventDispatcher::Instance();
+    bus.RegisterListener(EventID::OnPreReborn, Observer::EventCallback<int>([this](int ship) {
+                           heard.push_back({EventID::OnPreReborn, ship});
+                         }));
+    for (EventID id : EventIDs{EventID::OnExitReborn, EventID::CloseBoard})
+      bus.RegisterListener(id, Observer::EventCallback<>([this, id] { heard.push_back({id}); }));
     engine::GameObject& root = engine::GameObject::Create("Board_Reborn");
     offer = &engine::GameObject::Create("Offer", &root.transform());
     board = &root.AddComponent<Board_RebornView>();
@@ -65,7 +66,7 @@ TEST_F(RebornBoard, AFreeReviveContinuesWithTheShipThatDiedLastAndKeepsTheGems) 
   board->OnPressedButtonContinue();
   EXPECT_EQ(GameDatas::Gems(), 0);
   ASSERT_TRUE(Posted(EventID::OnPreReborn));
-  EXPECT_EQ(std::any_cast<int>(heard.back().payload), 10001);
+  EXPECT_EQ(heard.back().ship, 10001);
   EXPECT_EQ(heard.back().id, EventID::OnPreReborn);  // after the board closed
 }
 

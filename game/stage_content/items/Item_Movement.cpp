@@ -42,9 +42,9 @@ void Item_Movement::OnEnable() {
   isPlayerActive = Astrapod::Gameplay::RunShip::Lives();
 }
 
-void Item_Movement::OnVictory(const std::any& /*param*/) { isVictory = true; }
-void Item_Movement::OnPlayerDie(const std::any& /*param*/) { isPlayerActive = false; }
-void Item_Movement::OnReborn(const std::any& /*param*/) { isPlayerActive = true; }
+void Item_Movement::OnVictory() { isVictory = true; }
+void Item_Movement::OnPlayerDie() { isPlayerActive = false; }
+void Item_Movement::OnReborn() { isPlayerActive = true; }
 
 void Item_Movement::BurstOut(engine::Vector2 start, engine::Vector2 end) {
   transform().SetPosition({start.x, start.y, GameLayer::layerItem});

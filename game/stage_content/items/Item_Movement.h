@@ -3,7 +3,6 @@
 // screen, and is pulled to the ship inside the magnet radius (to a collecting droid at once,
 // to the ship from anywhere on screen once the stage is won). It never collects itself; the
 // ship or the droid does on contact. Below the screen it goes back to the pool.
-#include <any>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -34,9 +33,9 @@ class Item_Movement : public engine::Component {
   void Update() override;
 
  private:
-  void OnVictory(const std::any& param);
-  void OnPlayerDie(const std::any& param);
-  void OnReborn(const std::any& param);
+  void OnVictory();
+  void OnPlayerDie();
+  void OnReborn();
   // Moves toward `player` when the pull holds; false when it does not.
   bool PullToPlayer(float deltaTime);
   void BurstOrFall(float deltaTime);

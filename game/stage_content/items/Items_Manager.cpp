@@ -167,12 +167,10 @@ void Items_Manager::Start() {
   EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerChanged, &Items_Manager::OnPlayerChanged);
 }
 
-void Items_Manager::OnPlayerChanged(const std::any& shipId) {
-  const int* id = std::any_cast<int>(&shipId);
-  if (!id) return;
+void Items_Manager::OnPlayerChanged(int shipId) {
   magnetPercent = 1;
   addLuckBoxByDevice = 0;
-  for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(*id)) {
+  for (int instance : Player_Device_Saved_Datas::GetPlayerDevices(shipId)) {
     if (instance == -1) continue;
     const DevicePtr device = Device_Saved_Data::GetDevice(instance);
     if (!device) continue;
@@ -218,16 +216,14 @@ void Items_Manager::RollStar(int basePercent) {
   if (hasStarDrop() && countPercentLucky() < kMaxLuckyCount) SetCountPercentLucky(countPercentLucky() + 1);
 }
 
-void Items_Manager::OnBurstGolds(const std::any& param) {
-  const BurstGold& gold = std::any_cast<const BurstGold&>(param);
+void Items_Manager::OnBurstGolds(const BurstGold& gold) {
   const engine::Transform* parent = gold.parent.get();
   if (!parent) return;
   const drops::CoinSplit split = drops::SplitCoins(gold.burstCoins);
   BurstCoins(split, parent->position(), drops::GoldBurstRadius(split.count));
 }
 
-void Items_Manager::OnBurstItems(const std::any& param) {
-  const auto& nodes = std::any_cast<const std::vector<engine::Transform*>&>(param);
+void Items_Manager::OnBurstItems(const std::vector<engine::Transform*>& nodes) {
   if (nodes.empty() || !nodes[0]) return;
   const engine::Transform& enemy = *nodes[0];
   const engine::Vector2 burstPoint = (nodes.size() > 1 && nodes[1] ? nodes[1] : nodes[0])->position();

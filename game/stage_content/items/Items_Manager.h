@@ -7,7 +7,6 @@
 //   EventDispatcherExtension::PostEvent(*this, EventID::BusrtItems,
 //                                       std::vector<engine::Transform*>{&enemy, &burstPoint});
 //   Items_Manager::BurstOut(Items_Manager::kCoinSmall, center, 0.75f);
-#include <any>
 #include <array>
 #include <limits>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/render/Sprite.h"
+#include "game/combat/core/BurstGold.h"
 
 class Items_Manager : public engine::Component {
  public:
@@ -91,14 +91,14 @@ class Items_Manager : public engine::Component {
  private:
   void StartRun();
   void RollStar(int basePercent);
-  // Payload: the destroyed enemy's transform, then its burst point if it has one.
-  void OnBurstItems(const std::any& param);
-  // Payload: BurstGold. Spills burstCoins coins: one for each enemy bullet the display turns
-  // into a coin, the stated amount for an enemy's gold drop.
-  void OnBurstGolds(const std::any& param);
-  // Payload: the id of the ship now flying. Its magnet devices widen the magnet radius and
-  // its luck devices raise the supply crate's drop rate.
-  void OnPlayerChanged(const std::any& shipId);
+  // The destroyed enemy's transform, then its burst point if it has one.
+  void OnBurstItems(const std::vector<engine::Transform*>& nodes);
+  // Spills burstCoins coins: one for each enemy bullet the display turns into a coin, the
+  // stated amount for an enemy's gold drop.
+  void OnBurstGolds(const BurstGold& gold);
+  // The ship now flying: its magnet devices widen the magnet radius and its luck devices
+  // raise the supply crate's drop rate.
+  void OnPlayerChanged(int shipId);
 
   // Fragments out of a destroyed enemy, on the stages and challenge that have them.
   void BurstFragments(int enemyId, engine::Vector3 position);

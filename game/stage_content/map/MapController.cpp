@@ -1,7 +1,6 @@
 #include "game/stage_content/map/MapController.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -85,20 +84,19 @@ void MapController::Start() {
   switch (GameMode::playMode()) {
     case PlayMode::Survival:
       for (int i = 0; i < kWavesAtStart; ++i) OnNextWaveSurvival();
-      EventDispatcherExtension::RegisterListener(*this, EventID::WaveEndedEvent,
-                                                 [this](const std::any&) { OnNextWaveSurvival(); });
+      EventDispatcherExtension::RegisterListener(*this, EventID::WaveEndedEvent, [this] { OnNextWaveSurvival(); });
       break;
     case PlayMode::Arena:
     case PlayMode::PVP: {
       const bool arena = GameMode::playMode() == PlayMode::Arena;
-      EventDispatcherExtension::RegisterListener(*this, EventID::WaveStartEvent, [this, arena](const std::any&) {
+      EventDispatcherExtension::RegisterListener(*this, EventID::WaveStartEvent, [this, arena] {
         int& started = arena ? IndexWaveArena : IndexWavePvP;
         started += 1;
         Debug::Log("Wave Arena Index:" + std::to_string(started));
       });
       for (int i = 0; i < kWavesAtStart; ++i) arena ? OnNextWaveArena() : OnNextWavePvP();
-      EventDispatcherExtension::RegisterListener(*this, EventID::WaveEndedEvent, [this, arena](const std::any& ended) {
-        if (const int* id = std::any_cast<int>(&ended)) lastIndexEnded = *id;
+      EventDispatcherExtension::RegisterListener(*this, EventID::WaveEndedEvent, [this, arena](int ended) {
+        lastIndexEnded = ended;
         Debug::Log("--------Next of: " + std::to_string(lastIndexEnded));
         arena ? OnNextWaveArena() : OnNextWavePvP();
       });

@@ -31,10 +31,21 @@ class BusLog : public engine::Component {
  public:
   std::vector<Posted>* log = nullptr;
   void Listen(EventID id) {
-    EventDispatcherExtension::RegisterListener(*this, id, [this, id](const std::any& payload) {
-      const engine::TimeState& time = world().time();
-      log->push_back({id, time.time(), time.frameCount(), time.inFixedStep(), payload});
-    });
+    EventDispatcherExtension::RegisterListener(*this, id, Observer::EventCallback<>(*this, [this, id] { Note(id); }));
+  }
+  void ListenToSpawns() {
+    EventDispatcherExtension::RegisterListener(
+        *this, EventID::OnSpawnEnemy, [this](engine::GameObject* enemy) { Note(EventID::OnSpawnEnemy).enemy = enemy; });
+  }
+  void ListenToWaveEnds() {
+    EventDispatcherExtension::RegisterListener(*this, EventID::WaveEndedEvent,
+                                               [this](int index) { Note(EventID::WaveEndedEvent).waveIndex = index; });
+  }
+
+ private:
+  Posted& Note(EventID id) {
+    const engine::TimeState& time = world().time();
+    return log->emplace_back(Posted{id, time.time(), time.frameCount(), time.inFixedStep()});
   }
 };
 
@@ -72,8 +83,10 @@ StageField::StageField() {
 
   auto& bus = engine::GameObject::Create("Bus").AddComponent<BusLog>();
   bus.log = &posted;
-  for (EventID id : {EventID::OnSpawnEnemy, EventID::WaveEndedEvent, EventID::SpawnEndedEvent, EventID::WaveStartEvent,
-                     EventID::WaveBossStartEvent, EventID::SpawnStartEvent})
+  bus.ListenToSpawns();
+  bus.ListenToWaveEnds();
+  for (EventID id :
+       {EventID::SpawnEndedEvent, EventID::WaveStartEvent, EventID::WaveBossStartEvent, EventID::SpawnStartEvent})
     bus.Listen(id);
 
   // The map stands still (both layers at speed 0) with its enemy layer switched on, and is
@@ -126,8 +139,7 @@ std::vector<Posted> StageField::Events(EventID id) const {
 std::vector<TestEnemy*> StageField::PlacedEnemies() const {
   std::vector<TestEnemy*> out;
   for (const Posted& p : Events(EventID::OnSpawnEnemy)) {
-    auto* const* enemy = std::any_cast<engine::GameObject*>(&p.payload);
-    if (enemy && *enemy) out.push_back((*enemy)->GetComponent<TestEnemy>());
+    if (p.enemy) out.push_back(p.enemy->GetComponent<TestEnemy>());
   }
   return out;
 }

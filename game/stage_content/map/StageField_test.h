@@ -61,7 +61,8 @@ struct Posted {
   double time;  // game time of the post (the fixed clock inside a physics step)
   int frame;
   bool inFixedStep;
-  std::any payload;
+  engine::GameObject* enemy = nullptr;  // OnSpawnEnemy's
+  int waveIndex = 0;                    // WaveEndedEvent's
 };
 
 class StageField : public ::testing::Test {

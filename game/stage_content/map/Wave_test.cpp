@@ -48,7 +48,7 @@ TEST_F(Waves, TheLastWaveEndsOnceItsSpawnersAreDoneAndThenTheStageHasSpawned) {
   const std::vector<Posted> spawned = Events(EventID::SpawnEndedEvent);
   ASSERT_EQ(ended.size(), 1u);
   ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(std::any_cast<int>(ended[0].payload), 7012);
+  EXPECT_EQ(ended[0].waveIndex, 7012);
   EXPECT_EQ(ended[0].frame, spawned[0].frame);
   EXPECT_EQ(ended[0].time, spawned[0].time);
   const auto at = [this](EventID id) {
@@ -66,7 +66,7 @@ TEST_F(Waves, AWaveOfMarkersOnlyEndsAtItsFirstTest) {
   Started(object, false);
   Frames(1);
   ASSERT_EQ(Events(EventID::WaveEndedEvent).size(), 1u);
-  EXPECT_EQ(std::any_cast<int>(Events(EventID::WaveEndedEvent)[0].payload), 3);
+  EXPECT_EQ(Events(EventID::WaveEndedEvent)[0].waveIndex, 3);
   EXPECT_TRUE(Events(EventID::SpawnEndedEvent).empty());
 }
 

@@ -12,7 +12,6 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyLib.h"
 #include "game/ui/boards/BoardBands.h"
-#include "game/ui/boards/EventPayload.h"
 #include "game/ui/boards/Popup.h"
 
 using Morvix::Utility::Debug;
@@ -169,8 +168,7 @@ bool BoardManager::CheckFade(BoardID id) const {
 
 // ---- opening ----
 
-void BoardManager::OpenBoard(const std::any& param) {
-  const BoardEvent& request = EventPayload<BoardEvent>(param);
+void BoardManager::OpenBoard(const BoardEvent& request) {
   if (request.id == currentBoard()) return;
   if (request.mode == LoadBoardMode::Single) LoadSingle(request.id);
   else Load(request.id, request.mode == LoadBoardMode::Additive ? LoadBoardMode::Additive : LoadBoardMode::PopUp);
@@ -254,8 +252,7 @@ void BoardManager::StopFade() {
 
 // ---- closing, focus and the back key ----
 
-void BoardManager::CloseBoard(const std::any& param) {
-  const BoardID id = std::any_cast<BoardID>(param);
+void BoardManager::CloseBoard(BoardID id) {
   IBoard* board = GetBoard(id);
   if (!board) {
     Debug::LogWarningFormat("Board {0} is null", id);
@@ -276,7 +273,7 @@ void BoardManager::CloseBoard(const std::any& param) {
   }
 }
 
-void BoardManager::Escape(const std::any& /*param*/) {
+void BoardManager::Escape() {
   Debug::Log("KeyCode.Escape");
   if (!interactable() || currentBoard() == BoardID::None) return;
   // A popup shown over the boards (a notice outside the board stack) takes the back key first.
@@ -286,7 +283,6 @@ void BoardManager::Escape(const std::any& /*param*/) {
   else Debug::Log("Board is null!");
 }
 
-void BoardManager::SetBoardActive(const std::any& param) {
-  const BoardActiveEvent& request = EventPayload<BoardActiveEvent>(param);
+void BoardManager::SetBoardActive(const BoardActiveEvent& request) {
   if (IBoard* board = GetBoard(request.id)) ObjectOf(*board).SetActive(request.actived);
 }

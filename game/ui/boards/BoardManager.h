@@ -14,7 +14,6 @@
 // board below it whatever orders their parts use.
 // Opening a board that is not created yet first fades the cover in, 0.2 of opacity per frame;
 // after the open it fades out, 0.1 per frame. Everything else happens inside the post.
-#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -56,10 +55,10 @@ class BoardManager : public engine::Component {
   static bool IsOpenBoard(BoardID id);
 
   // ---- event handlers ----
-  void SetBoardActive(const std::any& param);
-  void OpenBoard(const std::any& param);
-  void CloseBoard(const std::any& param);
-  void Escape(const std::any& param);
+  void SetBoardActive(const BoardActiveEvent& request);
+  void OpenBoard(const BoardEvent& request);
+  void CloseBoard(BoardID id);
+  void Escape();
 
   // The board of an identifier, created from its template when needed; nullptr when it has
   // no template.

@@ -1,7 +1,6 @@
 #pragma once
 // Test boards that note every call the manager makes ("A.Open", "A.Close", "A.Escape"),
 // templates for them under "Boards/Test_<name>", and a scene with a board manager.
-#include <any>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,8 +52,7 @@ class FocusListener : public engine::Component {
  public:
   std::vector<std::string> heard;
   void Start() override {
-    EventDispatcherExtension::RegisterListener(*this, EventID::FocusBoard, [this](const std::any& p) {
-      const auto& focus = std::any_cast<const BoardEvent&>(p);
+    EventDispatcherExtension::RegisterListener(*this, EventID::FocusBoard, [this](const BoardEvent& focus) {
       heard.push_back(ToString(focus.id) + "/" + ToString(focus.mode));
     });
   }

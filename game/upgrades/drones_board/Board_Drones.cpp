@@ -1,7 +1,6 @@
 #include "game/upgrades/drones_board/Board_Drones.h"
 
 #include <algorithm>
-#include <any>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
@@ -61,7 +60,7 @@ std::string Board_Drones::GetDroneStringName(int id) {
 
 void Board_Drones::Awake() {
   allDataPlayers = DroneCatalogue::GridOrder();
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any&) {
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this] {
     if (selectedId) SetText(textUnlockNow, DroneActions::UnlockNowLabel(selectedId));
   });
 }

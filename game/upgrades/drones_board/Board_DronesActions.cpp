@@ -1,6 +1,5 @@
 // The drone hangar's actions: level-ups, craft and evolution, the wingman slots, the unlocks,
 // the new-drone popup and the notices that answer a refused action.
-#include <any>
 #include <string>
 
 #include "engine/anim/Animator.h"

@@ -1,7 +1,5 @@
 #include "game/upgrades/techlab_board/Board_TechLab.h"
 
-#include <any>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
 #include "game/foundation/debug/RunState.h"
@@ -28,7 +26,7 @@ int& Board_TechLab::tab() { return Statics().tab; }
 bool& Board_TechLab::isOpenTabTalent() { return Statics().isOpenTabTalent; }
 
 void Board_TechLab::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any&) { CheckFocus(); });
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this] { CheckFocus(); });
 }
 
 void Board_TechLab::OpenBoard() {

@@ -1,7 +1,6 @@
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -57,10 +56,10 @@ void Tech_Basic::Awake() {
     };
   for (const engine::Ref<Ability>& icon : allStatAbility)
     icon->onClick = [this](Ability& a) { OnSelectTechStatAbility(a); };
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, [this](const std::any& payload) {
-    const auto* resource = std::any_cast<TypeResource>(&payload);
-    if (resource && *resource == TypeResource::Gems) CheckFocusUpgradeButton();
-  });
+  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate,
+                                             [this](const std::optional<TypeResource>& resource) {
+                                               if (resource == TypeResource::Gems) CheckFocusUpgradeButton();
+                                             });
 }
 
 bool Tech_Basic::BackHome() const { return Board_TechLab::backBoard() == BoardID::BoardHome; }

@@ -18,14 +18,10 @@
 using engine::SetText;
 using language::LanguageManager;
 
-void Tech_Popup::Awake() {
-  EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate,
-                                             [this](const std::any& payload) { OnGems(payload); });
-}
+void Tech_Popup::Awake() { EventDispatcherExtension::RegisterListener(*this, EventID::GRUpdate, &Tech_Popup::OnGems); }
 
-void Tech_Popup::OnGems(const std::any& payload) {
-  const auto* resource = std::any_cast<TypeResource>(&payload);
-  if (resource && *resource == TypeResource::Gems && IsShown()) CheckButton();
+void Tech_Popup::OnGems(const std::optional<TypeResource>& resource) {
+  if (resource == TypeResource::Gems && IsShown()) CheckButton();
 }
 
 bool Tech_Popup::IsShown() const { return gameObject().activeSelf(); }

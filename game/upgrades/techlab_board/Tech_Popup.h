@@ -2,11 +2,12 @@
 // The basic tab's dialog: the lab-upgrade dialog (what the next lab level brings, the star
 // condition, the gem cost and the confirm button, grey while gems or stars fall short) and
 // the new-ability notice. Its gem listener is registered once, when it wakes.
-#include <any>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/upgrades/tech/Tech_Ability_Data.h"
 
 namespace engine {
@@ -40,6 +41,6 @@ class Tech_Popup : public engine::Component {
   bool IsShown() const;
 
  private:
-  void OnGems(const std::any& payload);
+  void OnGems(const std::optional<TypeResource>& resource);
   void PlaceTitle(float height);
 };

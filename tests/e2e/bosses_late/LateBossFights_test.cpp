@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/bosses_late/frame/LateBossDirector.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/DieEventStruct.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/IDamageable.h"
@@ -55,7 +56,7 @@ TEST_P(LateBossFights, TheBossFightsFromItsWarningToItsDefeatAndTheRunEndsInVict
   GameMode::waveIndex() = 7;  // the eighth fight: the boss wave
   PlayerPreferences::SetInt("TUTORIAL", 6);
   PlayerPreferences::SetInt("TUTTIMESCALE", 1);  // the boss fight's speed lesson seen already
-  for (EventID id : {EventID::OnEnemyDie, EventID::BusrtItems}) Record(id);
+  Record(EventID::OnEnemyDie, EventID::BusrtItems);
   LoadStage(PlayMode::FightBoss);
   StartPlay();
   Press(ship().position());  // a finger on the ship keeps the game at full speed

@@ -5,7 +5,6 @@
 // drops once and hands the mini-boss back to the pool.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -110,9 +109,12 @@ class MiniBossFights : public BossFightTest, public ::testing::WithParamInterfac
     int count = 0;
     for (const PostedEvent& event : recorded) {
       if (event.id != id) continue;
-      if (const auto* death = std::any_cast<DieEventStruct>(&event.payload)) count += death->go.get() == &boss;
-      else if (const auto* burst = std::any_cast<std::vector<engine::Transform*>>(&event.payload))
-        count += !burst->empty() && burst->front() == &boss.transform();
+      if (id == EventID::OnEnemyDie) {
+        count += PayloadOf(event, EventID::OnEnemyDie).go.get() == &boss;
+      } else if (id == EventID::BusrtItems) {
+        const std::vector<engine::Transform*>& burst = PayloadOf(event, EventID::BusrtItems);
+        count += !burst.empty() && burst.front() == &boss.transform();
+      }
     }
     return count;
   }
@@ -129,7 +131,7 @@ TEST_P(MiniBossFights, TheMiniBossFightsItsTurnsFromItsWarningToItsDefeat) {
   const MiniBossFight fight = GetParam();
   engine::Random::Global().Seed(7);
   PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
-  for (EventID id : {EventID::OnEnemyDie, EventID::BusrtItems}) Record(id);
+  Record(EventID::OnEnemyDie, EventID::BusrtItems);
   if (fight.indexBoss >= 0) {
     PlayerPreferences::SetInt("TUTTIMESCALE", 1);  // the boss fight's speed lesson seen already
     GameMode::indexBoss() = fight.indexBoss;

@@ -53,10 +53,9 @@ class TournamentMatch : public pvp_e2e::PvpLobbyRun {
   // The bus of the stage scene carries the match's start and end.
   void ListenToTheMatch() {
     Observer::EventDispatcher::Instance().RegisterListener(
-        EventID::GameStartedEvent,
-        Observer::EventCallback([this](const std::any&) { startedAt = engine::Time::time(); }));
+        EventID::GameStartedEvent, Observer::EventCallback<>([this] { startedAt = engine::Time::time(); }));
     Observer::EventDispatcher::Instance().RegisterListener(EventID::ChallangeFailedEvent,
-                                                           Observer::EventCallback([this](const std::any&) {
+                                                           Observer::EventCallback<>([this] {
                                                              endedAt = engine::Time::time();
                                                              ++ends;
                                                            }));

@@ -30,7 +30,7 @@ class StageDisplay : public StageTest {
   GP_Display& display() { return *world().FindObjectOfType<GP_Display>(); }
   int pauseBoardsAsked() const {
     return static_cast<int>(std::count_if(recorded.begin(), recorded.end(), [](const PostedEvent& e) {
-      return e.id == EventID::OpenBoard && std::any_cast<BoardEvent>(e.payload).id == BoardID::BoardPause;
+      return e.id == EventID::OpenBoard && PayloadOf(e, EventID::OpenBoard).id == BoardID::BoardPause;
     }));
   }
   void TapPauseButton() {

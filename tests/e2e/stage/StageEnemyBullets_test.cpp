@@ -53,7 +53,7 @@ TEST_F(StageEnemyBullets, AHealingPickUpTurnsTheEnemiesPooledBulletsIntoCoins) {
   EXPECT_FALSE(enemy.activeSelf()) << "the enemy bullet is back in the pool";
   EXPECT_TRUE(ship.activeSelf()) << "the ship's bullet flies on";
   const bool burstFromIt = std::any_of(recorded.begin(), recorded.end(), [&](const PostedEvent& e) {
-    return e.id == EventID::BusrtGolds && std::any_cast<BurstGold>(e.payload).parent.get() == &enemy.transform();
+    return e.id == EventID::BusrtGolds && PayloadOf(e, EventID::BusrtGolds).parent.get() == &enemy.transform();
   });
   EXPECT_TRUE(burstFromIt) << "coins spill where the enemy bullet was";
 }

@@ -91,17 +91,6 @@ void StageTest::MoveTo(engine::Vector2 world) {
 
 void StageTest::Release() { engine::InputState::Of(headless_.world).Push(engine::InputEvent::FingerUp(0)); }
 
-void StageTest::Post(EventID id, const std::any& payload) {
-  Observer::EventDispatcher::Instance().PostEvent(id, payload);
-}
-
-void StageTest::Record(EventID id) {
-  Observer::EventDispatcher::Instance().RegisterListener(id,
-                                                         Observer::EventCallback([this, id](const std::any& payload) {
-                                                           recorded.push_back({id, payload});
-                                                         }));
-}
-
 engine::Transform& StageTest::ship() { return *ship_; }
 
 TestWeapon& StageTest::weapon() {

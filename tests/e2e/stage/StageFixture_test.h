@@ -7,12 +7,14 @@
 
 #include <any>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventID.h"
 #include "game/foundation/pool/IHealth.h"
 #include "game/ship/core/IPlayer.h"
@@ -72,7 +74,7 @@ class TestShipRoot : public engine::Component,
 
 struct PostedEvent {
   EventID id;
-  std::any payload;
+  std::any payload;  // empty for an identifier without payload; read with StageTest::PayloadOf
 };
 
 // Which ship the stage runs with: the stand-ins below, or the ship subsystem's own.
@@ -96,10 +98,22 @@ class StageTest : public ::testing::Test {
   void MoveTo(engine::Vector2 world);
   void Release();
 
-  void Post(EventID id, const std::any& payload = {});
-  // Records every post of `id` from now on.
-  void Record(EventID id);
+  template <class Key, class... Payload>
+  void Post(Key id, const Payload&... payload) {
+    Observer::EventDispatcher::Instance().PostEvent(id, payload...);
+  }
+  // Records every post of the identifiers from now on, in the order given.
+  template <class... Payloads>
+  void Record(EventKey<Payloads>... ids) {
+    (RecordOne(ids), ...);
+  }
   std::vector<PostedEvent> recorded;
+  // The payload of a recorded post of `id`, of the type `id` carries.
+  template <class Payload>
+  static const Payload& PayloadOf(const PostedEvent& event, EventKey<Payload> id) {
+    if (event.id != id) throw std::logic_error("a recorded post of " + ToString(event.id) + ", not " + ToString(id));
+    return std::any_cast<const Payload&>(event.payload);
+  }
 
   engine::Transform& ship();                       // the ship root
   TestShipRoot& shipRoot() { return *shipRoot_; }  // with the stand-ins
@@ -108,6 +122,17 @@ class StageTest : public ::testing::Test {
 
  private:
   engine::Vector2 ScreenPoint(engine::Vector2 world) const;
+  template <class Payload>
+  void RecordOne(EventKey<Payload> id) {
+    Observer::EventDispatcher& bus = Observer::EventDispatcher::Instance();
+    if constexpr (std::is_void_v<Payload>) {
+      bus.RegisterListener(id, Observer::EventCallback<>([this, id] { recorded.push_back({id, {}}); }));
+    } else {
+      bus.RegisterListener(id, Observer::EventCallback<Payload>([this, id](const Payload& payload) {
+                             recorded.push_back({id, payload});
+                           }));
+    }
+  }
 
   engine::testing::HeadlessEngine headless_;
   // A handle, so a test that reads the ship after its scene is gone stops at once.

@@ -12,6 +12,7 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_boards/ingame/Board_Pause.h"
 #include "game/stage_boards/ingame/Board_Reborn.h"
@@ -106,8 +107,8 @@ TEST_F(StageRevive, ReviveWithTheSameShipResumesInSlowMotionAndWaitsForAPress) {
   EXPECT_EQ(GP_States::gameState(), GameState::Playing);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.05f);
   ASSERT_EQ(recorded.size(), 1u);
-  EXPECT_EQ(std::any_cast<engine::GameObject*>(recorded[0].payload), dead);  // not reloaded
-  EXPECT_FALSE(GP_Datas::Instance().isLockChange);                           // as before the death
+  EXPECT_EQ(PayloadOf(recorded[0], EventID::OnReborn), dead);  // not reloaded
+  EXPECT_FALSE(GP_Datas::Instance().isLockChange);             // as before the death
 
   // The first press only gives control back; the next touch steers.
   auto& controller = *world().FindObjectOfType<GP_Controller>();
@@ -133,7 +134,7 @@ TEST_F(StageRevive, ReviveWithAnotherShipReplacesTheDeadOneInItsPlace) {
   ASSERT_EQ(players.childCount(), 2);
   EXPECT_EQ(players.GetChild(0)->gameObject().GetComponent<TestWeapon>()->id, 10003);
   ASSERT_EQ(recorded.size(), 1u);
-  EXPECT_EQ(std::any_cast<engine::GameObject*>(recorded[0].payload), &players.GetChild(0)->gameObject());
+  EXPECT_EQ(PayloadOf(recorded[0], EventID::OnReborn), &players.GetChild(0)->gameObject());
 }
 
 TEST_F(StageRevive, DyingTwiceKeepsEachShipOnceWithTheLatestDeathLast) {
@@ -167,7 +168,7 @@ TEST_F(StageRevive, ReviveItemsTakeEffectAndNeverTakeTheStoredCountBelowZero) {
   EXPECT_EQ(Stage_Datas::GetItemCount(0), 0);
   EXPECT_EQ(Stage_Datas::GetItemCount(3), 1);
   ASSERT_GE(recorded.size(), 3u);
-  EXPECT_EQ(std::any_cast<int>(recorded[2].payload), 3);  // the level after the third raise
+  EXPECT_EQ(PayloadOf(recorded[2], EventID::OnPlayerUpdateLevel), 3);  // the level after the third raise
 }
 
 TEST_F(StageRevive, TheFreeItemCostsNothingAtARevive) {

@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/combat/core/Damager.h"
+#include "game/combat/core/DieEventStruct.h"
 #include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
@@ -63,9 +64,8 @@ class StageRun : public StageTest {
     engine::Random::Global().Seed(kSeed);
     PlayerPreferences::SetInt("TUTORIAL", 6);  // past the first-run tutorial
     Stage_Datas::StageCurrent() = kStage;
-    for (EventID id : {EventID::OnSpawnEnemy, EventID::OnEnemyDie, EventID::OnPoolEnemy, EventID::BusrtItems,
-                       EventID::WaveEndedEvent, EventID::SpawnEndedEvent, EventID::OnVictory})
-      Record(id);
+    Record(EventID::OnSpawnEnemy, EventID::OnEnemyDie, EventID::OnPoolEnemy, EventID::BusrtItems,
+           EventID::WaveEndedEvent, EventID::SpawnEndedEvent, EventID::OnVictory);
   }
 
   // Loads the stage and starts play with a finger held on the ship, so time runs at full speed.
@@ -97,8 +97,7 @@ class StageRun : public StageTest {
   // Whether `enemy` has been sent back to the pool since the recording began.
   bool Pooled(const GameObject* enemy) const {
     return std::any_of(recorded.begin(), recorded.end(), [enemy](const PostedEvent& e) {
-      const auto* pooled = std::any_cast<GameObject*>(&e.payload);
-      return e.id == EventID::OnPoolEnemy && pooled && *pooled == enemy;
+      return e.id == EventID::OnPoolEnemy && PayloadOf(e, EventID::OnPoolEnemy) == enemy;
     });
   }
   bool WarningShown() {

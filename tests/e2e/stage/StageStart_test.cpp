@@ -12,6 +12,7 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
 #include "game/stage/state/GameMode.h"
+#include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"

@@ -54,7 +54,7 @@ TEST_F(StageSteering, TheFingerSteersTheShipAndRestoresTheTimeScaleFrameByFrame)
   ASSERT_EQ(recorded.size(), 2u);
   EXPECT_EQ(recorded[0].id, EventID::OnTouchMove);
   EXPECT_EQ(recorded[1].id, EventID::OnHold);
-  const IntAndFloat hold = std::any_cast<IntAndFloat>(recorded[1].payload);
+  const IntAndFloat hold = PayloadOf(recorded[1], EventID::OnHold);
   EXPECT_EQ(hold.intVal, 0);
   EXPECT_EQ(hold.floatVal, std::numeric_limits<float>::max());
   // One step of speed x the time scale x the scaled frame time towards finger + offset.
