@@ -169,7 +169,7 @@ TEST_P(SpawnerHazards, TheCampaignStageKindAndMissionLevelBringTheirHazards) {
   // Every 9 seconds on a campaign stage, until its boss wave starts.
   headless.Frames(9 * 60);
   EXPECT_EQ(OnField(GP_Spawner::kPoolLaser), 2) << c.name;
-  Observer::EventDispatcher::Instance().PostEvent(EventID::WaveBossStartEvent, {});
+  Observer::EventDispatcher::Instance().PostEvent(EventID::WaveBossStartEvent);
   headless.Frames(20 * 60);
   EXPECT_EQ(OnField(GP_Spawner::kPoolLaser), 2) << c.name;
 }
