@@ -328,7 +328,8 @@ SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE who text; expected bytea;
 BEGIN
   SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_normalized_email(p_email);
-  IF who IS NULL OR expected IS NULL OR p_key !~ '^([0-9a-fA-F]{2})+$' OR expected <> sha256(decode(p_key, 'hex')) THEN
+  -- Refused unless the check is plainly true: a null key makes the comparison null, not false.
+  IF (who IS NOT NULL AND p_key ~ '^([0-9a-fA-F]{2})+$' AND expected = sha256(decode(p_key, 'hex'))) IS NOT TRUE THEN
     RAISE EXCEPTION 'wrong e-mail or password' USING ERRCODE = '28P01';
   END IF;
   RETURN signin_open_session(who);

@@ -135,6 +135,8 @@ TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
   for (const std::string& refused : {
            std::string("SELECT signin_with_provider('gamesservice', 'g-victim', 'x')"),
            std::string("SELECT signin_with_provider('password', 'victim@example.org', '')"),
+           std::string("SELECT signin_with_password('victim@example.org', NULL)"),
+           std::string("SELECT signin_with_password(NULL, NULL)"),
            "SELECT signin_link_provider(" + token + ", 'gamesservice', 'g-victim', 'x')",
            "SELECT signin_link_provider(" + token + ", 'password', 'later@example.org', '')",
        })
