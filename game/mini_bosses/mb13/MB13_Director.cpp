@@ -28,12 +28,15 @@ engine::Routine MB13_Director::IEAttack1() {
     if (counter % 2 == 1) {
       co_await engine::WaitForSeconds{1};
       for (std::size_t t = 0; t < allPathBoomerang.size(); ++t) {
-        engine::GameObject* boomerang = PoolingManager::GetObject(kBoomerang);
-        const engine::Transform* launch = pointAttack1Fast.empty() ? nullptr : pointAttack1Fast[t % 2].get();
-        if (boomerang && launch) {
-          boomerang->transform().SetPosition(launch->position());
-          boomerang->transform().SetRotation(launch->rotation());
+        // The waves alternate between two launch points; a missing one launches nothing.
+        engine::Transform* launch = t % 2 < pointAttack1Fast.size() ? pointAttack1Fast[t % 2].get() : nullptr;
+        engine::GameObject* boomerang = launch ? PoolingManager::GetObject(kBoomerang) : nullptr;
+        if (boomerang) {
+          // Placed as the launch point's child, so it leaves at the launch point's own scale.
+          boomerang->transform().SetParent(launch);
+          boomerang->transform().SetLocalPosition({0, 0, 0});
           boomerang->transform().SetLocalScale({1, 1, 1});
+          boomerang->transform().SetParent(nullptr);
           boomerang->SetActive(true);
           const engine::Ref<engine::GameObject> flying(boomerang);
           if (std::find(listBoomerangObjects.begin(), listBoomerangObjects.end(), flying) == listBoomerangObjects.end())

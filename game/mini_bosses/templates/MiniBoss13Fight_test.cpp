@@ -124,4 +124,23 @@ TEST_F(MiniBoss13Fight, ADeathTakesTheWavesBoomerangsAway) {
   EXPECT_TRUE(boss.listBoomerangObjects.empty());
 }
 
+TEST_F(MiniBoss13Fight, AWaveLeavesFromItsLaunchPointsAtTheirScaleAndOnlyFromThoseThatExist) {
+  MB13_Director& boss = OnItsPath();
+  ASSERT_EQ(boss.allPathBoomerang.size(), 3u);
+  boss.pointAttack1Fast.front()->SetLocalScale({2, 2, 2});
+  boss.pointAttack1Fast = {boss.pointAttack1Fast.front()};  // the second launch point is missing
+  Seconds(1.2f + 3 + 1 + 0.1f);
+  const std::vector<engine::GameObject*> first = Active(90063);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_FLOAT_EQ(first.front()->transform().lossyScale().x, 2);
+  EXPECT_EQ(first.front()->transform().parent(), nullptr);
+  int launches = 1;
+  for (std::size_t before = boss.listBoomerangObjects.size(), frame = 0; frame < 60 * 5; ++frame) {
+    Seconds(1.f / 60);
+    if (boss.listBoomerangObjects.size() > before) ++launches;
+    before = boss.listBoomerangObjects.size();
+  }
+  EXPECT_EQ(launches, 2) << "the second path had no launch point; the third leaves from the first";
+}
+
 }  // namespace

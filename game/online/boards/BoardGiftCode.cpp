@@ -116,7 +116,8 @@ void BoardGiftCode::HandleAction(const GiftCodeGrant& grant) {
   Shop_Pack pack;
   for (int index = 0; index < kGiftBundleRewards; ++index)
     pack.amounts[static_cast<std::size_t>(index)] = grant.bundle[static_cast<std::size_t>(index)];
-  for (const GrantedCell& cell : grant_->Grant(pack, CardForm::Spread, engine::Random::Global())) ShowGranted(cell);
+  for (const GrantedCell& cell : grant_->Grant(pack, CardForm::SpreadSixAny, engine::Random::Global()))
+    ShowGranted(cell);
   if (coverRewards) coverRewards->SetActive(true);
 }
 

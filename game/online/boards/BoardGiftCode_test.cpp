@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/OnlineTestWorld_test.h"
+#include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/RewardTemplates.h"
@@ -102,9 +107,8 @@ TEST_F(BoardGiftCodeTest, EachCellShowsTheVeryShipDroneOrDeviceGranted) {
   RegisterRewardTemplates();
   engine::GameObject& cells = engine::GameObject::Create("Rewards", &popup->transform());
   popup->parentRewards = cells;
-  // Drone 20001 is the only drone owned, so the drone cards all go to it.
   online.Put("GiftCode/CELLS234",
-             R"({"idCode":"CELLS234","action":"~ShipCard-10005:20;~Devices:4013-0-2-1;DroneCards:5","max":1})");
+             R"({"idCode":"CELLS234","action":"~ShipCard-10005:20;~Devices:4013-0-2-1;~DroneCard-20001:5","max":1})");
   EXPECT_EQ(Redeem("CELLS234"), "");
   const struct {
     engine::Sprite icon;
@@ -120,6 +124,37 @@ TEST_F(BoardGiftCodeTest, EachCellShowsTheVeryShipDroneOrDeviceGranted) {
     EXPECT_EQ(cell->iconRenderer->sprite().name, expected[i].icon.name);
     EXPECT_EQ(cell->number, expected[i].count);
   }
+}
+
+TEST_F(BoardGiftCodeTest, BundleCardsGoToSixDronesOrShipsOwnedOrNot) {
+  RegisterRewardTemplates();
+  engine::GameObject& cells = engine::GameObject::Create("Rewards", &popup->transform());
+  popup->parentRewards = cells;
+  engine::Random::Global().Seed(7);
+  // Only drone 20001 and ship 10001 are owned; the cards still reach every drone and six ships.
+  online.Put("GiftCode/SPREAD23", R"({"idCode":"SPREAD23","action":"DroneCards:400;PlayerCards:600","max":1})");
+  std::map<int, int> drones, ships;
+  for (int id = 20001; id <= 20004; ++id) drones[id] = Drone_Saved_Datas::GetDroneCards(id);
+  for (int id : Player_Get_Datas::GetListAllIdPlayerActived()) ships[id] = Player_Saved_Datas::GetPlayerCards(id);
+  EXPECT_EQ(Redeem("SPREAD23"), "");
+  int droneHolders = 0, droneCards = 0, shipHolders = 0, shipCards = 0, lockedShips = 0;
+  for (auto& [id, before] : drones) {
+    const int got = Drone_Saved_Datas::GetDroneCards(id) - before;
+    droneHolders += got > 0;
+    droneCards += got;
+  }
+  for (auto& [id, before] : ships) {
+    const int got = Player_Saved_Datas::GetPlayerCards(id) - before;
+    shipHolders += got > 0;
+    shipCards += got;
+    lockedShips += got > 0 && !Player_Saved_Datas::IsPlayerUnlocked(id);
+  }
+  EXPECT_EQ(droneCards, 400);
+  EXPECT_EQ(droneHolders, 4);
+  EXPECT_EQ(shipCards, 600);
+  EXPECT_EQ(shipHolders, 6);
+  EXPECT_GT(lockedShips, 0);
+  EXPECT_EQ(popup->countBox, 10);
 }
 
 }  // namespace

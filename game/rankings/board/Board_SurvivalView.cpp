@@ -131,5 +131,6 @@ void Board_SurvivalView::ThrowGetStrongest() {
   isQuiting = true;
   if (!Board_Stage::NeedsNoEnergy()) RunStart::PayEnergy(*this, SurvivalRanks::costEnergy);
   if (endlessType == EndlessType::Normal) LogEvents::LogPlaySurvivalModeEvent();
+  else LogEvents::LogPlayEndlessModeEvent();
   RunStart::LoadGameScene();
 }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/core/Resources.h"
 #include "game/campaign/stage_board/AdviceNotice.h"
 #include "game/campaign/stage_board/Board_Stage.h"
+#include "game/foundation/debug/LogCapture_test.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
@@ -214,6 +216,24 @@ TEST(BoardSurvivalTest, ThePreFightNoticeComesBeforeTheStrongerShipAdviceWhichSh
   EXPECT_EQ(PlayerPreferences::GetInt("CountOpen", 0), 1) << "dismissed once, not shown again";
   EXPECT_TRUE(run.board->isQuiting);
   EXPECT_EQ(GameDatas::Energy(), 25);
+}
+
+TEST(BoardSurvivalTest, EachVariantReportsItsOwnModeWhenARunStarts) {
+  const struct {
+    EndlessType type;
+    const char* reported;
+  } cases[] = {{EndlessType::Normal, "GAME_MODE Modes=Survival"}, {EndlessType::Obstacle, "GAME_MODE Modes=Endless"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reported);
+    SurvivalRun run(c.type);
+    run.Open();
+    GameDatas::SetEnergy(40);
+    foundation::testing::LogCapture log;
+    run.board->OnPressedButtonPlayThrowGetStrongest();
+    ASSERT_TRUE(run.board->isQuiting);
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), c.reported), 1);
+  }
 }
 
 }  // namespace

@@ -137,9 +137,9 @@ void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Rando
     give(id, amount);
     return;
   }
-  const int holders = form == CardForm::SpreadSixAnyDrone ? 6 : 4;
+  const int holders = form == CardForm::SpreadSixAnyDrone || form == CardForm::SpreadSixAny ? 6 : 4;
   const auto spread = drone ? Drone_Get_Datas::GetListCards(amount, holders, form == CardForm::Spread)
-                            : Player_Get_Datas::GetListCards(amount, holders, true);
+                            : Player_Get_Datas::GetListCards(amount, holders, form != CardForm::SpreadSixAny);
   for (const Cards& entry : spread)
     if (entry.number > 0) give(entry.id, entry.number);
 }

@@ -26,6 +26,7 @@ enum class CardForm {
   Spread,             // up to four unlocked drones or ships, the cards dealt one at a time among them
   SpreadAnyDrone,     // as Spread, but over all four drones, unlocked or not
   SpreadSixAnyDrone,  // as SpreadAnyDrone, up to six drones or ships
+  SpreadSixAny,       // up to six of all drones or offered ships, owned or not
   Single,             // all to one drone or ship drawn at random
 };
 
