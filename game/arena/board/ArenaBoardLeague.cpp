@@ -26,8 +26,9 @@ ArenaBoardLeague ArenaBoardLeague::Live() {
                           std::function<void(int)> answer) {
     host.StartRoutine(ArenaManager::SetUserRank(std::move(profile), std::move(entry), std::move(answer)));
   };
-  league.setUserProfile = [](engine::Component& host, ArenaUserProfile profile) {
-    host.StartRoutine(ArenaManager::SetUserProfile(std::move(profile)));
+  league.setUserProfile = [](engine::Component& host, ArenaUserProfile profile,
+                             std::function<void(bool written)> stored) {
+    host.StartRoutine(ArenaManager::SetUserProfile(std::move(profile), std::move(stored)));
   };
   return league;
 }

@@ -32,8 +32,9 @@ struct ArenaBoardLeague {
   std::function<void(engine::Component& host, ArenaUserProfile profile, ArenaUserStruct entry,
                      std::function<void(int room)>)>
       setUserRank;
-  // Stores the profile (the league tries again until it is stored).
-  std::function<void(engine::Component& host, ArenaUserProfile profile)> setUserProfile;
+  // Stores the profile (the league tries again until it is stored) and answers whether it was.
+  std::function<void(engine::Component& host, ArenaUserProfile profile, std::function<void(bool written)> stored)>
+      setUserProfile;
 
   static ArenaBoardLeague Live();
 };

@@ -184,11 +184,16 @@ void Board_Arena::IERankSetup(std::string userId, std::string userName, std::fun
   SetLoading(true);
   if (!league.setUserRank) return;  // the guard ends the wait
   league.setUserRank(*this, profile, std::move(entry), [this, profile, done = std::move(done)](int room) mutable {
-    SetLoading(false);
-    if (room == -1) return;
+    if (room == -1 || !league.setUserProfile) {
+      SetLoading(false);
+      return;
+    }
     profile.roomIndex = room;
-    if (league.setUserProfile) league.setUserProfile(*this, profile);
-    if (done) done();
+    // The cover stays until the profile is stored; only then is the caller told.
+    league.setUserProfile(*this, profile, [this, done = std::move(done)](bool written) {
+      SetLoading(false);
+      if (written && done) done();
+    });
   });
 }
 

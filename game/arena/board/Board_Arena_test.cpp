@@ -236,8 +236,11 @@ TEST(BoardArenaTest, ANewPlayerIsPlacedWithAFreshProfileAndStoredOnlyOnceARoomIs
       entry = placed;
       answerRoom = std::move(answer);
     };
-    run.board->league.setUserProfile = [&](engine::Component&, ArenaUserProfile profile) {
+    std::function<void(bool)> answerStore;
+    run.board->league.setUserProfile = [&](engine::Component&, ArenaUserProfile profile,
+                                           std::function<void(bool)> stored) {
       storedProfiles.push_back(profile);
+      answerStore = std::move(stored);
     };
     int done = 0;
     run.board->IERankSetup("u-1", "Ann", [&] { ++done; });
@@ -259,14 +262,19 @@ TEST(BoardArenaTest, ANewPlayerIsPlacedWithAFreshProfileAndStoredOnlyOnceARoomIs
     EXPECT_LE(entry.score, 9);
 
     answerRoom(answeredRoom);
-    EXPECT_FALSE(run.board->rankLoading->activeSelf());
     if (answeredRoom == -1) {
+      EXPECT_FALSE(run.board->rankLoading->activeSelf());
       EXPECT_TRUE(storedProfiles.empty()) << "without a room nothing is stored";
       EXPECT_EQ(done, 0);
     } else {
       ASSERT_EQ(storedProfiles.size(), 1u);
       EXPECT_EQ(storedProfiles[0].roomIndex, answeredRoom);
       EXPECT_EQ(storedProfiles[0].creditPoints, searched.creditPoints);
+      EXPECT_TRUE(run.board->rankLoading->activeSelf()) << "the cover stays while the profile is stored";
+      EXPECT_EQ(done, 0) << "the caller is told only once the profile is stored";
+      ASSERT_TRUE(answerStore);
+      answerStore(true);
+      EXPECT_FALSE(run.board->rankLoading->activeSelf());
       EXPECT_EQ(done, 1);
     }
   }

@@ -13,12 +13,12 @@ inline constexpr int MaxRoomCount = 50;
 inline constexpr int MinRoomCount = 10;
 inline constexpr float SummaryTime = 60;
 
+// False until a read of the switch finds it above 0.
 bool& IsOpen();
 
 // The lists above split per level (double quotes dropped).
 std::vector<int> SeasonMinutes();
-std::vector<int> UpPlaces();  // the last promoted place
-std::vector<int>
-DropPlaces();  // the last place that is not relegated  // false until a read of the switch finds it above 0
+std::vector<int> UpPlaces();    // the last promoted place
+std::vector<int> DropPlaces();  // the last place that is not relegated
 
 }  // namespace ArenaConfig

@@ -46,8 +46,10 @@ bool ComboTabs::IsOpenTabCombo(int t) {
     ResetPack(t);  // away through the whole closed time
     return true;
   }
-  const double e = MyLibrary::GetTotalSecondsTravelTime(ClosedStamp(t));
-  if (e >= closed || e < 0) {
+  // A closed stamp that lies ahead (the clock set back) keeps the tab closed; only one never
+  // written restarts it.
+  const bool stamped = MyLibrary::ReadSavedMoment(ClosedStamp(t)).has_value();
+  if (!stamped || MyLibrary::GetTotalSecondsTravelTime(ClosedStamp(t)) >= closed) {
     ResetPack(t);
     return true;
   }

@@ -43,6 +43,20 @@ TEST_F(ComboTabClock, EachTabOpensClosesAndReopensOnItsOwnTimes) {
   }
 }
 
+TEST_F(ComboTabClock, AClockSetBackKeepsAClosedTabClosedWithItsDraw) {
+  ASSERT_TRUE(ComboTabs::IsOpenTabCombo(1));
+  ComboTabs::SetTabComboIndex(1, 2);
+  Later(ComboTabs::allTimeCheckOff[1]);
+  ASSERT_FALSE(ComboTabs::IsOpenTabCombo(1)) << "the open phase is over";
+  Later(-3600);  // the closed phase's stamp now lies in the future
+  EXPECT_FALSE(ComboTabs::IsOpenTabCombo(1)) << "only a stamp never written restarts a stopped tab";
+  EXPECT_FALSE(ComboTabs::IsComboStarted(1));
+  EXPECT_EQ(ComboTabs::GetTabComboIndex(1), 2) << "no new draw";
+  Later(3600 + ComboTabs::allTimeCheckStart[1]);
+  EXPECT_TRUE(ComboTabs::IsOpenTabCombo(1)) << "the closed time counts from the stamp";
+  EXPECT_EQ(ComboTabs::GetTabComboIndex(1), -1);
+}
+
 TEST_F(ComboTabClock, AwayThroughBothPhasesRestartsAtOnceWithANewDraw) {
   ASSERT_TRUE(ComboTabs::IsOpenTabCombo(1));
   ComboTabs::SetTabComboIndex(1, 2);
