@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/core/StandInTargets.h"
@@ -255,6 +256,32 @@ TEST_F(PlayerControllerTest, DeathHidesTheShipAndTheReviveBringsItBackInvincible
   EXPECT_FALSE(health().Invincible);
   EXPECT_TRUE(HitBoxOn());
   EXPECT_TRUE(contacts().activeHitEnemey);
+}
+
+TEST_F(PlayerControllerTest, AReviveBoughtOneHitShieldIsArmedWhenTheInvulnerabilityEndsAndTakenFromStock) {
+  const struct {
+    const char* name;
+    int freeItem;  // today's free start item
+    int stockAfter;
+  } cases[] = {
+      {"a bought shield", -1, 2},
+      {"today's free shield", GP_Datas::kItemShield, 3},
+  };
+  controller->Startup();  // play starts without the shield
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel_Items::SetIndexItemFree(c.freeItem);
+    Stage_Datas::SetItemCount(GP_Datas::kItemShield, 3);
+    GP_Datas::listRebornUseItems()[GP_Datas::kItemShield] = true;
+    controller->OnDie();
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnReborn, &weapon().gameObject());
+    EXPECT_FALSE(health().HasShieldOneHit) << "not while invulnerable";
+    Seconds(Player_Get_Datas::TimeResetInvincible + 0.1f);
+    EXPECT_TRUE(health().HasShieldOneHit);
+    EXPECT_FALSE(GP_Datas::listRebornUseItems()[GP_Datas::kItemShield]);
+    EXPECT_EQ(Stage_Datas::GetItemCount(GP_Datas::kItemShield), c.stockAfter);
+    health().HasShieldOneHit = false;
+  }
 }
 
 TEST_F(PlayerControllerTest, TheSecretWeaponLastsItsLengthAndASkillStoppedMidwayStillEndsCleanly) {
