@@ -258,6 +258,31 @@ TEST_F(PlayerControllerTest, DeathHidesTheShipAndTheReviveBringsItBackInvincible
   EXPECT_TRUE(contacts().activeHitEnemey);
 }
 
+TEST(ShipCoins, ACoinIsWorthMoreOnLaterStagesAndLessTheMoreTheRunHasCollected) {
+  const struct {
+    const char* name;
+    bool big;
+    int stage, techLab, coinsSoFar;
+    float deviceBonus;
+    int worth;
+  } cases[] = {
+      {"a small coin on the first stage", false, 0, 0, 0, 0, 20},
+      {"a big coin on the first stage", true, 0, 0, 0, 0, 77},
+      {"a small coin on stage 100 at its top value", false, 100, 0, 0, 0, 111},
+      {"a big coin on stage 100 at its top value", true, 100, 0, 0, 0, 210},
+      {"a small coin past 2500", false, 0, 0, 2501, 0, 10},
+      {"a small coin past 3300", false, 0, 0, 3301, 0, 6},
+      {"a big coin past 3300", true, 0, 0, 3301, 0, 19},
+      {"a big coin past 4300", true, 0, 0, 4301, 0, 12},
+      {"a small coin past 5500", false, 0, 0, 5501, 0, 5},
+      {"a small coin past 5500 from stage 41", false, 41, 0, 5501, 0, 6},
+      {"a high tech lab raises the thresholds", false, 0, 20, 5501, 0, 20},
+      {"the devices' coin bonus", false, 0, 0, 0, 0.5f, 30},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Player_Controller::CoinValue(c.big, c.stage, c.techLab, c.coinsSoFar, c.deviceBonus), c.worth) << c.name;
+}
+
 TEST_F(PlayerControllerTest, AReviveBoughtOneHitShieldIsArmedWhenTheInvulnerabilityEndsAndTakenFromStock) {
   const struct {
     const char* name;
