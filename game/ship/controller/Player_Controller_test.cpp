@@ -9,13 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/combat/core/IBullet.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/combat/core/StandInTargets.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
@@ -33,6 +37,7 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/effects/EffectTemplates.h"
 #include "game/upgrades/items/Board_Items.h"
 
 namespace {
@@ -71,6 +76,56 @@ TEST_F(PlayerControllerTest, AnyOfTheThreeShieldsMakesTheShipInvincibleAndTheOne
     s.shield(*controller, s.up);
     EXPECT_EQ(health().Invincible, s.invincible);
     EXPECT_EQ(contacts().activeHitEnemey, !s.invincible) << "ramming enemies hurts them only unshielded";
+  }
+}
+
+// A ship change with the effect the stage shows for it, and bullets standing near the ship.
+class ShipChangeTest : public PlayerControllerTest {
+ protected:
+  static void SetUpTestSuite() { RegisterEffectTemplates(); }
+
+  // A bullet of `side` standing at `at`, on its side's bullet layer, that counts its revokes.
+  class StandingBullet : public Sub_Object, public IBullet {
+   public:
+    BulletForceType side = BulletForceType::Enemy;
+    int revoked = 0;
+    void SetBullet(BulletForceType, engine::Ref<engine::Transform>, engine::LayerMask, float, float, float,
+                   BulletCallback, BulletCallback, bool) override {}
+    void Revoke() override { ++revoked; }
+    BulletForceType GetBulletForce() const override { return side; }
+    void SetStaticBullet() override {}
+  };
+  StandingBullet& PlaceBullet(BulletForceType side, engine::Vector2 at) {
+    engine::GameObject& object = engine::GameObject::Create("Bullet");
+    object.transform().SetPosition({at.x, at.y, 5});
+    object.SetLayer(PhysicsLayers::BulletsOf(side));
+    auto& circle = object.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(0.1f);
+    circle.SetIsTrigger(true);
+    StandingBullet& bullet = object.AddComponent<StandingBullet>();
+    bullet.side = side;
+    return bullet;
+  }
+};
+
+TEST_F(ShipChangeTest, AbilityThirtyThreeClearsEnemyBulletsAroundTheChangeWhileItsBurstShows) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "with ability 33" : "without it");
+    GP_Datas::allAbilities() = held ? std::vector<int>{33} : std::vector<int>{};
+    const engine::Vector3 ship = controller->parentPlayers->position();
+    StandingBullet& enemy = PlaceBullet(BulletForceType::Enemy, {ship.x + 1, ship.y});
+    StandingBullet& ally = PlaceBullet(BulletForceType::Ally, {ship.x - 1, ship.y});
+    StandingBullet& far = PlaceBullet(BulletForceType::Enemy, {ship.x + 4, ship.y});
+    controller->ChangePlayerTypes(nullptr);
+    Seconds(0.6f);
+    EXPECT_EQ(enemy.revoked > 0, held);
+    EXPECT_EQ(ally.revoked, 0) << "the ship's own bullets stay";
+    EXPECT_EQ(far.revoked, 0) << "beyond the burst's reach";
+    Seconds(0.5f);  // the burst is over
+    StandingBullet& later = PlaceBullet(BulletForceType::Enemy, {ship.x + 1, ship.y});
+    Seconds(0.2f);
+    EXPECT_EQ(later.revoked, 0);
+    for (StandingBullet* bullet : {&enemy, &ally, &far, &later}) engine::Destroy(&bullet->gameObject());
   }
 }
 
@@ -255,6 +310,57 @@ TEST_F(PlayerControllerTest, DeathHidesTheShipAndTheReviveBringsItBackInvincible
   EXPECT_FALSE(health().Invincible);
   EXPECT_TRUE(HitBoxOn());
   EXPECT_TRUE(contacts().activeHitEnemey);
+}
+
+TEST(ShipCoins, ACoinIsWorthMoreOnLaterStagesAndLessTheMoreTheRunHasCollected) {
+  const struct {
+    const char* name;
+    bool big;
+    int stage, techLab, coinsSoFar;
+    float deviceBonus;
+    int worth;
+  } cases[] = {
+      {"a small coin on the first stage", false, 0, 0, 0, 0, 20},
+      {"a big coin on the first stage", true, 0, 0, 0, 0, 77},
+      {"a small coin on stage 100 at its top value", false, 100, 0, 0, 0, 111},
+      {"a big coin on stage 100 at its top value", true, 100, 0, 0, 0, 210},
+      {"a small coin past 2500", false, 0, 0, 2501, 0, 10},
+      {"a small coin past 3300", false, 0, 0, 3301, 0, 6},
+      {"a big coin past 3300", true, 0, 0, 3301, 0, 19},
+      {"a big coin past 4300", true, 0, 0, 4301, 0, 12},
+      {"a small coin past 5500", false, 0, 0, 5501, 0, 5},
+      {"a small coin past 5500 from stage 41", false, 41, 0, 5501, 0, 6},
+      {"a high tech lab raises the thresholds", false, 0, 20, 5501, 0, 20},
+      {"the devices' coin bonus", false, 0, 0, 0, 0.5f, 30},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Player_Controller::CoinValue(c.big, c.stage, c.techLab, c.coinsSoFar, c.deviceBonus), c.worth) << c.name;
+}
+
+TEST_F(PlayerControllerTest, AReviveBoughtOneHitShieldIsArmedWhenTheInvulnerabilityEndsAndTakenFromStock) {
+  const struct {
+    const char* name;
+    int freeItem;  // today's free start item
+    int stockAfter;
+  } cases[] = {
+      {"a bought shield", -1, 2},
+      {"today's free shield", GP_Datas::kItemShield, 3},
+  };
+  controller->Startup();  // play starts without the shield
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel_Items::SetIndexItemFree(c.freeItem);
+    Stage_Datas::SetItemCount(GP_Datas::kItemShield, 3);
+    GP_Datas::listRebornUseItems()[GP_Datas::kItemShield] = true;
+    controller->OnDie();
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnReborn, &weapon().gameObject());
+    EXPECT_FALSE(health().HasShieldOneHit) << "not while invulnerable";
+    Seconds(Player_Get_Datas::TimeResetInvincible + 0.1f);
+    EXPECT_TRUE(health().HasShieldOneHit);
+    EXPECT_FALSE(GP_Datas::listRebornUseItems()[GP_Datas::kItemShield]);
+    EXPECT_EQ(Stage_Datas::GetItemCount(GP_Datas::kItemShield), c.stockAfter);
+    health().HasShieldOneHit = false;
+  }
 }
 
 TEST_F(PlayerControllerTest, TheSecretWeaponLastsItsLengthAndASkillStoppedMidwayStillEndsCleanly) {

@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/events/EventDispatcher.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/templates/ShipFixture_test.h"
 #include "game/ship/templates/ShipTemplates.h"
 #include "game/ship/wingmen/Drone_Attack.h"
+#include "game/stage/datas/GP_Datas.h"
 
 namespace {
 
@@ -50,6 +55,39 @@ TEST_F(WingmenTest, TheBeamAndLaserKindsHurtInTheirActivePhasesAndRestBetween) {
     for (auto* e : {&enemy, &behind}) engine::Destroy(&e->gameObject());
     engine::Destroy(&drone);
     Frames(1);
+  }
+}
+
+// Ability 6 picked up mid-stage shields both wingmen at once, each on its outer side.
+TEST_F(WingmenTest, AbilitySixShieldsBothWingmenOnTheirOuterSides) {
+  Player_Get_Datas::abilityCount() = [](int ability) { return GP_Datas::GetNumberAbility(ability); };
+  GP_Datas::allAbilities().clear();
+  struct Slot {
+    float x;             // the slot anchor's side
+    float mirror, tilt;  // what the shield shows there
+  };
+  const Slot slots[] = {{1, 1, 10}, {-1, -1, -10}};
+  std::vector<Drone_Attack*> wingmen;
+  for (const Slot& slot : slots) {
+    engine::GameObject& anchor = engine::GameObject::Create("Slot");
+    anchor.transform().SetLocalPosition({slot.x, 0, 0});
+    engine::GameObject& drone =
+        *engine::Instantiate(*engine::Resources::Load(ShipTemplates::DronePath(20001)), &anchor.transform());
+    wingmen.push_back(drone.GetComponent<Drone_Attack>());
+  }
+  Frames(1);
+  for (Drone_Attack* wingman : wingmen) EXPECT_FALSE(wingman->shieldObject->activeSelf()) << "no ability 6 yet";
+
+  GP_Datas::allAbilities().push_back(6);
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OnGetDropAbility, 6);
+  for (std::size_t i = 0; i < wingmen.size(); ++i) {
+    SCOPED_TRACE(slots[i].x);
+    const engine::Transform& shield = wingmen[i]->shieldObject->transform();
+    EXPECT_TRUE(shield.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(shield.localPosition().x, 1.5f * slots[i].mirror);
+    EXPECT_FLOAT_EQ(shield.localPosition().y, 1.75f);
+    EXPECT_FLOAT_EQ(shield.localScale().x, slots[i].mirror);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(shield.localEulerAngles().z, slots[i].tilt), 0, 1e-3f);
   }
 }
 

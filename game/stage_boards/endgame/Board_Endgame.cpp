@@ -205,9 +205,13 @@ BoardID Board_Endgame::LandingBoard(bool isContinue) {
 
 int Board_Endgame::StarsEarned() {
   if (!victory()) return 0;
-  const bool starStage = Stage_Datas::IsBranch() && BranchStageKindOf(stageIndex()) == BranchStageKind::Evade;
-  const int reached =
-      starStage ? GetMissionCompleted(starGetCount(), starCount()) : GetMissionCompleted(killCount(), countEnemies());
+  // Star stages count the stars collected, help stages the supplies brought in, the rest kills.
+  const bool branch = Stage_Datas::IsBranch();
+  const BranchStageKind kind = BranchStageKindOf(stageIndex());
+  int reached = 0;
+  if (branch && kind == BranchStageKind::Evade) reached = GetMissionCompleted(starGetCount(), starCount());
+  else if (branch && kind == BranchStageKind::Help) reached = GetMissionCompleted(supplyGetCount(), supplyCount());
+  else reached = GetMissionCompleted(killCount(), countEnemies());
   return std::clamp(reached + 1, 0, kStars);
 }
 

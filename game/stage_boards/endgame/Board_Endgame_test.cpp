@@ -126,6 +126,37 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
   EXPECT_EQ(Board_Endgame::EndgameCountPerSeason(), 1);
 }
 
+TEST_F(ResultsBoard, EachKindOfStageEarnsItsStarsByWhatItsMissionsCount) {
+  struct Case {
+    const char* name;
+    bool branch;
+    int stage;
+    int kills, stars, supplies;  // of 45 enemies, 3 stars and 10 supplies
+    int earned;
+  } cases[] = {
+      {"a main stage counts kills", false, 3, 40, 0, 0, 3},
+      {"a star stage counts the stars", true, 4, 45, 1, 0, 1},
+      {"a help stage counts the supplies", true, 11, 0, 0, 10, 3},
+      {"a help stage's kills bring no stars", true, 11, 45, 0, 2, 0},
+      {"a special-enemies stage counts kills", true, 7, 30, 0, 10, 2},
+  };
+  Board_Endgame::victory() = true;
+  Board_Endgame::countEnemies() = 45;
+  Board_Endgame::starCount() = 3;
+  Board_Endgame::supplyCount() = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageBranchCurrent() = c.stage;
+    Stage_Datas::StageCurrent() = c.stage;
+    Board_Endgame::stageIndex() = c.stage;
+    Board_Endgame::killCount() = c.kills;
+    Board_Endgame::starGetCount() = c.stars;
+    Board_Endgame::supplyGetCount() = c.supplies;
+    EXPECT_EQ(Board_Endgame::StarsEarned(), c.earned);
+  }
+}
+
 // What the store's file holds, read through a connection of its own.
 struct SavedResult {
   int coins, endgames, kills;

@@ -84,12 +84,15 @@ class Items_Manager : public engine::Component {
   float GetItemRate() const;
   static Weights GetCostItems();
 
+  // What a stage starts with: the run's caps and the lucky-star and drone-card chances
+  // (the statics stay as they are in the later waves of a boss fight). Start runs it.
+  void StartRun();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  void StartRun();
   void RollStar(int basePercent);
   // The destroyed enemy's transform, then its burst point if it has one.
   void OnBurstItems(const std::vector<engine::Transform*>& nodes);

@@ -15,6 +15,7 @@
 #include "game/hangar/devices/Device_Get_Data.h"
 #include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_content/items/DropRolls.h"
 #include "game/stage_content/items/ItemsField_test.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -232,6 +233,46 @@ TEST_F(ItemsManagerTest, FragmentsBurstOnlyOnTheStagesThatHaveThem) {
       EXPECT_LE(angles[0], b == 0 ? 60.f : 72.f);  // the first burst's offset still counts six fragments
       for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], 72, 1e-3f);
     }
+  }
+}
+
+TEST_F(ItemsManagerTest, TheLuckyStarChanceFallsWithEveryRunThatGotItDownToItsFloor) {
+  struct Case {
+    const char* name;
+    PlayMode mode;
+    int waveIndex, stageTarget, lucky;
+    bool paid;
+    double chance;  // of a run holding the star drop
+    bool counted;   // a run holding it counts toward the lower chance
+  };
+  const Case cases[] = {
+      {"a campaign run past stage 8", PlayMode::Normal, 0, 9, 0, false, 0.39, true},
+      {"after five lucky runs", PlayMode::Normal, 0, 9, 5, false, 0.29, true},
+      {"at the floor", PlayMode::Normal, 0, 9, 15, false, 0.20, true},
+      {"at a paying player's floor", PlayMode::Normal, 0, 9, 15, true, 0.30, true},
+      {"the count stops at 100", PlayMode::Normal, 0, 9, 100, false, 0.20, false},
+      {"up to stage 8", PlayMode::Normal, 0, 8, 0, false, 0, false},
+      {"a try run", PlayMode::TryPlayer, 0, 9, 0, false, 0, false},
+      {"a boss fight's first wave", PlayMode::FightBoss, 0, 0, 0, false, 0.35, true},
+      {"survival, whatever the count", PlayMode::Survival, 0, 0, 40, false, 0.30, false},
+  };
+  Stage_Datas::SetZoneUnlocked(Stage_Datas::MAX_ZONE_INDEX);  // the target stays where it is set
+  constexpr int kRuns = 2000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMode::playMode() = c.mode;
+    GameMode::waveIndex() = c.waveIndex;
+    Stage_Datas::SetStageTarget(c.stageTarget);
+    PlayerPreferences::SetInt(IAP_Manager::kPaidUserKey, c.paid ? 1 : 0);
+    int withStar = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      if (Items_Manager::countPercentLucky() != c.lucky) Items_Manager::SetCountPercentLucky(c.lucky);
+      drops->StartRun();
+      withStar += Items_Manager::hasStarDrop() ? 1 : 0;
+      const bool counted = Items_Manager::hasStarDrop() && c.counted;
+      ASSERT_EQ(Items_Manager::countPercentLucky(), c.lucky + (counted ? 1 : 0)) << "run " << run;
+    }
+    EXPECT_NEAR(withStar / static_cast<double>(kRuns), c.chance, 0.035);
   }
 }
 

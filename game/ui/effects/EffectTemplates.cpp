@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/Sub_Object.h"
+#include "game/ui/effects/GrowingEdge.h"
 #include "game/ui/effects/Player_Animations.h"
 
 namespace {
@@ -27,6 +28,11 @@ void BuildChangePlayerEffect(engine::GameObject& root) {
   main.startColor = engine::Color{0.6f, 0.9f, 1, 1};
   sparks.emission().rateOverTime = 150;
   sparks.shape().angle = 180;
+  // The sparks' reach: it spreads with them, and the burst hides once they are spent.
+  engine::GameObject::Create("Edge", &root.transform());
+  GrowingEdge& edge = root.AddComponent<GrowingEdge>();
+  edge.radius = main.startSpeed.max * main.startLifetime.max;
+  edge.lifetime = main.duration + main.startLifetime.max;
 }
 
 }  // namespace
