@@ -211,8 +211,13 @@ void Boss10_Director::MoveAttackPlayer(std::function<void()> callback) {
 
 engine::Routine Boss10_Director::AttackPlayer(std::function<void()> callback) {
   BeginHandshake("Attack11.1");
-  if (!moveObject) co_return;
-  engine::Transform& mover = *moveObject;
+  // A template without the charging part still plays the clip, so the phase goes on.
+  if (moveObject) co_await Charge(*moveObject);
+  co_await engine::WaitUntil{[this] { return HandshakeOver(); }};
+  if (callback) callback();
+}
+
+engine::Routine Boss10_Director::Charge(engine::Transform& mover) {
   const Vector3 start = mover.position();
   const engine::Transform* ship = GP_Datas::Instance().player.get();
   const Vector3 target = ChargeTarget(ship ? ship->position().x : 0);
@@ -240,6 +245,4 @@ engine::Routine Boss10_Director::AttackPlayer(std::function<void()> callback) {
     co_await engine::NextFrame{};
   }
   mover.SetLocalRotation(rest);
-  co_await engine::WaitUntil{[this] { return HandshakeOver(); }};
-  if (callback) callback();
 }

@@ -86,6 +86,8 @@ class Boss10_Director : public LateBossDirector {
   engine::Routine Attack9();
   engine::Routine AttackBulletCircle();
   engine::Routine AttackPlayer(std::function<void()> callback);
+  // Runs `mover` at the ship's side, back to where it started, and turns it upright again.
+  engine::Routine Charge(engine::Transform& mover);
   bool charged = false;  // phase 3: the charge has called back
   // A draw of "Attack2" or "Attack3", even odds.
   static const char* DrawOpening();

@@ -55,6 +55,17 @@ TEST_F(Boss10Test, LaterPhasesDrawFromTheirListsAndPhaseThreeChargesThirdInItsRo
   EXPECT_EQ(clips, (std::vector<std::string>{"Attack8", "Attack9", "Attack11.1", "Attack10", "Attack8"}));
 }
 
+TEST_F(Boss10Test, PhaseThreeGoesOnPastTheChargeWhenNothingIsThereToCharge) {
+  Boss10_Director& boss = Bring<Boss10_Director>(10);
+  boss.moveObject.reset();
+  ASSERT_TRUE(BreakPart());
+  ASSERT_TRUE(BreakPart());
+  std::vector<std::string> clips = AttacksAfter("Transform3", 16);
+  ASSERT_GE(clips.size(), 4u);
+  clips.resize(4);
+  EXPECT_EQ(clips, (std::vector<std::string>{"Attack8", "Attack9", "Attack11.1", "Attack10"}));
+}
+
 TEST_F(Boss10Test, TheChargeGoesToTheShipsSideAndItsSpeedGrowsByOneUpTo25) {
   struct Case {
     float shipX;

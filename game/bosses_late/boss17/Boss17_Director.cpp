@@ -187,7 +187,10 @@ void Boss17_Director::SetAdapters(bool enabled) {
 }
 
 engine::Routine Boss17_Director::IEHuntPlayer(std::function<void()> callback) {
-  if (!parentMove) co_return;
+  if (!parentMove) {  // nothing to dash with: the phase goes straight on
+    if (callback) callback();
+    co_return;
+  }
   engine::Transform& mover = *parentMove;
   for (int dash = 0; dash < 3; ++dash) {
     if (animatorParent) animatorParent->SetTrigger("Hunt");

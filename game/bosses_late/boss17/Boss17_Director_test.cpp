@@ -128,6 +128,14 @@ TEST_F(Boss17Test, TheRocketSalvoLaunchesSixPassesAndDropsTwelveRocketsFromWhole
   }
 }
 
+TEST_F(Boss17Test, PhaseThreeGoesOnPastTheHuntWhenNothingIsThereToDash) {
+  Boss17_Director& boss = Arrived();
+  boss.parentMove.reset();
+  for (int part = 0; part < 2; ++part) ASSERT_TRUE(BreakPart()) << part;
+  Seconds(30);
+  EXPECT_GT(std::count(states.begin(), states.end(), "Idle3"), 2);
+}
+
 TEST_F(Boss17Test, TheLastPartDeathDestroysTheSoldierBeeAndDefeatsTheBoss175sLater) {
   Boss17_Director& boss = Arrived();
   for (int part = 0; part < 3; ++part) ASSERT_TRUE(BreakPart()) << part;
