@@ -11,6 +11,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -118,10 +119,31 @@ TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
   Board_Shop::backBoard() = BoardID::BoardDevices;
   board->OpenBoard();
   board->Escape();
-  Board_Shop::backBoard() = BoardID::BoardVip;
-  board->OnPressedButtonBack();
-  EXPECT_EQ(opened, (std::vector<BoardID>{BoardID::BoardDevices, BoardID::BoardHome, BoardID::BoardVip}));
-  EXPECT_FALSE(board->gameObject().activeSelf());
+  EXPECT_EQ(opened, (std::vector<BoardID>{BoardID::BoardDevices}));
+}
+
+TEST_F(ShopBoard, BackAfterAVipTopUpShowsTheVipPopupAgainOnlyWhenItWasOpenedFromHome) {
+  struct Case {
+    BoardID vipBack;
+    std::vector<BoardID> opened;
+  } const cases[] = {
+      {BoardID::BoardHome, {BoardID::BoardHome, BoardID::BoardVip}},
+      {BoardID::BoardUserProfile, {BoardID::BoardHome}},
+      {BoardID::None, {BoardID::BoardHome}},
+  };
+  std::vector<BoardID> opened;
+  Observer::EventDispatcher::Instance().RegisterListener(
+      EventID::OpenBoard,
+      Observer::EventCallback<BoardEvent>(*board, [&](const BoardEvent& payload) { opened.push_back(payload.id); }));
+  for (const Case& c : cases) {
+    opened.clear();
+    Board_Vip::backBoard() = c.vipBack;
+    Board_Shop::backBoard() = BoardID::BoardVip;
+    board->OpenBoard();
+    board->OnPressedButtonBack();
+    EXPECT_EQ(opened, c.opened) << static_cast<int>(c.vipBack);
+    EXPECT_FALSE(board->gameObject().activeSelf());
+  }
 }
 
 TEST_F(ShopBoard, GemPacksTurnGemsIntoCoinsOnlyWhenTheGemsSuffice) {
