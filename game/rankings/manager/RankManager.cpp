@@ -89,9 +89,8 @@ engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::functi
   const RoomSeat::Clock ask = clock ? clock : NetworkClock::On(*this);
   while (true) {
     auto end = std::make_shared<RankResuft>(RankResuft::Loading);
-    engine::Routine attempt = RankUpload::Run(
-        {idMine, rankPoints, {Player_Saved_Datas::GetPlayerUsed(0), Player_Saved_Datas::GetPlayerUsed(1)}}, ask,
-        [end](RankResuft result) { *end = result; });
+    engine::Routine attempt = RankUpload::Run({idMine, rankPoints, RankPreload::RunShips()}, ask,
+                                              [end](RankResuft result) { *end = result; });
     co_await std::move(attempt);
     SetLoading(false);
     if (*end == RankResuft::Done) {
@@ -102,6 +101,10 @@ engine::Routine RankManager::IECheckCampaignRankings(int rankPoints, std::functi
     if (!popupUploadFailed) {
       if (resuft) resuft(false);
       co_return;
+    }
+    if (popupUploadFailed->gameObject().activeSelf()) {  // still open from an earlier failure: try again
+      co_await engine::NextFrame{};                      // a failure answered at once must not hold the frame
+      continue;
     }
     auto reload = std::make_shared<bool>(false);
     auto closed = std::make_shared<bool>(false);

@@ -14,6 +14,7 @@
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/rankings/rules/UtcMoment_test.h"
+#include "game/stage/setup/GP_Setup.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(RankManagerTest, AFailedForegroundWriteAsksAndItsConfirmTriesOnceMore) {
   RunUntil([this] { return answer.has_value(); });
   EXPECT_EQ(answer, true);
   EXPECT_EQ(Score(), 130);
+}
+
+TEST_F(RankManagerTest, AFailureWhileTheFailedNoticeIsStillOpenTriesAgainWithoutAskingTwice) {
+  faults->Set(Entry(), {FaultKind::Fail});
+  manager->popupUploadFailed->gameObject().SetActive(true);
+  HandOff(RankResuft::Reload);
+  RunUntil([this] { return !manager->loadingObject->activeSelf(); });  // the first attempt failed
+  engine.Frames(30);
+  EXPECT_FALSE(answer.has_value());
+  EXPECT_FALSE(manager->loadingObject->activeSelf());
+  faults->Clear(Entry());
+  RunUntil([this] { return answer.has_value(); });
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(Score(), 130);
+}
+
+TEST_F(RankManagerTest, TheForegroundUploadShowsTheRunsShipsNotTheHangarSlots) {
+  engine::GameObject::Create("GP_Setup").AddComponent<GP_Setup>().SetIndexPlayers({10002, 10005});
+  HandOff(RankResuft::Reload);
+  RunUntil([this] { return answer.has_value(); });
+  const auto entry = engine::database::Json::parse(StoredText(*this, Entry()));
+  EXPECT_EQ(entry["shipUsed1"], 10002);
+  EXPECT_EQ(entry["shipUsed2"], 10005);
 }
 
 TEST_F(RankManagerTest, WithoutNetworkTheNoticeComesBackUntil60SecondsThenNothingIsAnswered) {

@@ -40,8 +40,12 @@ void RankPreload::SetPreload(bool victory, int killCount, int countEnemies) {
     rankResuft() = RankResuft::Exit;
     return;
   }
+  PreloadRankings(points, RunShips());
+}
+
+std::array<int, 2> RankPreload::RunShips() {
   const std::vector<int>& players = GP_Setup::Instance().indexPlayers();
-  PreloadRankings(points, {players.size() > 0 ? players[0] : -1, players.size() > 1 ? players[1] : -1});
+  return {players.size() > 0 ? players[0] : -1, players.size() > 1 ? players[1] : -1};
 }
 
 void RankPreload::PreloadRankings(int rankPoints, std::array<int, 2> ships) {

@@ -39,6 +39,8 @@ class RankPreload : public Singleton<RankPreload> {
   // The points a stage that just ended earns: 0 unless it is a normal, non-branch campaign stage
   // of a player who has the rankings unlocked and has joined them (victory is the caller's test).
   static int RunPoints(int killCount, int countEnemies);
+  // The run's two ships (-1 for a slot the run has none in), as its entry shows them.
+  static std::array<int, 2> RunShips();
   // Starts the upload of `rankPoints` for the run's two ships.
   static void PreloadRankings(int rankPoints, std::array<int, 2> ships);
 
