@@ -116,7 +116,7 @@ void Board_ComboView::SetPacks() {
   ShowSection(ShipFixed, saleShown);
   ShowSection(ShipFreeSelect, false);
 
-  const bool supplyOpen = ComboTabs::IsOpenTabCombo(kSupplyTab) && ComboTabs::CountPurchaseComboItems() < 1;
+  const bool supplyOpen = ComboTabs::IsOpenTabCombo(kSupplyTab, kind) && ComboTabs::CountPurchaseComboItems(kind) < 1;
   const std::vector<Player_Info> drones =
       supplyOpen ? ComboOffers::SupplyDrones(candidates, random) : std::vector<Player_Info>{};
   bool supplyShown = false;
@@ -129,8 +129,8 @@ void Board_ComboView::SetPacks() {
     supplyShown = true;
     pack.scrollView = scrollView;
     pack.SetPack(LanguageManager::GetText("txt_supply_depot"), static_cast<int>(c), drones);
-    pack.onBuy = [self = engine::Ref<Board_ComboView>(*this)] {
-      ComboTabs::SetCountPurchaseComboItems(ComboTabs::CountPurchaseComboItems() + 1);
+    pack.onBuy = [self = engine::Ref<Board_ComboView>(*this), board = kind] {
+      ComboTabs::SetCountPurchaseComboItems(board, ComboTabs::CountPurchaseComboItems(board) + 1);
       if (self) self->SetPacks();
     };
     pack.popup_NewDrone = popup(popup_NewDrone, kNewDroneTemplate);

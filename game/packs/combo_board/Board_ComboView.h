@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 #include "game/hangar/ships/Data_Players.h"
+#include "game/packs/combo_tabs/ComboTabs.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 
@@ -27,11 +28,6 @@ class BoxCollider2D;
 namespace Quorlan {
 class ScrollView;
 }
-
-enum class ComboBoardKind {
-  Main,  // BoardCombo: its back button opens the home board
-  Mini,  // BoardMiniCombo: its back button only closes it, then the opener's onExit runs
-};
 
 class Board_ComboView : public Board {
  public:

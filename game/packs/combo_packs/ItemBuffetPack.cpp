@@ -22,7 +22,9 @@ void ItemBuffetPack::GrantClosed(int product) {
   grant.HandOnProductPoints();
   grant.CloseCover();
   ResetPacks();
-  ComboTabs::SetCountPurchaseComboItems(ComboTabs::CountPurchaseComboItems() + 1);
+  // Bought with no board open to tell which: neither offers it again before the game or its tab restarts.
+  for (ComboBoardKind board : {ComboBoardKind::Main, ComboBoardKind::Mini})
+    ComboTabs::SetCountPurchaseComboItems(board, ComboTabs::CountPurchaseComboItems(board) + 1);
 }
 
 void ItemBuffetPack::SetPack(const std::string& nameStr, int lvl, const std::vector<Player_Info>& dronePacks) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/packs/combo_tabs/BuffetSlots.h"
@@ -31,9 +32,17 @@ void WriteOffers(const char* family, int t, const std::vector<int>& listIds) {
 constexpr const char* kShips = "ShipIndexCombo-";
 constexpr const char* kDrones = "DroneIndexCombo-";
 
+struct SupplyPurchases {
+  std::array<int, 2> byBoard{};  // by ComboBoardKind
+};
+
+int& SupplyPurchasesOf(ComboBoardKind board) {
+  return foundation::RunState<SupplyPurchases>().byBoard[board == ComboBoardKind::Main ? 0 : 1];
+}
+
 }  // namespace
 
-bool ComboTabs::IsOpenTabCombo(int t) {
+bool ComboTabs::IsOpenTabCombo(int t, ComboBoardKind clockOf) {
   const double open = allTimeCheckOff.at(t), closed = allTimeCheckStart.at(t);
   if (IsComboStarted(t)) {
     const double e = MyLibrary::GetTotalSecondsTravelTime(OpenStamp(t));
@@ -43,14 +52,14 @@ bool ComboTabs::IsOpenTabCombo(int t) {
       MyLibrary::UpdateSystemTimeSaved(ClosedStamp(t));
       return false;
     }
-    ResetPack(t);  // away through the whole closed time
+    ResetPack(t, clockOf);  // away through the whole closed time
     return true;
   }
   // A closed stamp that lies ahead (the clock set back) keeps the tab closed; only one never
   // written restarts it.
   const bool stamped = MyLibrary::ReadSavedMoment(ClosedStamp(t)).has_value();
   if (!stamped || MyLibrary::GetTotalSecondsTravelTime(ClosedStamp(t)) >= closed) {
-    ResetPack(t);
+    ResetPack(t, clockOf);
     return true;
   }
   return false;
@@ -60,10 +69,10 @@ double ComboTabs::SecondsLeftOpen(int t) {
   return allTimeCheckOff.at(t) - MyLibrary::GetTotalSecondsTravelTime(OpenStamp(t));
 }
 
-void ComboTabs::ResetPack(int t) {
+void ComboTabs::ResetPack(int t, ComboBoardKind clockOf) {
   if (t == 1) BuffetSlots::ResetFighter();
   if (t == 2) {
-    SetCountPurchaseComboItems(0);
+    SetCountPurchaseComboItems(clockOf, 0);
     BuffetSlots::ResetSupply(BuffetSlots::SupplyLevel());
   }
   WriteOffers(kShips, t, {});
@@ -83,8 +92,8 @@ void ComboTabs::SetListSavedShipCombo(int t, const std::vector<int>& listIds) { 
 std::array<int, ComboTabs::kOffers> ComboTabs::GetListSavedDroneCombo(int t) { return ReadOffers(kDrones, t); }
 void ComboTabs::SetListSavedDroneCombo(int t, const std::vector<int>& listIds) { WriteOffers(kDrones, t, listIds); }
 
-int ComboTabs::CountPurchaseComboItems() { return PlayerPreferences::GetInt("CountPurchaseComboItems", 0); }
-void ComboTabs::SetCountPurchaseComboItems(int count) { PlayerPreferences::SetInt("CountPurchaseComboItems", count); }
+int ComboTabs::CountPurchaseComboItems(ComboBoardKind board) { return SupplyPurchasesOf(board); }
+void ComboTabs::SetCountPurchaseComboItems(ComboBoardKind board, int count) { SupplyPurchasesOf(board) = count; }
 
 int ComboTabs::DrawComboLevel(int stageReached, engine::Random& random) {
   int levels = 1;

@@ -15,6 +15,12 @@ namespace engine {
 class Random;
 }
 
+// The two combo boards. They share every stored key but each keeps its own supply purchase count.
+enum class ComboBoardKind {
+  Main,  // BoardCombo: its back button opens the home board
+  Mini,  // BoardMiniCombo: its back button only closes it, then the opener's onExit runs
+};
+
 class ComboTabs {
  public:
   static constexpr int kTabs = 3;
@@ -25,8 +31,9 @@ class ComboTabs {
   static constexpr std::array<int, 2> mapUnlocks = {36, 61};
 
   // Runs tab t's clock: ends a phase that ran out, restarts a tab whose closed time is over
-  // (or that the player stayed away from through both), and answers whether it is open.
-  static bool IsOpenTabCombo(int t);
+  // (or that the player stayed away from through both), and answers whether it is open. A
+  // restart of tab 2 clears the purchase count of `clockOf`, the board whose clock ran.
+  static bool IsOpenTabCombo(int t, ComboBoardKind clockOf = ComboBoardKind::Main);
   // Seconds left of tab t's open phase (may be 0 or less once over).
   static double SecondsLeftOpen(int t);
 
@@ -40,9 +47,10 @@ class ComboTabs {
   static std::array<int, kOffers> GetListSavedDroneCombo(int t);
   static void SetListSavedDroneCombo(int t, const std::vector<int>& listIds);
 
-  // Supply buffets bought since tab 2 last restarted, one count for both boards.
-  static int CountPurchaseComboItems();
-  static void SetCountPurchaseComboItems(int count);
+  // Supply buffets bought on `board` since the game started or since tab 2 last restarted on
+  // its clock. In memory only: a restart, or the other board, offers the buffet again.
+  static int CountPurchaseComboItems(ComboBoardKind board);
+  static void SetCountPurchaseComboItems(ComboBoardKind board, int count);
 
   // A combo level for the stage reached: uniform over the levels it has opened.
   static int DrawComboLevel(int stageReached, engine::Random& random);
@@ -51,7 +59,7 @@ class ComboTabs {
   static void KeepThreeAtRandom(std::vector<T>& offers, engine::Random& random);
 
  private:
-  static void ResetPack(int t);
+  static void ResetPack(int t, ComboBoardKind clockOf);
   static int RandomIndex(engine::Random& random, int size);
 };
 

@@ -70,18 +70,20 @@ TEST_F(ComboTabClock, AwayThroughBothPhasesRestartsAtOnceWithANewDraw) {
   EXPECT_EQ(BuffetSlots::Get(BuffetSlots::Kind::Fighter, 2, 0), -1) << "the fighter buffet's choices go";
 }
 
-TEST_F(ComboTabClock, TheSupplyTabsRestartClearsItsBuffetAndTheStoredPurchaseCount) {
-  ASSERT_TRUE(ComboTabs::IsOpenTabCombo(2));
-  ComboTabs::SetCountPurchaseComboItems(1);
+TEST_F(ComboTabClock, TheSupplyTabsRestartClearsItsBuffetAndThePurchaseCountOfTheBoardWhoseClockRan) {
+  ASSERT_TRUE(ComboTabs::IsOpenTabCombo(2, ComboBoardKind::Mini));
+  ComboTabs::SetCountPurchaseComboItems(ComboBoardKind::Main, 1);
+  ComboTabs::SetCountPurchaseComboItems(ComboBoardKind::Mini, 1);
   for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot)
     BuffetSlots::Set(BuffetSlots::Kind::Supply, 0, slot, 20001 + slot);
-  EXPECT_EQ(PlayerPreferences::GetInt("CountPurchaseComboItems", 0), 1) << "kept across restarts of the game";
+  EXPECT_FALSE(PlayerPreferences::HasKey("CountPurchaseComboItems")) << "the counts live in memory only";
   Later(ComboTabs::allTimeCheckOff[2]);
-  EXPECT_FALSE(ComboTabs::IsOpenTabCombo(2));
-  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1) << "closing alone keeps it";
+  EXPECT_FALSE(ComboTabs::IsOpenTabCombo(2, ComboBoardKind::Mini));
+  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Mini), 1) << "closing alone keeps it";
   Later(ComboTabs::allTimeCheckStart[2]);
-  EXPECT_TRUE(ComboTabs::IsOpenTabCombo(2));
-  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 0);
+  EXPECT_TRUE(ComboTabs::IsOpenTabCombo(2, ComboBoardKind::Mini));
+  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Mini), 0);
+  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Main), 1) << "the other board keeps its own";
   for (int slot = 0; slot < BuffetSlots::kSupplySlots; ++slot)
     EXPECT_EQ(BuffetSlots::Get(BuffetSlots::Kind::Supply, 0, slot), -1);
 }

@@ -153,7 +153,9 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   EXPECT_EQ(Slot(0), 0) << "the slots stay until the last announcement closed";
   Tap(Find(kBoard, "Popup_NewDrone/Btn_Exit"));
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) EXPECT_EQ(Slot(s), -1) << s;
-  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1) << "stored, for both boards";
+  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Main), 1) << "counted on the board it was bought on";
+  EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Mini), 0) << "the mini board still offers it";
+  EXPECT_FALSE(PlayerPreferences::HasKey("CountPurchaseComboItems")) << "in memory only";
   EXPECT_FALSE(Find(kBoard, kBuffet).activeInHierarchy()) << "the bought buffet stays hidden until its tab restarts";
   Screenshot("after_buffet");
 }
@@ -181,7 +183,8 @@ TEST_F(ComboBoard, ASupplyBuffetLeftPendingIsGrantedOnceAtTheNextStartUp) {
     EXPECT_EQ(GameDatas::Gems(), gems + 8000);
     EXPECT_EQ(Device_Saved_Data::GetAllDevices().size(), devices + 2) << "the two chosen devices";
     for (int s = 0; s < ItemBuffetPack::kSlots; ++s) EXPECT_EQ(Slot(s), -1) << s;
-    EXPECT_EQ(ComboTabs::CountPurchaseComboItems(), 1);
+    EXPECT_EQ(ComboTabs::CountPurchaseComboItems(ComboBoardKind::Main), start == 0 ? 1 : 0)
+        << "granted with no board open it counts until the game restarts";
   }
 }
 
