@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
-#include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -19,7 +15,6 @@
 
 namespace {
 
-constexpr int kFirstShip = 10001;
 constexpr int kColumns = 5;
 constexpr float kCellStep = 2.6f;
 constexpr int kCellOrder = BoardParts::kPanelOrder + 72;
@@ -82,32 +77,10 @@ void Map_RewardCover::SaveDataReward(int index, int value, const DevicePtr& devi
 }
 
 void Map_RewardCover::Collect(const Shop_Pack& pack) {
-  std::vector<GrantedCell> cells;
-  engine::Random& random = drawSource();
-  for (const int index : Shop_Pack::GetListIndexRewards(pack)) {
-    const int amount = Shop_Pack::GetValueByIndex(pack, index);
-    if (IsDevice(index)) {
-      const int rank = index - Shop_Pack::DeviceC;
-      for (int unit = 0; unit < amount; ++unit) {
-        auto device = std::make_shared<Device>(Device::IdOf(random.Range(1, 6), rank),
-                                               Device_Saved_Data::DeviceLevelDefault, rank, -1);
-        SaveDataReward(index, 1, device, 0);
-        cells.push_back({index, 1, device, 0});
-      }
-    } else if (IsCards(index)) {
-      const bool drone = index == Shop_Pack::DroneCards;
-      const int first = drone ? Drone_Get_Datas::kFirstDrone : kFirstShip;
-      for (const Cards& entry :
-           drone ? Drone_Get_Datas::GetListCards(amount, 4, true) : Player_Get_Datas::GetListCards(amount, 4, true)) {
-        if (entry.number <= 0) continue;
-        SaveDataReward(index, entry.number, nullptr, entry.id - first);
-        cells.push_back({index, entry.number, nullptr, entry.id});
-      }
-    } else {
-      SaveDataReward(index, amount, nullptr, 0);
-      cells.push_back({index, amount, nullptr, 0});
-    }
-  }
+  const std::vector<GrantedCell> cells = RewardGrant::Deal(
+      pack, CardForm::Spread, drawSource(), [this](int index, int value, const DevicePtr& device, int idDrone) {
+        SaveDataReward(index, value, device, idDrone);
+      });
   if (parentRewards) ShowCells(cells);
   if (coverRewards) coverRewards->SetActive(true);
   if (scrollActive) scrollActive(false);

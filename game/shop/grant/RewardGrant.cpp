@@ -97,38 +97,48 @@ void RewardGrant::SaveDataReward(int index, int value, const DevicePtr& device, 
 }
 
 std::vector<GrantedCell> RewardGrant::Grant(const Shop_Pack& pack, CardForm cards, engine::Random& random) {
-  std::vector<GrantedCell> cells;
-  for (const int index : Shop_Pack::GetListIndexRewards(pack)) {
-    const int amount = Shop_Pack::GetValueByIndex(pack, index);
-    if (IsDevice(index)) {
-      GrantDevices(index, amount, random, cells);
-    } else if (IsCards(index)) {
-      GrantCards(index, amount, cards, random, cells);
-    } else {
-      SaveDataReward(index, amount, nullptr, 0);
-      cells.push_back({index, amount, nullptr, 0});
-    }
-  }
+  std::vector<GrantedCell> cells =
+      Deal(pack, cards, random, [this](int index, int value, const DevicePtr& device, int idDrone) {
+        SaveDataReward(index, value, device, idDrone);
+      });
   if (mode_.productPoints == ProductPoints::AfterGrant) HandOnProductPoints();
   return cells;
 }
 
-void RewardGrant::GrantDevices(int index, int amount, engine::Random& random, std::vector<GrantedCell>& cells) {
+std::vector<GrantedCell> RewardGrant::Deal(const Shop_Pack& pack, CardForm cards, engine::Random& random,
+                                           const SaveReward& save) {
+  std::vector<GrantedCell> cells;
+  for (const int index : Shop_Pack::GetListIndexRewards(pack)) {
+    const int amount = Shop_Pack::GetValueByIndex(pack, index);
+    if (IsDevice(index)) {
+      DealDevices(index, amount, random, save, cells);
+    } else if (IsCards(index)) {
+      DealCards(index, amount, cards, random, save, cells);
+    } else {
+      save(index, amount, nullptr, 0);
+      cells.push_back({index, amount, nullptr, 0});
+    }
+  }
+  return cells;
+}
+
+void RewardGrant::DealDevices(int index, int amount, engine::Random& random, const SaveReward& save,
+                              std::vector<GrantedCell>& cells) {
   const int rank = index - Shop_Pack::DeviceC;
   for (int unit = 0; unit < amount; ++unit) {
     const int type = random.Range(1, 6);  // 1 to 5
     auto device = std::make_shared<Device>(Device::IdOf(type, rank), Device_Saved_Data::DeviceLevelDefault, rank, -1);
-    SaveDataReward(index, 1, device, 0);
+    save(index, 1, device, 0);
     cells.push_back({index, 1, device, 0});
   }
 }
 
-void RewardGrant::GrantCards(int index, int amount, CardForm form, engine::Random& random,
-                             std::vector<GrantedCell>& cells) {
+void RewardGrant::DealCards(int index, int amount, CardForm form, engine::Random& random, const SaveReward& save,
+                            std::vector<GrantedCell>& cells) {
   const bool drone = index == Shop_Pack::DroneCards;
   const int firstId = drone ? Drone_Get_Datas::kFirstDrone : kFirstShip;
   const auto give = [&](int id, int number) {
-    SaveDataReward(index, number, nullptr, id - firstId);
+    save(index, number, nullptr, id - firstId);
     cells.push_back({index, number, nullptr, id});
   };
   if (form == CardForm::Single) {

@@ -59,6 +59,12 @@ class RewardGrant {
   void SaveDataReward(int index, int value, const DevicePtr& device, int idDrone);
   // Grants the whole bundle and gives the cells to show, in grant order.
   std::vector<GrantedCell> Grant(const Shop_Pack& pack, CardForm cards, engine::Random& random);
+  // The effect of one reward, as SaveDataReward takes it.
+  using SaveReward = std::function<void(int index, int value, const DevicePtr& device, int idDrone)>;
+  // Walks a bundle as Grant does (devices one a unit of a random type, cards dealt by `cards`,
+  // the rest whole), handing each reward to `save`; gives the cells to show, in grant order.
+  static std::vector<GrantedCell> Deal(const Shop_Pack& pack, CardForm cards, engine::Random& random,
+                                       const SaveReward& save);
 
   // The bought product (store position) whose VIP points this grant hands on; -1 none.
   void RememberProduct(int idProduct);
@@ -82,8 +88,10 @@ class RewardGrant {
     int product = -1;    // -1 none
     int shipTrial = -1;  // -1 none
   };
-  void GrantDevices(int index, int amount, engine::Random& random, std::vector<GrantedCell>& cells);
-  void GrantCards(int index, int amount, CardForm form, engine::Random& random, std::vector<GrantedCell>& cells);
+  static void DealDevices(int index, int amount, engine::Random& random, const SaveReward& save,
+                          std::vector<GrantedCell>& cells);
+  static void DealCards(int index, int amount, CardForm form, engine::Random& random, const SaveReward& save,
+                        std::vector<GrantedCell>& cells);
   std::string PendingKey() const;
   void LoadPending();
   void StorePending() const;
