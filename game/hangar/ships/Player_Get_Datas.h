@@ -62,7 +62,7 @@ class Player_Get_Datas {
   struct ShotConstants {
     int idBltNormal, idBltPowerUp;
     float startShotRate, startBltSpeed, superPowerUpShotRate, superPowerUpBltSpeed;
-    float speedMainCannonBlt;  // 0 where the ship's main cannon has no bullet speed of its own
+    float speedMainCannonBlt;  // 0 where the ship's main cannon fires no bullet with a speed
   };
   static constexpr ShotConstants p1_{80001, 80002, 0.08f, 31, 0.05f, 36, 18};
   static constexpr ShotConstants p3_{80007, 80008, 0.15f, 30, 0.12f, 35, 18};
@@ -76,8 +76,8 @@ class Player_Get_Datas {
   static constexpr ShotConstants p17_{88030, 88031, 0.1f, 31, 0.08f, 36, 18};
   static constexpr ShotConstants p18_{88032, 88033, 0.15f, 30, 0.12f, 35, 50};
   static constexpr ShotConstants p20_{88039, 88040, 0.08f, 31, 0.05f, 36, 18};
-  static constexpr ShotConstants p21_{88045, 88045, 0.4f, 12, 0.2f, 12, 25};
-  static constexpr ShotConstants p22_{88046, 88047, 0.12f, 28, 0.08f, 32, 0};
+  static constexpr ShotConstants p21_{88045, 88045, 0.4f, 12, 0.2f, 12, 15};
+  static constexpr ShotConstants p22_{88046, 88047, 0.12f, 28, 0.08f, 32, 7};
   static constexpr float p1_radiusCheck = 5.6f;
   static constexpr float p2_normalLifetime = 0.4f, p2_normalSize = 1.5f, p2_supermodeLifetime = 0.9f;
   static constexpr float p2_speedMainCannonBlt = 6;

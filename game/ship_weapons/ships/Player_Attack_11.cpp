@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr VolleyRates kRates{88018, 88019, 0.08f, 0.06f, 31, 50, 0.05f, 0.03f, 36, 50, 18, 88017};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p11_, 88017);
 constexpr float kShotLifetime = 2;
 constexpr float kSuperTurn = 8;
 // The main cannon's spray: three points, random turns up to 20 degrees, three bullets every 0.04 s.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr VolleyRates kRates{88030, 88031, 0.1f, 0.06f, 31, 50, 0.08f, 0.03f, 36, 50, 18, 88029};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p17_, 88029);
 constexpr float kShotLifetime = 2, kShellLifetime = 8;
 constexpr float kSpacing = 0.8f;
 constexpr float kSwingStart = 6, kSwingStep = 0.1f, kSwingLimit = 7;

@@ -14,7 +14,7 @@
 namespace {
 
 // Super power changes only the interval; the super speed entry is never applied.
-constexpr VolleyRates kRates{88045, 88045, 0.4f, 0.06f, 12, 50, 0.2f, 0.03f, 12, 50, 15, Player_Attack_21::kProjectile};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p21_, Player_Attack_21::kProjectile);
 constexpr float kLongestZone = 5;
 constexpr float kShotLifetime = 8;
 constexpr float kFanStep = 6;

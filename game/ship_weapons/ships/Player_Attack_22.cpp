@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr VolleyRates kRates{88046, 88047, 0.12f, 0.06f, 28, 50, 0.08f, 0.03f, 32, 50, 7, 88048};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p22_, 88048);
 constexpr float kLifetime = 5;
 constexpr int kExtraShellsAbility = 4;
 

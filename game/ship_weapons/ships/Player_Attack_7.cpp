@@ -23,18 +23,7 @@ constexpr float kOutSpeed = 6, kStrikeSpeed = 4, kStrikeWithin = 1, kArrivedWith
 constexpr float kStrikeWait = 0.35f;
 constexpr float kBackSpeed = 24, kBackWithin = 0.5f;
 
-constexpr VolleyRates kRates{Player_Get_Datas::p7_.idBltNormal,
-                             Player_Get_Datas::p7_.idBltPowerUp,
-                             Player_Get_Datas::p7_.startShotRate,
-                             0.06f,
-                             Player_Get_Datas::p7_.startBltSpeed,
-                             50,
-                             Player_Get_Datas::p7_.superPowerUpShotRate,
-                             0.03f,
-                             Player_Get_Datas::p7_.superPowerUpBltSpeed,
-                             50,
-                             0,
-                             0};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p7_, 0);
 
 }  // namespace
 

@@ -6,18 +6,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/ships/Player9_Clone.h"
 
 namespace {
 
-constexpr VolleyRates kRates{88012, 88013, 0.1f, 0.06f, 20, 50, 0.08f, 0.03f, 25, 50, 0, 0};
+constexpr VolleyRates kRates = CatalogueRates(Player_Get_Datas::p9_, 0);
 constexpr float kLifetime = 6;
 constexpr float kWingLag = 32;
 constexpr engine::Vector3 kWingOffset{1.74f, -1.9f, 0.1f};
-// The clone's life and its damage factor for ranks 2, 3, and 4 and above.
-constexpr float kCloneLifeTime = 3;
-constexpr std::array<float, 3> kCloneDamage{1.35f, 1.6f, 1.86f};
 constexpr float kShowCopyCloneScale = 0.26f;
 
 }  // namespace
@@ -68,8 +66,8 @@ void Player_Attack_9::Volley(int number, int idBlt) {
 }
 
 float Player_Attack_9::CloneDamage() {
-  const int index = std::clamp(rank - 2, 0, static_cast<int>(kCloneDamage.size()) - 1);
-  return kCloneDamage[static_cast<std::size_t>(index)] * GetWingCannonDamage();
+  const int index = std::clamp(rank - 2, 0, static_cast<int>(Player_Get_Datas::shipCloneDamage.size()) - 1);
+  return Player_Get_Datas::shipCloneDamage[static_cast<std::size_t>(index)] * GetWingCannonDamage();
 }
 
 void Player_Attack_9::MainCannonShoot() {
@@ -93,7 +91,7 @@ engine::Routine Player_Attack_9::ShipCloneAttack() {
     }
     clone->SetActive(true);
     calls->damage = CloneDamage();
-    calls->StartAttack(kCloneLifeTime);
+    calls->StartAttack(Player_Get_Datas::shipCloneLifeTime);
   }
   co_await engine::NextFrame{};
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/foundation/audio/AllClipName.h"
+#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/Barrel.h"
 #include "game/ship_weapons/core/StandardWeapon.h"
 
@@ -22,6 +23,17 @@ struct VolleyRates {
   float speedMainCannonBlt = 0;
   int idMainCannonBlt = 0;
 };
+
+// A ship's catalogue constants (Player_Get_Datas::pN_) as its rates, with the usual floors
+// (0.06 s and 0.03 s) and caps (50) that the device bonuses meet.
+constexpr VolleyRates CatalogueRates(const Player_Get_Datas::ShotConstants& shot, int idMainCannonBlt) {
+  return {shot.idBltNormal,          shot.idBltPowerUp,
+          shot.startShotRate,        0.06f,
+          shot.startBltSpeed,        50,
+          shot.superPowerUpShotRate, 0.03f,
+          shot.superPowerUpBltSpeed, 50,
+          shot.speedMainCannonBlt,   idMainCannonBlt};
+}
 
 class VolleyWeapon : public StandardWeapon {
  public:
