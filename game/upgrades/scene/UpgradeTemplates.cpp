@@ -95,8 +95,10 @@ Tech_Popup& Popup(GameObject& root) {
   popup.textNotice = Label(title, "Notice", {0, 0.4f}, BoardParts::kTextSize, {7.6f, 1}, kPopupOrder + 2);
   popup.textDescr = Label(object, "Descr", {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2}, kPopupOrder + 2);
   GameObject& ability = SceneParts::Child("Ability", object, {0, 1.6f, -0.1f});
-  SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
-  popup.statAbi = ability;
+  auto& icon = ability.AddComponent<Ability>();
+  icon.iconRenderer = SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
+  icon.textLevel = Label(ability, "Level", {0.85f, 0.35f}, kSmallText, {0.7f, 0.3f}, kPopupOrder + 3);
+  popup.statAbi = icon;
   GameObject& upgrade = SceneParts::Child("Upgrade", object, {0, 0, 0});
   popup.parentUpgradeTechLab = upgrade;
   popup.textCondition = Label(upgrade, "Condition", {0, -1.4f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -95,6 +96,10 @@ TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOne
   EXPECT_TRUE(basic->dotFocus->activeSelf());
   for (int i = 0; i < 10; ++i) EXPECT_EQ(basic->allStatAbility[static_cast<std::size_t>(i)]->isActive(), i < 3) << i;
   EXPECT_EQ(basic->allStatAbility[2]->textLevel->text(), "Lv4");
+  const Ability& announced = *basic->techPopupScript->statAbi;
+  EXPECT_TRUE(announced.isActive()) << "the notice shows the ability just opened";
+  EXPECT_EQ(announced.iconRenderer->sprite().name, basic->allStatAbility[2]->iconRenderer->sprite().name);
+  EXPECT_EQ(announced.textLevel->text(), "Lv4");
   basic->OnPressedButtonTip();
   EXPECT_TRUE(basic->isExpanded());
   EXPECT_TRUE(basic->parentAbilities->activeSelf());
