@@ -74,6 +74,8 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textName->SetEnableAutoSizing(true);
   row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
   row.textPrice = Label(object, "Price", {0.4f, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
+  row.priceBarRenderer = SceneParts::Sprite(SceneParts::Child("PriceBar", object, {0.4f, 0.25f, -0.01f}), "Bar_Price",
+                                            {1.6f, 0.5f}, kOrder + 1);
   row.parentPoints = Pips(object, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;

@@ -113,6 +113,25 @@ TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOne
   EXPECT_FALSE(basic->isExpanded()) << "shown again, the panel starts collapsed";
 }
 
+TEST_F(TechLabBoardTest, ThePriceBackgroundIsAsWideAsThePrice) {
+  const struct {
+    int stat, points;
+    float width;
+  } cases[] = {
+      {0, 0, 1 + 0.225f * 5},  // 1214 coins and the coin glyph
+      {2, 0, 1.6f},            // the free first point: "0"
+      {4, 0, 1 + 0.225f * 5},  // the secret weapon's unlock for 2000
+      {1, 10, 2.8f},           // at the cap: the hint to raise the lab, never wider than 2.8
+  };
+  for (const auto& c : cases) {
+    Tech_Datas::SetTechStatPoints(c.stat, c.points);
+    board->OpenBoard();
+    const Stat_Upgrade& row = *basic->allStatUpgrade[static_cast<std::size_t>(c.stat)];
+    EXPECT_NEAR(row.priceBarRenderer->size().x, c.width, 1e-5f)
+        << c.stat << " at " << c.points << ": " << row.textPrice->text();
+  }
+}
+
 TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {
   GameDatas::SetVipPoints(0);
   GameDatas::SetCoins(1000000);
