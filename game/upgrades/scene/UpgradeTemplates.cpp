@@ -74,6 +74,8 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textName->SetEnableAutoSizing(true);
   row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
   row.textPrice = Label(object, "Price", {0.4f, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
+  row.priceBarRenderer = SceneParts::Sprite(SceneParts::Child("PriceBar", object, {0.4f, 0.25f, -0.01f}), "Bar_Price",
+                                            {1.6f, 0.5f}, kOrder + 1);
   row.parentPoints = Pips(object, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
@@ -95,8 +97,10 @@ Tech_Popup& Popup(GameObject& root) {
   popup.textNotice = Label(title, "Notice", {0, 0.4f}, BoardParts::kTextSize, {7.6f, 1}, kPopupOrder + 2);
   popup.textDescr = Label(object, "Descr", {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2}, kPopupOrder + 2);
   GameObject& ability = SceneParts::Child("Ability", object, {0, 1.6f, -0.1f});
-  SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
-  popup.statAbi = ability;
+  auto& icon = ability.AddComponent<Ability>();
+  icon.iconRenderer = SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
+  icon.textLevel = Label(ability, "Level", {0.85f, 0.35f}, kSmallText, {0.7f, 0.3f}, kPopupOrder + 3);
+  popup.statAbi = icon;
   GameObject& upgrade = SceneParts::Child("Upgrade", object, {0, 0, 0});
   popup.parentUpgradeTechLab = upgrade;
   popup.textCondition = Label(upgrade, "Condition", {0, -1.4f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
