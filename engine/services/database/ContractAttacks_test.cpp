@@ -344,15 +344,23 @@ TEST_F(SharedServerAttacks, AWriteKeepsItsRolesTimeoutsAndItsLeafBoundWholeTrans
   alice.Run(write);
   EXPECT_TRUE(alice.Commit()) << "within the role's timeouts";
 
-  alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
-  for (int batch = 0; batch < 3; ++batch) {
-    const std::string from = std::to_string(batch * 7000 + 1), to = std::to_string(batch * 7000 + 7000);
-    alice.Run("SELECT count(realtime_insert('/Data-Users/alice/Many/k' || i, i::text)) FROM generate_series(" + from +
-              ", " + to + ") i");
-    alice.Run("SET CONSTRAINTS ALL IMMEDIATE");
-  }
-  EXPECT_FALSE(alice.Commit()) << "21,000 leaves in three batches";
+  // The game's document with a small bound, so the batches stay cheap to judge.
+  Json rules = GameDatabaseRules();
+  rules["limits"]["changesPerWrite"] = 100;
+  InstallDatabaseRules(this->storage_->Operator().get(), rules.dump());
+  const auto batches = [&](int count) {
+    alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    for (int batch = 0; batch < count; ++batch) {
+      const std::string from = std::to_string(batch * 40 + 1), to = std::to_string(batch * 40 + 40);
+      alice.Run("SELECT count(realtime_insert('/Data-Users/alice/Many/k' || i, i::text)) FROM generate_series(" + from +
+                ", " + to + ") i");
+      alice.Run("SET CONSTRAINTS ALL IMMEDIATE");
+    }
+    return alice.Commit();
+  };
+  EXPECT_FALSE(batches(3)) << "120 leaves in three batches";
   EXPECT_TRUE(this->AdminValue("Data-Users/alice/Many").is_null());
+  EXPECT_TRUE(batches(2)) << "80 leaves in two batches";
 }
 
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {

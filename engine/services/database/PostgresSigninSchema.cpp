@@ -485,7 +485,11 @@ END $$;
 -- a transaction) is ended, so one client cannot keep the role's connections from everyone.
 ALTER ROLE @R@ SET statement_timeout = '10s';
 ALTER ROLE @R@ SET idle_in_transaction_session_timeout = '10s';
-ALTER ROLE @R@ SET idle_session_timeout = '1min';
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
+    ALTER ROLE @R@ SET idle_session_timeout = '1min';
+  END IF;
+END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM PUBLIC;
