@@ -16,7 +16,9 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/shop/board/Board_ShopView.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
@@ -169,6 +171,49 @@ TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
   Coins().OnPurchased(true);
   EXPECT_EQ(GameDatas::Coins(), coins + 12000000);
   EXPECT_EQ(GameDatas::VipPoints(), 480);
+}
+
+// A pack whose VIP points raise the level refreshes the energy bar when the rise is told, and
+// once more for a premium member when the reach-VIP notice closes; the gem tab also refreshes it
+// as soon as the points are counted.
+TEST_F(ShopBoard, AVipRiseFromAPackRefreshesAMembersEnergyAgainWhenItsNoticeCloses) {
+  const struct {
+    ShopTab tab;
+    bool member;
+    int energyUpdates;
+  } cases[] = {
+      {ShopTab::Coins, false, 1}, {ShopTab::Coins, true, 2}, {ShopTab::Gems, false, 2}, {ShopTab::Gems, true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.tab)) + (c.member ? " member" : " player"));
+    PlayerPreferences::DeleteAll();
+    GameDatas::SetVipPoints(0);
+    if (c.member) GameDatas::SetProExpiryDateTime(-1);
+    Board_Shop::tab() = c.tab;
+    board->OpenBoard();
+    int energyUpdates = 0;
+    const Observer::EventCallback<std::optional<TypeResource>> count(*board,
+                                                                     [&](const std::optional<TypeResource>& resource) {
+                                                                       if (resource == TypeResource::Energy)
+                                                                         ++energyUpdates;
+                                                                     });
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, count);
+    if (c.tab == ShopTab::Coins) {
+      Coins().cellID = 2;
+      Coins().OnPurchased(true);
+    } else {
+      Board_ShopGemsView& gems = *Content(1).GetComponent<Board_ShopGemsView>();
+      gems.cellID = 7;
+      gems.OnPurchased(true);
+    }
+    ASSERT_GT(GameDatas::PlayerVipLevel(), 0) << "480 points raise the level";
+    if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) {
+      notice->OnPressedButtonExit();
+      ASSERT_TRUE(engine::testing::FramesUntil(run.engine, [notice] { return !notice->gameObject().activeSelf(); }));
+    }
+    EXPECT_EQ(energyUpdates, c.energyUpdates);
+    Observer::EventDispatcher::Instance().RemoveListener(EventID::GRUpdate, count);
+    board->CloseBoard();
+  }
 }
 
 TEST_F(ShopBoard, TheFreeGemCellMarksWhetherItCanBeClaimedAndAMembersSkippedVideo) {
