@@ -10,6 +10,8 @@
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/home/notices/NoticeTemplate.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -167,6 +169,26 @@ TEST(SupplyGiftSpinner, TheTrialSlotUnlocksForItsGems) {
     run.view->OnPressedButtonUnlock();
     EXPECT_EQ(State::IsVideoUnlock(0), test.unlocked) << test.gems;
     EXPECT_EQ(GameDatas::Gems(), test.gemsAfter) << test.gems;
+  }
+}
+
+// Short of coins the not-enough-coins notice shows; only its confirm leaves the spinner for the
+// coin shop, its exit button keeps the spinner open.
+TEST(SupplyGiftSpinner, OnlyTheNoCoinsNoticesConfirmLeavesTheSpinner) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                      [](engine::GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  for (const bool confirm : {false, true}) {
+    SpinnerRun run;
+    GameDatas::SetCoins(4999);
+    run.view->OnPressedButtonSpinWithCoins();
+    Popup_Notices* notice = Popup_Notices::SharedShown();
+    ASSERT_TRUE(notice) << "the not-enough-coins notice";
+    if (confirm) notice->OnPressedButtonConfirm();
+    else notice->OnPressedButtonExit();
+    run.Frames(30);
+    EXPECT_FALSE(notice->gameObject().activeSelf());
+    EXPECT_EQ(run.view->gameObject().activeSelf(), !confirm) << (confirm ? "confirm" : "exit");
+    EXPECT_EQ(GameDatas::Coins(), 4999);
   }
 }
 
