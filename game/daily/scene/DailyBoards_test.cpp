@@ -201,6 +201,23 @@ TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
   }
 }
 
+// Closed on its way back to the home board, the VIP board forgets where it came from; closed
+// for a top-up it keeps it, so that the shop's back brings it back over the home board.
+TEST_F(DailyBoards, TheVipBoardKeepsWhereItCameFromOnlyOverATopUp) {
+  auto& vip = Make<Board_VipView>(kVipTemplate);
+  const struct {
+    bool topUp;
+    BoardID after;
+  } cases[] = {{false, BoardID::None}, {true, BoardID::BoardHome}};
+  for (const auto& c : cases) {
+    Board_Vip::backBoard() = BoardID::BoardHome;
+    vip.gameObject().SetActive(true);
+    if (c.topUp) vip.OnPressedButtonVipTopUp();
+    vip.CloseBoard();
+    EXPECT_EQ(Board_Vip::backBoard(), c.after) << (c.topUp ? "top-up" : "back");
+  }
+}
+
 TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
   Board_QuestRewards::typeBox() = 1;
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);

@@ -11,6 +11,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
@@ -120,10 +121,22 @@ TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
   Board_Shop::backBoard() = BoardID::BoardDevices;
   board->OpenBoard();
   board->Escape();
-  Board_Shop::backBoard() = BoardID::BoardVip;
-  board->OnPressedButtonBack();
-  EXPECT_EQ(opened, (std::vector<BoardID>{BoardID::BoardDevices, BoardID::BoardHome, BoardID::BoardVip}));
-  EXPECT_FALSE(board->gameObject().activeSelf());
+  EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardDevices});
+  // After a VIP top-up the home board opens, with the VIP popup over it when it came from there.
+  const struct {
+    BoardID vipFrom;
+    std::vector<BoardID> opened;
+  } cases[] = {{BoardID::BoardHome, {BoardID::BoardHome, BoardID::BoardVip}},
+               {BoardID::BoardUserProfile, {BoardID::BoardHome}}};
+  for (const auto& c : cases) {
+    opened.clear();
+    Board_Vip::backBoard() = c.vipFrom;
+    Board_Shop::backBoard() = BoardID::BoardVip;
+    board->OpenBoard();
+    board->OnPressedButtonBack();
+    EXPECT_EQ(opened, c.opened) << static_cast<int>(c.vipFrom);
+    EXPECT_FALSE(board->gameObject().activeSelf());
+  }
 }
 
 TEST_F(ShopBoard, GemPacksTurnGemsIntoCoinsOnlyWhenTheGemsSuffice) {
