@@ -34,6 +34,7 @@
 #include "game/shop/market/Board_BigShopView.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/scene/ShopTemplates.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
@@ -302,6 +303,52 @@ TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheCloc
               language::LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(c.next));
     EXPECT_EQ(PlayerPreferences::GetString(Board_BigShop::kTimerKey, ""), drawn) << "the six-hour clock runs on";
   }
+}
+
+// Market takes through the board: a priced cell costs its discounted price until its stock is
+// used up, then only calls for the reset; the free cell's first take is free and turns it into a
+// video cell, which without a video offers the premium membership and grants nothing.
+TEST_F(ShopBoard, MarketCellsSellUntilTheirStockIsUsedUpAndTheFreeCellOnceWithoutAVideo) {
+  Board_Shop::tab() = ShopTab::Sale;
+  board->OpenBoard();
+  auto& market = *Content(3).GetComponent<Board_BigShopView>();
+  constexpr int kItem0Pack = 3, kItem1Pack = 4;  // pre-stage items 0 and 1
+  Board_BigShop::SetCellIndex(0, 0, kItem0Pack);
+  Board_BigShop::SetCellSaleOff(0, 0, 0);
+  Board_BigShop::SetCellStockCount(0, 0, 0);
+  Board_BigShop::SetCellIndex(0, 1, kItem1Pack);
+  Board_BigShop::SetCellSaleOff(0, 1, 90);  // 7200 coins at 90 %: 6480
+  Board_BigShop::SetCellStockCount(0, 1, 0);
+  market.ResetShop(false);
+  Shop_Cell& free = *market.listCells[0][0];
+  Shop_Cell& priced = *market.listCells[0][1];
+  const int item0 = Stage_Datas::GetItemCount(0), item1 = Stage_Datas::GetItemCount(1);
+
+  const struct {
+    const char* name;
+    Shop_Cell* cell;
+    int coins, coinsAfter, item0Gain, item1Gain, stockAfter;
+  } takes[] = {
+      {"free cell, first take", &free, 0, 0, 1, 0, 1},
+      {"free cell, now a video cell", &free, 0, 0, 0, 0, 1},
+      {"priced cell, a coin short", &priced, 6479, 6479, 0, 0, 0},
+      {"priced cell", &priced, 6480, 0, 0, 3, 1},
+      {"priced cell, second", &priced, 6480, 0, 0, 3, 2},
+      {"priced cell, sold out", &priced, 6480, 6480, 0, 0, 2},
+  };
+  int gained0 = 0, gained1 = 0;
+  for (const auto& take : takes) {
+    SCOPED_TRACE(take.name);
+    GameDatas::SetCoins(take.coins);
+    take.cell->OnPressedButtonBuy();
+    gained0 += take.item0Gain;
+    gained1 += take.item1Gain;
+    EXPECT_EQ(GameDatas::Coins(), take.coinsAfter);
+    EXPECT_EQ(Stage_Datas::GetItemCount(0), item0 + gained0);
+    EXPECT_EQ(Stage_Datas::GetItemCount(1), item1 + gained1);
+    EXPECT_EQ(Board_BigShop::GetCellStockCount(0, take.cell->indexCell), take.stockAfter);
+  }
+  EXPECT_TRUE(free.isVideoBox) << "the free cell's second take needs a video";
 }
 
 TEST_F(ShopBoard, CellLabelsHideWhenEmptyAndAPressWithoutHandlerDoesNothing) {
