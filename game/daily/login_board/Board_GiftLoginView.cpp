@@ -178,7 +178,7 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
       label = Colored(Text("txt_collect"));
       skipVideo = true;
     } else if (AdsCaller::IsRewardedVideoReady()) {
-      label = "<sprite=4> " + Colored(Text("txt_collect"));
+      label = "<size=6><sprite=4></size> " + Colored(Text("txt_collect"));
     } else {
       label = "PREMIUM\n" + Text("txt_free");
       isNoVideo = true;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
+#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/coins/Board_ShopCoins.h"
@@ -19,9 +20,6 @@ constexpr float kFirstPurchaseHeader = 2;
 constexpr float kMaskSpriteHeight = 2.56f;
 constexpr float kMaskWidth = 5.625f;
 constexpr float kBoundWidth = 14.4f;
-
-// Board_Vip.backBoard: where the VIP board goes back to (the VIP board fills this in).
-BoardID VipBoardBack() { return BoardID::BoardHome; }
 
 float AnchorY(const engine::Ref<Morvix::UIObjectAnchors>& anchor) {
   return anchor ? anchor->transform().position().y : 0.f;
@@ -84,7 +82,8 @@ void Board_ShopView::OnPressedButtonBack() {
     return;
   }
   Post(*this, BoardID::BoardHome, LoadBoardMode::Single);
-  if (VipBoardBack() == BoardID::BoardHome) Post(*this, BoardID::BoardVip, LoadBoardMode::PopUp);
+  // The VIP popup comes back over the home board only when it had been opened from there.
+  if (Board_Vip::backBoard() == BoardID::BoardHome) Post(*this, BoardID::BoardVip, LoadBoardMode::PopUp);
   gameObject().SetActive(false);
 }
 
