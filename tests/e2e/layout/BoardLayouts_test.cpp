@@ -50,19 +50,12 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
     {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
     {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
-    // boards opened over another (the log-in calendar, VIP, the energy shop and the shop it
-    // opens, the premium offer, the map's cards board) and the cards board's item choice take
-    // no taps of their own, so a tap on their panels and cells reaches the buttons beneath;
+    // the log-in calendar takes no taps of its own, so a tap on its panel and cells reaches the
+    // home board's buttons beneath (the scripted runs that open it still tap through it);
     {"Board_Home-Btn_LogIn", "goes through"},
-    {"Board_Home-Btn_Vip", "goes through"},
-    {"Board_Home-Btn_Map-Btn_Combo", "goes through"},
-    {"Menu-Energy-Btn_Add", "goes through"},
-    {"Menu-Bar-Btn_Cards-", "beneath Popup_SelectItemCombo"},
-    // the quest banner slides in over the shared notice's dim;
-    {"Menu-Coins-Btn_Add-", "Banner_Quest"},
-    // the arena opens under its error notice in a run with no server: its Back waits under the
-    // notice, and Escape leaves the board with the notice up.
-    {"Board_Home-Btn_Arena", ""},
+    // the arena opens under its error notice in a run with no server, and its Back waits under
+    // the notice until the player answers it.
+    {"Board_Home-Btn_Arena", "Btn_Back of BoardArena"},
 };
 
 bool Known(const std::string& fault) {
