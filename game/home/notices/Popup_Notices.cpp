@@ -10,8 +10,12 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardBands.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
+
+// The shared notice's lift over the offers shown over the boards.
+constexpr int kInFrontOfOffers = 150;
 
 constexpr const char* kSharedName = "Popup_Notices (shared)";
 
@@ -94,6 +98,9 @@ Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   made->SetName(name);
   made->SetActive(false);
   BoardBands::DrawOverBoards(*made);  // shown over whatever board is open
+  // and in front of the offers also shown over the boards (the premium offer and gifts, from
+  // order 140), whose message it brings, so its dim never lies over its own buttons.
+  BoardParts::Raise(*made, kInFrontOfOffers);
   return made->GetComponent<Popup_Notices>();
 }
 

@@ -10,6 +10,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 #include "game/upgrades/scene/DroidTemplates.h"
 #include "game/upgrades/scene/DroneTemplates.h"
@@ -113,7 +114,7 @@ Tech_Popup& Popup(GameObject& root) {
                      kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kPopupOrder + 2));
-  BoardParts::ScreenDim(object, kPopupOrder, kTouch);
+  BoardParts::ModalDim(object, kPopupOrder, kTouch);
   object.SetActive(false);
   return popup;
 }

@@ -18,6 +18,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 
@@ -69,6 +70,14 @@ inline void TapObject(engine::Engine& engine, const engine::GameObject& target, 
   for (int i = 0; i < 3; ++i) engine.Frame();
   engine::InputState::Of(engine.world()).Push(engine::InputEvent::FingerUp(0));
   for (int i = 0; i < settle; ++i) engine.Frame();
+}
+
+// Closes the shared notice shown over the boards (a mode unlocked on arriving at the map, a
+// purchase's message) as the player does, by its Close, before tapping what lies under it.
+inline void CloseSharedNotice(engine::Engine& engine) {
+  Popup_Notices* notice = Popup_Notices::SharedShown();
+  engine::Transform* close = notice ? notice->transform().Find("Btn_Exit") : nullptr;
+  if (close) TapObject(engine, close->gameObject(), 1);
 }
 
 // The current frame, drawn offscreen (rows from the top).
