@@ -423,8 +423,8 @@ TEST(KeyBoxVideo, MarkersPointAtWhatOpensNowAndTheLoadingMarkCoversTheVideo) {
   }
 }
 
-// The next day's early collect offers its video with the video icon at its own size; a watched
-// video collects the day and counts it.
+// The next day's early collect offers its video with the video icon; a watched video collects the
+// day and counts it.
 TEST(LoginCalendarVideo, TheEarlyCollectOffersItsVideoAndAWatchedOneCollectsTheDay) {
   ads_testing::AdsRun run("", R"("fillRate": 0)");
   RegisterRewardTemplates();
@@ -437,7 +437,7 @@ TEST(LoginCalendarVideo, TheEarlyCollectOffersItsVideoAndAWatchedOneCollectsTheD
   auto& board = *object->GetComponent<Board_GiftLoginView>();
   auto& day4 = *board.parentTabLogIn->GetChild(3)->gameObject().GetComponent<Tab_LogIn>();
   EXPECT_EQ(day4.textBtnLabel->text(),
-            "<size=6><sprite=4></size> <color=white>" + language::LanguageManager::GetText("txt_collect") + "</color>");
+            "<sprite=4> <color=white>" + language::LanguageManager::GetText("txt_collect") + "</color>");
   board.OnCollect(day4);
   ASSERT_TRUE(run.Pump([] { return Board_GiftLogin::IsCollectGift(3); }));
   EXPECT_EQ(Board_GiftLogin::LogInCount(), 4);
