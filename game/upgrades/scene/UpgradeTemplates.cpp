@@ -169,18 +169,26 @@ void BuildDemo(GameObject& tab, Tech_Basic& basic) {
   basic.lineRenderer = renderer;
 }
 
-void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
-  basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
-  basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
-  GameObject& bar = SceneParts::Child("StarBar", tab, {-1, 4.4f, 0});
+// The basic tab's menu: the lab's level, its star progress and its upgrade button.
+GameObject& BuildLabMenu(GameObject& tab, Tech_Basic& basic) {
+  GameObject& menu = SceneParts::Child("TabMenu", tab, {0, 0, 0});
+  basic.textTechLevel = Label(menu, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
+  basic.textTechStarProgress = Label(menu, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
+  GameObject& bar = SceneParts::Child("StarBar", menu, {-1, 4.4f, 0});
   SceneParts::Sprite(bar, "Bar_Back", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 1);
   GameObject& fill = SceneParts::Child("Fill", bar, {0, 0, -0.01f});
   SceneParts::Sprite(fill, "Bar_Fill", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 2);
   basic.techStarProgress = fill;
-  ButtonEvents& lab = BoardParts::Button(tab, "Btn_TLUpgrade", "txt_upgrade",
+  ButtonEvents& lab = BoardParts::Button(menu, "Btn_TLUpgrade", "txt_upgrade",
                                          {TechLabLayout::kLabUpgrade.x, TechLabLayout::kLabUpgrade.y}, kTouch, basic,
                                          [&basic] { basic.OnPressedButtonUpgrageTechLab(); }, {2.4f, 1.1f});
   basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
+  return menu;
+}
+
+// The basic tab, its menu kept in `menu`.
+void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& menu) {
+  menu = BuildLabMenu(tab, basic);
   GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
   GameObject& display = SceneParts::Child("DisplayStats", tab, {0, 0, 0});
@@ -234,18 +242,18 @@ void BuildTechLab(GameObject& root) {
   auto& board = root.AddComponent<Board_TechLab>();
   BoardParts::Panel(root, {10, 17});
   BoardParts::Text(root, "Title", "txt_tech", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
-  GameObject& menu = SceneParts::Child("TabMenu", root, {0, 0, 0});
-  board.tabMenu = menu;
-  BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y},
+  // The tab buttons stay on both tabs: the only way between them short of leaving the lab.
+  GameObject& tabs = SceneParts::Child("Tabs", root, {0, 0, 0});
+  BoardParts::Button(tabs, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y},
                      kTouch, board, [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
-  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents",
+  ButtonEvents& talentButton = BoardParts::Button(tabs, "Btn_TabTalent", "txt_talents",
                                                   {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y}, kTouch,
                                                   board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
   board.focusTalentTabObject = Mark(talentButton.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
   GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
   board.tabBasic = basicTab;
   auto& basic = basicTab.AddComponent<Tech_Basic>();
-  BuildBasicTab(basicTab, basic);
+  BuildBasicTab(basicTab, basic, board.tabMenu);
   basic.techPopupScript = Popup(root);
   board.techBasic = basic;
   GameObject& talentTab = SceneParts::Child("Tab_Talent", root, {0, 0, 0});

@@ -17,10 +17,14 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IButton.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage_boards/begin/Board_BeginView.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
@@ -345,6 +349,17 @@ TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
   CheckOnceShown(BoardID::BoardUserProfile, "profile-numbers");
   ExpectBeside("Board_UserProfile", "StageTarget", "StageTargetLabel");
   ExpectBeside("Board_UserProfile", "Stars", "StarsLabel");
+}
+
+// With no start-ability pick left the get-ready board's words say how to get more, and still
+// fit and read.
+TEST_F(BoardLayouts, TheGetReadyBoardWithNoPicksLeftReads) {
+  Launch([] { Board_Begin::SetChanceSelectAbility(0); });
+  Tap(Find("Board_Home", "Btn_Play"));
+  CheckOnceShown(BoardID::BoardBeginPlay, "stage-get-ready-no-picks");
+  EXPECT_EQ(Find("Board_Begin", "Info").GetComponent<engine::TextLabel>()->text(),
+            language::LanguageManager::GetText(Board_BeginView::kNoPicksKey));
+  EXPECT_EQ(Find("Board_Begin", "Chance").GetComponent<engine::TextLabel>()->text(), "0");
 }
 
 // The stage's boards as a run meets them: the get-ready board, the play field, the pause board,
