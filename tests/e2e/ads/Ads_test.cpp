@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/analytics/AnalyticsLog.h"
 #include "engine/services/platform/PlatformServices.h"
@@ -190,6 +191,22 @@ TEST_F(AdsRun, FromHomeTheOlderVideoPopupOpensAndPaysItsFirstPackForAWatchedVide
   view.OnPressedButtonExit();
   RunTo(engine->framesRun() + 30);
   EXPECT_FALSE(popup->activeSelf()) << "the home board hides it";
+}
+
+TEST_F(AdsRun, TheBackKeyClosesTheOlderVideoPopupOverTheHomeBoardAndLeavesHomeShown) {
+  Start("", {}, true);
+  engine::GameObject* popup = engine::World::Current().Find("Popup_WatchVideos");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->activeInHierarchy());
+  engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  RunTo(engine->framesRun() + 2);
+  engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+  RunTo(engine->framesRun() + 30);
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  engine::GameObject* home = engine::World::Current().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->activeInHierarchy());
 }
 
 }  // namespace
