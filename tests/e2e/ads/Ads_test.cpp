@@ -17,7 +17,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
-#include "engine/input/InputState.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/analytics/AnalyticsLog.h"
 #include "engine/services/platform/PlatformServices.h"
@@ -198,10 +197,7 @@ TEST_F(AdsRun, TheBackKeyClosesTheOlderVideoPopupOverTheHomeBoardAndLeavesHomeSh
   engine::GameObject* popup = engine::World::Current().Find("Popup_WatchVideos");
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->activeInHierarchy());
-  engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
-  RunTo(engine->framesRun() + 2);
-  engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-  RunTo(engine->framesRun() + 30);
+  e2e::PressBackKey(*engine);
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
   engine::GameObject* home = engine::World::Current().Find("Board_Home");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputState.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
@@ -18,18 +17,7 @@ namespace {
 constexpr int kResultsScene = static_cast<int>(ScenesManager::Scene::Endgame);
 constexpr int kHomeScene = static_cast<int>(ScenesManager::Scene::Home);
 
-class StageResults : public Campaign {
- protected:
-  // The key goes down for a frame and comes up again, as a player presses it.
-  void PressBackKey() {
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
-    RunTo(engine->framesRun() + 1);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-    RunTo(engine->framesRun() + 30);
-  }
-};
-
-TEST_F(StageResults, OneBackKeyClosesThePremiumTrialAloneAndTheNextContinuesToTheStagesNextMode) {
+TEST_F(Campaign, OneBackKeyClosesThePremiumTrialAloneAndTheNextContinuesToTheStagesNextMode) {
   Start({}, 3);  // the third stage (index 2) just won opened the fourth
   GameMode::playMode() = PlayMode::Normal;
   Stage_Datas::IsBranch() = false;
@@ -48,12 +36,12 @@ TEST_F(StageResults, OneBackKeyClosesThePremiumTrialAloneAndTheNextContinuesToTh
   ASSERT_NE(trial, nullptr);
   ASSERT_TRUE(trial->activeInHierarchy()) << "a win offers the premium trial";
 
-  PressBackKey();
+  e2e::PressBackKey(*engine);
   EXPECT_FALSE(trial->activeInHierarchy());
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardEndgame) << "the results stay";
   EXPECT_EQ(Loaded(kHomeScene), 0);
 
-  PressBackKey();
+  e2e::PressBackKey(*engine);
   RunTo(engine->framesRun() + 300);
   ASSERT_EQ(Loaded(kHomeScene), 1);
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
