@@ -80,6 +80,14 @@ inline void CloseSharedNotice(engine::Engine& engine) {
   if (close) TapObject(engine, close->gameObject(), 1);
 }
 
+// The back key down for a frame and up again, as a player presses it, then `settle` frames.
+inline void PressBackKey(engine::Engine& engine, int settle = 30) {
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  engine.Frame();
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+  for (int i = 0; i < settle; ++i) engine.Frame();
+}
+
 // The current frame, drawn offscreen (rows from the top).
 inline engine::Image Capture(engine::Engine& engine) {
   engine::RenderWorld& render = engine::RenderWorld::Of(engine.world());
