@@ -139,6 +139,15 @@ TYPED_TEST(DatabaseAttacks, ASummaryIsWrittenByItsRoomsEntriesAtTheKeysTheGameRe
   this->CheckAll({
       {"alice", summary("season-2", "rank-000", "room-000003"), ranks, true},
       {"bob", summary("season-2", "rank-000", "room-000003"), ranks, false},  // not in the room
+      // The places follow the room's stored scores (alice 40, p0 10), every entry placed.
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":2,"listRanks":{"alice":2,"p0":1}})",
+       false},
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":2,"listRanks":{"alice":1,"p0":1}})",
+       false},
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":1,"listRanks":{"alice":1}})", false},
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":2,"listRanks":{"alice":1}})", false},
+      {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":3,"listRanks":{"alice":1,"p0":2}})",
+       false},
       {"alice", summary("season-2", "rank-000", "room-000003"), R"({"listCount":2,"listRanks":{"alice":1,"bob":2}})",
        false},                                                                  // bob was not in it
       {"alice", summary("season-1", "rank-000", "room-000003"), ranks, false},  // the room ran season 2
@@ -154,6 +163,23 @@ TYPED_TEST(DatabaseAttacks, ASummaryIsWrittenByItsRoomsEntriesAtTheKeysTheGameRe
       {"bob", opened("rank-01"), newRooms, false},
       {"bob", opened("rank-1"), newRooms, false},
   });
+}
+
+// An ended room goes only once its summary keeps its members' places (or when it held no entry
+// but the caller's): room-000001 has its summary, room-000003 (alice and p0) not yet.
+TYPED_TEST(DatabaseAttacks, AnEndedRoomGoesOnlyOnceItsSummaryKeepsItsMembersPlaces) {
+  const std::string rooms = std::string(kArena) + "/rank-datas/rank-000/rooms/roomList/";
+  const std::string summary = std::string(kArena) + "/summary-datas/season-2/rank-000/rooms/roomList/room-000003";
+  this->CheckAll({
+      {"bob", rooms + "room-000001", "null", true},
+      {"bob", rooms + "room-000003", "null", false},
+      {"alice", rooms + "room-000003", "null", false},
+  });
+  this->SeedAll();
+  Client& alice = this->Player("alice");
+  this->Await(alice.Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})"));
+  this->Await(this->Player("bob").Ref(rooms + "room-000003").SetRawJson("null"));
+  EXPECT_TRUE(this->AdminValue(rooms + "room-000003").is_null());
 }
 
 TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStartAndRightfulWinner) {
@@ -289,6 +315,52 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
     EXPECT_FALSE(alice.Commit()) << attempt;
   }
   EXPECT_EQ(this->AdminValue(""), before);
+}
+
+// A session that lifts its role's timeouts writes nothing; the leaf bound holds for the whole
+// transaction, however many batches forced checks split it into.
+TEST_F(SharedServerAttacks, AWriteKeepsItsRolesTimeoutsAndItsLeafBoundWholeTransaction) {
+  this->Seed();
+  const Json before = this->AdminValue("Data-Users/alice");
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  const std::string write = "SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')";
+  for (const char* lifted :
+       {"SET statement_timeout = 0", "SET statement_timeout = '2h'", "SET idle_in_transaction_session_timeout = 0"}) {
+    alice.Run("RESET ALL");
+    alice.Run(lifted);
+    alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    alice.Run(write);
+    EXPECT_FALSE(alice.Commit()) << lifted;
+    // Lifted after the write: the judgement at commit refuses it.
+    alice.Run("RESET ALL");
+    alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    alice.Run(write);
+    alice.Run(lifted);
+    EXPECT_FALSE(alice.Commit()) << lifted << " after the write";
+  }
+  EXPECT_EQ(this->AdminValue("Data-Users/alice"), before);
+  alice.Run("RESET ALL");
+  alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+  alice.Run(write);
+  EXPECT_TRUE(alice.Commit()) << "within the role's timeouts";
+
+  // The game's document with a small bound, so the batches stay cheap to judge.
+  Json rules = GameDatabaseRules();
+  rules["limits"]["changesPerWrite"] = 100;
+  InstallDatabaseRules(this->storage_->Operator().get(), rules.dump());
+  const auto batches = [&](int count) {
+    alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    for (int batch = 0; batch < count; ++batch) {
+      const std::string from = std::to_string(batch * 40 + 1), to = std::to_string(batch * 40 + 40);
+      alice.Run("SELECT count(realtime_insert('/Data-Users/alice/Many/k' || i, i::text)) FROM generate_series(" + from +
+                ", " + to + ") i");
+      alice.Run("SET CONSTRAINTS ALL IMMEDIATE");
+    }
+    return alice.Commit();
+  };
+  EXPECT_FALSE(batches(3)) << "120 leaves in three batches";
+  EXPECT_TRUE(this->AdminValue("Data-Users/alice/Many").is_null());
+  EXPECT_TRUE(batches(2)) << "80 leaves in two batches";
 }
 
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {

@@ -233,8 +233,9 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"bob", rooms, opened(3), true},
       {"bob", rooms, opened(2), false},
       {"bob", room2 + "/season", "4", false},
-      // Removals: a whole room of an ended season only.
-      {"bob", room1, "null", true},
+      // Removals: a whole room of an ended season only, with no summary to keep by its one entry.
+      {"alice", room1, "null", true},
+      {"bob", room1, "null", false},
       {"bob", room2, "null", false},
       {"bob", room1 + "/userList/alice", "null", false},
       {"", room1, "null", false},

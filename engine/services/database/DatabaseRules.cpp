@@ -173,6 +173,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
         rule.limitMax = TextMember(entry.at("limit"), "max");
       }
       rule.fromRoom = TextMember(entry, "fromRoom");
+      rule.rankedBy = TextMember(entry, "rankedBy");
+      rule.summaryAt = TextMember(entry, "summaryAt");
       if (entry.contains("keys"))
         for (const auto& [capture, pattern] : entry.at("keys").items())
           rule.keys.emplace(capture, Pattern(pattern.get<std::string>()));
@@ -317,8 +319,7 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
     }
     case WriteKind::RankRoom: {
       const Path node = NodeOf(change.path, match.below.size());
-      return removes ? RoomRemovalAllows(rule, change, match, node, readAfter)
-                     : RoomAllows(who, change, match, node, readAfter);
+      return removes ? RoomRemovalAllows(write, change, match, node) : RoomAllows(who, change, match, node, readAfter);
     }
     case WriteKind::RankEntry: {
       const Path node = NodeOf(change.path, match.below.size());
@@ -327,7 +328,7 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
     }
     case WriteKind::EndedSeason:
       return !removes && change.before.is_null() && EndedSeasonAllows(rule, change, match, readAfter) &&
-             WrittenWholeAllows(write, change, match) && FromRoomAllows(write, match, captures);
+             WrittenWholeAllows(write, change, match) && FromRoomAllows(write, change, match, captures);
     case WriteKind::SeasonAdvance:
       return !removes && SeasonAdvanceAllows(write, change, match, NodeOf(change.path, match.below.size()));
     case WriteKind::MatchRoom:
@@ -378,15 +379,27 @@ bool DatabaseRules::RoomAllows(const CallerIdentity& who, const LeafChange& chan
   return readAfter(room.Child("userList").Child(who.userId)).is_object() && RoomCountHolds(rule, room, readAfter);
 }
 
-bool DatabaseRules::RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& node,
-                                      const NodeReader& readAfter) {
+bool DatabaseRules::RoomRemovalAllows(const Write& write, const LeafChange& change, const Match& match,
+                                      const Path& node) {
+  const Rule& rule = *match.rule;
+  const NodeReader& readAfter = write.readAfter;
   const std::vector<std::string>& below = match.below;
   if (rule.seasonAt.empty() || below.size() < 2 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
-  if (!readAfter(node.Child("roomList").Child(below[1])).is_null()) return false;  // only a whole room goes
+  const Path room = node.Child("roomList").Child(below[1]);
+  if (!readAfter(room).is_null()) return false;  // only a whole room goes
   if (below.size() != 3 || below[2] != "season") return true;
   const Json current = readAfter(Filled(rule.seasonAt, match.captures));
-  return change.before.is_number_integer() && current.is_number_integer() &&
-         change.before.get<long long>() < current.get<long long>();
+  if (!change.before.is_number_integer() || !current.is_number_integer() ||
+      change.before.get<long long>() >= current.get<long long>())
+    return false;
+  if (rule.summaryAt.empty()) return true;
+  // Its members' places are kept first: its summary stands, or it had no entry but the caller's.
+  Captures summary = match.captures;
+  summary["$room"] = below[1];
+  summary["$season"] = std::to_string(change.before.get<long long>());
+  const bool callers = !write.leafBefore(room.Child("userList").Child(write.who.userId).Child("userID")).is_null();
+  return !readAfter(Filled(rule.summaryAt, summary)).is_null() ||
+         write.leafBefore(room.Child("count")) == Json(callers ? 1 : 0);
 }
 
 bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const Match& match,
@@ -427,12 +440,14 @@ bool DatabaseRules::KeysHold(const Rule& rule, const Captures& captures) {
   });
 }
 
-bool DatabaseRules::FromRoomAllows(const Write& write, const Match& match, const Captures& captures) {
+bool DatabaseRules::FromRoomAllows(const Write& write, const LeafChange& change, const Match& match,
+                                   const Captures& captures) {
   const Rule& rule = *match.rule;
   if (rule.fromRoom.empty()) return true;
   const Path room = Filled(rule.fromRoom, captures);
+  const Json entries = write.readAfter(room.Child("userList"));
   const auto isEntry = [&](const std::string& id) {
-    return write.readAfter(room.Child("userList").Child(id)).is_object();
+    return entries.is_object() && entries.contains(id) && entries.at(id).is_object();
   };
   const Json season = write.readAfter(room.Child("season"));
   if (!isEntry(write.who.userId) || !season.is_number_integer() ||
@@ -440,7 +455,36 @@ bool DatabaseRules::FromRoomAllows(const Write& write, const Match& match, const
     return false;
   const std::size_t whole = rule.writtenWhole.size();
   const std::vector<std::string>& below = match.below;
-  return below.size() != whole + 2 || below[whole] != "listRanks" || isEntry(below[whole + 1]);
+  // The room's entries (not a leaf such as its placeholder) by their stored number at rankedBy
+  // (0 when it holds no integer).
+  std::map<std::string, long long> scores;
+  ForEachChild(entries, [&](const std::string& id, const Json& entry) {
+    if (!entry.is_object()) return;
+    const Json score = entry.contains(rule.rankedBy) ? entry.at(rule.rankedBy) : Json();
+    scores[id] = score.is_number_integer() ? score.get<long long>() : 0;
+  });
+  if (below.size() == whole + 2 && below[whole] == "listRanks") {
+    if (!isEntry(below[whole + 1])) return false;
+    if (rule.rankedBy.empty()) return true;
+    // Behind every entry with more, ahead of none with less (ties go either way).
+    const long long mine = scores[below[whole + 1]];
+    const auto count = [&](auto ahead) {
+      return std::count_if(scores.begin(), scores.end(), [&](const auto& entry) { return ahead(entry.second); });
+    };
+    const long long higher = count([mine](long long other) { return other > mine; });
+    const long long reached = count([mine](long long other) { return other >= mine; });
+    return change.after.is_number_integer() && change.after.get<long long>() > higher &&
+           change.after.get<long long>() <= reached;
+  }
+  if (below.size() == whole + 1 && below[whole] == "listCount" && !rule.rankedBy.empty()) {
+    // Every entry counted, each with its place.
+    std::size_t ranked = 0;
+    ForEachChild(write.readAfter(change.path.Parent().Child("listRanks")),
+                 [&ranked](const std::string&, const Json&) { ++ranked; });
+    return change.after.is_number_integer() && change.after.get<long long>() == static_cast<long long>(scores.size()) &&
+           ranked == scores.size();
+  }
+  return true;
 }
 
 bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match,

@@ -56,6 +56,9 @@
 //   seasonAt:  both, for the arena's rooms: the path of the level's current season number. A
 //              room's "season" is only created, as that number; a whole room (entries, season
 //              and all) goes once its season is below it, and nothing else below is removed.
+//   summaryAt: rankRoom, for the arena's rooms: the path of a room's summary ("$season" the
+//              room's season number, "$room" its name): a room goes only once that holds
+//              something, or when it had no entry but the caller's.
 //
 // Match rooms. A "matchRoom" rule sits on a room ("…/$room"): its members' entries lie under
 // "players", "playerScores" and "playerChats", keyed by account id, each governed by a
@@ -81,7 +84,10 @@
 //                  with "fromRoom" (a path, the captures of the rule's path and of writtenWhole
 //                  filled in) the node summarises that room: it is written only by one of the
 //                  room's entries ("userList/<caller>") while the room holds the node's season
-//                  ("season"), and each name under its "listRanks" is one of the room's entries.
+//                  ("season"), and each name under its "listRanks" is one of the room's entries;
+//                  with "rankedBy" (a field of the entries) each of those holds a place the
+//                  entry's number there gives it (behind every entry with more, ahead of every
+//                  one with less) and "listCount" is the number of entries, each of them ranked.
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock, all of it in one write: the end stored before the write plus
@@ -160,7 +166,7 @@ class DatabaseRules {
     std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, startBy;
     bool masterWhenAlone = false;
     std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
-    std::string fromRoom;
+    std::string fromRoom, rankedBy, summaryAt;
     std::map<std::string, std::regex> keys;    // by the capture ("$season")
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
@@ -196,15 +202,15 @@ class DatabaseRules {
                           const NodeReader& readAfter);
   // The arena's season checks: a whole room of an ended season removed, a season-keyed node of
   // an ended season, one season advance of a level's record.
-  static bool RoomRemovalAllows(const Rule& rule, const LeafChange& change, const Match& match, const Path& room,
-                                const NodeReader& readAfter);
+  static bool RoomRemovalAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
   static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
                                 const NodeReader& readAfter);
   static bool WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match);
   // The captures with the names the "$name"s of writtenWhole stand for.
   static Captures WholeCaptures(const Match& match);
   static bool KeysHold(const Rule& rule, const Captures& captures);
-  static bool FromRoomAllows(const Write& write, const Match& match, const Captures& captures);
+  static bool FromRoomAllows(const Write& write, const LeafChange& change, const Match& match,
+                             const Captures& captures);
   static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
   // The match rooms' checks of a leaf that changes; `room` is the room's node.
   static bool MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& room,

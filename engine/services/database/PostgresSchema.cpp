@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 12;
+constexpr int kSchemaVersion = 13;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -73,12 +73,30 @@ BEGIN
   END IF;
 END $$;
 
+-- A player's session writes only within the timeouts its login role signs in with: a session
+-- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement.
+CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
+             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms()) THEN
+    RAISE EXCEPTION 'the storage takes a player''s writes only within its session''s timeouts' USING ERRCODE = '42501';
+  END IF;
+END $$;
+
+-- How many leaves each server process's transaction has had judged so far: the bound holds for
+-- the whole transaction, however many batches a player's SET CONSTRAINTS splits it into. One row
+-- per process, which only that process touches.
+CREATE TABLE IF NOT EXISTS @S@.realtime_judged_leaves (pid integer PRIMARY KEY, tx bigint NOT NULL, leaves bigint NOT NULL);
+REVOKE ALL ON @S@.realtime_judged_leaves FROM PUBLIC;
+
 -- Called before a player's row function logs a leaf: the batch to judge, held to commit even if
 -- the player asked for immediate checks, so whole changes are judged.
 CREATE OR REPLACE FUNCTION @S@.realtime_open_batch() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   PERFORM realtime_require_serializable();
+  PERFORM realtime_require_bounded_session();
   -- Deferred first: a batch judged as it opens would judge nothing.
   SET CONSTRAINTS realtime_judge DEFERRED;
   INSERT INTO realtime_batches VALUES (txid_current()) ON CONFLICT DO NOTHING;
@@ -315,7 +333,15 @@ BEGIN
     IF realtime_value_at(room) IS NOT NULL OR realtime_has_children(room) THEN RETURN false; END IF;
     IF p_below <> ARRAY['roomList', p_below[2], 'season'] THEN RETURN true; END IF;
     current := realtime_value_at(realtime_filled(season_at, p_captures));
-    RETURN realtime_is_integer(p_old) AND realtime_is_integer(current) AND p_old::text::numeric < current::text::numeric;
+    IF NOT (realtime_is_integer(p_old) AND realtime_is_integer(current) AND p_old::text::numeric < current::text::numeric) THEN
+      RETURN false;
+    END IF;
+    -- Its members' places are kept first: its summary stands, or it had no entry but the caller's.
+    RETURN NOT p_rule ? 'summaryAt'
+           OR realtime_has_children(realtime_filled(p_rule->>'summaryAt', p_captures
+                                    || jsonb_build_object('$room', p_below[2], '$season', p_old::text)))
+           OR coalesce(realtime_leaf_before(room || '/count') = to_jsonb(
+                CASE WHEN realtime_leaf_before(room || '/userList/' || p_uid || '/userID') IS NULL THEN 0 ELSE 1 END), false);
   END IF;
   IF p_rule->>'write' = 'rankEntry' THEN
     IF p_rule ? 'placeholder' AND names[depth] = p_rule->>'placeholder' THEN
@@ -518,13 +544,26 @@ LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
   SELECT NOT EXISTS (SELECT 1 FROM jsonb_each_text(coalesce(p_rule->'keys', '{}')) AS k(capture, form)
                      WHERE p_captures ? k.capture AND (p_captures->>k.capture) !~ ('^(?:' || k.form || ')$')) $$;
 
+-- A room's entries (the nodes of its "userList", not a leaf such as its placeholder) by their id,
+-- with their number at the field "rankedBy" (0 when it holds no integer), as the room stands.
+CREATE OR REPLACE FUNCTION @S@.realtime_room_entries(p_rule jsonb, p_room text) RETURNS TABLE (id text, score numeric)
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT e.id, realtime_int_at(p_room || '/userList/' || e.id || '/' || coalesce(p_rule->>'rankedBy', ''))
+  FROM (SELECT DISTINCT split_part(substr(n.key, length(p_room) + 11), '/', 1) AS id FROM realtime_nodes n
+        WHERE n.key >= p_room || '/userList/' AND n.key < p_room || '/userList0'
+          AND strpos(substr(n.key, length(p_room) + 11), '/') > 0) e $$;
+
 -- With "fromRoom" (DatabaseRules.h, "endedSeason"), the node summarises that room: written by one
--- of its entries while the room holds the node's season, ranking only the room's entries.
-CREATE OR REPLACE FUNCTION @S@.realtime_from_room_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[])
-RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+-- of its entries while the room holds the node's season, ranking only the room's entries; with
+-- "rankedBy", each in a place its stored number gives it among them, every one of them counted.
+DROP FUNCTION IF EXISTS @S@.realtime_from_room_allows(text, jsonb, jsonb, text[]);
+CREATE OR REPLACE FUNCTION @S@.realtime_from_room_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[],
+                                                         p_key text, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   whole integer := coalesce(array_length(array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), ''), 1), 0);
-  room text; season jsonb;
+  depth integer := coalesce(array_length(p_below, 1), 0);
+  room text; season jsonb; mine numeric; entries bigint;
 BEGIN
   IF NOT p_rule ? 'fromRoom' THEN RETURN true; END IF;
   room := realtime_filled(p_rule->>'fromRoom', p_captures);
@@ -533,8 +572,21 @@ BEGIN
                   AND season::text = realtime_capture(p_captures, '$season#'), false) THEN
     RETURN false;
   END IF;
-  RETURN coalesce(array_length(p_below, 1), 0) <> whole + 2 OR p_below[whole + 1] <> 'listRanks'
-         OR realtime_has_children(room || '/userList/' || p_below[whole + 2]);
+  IF depth = whole + 2 AND p_below[whole + 1] = 'listRanks' THEN
+    IF NOT realtime_has_children(room || '/userList/' || p_below[whole + 2]) THEN RETURN false; END IF;
+    IF NOT p_rule ? 'rankedBy' THEN RETURN true; END IF;
+    SELECT e.score INTO mine FROM realtime_room_entries(p_rule, room) e WHERE e.id = p_below[whole + 2];
+    -- Behind every entry with more, ahead of none with less (ties go either way).
+    RETURN realtime_is_integer(p_new)
+           AND p_new::text::numeric > (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score > mine)
+           AND p_new::text::numeric <= (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score >= mine);
+  END IF;
+  IF depth = whole + 1 AND p_below[whole + 1] = 'listCount' AND p_rule ? 'rankedBy' THEN
+    entries := (SELECT count(*) FROM realtime_room_entries(p_rule, room));
+    RETURN realtime_is_integer(p_new) AND p_new::text::numeric = entries
+           AND realtime_children_count(left(p_key, -length('listCount')) || 'listRanks') = entries;
+  END IF;
+  RETURN true;
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
@@ -582,7 +634,7 @@ BEGIN
     flag := realtime_value_at(realtime_filled(r->>'seasonAt', g.captures))::text;
     RETURN p_new IS NOT NULL AND p_old IS NULL AND top <> '' AND length(top) <= 9 AND flag IS NOT NULL AND realtime_is_integer(flag::jsonb)
            AND top::numeric < flag::numeric AND realtime_written_whole_allows(r, g.below, p_key)
-           AND realtime_from_room_allows(p_uid, r, whole, g.below);
+           AND realtime_from_room_allows(p_uid, r, whole, g.below, p_key, p_new);
   WHEN 'seasonAdvance' THEN RETURN realtime_season_advance_allows(r, g.captures, g.below, p_key, p_old, p_new);
   WHEN 'matchRoom' THEN RETURN realtime_match_room_allows(p_uid, r, g.below, p_key, p_old, p_new);
   WHEN 'roomMember' THEN
@@ -601,12 +653,17 @@ SET search_path = @S@, pg_temp AS $$
 DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record;
 BEGIN
   PERFORM realtime_require_serializable();
+  PERFORM realtime_require_bounded_session();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
   most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
   -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
-  -- server time that grows with its square.
+  -- server time that grows with its square. The transaction's earlier batches count too.
   SELECT count(*) INTO changed FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
     WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value;
+  INSERT INTO realtime_judged_leaves AS j VALUES (pg_backend_pid(), NEW.tx, changed)
+    ON CONFLICT (pid) DO UPDATE
+    SET leaves = CASE WHEN j.tx = EXCLUDED.tx THEN j.leaves + EXCLUDED.leaves ELSE EXCLUDED.leaves END, tx = EXCLUDED.tx
+    RETURNING j.leaves INTO changed;
   IF changed > most THEN
     RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
   END IF;

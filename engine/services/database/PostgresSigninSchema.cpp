@@ -124,6 +124,12 @@ BEGIN
     || encode(signin_hmac(salted, convert_to('Server Key', 'UTF8')), 'base64');
 END $$;
 
+-- An account role's limits: its statement and idle-in-transaction timeouts (the data functions
+-- take no write from a session that lifted them) and its connections (the game holds one; a
+-- second device or a reconnect before the old connection is gone holds another).
+CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 60000 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
+
 -- The account's login role, made on first use with the rights every account has and its own
 -- limits, gets a fresh secret for the session (the server keeps only its SCRAM verifier) and logs
 -- in until the account's last live session expires: {"role", "secret"}.
@@ -142,10 +148,10 @@ BEGIN
   END IF;
   -- A role may change its own defaults: each sign-in and refresh puts the limits back.
   EXECUTE format('ALTER ROLE %I RESET ALL', login);
-  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, '1min');
-  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, '1min');
-  EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT 8 VALID UNTIL %L PASSWORD %L', login, until,
-                 signin_scram_verifier(secret));
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, signin_account_timeout_ms() || 'ms');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, signin_account_timeout_ms() || 'ms');
+  EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT %s VALID UNTIL %L PASSWORD %L', login,
+                 signin_account_connections(), until, signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
   RETURN json_build_object('role', login, 'secret', secret);
 END $$;
@@ -206,10 +212,19 @@ SET search_path = @S@, pg_temp AS $$
                            'login', signin_grant_login(p_uid,
                              (SELECT id FROM signin_sessions WHERE token_hash = signin_token_hash(p_token)))) $$;
 
+-- How many connections the accounts' roles hold together before sign-ins wait: half the
+-- server's, so the sign-in role's share and the operator's stay free.
+CREATE OR REPLACE FUNCTION @S@.signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE
+AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
+
 CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 DECLARE token text := signin_new_token();
 BEGIN
+  IF (SELECT count(*) FROM pg_stat_activity a JOIN pg_auth_members m ON m.member = a.usesysid
+      JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = '@G@') >= signin_account_connections_most() THEN
+    RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
+  END IF;
   DELETE FROM signin_sessions WHERE expires_at <= now();
   INSERT INTO signin_sessions (token_hash, uid, expires_at)
     VALUES (signin_token_hash(token), p_uid, now() + signin_session_seconds() * interval '1 second');
@@ -225,28 +240,33 @@ BEGIN
   RETURN who;
 END $$;
 
+-- A new account, of any provider, counted against its client address.
 CREATE OR REPLACE FUNCTION @S@.signin_new_user(p_display_name text) RETURNS text LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 DECLARE made text := replace(gen_random_uuid()::text, '-', '');
 BEGIN
+  PERFORM signin_count_creation();
   INSERT INTO signin_users (uid, display_name) VALUES (made, p_display_name);
   RETURN made;
 END $$;
 
--- How many anonymous accounts one client address makes in a window of the server's clock, and
--- the window's length in seconds. Players behind one address (a carrier's shared address) share
--- the count: an operator who serves many may replace these with larger ones.
+-- How many new accounts (anonymous or of a provider) one client address makes in a window of the
+-- server's clock, and the window's length in seconds. Players behind one address group (a
+-- carrier's shared addresses) share the count: an operator who serves many may replace these
+-- with larger ones.
 CREATE OR REPLACE FUNCTION @S@.signin_anonymous_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 20 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_anonymous_window_seconds() RETURNS integer LANGUAGE sql IMMUTABLE
 AS $$ SELECT 600 $$;
 
--- The client address of this connection as the count knows it: an IPv6 address by its /64
--- network (what one client holds), a local socket's connections all as one.
-CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT coalesce(CASE WHEN family(a) = 6 THEN network(set_masklen(a, 64))::text ELSE host(a) END, 'local')
-  FROM (SELECT inet_client_addr() AS a) t $$;
+-- A client address as the count knows it: by the network one client easily holds, an IPv4
+-- address by its /24, an IPv6 one by its /64; a local socket's connections all as one.
+CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT coalesce(network(set_masklen(p_address, CASE WHEN family(p_address) = 6 THEN 64 ELSE 24 END))::text, 'local') $$;
 
--- Counts a new anonymous account against its client address's window, whatever connection it
+CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$ SELECT signin_address_group(inet_client_addr()) $$;
+
+-- Counts a new account against its client address's window, whatever connection it
 -- comes from; refused past the window's number (the count of a refused one is rolled back).
 CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
@@ -268,7 +288,6 @@ END $$;
 CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 BEGIN
-  PERFORM signin_count_creation();
   RETURN signin_open_session(signin_new_user(''));
 END $$;
 
@@ -306,19 +325,30 @@ BEGIN
 END $$;
 
 -- The one form an e-mail is registered, linked and signed in with (EmailAddress.h): surrounding
--- white space dropped, ASCII letters in lower case; null for a text that is no address.
+-- white space dropped, ASCII letters in lower case; null for a text that is no address, or that
+-- holds an invisible look-alike: any white space, control or format character (the code points
+-- kInvisible of EmailAddress.cpp).
 CREATE OR REPLACE FUNCTION @S@.signin_normalized_email(p_email text) RETURNS text LANGUAGE sql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN octet_length(e) <= 254 AND e ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
+                   AND e !~ '[\u0080-\u00a0\u00ad\u0600-\u0605\u061c\u06dd\u070f\u1680\u180e\u2000-\u200f\u2028-\u202f\u205f-\u2064\u2066-\u206f\u3000\ufeff\ufff9-\ufffb\U000e0000-\U000e007f]'
               THEN lower(e COLLATE "C") END
   FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
+
+-- The stored e-mail an address signs in to: its one form, else the form older installs stored,
+-- lower case by the database's own rules ("Émile@x.org" stored as "émile@x.org").
+CREATE OR REPLACE FUNCTION @S@.signin_account_email(p_email text) RETURNS text LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = e),
+                  (SELECT u.email FROM signin_users u WHERE u.email = lower(e)), e)
+  FROM (SELECT signin_normalized_email(p_email) AS e) t $$;
 
 -- An unknown e-mail gets a salt made from the server's secret, the same each time, so the
 -- answer does not tell it from a registered one.
 CREATE OR REPLACE FUNCTION @S@.signin_password_salt(p_email text) RETURNS text LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
   SELECT encode(coalesce(
-    (SELECT password_salt FROM signin_users WHERE email = signin_normalized_email(p_email) AND password_salt IS NOT NULL),
+    (SELECT password_salt FROM signin_users WHERE email = signin_account_email(p_email) AND password_salt IS NOT NULL),
     substring(signin_hmac((SELECT secret FROM signin_secrets WHERE name = 'salts'),
                           convert_to(coalesce(signin_normalized_email(p_email), p_email, ''), 'UTF8')) FROM 1 FOR 16)),
     'hex') $$;
@@ -327,7 +357,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_with_password(p_email text, p_key text) RE
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE who text; expected bytea;
 BEGIN
-  SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_normalized_email(p_email);
+  SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_account_email(p_email);
   -- Refused unless the check is plainly true: a null key makes the comparison null, not false.
   IF (who IS NOT NULL AND p_key ~ '^([0-9a-fA-F]{2})+$' AND expected = sha256(decode(p_key, 'hex'))) IS NOT TRUE THEN
     RAISE EXCEPTION 'wrong e-mail or password' USING ERRCODE = '28P01';
@@ -340,7 +370,7 @@ RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS
 DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
 BEGIN
   IF address IS NULL THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
-  IF EXISTS (SELECT 1 FROM signin_users WHERE email = address AND uid <> me)
+  IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(address)) AND uid <> me)
      OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = address AND uid <> me) THEN
     RAISE EXCEPTION 'the e-mail belongs to another account' USING ERRCODE = 'P0001';
   END IF;
@@ -449,6 +479,15 @@ DO $$ BEGIN
   IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
     REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
+  END IF;
+END $$;
+-- A sign-in takes a moment: a connection of the sign-in role held longer (busy, idle, or idle in
+-- a transaction) is ended, so one client cannot keep the role's connections from everyone.
+ALTER ROLE @R@ SET statement_timeout = '10s';
+ALTER ROLE @R@ SET idle_in_transaction_session_timeout = '10s';
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
+    ALTER ROLE @R@ SET idle_session_timeout = '1min';
   END IF;
 END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;

@@ -11,8 +11,9 @@ namespace engine::signin {
 
 inline constexpr std::size_t kLongestEmail = 254;
 
-// Nothing for a text that is no address: empty, longer than kLongestEmail, with white space or
-// control characters inside, or not one "@" between a name and a domain.
+// Nothing for a text that is no address: empty, longer than kLongestEmail, with white space,
+// control or format characters inside (of any script: a no-break or ideographic space, a
+// zero-width one), not UTF-8, or not one "@" between a name and a domain.
 std::optional<std::string> NormalizedEmail(std::string_view text);
 
 }  // namespace engine::signin

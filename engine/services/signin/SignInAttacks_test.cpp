@@ -106,7 +106,7 @@ TYPED_TEST(SignInAttacks, AProviderAssertionProvesOnlyOnce) {
 }
 
 // An e-mail has one form wherever it is written: a look-alike with white space or capitals is
-// the same address, and a text that is no address is refused.
+// the same address, and a text that is no address, or hides an invisible character, is refused.
 TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWrittenWith) {
   SignInService& carol = this->NewService();
   const std::string uid = this->Signed(carol.SignInAnonymously()).uid;
@@ -114,17 +114,60 @@ TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWri
             "carol@x.org");
   SignInService& mallory = this->NewService();
   this->Signed(mallory.SignInAnonymously());
-  for (const char* refused : {"carol@x.org", " carol@x.org", "carol@x.org ", "CAROL@X.ORG", "\ncarol@x.org\r",
-                              // no address
-                              "", "  ", "carol", "@x.org", "carol@", "carol @x.org", "carol@x@org", "car\x7fol@x.org"})
+  for (const char* refused :
+       {"carol@x.org", " carol@x.org", "carol@x.org ", "CAROL@X.ORG", "\ncarol@x.org\r",
+        // no address
+        "", "  ", "carol", "@x.org", "carol@", "carol @x.org", "carol@x@org", "car\x7fol@x.org",
+        // look-alikes: a no-break, an ideographic, a zero-width space, a soft
+        // hyphen, a byte order mark, a C1 control; no UTF-8
+        "carol\u00a0@x.org", "\u3000carol@x.org", "carol@x.org\u200b", "ca\u200brol@x.org", "carol@x\u00ad.org",
+        "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org"})
     EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(refused, "mine"))).IsFaulted())
         << refused;
   EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
   for (const char* written : {"carol@x.org", "  CAROL@x.Org "})
     EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
+  // Letters of other scripts are kept as written.
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw"))).email,
+            "Émile@x.org");
 }
 
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
+
+// An older install stored e-mails lower-cased by the database's own rules, non-ASCII capitals
+// too ("Émile@x.org" as "émile@x.org"): such an account still signs in as its owner writes it,
+// and nobody else takes the address.
+TEST_F(SignInAttacksOnTheServer, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
+  SignInService& emile = this->NewService();
+  const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
+  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw")));
+  this->OnStore("UPDATE signin_users SET email = lower(email)");
+  this->OnStore("UPDATE signin_providers SET subject = lower(subject) WHERE provider = 'password'");
+  for (const char* written : {"Émile@x.org", " ÉMILE@X.ORG"})
+    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
+  SignInService& other = this->NewService();
+  this->Signed(other.SignInAnonymously());
+  EXPECT_TRUE(this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "mine"))).IsFaulted());
+}
+
+// Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /64.
+TEST_F(SignInAttacksOnTheServer, NewAccountsAreCountedByTheNetworkAClientHolds) {
+  const struct {
+    const char* one;
+    const char* other;
+    bool shared;
+  } addresses[] = {
+      {"192.0.2.1", "192.0.2.254", true},
+      {"192.0.2.1", "192.0.3.1", false},
+      {"2001:db8:0:1::1", "2001:db8:0:1:ffff::2", true},
+      {"2001:db8:0:1::1", "2001:db8:0:2::1", false},
+  };
+  for (const auto& pair : addresses)
+    EXPECT_EQ(this->OnStore(std::string("SELECT signin_address_group('") + pair.one + "') = signin_address_group('" +
+                            pair.other + "')"),
+              pair.shared ? "t" : "f")
+        << pair.one << " and " << pair.other;
+}
 
 TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
   SignInService& victim = this->NewService();
@@ -171,12 +214,20 @@ TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhat
       RawConnection(signIn).Run("SELECT rolconnlimit BETWEEN 1 AND current_setting('max_connections')::integer / 4 "
                                 "FROM pg_roles WHERE rolname = current_user"),
       "t");
+  // A connection held busy, idle or idle in a transaction drops.
+  for (const auto& [setting, value] :
+       {std::pair{"statement_timeout", "10s"}, std::pair{"idle_in_transaction_session_timeout", "10s"},
+        std::pair{"idle_session_timeout", "1min"}})
+    EXPECT_EQ(RawConnection(signIn).Run(std::string("SHOW ") + setting), value) << setting;
   EXPECT_EQ(RawConnection(signIn).Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"),
             std::nullopt);
   EXPECT_EQ(accounts(), "0");
   int made = 0;
   while (made < 100 && RawConnection(signIn).Run("SELECT signin_anonymously()")) ++made;
   EXPECT_EQ(made, 20);
+  EXPECT_EQ(accounts(), "20");
+  // A new account of a provider counts the same; a known one signs in.
+  EXPECT_TRUE(this->Settle(this->NewService().SignInWithCredential(this->GamesPlayer("g-late"))).IsFaulted());
   EXPECT_EQ(accounts(), "20");
   // Once the window has passed, the address makes accounts again.
   this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
@@ -261,17 +312,42 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
   EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
-  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "8");
+  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "3");
   EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
                        "WHERE rolname = current_user"),
             "t");
-  // A role may change its own defaults; the next refresh puts the limits back.
+  // A role may change its own defaults and password; the next refresh puts them back.
   ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET statement_timeout = 0"));
   ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER SET work_mem = '1GB'"));
+  ASSERT_TRUE(player.Run("ALTER ROLE CURRENT_USER PASSWORD 'mine'"));
+  database::ServerLogin own = phone.CurrentCaller().login;
+  own.secret = "mine";
+  ASSERT_TRUE(this->LogsIn(own));
   this->Signed(phone.RefreshSession());
+  EXPECT_FALSE(this->LogsIn(own));
   RawConnection refreshed(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(refreshed.Run("SHOW statement_timeout"), "1min");
   EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
+}
+
+// The accounts' roles together hold at most their share of the server's connections: past it,
+// a sign-in waits (the share made smaller than what the tests already hold).
+TEST_F(SignInAttacksOnTheServer, SignInsWaitWhileTheAccountsHoldTheirShareOfTheServer) {
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  const auto share = [&](const std::string& most) {
+    this->OnStore(
+        "CREATE OR REPLACE FUNCTION signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE "
+        "AS $$ SELECT " +
+        most + " $$");
+  };
+  share("1");
+  EXPECT_TRUE(this->Settle(this->NewService().SignInAnonymously()).IsFaulted());
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "1");
+  this->Signed(phone.RefreshSession());  // a session already open carries on
+  share("current_setting('max_connections')::integer");
+  this->Signed(this->NewService().SignInAnonymously());
 }
 
 // What an account's role could create would keep it from being dropped once the account goes.

@@ -167,9 +167,10 @@ void Popup_WatchVideosView::OnPressedButtonSpinWithVideo() {
 void Popup_WatchVideosView::OnPressedButtonSpinWithCoins() {
   if (RefuseOnClockCheat() || FreeSlots().empty() || isSpinning) return;
   if (GameDatas::Coins() < priceCoins) {
+    // Only its confirm leaves the spinner, for the coin shop; its exit leaves it open.
     engine::Ref<Popup_WatchVideosView> self = this;
-    Popup_Notices::NoCoins([self] {
-      if (self) self->Close();
+    Popup_Notices::NoCoins({}, [self] {
+      if (self) self->OnPressedButtonExit();
     });
     return;
   }
@@ -338,10 +339,6 @@ void Popup_WatchVideosView::OnPressedButtonOpenPremium() {
 void Popup_WatchVideosView::OnPressedButtonExit() {
   if (isQuiting) return;
   isQuiting = true;
-  Close();
-}
-
-void Popup_WatchVideosView::Close() {
   if (isAuto) {
     if (animEventCallback) animEventCallback();
     return;

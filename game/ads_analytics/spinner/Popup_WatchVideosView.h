@@ -94,7 +94,6 @@ class Popup_WatchVideosView : public Popup {
   engine::Sprite SlotPicture(int slot) const;
   void SetSelect(int slot);
   static void ApplyReward(int slot);
-  void Close();
 
   bool statusRunning_ = false;
 };

@@ -8,11 +8,18 @@
 #include "engine/core/Resources.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/home/notices/NoticeTemplate.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 #include "game/shop/catalogue/DataShopPack.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
 
@@ -167,6 +174,56 @@ TEST(SupplyGiftSpinner, TheTrialSlotUnlocksForItsGems) {
     run.view->OnPressedButtonUnlock();
     EXPECT_EQ(State::IsVideoUnlock(0), test.unlocked) << test.gems;
     EXPECT_EQ(GameDatas::Gems(), test.gemsAfter) << test.gems;
+  }
+}
+
+// Short of coins the not-enough-coins notice shows; only its confirm leaves the spinner for the
+// coin shop, its exit button keeps the spinner open.
+TEST(SupplyGiftSpinner, OnlyTheNoCoinsNoticesConfirmLeavesTheSpinner) {
+  engine::Resources::RegisterTemplate(Popup_Notices::kTemplate,
+                                      [](engine::GameObject& root) { NoticeTemplate::Build(root, "", ""); });
+  for (const bool confirm : {false, true}) {
+    SpinnerRun run;
+    GameDatas::SetCoins(4999);
+    run.view->OnPressedButtonSpinWithCoins();
+    Popup_Notices* notice = Popup_Notices::SharedShown();
+    ASSERT_TRUE(notice) << "the not-enough-coins notice";
+    if (confirm) notice->OnPressedButtonConfirm();
+    else notice->OnPressedButtonExit();
+    run.Frames(30);
+    EXPECT_FALSE(notice->gameObject().activeSelf());
+    EXPECT_EQ(run.view->gameObject().activeSelf(), !confirm) << (confirm ? "confirm" : "exit");
+    EXPECT_EQ(GameDatas::Coins(), 4999);
+  }
+}
+
+// The reward box's go button leaves for where the running slot's reward is used.
+TEST(SupplyGiftSpinner, GoLeadsToWhereTheRunningRewardIsUsed) {
+  const struct {
+    int slot;
+    BoardID board;
+    bool droneTrial, shipTrial;
+  } cases[] = {{0, BoardID::BoardDrones, true, false},  {1, BoardID::BoardMaps, false, false},
+               {2, BoardID::BoardPlayers, false, true}, {3, BoardID::BoardShopBig, false, false},
+               {4, BoardID::BoardMaps, false, false},   {5, BoardID::BoardMaps, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    SpinnerRun run;
+    std::vector<BoardID> opened;
+    const Observer::EventCallback<BoardEvent> listen(*run.view,
+                                                     [&](const BoardEvent& payload) { opened.push_back(payload.id); });
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listen);
+    DronesRequest::goTrial() = false;
+    Board_Players::goTrial() = false;
+    Board_Shop::tab() = ShopTab::Gems;
+    State::SetIndexCurrent(c.slot);
+    run.view->OnPressedButtonGo();
+    EXPECT_FALSE(run.view->gameObject().activeSelf());
+    EXPECT_EQ(opened, std::vector<BoardID>{c.board});
+    EXPECT_EQ(DronesRequest::goTrial(), c.droneTrial);
+    EXPECT_EQ(Board_Players::goTrial(), c.shipTrial);
+    EXPECT_EQ(Board_Shop::tab(), c.board == BoardID::BoardShopBig ? ShopTab::Coins : ShopTab::Gems);
+    Observer::EventDispatcher::Instance().RemoveListener(EventID::OpenBoard, listen);
   }
 }
 

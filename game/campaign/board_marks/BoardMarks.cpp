@@ -16,8 +16,7 @@ void PointAt(engine::Ref<engine::GameObject>& pointer, engine::GameObject& targe
   engine::GameObject* shown = Pooled(pointer, kPointerPool);
   if (!shown) return;
   shown->SetActive(false);
-  shown->transform().SetParent(&target.transform(), false);
-  shown->transform().SetLocalPosition(engine::Vector3::zero());
+  PooledMarks::PlaceUnder(*shown, target);
   shown->SetActive(true);
 }
 

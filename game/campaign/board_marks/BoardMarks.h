@@ -17,7 +17,8 @@ inline constexpr engine::Vector3 kRingOnBack{0.7f, 0.65f, -0.1f};
 // The mark kept in `mark`, taken from pool `pool` the first time; nullptr without a pool.
 engine::GameObject* Pooled(engine::Ref<engine::GameObject>& mark, int pool);
 
-// The tutorial pointer (`kPointerPool`) hidden, moved onto `target` at its centre and shown.
+// The tutorial pointer (`kPointerPool`) hidden, moved onto `target` at its centre, drawn behind
+// it so it frames what it points at without hiding its picture or caption, and shown.
 void PointAt(engine::Ref<engine::GameObject>& pointer, engine::GameObject& target);
 
 // While home has news, the ring (`kRingPool`) on `back` at `kRingOnBack`, drawn just in front

@@ -22,6 +22,7 @@
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/upgrades/drones_hub/DronesRequest.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 
@@ -251,6 +252,7 @@ void Board_MapsView::GoMinStage() {
 
 void Board_MapsView::OnPressedButtonBack() {
   const BoardID back = Board_Maps::backBoard();
+  if (back == BoardID::BoardDrones) DronesRequest::slotDefault() = 0;
   if (back == BoardID::BoardPlayers) Board_Players::slotDefault() = 0;
   if (back == BoardID::BoardHome) Board_Home::isBackFromMap() = true;
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(back, LoadBoardMode::Single));

@@ -18,12 +18,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingBand.h"
 #include "engine/render/TextLabel.h"
+#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/scene/CampaignTemplates.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
+#include "game/hangar/ships/Board_Players.h"
 #include "game/home/board/Focus_System.h"
+#include "game/home/hub/Board_Home.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/GamePlayMovie.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -32,6 +35,7 @@
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/PooledMarks.h"
+#include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
 
@@ -220,6 +224,29 @@ TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseS
   run.Frames(60 * 60);
   EXPECT_TRUE(centredOn(12));
   EXPECT_FALSE(centredOn(0));
+}
+
+TEST(MapBoard, BackReturnsToTheBoardThatOpenedTheMapAndTellsItWhatToShow) {
+  const struct {
+    BoardID back;
+    int droneSlot, shipSlot;  // what the board opened again selects (-1 keeps its choice)
+    bool homeFromMap;
+  } cases[] = {{BoardID::BoardHome, -1, -1, true},
+               {BoardID::BoardDrones, 0, -1, false},
+               {BoardID::BoardPlayers, -1, 0, false},
+               {BoardID::BoardQuest, -1, -1, false}};
+  for (const auto& c : cases) {
+    MapRun run;
+    DronesRequest::slotDefault() = -1;
+    Board_Players::slotDefault() = -1;
+    Board_Home::isBackFromMap() = false;
+    Board_Maps::backBoard() = c.back;
+    run.board->OnPressedButtonBack();
+    EXPECT_EQ(DronesRequest::slotDefault(), c.droneSlot) << static_cast<int>(c.back);
+    EXPECT_EQ(Board_Players::slotDefault(), c.shipSlot) << static_cast<int>(c.back);
+    EXPECT_EQ(Board_Home::isBackFromMap(), c.homeFromMap) << static_cast<int>(c.back);
+    EXPECT_EQ(Board_Maps::backBoard(), BoardID::BoardHome) << static_cast<int>(c.back);
+  }
 }
 
 }  // namespace

@@ -109,11 +109,17 @@ void Map_ModeButtons::ShowButtons() {
 }
 
 void Map_ModeButtons::ShowEventTime() {
-  const bool doubled = Board_EventSeasonPass::IsDoubleTime(), combo = Board_EventSeasonPass::IsBuyCombo();
-  if (!textEventTime) return;
-  const char* mark = doubled ? (combo ? "txt_x6_event" : "txt_double_event") : combo ? "txt_x3_event" : nullptr;
-  const std::string time = MyLibrary::GetFullTimeStringNoChar(TotalSeconds(Board_EventSeasonPass::GetTimeRemain()));
-  textEventTime->SetText(mark ? LanguageManager::GetText(mark) + " " + time : time);
+  if (textEventTime)
+    textEventTime->SetText(MyLibrary::GetFullTimeStringNoChar(TotalSeconds(Board_EventSeasonPass::GetTimeRemain())));
+  const bool combo = Board_EventSeasonPass::IsBuyCombo();
+  const bool doubled = Board_EventSeasonPass::IsDoubleTime() && Board_EventSeasonPass::IsDoubleCoinEvent();
+  Show(objectDouble, doubled || combo);
+  Show(textTimeDouble, doubled);
+  if (textTimeDouble)
+    textTimeDouble->SetText(doubled ? MyLibrary::GetStringTimeSpanNoChar(Board_EventSeasonPass::DoubleTimeRemain())
+                                    : "");
+  if (textXEvent && (doubled || combo))
+    textXEvent->SetText(LanguageManager::GetText(doubled ? (combo ? "X6" : "X2") : "X3"));
 }
 
 void Map_ModeButtons::UpdateEventButtons() {

@@ -36,7 +36,10 @@ class Map_ModeButtons : public engine::Component {
   engine::Ref<Map_BattlePassStrip> battlePassStrip;  // started when a pass's notice closes
   engine::Ref<engine::GameObject> cover;             // blocks the map before the rankings open by themselves
   std::function<void(bool)> scrollActive;            // the map's drag on or off
-  engine::Ref<engine::TextLabel> textEventTime;      // the event-coin event's time left and its mark
+  engine::Ref<engine::TextLabel> textEventTime;      // the event-coin event's time left
+  engine::Ref<engine::GameObject> objectDouble;      // the coin multiplier beside the event button
+  engine::Ref<engine::TextLabel> textTimeDouble;     // the double period's time left, shown on its own object
+  engine::Ref<engine::TextLabel> textXEvent;         // X2, X3 or X6
 
   static constexpr int kHideRankSteps = 24;
 
@@ -71,7 +74,9 @@ class Map_ModeButtons : public engine::Component {
   void OpenMode(int threshold, BoardID id);
   // Opens an event board over the map with the map's drag off; the board's Back turns it on.
   void OpenEventBoard(BoardID id, BoardID& backBoard, std::function<void()>& exitEvent);
-  // The event button's time left (days:hours:minutes:seconds) after its X2, X3 or X6 mark.
+  // The event button's time left (days:hours:minutes:seconds), and its coin multiplier: X2 (X6
+  // with the combo) with the double period's time left while that period runs, else X3 with
+  // the combo, else none.
   void ShowEventTime();
   void Open(BoardID id, LoadBoardMode mode);
   void SetDrag(bool on);

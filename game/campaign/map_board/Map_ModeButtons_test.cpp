@@ -14,10 +14,14 @@
 #include "engine/render/TextLabel.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
+#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/events/timed/EventClock.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/foundation/time/DateText.h"
 #include "game/foundation/time/ScriptedHttp_test.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/manager/RankManager.h"
@@ -167,6 +171,42 @@ TEST(MapRankings, TheyOpenByThemselvesOnceTheNetworkTimeAnswersAndOnlyOncePerDue
   buttons.CheckPopupUnlock();
   run.Frames(200);
   EXPECT_EQ(opened.size(), 1u) << "no second opening while AutoOpen stays 1";
+}
+
+TEST(MapEventButton, TheCoinMultiplierShowsTheDoublePeriodsTimeLeftWhileItRuns) {
+  using E = Board_EventSeasonPass;
+  const struct {
+    const char* name;
+    bool doublePeriod, combo;
+    const char* mark;  // nullptr: no multiplier shown
+  } cases[] = {
+      {"double period", true, false, "X2"},
+      {"double period with the combo", true, true, "X6"},
+      {"the combo alone", false, true, "X3"},
+      {"neither", false, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    campaign::testing::ClockedRun run;
+    run.clock->Advance(std::chrono::hours(24));  // a Monday: no weekend double period begins
+    E::SetComboStarted(true);
+    EventClock::StoreRun(E::KeyStart, E::KeyEnd, E::kEventDays);
+    E::SetBuyCombo(c.combo);
+    if (c.doublePeriod)
+      PlayerPreferences::SetString(E::KeyDoubleEnd, ToDateText(DateTime::Now().AddSeconds(2 * 3600 + 5 * 60 + 9)));
+    Map_ModeButtons& buttons = engine::GameObject::Create("ModeButtons").AddComponent<Map_ModeButtons>();
+    buttons.btnEvent1 = engine::GameObject::Create("Btn_Event1");
+    buttons.objectDouble = engine::GameObject::Create("Double");
+    buttons.textXEvent = buttons.objectDouble->AddComponent<engine::TextLabel>();
+    buttons.textTimeDouble = engine::GameObject::Create("TimeDouble").AddComponent<engine::TextLabel>();
+    buttons.UpdateEventButtons();
+    ASSERT_TRUE(buttons.btnEvent1->activeSelf()) << c.name << ": the event runs";
+    EXPECT_EQ(buttons.objectDouble->activeSelf(), c.mark != nullptr) << c.name;
+    if (c.mark) {
+      EXPECT_EQ(buttons.textXEvent->text(), language::LanguageManager::GetText(c.mark)) << c.name;
+    }
+    EXPECT_EQ(buttons.textTimeDouble->gameObject().activeSelf(), c.doublePeriod) << c.name;
+    EXPECT_EQ(buttons.textTimeDouble->text(), c.doublePeriod ? "2:05:09" : "") << c.name;
+  }
 }
 
 }  // namespace

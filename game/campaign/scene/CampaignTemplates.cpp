@@ -200,6 +200,11 @@ Map_ModeButtons& BuildModeButtons(GameObject& root) {
   buttons.btnEvent1 =
       add(object, 4.1f, "Btn_Event1", "txt_event_exchange", &Map_ModeButtons::OnPressedButtonOpenEvent1);
   buttons.textEventTime = BoardParts::Text(*buttons.btnEvent1, "Time", "", {0, -0.5f}, 3, {2, 0.3f});
+  GameObject& coinsMultiplier = SceneParts::Child("Double", *buttons.btnEvent1, {-1.5f, 0, -0.02f});
+  buttons.objectDouble = coinsMultiplier;
+  buttons.textXEvent = BoardParts::Text(coinsMultiplier, "X", "", {0, 0.12f}, 4, {0.9f, 0.35f});
+  buttons.textTimeDouble = BoardParts::Text(coinsMultiplier, "TimeDouble", "", {0, -0.22f}, 2.5f, {0.9f, 0.25f});
+  coinsMultiplier.SetActive(false);
   buttons.btnSpecInrerest =
       add(object, 4.1f, "Btn_SpecInrerest", "txt_winner_benefits", &Map_ModeButtons::OnPressedButtonSpecInrerest);
   buttons.btnRanks = add(object, 4.1f, "Btn_Ranks", "txt_rankings", &Map_ModeButtons::OnPressedButtonRanks);

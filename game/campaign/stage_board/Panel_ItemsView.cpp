@@ -46,9 +46,14 @@ bool Panel_ItemsView::IsCanPlay() {
 void Panel_ItemsView::Awake() { listSlots = CollectItemSlots(parentItems); }
 
 void Panel_ItemsView::DrawSlot(int item) {
-  if (item < 0 || item >= static_cast<int>(listSlots.size()) || !listSlots[static_cast<std::size_t>(item)]) return;
-  listSlots[static_cast<std::size_t>(item)]->SetInfo(Stage_Datas::GetItemCount(item), Stage_Datas::IsItemSelected(item),
-                                                     item == Panel_Items::IndexItemFree());
+  if (item >= 0 && item < static_cast<int>(listSlots.size()) && listSlots[static_cast<std::size_t>(item)])
+    listSlots[static_cast<std::size_t>(item)]->SetInfo(
+        Stage_Datas::GetItemCount(item), Stage_Datas::IsItemSelected(item), item == Panel_Items::IndexItemFree());
+  DrawFrame();
+}
+
+void Panel_ItemsView::DrawFrame() {
+  if (itemSelected) itemSelected->SetActive(oldSlot >= 0 && Stage_Datas::IsItemSelected(oldSlot));
 }
 
 void Panel_ItemsView::Refresh() {
@@ -59,6 +64,7 @@ void Panel_ItemsView::Refresh() {
       Stage_Datas::SetItemSelected(item, false);
     DrawSlot(item);
   }
+  DrawFrame();
 }
 
 void Panel_ItemsView::OnEnable() {
@@ -79,6 +85,7 @@ void Panel_ItemsView::OnEnable() {
       if (free < static_cast<int>(listSlots.size())) Highlight(free);
       Refresh();
       oldSlot = free;
+      DrawFrame();
       StartFreeItemCountdown(*this, listSlots, "", [this] { Refresh(); });
       return;
     }
@@ -106,11 +113,7 @@ void Panel_ItemsView::Toggle(int item, bool firstChoiceCounts) {
 
 void Panel_ItemsView::PlacePointer() {
   if (kPointedSlot >= static_cast<int>(listSlots.size()) || !listSlots[kPointedSlot]) return;
-  engine::GameObject* pointer = BoardMarks::Pooled(efxFocusButton, BoardMarks::kPointerPool);
-  if (!pointer) return;
-  pointer->SetActive(false);
-  pointer->transform().SetParent(&listSlots[kPointedSlot]->transform(), false);
-  pointer->transform().SetLocalPosition(engine::Vector3::zero());
+  BoardMarks::PointAt(efxFocusButton, listSlots[kPointedSlot]->gameObject());
 }
 
 void Panel_ItemsView::UpdateTutorialState() {
@@ -128,6 +131,7 @@ void Panel_ItemsView::Highlight(int slot) {
     frame.SetLocalScale({1, 1, 1});
   }
   oldSlot = slot;
+  DrawFrame();
 }
 
 void Panel_ItemsView::OnPressedButtonItem(int slot) {

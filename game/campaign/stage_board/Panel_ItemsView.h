@@ -15,7 +15,7 @@ class Panel_ItemsView : public engine::Component {
  public:
   // ---- scene data ----
   engine::Ref<engine::GameObject> parentItems;   // child i is item i's slot
-  engine::Ref<engine::GameObject> itemSelected;  // the highlight frame
+  engine::Ref<engine::GameObject> itemSelected;  // the highlight frame, shown on a taken item only
   engine::Ref<engine::TextLabel> textInfo;
   engine::Ref<engine::SpriteRenderer> iconBtnPlayRenderer;
 
@@ -41,8 +41,12 @@ class Panel_ItemsView : public engine::Component {
   void Toggle(int item, bool countsForTutorial);
   void Highlight(int slot);
   void DrawSlot(int item);
+  // The highlight frame shows only while the highlighted slot's item is taken along: on an
+  // item left behind it would read as taken.
+  void DrawFrame();
   void UpdateTutorialState();
-  // The item tutorial's pointer, hidden on slot 2 (taken from the pool on first need).
+  // The item tutorial's pointer on slot 2, behind it (taken from the pool on first need); the
+  // tutorial state shows it.
   void PlacePointer();
 
   std::vector<engine::Ref<Item_Slot>> listSlots;

@@ -1,7 +1,8 @@
 // The start-item panel on four slots: a free item is chosen without owning one, an item neither
 // owned nor free goes to the purchase popup and is chosen once bought, the free time counts
 // down and its end unchooses an unowned free item, a passed end found at the showing clears
-// the free item, and a VIP grant adds to the item already free.
+// the free item, a VIP grant adds to the item already free, and the highlight frame shows only
+// on an item taken along.
 #include "game/campaign/stage_board/Panel_ItemsView.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "game/campaign/stage_board/ItemPanels_test.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
@@ -100,12 +102,34 @@ TEST_F(ItemsPanelTest, AVipGrantAddsItsMinutesToTheItemAlreadyFreeAndChoosesIt) 
   EXPECT_FALSE(Panel_Items::IsVipFreeItems());
 }
 
-// The item tutorial (step 2 on stage 3): the pointer sits on slot 2 while nothing is chosen,
-// and the Play button stays grey until an item is.
+TEST_F(ItemsPanelTest, TheHighlightFrameShowsOnlyOnATakenItem) {
+  GameObject& frame = GameObject::Create("ItemSelected", &root->transform());
+  panel->itemSelected = frame;
+  Stage_Datas::SetItemCount(0, 1);
+  Stage_Datas::SetItemCount(1, 1);
+  Show();
+  EXPECT_EQ(panel->oldSlot, 0) << "the first item's description shows";
+  EXPECT_FALSE(frame.activeSelf()) << "but it is not taken, so no frame";
+  panel->OnPressedButtonItem(0);
+  EXPECT_TRUE(frame.activeSelf()) << "taken";
+  EXPECT_EQ(frame.transform().parent(), &Slot(0).transform());
+  panel->OnPressedButtonItem(1);
+  EXPECT_TRUE(frame.activeSelf()) << "the second taken too, the frame on it";
+  EXPECT_EQ(frame.transform().parent(), &Slot(1).transform());
+  panel->OnPressedButtonItem(1);
+  EXPECT_FALSE(frame.activeSelf()) << "left behind again";
+  panel->Refresh();
+  EXPECT_FALSE(frame.activeSelf()) << "nothing highlighted after a refresh";
+}
+
+// The item tutorial (step 2 on stage 3): the pointer sits on slot 2, behind its pictures so it
+// hides neither the item nor its count, while nothing is chosen, and the Play button stays grey
+// until an item is.
 TEST_F(ItemsPanelTest, TheItemTutorialPointsAtSlotTwoUntilAnItemIsChosen) {
   engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](engine::GameObject& pointer) {
     pointer.AddComponent<ObjectPool>().id = BoardMarks::kPointerPool;
     pointer.AddComponent<Sub_Object>();
+    SceneParts::Sprite(pointer, "Tut_FocusButton", {1.6f, 1.6f}, 300);
   });
   GameObject::Create("Pool").AddComponent<PoolingManager>();
   Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(2);
@@ -118,6 +142,12 @@ TEST_F(ItemsPanelTest, TheItemTutorialPointsAtSlotTwoUntilAnItemIsChosen) {
   const auto grey = [this] { return panel->iconBtnPlayRenderer->material().GetFloat("_EffectAmount"); };
   ASSERT_TRUE(panel->efxFocusButton);
   EXPECT_EQ(panel->efxFocusButton->transform().parent(), &Slot(2).transform());
+  const int pointerOrder = panel->efxFocusButton->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+  for (const engine::Renderer* part : Slot(2).gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+    if (&part->gameObject() != panel->efxFocusButton.get()) {
+      EXPECT_LT(pointerOrder, part->sortingOrder()) << part->gameObject().name();
+    }
+  }
   EXPECT_TRUE(panel->efxFocusButton->activeSelf()) << "nothing chosen yet";
   EXPECT_EQ(grey(), 1.f);
   panel->OnPressedButtonItem(0);  // the highlighted slot: chosen

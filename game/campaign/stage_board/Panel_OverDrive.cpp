@@ -53,11 +53,7 @@ void Panel_OverDrive::OnEnable() {
   if (parentUnlock) parentUnlock->SetActive(!open);
   // After the main-skill lesson the pointer shows where the first (free) charge is taken.
   if (!FirstBought() && PlayerPreferences::GetInt("TUT_MAIN_SKILL", 0) == 1 && iconBtnBuyRenderer) {
-    if (engine::GameObject* pointer = BoardMarks::Pooled(efxFocusButton, BoardMarks::kPointerPool)) {
-      pointer->transform().SetParent(&iconBtnBuyRenderer->transform(), false);
-      pointer->transform().SetLocalPosition({0, 0, -0.1f});
-      pointer->SetActive(true);
-    }
+    BoardMarks::PointAt(efxFocusButton, iconBtnBuyRenderer->gameObject());
   } else if (efxFocusButton) {
     efxFocusButton->SetActive(false);
   }

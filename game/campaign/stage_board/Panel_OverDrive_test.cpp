@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/board_marks/BoardMarks.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
@@ -90,6 +92,7 @@ TEST_F(OverDriveTest, ThePointerShowsTheFirstChargeAfterTheSkillLessonOnly) {
   engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](GameObject& pointer) {
     pointer.AddComponent<ObjectPool>().id = BoardMarks::kPointerPool;
     pointer.AddComponent<Sub_Object>();
+    SceneParts::Sprite(pointer, "Tut_FocusButton", {1.6f, 1.6f}, 300);
   });
   GameObject::Create("Pool").AddComponent<PoolingManager>();
   panel->iconBtnBuyRenderer = GameObject::Create("Btn_Buy", &panel->transform()).AddComponent<engine::SpriteRenderer>();
@@ -101,7 +104,9 @@ TEST_F(OverDriveTest, ThePointerShowsTheFirstChargeAfterTheSkillLessonOnly) {
   ASSERT_TRUE(panel->efxFocusButton);
   EXPECT_TRUE(panel->efxFocusButton->activeSelf());
   EXPECT_EQ(panel->efxFocusButton->transform().parent(), &panel->iconBtnBuyRenderer->transform());
-  EXPECT_FLOAT_EQ(panel->efxFocusButton->transform().localPosition().z, -0.1f);
+  EXPECT_LT(panel->efxFocusButton->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+            panel->iconBtnBuyRenderer->sortingOrder())
+      << "behind the buy button, hiding neither its picture nor its price";
   panel->OnPressedButtonBuyPowerUp();
   EXPECT_FALSE(panel->efxFocusButton->activeSelf());
   panel->gameObject().SetActive(false);

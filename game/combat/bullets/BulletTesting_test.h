@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,22 @@ void RegisterTestBullet(int id, std::function<void(B&)> configure = {}) {
                                       });
 }
 
-// Counts its activations: the hit effect of the tests.
+// Counts its activations: the hit effect of the tests. The effect templates stay registered
+// for the whole test program, so a suite that counts one kind of effect among others (the
+// bullets' own hit sparks, say) counts it by its pool id.
 class EffectProbe : public Sub_Object {
  public:
   static inline int shown = 0;
+  static inline std::map<int, int> shownById;
   static inline engine::Vector3 lastAt;
+  static int Shown(int id) { return shownById.contains(id) ? shownById.at(id) : 0; }
+  static void Reset() {
+    shown = 0;
+    shownById.clear();
+  }
   void OnEnable() override {
     ++shown;
+    ++shownById[GetID()];
     lastAt = transform().position();
   }
 };
@@ -99,7 +109,7 @@ struct BulletRun {
   BulletRun() {
     engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
     camera = &engine::testing::MakeMainCamera();
-    EffectProbe::shown = 0;
+    EffectProbe::Reset();
   }
   void Frames(int n) { headless.Frames(n); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }

@@ -72,7 +72,8 @@ class Machine_Gun_Attack : public engine::Component {
   // Outside the border (whose bottom first drops to the lowest visible y).
   bool IsOutScreen();
   void OnBulletNormalDestroyed(engine::GameObject* obj, engine::Vector3 pos);
-  void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos);
+  // A hit of the gun's bullets: the damage record built when the gun was enabled.
+  virtual void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos);
 
  private:
   void Shoot();

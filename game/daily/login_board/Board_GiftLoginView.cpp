@@ -178,6 +178,8 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
       label = Colored(Text("txt_collect"));
       skipVideo = true;
     } else if (AdsCaller::IsRewardedVideoReady()) {
+      // The video icon keeps the caption's size: the day cells' captions are small, and a
+      // larger icon would push the line out of the button.
       label = "<sprite=4> " + Colored(Text("txt_collect"));
     } else {
       label = "PREMIUM\n" + Text("txt_free");

@@ -61,6 +61,11 @@ class Board_GiftLoginView : public Board {
   engine::Ref<engine::GameObject> focusTabLogin;
   engine::Ref<engine::GameObject> focusTabTime;
   engine::Ref<Popup_BuySpeed> popupBuySpeed;
+  // The rates' info popup: coins, drone experience and items per minute.
+  engine::Ref<engine::GameObject> popupInfo;
+  engine::Ref<engine::TextLabel> textInfoCoinRate;
+  engine::Ref<engine::TextLabel> textInfoExpRate;
+  engine::Ref<engine::TextLabel> textInfoItemRate;
 
   // ---- state ----
   int dayLogin = 0;
@@ -101,6 +106,7 @@ class Board_GiftLoginView : public Board {
   void OnPressedButtonCollectGiftsX2();
   void OnPressedButtonCollectGiftsX2Premium();
   void OnPressedButtonXSpeed();
+  void OnPressedButtonInfo();
 
   engine::Random random;
 

@@ -42,7 +42,11 @@ void StoreItemCounters(int numbers, int saved) {
 }  // namespace
 
 void Board_GiftLoginView::WriteRateLabels() {
-  SetText(textCoinRate, FormatText("{0}/{1}", {std::to_string(BGL::GetRateCoins()), Text("txt_min")}));
+  const std::string coinRate = FormatText("{0}/{1}", {std::to_string(BGL::GetRateCoins()), Text("txt_min")});
+  SetText(textCoinRate, coinRate);
+  SetText(textInfoCoinRate, coinRate);
+  SetText(textInfoExpRate, FormatText("{0}/{1}", {std::to_string(BGL::GetRateDroneExp), Text("txt_min")}));
+  SetText(textInfoItemRate, FormatText("{0}/{1} {2}", {"1", std::to_string(BGL::rateItem), Text("txt_min")}));
   SetText(textTimeMax,
           FormatText("{0}: {1}", {Text("txt_time_max"), MyLibrary::SecondsToStringMin(BGL::timeMaxRewards())}));
 }
@@ -143,6 +147,8 @@ void Board_GiftLoginView::OnPressedButtonCollectGiftsX2() {
         [] {}, {}, true);
   }
 }
+
+void Board_GiftLoginView::OnPressedButtonInfo() { Show(popupInfo, true); }
 
 void Board_GiftLoginView::OnPressedButtonXSpeed() {
   if (!BGL::IsForeverXSpeed() && popupBuySpeed) popupBuySpeed->gameObject().SetActive(true);

@@ -201,6 +201,23 @@ TEST_F(DailyBoards, TheShopIsOpenedOnTheRightTabWithAWayBack) {
   }
 }
 
+// Closed on its way back to the home board, the VIP board forgets where it came from; closed
+// for a top-up it keeps it, so that the shop's back brings it back over the home board.
+TEST_F(DailyBoards, TheVipBoardKeepsWhereItCameFromOnlyOverATopUp) {
+  auto& vip = Make<Board_VipView>(kVipTemplate);
+  const struct {
+    bool topUp;
+    BoardID after;
+  } cases[] = {{false, BoardID::None}, {true, BoardID::BoardHome}};
+  for (const auto& c : cases) {
+    Board_Vip::backBoard() = BoardID::BoardHome;
+    vip.gameObject().SetActive(true);
+    if (c.topUp) vip.OnPressedButtonVipTopUp();
+    vip.CloseBoard();
+    EXPECT_EQ(Board_Vip::backBoard(), c.after) << (c.topUp ? "top-up" : "back");
+  }
+}
+
 TEST_F(DailyBoards, MissingKeysAreBoughtForGemsWithoutOpeningTheBox) {
   Board_QuestRewards::typeBox() = 1;
   auto& board = Make<Board_QuestRewards>(kQuestRewardsTemplate);
@@ -404,6 +421,26 @@ TEST(KeyBoxVideo, MarkersPointAtWhatOpensNowAndTheLoadingMarkCoversTheVideo) {
     run.Frames(70);  // the next tick of the board's timer
     EXPECT_EQ(board.focusVideo->activeSelf(), !watched) << "hidden while the box cools down";
   }
+}
+
+// The next day's early collect offers its video with the video icon; a watched video collects the
+// day and counts it.
+TEST(LoginCalendarVideo, TheEarlyCollectOffersItsVideoAndAWatchedOneCollectsTheDay) {
+  ads_testing::AdsRun run("", R"("fillRate": 0)");
+  RegisterRewardTemplates();
+  RegisterDailyTemplates();
+  ASSERT_TRUE(run.Pump(AdsCaller::IsRewardedVideoReady));
+  Board_GiftLogin::SetLogInCount(3);
+  for (int day = 0; day < 3; ++day) Board_GiftLogin::SetCollectGift(day, 1);
+  engine::GameObject* object = engine::Instantiate(*engine::Resources::Load(kGiftLoginTemplate));
+  object->SetActive(true);
+  auto& board = *object->GetComponent<Board_GiftLoginView>();
+  auto& day4 = *board.parentTabLogIn->GetChild(3)->gameObject().GetComponent<Tab_LogIn>();
+  EXPECT_EQ(day4.textBtnLabel->text(),
+            "<sprite=4> <color=white>" + language::LanguageManager::GetText("txt_collect") + "</color>");
+  board.OnCollect(day4);
+  ASSERT_TRUE(run.Pump([] { return Board_GiftLogin::IsCollectGift(3); }));
+  EXPECT_EQ(Board_GiftLogin::LogInCount(), 4);
 }
 
 TEST_F(DailyBoards, TheOneTimeVipPackCostsItsPriceToTheGem) {

@@ -5,6 +5,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace DailyParts {
 
@@ -51,7 +52,7 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
   auto& popup = object.AddComponent<Popup_PremiumDailyRewards>();
   popup.trial = trial;
   popup.popupPrefabs = kPremiumLowTimeTemplate;
-  BoardParts::ScreenDim(object, order, CampaignParts::kTouch);
+  BoardParts::ModalDim(object, order, CampaignParts::kTouch);
   SceneParts::Sprite(object, "Panel_Notice", {8.6f, 10}, order);
   popup.textHeader = Label(object, "Header", {0, 4.2f}, 5, {7.6f, 0.8f}, order);
   popup.textPremiumTimer = Label(object, "Timer", {0, 3.3f}, 4, {7.6f, 0.8f}, order);
@@ -87,7 +88,9 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose,
                   int order) {
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  SceneParts::Sprite(cover, "Cover_Dark", {14.4f, 26}, order).SetColor({0, 0, 0, 0.75f});  // the whole screen
+  constexpr engine::Vector2 kWholeScreen{14.4f, 26};
+  SceneParts::Sprite(cover, "Cover_Dark", kWholeScreen, order).SetColor({0, 0, 0, 0.75f});
+  BoardParts::TouchBlocker(cover, kWholeScreen, CampaignParts::kTouch);  // the board takes no taps meanwhile
   engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, order + 2);
   ButtonEvents& close =
       Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);

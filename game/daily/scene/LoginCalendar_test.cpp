@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/scene/DailyTemplates.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
@@ -176,6 +177,22 @@ TEST_F(LoginCalendar, ClosingTheCoverPaysItsVipPoints) {
   Board().OnPressedButtonExitRewardCover();
   EXPECT_EQ(GameDatas::VipPoints(), 10);
   EXPECT_FALSE(Board().coverRewards->activeSelf());
+}
+
+// The time tab's info button shows the rates behind the accrual: coins, drone experience and
+// items per minute.
+TEST_F(LoginCalendar, TheRatesInfoShowsWhatAccruesPerMinute) {
+  GameDatas::SetTimeRewards(2);
+  Board_GiftLoginView& shown = Board();
+  shown.OnTab(1);
+  ASSERT_TRUE(shown.popupInfo);
+  EXPECT_FALSE(shown.popupInfo->activeSelf());
+  shown.OnPressedButtonInfo();
+  EXPECT_TRUE(shown.popupInfo->activeSelf());
+  const std::string perMinute = language::LanguageManager::GetText("txt_min");
+  EXPECT_EQ(shown.textInfoCoinRate->text(), "26/" + perMinute);
+  EXPECT_EQ(shown.textInfoExpRate->text(), "10/" + perMinute);
+  EXPECT_EQ(shown.textInfoItemRate->text(), "1/200 " + perMinute);
 }
 
 }  // namespace

@@ -123,12 +123,28 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
   board.popupBuySpeed = popup;
 }
 
+// The rates behind the coin rate: coins, drone experience and items per minute.
+void InfoPopup(GameObject& root, Board_GiftLoginView& board) {
+  GameObject& object = SceneParts::Child("Popup_Info", root, {0, 0, -2});
+  SceneParts::Sprite(object, "Panel_Notice", {8.4f, 6}, kCoverOrder - 20);
+  Label(object, "Title", {0, 2.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_timerewards");
+  board.textInfoCoinRate = Label(object, "CoinRate", {0, 1.2f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
+  board.textInfoExpRate = Label(object, "ExpRate", {0, 0.3f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
+  board.textInfoItemRate = Label(object, "ItemRate", {0, -0.6f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
+  Btn(
+      object, "Btn_Exit", "txt_close", {0, -2.1f}, board, [&object] { object.SetActive(false); }, {2.6f, 0.8f},
+      kCoverOrder - 16);
+  object.SetActive(false);
+  board.popupInfo = object;
+}
+
 void TimeTab(GameObject& root, Board_GiftLoginView& board) {
   GameObject& list = SceneParts::Child("ListTime", root);
   board.timeList = list;
   board.textTimer = Label(list, "Timer", {0, 4.2f}, 4.5f);
   board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
   board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
+  Btn(list, "Btn_Info", "", {-2.6f, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {0.6f, 0.6f});
   board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
   ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board,
                               [&board] { board.OnPressedButtonCollectGifts(); });
@@ -164,6 +180,7 @@ void BuildGiftLogin(GameObject& root) {
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);
+  InfoPopup(root, board);
   for (int tab = 0; tab < 2; ++tab) {
     ButtonEvents& button =
         Btn(root, "Btn_Tab" + std::to_string(tab), tab == 0 ? "txt_login" : "txt_timerewards",

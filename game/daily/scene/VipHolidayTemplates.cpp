@@ -10,6 +10,7 @@
 #include "game/daily/vip_board/Board_VipView.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using namespace DailyParts;
@@ -20,8 +21,11 @@ constexpr int kFigures = 7, kPreviews = 6, kHeaders = 6, kBoxes = 3;
 
 void BuildVip(GameObject& root) {
   auto& board = root.AddComponent<Board_VipView>();
-  // VIP opens over the home board: its panel hides the home board's parts under it.
-  BoardParts::Panel(root, {9.6f, 14}).SetSortingOrder(kOrder - 4);
+  // VIP opens over the home board: its panel hides the home board's parts under it and keeps
+  // their taps off (made first, so VIP's own buttons take theirs).
+  constexpr engine::Vector2 kPanelSize{9.6f, 14};
+  BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder - 4);
+  BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
   GameObject& figures = SceneParts::Child("Figures", root, {-3, 5.4f, 0});
   for (int level = 0; level < kFigures; ++level)
     SceneParts::Sprite(SceneParts::Child("Vip" + std::to_string(level), figures), "Vip_" + std::to_string(level),

@@ -270,7 +270,10 @@ void Board_VipView::OnPressedButtonExitRewardCover() {
   if (listRewards) listRewards->gameObject().SetActive(false);
 }
 
-void Board_VipView::OnPressedButtonVipTopUp() { Board_Shop::Open(*this, ShopTab::Gems, BoardID::BoardVip); }
+void Board_VipView::OnPressedButtonVipTopUp() {
+  toppingUp_ = true;
+  Board_Shop::Open(*this, ShopTab::Gems, BoardID::BoardVip);
+}
 
 void Board_VipView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardVip);
@@ -278,8 +281,10 @@ void Board_VipView::OnPressedButtonBack() {
 
 void Board_VipView::CloseBoard() {
   const BoardID previous = BoardManager::GetPreviousBoard();
-  if (Board_Vip::backBoard() == BoardID::BoardHome && (previous == BoardID::BoardHome || previous == BoardID::None))
+  if (!toppingUp_ && Board_Vip::backBoard() == BoardID::BoardHome &&
+      (previous == BoardID::BoardHome || previous == BoardID::None))
     Board_Vip::backBoard() = BoardID::None;
+  toppingUp_ = false;
   gameObject().SetActive(false);
 }
 

@@ -67,4 +67,7 @@ class Board_VipView : public Board {
   void FillCells(engine::Transform& cells, int level, bool free);
   engine::Routine Timer();
   std::optional<RewardGrant> grant_;
+  // The top-up replaces this board by the shop, whose back brings the VIP popup back over the
+  // board it came from: that close keeps backBoard.
+  bool toppingUp_ = false;
 };

@@ -2,7 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
+
+void Enemy_Laser_Gun::OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3) {
+  Damager hit(Enemy_Get_Datas::GetDamagePowered(damage));
+  Obj_Collider::Damage(obj, hit);
+}
 
 void OnOffShield_Attack::OnStartTurnShoot() {
   if (shieldObject) shieldObject->SetActive(false);

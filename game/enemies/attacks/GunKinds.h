@@ -16,6 +16,10 @@ class Enemy_Laser_Gun : public Machine_Gun_Attack {
     delayShoot = 0;
     typeDelay = TypeDelay::Timer;
   }
+
+ protected:
+  // Scaled when it lands: in the endless modes the wave may have moved on since the gun woke.
+  void OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3 pos) override;
 };
 
 class OnOffShield_Attack : public Machine_Gun_Attack {

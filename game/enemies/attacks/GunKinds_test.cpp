@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/combat/guns/GunTesting_test.h"
+#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/progress/WaveCounters.h"
 
 namespace {
 
@@ -81,6 +84,25 @@ TEST_F(EnemyLaserGunTest, FiresFromItsFirstStepAnywhereInTurnsOfVolleys) {
       EXPECT_EQ(shotsAtTurnEnd.front(), 3u) << c.what << ": the turn ends after its third volley";
     }
   }
+}
+
+TEST_F(EnemyLaserGunTest, EachHitIsScaledByTheWaveItLandsIn) {
+  GameMode::playMode() = PlayMode::Survival;
+  WaveCounters::Current().indexWaveSurvival = 1;
+  auto& target = MakeDamageable(run.Target({0, -2}));
+  auto& gun = MakeGun<Enemy_Laser_Gun>();
+  gun.damage = 100;
+  gun.gameObject().SetActive(true);
+  run.Seconds(0.1f);  // the first volley leaves in the wave the gun woke in
+  ASSERT_FALSE(RecordingBullet::armed.empty());
+  const float wokeIn = Enemy_Get_Datas::GetDamagePowered(100);
+  WaveCounters::Current().indexWaveSurvival = 9;
+  const float landsIn = Enemy_Get_Datas::GetDamagePowered(100);
+  ASSERT_NE(wokeIn, landsIn);
+  RecordingBullet::armed.front().bullet->onCollision(&target.gameObject(), {0, -2, 0});
+  EXPECT_EQ(target.hits, std::vector<float>{landsIn});
+  GameMode::playMode() = PlayMode::Normal;
+  WaveCounters::Current().indexWaveSurvival = 0;
 }
 
 using OnOffShieldTest = GunTest;

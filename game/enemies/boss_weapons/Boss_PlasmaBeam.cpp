@@ -26,6 +26,8 @@ void Boss_PlasmaBeam::StartAttack() {
   attackCoroutine = StartRoutine(Attack());
 }
 
+// A stop while the beam still grows ends the growth too: a narrowing beside it would fight over
+// the width and could leave the beam wide with its renderer off.
 void Boss_PlasmaBeam::StopAttack() {
   StopRoutine(attackCoroutine);
   attackCoroutine = StartRoutine(EndAttack());

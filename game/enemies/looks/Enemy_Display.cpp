@@ -1,12 +1,20 @@
 #include "game/enemies/looks/Enemy_Display.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/stage/effects/GP_Effects.h"
 
 void Enemy_Display::Awake() {
-  // Each flashing renderer gets its own material, so one enemy's flash never lights another.
-  for (const auto& renderer : hitableRenderers)
-    if (renderer) renderer->material();
+  // In the stage the flashing renderers draw with the stage's glow material. Each gets its own
+  // copy, so one enemy's flash never lights another.
+  const GP_Effects* effects = GP_Effects::Instance();
+  for (const auto& renderer : hitableRenderers) {
+    if (!renderer) continue;
+    if (engine::MaterialPtr glow = effects ? effects->GetBloomMaterialClone() : nullptr)
+      renderer->SetMaterial(std::move(glow));
+    renderer->material();
+  }
 }
 
 void Enemy_Display::OnHit() {

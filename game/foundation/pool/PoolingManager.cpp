@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -85,7 +86,7 @@ engine::GameObject* PoolingManager::getObject(int _index, engine::Vector3 _posit
       engine::Ref<engine::GameObject> taken = list.objects.front();
       list.objects.pop_front();
       if (taken == nullptr) continue;  // destroyed while it waited
-      list.held.erase(taken->GetInstanceID());
+      if (auto entry = list.held.extract(taken->GetInstanceID())) spareHeld.push_back(std::move(entry));
       taken->transform().SetPosition(_position);
       taken->transform().SetRotation(_rotation);
       return taken.get();
@@ -114,7 +115,17 @@ void PoolingManager::poolObject(engine::GameObject& _clone) {
   const int id = pooling->GetID();
   if (id < 1) return;
   FreeList& list = instanceLookup[id];
-  if (!list.held.insert(_clone.GetInstanceID()).second) return;
+  if (!Hold(list.held, _clone.GetInstanceID())) return;
   if (_clone.transform().parent() != &transform()) _clone.transform().SetParent(&transform(), true);
   list.objects.emplace_back(&_clone);
+}
+
+bool PoolingManager::Hold(std::unordered_set<std::uint64_t>& held, std::uint64_t instanceId) {
+  if (spareHeld.empty()) return held.insert(instanceId).second;
+  std::unordered_set<std::uint64_t>::node_type entry = std::move(spareHeld.back());
+  spareHeld.pop_back();
+  entry.value() = instanceId;
+  auto placed = held.insert(std::move(entry));
+  if (!placed.inserted) spareHeld.push_back(std::move(placed.node));
+  return placed.inserted;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -50,12 +51,17 @@ class PoolingManager : public engine::Component {
  private:
   engine::GameObject* getObject(int _index, engine::Vector3 _position, engine::Quaternion _rotation);
   void poolObject(engine::GameObject& _clone);
+  // Adds the instance id to `held` (in a spare entry when there is one); false when it was there.
+  bool Hold(std::unordered_set<std::uint64_t>& held, std::uint64_t instanceId);
 
   struct FreeList {
     std::deque<engine::Ref<engine::GameObject>> objects;  // oldest first
     std::unordered_set<std::uint64_t> held;               // instance ids of `objects`
   };
   std::unordered_map<int, FreeList> instanceLookup;
+  // Entries of the `held` sets taken back, kept to hold the next objects given back, so a
+  // bullet's trip through the pool allocates nothing once the pool is warm.
+  std::vector<std::unordered_set<std::uint64_t>::node_type> spareHeld;
   // The run's templates by pool id (kept for the whole run, so safe to hold for the scene).
   const std::unordered_map<int, const engine::Template*>* prefabLookup = nullptr;
 };

@@ -90,13 +90,22 @@ TEST_F(PoolTest, FreeObjectsComeBackOldestFirst) {
   EXPECT_NE(PoolingManager::GetObject(kBullet), b);
 }
 
+// The first round returns into a fresh list; the second into the entries the first round's takes
+// left for reuse.
 TEST_F(PoolTest, ReturningTwiceKeepsOneEntry) {
   engine::GameObject* a = PoolingManager::GetObject(kSupply);
-  PoolingManager::PoolObject(a);
-  PoolingManager::PoolObject(a);
-  EXPECT_EQ(PoolingManager::GetObject(kSupply), a);
-  engine::GameObject* next = PoolingManager::GetObject(kSupply);
-  EXPECT_NE(next, a);
+  engine::GameObject* b = PoolingManager::GetObject(kSupply);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PoolingManager::PoolObject(a);
+    PoolingManager::PoolObject(a);
+    PoolingManager::PoolObject(b);
+    EXPECT_EQ(PoolingManager::GetObject(kSupply), a);
+    EXPECT_EQ(PoolingManager::GetObject(kSupply), b);
+    engine::GameObject* next = PoolingManager::GetObject(kSupply);
+    EXPECT_NE(next, a);
+    EXPECT_NE(next, b);
+  }
 }
 
 TEST_F(PoolTest, PositionsOfEachForm) {

@@ -14,7 +14,7 @@ namespace {
 using S = Player_Saved_Datas;
 constexpr int kLevelUpQuest = 1;
 // How an unlock was obtained, as the analytics count it.
-constexpr int kFreePurchase = 0, kGemPurchase = 4;
+constexpr int kFreePurchase = 0, kIapPurchase = 2, kGemPurchase = 4;
 
 void Tell(TypeResource resource) { Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, resource); }
 
@@ -74,5 +74,7 @@ void SetPlayerUnlockRank(int id, int rank) {
   if (S::IsPlayerUnlocked(id)) S::SetPlayerRank(id, rank + 1);
   else S::SetPlayerUnlocked(id, kFreePurchase);
 }
+
+void UnlockByOffer(int id) { S::SetPlayerUnlocked(id, kIapPurchase); }
 
 }  // namespace ShipUpgrades

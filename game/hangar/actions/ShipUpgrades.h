@@ -18,5 +18,7 @@ Outcome UnlockByGems(int id);
 Outcome UnlockByStars(int id);
 // The next rank (or the ship itself when not owned) without a price: a rank-up paid elsewhere.
 void SetPlayerUnlockRank(int id, int rank);
+// The ship granted by a purchased offer, counted as bought in the store.
+void UnlockByOffer(int id);
 
 }  // namespace ShipUpgrades

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/ads_analytics/analytics/AnalyticsTesting_test.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/hangar/ships/Player_Saved_Datas.h"
@@ -82,6 +87,33 @@ TEST_F(ShipUpgradesTest, UnlocksPayGemsOrAskForStars) {
   GameDatas::SetStarCount(3);
   EXPECT_EQ(ShipUpgrades::UnlockByStars(10006), Outcome::NotForSale) << "no ship has a star price";
   EXPECT_FALSE(S::IsPlayerUnlocked(10006));
+}
+
+// Each way a ship is obtained is counted as such: the gem price, an offer bought in the store, a
+// grant that comes without a price.
+TEST(ShipUnlockKinds, EachUnlockIsCountedByHowTheShipWasObtained) {
+  analytics_testing::AnalyticsRun run(R"({"analytics": {"latencySeconds": 0}})");
+  GameAnalyser::Initialize();
+  ASSERT_TRUE(run.Pump([] { return GameAnalyser::Instance()->isInit; }));
+  GameDatas::SetGems(5000);
+  const struct {
+    void (*unlock)(int id);
+    int id;
+    const char* kind;
+  } cases[] = {
+      {[](int id) { ShipUpgrades::UnlockByGems(id); }, 10004, "Gem"},
+      {&ShipUpgrades::UnlockByOffer, 10006, "IAP"},
+      {[](int id) { ShipUpgrades::SetPlayerUnlockRank(id, 2); }, 10007, "Free"},
+  };
+  for (const auto& c : cases) c.unlock(c.id);
+  std::vector<engine::JsonValue> unlocks;
+  for (const engine::JsonValue& event : run.Events("analytics"))
+    if (event["name"] == "unlock_ships") unlocks.push_back(event["parameters"]);
+  ASSERT_EQ(unlocks.size(), std::size(cases));
+  for (std::size_t i = 0; i < unlocks.size(); ++i) {
+    EXPECT_TRUE(S::IsPlayerUnlocked(cases[i].id)) << cases[i].id;
+    EXPECT_EQ(unlocks[i], engine::JsonValue({{"index", cases[i].id}, {"type", cases[i].kind}})) << cases[i].id;
+  }
 }
 
 }  // namespace

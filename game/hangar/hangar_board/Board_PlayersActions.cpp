@@ -254,7 +254,7 @@ void Board_PlayersView::OnPressedButtonGoBattlePass() {
 }
 
 void Board_PlayersView::UnlockByOffer(int playerIndex, int playerLv, int vipPoints) {
-  S::SetPlayerUnlocked(playerIndex, 0);
+  ShipUpgrades::UnlockByOffer(playerIndex);
   UnlockRefresh(playerIndex, playerLv, true);
   CheckVip(vipPoints);
 }

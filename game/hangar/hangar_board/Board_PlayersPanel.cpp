@@ -105,14 +105,13 @@ void Board_PlayersView::SetUpgradeCost() {
   if (textPlayerLv) textPlayerLv->SetText("Lv. " + std::to_string(lv) + "/" + std::to_string(CapOf(id)));
   if (textPlayerPower) textPlayerPower->SetText(GetPlayerPower(id));
   if (cellCurrent) cellCurrent->SetLv(owned ? lv : -1);
-  if (!owned) {
-    Show(btnCraft, false);
-    return;
-  }
   const bool belowCap = lv < CapOf(id);
-  Show(btnCraft, !belowCap);
-  Show(btnUpgradeByCoins, belowCap);
-  Show(btnUpgradeByGems, belowCap);
+  Show(btnCraft, owned && !belowCap);
+  if (owned) {
+    Show(btnUpgradeByCoins, belowCap);
+    Show(btnUpgradeByGems, belowCap);
+  }
+  // The flash on the avatar follows every selection, level-up and rank-up, owned ship or not.
   if (focusAvatar) StopRoutine(focusAvatar);
   if (gameObject().activeInHierarchy()) focusAvatar = StartRoutine(FocusAvatar());
 }

@@ -118,6 +118,22 @@ TEST_F(ShipBoardTest, AttackFigureAndRankAbilities) {
   EXPECT_EQ(board.textUseSkin->text(), Text("txt_skin_in_use"));
 }
 
+TEST_F(ShipBoardTest, TheAvatarFlashesOnEverySelectionOwnedShipOrNot) {
+  Board_PlayersView& board = OpenHangar();
+  for (const int id : {10005, 10001}) {
+    run.Frames(120);
+    ASSERT_FLOAT_EQ(board.lightInfo->color().a, 0) << id << ": the flash of the last selection is over";
+    board.OnPressedButtonCell(CellOf(board, id));
+    ASSERT_EQ(board.selectedId(), id);
+    float brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      run.Frames(1);
+      brightest = std::max(brightest, board.lightInfo->color().a);
+    }
+    EXPECT_FLOAT_EQ(brightest, 1) << id << (S::IsPlayerUnlocked(id) ? " owned" : " not owned");
+  }
+}
+
 TEST_F(ShipBoardTest, TheCraftPopupAtTheTopRankShowsOneCentredDisplay) {
   S::SetPlayerRank(10001, 6);
   Board_PlayersView& board = OpenHangar();

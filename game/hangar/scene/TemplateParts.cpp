@@ -12,6 +12,7 @@
 #include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace HangarParts {
 namespace {
@@ -86,6 +87,7 @@ engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& nam
                                engine::Vector2 size) {
   engine::GameObject& popup = SceneParts::Child(name, board, {0, 0, -5});
   BoardParts::Panel(popup, size, "Panel_Notice").SetSortingOrder(kPopupOrder);
+  BoardParts::ModalDim(popup, kPopupOrder, kTouch);
   if (!titleKey.empty())
     BoardParts::Text(popup, "Title", titleKey, {0, size.y / 2 - 0.7f}, BoardParts::kTitleSize)
         .SetSortingOrder(kPopupOrder + 2);
@@ -100,7 +102,8 @@ void KeepSizes(engine::GameObject& root) {
 
 void InFront(engine::GameObject& popup, int order) {
   for (engine::Renderer* part : popup.GetComponentsInChildren<engine::Renderer>(true))
-    if (&part->gameObject() != &popup) part->SetSortingOrder(std::max(part->sortingOrder(), order));
+    if (&part->gameObject() != &popup && part->gameObject().name() != BoardParts::kModalDim)
+      part->SetSortingOrder(std::max(part->sortingOrder(), order));
 }
 
 Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order) {

@@ -45,12 +45,14 @@ ScrollParts ScrollList(engine::GameObject& parent, const std::string& name, floa
 GridLayoutManager& GridOf(engine::GameObject& root, float top, float bottom, engine::Vector2 cellSize,
                           GridScroll& area);
 using BoardParts::MaskedInside;
-// A hidden popup under `board` with its panel and title, drawn in front of the board.
+// A hidden popup under `board` with its panel and title, drawn in front of the board over a
+// dim that keeps the board's touches off while it shows.
 engine::GameObject& PopupPanel(engine::GameObject& board, const std::string& name, const std::string& titleKey,
                                engine::Vector2 size);
 // Every picture under `root` keeps its drawn size when the board gives it another sprite.
 void KeepSizes(engine::GameObject& root);
-// Raises everything under `popup` (but its own panel) to at least `order`, in front of the panel.
+// Raises everything under `popup` (but its own panel and dim) to at least `order`, in front of
+// the panel.
 void InFront(engine::GameObject& popup, int order = kPopupOrder + 2);
 // A device cell's parts on `root`, drawn from `order`; `size` its frame.
 Device_Cell& DeviceCellParts(engine::GameObject& root, engine::Vector2 size, int order = kOrder + 3);

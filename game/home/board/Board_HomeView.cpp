@@ -23,6 +23,7 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/Popup.h"
 #include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
@@ -100,6 +101,10 @@ void Board_HomeView::OpenBoard() {
 }
 
 void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_HomeView::Escape() {
+  if (Popup* shown = Popup::ShownOn(transform())) shown->OnPressedButtonExit();
+}
 
 void Board_HomeView::RunPopupChain() {
   if (Popup_CheatTime::IsClockSetBack()) {

@@ -24,7 +24,9 @@ class Board_HomeView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override {}
+  // The back key closes the popup shown on the board (the supply gift, an offer, a notice made
+  // under it); with none shown it does nothing.
+  void Escape() override;
 
   // Until the campaign map is built: plays the campaign's next stage (the highest open one).
   void OnPressedButtonPlay();

@@ -4,6 +4,7 @@
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace NoticeTemplate {
 
@@ -11,6 +12,8 @@ Popup_Notices& Build(engine::GameObject& root, const char* headerKey, const char
   auto& notice = root.AddComponent<Popup_Notices>();
   root.transform().SetLocalPosition({0, 0, -30});
   BoardParts::Panel(root, size, "Panel_Notice").SetSortingOrder(kNoticeOrder);
+  constexpr int kTouch = PhysicsLayers::touchControls;
+  BoardParts::ModalDim(root, kNoticeOrder, kTouch);
   const float top = size.y / 2;
   const float bottom = -size.y / 2;
   engine::TextLabel& header =
@@ -21,7 +24,6 @@ Popup_Notices& Build(engine::GameObject& root, const char* headerKey, const char
   info.SetSortingOrder(kNoticeOrder + 2);
   notice.textHeader = header;
   notice.textInfo = info;
-  constexpr int kTouch = PhysicsLayers::touchControls;
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Confirm", "txt_ok", {-1.9f, bottom + 1.2f}, kTouch, notice,
                                            [&notice] { notice.OnPressedButtonConfirm(); }),
                         kNoticeOrder);

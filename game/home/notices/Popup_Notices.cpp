@@ -10,8 +10,12 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/boards/BoardBands.h"
+#include "game/ui/templates/BoardParts.h"
 
 namespace {
+
+// The shared notice's lift over the offers shown over the boards.
+constexpr int kInFrontOfOffers = 150;
 
 constexpr const char* kSharedName = "Popup_Notices (shared)";
 
@@ -94,6 +98,9 @@ Popup_Notices* Popup_Notices::Shared(const char* templatePath) {
   made->SetName(name);
   made->SetActive(false);
   BoardBands::DrawOverBoards(*made);  // shown over whatever board is open
+  // and in front of the offers also shown over the boards (the premium offer and gifts, from
+  // order 140), whose message it brings, so its dim never lies over its own buttons.
+  BoardParts::Raise(*made, kInFrontOfOffers);
   return made->GetComponent<Popup_Notices>();
 }
 
@@ -102,11 +109,11 @@ Popup_Notices* Popup_Notices::SharedShown() {
   return made && made->activeSelf() ? made->GetComponent<Popup_Notices>() : nullptr;
 }
 
-void Popup_Notices::NoCoins(Action exitCallback) {
-  NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback));
+void Popup_Notices::NoCoins(Action exitCallback, Action beforeShop) {
+  NotEnough("txt_notenoughcoins", kNoCoinsTemplate, ShopTab::Coins, std::move(exitCallback), std::move(beforeShop));
 }
-void Popup_Notices::NoGems(Action exitCallback) {
-  NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback));
+void Popup_Notices::NoGems(Action exitCallback, Action beforeShop) {
+  NotEnough("txt_notenoughgems", kNoGemsTemplate, ShopTab::Gems, std::move(exitCallback), std::move(beforeShop));
 }
 
 void Popup_Notices::ComingSoon() {
@@ -114,7 +121,8 @@ void Popup_Notices::ComingSoon() {
     notice->SetPopup("", language::LanguageManager::GetText("txt_commingsoon"), {}, {}, true);
 }
 
-void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback) {
+void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback,
+                              Action beforeShop) {
   Popup_Notices* notice = Shared(hostTemplate);
   if (!notice) notice = Shared();
   if (!notice) {
@@ -125,5 +133,9 @@ void Popup_Notices::NotEnough(const char* key, const char* hostTemplate, ShopTab
   Popup_Notices& shown = *notice;
   shown.SetPopup(
       LanguageManager::GetText(key), LanguageManager::GetText(std::string(key) + "_desc"),
-      [&shown, shopTab] { Board_Shop::Open(shown, shopTab); }, std::move(exitCallback), true);
+      [&shown, shopTab, beforeShop = std::move(beforeShop)] {
+        if (beforeShop) beforeShop();
+        Board_Shop::Open(shown, shopTab);
+      },
+      std::move(exitCallback), true);
 }

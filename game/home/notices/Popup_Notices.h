@@ -49,9 +49,10 @@ class Popup_Notices : public Popup {
   // The not-enough-coins and not-enough-gems notices ("txt_notenoughcoins",
   // "txt_notenoughgems" and their "_desc" texts), on the notice that carries the buy-more offer
   // when its template exists, else on the scene's shared notice; confirm opens the big shop on
-  // its coins or gems tab. `exitCallback` (may be none) runs when the notice closes.
-  static void NoCoins(Action exitCallback);
-  static void NoGems(Action exitCallback);
+  // its coins or gems tab. `exitCallback` (may be none) runs when the notice closes;
+  // `beforeShop` (may be none) runs on confirm only, just before the shop opens.
+  static void NoCoins(Action exitCallback, Action beforeShop = {});
+  static void NoGems(Action exitCallback, Action beforeShop = {});
   // The coming-soon notice ("txt_commingsoon") on the scene's shared notice.
   static void ComingSoon();
   // The scene's shared notice, made from its template on first use; nullptr without one.
@@ -62,7 +63,8 @@ class Popup_Notices : public Popup {
   static Popup_Notices* SharedShown();
 
  private:
-  static void NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback);
+  static void NotEnough(const char* key, const char* hostTemplate, ShopTab shopTab, Action exitCallback,
+                        Action beforeShop);
 
   Action confirm_;
   Action exit_;

@@ -22,6 +22,7 @@
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -147,9 +148,11 @@ void BuildCheatTime(GameObject& root) {
   cheat.buttonPay = pay;
 }
 
-// A popup panel in front of the settings board, hidden until its button shows it.
+// A popup panel in front of the settings board over a dim that keeps the board's touches off,
+// hidden until its button shows it.
 void SettingsPopup(GameObject& popup, const char* title) {
   BoardParts::Panel(popup, kNoticeSize, "Panel_Notice").SetSortingOrder(kNoticeOrder);
+  BoardParts::ModalDim(popup, kNoticeOrder, kTouch);
   BoardParts::Text(popup, "Title", title, {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kNoticeOrder + 2);
 }
 

@@ -50,12 +50,34 @@ void ShowOnlinePopup(engine::Transform& board, const char* name) {
   popup->gameObject().SetActive(true);
 }
 
+// The popups the board shows over itself, by their objects' names.
+constexpr const char* kPopups[] = {"Popup_Rename", "Popup_ChangeAvatar", "BoardGiftCode", "Board_AccountSettings"};
+
+// Hides one shown popup of the board; false when none shows.
+bool HideShownPopup(engine::Transform& board) {
+  for (const char* name : kPopups)
+    if (engine::Transform* popup = board.Find(name); popup && popup->gameObject().activeSelf()) {
+      popup->gameObject().SetActive(false);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 void Board_Setting::OpenBoard() { gameObject().SetActive(true); }
-void Board_Setting::CloseBoard() { gameObject().SetActive(false); }
 
+// The player leaves with a popup up (through the menu bar): it closes with the board, so the
+// board comes back without it and the next popup never opens over it.
+void Board_Setting::CloseBoard() {
+  while (HideShownPopup(transform())) {
+  }
+  gameObject().SetActive(false);
+}
+
+// The back key closes a shown popup first, and only then leaves the board.
 void Board_Setting::Escape() {
+  if (HideShownPopup(transform())) return;
   EventDispatcherExtension::PostEvent(*this, EventID::OpenBoard, BoardEvent(BoardID::BoardHome, LoadBoardMode::Single));
 }
 

@@ -1,9 +1,11 @@
-// The rename rule, the avatar rule and the support mail.
+// The rename rule, the avatar rule, the support mail and the board's popups on leaving and Escape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -69,6 +71,31 @@ TEST_F(Settings, TheSupportMailCarriesTheDeviceAndTheUserEncodedIntoItsLink) {
   std::ifstream opened(run.data.path() / "opened-links.jsonl");
   const std::string recorded((std::istreambuf_iterator<char>(opened)), std::istreambuf_iterator<char>());
   EXPECT_NE(recorded.find("mailto:" + Board_Setting::supportAddress), std::string::npos) << recorded;
+}
+
+// A popup the board shows over itself closes when the player leaves the board (through the menu
+// bar), so the board comes back without it; the back key closes a shown popup before it leaves.
+TEST_F(Settings, ItsPopupsCloseWhenThePlayerLeavesAndEscapeClosesThemFirst) {
+  engine::GameObject& root = engine::GameObject::Create("Board_Setting");
+  auto& board = root.AddComponent<Board_Setting>();
+  std::vector<engine::GameObject*> popups;
+  for (const char* name : {"Popup_Rename", "Popup_ChangeAvatar", "BoardGiftCode", "Board_AccountSettings"}) {
+    engine::GameObject& popup = engine::GameObject::Create(name);
+    popup.transform().SetParent(&root.transform(), false);
+    popups.push_back(&popup);
+  }
+  const auto shown = [&popups] {
+    return std::count_if(popups.begin(), popups.end(), [](engine::GameObject* popup) { return popup->activeSelf(); });
+  };
+  board.CloseBoard();
+  EXPECT_EQ(shown(), 0);
+  EXPECT_FALSE(root.activeSelf());
+
+  board.OpenBoard();
+  popups[0]->SetActive(true);
+  board.Escape();
+  EXPECT_EQ(shown(), 0) << "the back key closes the popup";
+  EXPECT_TRUE(root.activeSelf()) << "and leaves the board shown";
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void BuildAccountSettings(GameObject& root) {
   auto& panel = root.AddComponent<Board_AccountSettings>();
   root.transform().SetLocalPosition({0, 0, -20});
   BoardParts::Panel(root, {9, 14}).SetSortingOrder(kPanelOrder);
+  BoardParts::ModalDim(root, kPanelOrder, OnlineTemplateParts::kTouch);
   GameObject& boards = SceneParts::Child("Boards", root);
   panel.parentBoards = boards;
   BoardParts::Text(boards, "Title", "txt_account", {0, 3.6f}, BoardParts::kTitleSize).SetSortingOrder(kPanelOrder + 2);

@@ -26,20 +26,29 @@ std::function<void()>& Board_UserProfile::exitEvent() { return Statics().exitEve
 void Board_UserProfile::OpenBoard() { gameObject().SetActive(true); }
 
 void Board_UserProfile::CloseBoard() {
+  // The player leaves with a popup up (through the menu bar): it closes with the page, so the
+  // page comes back without it.
+  while (CloseShownPopup()) {
+  }
   if (const std::function<void()> event = exitEvent()) event();
   gameObject().SetActive(false);
 }
 
 void Board_UserProfile::Escape() {
+  if (CloseShownPopup()) GetUserProfile();
+  else OnPressedButtonBack();
+}
+
+bool Board_UserProfile::CloseShownPopup() {
   for (engine::Component* inner :
        {static_cast<engine::Component*>(popupRename.get()), static_cast<engine::Component*>(popupChangeAvatar.get()),
         static_cast<engine::Component*>(popupProfile.get())}) {
     if (!inner || !inner->gameObject().activeSelf()) continue;
     inner->gameObject().SetActive(false);
     view.scroll.Enable(true);
-    return GetUserProfile();
+    return true;
   }
-  OnPressedButtonBack();
+  return false;
 }
 
 void Board_UserProfile::OnEnable() {

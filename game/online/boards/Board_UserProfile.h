@@ -50,5 +50,7 @@ class Board_UserProfile : public Board {
 
  private:
   void Show(const std::optional<ProfileStruct>& profile);
+  // Hides the rename, avatar or cloud save popup if one shows, the page free to scroll again.
+  bool CloseShownPopup();
   void ShowInner(const engine::Ref<Popup>& popup, std::function<bool()> changed);
 };

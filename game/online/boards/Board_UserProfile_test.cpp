@@ -58,6 +58,27 @@ TEST_F(UserProfileTest, ARenameShowsTheProfileAgainOnlyWhenTheNameChanged) {
   EXPECT_EQ(Name(), "Bea");
 }
 
+// Left with a popup up (through the menu bar), the page comes back without it, and the back key
+// then acts as the page's own Back; with a popup up, the back key closes the popup only.
+TEST_F(UserProfileTest, ItsPopupsCloseWhenThePlayerLeavesSoEscapeIsThePagesBackAgain) {
+  board->OnPressedButtonBackupRestore();
+  board->OnPressedButtonRename();
+  board->CloseBoard();
+  for (engine::Component* popup : {static_cast<engine::Component*>(board->popupRename.get()),
+                                   static_cast<engine::Component*>(board->popupProfile.get())})
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << popup->gameObject().name();
+  EXPECT_TRUE(board->view.scroll.scrollView->EnableScrollView());
+
+  board->OpenBoard();
+  board->OnPressedButtonChangeAvatar();
+  board->Escape();
+  EXPECT_FALSE(board->popupChangeAvatar->gameObject().activeSelf());
+  EXPECT_FALSE(opened) << "the back key closed the popup, not the page";
+  board->Escape();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->id, Board_UserProfile::backBoard());
+}
+
 TEST_F(UserProfileTest, TheArenaIconShowsTheOwnLevelClampedToTheIcons) {
   for (const auto& [level, icon] : {std::pair{5, 5}, std::pair{-1, 0}, std::pair{12, 9}}) {
     SCOPED_TRACE(level);

@@ -23,6 +23,7 @@ ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const ch
 void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY,
                  int order) {
   BoardParts::Panel(root, size, sprite).SetSortingOrder(order);
+  BoardParts::ModalDim(root, order, kTouch);
   BoardParts::Text(root, "Title", key, {0, titleY}, BoardParts::kTitleSize).SetSortingOrder(order + 2);
 }
 
@@ -49,11 +50,6 @@ void ProfileNotices(engine::GameObject& root, Board_Profile& panel) {
   panel.popupNoInternet = Notice(root, "Popup_NoInternet", "txt_nointernet", "txt_nointernet_desc");
   panel.popupBan = BanNotice(root);
   panel.popupAttention = Notice(root, "Popup_Attention", "", "");
-}
-
-void Raise(engine::GameObject& object, int by) {
-  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
-    part->SetSortingOrder(part->sortingOrder() + by);
 }
 
 engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent) {

@@ -12,6 +12,7 @@
 #include "game/online/boards/Profile_Tab.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace OnlineTemplateParts {
 
@@ -22,7 +23,8 @@ inline constexpr int kPopupOrder = kPanelOrder + 30;              // a popup ove
 // A button drawn in front of a panel at `order`.
 ButtonEvents& FrontButton(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 at,
                           engine::Component& owner, std::function<void()> press, int order);
-// A panel of `size` drawn at `order`, its title `key` at height `titleY` in front of it.
+// A popup's panel of `size` drawn at `order` over a dim that keeps its board's touches off, its
+// title `key` at height `titleY` in front of it.
 void TitledPanel(engine::GameObject& root, engine::Vector2 size, const char* sprite, const char* key, float titleY,
                  int order);
 // An empty text line drawn at `order`.
@@ -34,9 +36,7 @@ engine::Ref<Popup_Notices> Notice(engine::GameObject& parent, const char* name, 
 engine::Ref<Popup_Notices> BanNotice(engine::GameObject& parent);
 // A cloud save panel's loading indicator and notices: no internet, the ban and the attention.
 void ProfileNotices(engine::GameObject& root, Board_Profile& panel);
-// Draws every renderer of the object and its children `by` orders further in front (cells
-// copied at run time into a panel drawn over its board).
-void Raise(engine::GameObject& object, int by);
+using BoardParts::Raise;
 // A section of a profile view under `view`: its frame (carrying the tab), its background and
 // a seven-column grid of `prepared` hidden cells; the background and each cell are passed to
 // `prepare`, and the grid goes to `*cells`.

@@ -68,6 +68,7 @@ Popup_ChooseVersionDatas& AddChooseVersionPopup(GameObject& panel) {
   GameObject& object = SceneParts::Child("Popup_ChooseVersionDatas", panel, {0, 0, -10});
   auto& popup = object.AddComponent<Popup_ChooseVersionDatas>();
   BoardParts::Panel(object, {9, 8}).SetSortingOrder(kPopupOrder);
+  BoardParts::ModalDim(object, kPopupOrder, kTouch);
   BoardParts::Text(object, "Title", "txt_choose_version", {0, 3.2f}).SetSortingOrder(kPopupOrder + 2);
   for (auto [side, x, name] : {std::tuple{&popup.server, -2.2f, "Server"}, std::tuple{&popup.device, 2.2f, "Device"}}) {
     GameObject& column = SceneParts::Child(name, object, {x, 0, 0});
@@ -228,6 +229,7 @@ void BuildGiftCode(GameObject& root) {
       root, "Btn_Exit", "txt_close", {1.9f, -3.6f}, popup, [&popup] { popup.OnPressedButtonExit(); }, kPanelOrder);
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -5});
   SceneParts::Sprite(cover, "Panel_Notice", {9, 10}, kPopupOrder);
+  BoardParts::ModalDim(cover, kPopupOrder, kTouch);
   BoardParts::Text(cover, "Title", "txt_rewards", {0, 3.8f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
   FrontButton(
       cover, "Btn_ExitCover", "txt_ok", {0, -3.6f}, popup, [&popup] { popup.OnPressedButtonExitRewardCover(); },

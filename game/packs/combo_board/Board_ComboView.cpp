@@ -67,7 +67,22 @@ void Board_ComboView::OpenBoard() {
   SetPacks();
 }
 
+// A reward cover still shown when the player leaves closes through its own Collect, and the
+// ship or drone it then announces closes as its own close would, so no cover or announcement
+// waits on the hidden board to show over the next pack's.
+void Board_ComboView::CollectShownRewards() {
+  const auto shown = [](const engine::Ref<engine::GameObject>& cover) { return cover && cover->activeSelf(); };
+  for (auto& pack : shipSalePacks)
+    if (pack && shown(pack->coverRewards)) pack->OnPressedButtonExitRewardCover();
+  for (auto& pack : itemBuffetPacks)
+    if (pack && shown(pack->coverRewards)) pack->CollectOnLeaving();
+  if (freeSupplies && shown(freeSupplies->coverRewards)) freeSupplies->OnPressedButtonExitRewardCover();
+  for (Popup_NewPlayer* announced : {popup_NewPlayer.get(), popup_NewDrone.get()})
+    if (announced && announced->gameObject().activeSelf()) announced->OffBoard();
+}
+
 void Board_ComboView::CloseBoard() {
+  CollectShownRewards();
   if (kind == ComboBoardKind::Mini && Board_MiniCombo::onExit()) Board_MiniCombo::onExit()();
   backBoard(kind) = kind == ComboBoardKind::Main ? BoardID::BoardHome : BoardID::BoardMaps;
   gameObject().SetActive(false);

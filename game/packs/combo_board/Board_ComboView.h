@@ -76,6 +76,7 @@ class Board_ComboView : public Board {
   enum Section { TrialSale, ShipFixed, ShipFreeSelect, ItemFreeSelect, FreeCards, kSections };
   Popup_NewPlayer* popup(engine::Ref<Popup_NewPlayer>& made, const char* path);
   void ShowSection(Section section, bool shown);
+  void CollectShownRewards();
   void SetTrialSale();
   // Sells offer `index` of the trial-sale slots in the unlock-ship popup.
   void OpenUnlockShip(int shipId, int rank);

@@ -167,6 +167,11 @@ void BuffetPack::OnPressedButtonExitRewardCover() {
   AfterRewards();
 }
 
+void BuffetPack::CollectOnLeaving() {
+  listDroneUnlocked.clear();
+  OnPressedButtonExitRewardCover();
+}
+
 void BuffetPack::UnlockDrone() {
   if (listDroneUnlocked.empty()) return EndSequence();
   Drag(false);

@@ -56,6 +56,9 @@ class BuffetPack : public engine::Component {
   void OnPressedButtonBuy();
   void OnPurchased(int product, bool success);
   void OnPressedButtonExitRewardCover();
+  // The cover's Collect when the player leaves the board: the drones won are not announced one
+  // by one on the hidden board, the sequence ends at once.
+  void CollectOnLeaving();
 
   // What granting the chosen slots gave: the cells to show, the drones unlocked.
   struct Granted {

@@ -9,11 +9,7 @@
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/LogText.h"
-#include "game/foundation/events/EventDispatcher.h"
-#include "game/foundation/events/EventID.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/foundation/store/GameDatas.h"
-#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/hangar/models/ShipModel.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
@@ -90,16 +86,6 @@ void Popup_ShipSalePack::OnPressedButtonBuy() {
 Popup_NewPlayer* Popup_ShipSalePack::newPlayer() {
   return MadeOnce(popupNewPlayer, Popup_NewPlayer::kTemplate, transform().parent(), kNewPlayerAt);
 }
-
-namespace {
-
-// A member's energy bar is brought up to date once the reach-VIP notice closes.
-void RefreshMembersEnergy() {
-  if (GameDatas::IsProVersion())
-    Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
-}
-
-}  // namespace
 
 int Popup_ShipSalePack::GrantShip(int product, const ShipSaleChoices::Choice& sold) {
   Player_Saved_Datas::SetPlayerUnlocked(sold.ship, static_cast<int>(PurchaseType::IAP));

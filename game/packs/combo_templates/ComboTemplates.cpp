@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteMask.h"
+#include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/combo_board/Board_ComboView.h"
@@ -21,6 +22,7 @@
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/ScrollViewFixed.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using namespace DailyParts;
@@ -162,6 +164,7 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
   GameObject& object = SceneParts::Child("Popup_SelectItemCombo", root, {0, 0, -5});
   auto& popup = object.AddComponent<Popup_SelectItemCombo>();
   SceneParts::Sprite(object, "Panel_Notice", {10, 15}, kPopupOrder);
+  BoardParts::ModalDim(object, kPopupOrder, CampaignParts::kTouch);
   Label(object, "Title", {0, 6.8f}, 5, {8, 0.8f}, kPopupOrder, "txt_items");
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -2.7f + 1.8f * static_cast<float>(s);
@@ -273,7 +276,11 @@ void ClipToList(GameObject& root, GameObject& list) {
 void BuildBoard(GameObject& root, ComboBoardKind kind) {
   auto& board = root.AddComponent<Board_ComboView>();
   board.kind = kind;
-  BoardParts::Panel(root, {10.4f, 15.6f});
+  // The mini board opens over the map: its panel keeps the map's taps off (made first, so the
+  // board's own list and buttons take theirs).
+  constexpr engine::Vector2 kPanelSize{10.4f, 15.6f};
+  BoardParts::Panel(root, kPanelSize);
+  BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
   Label(root, "Title", {0, 7}, 6, {4.4f, 1}, kOrder, "txt_cards");
   board.textDailyTimer = Label(root, "DailyTimer", {3.6f, 7}, 3, {2.6f, 0.5f});
   const ShopScroll scroll = ShopScroll::Build(root, kTop, kBottom);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
@@ -19,6 +20,7 @@
 #include "game/shop/entry/Board_Shop.h"
 #include "game/ui/buttons/ClockTimer.h"
 #include "game/ui/rewards/Box_Rewards.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 
@@ -41,6 +43,7 @@ GameObject& InnerNotice(GameObject& root, const char* name, const char* key, eng
 void BuildPremiumOffer(GameObject& root) {
   auto& offer = root.AddComponent<Premium_PackView>();
   offer.bg = SceneParts::Sprite(root, "Panel_Notice", {9.4f, 13.4f}, kOrder);
+  BoardParts::ModalDim(root, kOrder, CampaignParts::kTouch);
   offer.textHeader = DailyParts::Label(root, "Header", {0, 5.8f}, 6, {8.6f, 1}, kOrder);
   GameObject& content = SceneParts::Child("Content", root, {});
   offer.parent = content.transform();

@@ -10,6 +10,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/home/notices/NoticeTemplate.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/rankings/board/Board_RanksView.h"
@@ -94,7 +95,8 @@ engine::Ref<Popup_Notices> RankOpeningParts::Notice(GameObject& board, const cha
   auto* popup = made->GetComponent<Popup_Notices>();
   if (popup->textHeader) popup->textHeader->SetText(language::LanguageManager::GetText(header));
   if (popup->textInfo) popup->textInfo->SetText(language::LanguageManager::GetText(info));
-  HangarParts::InFront(*made, kCoverOrder + 10);
+  // Over the board's popups and its loading cover, dim and all.
+  BoardParts::Raise(*made, kCoverOrder + 10 - NoticeTemplate::kNoticeOrder);
   made->SetActive(false);
   return popup;
 }

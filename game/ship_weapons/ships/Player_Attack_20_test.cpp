@@ -66,13 +66,15 @@ TEST_F(Ship20Test, EachShellHitsItsTargetDirectlyAndInItsBlast) {
   auto& enemy = Enemy({0, 1.5f});
   Player_Attack_20& weapon = Ship20(2);
   weapon.maincannonActived = true;
-  EffectProbe::shown = 0;
+  EffectProbe::Reset();
   weapon.StartAttack(true);
   Seconds(0.5f);
   int shellHits = 0;
   for (float damage : enemy.hits) shellHits += damage >= weapon.GetMainCannonDamage();
-  EXPECT_GT(EffectProbe::shown, 0);
-  EXPECT_EQ(shellHits, 2 * EffectProbe::shown);
+  // Only the shells' blasts: the bullets' hit sparks may be registered by another suite.
+  const int blasts = EffectProbe::Shown(weapon.idDestroyEfx);
+  EXPECT_GT(blasts, 0);
+  EXPECT_EQ(shellHits, 2 * blasts);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ void Board_ShopView::OnPressedButtonBack() {
     return;
   }
   Post(*this, BoardID::BoardHome, LoadBoardMode::Single);
+  // The VIP popup comes back over the home board only when it had been opened from there.
   if (Board_Vip::backBoard() == BoardID::BoardHome) Post(*this, BoardID::BoardVip, LoadBoardMode::PopUp);
   gameObject().SetActive(false);
 }

@@ -7,9 +7,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/shop/buymore/BuyMoreTemplates.h"
@@ -102,6 +104,33 @@ TEST_F(BuyMoreNotices, TheLargestCoinPackShowsBigFromTechLabLevelEight) {
     EXPECT_EQ(popup.packBig->activeSelf(), level == 8) << level;
     EXPECT_EQ(popup.packMedium->activeSelf(), level == 7) << level;
     EXPECT_EQ(popup.allTextValues[2]->text(), "<sprite=0>12,000,000") << "the table's amount at every level";
+    host->OnPressedButtonExit();
+  }
+}
+
+// A coin pack whose VIP points raise the level refreshes the energy bar at once, and once more
+// for a premium member when the reach-VIP notice closes.
+TEST_F(BuyMoreNotices, AVipRiseFromACoinPackRefreshesAMembersEnergyAgainWhenItsNoticeCloses) {
+  for (const bool member : {false, true}) {
+    SCOPED_TRACE(member ? "member" : "player");
+    GameDatas::SetVipPoints(0);
+    if (member) GameDatas::SetProExpiryDateTime(-1);
+    Popup_Notices::NoCoins({});
+    Popup_Notices* host = Popup_Notices::Shared(Popup_Notices::kNoCoinsTemplate);
+    Popup_BuyMoreCoins& popup = *host->gameObject().GetComponent<Popup_BuyMoreCoins>();
+    int energyUpdates = 0;
+    const Observer::EventCallback<std::optional<TypeResource>> count(popup,
+                                                                     [&](const std::optional<TypeResource>& resource) {
+                                                                       if (resource == TypeResource::Energy)
+                                                                         ++energyUpdates;
+                                                                     });
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, count);
+    popup.OnPurchased(Popup_BuyMoreCoins::allProducts[2], true);
+    ASSERT_GT(GameDatas::PlayerVipLevel(), 0);
+    if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf())
+      notice->OnPressedButtonExit();
+    EXPECT_EQ(energyUpdates, member ? 3 : 2);
+    Observer::EventDispatcher::Instance().RemoveListener(EventID::GRUpdate, count);
     host->OnPressedButtonExit();
   }
 }

@@ -86,5 +86,5 @@ void Popup_BuyMoreCoins::OnPurchased(int idProduct, bool successed) {
   Announce(TypeResource::Energy);
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(idProduct));
   if (level != -1) Announce(TypeResource::Energy);
-  ShowReachVipNotice(level);
+  ShowReachVipNotice(level, &RefreshMembersEnergy);
 }

@@ -1,10 +1,11 @@
-// The speed-up popup's free claims: the first needs no video and adds an hour, the next waits
-// five hours (three for a member), and nine are all.
+// The speed-up popup: its free claims (the first needs no video and adds an hour, the next waits
+// five hours, three for a member, and nine are all) and its two real-money packs.
 #include "game/shop/buyspeed/Popup_BuySpeed.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/purchases/InAppStore.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -42,6 +43,38 @@ TEST(BuySpeed, FreeClaimsAddAnHourWaitTheirTimeAndEndAtNine) {
       popup.OnPressedButtonWatchVideo();
     }
     EXPECT_EQ(Popup_BuySpeed::FreeGemStocks(), Popup_BuySpeed::MaxStockFreeGems) << "nine claims at most";
+  }
+}
+
+// A completed pack: the month adds 30 days to a running speed-up and 24 VIP points, the
+// permanent pack makes it endless, closes the popup and adds 50; a failed purchase changes nothing.
+TEST(BuySpeed, ThePacksExtendOrMakeTheSpeedUpEndlessWithTheirVipPoints) {
+  const struct {
+    bool forever, completed;
+    double secondsLeft;
+    int vipPoints;
+    bool open;
+  } cases[] = {
+      {false, true, 40 * 86400.0, 24, true}, {true, true, 0, 50, false}, {false, false, 10 * 86400.0, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.forever) + std::to_string(c.completed));
+    foundation::testing::ManualClockRun run;
+    run.SetLocal(0, 2026, 3, 2, 8);
+    PlayerPreferences::DeleteAll();
+    Board_GiftLogin::SetExpiryDateTime(10 * 86400.0);
+    auto& popup = engine::GameObject::Create("BuySpeed").AddComponent<Popup_BuySpeed>();
+    int ran = 0;
+    popup.onBuy = [&ran] { ++ran; };
+    popup.isForeverPack = c.forever;
+    const engine::PurchaseResult bought{engine::PurchaseOutcome::Success, "", "t", ""};
+    popup.OnPurchased(c.completed ? &bought : nullptr);
+    EXPECT_EQ(Board_GiftLogin::IsForeverXSpeed(), c.forever);
+    if (!c.forever) {
+      EXPECT_NEAR(Board_GiftLogin::XSpeedSecondsLeft(), c.secondsLeft, 1);
+    }
+    EXPECT_EQ(GameDatas::VipPoints(), c.vipPoints);
+    EXPECT_EQ(ran, c.completed ? 1 : 0);
+    EXPECT_EQ(popup.gameObject().activeSelf(), c.open);
   }
 }
 

@@ -118,7 +118,7 @@ void Board_ShopCoinsView::GrantIAPPack(int k, Shop_Cell* cell) {
     if (cell) cell->CollectVip(points);
     const int level = Board_Vip::ReachVip(points);
     if (level != -1) Announce(TypeResource::Energy);
-    ShowReachVipNotice(level);
+    ShowReachVipNotice(level, &RefreshMembersEnergy);
   }
   GameDatas::SetCoins(GameDatas::Coins() + Board_ShopCoins::IAPCoins(k, Tech_Datas::GetTechLabLevel()));
   Announce(TypeResource::Coins);

@@ -277,7 +277,7 @@ void Board_ShopGemsView::OnPurchased(bool successed) {
     Announce(TypeResource::Energy);
     const int level = Board_Vip::ReachVip(points);
     if (level != -1) Announce(TypeResource::Energy);
-    ShowReachVipNotice(level);
+    ShowReachVipNotice(level, &RefreshMembersEnergy);
   }
   GameDatas::SetGems(GameDatas::Gems() + gems);
   Announce(TypeResource::Gems);

@@ -169,11 +169,7 @@ void RewardGrant::HandOnProductPoints() {
   const int level = Board_Vip::ReachVip(IAP_Manager::GetVipPoint(pending_.product));
   pending_.product = -1;
   StorePending();
-  // A member's energy bar is brought up to date once the notice closes.
-  ShowReachVipNotice(level, [] {
-    if (GameDatas::IsProVersion())
-      Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
-  });
+  ShowReachVipNotice(level, &RefreshMembersEnergy);
 }
 
 CoverSettlement RewardGrant::CloseCover() {
@@ -203,6 +199,11 @@ void RewardGrant::StorePending() const {
   PlayerPreferences::SetString(PendingKey(), std::to_string(pending_.vipPoints) + ":" +
                                                  std::to_string(pending_.product) + ":" +
                                                  std::to_string(pending_.shipTrial));
+}
+
+void RefreshMembersEnergy() {
+  if (GameDatas::IsProVersion())
+    Observer::EventDispatcher::Instance().PostEvent(EventID::GRUpdate, TypeResource::Energy);
 }
 
 void ShowReachVipNotice(int vipLevel, std::function<void()> closed) {

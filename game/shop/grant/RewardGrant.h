@@ -104,3 +104,6 @@ class RewardGrant {
 // The reach-VIP notice for a new level on the scene's shared notice; nothing for -1.
 // `closed` (may be none) runs once when the notice closes, at once when the scene has none.
 void ShowReachVipNotice(int vipLevel, std::function<void()> closed = {});
+// A premium member's energy bar brought up to date (the reach-VIP notice's usual exit action);
+// nothing for anyone else.
+void RefreshMembersEnergy();

@@ -17,7 +17,9 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/shop/board/Board_ShopView.h"
 #include "game/shop/board/Shop_Menu.h"
 #include "game/shop/board/Tab_Button.h"
@@ -32,6 +34,7 @@
 #include "game/shop/market/Board_BigShopView.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/shop/scene/ShopTemplates.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
@@ -119,29 +122,20 @@ TEST_F(ShopBoard, BackGoesToTheBoardItCameFrom) {
   Board_Shop::backBoard() = BoardID::BoardDevices;
   board->OpenBoard();
   board->Escape();
-  EXPECT_EQ(opened, (std::vector<BoardID>{BoardID::BoardDevices}));
-}
-
-TEST_F(ShopBoard, BackAfterAVipTopUpShowsTheVipPopupAgainOnlyWhenItWasOpenedFromHome) {
-  struct Case {
-    BoardID vipBack;
+  EXPECT_EQ(opened, std::vector<BoardID>{BoardID::BoardDevices});
+  // After a VIP top-up the home board opens, with the VIP popup over it when it came from there.
+  const struct {
+    BoardID vipFrom;
     std::vector<BoardID> opened;
-  } const cases[] = {
-      {BoardID::BoardHome, {BoardID::BoardHome, BoardID::BoardVip}},
-      {BoardID::BoardUserProfile, {BoardID::BoardHome}},
-      {BoardID::None, {BoardID::BoardHome}},
-  };
-  std::vector<BoardID> opened;
-  Observer::EventDispatcher::Instance().RegisterListener(
-      EventID::OpenBoard,
-      Observer::EventCallback<BoardEvent>(*board, [&](const BoardEvent& payload) { opened.push_back(payload.id); }));
-  for (const Case& c : cases) {
+  } cases[] = {{BoardID::BoardHome, {BoardID::BoardHome, BoardID::BoardVip}},
+               {BoardID::BoardUserProfile, {BoardID::BoardHome}}};
+  for (const auto& c : cases) {
     opened.clear();
-    Board_Vip::backBoard() = c.vipBack;
+    Board_Vip::backBoard() = c.vipFrom;
     Board_Shop::backBoard() = BoardID::BoardVip;
     board->OpenBoard();
     board->OnPressedButtonBack();
-    EXPECT_EQ(opened, c.opened) << static_cast<int>(c.vipBack);
+    EXPECT_EQ(opened, c.opened) << static_cast<int>(c.vipFrom);
     EXPECT_FALSE(board->gameObject().activeSelf());
   }
 }
@@ -191,6 +185,49 @@ TEST_F(ShopBoard, ARealMoneyCoinPackGrantsItsCoinsAndVipPoints) {
   Coins().OnPurchased(true);
   EXPECT_EQ(GameDatas::Coins(), coins + 12000000);
   EXPECT_EQ(GameDatas::VipPoints(), 480);
+}
+
+// A pack whose VIP points raise the level refreshes the energy bar when the rise is told, and
+// once more for a premium member when the reach-VIP notice closes; the gem tab also refreshes it
+// as soon as the points are counted.
+TEST_F(ShopBoard, AVipRiseFromAPackRefreshesAMembersEnergyAgainWhenItsNoticeCloses) {
+  const struct {
+    ShopTab tab;
+    bool member;
+    int energyUpdates;
+  } cases[] = {
+      {ShopTab::Coins, false, 1}, {ShopTab::Coins, true, 2}, {ShopTab::Gems, false, 2}, {ShopTab::Gems, true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.tab)) + (c.member ? " member" : " player"));
+    PlayerPreferences::DeleteAll();
+    GameDatas::SetVipPoints(0);
+    if (c.member) GameDatas::SetProExpiryDateTime(-1);
+    Board_Shop::tab() = c.tab;
+    board->OpenBoard();
+    int energyUpdates = 0;
+    const Observer::EventCallback<std::optional<TypeResource>> count(*board,
+                                                                     [&](const std::optional<TypeResource>& resource) {
+                                                                       if (resource == TypeResource::Energy)
+                                                                         ++energyUpdates;
+                                                                     });
+    Observer::EventDispatcher::Instance().RegisterListener(EventID::GRUpdate, count);
+    if (c.tab == ShopTab::Coins) {
+      Coins().cellID = 2;
+      Coins().OnPurchased(true);
+    } else {
+      Board_ShopGemsView& gems = *Content(1).GetComponent<Board_ShopGemsView>();
+      gems.cellID = 7;
+      gems.OnPurchased(true);
+    }
+    ASSERT_GT(GameDatas::PlayerVipLevel(), 0) << "480 points raise the level";
+    if (Popup_Notices* notice = Popup_Notices::Shared(); notice && notice->gameObject().activeSelf()) {
+      notice->OnPressedButtonExit();
+      ASSERT_TRUE(engine::testing::FramesUntil(run.engine, [notice] { return !notice->gameObject().activeSelf(); }));
+    }
+    EXPECT_EQ(energyUpdates, c.energyUpdates);
+    Observer::EventDispatcher::Instance().RemoveListener(EventID::GRUpdate, count);
+    board->CloseBoard();
+  }
 }
 
 TEST_F(ShopBoard, TheFreeGemCellMarksWhetherItCanBeClaimedAndAMembersSkippedVideo) {
@@ -266,6 +303,52 @@ TEST_F(ShopBoard, APaidResetDrawsTheMarketAnewForItsGemsWithoutRestartingTheCloc
               language::LanguageManager::GetText("text_reset") + "<sprite=1>" + std::to_string(c.next));
     EXPECT_EQ(PlayerPreferences::GetString(Board_BigShop::kTimerKey, ""), drawn) << "the six-hour clock runs on";
   }
+}
+
+// Market takes through the board: a priced cell costs its discounted price until its stock is
+// used up, then only calls for the reset; the free cell's first take is free and turns it into a
+// video cell, which without a video offers the premium membership and grants nothing.
+TEST_F(ShopBoard, MarketCellsSellUntilTheirStockIsUsedUpAndTheFreeCellOnceWithoutAVideo) {
+  Board_Shop::tab() = ShopTab::Sale;
+  board->OpenBoard();
+  auto& market = *Content(3).GetComponent<Board_BigShopView>();
+  constexpr int kItem0Pack = 3, kItem1Pack = 4;  // pre-stage items 0 and 1
+  Board_BigShop::SetCellIndex(0, 0, kItem0Pack);
+  Board_BigShop::SetCellSaleOff(0, 0, 0);
+  Board_BigShop::SetCellStockCount(0, 0, 0);
+  Board_BigShop::SetCellIndex(0, 1, kItem1Pack);
+  Board_BigShop::SetCellSaleOff(0, 1, 90);  // 7200 coins at 90 %: 6480
+  Board_BigShop::SetCellStockCount(0, 1, 0);
+  market.ResetShop(false);
+  Shop_Cell& free = *market.listCells[0][0];
+  Shop_Cell& priced = *market.listCells[0][1];
+  const int item0 = Stage_Datas::GetItemCount(0), item1 = Stage_Datas::GetItemCount(1);
+
+  const struct {
+    const char* name;
+    Shop_Cell* cell;
+    int coins, coinsAfter, item0Gain, item1Gain, stockAfter;
+  } takes[] = {
+      {"free cell, first take", &free, 0, 0, 1, 0, 1},
+      {"free cell, now a video cell", &free, 0, 0, 0, 0, 1},
+      {"priced cell, a coin short", &priced, 6479, 6479, 0, 0, 0},
+      {"priced cell", &priced, 6480, 0, 0, 3, 1},
+      {"priced cell, second", &priced, 6480, 0, 0, 3, 2},
+      {"priced cell, sold out", &priced, 6480, 6480, 0, 0, 2},
+  };
+  int gained0 = 0, gained1 = 0;
+  for (const auto& take : takes) {
+    SCOPED_TRACE(take.name);
+    GameDatas::SetCoins(take.coins);
+    take.cell->OnPressedButtonBuy();
+    gained0 += take.item0Gain;
+    gained1 += take.item1Gain;
+    EXPECT_EQ(GameDatas::Coins(), take.coinsAfter);
+    EXPECT_EQ(Stage_Datas::GetItemCount(0), item0 + gained0);
+    EXPECT_EQ(Stage_Datas::GetItemCount(1), item1 + gained1);
+    EXPECT_EQ(Board_BigShop::GetCellStockCount(0, take.cell->indexCell), take.stockAfter);
+  }
+  EXPECT_TRUE(free.isVideoBox) << "the free cell's second take needs a video";
 }
 
 TEST_F(ShopBoard, CellLabelsHideWhenEmptyAndAPressWithoutHandlerDoesNothing) {

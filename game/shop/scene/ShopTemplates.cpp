@@ -36,6 +36,7 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -190,7 +191,10 @@ Morvix::UIObjectAnchors& Anchor(GameObject& root, const char* name, float y, Mor
 
 void BuildShopBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_ShopView>();
-  BoardParts::Panel(root, {10.4f, 15.6f});
+  // Opened over another board (VIP's top-up), its panel keeps that board's taps off.
+  constexpr engine::Vector2 kPanelSize{10.4f, 15.6f};
+  BoardParts::Panel(root, kPanelSize);
+  BoardParts::TouchBlocker(root, kPanelSize, kTouch);
   BoardParts::Text(root, "Title", "txt_shop", {0, 7}, BoardParts::kTitleSize);
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
                      {2.4f, 0.9f});
@@ -239,7 +243,9 @@ void BuildShopBoard(GameObject& root) {
 void BuildEnergyShop(GameObject& root) {
   auto& shop = root.AddComponent<Board_ShopEnergyView>();
   constexpr int kOrder = BoardParts::kPanelOrder + 30;
-  BoardParts::Panel(root, {8.4f, 8}).SetSortingOrder(kOrder);
+  constexpr engine::Vector2 kPanelSize{8.4f, 8};
+  BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder);
+  BoardParts::TouchBlocker(root, kPanelSize, kTouch);
   auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
     engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {3.4f, 0.8f});
     label.SetSortingOrder(kOrder + 2);

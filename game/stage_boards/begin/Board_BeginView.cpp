@@ -88,5 +88,7 @@ void Board_BeginView::ShowSlots() {
                                                             "txt_ability_name_" + std::to_string(offered_[slot])));
     if (markSelected[slot]) markSelected[slot]->SetActive(selected_[slot]);
   }
-  if (textChance) textChance->SetText(std::to_string(Board_Begin::ChanceSelectAbility()));
+  const int chances = Board_Begin::ChanceSelectAbility();
+  if (textChance) textChance->SetText(std::to_string(chances));
+  if (textInfo) textInfo->SetText(language::LanguageManager::GetText(chances > 0 ? kInfoKey : kNoPicksKey));
 }

@@ -3,7 +3,8 @@
 // tapping an offered slot spends one of the stored picks (Board_Begin::ChanceSelectAbility)
 // and takes the ability into the run. The play button closes the board, hands each picked
 // ability to the stage as a gained ability and then posts GameStartedEvent, so the start of
-// play (the ship's full health among it) already counts the picks.
+// play (the ship's full health among it) already counts the picks. With no pick left its
+// words say that a tap asks for more picks instead.
 #include <array>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Board_BeginView : public Board {
   std::array<engine::Ref<engine::TextLabel>, kSlots> textAbilities;  // the offered ability's name
   std::array<engine::Ref<engine::GameObject>, kSlots> markSelected;  // shown once a slot is picked
   engine::Ref<engine::TextLabel> textChance;                         // picks left
+  engine::Ref<engine::TextLabel> textInfo;  // how to take an ability, or how to get picks when none is left
+
+  static constexpr const char* kInfoKey = "txt_chooseability";
+  static constexpr const char* kNoPicksKey = "txt_chooseability_none";
 
   void OpenBoard() override;
   void CloseBoard() override;

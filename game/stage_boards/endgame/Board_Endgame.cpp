@@ -33,6 +33,7 @@
 #include "game/stage_boards/endgame/ModeRewards.h"
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/List_Rewards.h"
 #include "game/upgrades/talents/Board_Talents.h"
@@ -242,6 +243,11 @@ void Board_Endgame::ShowPremiumTrial() {
 }
 
 void Board_Endgame::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_Endgame::Escape() {
+  if (Popup* shown = Popup::ShownOn(transform())) return shown->OnPressedButtonExit();
+  OnPressedButtonContinue();
+}
 
 void Board_Endgame::SetRewards() {
   if (rewardsSaved_) return;

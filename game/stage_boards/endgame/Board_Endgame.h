@@ -85,7 +85,9 @@ class Board_Endgame : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonContinue(); }
+  // The back key closes the popup shown over the results (the premium trial) and nothing else;
+  // with none shown it is Continue.
+  void Escape() override;
 
   void OnPressedButtonContinue();
   void OnPressedButtonReplay();

@@ -210,6 +210,25 @@ TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {
   EXPECT_EQ(trialShown(), nullptr) << "the trial comes once";
 }
 
+TEST_F(ResultsBoard, TheBackKeyClosesTheTrialShownOverTheResultsAndOnlyTheNextOneContinues) {
+  RegisterGiftShopTemplates();
+  Board_Endgame::victory() = true;
+  board->OpenBoard();
+  engine::Transform* trial = board->transform().Find("Popup_PremiumDailyCollect(ENGLISH)");
+  ASSERT_NE(trial, nullptr);
+  ASSERT_TRUE(trial->gameObject().activeSelf());
+  const ScenesManager::Scene before = ScenesManager::Current();
+
+  board->Escape();
+  EXPECT_FALSE(trial->gameObject().activeSelf()) << "the trial closes";
+  EXPECT_FALSE(Stage_Datas::IsContinue()) << "the results stay";
+  EXPECT_EQ(ScenesManager::Current(), before);
+
+  board->Escape();
+  EXPECT_TRUE(Stage_Datas::IsContinue());
+  EXPECT_EQ(ScenesManager::Current(), ScenesManager::Scene::Home);
+}
+
 TEST_F(ResultsBoard, AWonStageMultipliesItsEventCoinsInADoublePeriodAndWithTheCombo) {
   const struct {
     const char* name;

@@ -40,7 +40,7 @@ void BuildBeginBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_BeginView>();
   BoardParts::Panel(root, kPanelSize);
   Title(root, "txt_beginplay");
-  BoardParts::Text(root, "Info", "txt_chooseability", {0, 3.4f});
+  board.textInfo = BoardParts::Text(root, "Info", "", {0, 3.4f});
   for (int slot = 0; slot < Board_BeginView::kSlots; ++slot) {
     const float x = (static_cast<float>(slot) - 1) * kSlotStep;
     auto& button = BoardParts::Button(

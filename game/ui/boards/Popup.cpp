@@ -1,7 +1,10 @@
 #include "game/ui/boards/Popup.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -13,6 +16,14 @@ const bool kOffBoardCallable = (engine::MethodRegistry::Register<Popup>("OffBoar
 void Popup::OnPressedButtonExit() {
   if (anim) anim->SetTrigger("Hide");
   else OffBoard();
+}
+
+Popup* Popup::ShownOn(engine::Transform& board) {
+  const std::vector<engine::Transform*>& children = board.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if ((*child)->gameObject().activeSelf())
+      if (auto* popup = (*child)->gameObject().GetComponent<Popup>()) return popup;
+  return nullptr;
 }
 
 void Popup::OffBoard() {

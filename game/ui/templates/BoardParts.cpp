@@ -56,14 +56,9 @@ void ShrinkToFit(engine::TextLabel& label, float smallest) {
   label.SetEnableAutoSizing(true);
 }
 
-engine::GameObject& ScreenDim(engine::GameObject& popup, int panelOrder, int layer) {
-  constexpr engine::Vector2 kBeyondEveryScreen{14.4f, 26};
-  constexpr engine::Color kDim{0, 0, 0, 0.6f};
-  engine::GameObject& dim = SceneParts::Child(kScreenDim, popup, {0, 0, 0.05f});
-  dim.SetLayer(layer);
-  SceneParts::Sprite(dim, "Cover_Dark", kBeyondEveryScreen, panelOrder - 1).SetColor(kDim);
-  dim.AddComponent<engine::BoxCollider2D>().SetSize(kBeyondEveryScreen);
-  return dim;
+void Raise(engine::GameObject& object, int by) {
+  for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSortingOrder(part->sortingOrder() + by);
 }
 
 void InFrontOf(ButtonEvents& button, int panelOrder) {

@@ -47,11 +47,9 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
 // from the label's own size down to `smallest`, instead of spilling.
 void ShrinkToFit(engine::TextLabel& label, float smallest = kSmallestCaptionSize);
 
-// A dim over the whole screen, made as the child kScreenDim of `popup` and drawn just behind the
-// popup's panel at `panelOrder`: the board under the popup reads as set aside, and a tap off the
-// popup stays on the dim (its touch box on the touch layer `layer`) instead of reaching the board.
-inline constexpr const char* kScreenDim = "Dim";
-engine::GameObject& ScreenDim(engine::GameObject& popup, int panelOrder, int layer);
+// Draws every renderer of the object and its children `by` orders further in front (cells
+// copied at run time into a panel drawn over its board, a notice lifted over its board's covers).
+void Raise(engine::GameObject& object, int by);
 
 // Draws `button` (its sprite, then its caption) just in front of a panel at `panelOrder`.
 void InFrontOf(ButtonEvents& button, int panelOrder);

@@ -32,27 +32,40 @@ bool InPooledMark(const engine::Renderer& part, const engine::GameObject& target
   return false;
 }
 
-// The front-most order of the target's own pictures, hidden ones included, so a mark stays in
-// front when they show; nothing when it has none.
-std::optional<int> FrontOrderOf(const engine::GameObject& target) {
-  std::optional<int> front;
-  for (const engine::Renderer* part : target.GetComponentsInChildren<engine::Renderer>(true))
-    if (!InPooledMark(*part, target)) front = std::max(front.value_or(part->sortingOrder()), part->sortingOrder());
-  return front;
+// The front-most (or back-most) order of the target's own pictures, hidden ones included, so a
+// mark keeps its side of them when they show; nothing when it has none.
+std::optional<int> EdgeOrderOf(const engine::GameObject& target, bool front) {
+  std::optional<int> edge;
+  for (const engine::Renderer* part : target.GetComponentsInChildren<engine::Renderer>(true)) {
+    if (InPooledMark(*part, target)) continue;
+    const int order = part->sortingOrder();
+    edge = front ? std::max(edge.value_or(order), order) : std::min(edge.value_or(order), order);
+  }
+  return edge;
+}
+
+void Attach(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order,
+            engine::MaskInteraction mask) {
+  mark.transform().SetParent(&target.transform(), false);
+  mark.transform().SetLocalPosition(at);
+  mark.transform().SetLocalScale(engine::Vector3::one());
+  for (engine::Renderer* part : mark.GetComponentsInChildren<engine::Renderer>(true)) {
+    part->SetSortingOrder(order);
+    part->SetMaskInteraction(mask);
+  }
 }
 
 }  // namespace
 
 void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order,
              engine::MaskInteraction mask) {
-  const std::optional<int> front = FrontOrderOf(target);
-  mark.transform().SetParent(&target.transform(), false);
-  mark.transform().SetLocalPosition(at);
-  mark.transform().SetLocalScale(engine::Vector3::one());
-  for (engine::Renderer* part : mark.GetComponentsInChildren<engine::Renderer>(true)) {
-    part->SetSortingOrder(front ? *front + 1 + order : order);
-    part->SetMaskInteraction(mask);
-  }
+  const std::optional<int> front = EdgeOrderOf(target, true);
+  Attach(mark, target, at, front ? *front + 1 + order : order, mask);
+}
+
+void PlaceUnder(engine::GameObject& mark, engine::GameObject& target) {
+  const std::optional<int> back = EdgeOrderOf(target, false);
+  Attach(mark, target, engine::Vector3::zero(), back ? *back - 1 : 0, engine::MaskInteraction::None);
 }
 
 void BuildFloatingText(engine::GameObject& root, int poolId, float size) {

@@ -25,6 +25,10 @@ void Register();
 void PlaceOn(engine::GameObject& mark, engine::GameObject& target, engine::Vector3 at, int order = 0,
              engine::MaskInteraction mask = engine::MaskInteraction::None);
 
+// Puts `mark` on `target` at its centre, unit scale, drawn just behind the target's own
+// pictures: a mark larger than its target shows as a frame round it and hides none of it.
+void PlaceUnder(engine::GameObject& mark, engine::GameObject& target);
+
 // Builds a floating text of pool `poolId` on `root`: a label child and the timer sending it back.
 void BuildFloatingText(engine::GameObject& root, int poolId, float size);
 

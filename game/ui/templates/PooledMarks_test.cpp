@@ -1,7 +1,8 @@
 // Placing the pooled focus ring on what it marks: its order counts from the target's own
 // pictures, wherever in the draw order the target's board lies, and the marks already on the
 // target (the ring itself when placed again, a tutorial pointer) do not push it further; a ring
-// a masked cell gave back to the pool is unmasked again by the next user.
+// a masked cell gave back to the pool is unmasked again by the next user. A mark placed under
+// its target draws just behind the target's own pictures.
 #include "game/ui/templates/PooledMarks.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,24 @@ TEST(PooledMarks, OtherMarksOnTheTargetDoNotCountAndABareTargetKeepsTheOrderGive
   GameObject& bare = GameObject::Create("Cell");
   PooledMarks::PlaceOn(ring, bare, {0, 0, 0}, 1);
   EXPECT_EQ(RingOrder(ring), 1);
+}
+
+TEST(PooledMarks, AMarkPlacedUnderDrawsJustBehindTheTargetWhereverItsBoardDraws) {
+  for (const int buttonOrder : {101, 201}) {
+    engine::testing::HeadlessEngine run;
+    PooledMarks::Register();
+    GameObject& button = Button(buttonOrder);
+    GameObject& ring = Ring();
+    PooledMarks::PlaceOn(ring, button, {0.7f, 0.65f, -0.1f}, 0, engine::MaskInteraction::VisibleInsideMask);
+    PooledMarks::PlaceUnder(ring, button);
+    EXPECT_EQ(RingOrder(ring), buttonOrder - 1) << "behind the button's sprite and caption";
+    EXPECT_EQ(ring.transform().parent(), &button.transform());
+    EXPECT_EQ(ring.transform().localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(ring.GetComponentInChildren<engine::SpriteRenderer>(true)->maskInteraction(),
+              engine::MaskInteraction::None);
+    PooledMarks::PlaceUnder(ring, button);
+    EXPECT_EQ(RingOrder(ring), buttonOrder - 1) << "the mark itself does not count when placed again";
+  }
 }
 
 TEST(PooledMarks, EachPlacingSetsTheMaskSoAReusedRingKeepsNoneOfItsLastUsers) {

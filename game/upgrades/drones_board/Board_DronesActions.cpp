@@ -20,6 +20,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
@@ -112,10 +113,10 @@ void Board_Drones::OnPressedButtonExitCraftPopup() {
   if (Tutorial::IndexTutorial() == 1 && S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0) ArrowToEquipStart();
 }
 
-// The shop's tab is not handed over yet: the big shop opens on its own first tab.
+// Cards are sold on the shop's sale tab; its Back comes here, where the craft popup opens again.
 void Board_Drones::OnPressedButtonBuyCards() {
   activeCraft = true;
-  Open(*this, BoardID::BoardShopBig);
+  Board_Shop::Open(*this, ShopTab::Sale, BoardID::BoardDrones);
 }
 
 void Board_Drones::NoCards() {
@@ -123,7 +124,7 @@ void Board_Drones::NoCards() {
   if (!notice) return;
   notice->SetPopup(
       LanguageManager::GetText("txt_notenoughcards"), LanguageManager::GetText("txt_notenoughcards_desc"),
-      [this] { Open(*this, BoardID::BoardShopBig); }, {}, true);
+      [this] { Board_Shop::Open(*this, ShopTab::Sale); }, {}, true);
 }
 
 // ---- wingman slots ----

@@ -20,7 +20,9 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeTemplates.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/shop/entry/Board_Shop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 #include "game/upgrades/scene/UpgradeTemplates.h"
 
@@ -152,6 +154,8 @@ TEST_F(BoardDronesTest, TheCraftPopupEvolvesAnOwnedDroneAndComesBackFromTheShopO
   EXPECT_EQ(NewDronePopup(*board), nullptr) << "an evolution announces nothing";
   board->OnPressedButtonOpenCraftPopup();
   board->OnPressedButtonBuyCards();
+  EXPECT_EQ(Board_Shop::tab(), ShopTab::Sale) << "cards are sold on the sale tab";
+  EXPECT_EQ(Board_Shop::backBoard(), BoardID::BoardDrones) << "the shop's Back comes here";
   board->CloseBoard();
   board->OpenBoard();
   EXPECT_TRUE(board->popupCraft->activeSelf());
@@ -231,6 +235,18 @@ TEST_F(BoardDronesTest, TheTutorialStepsOfTheFirstLevelsAndTheSecondDroneMoveOn)
   run.Frames(10);
   EXPECT_EQ(Tutorial::IndexTutorial(), 6) << "both slots full: the step ends without equipping drone 20002";
   EXPECT_EQ(PlayerPreferences::GetInt(Board_Drones::kTutDrone2Key, 0), 1);
+}
+
+TEST_F(BoardDronesTest, TheNoCardsNoticeLeadsToTheSaleTabAndBack) {
+  RegisterHomeTemplates();
+  BoardManager::currentBoard() = BoardID::BoardDrones;
+  board->OpenBoard();
+  board->NoCards();
+  Popup_Notices* notice = Popup_Notices::Shared();
+  ASSERT_NE(notice, nullptr);
+  notice->OnPressedButtonConfirm();
+  EXPECT_EQ(Board_Shop::tab(), ShopTab::Sale);
+  EXPECT_EQ(Board_Shop::backBoard(), BoardID::BoardDrones);
 }
 
 }  // namespace

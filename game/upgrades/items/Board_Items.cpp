@@ -142,8 +142,10 @@ std::string Board_Items::GetItemInfo(int _tabIndex, int _statIndex, int points) 
   const std::vector<float>* list = StatList(_tabIndex, _statIndex);
   if (!list) return points < 1 ? upgrade + FormatText(format, {}) : done + FormatText(format, {});
   const int size = static_cast<int>(list->size());
+  // Complete: the fifth value, or the only one of a stat bought once (a stored count beyond its
+  // one point reads no further than its list).
   if (points > kTabledPoints - 1 && size <= kTabledPoints)
-    return done + FormatText(format, {Percent((*list)[kTabledPoints - 1])});
+    return done + FormatText(format, {Percent((*list)[static_cast<std::size_t>(std::min(size, kTabledPoints) - 1)])});
   const float next = points <= kTabledPoints - 1
                          ? (*list)[static_cast<std::size_t>(std::clamp(points, 0, size - 1))]
                          : (*list)[kTabledPoints - 1] + list->back() * static_cast<float>(points - (kTabledPoints - 1));

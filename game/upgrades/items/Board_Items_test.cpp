@@ -75,6 +75,7 @@ TEST_F(BoardItemsTest, InfoShowsTheValueAfterTheNextPointOrTheLastOnceComplete) 
       {101, 2, 5, "<color=#F1E348>Critical hit chance +13%"},                // complete: the last value
       {2, 4, 0, "Upgrade: Bullets pass through shields"},
       {2, 4, 1, "<color=#F1E348>Bullets pass through shields"},
+      {1, 0, 5, "<color=#F1E348>Ship damage +8%"},  // a stored count past a single stat's point
   };
   for (const auto& c : cases)
     EXPECT_EQ(Board_Items::GetItemInfo(c.tab, c.stat, c.points), c.info) << c.tab << "/" << c.stat << "@" << c.points;

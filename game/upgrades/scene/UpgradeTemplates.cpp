@@ -10,6 +10,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 #include "game/upgrades/scene/DroidTemplates.h"
 #include "game/upgrades/scene/DroneTemplates.h"
@@ -74,6 +75,8 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textName->SetEnableAutoSizing(true);
   row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
   row.textPrice = Label(object, "Price", {0.4f, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
+  row.priceBarRenderer = SceneParts::Sprite(SceneParts::Child("PriceBar", object, {0.4f, 0.25f, -0.01f}), "Bar_Price",
+                                            {1.6f, 0.5f}, kOrder + 1);
   row.parentPoints = Pips(object, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
@@ -95,8 +98,10 @@ Tech_Popup& Popup(GameObject& root) {
   popup.textNotice = Label(title, "Notice", {0, 0.4f}, BoardParts::kTextSize, {7.6f, 1}, kPopupOrder + 2);
   popup.textDescr = Label(object, "Descr", {0, 0.6f}, BoardParts::kTextSize, {7.6f, 2}, kPopupOrder + 2);
   GameObject& ability = SceneParts::Child("Ability", object, {0, 1.6f, -0.1f});
-  SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
-  popup.statAbi = ability;
+  auto& icon = ability.AddComponent<Ability>();
+  icon.iconRenderer = SceneParts::Sprite(ability, "Ability_Icon", {1, 1}, kPopupOrder + 2);
+  icon.textLevel = Label(ability, "Level", {0.85f, 0.35f}, kSmallText, {0.7f, 0.3f}, kPopupOrder + 3);
+  popup.statAbi = icon;
   GameObject& upgrade = SceneParts::Child("Upgrade", object, {0, 0, 0});
   popup.parentUpgradeTechLab = upgrade;
   popup.textCondition = Label(upgrade, "Condition", {0, -1.4f}, BoardParts::kTextSize, {7.6f, 0.8f}, kPopupOrder + 2);
@@ -109,7 +114,7 @@ Tech_Popup& Popup(GameObject& root) {
                      kTouch, popup, [&popup] { popup.OnPressedButtonExit(); });
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     if (&part->gameObject() != &object) part->SetSortingOrder(std::max(part->sortingOrder(), kPopupOrder + 2));
-  BoardParts::ScreenDim(object, kPopupOrder, kTouch);
+  BoardParts::ModalDim(object, kPopupOrder, kTouch);
   object.SetActive(false);
   return popup;
 }
@@ -164,18 +169,26 @@ void BuildDemo(GameObject& tab, Tech_Basic& basic) {
   basic.lineRenderer = renderer;
 }
 
-void BuildBasicTab(GameObject& tab, Tech_Basic& basic) {
-  basic.textTechLevel = Label(tab, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
-  basic.textTechStarProgress = Label(tab, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
-  GameObject& bar = SceneParts::Child("StarBar", tab, {-1, 4.4f, 0});
+// The basic tab's menu: the lab's level, its star progress and its upgrade button.
+GameObject& BuildLabMenu(GameObject& tab, Tech_Basic& basic) {
+  GameObject& menu = SceneParts::Child("TabMenu", tab, {0, 0, 0});
+  basic.textTechLevel = Label(menu, "TechLevel", {-1, 5.6f}, BoardParts::kTextSize, {6, 0.8f});
+  basic.textTechStarProgress = Label(menu, "StarProgress", {-1, 4.9f}, BoardParts::kTextSize, {6, 0.8f});
+  GameObject& bar = SceneParts::Child("StarBar", menu, {-1, 4.4f, 0});
   SceneParts::Sprite(bar, "Bar_Back", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 1);
   GameObject& fill = SceneParts::Child("Fill", bar, {0, 0, -0.01f});
   SceneParts::Sprite(fill, "Bar_Fill", {Tech_Basic::kStarBarWidth, Tech_Basic::kStarBarHeight}, kOrder + 2);
   basic.techStarProgress = fill;
-  ButtonEvents& lab = BoardParts::Button(tab, "Btn_TLUpgrade", "txt_upgrade",
+  ButtonEvents& lab = BoardParts::Button(menu, "Btn_TLUpgrade", "txt_upgrade",
                                          {TechLabLayout::kLabUpgrade.x, TechLabLayout::kLabUpgrade.y}, kTouch, basic,
                                          [&basic] { basic.OnPressedButtonUpgrageTechLab(); }, {2.4f, 1.1f});
   basic.dotFocusUpgrade = Mark(lab.gameObject(), "Dot", {1.48f, 0.57f, -0.1f}, kOrder + 25);
+  return menu;
+}
+
+// The basic tab, its menu kept in `menu`.
+void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& menu) {
+  menu = BuildLabMenu(tab, basic);
   GameObject& rows = SceneParts::Child("Stats", tab, {0, 0, 0});
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
   GameObject& display = SceneParts::Child("DisplayStats", tab, {0, 0, 0});
@@ -229,18 +242,18 @@ void BuildTechLab(GameObject& root) {
   auto& board = root.AddComponent<Board_TechLab>();
   BoardParts::Panel(root, {10, 17});
   BoardParts::Text(root, "Title", "txt_tech", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
-  GameObject& menu = SceneParts::Child("TabMenu", root, {0, 0, 0});
-  board.tabMenu = menu;
-  BoardParts::Button(menu, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y},
+  // The tab buttons stay on both tabs: the only way between them short of leaving the lab.
+  GameObject& tabs = SceneParts::Child("Tabs", root, {0, 0, 0});
+  BoardParts::Button(tabs, "Btn_TabBasic", "txt_basic", {TechLabLayout::kTabBasic.x, TechLabLayout::kTabBasic.y},
                      kTouch, board, [&board] { board.OnPressedButtonTabBasic(); }, {2.6f, 1});
-  ButtonEvents& talentButton = BoardParts::Button(menu, "Btn_TabTalent", "txt_talents",
+  ButtonEvents& talentButton = BoardParts::Button(tabs, "Btn_TabTalent", "txt_talents",
                                                   {TechLabLayout::kTabTalent.x, TechLabLayout::kTabTalent.y}, kTouch,
                                                   board, [&board] { board.OnPressedButtonTabTalent(); }, {2.6f, 1});
   board.focusTalentTabObject = Mark(talentButton.gameObject(), "Focus", {1.1f, 0.4f, -0.1f}, kOrder + 25);
   GameObject& basicTab = SceneParts::Child("Tab_Basic", root, {0, 0, 0});
   board.tabBasic = basicTab;
   auto& basic = basicTab.AddComponent<Tech_Basic>();
-  BuildBasicTab(basicTab, basic);
+  BuildBasicTab(basicTab, basic, board.tabMenu);
   basic.techPopupScript = Popup(root);
   board.techBasic = basic;
   GameObject& talentTab = SceneParts::Child("Tab_Talent", root, {0, 0, 0});

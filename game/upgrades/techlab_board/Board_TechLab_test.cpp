@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -95,6 +96,10 @@ TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOne
   EXPECT_TRUE(basic->dotFocus->activeSelf());
   for (int i = 0; i < 10; ++i) EXPECT_EQ(basic->allStatAbility[static_cast<std::size_t>(i)]->isActive(), i < 3) << i;
   EXPECT_EQ(basic->allStatAbility[2]->textLevel->text(), "Lv4");
+  const Ability& announced = *basic->techPopupScript->statAbi;
+  EXPECT_TRUE(announced.isActive()) << "the notice shows the ability just opened";
+  EXPECT_EQ(announced.iconRenderer->sprite().name, basic->allStatAbility[2]->iconRenderer->sprite().name);
+  EXPECT_EQ(announced.textLevel->text(), "Lv4");
   basic->OnPressedButtonTip();
   EXPECT_TRUE(basic->isExpanded());
   EXPECT_TRUE(basic->parentAbilities->activeSelf());
@@ -106,6 +111,25 @@ TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOne
   board->CloseBoard();
   board->OpenBoard();
   EXPECT_FALSE(basic->isExpanded()) << "shown again, the panel starts collapsed";
+}
+
+TEST_F(TechLabBoardTest, ThePriceBackgroundIsAsWideAsThePrice) {
+  const struct {
+    int stat, points;
+    float width;
+  } cases[] = {
+      {0, 0, 1 + 0.225f * 5},  // 1214 coins and the coin glyph
+      {2, 0, 1.6f},            // the free first point: "0"
+      {4, 0, 1 + 0.225f * 5},  // the secret weapon's unlock for 2000
+      {1, 10, 2.8f},           // at the cap: the hint to raise the lab, never wider than 2.8
+  };
+  for (const auto& c : cases) {
+    Tech_Datas::SetTechStatPoints(c.stat, c.points);
+    board->OpenBoard();
+    const Stat_Upgrade& row = *basic->allStatUpgrade[static_cast<std::size_t>(c.stat)];
+    EXPECT_NEAR(row.priceBarRenderer->size().x, c.width, 1e-5f)
+        << c.stat << " at " << c.points << ": " << row.textPrice->text();
+  }
 }
 
 TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/upgrades/tech/Tech_Datas.h"
@@ -17,10 +18,22 @@ void Stat_Upgrade::SetInfo(int index) {
   SetLevelAndPrice();
 }
 
+float Stat_Upgrade::PriceBarWidth(int stat, const std::string& priceText) {
+  const int points = Tech_Datas::GetTechStatPoints(stat);
+  const bool priced = points <= 10 * Tech_Datas::GetTechLabLevel() + 9 && points < 10 * Tech_Datas::MAX_LV_TECHLAB + 10;
+  const int price = Tech_Datas::IsStatUnlocked(stat) ? Tech_Datas::GetTechStatUpgradePrice(stat, points)
+                                                     : Tech_Datas::CostUnlockStats[static_cast<std::size_t>(stat)];
+  // The digits and the coin glyph of a price, else the characters of the hint.
+  const auto characters = static_cast<float>(priced ? std::to_string(price).size() + 1 : priceText.size());
+  return std::clamp(1 + 0.225f * characters, 1.6f, 2.8f);
+}
+
 void Stat_Upgrade::SetLevelAndPrice() {
   const bool unlocked = Tech_Datas::IsStatUnlocked(statIndex);
   if (textLevel) textLevel->SetText(unlocked ? Tech_Datas::GetStringStatLevel(statIndex) : "0");
-  if (textPrice) textPrice->SetText(Tech_Datas::GetStringPriceRow(statIndex, Tech_Datas::GetTechStatPoints(statIndex)));
+  const std::string price = Tech_Datas::GetStringPriceRow(statIndex, Tech_Datas::GetTechStatPoints(statIndex));
+  if (textPrice) textPrice->SetText(price);
+  if (priceBarRenderer) priceBarRenderer->SetSize({PriceBarWidth(statIndex, price), priceBarRenderer->size().y});
 }
 
 void Stat_Upgrade::SetPoints() {

@@ -4,12 +4,14 @@
 // selected and back when not (12 units a second, `callback` on every step of its slide); the
 // button slides in at 12 and away at 16 units a second.
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
 
@@ -23,13 +25,17 @@ class Stat_Upgrade : public engine::Component {
   engine::Ref<engine::TextLabel> textName, textLevel, textPrice;
   engine::Ref<engine::GameObject> parentPoints;  // ten pips
   engine::Ref<engine::GameObject> btnUpgrade;
-  float buttonShownX = 2.625f, buttonHiddenX = 5;  // the upgrade button's local x in and away
+  engine::Ref<engine::SpriteRenderer> priceBarRenderer;  // behind the price, as wide as it
+  float buttonShownX = 2.625f, buttonHiddenX = 5;        // the upgrade button's local x in and away
   std::function<void()> callback;
 
   int statIndex = 0;
   std::function<void(Stat_Upgrade&)> onClickBtnShow, onClickBtnUpgrade;
 
   void SetInfo(int index);
+  // The price background's width for a stat: 1 + 0.225 a character of its price and coin glyph
+  // (of `priceText` when no price applies), from 1.6 to 2.8.
+  static float PriceBarWidth(int stat, const std::string& priceText);
   void SetLevelAndPrice();
   void SetPoints();
   // The selected row sits out by one unit with its upgrade button; the others sit back.

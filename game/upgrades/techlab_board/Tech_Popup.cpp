@@ -50,6 +50,13 @@ void Tech_Popup::SetNoticeInfo(int statIndex, int abiIndex,
                                const std::vector<Tech_Ability_Data>& listStatAbilityDatas) {
   PlaceTitle(kHighTitle);
   SetText(textHeader, LanguageManager::GetText("txt_techpopup_unlockability_header"));
+  if (statIndex >= 0 && statIndex < static_cast<int>(listStatAbilityDatas.size()) && statAbi) {
+    const std::vector<Ability_Data>& abilities = listStatAbilityDatas[static_cast<std::size_t>(statIndex)].listDatas;
+    if (abiIndex >= 0 && abiIndex < static_cast<int>(abilities.size())) {
+      const Ability_Data& opened = abilities[static_cast<std::size_t>(abiIndex)];
+      statAbi->SetAbility(opened.Sprite, opened.Level, true);
+    }
+  }
   Show(statAbi, true);
   SetText(textNotice, Morvix::Utility::FormatText(
                           "{0} {1}", {LanguageManager::GetText("txt_techpopup_unlockability_desc"),

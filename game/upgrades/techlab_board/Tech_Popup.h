@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/upgrades/tech/Tech_Ability_Data.h"
+#include "game/upgrades/techlab_board/Ability.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,8 @@ class Tech_Popup : public engine::Component {
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textHeader, textNotice, textDescr, textCondition, textCost;
-  engine::Ref<engine::GameObject> parentUpgradeTechLab, parentTitle, statAbi;
+  engine::Ref<engine::GameObject> parentUpgradeTechLab, parentTitle;
+  engine::Ref<Ability> statAbi;  // the new ability's icon in the notice
   engine::Ref<engine::SpriteRenderer> btnConfirmRenderer;
 
   std::function<void(int)> confirmUpgrade;

@@ -192,4 +192,17 @@ TEST_F(AdsRun, FromHomeTheOlderVideoPopupOpensAndPaysItsFirstPackForAWatchedVide
   EXPECT_FALSE(popup->activeSelf()) << "the home board hides it";
 }
 
+TEST_F(AdsRun, TheBackKeyClosesTheOlderVideoPopupOverTheHomeBoardAndLeavesHomeShown) {
+  Start("", {}, true);
+  engine::GameObject* popup = engine::World::Current().Find("Popup_WatchVideos");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->activeInHierarchy());
+  e2e::PressBackKey(*engine);
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  engine::GameObject* home = engine::World::Current().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->activeInHierarchy());
+}
+
 }  // namespace

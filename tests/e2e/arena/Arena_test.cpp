@@ -4,7 +4,8 @@
 // run ends, and back from its results the board places the player in the season's first room;
 // with the room filled by made-up players and the season moved to an hour past its end, the
 // board shows the season's result, pays the prize and moves the player up. Screenshots go into
-// screenshots/ under the working folder.
+// screenshots/ under the working folder. A fresh data folder, seeded only as scripts/play seeds
+// one, reaches the same unranked view.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -133,6 +134,36 @@ TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {
   EXPECT_EQ(GameDatas::ArenaPoints(), 0);
   Frames(120);
   Screenshot("result");
+}
+
+// A fresh data folder seeded as scripts/play seeds one (the arena's seasons, its open switch and
+// the published configuration), with the stand-ins as they come (no settings file): the home
+// board's arena button reaches the unranked view, not the notice that the arena could not be
+// reached. The network clock is the loopback one, as a machine offline has no other.
+class FreshLocalGame : public e2e::OnlineRun {
+ protected:
+  FreshLocalGame() : OnlineRun("e2e-arena-fresh") {}
+  void SetUp() override {
+    Admin({"arena", "seed"});
+    Admin({"open", "arena", "1"});
+    Admin({"config", "set", "LastestVersionCode", "0"});
+    Start("fresh", 20);
+    Home();
+  }
+
+  e2e::NetworkClock clock{e2e::NetworkClock::Now};
+};
+
+TEST_F(FreshLocalGame, TheHomeButtonReachesTheArena) {
+  engine::GameObject* home = engine->world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  Tap(home->transform().Find("Btn_Arena")->gameObject());
+  auto* board = engine::World::Current().FindObjectOfType<Board_Arena>();
+  ASSERT_NE(board, nullptr);
+  RunUntil([&] { return board->parentOffline->activeSelf() || board->popupErrorForceExit->gameObject().activeSelf(); });
+  EXPECT_FALSE(board->popupErrorForceExit->gameObject().activeSelf()) << "the arena could not be reached";
+  EXPECT_TRUE(board->parentOffline->activeSelf()) << "no arena points yet: the unranked view";
+  Screenshot("arena");
 }
 
 }  // namespace

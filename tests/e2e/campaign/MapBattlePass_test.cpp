@@ -91,7 +91,8 @@ TEST_F(Campaign, ARunningSeasonFillsTheMapsBarFromTheTotalShownLastTime) {
 }
 
 TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
-  constexpr At kMapRanks{4.1f, -2}, kRanksBack{2.3f, -6.8f};
+  // The rankings open under their join offer, whose Close is their Back while it shows.
+  constexpr At kMapRanks{4.1f, -2}, kRanksBack{2, -4.2f};
   constexpr int kRanksTap = 420, kBackTap = 560;
   Start({{kMapTap, kHomeMap}, {kRanksTap, kMapRanks}, {kBackTap, kRanksBack}}, 12);
   PlayerPreferences::SetInt("Unlock_Rankings", 1);
@@ -99,6 +100,7 @@ TEST_F(Campaign, TheRankingsOpenOverTheMapAndTheirBackReturnsToIt) {
   RunTo(kRanksTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
   ASSERT_TRUE(Map().modeButtons->btnRanks->activeSelf()) << "open rankings show their button";
+  e2e::CloseSharedNotice(*engine);  // the pass unlocked on this arrival
 
   RunTo(kBackTap - 10);
   const auto* ranks = engine::World::Current().FindObjectOfType<Board_RanksView>();
@@ -165,6 +167,7 @@ TEST_F(MovieOverTheMap, TheMovieButtonShowsTheIntroAgainOverTheMap) {
   RunTo(kMovieTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardMaps);
   ASSERT_FALSE(Map().movieShow->activeSelf());
+  e2e::CloseSharedNotice(*engine);  // the pass unlocked on this arrival
 
   RunTo(kMovieTap + 20);
   EXPECT_TRUE(Map().movieShow->activeSelf()) << "the start-up's intro ended long ago; this showing plays";

@@ -69,6 +69,7 @@ TEST_F(ZoneGate, ThePackOfferedAtAGateShortOfStarsClaimsItWhenBought) {
   EXPECT_EQ(Shop_Gifts::GetSpecPackIndex(Gift_Pack::kUnlockZonePack), Gift_Pack::kUnlockZonePack)
       << "the new zone brings the pack again";
   ASSERT_TRUE(pack.coverRewards->activeSelf());
+  e2e::CloseSharedNotice(*engine);  // the purchase's message over the cover
   Tap(Find(pack.transform(), "CoverRewards/Btn_Collect"));
   EXPECT_FALSE(pack.gameObject().activeSelf());
   EXPECT_FALSE(gate.gameObject().activeSelf());

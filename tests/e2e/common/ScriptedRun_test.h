@@ -18,6 +18,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/packs/gifts/Shop_Gifts.h"
 
@@ -68,6 +69,22 @@ inline void TapObject(engine::Engine& engine, const engine::GameObject& target, 
   engine::InputState::Of(engine.world()).Push(engine::InputEvent::FingerDown(0, {at.x, at.y}));
   for (int i = 0; i < 3; ++i) engine.Frame();
   engine::InputState::Of(engine.world()).Push(engine::InputEvent::FingerUp(0));
+  for (int i = 0; i < settle; ++i) engine.Frame();
+}
+
+// Closes the shared notice shown over the boards (a mode unlocked on arriving at the map, a
+// purchase's message) as the player does, by its Close, before tapping what lies under it.
+inline void CloseSharedNotice(engine::Engine& engine) {
+  Popup_Notices* notice = Popup_Notices::SharedShown();
+  engine::Transform* close = notice ? notice->transform().Find("Btn_Exit") : nullptr;
+  if (close) TapObject(engine, close->gameObject(), 1);
+}
+
+// The back key down for a frame and up again, as a player presses it, then `settle` frames.
+inline void PressBackKey(engine::Engine& engine, int settle = 30) {
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  engine.Frame();
+  engine::InputState::Of(engine.world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
   for (int i = 0; i < settle; ++i) engine.Frame();
 }
 

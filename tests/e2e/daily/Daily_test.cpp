@@ -189,6 +189,8 @@ TEST_F(Daily, TheMapsTimeRewardsButtonOpensTheTimeTabWithoutTheMenuBar) {
   e2e::KeepVideoOfferShut();
   PlayerPreferences::SetInt("StageTarget", 10);  // the map's time-rewards button shows from stage 10
   Launch();
+  RunTo(kTimeTap - 10);
+  e2e::CloseSharedNotice(*engine);  // the pass unlocked on this arrival at the map
   RunTo(kTimeTap + 40);
   engine::GameObject* bar = &engine::World::Current().Find("Menu")->transform().Find("Bar")->gameObject();
   ASSERT_EQ(Board_GiftLogin::defaultTab(), 1);

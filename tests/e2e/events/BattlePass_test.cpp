@@ -50,6 +50,7 @@ TEST_F(BattlePass, TheMapsPassButtonOpensTheBoardAndOneTapCollectsEveryReachedFr
   EXPECT_EQ(Board_BattlePass::IndexUnlocked(), 1);
   EXPECT_EQ(Board_BattlePass::DailyShowPromoIAP(), 1) << "the day's first opening offers the VIP row";
   Screenshot("battlepass");
+  e2e::CloseSharedNotice(*engine);  // the player declines the VIP row's offer before collecting
   const int coins = GameDatas::Coins(), energy = GameDatas::Energy();
 
   RunTo(kCollected);

@@ -42,6 +42,7 @@ class EventsRun : public ::testing::Test {
         << R"({"store": {"latencySeconds": 0, "outcome": "success"}})";
     engine.emplace(ScriptedOptions(data.path(), script, 23));
     app::DefineGameScenes();
+    KeepCalendarShut();    // the new day's calendar would cover the home board and keep its taps
     KeepVideoOfferShut();  // the video offer would cover the home board
     PlayerPreferences::SetInt("TUTORIAL", 6);
     PlayerPreferences::SetInt("StageTarget", 10);

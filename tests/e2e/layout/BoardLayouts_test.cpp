@@ -1,7 +1,8 @@
 // Every board and popup a player reaches, opened by taps on the game's own buttons from the home
 // board, the currency and menu bars and the stage's boards, left to settle and checked from the
 // scene: texts inside the screen and their button or panel, no text over another, readable sizes,
-// the top board's buttons and the bars' uncovered at their centre, and Escape and the board's
+// the top board's buttons and the bars' uncovered at their centre, no tap on a panel, cover or
+// popup going through to a button beneath it, and Escape and the board's
 // own Back taking the player to the board that opened it. One screenshot per board goes into
 // screenshots/ with a contact sheet of them all; each fault names the board, the object paths
 // and their rectangles.
@@ -16,9 +17,14 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/render/TextLabel.h"
+#include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IButton.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage_boards/begin/Board_BeginView.h"
+#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
@@ -48,21 +54,12 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
     {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
     {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
-    // the settings' popups stay open when the player leaves the board, so a second one opens
-    // over the first; the profile opened from the settings takes Escape as its own Back;
-    {"Board_Home-Btn_Settings-", "Board_Setting/"},
-    {"Board_Home-Btn_Settings-", "Escape from BoardUserProfile"},
-    {"Board_Home-Btn_Profile-", "Popup_ChangeAvatar"},
-    // the cloud-save panel covers half of the profile's sign-in line;
-    {"Board_Home-Btn_Profile-", "Board_UserProfile/SignIn"},
-    {"Board_Home-Btn_Settings-", "Board_UserProfile/SignIn"},
-    // the cards board's reward covers of two packs open over each other;
-    {"Menu-Bar-Btn_Cards-", "Board_Combo/"},
-    {"Board_Home-Btn_Map-Btn_Combo", ""},
-    // the arena's rules popup under its error notice, and the notice's confirm leaves home;
-    {"Board_Home-Btn_Arena-", ""},
-    // the devices' equip popup leaves a stat line readable under it.
-    {"Board_Home-Btn_Devices-", "Popup_Equip"},
+    // the log-in calendar takes no taps of its own, so a tap on its panel and cells reaches the
+    // home board's buttons beneath (the scripted runs that open it still tap through it);
+    {"Board_Home-Btn_LogIn", "goes through"},
+    // the arena opens under its error notice in a run with no server, and its Back waits under
+    // the notice until the player answers it.
+    {"Board_Home-Btn_Arena", "Btn_Back of BoardArena"},
 };
 
 bool Known(const std::string& fault) {
@@ -134,6 +131,9 @@ class BoardLayouts : public e2e::TouchRun {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
     for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
+    for (std::string& fault :
+         TapThroughFaults(scene, name, Top(scene), engine::LayerMask(1) << PhysicsLayers::touchControls))
+      faults.push_back(std::move(fault));
     const engine::Image shot = e2e::Capture(*engine);
     std::string error;
     std::filesystem::create_directories(Shots());
@@ -177,6 +177,7 @@ class BoardLayouts : public e2e::TouchRun {
     Check(name);
     const BoardID opened = BoardManager::currentBoard();
     if (opened == opener) return CloseNotice(name);  // a notice or a popup of the board
+    if (opened == BoardID::BoardHome) return;        // a way back home (a notice's confirm that leaves the board)
     const engine::GameObject* board = ObjectOfBoard(opened);
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
@@ -348,6 +349,17 @@ TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
   CheckOnceShown(BoardID::BoardUserProfile, "profile-numbers");
   ExpectBeside("Board_UserProfile", "StageTarget", "StageTargetLabel");
   ExpectBeside("Board_UserProfile", "Stars", "StarsLabel");
+}
+
+// With no start-ability pick left the get-ready board's words say how to get more, and still
+// fit and read.
+TEST_F(BoardLayouts, TheGetReadyBoardWithNoPicksLeftReads) {
+  Launch([] { Board_Begin::SetChanceSelectAbility(0); });
+  Tap(Find("Board_Home", "Btn_Play"));
+  CheckOnceShown(BoardID::BoardBeginPlay, "stage-get-ready-no-picks");
+  EXPECT_EQ(Find("Board_Begin", "Info").GetComponent<engine::TextLabel>()->text(),
+            language::LanguageManager::GetText(Board_BeginView::kNoPicksKey));
+  EXPECT_EQ(Find("Board_Begin", "Chance").GetComponent<engine::TextLabel>()->text(), "0");
 }
 
 // The stage's boards as a run meets them: the get-ready board, the play field, the pause board,

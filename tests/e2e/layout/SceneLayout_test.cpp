@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaskRegions.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/helpers/MyPhysics2D.h"
 #include "game/foundation/input/IButton.h"
+#include "game/ui/boards/Popup.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace layout_e2e {
 namespace {
@@ -52,6 +56,17 @@ const engine::TextLabel* LabelOf(const Drawn& drawn) { return dynamic_cast<const
 const engine::GameObject* ButtonAbove(const engine::GameObject& object) {
   for (const engine::Transform* t = &object.transform(); t; t = t->parent())
     if (t->gameObject().GetComponent<IButton>()) return &t->gameObject();
+  return nullptr;
+}
+
+// The popup or cover `object` belongs to: the nearest object at or above it that is a popup,
+// lies over a dim, or draws over the whole view; nullptr on a board's own parts.
+const engine::GameObject* ModalAbove(const engine::GameObject& object,
+                                     const std::set<const engine::GameObject*>& covers) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    const engine::GameObject& at = t->gameObject();
+    if (at.GetComponent<Popup>() || covers.contains(&at) || t->Find(BoardParts::kModalDim)) return &at;
+  }
   return nullptr;
 }
 
@@ -260,6 +275,42 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     const bool overTop = std::any_of(scene.drawn().begin(), scene.drawn().end(),
                                      [&](const Drawn& d) { return d.owner == top && !d.text && d.Covers(at); });
     if (overTop) fault(name(drawn) + " shows through " + top->name());
+  }
+  return faults;
+}
+
+std::vector<std::string> TapThroughFaults(const SceneDrawing& scene, const std::string& board,
+                                          const engine::GameObject* top, engine::LayerMask touch) {
+  std::vector<std::string> faults;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!top || !camera) return faults;
+  std::set<const engine::GameObject*> covers;
+  for (const Drawn& drawn : scene.drawn())
+    if (drawn.fullScreen && !drawn.text) covers.insert(&drawn.renderer->gameObject());
+  constexpr float kAcross[] = {1.f / 6, 0.5f, 5.f / 6};  // a picture is tapped at nine points over it
+  for (const Drawn& drawn : scene.drawn()) {
+    const engine::GameObject& picture = drawn.renderer->gameObject();
+    if (drawn.text || drawn.owner != top || ButtonAbove(picture)) continue;
+    const engine::GameObject* modal = ModalAbove(picture, covers);
+    bool named = false;
+    for (float fx : kAcross)
+      for (float fy : kAcross) {
+        const Vector2 at{drawn.bounds.xMin() + fx * drawn.bounds.width, drawn.bounds.yMin() + fy * drawn.bounds.height};
+        if (named || !Inside({at.x, at.y, 0, 0}, scene.view(), 0) || scene.FrontAt(at) != &drawn) continue;
+        const engine::Collider2D* hit =
+            MyPhysics2D::GetCol2D(*camera, camera->WorldToScreenPoint({at.x, at.y, 0}), touch);
+        const engine::GameObject* taken = hit ? ButtonAbove(hit->gameObject()) : nullptr;
+        if (!taken) continue;
+        const engine::GameObject* owner = scene.OwnerOf(*taken);
+        const bool through = owner != top || (modal && !taken->transform().IsChildOf(modal->transform()));
+        if (!through) continue;
+        char point[48];
+        std::snprintf(point, sizeof point, " at %.2f,%.2f", at.x, at.y);
+        faults.push_back(board + ": a tap on " + PathOf(picture) + " " + Describe(drawn.bounds) + point +
+                         " goes through to the button " + PathOf(*taken) +
+                         (owner != top ? " of " + owner->name() : " beneath " + modal->name()));
+        named = true;
+      }
   }
   return faults;
 }

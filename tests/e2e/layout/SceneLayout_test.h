@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -63,5 +64,13 @@ std::string Describe(engine::Rect rect);
 // or of the bars beside the boards (objects named in `bars`) covered at their centre by another board's parts.
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
+
+// The taps that go through what is shown. Each picture of `top` that is not a button (a panel,
+// a cover, a popup's dim) is tapped where it is the front drawing, picked as the game's touch
+// input picks on the touch layers `touch`; a fault names the picture and the button that took
+// the tap when that button belongs to another board or a bar, or lies outside the popup or
+// cover the picture belongs to.
+std::vector<std::string> TapThroughFaults(const SceneDrawing& scene, const std::string& board,
+                                          const engine::GameObject* top, engine::LayerMask touch);
 
 }  // namespace layout_e2e

@@ -142,6 +142,12 @@ class FirstSession : public e2e::TouchRun {
     return false;
   }
 
+  // Closes each notice shown on `board` by its close button.
+  void AnswerNoticesOn(engine::GameObject& board) {
+    for (Popup_Notices* inner : board.GetComponentsInChildren<Popup_Notices>())
+      if (engine::GameObject* close = FindNamed(inner->transform(), "Btn_Exit")) e2e::TapObject(*engine, *close, 60);
+  }
+
   // The home board is shown and current: the player is not left on an empty screen.
   void ExpectHome(const std::string& after) {
     EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << after;
@@ -211,10 +217,14 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
       EXPECT_TRUE(opened != BoardID::BoardHome || notice) << "the button opens something";
       if (!byKey) Screenshot(name);
       engine::GameObject* board = notice ? &notice->gameObject() : BoardObject(opened);
-      engine::GameObject* back = board && !byKey ? FindNamed(board->transform(), "Btn_Back") : nullptr;
-      if (!back && board && !byKey) back = FindNamed(board->transform(), "Btn_Exit");
+      // A notice the board opened over itself (the arena's error with no server) is answered
+      // first, by its close, as the player does before reaching the board's own Back.
+      if (board && !notice && !byKey) AnswerNoticesOn(*board);
+      const bool left = BoardManager::currentBoard() != opened;
+      engine::GameObject* back = board && !byKey && !left ? FindNamed(board->transform(), "Btn_Back") : nullptr;
+      if (!back && board && !byKey && !left) back = FindNamed(board->transform(), "Btn_Exit");
       if (back) e2e::TapObject(*engine, *back, 60);
-      else BackKey();
+      else if (!left) BackKey();
       Frames(90);
       if (!notice) {
         EXPECT_NE(BoardManager::currentBoard(), opened) << "back leaves the board";

@@ -137,6 +137,7 @@ TEST_F(ComboBoard, TheSupplyBuffetIsComposedBoughtAndAnnouncesItsDrones) {
   EXPECT_FALSE(Find(kBoard, "CoverSupplyBuffet/ListRewards/Cell (2)").activeSelf());
   Screenshot("buffet_rewards");
 
+  e2e::CloseSharedNotice(*engine);  // the purchase's message over the cover
   Tap(Find(kBoard, "CoverSupplyBuffet/Btn_Collect"));
   auto* announce = engine->world().FindObjectOfType<Popup_NewPlayer>();
   ASSERT_NE(announce, nullptr) << "the last slot's drone is announced first";

@@ -1,7 +1,8 @@
 // The tech lab, headless, from an input script on a fresh data folder: the home board's tech
 // lab button, row 0 chosen, ten points of stat 0 for coins (the tenth opens an ability and
 // its notice), the eleventh press opening the lab-upgrade dialog at the cap, and the gem
-// upgrade of the lab with 1500 gems and 30 stars, then the talent tab. Screenshots go into
+// upgrade of the lab with 1500 gems and 30 stars, then the talent tab and, from its own tab
+// button, the basic tab again. Screenshots go into
 // screenshots/.
 #include <gtest/gtest.h>
 
@@ -25,11 +26,12 @@ constexpr At kHomeTechLab{-2.3f, -5};
 constexpr At kRow0{L::kRowTapX, L::RowY(0)};
 constexpr At kRow0Upgrade{L::kUpgradeX, L::RowY(0)};
 constexpr At kPopupExit{L::kPopupExit.x, L::kPopupExit.y}, kPopupConfirm{L::kPopupConfirm.x, L::kPopupConfirm.y};
-constexpr At kTabTalent{L::kTabTalent.x, L::kTabTalent.y};
+constexpr At kTabTalent{L::kTabTalent.x, L::kTabTalent.y}, kTabBasic{L::kTabBasic.x, L::kTabBasic.y};
 
 constexpr int kOpenTap = kHomeReady, kRowTap = 360, kFirstPoint = 400, kPointGap = 12, kPoints = 10;
 constexpr int kNoticeExit = kFirstPoint + kPoints * kPointGap + 20;
-constexpr int kEleventh = kNoticeExit + 20, kConfirm = kEleventh + 30, kTalentTab = kConfirm + 30;
+constexpr int kEleventh = kNoticeExit + 20, kConfirm = kEleventh + 30, kTalentTab = kConfirm + 30,
+              kBasicTab = kTalentTab + 30;
 
 class TechLab : public UpgradesRun {
  protected:
@@ -44,6 +46,7 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
   taps.push_back({kEleventh, kRow0Upgrade});
   taps.push_back({kConfirm, kPopupConfirm});
   taps.push_back({kTalentTab, kTabTalent});
+  taps.push_back({kBasicTab, kTabBasic});
   Start(taps);
   GameDatas::SetCoins(100000);
   GameDatas::SetGems(1500);
@@ -81,6 +84,11 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->isTabTalent) << "the talent tab";
   Screenshot("talents");
+
+  RunTo(kBasicTab + 10);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardUpgrades);
+  EXPECT_FALSE(board->isTabTalent) << "the basic tab button is there on the talent tab";
+  Screenshot("basic_again");
 }
 
 }  // namespace

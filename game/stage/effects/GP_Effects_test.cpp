@@ -1,4 +1,4 @@
-#include "game/stage/loading/GP_Effects.h"
+#include "game/stage/effects/GP_Effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,88 @@
+// A popup over its dim and a cover with its blocker keep the taps to themselves: the game's own
+// pick (MyPhysics2D) gives a tap off the popup to the dim, not to the board's button beneath, while
+// the popup's buttons and the covered board's own touch areas made after the blocker keep theirs.
+#include "game/ui/templates/ModalDim.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/helpers/MyPhysics2D.h"
+#include "game/foundation/helpers/SceneParts.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kTouch = 5;
+constexpr int kBoardOrder = 10, kPopupOrder = 40;
+
+// A button at world `at` on the touch layer, its picture at `order`.
+engine::Collider2D& Button(GameObject& parent, engine::Vector2 at, int order) {
+  GameObject& button = SceneParts::Child("Btn", parent, {at.x, at.y, 0});
+  button.SetLayer(kTouch);
+  SceneParts::Sprite(button, "Btn", {2, 1}, order);
+  auto& box = button.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({2, 1});
+  return box;
+}
+
+class ModalDim : public ::testing::Test {
+ protected:
+  ModalDim() {
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    camera = &cameraObject.AddComponent<engine::Camera>();
+  }
+  // What a tap at world `at` reaches (1080 x 1920 pixels over 10.8 x 19.2 units).
+  const engine::Collider2D* TapAt(engine::Vector2 at) const {
+    return MyPhysics2D::GetCol2D(*camera, {540 + at.x * 100, 960 + at.y * 100, 0}, 1u << kTouch);
+  }
+
+  engine::World world;
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(ModalDim, ATapOffThePopupStaysOnItsDimAndItsOwnButtonsKeepTheirs) {
+  GameObject& board = GameObject::Create("Board");
+  const engine::Collider2D& beneath = Button(board, {0, -6}, kBoardOrder + 1);
+  GameObject& popup = SceneParts::Child("Popup", board);
+  SceneParts::Sprite(popup, "Panel", {8, 6}, kPopupOrder);
+  BoardParts::ModalDim(popup, kPopupOrder, kTouch);
+  const engine::Collider2D& own = Button(popup, {0, -1}, kPopupOrder + 1);
+
+  const struct {
+    const char* what;
+    engine::Vector2 at;
+    const engine::Collider2D* reached;
+  } cases[] = {
+      {"the board's button beneath the dim",
+       {0, -6},
+       popup.transform().Find(BoardParts::kModalDim)->gameObject().GetComponent<engine::BoxCollider2D>()},
+      {"the popup's own button", {0, -1}, &own},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TapAt(c.at), c.reached) << c.what;
+  popup.SetActive(false);
+  EXPECT_EQ(TapAt({0, -6}), &beneath) << "the popup closed, the board takes its taps again";
+}
+
+TEST_F(ModalDim, ABlockerMadeFirstLeavesTheCoveredBoardsOwnTouchAreasTheirTaps) {
+  GameObject& under = GameObject::Create("Under");
+  Button(under, {3, 0}, kBoardOrder);
+  GameObject& cover = GameObject::Create("Cover");
+  SceneParts::Sprite(cover, "Panel", {10, 14}, kPopupOrder);
+  BoardParts::TouchBlocker(cover, {10, 14}, kTouch);
+  // A bare touch area of the cover's own (a list's drag area), drawn with the cover's picture.
+  GameObject& area = SceneParts::Child("Area", cover, {-3, 0, 0});
+  area.SetLayer(kTouch);
+  auto& drag = area.AddComponent<engine::BoxCollider2D>();
+  drag.SetSize({3, 3});
+
+  EXPECT_EQ(TapAt({3, 0}), cover.GetComponent<engine::BoxCollider2D>()) << "the board beneath takes no tap";
+  EXPECT_EQ(TapAt({-3, 0}), &drag) << "the cover's own area still does";
+}
+
+}  // namespace
