@@ -33,18 +33,6 @@ class StageBoards : public StageTest {
     GameDatas::SetCoins(500);
   }
 
-  // A tap on the button at `path` under the board `board`.
-  void Tap(const char* board, const char* path) {
-    engine::GameObject* root = world().Find(board);
-    ASSERT_NE(root, nullptr) << board;
-    engine::Transform* button = root->transform().Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    const engine::Vector3 at = button->position();
-    Press({at.x, at.y});
-    Frames(1);
-    Release();
-    Frames(1);
-  }
   void Die() { Post(EventID::OnPlayerDie, &weapon().transform()); }
 };
 

@@ -71,8 +71,23 @@ void StageTest::LoadStage(PlayMode mode) {
 
 void StageTest::StartPlay() {
   Seconds(2.5f);  // the fly-in
-  Post(EventID::GameStartedEvent);
+  const engine::GameObject* begin = world().Find("Board_Begin");
+  if (begin && begin->transform().Find("Btn_Play"))  // the real board, not the shell's stand-in
+    Tap("Board_Begin", "Btn_Play");
+  else Post(EventID::GameStartedEvent);
   for (int frame = 0; frame < 60 && GP_States::gameState() != GameState::Playing; ++frame) Frames(1);
+  Frames(1);
+}
+
+void StageTest::Tap(const char* board, const char* path) {
+  engine::GameObject* root = world().Find(board);
+  ASSERT_NE(root, nullptr) << board;
+  engine::Transform* button = root->transform().Find(path);
+  ASSERT_NE(button, nullptr) << path;
+  const engine::Vector3 at = button->position();
+  Press({at.x, at.y});
+  Frames(1);
+  Release();
   Frames(1);
 }
 

@@ -89,9 +89,11 @@ class StageTest : public ::testing::Test {
   void LoadStage(PlayMode mode = PlayMode::Normal);
   void Frames(int n) { headless_.Frames(n); }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
-  // Frames until the ship has flown in, then the begin-play board's start, then frames until
-  // the ship is at full size.
+  // Frames until the ship has flown in, then the begin-play board's start (a tap on its Play
+  // when the real board is open, as a player starts), then frames until the ship is at full size.
   void StartPlay();
+  // A tap on the button at `path` under the board `board`.
+  void Tap(const char* board, const char* path);
 
   // ---- touches of finger 0, at world positions ----
   void Press(engine::Vector2 world);
