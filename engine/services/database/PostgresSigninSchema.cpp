@@ -98,7 +98,7 @@ BEGIN
         <> decode(parts[4], 'hex') THEN
     RAISE EXCEPTION 'the provider''s assertion is not valid';
   END IF;
-  IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 3600 THEN  -- kAssertionLongestLifetimeSeconds
+  IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 660 THEN  -- kAssertionLongestLifetimeSeconds
     RAISE EXCEPTION 'the provider''s assertion has expired';
   END IF;
   DELETE FROM signin_used_assertions WHERE expires_at <= now();
@@ -125,10 +125,52 @@ BEGIN
 END $$;
 
 -- An account role's limits: its statement and idle-in-transaction timeouts (the data functions
--- take no write from a session that lifted them) and its connections (the game holds one; a
--- second device or a reconnect before the old connection is gone holds another).
+-- take no read or write from a session that lifted them, and a sign-in ends a statement or
+-- transaction held past them), its connections (the game holds one; a reconnect before the old
+-- one is gone holds another) and the temporary files of its statements, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 60000 $$;
-CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_temp_files() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '32MB' $$;
+
+-- The temporary-file bound is the server's own setting: set per role where the schema's owner
+-- may (a superuser, or one granted SET ON PARAMETER temp_file_limit); otherwise the operator
+-- sets it for the server (README).
+CREATE OR REPLACE FUNCTION @S@.signin_may_limit_temp_files() RETURNS boolean LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE allowed boolean;
+BEGIN
+  IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN RETURN true; END IF;
+  IF current_setting('server_version_num')::integer < 150000 THEN RETURN false; END IF;
+  EXECUTE 'SELECT has_parameter_privilege(''temp_file_limit'', ''SET'')' INTO allowed;
+  RETURN allowed;
+END $$;
+
+-- Ends the given server processes as far as the schema's owner may signal them (a superuser, a
+-- member of the account's role or of pg_signal_backend): the number ended.
+CREATE OR REPLACE FUNCTION @S@.signin_end_connections(p_pids integer[]) RETURNS integer LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE p integer; ended integer := 0;
+BEGIN
+  FOREACH p IN ARRAY coalesce(p_pids, '{}') LOOP
+    BEGIN
+      IF pg_terminate_backend(p) THEN ended := ended + 1; END IF;
+    EXCEPTION WHEN insufficient_privilege THEN NULL;
+    END;
+  END LOOP;
+  RETURN ended;
+END $$;
+
+-- The connections of this install's account roles, each with whether it may be ended to make
+-- room, and since when it is in its state: idle, or past the role's timeouts (a session that
+-- lifted them) with a statement or a transaction.
+CREATE OR REPLACE FUNCTION @S@.signin_account_backends()
+RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamptz, idle boolean, overdue boolean)
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT a.pid, l.uid, a.backend_start, a.state_change, a.state = 'idle',
+    a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_timeout_ms() * interval '1 ms'
+      OR a.state = 'active' AND a.query_start < now() - signin_account_timeout_ms() * interval '1 ms'
+  FROM pg_stat_activity a JOIN signin_login_roles l ON l.role = a.usename::text
+  WHERE a.pid <> pg_backend_pid() $$;
 
 -- The account's login role, made on first use with the rights every account has and its own
 -- limits, gets a fresh secret for the session (the server keeps only its SCRAM verifier) and logs
@@ -150,6 +192,9 @@ BEGIN
   EXECUTE format('ALTER ROLE %I RESET ALL', login);
   EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, signin_account_timeout_ms() || 'ms');
   EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, signin_account_timeout_ms() || 'ms');
+  IF signin_may_limit_temp_files() THEN
+    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', login, signin_account_temp_files());
+  END IF;
   EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT %s VALID UNTIL %L PASSWORD %L', login,
                  signin_account_connections(), until, signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
@@ -217,14 +262,30 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE
 AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 
+-- Before a sign-in: the account connections past their role's timeouts end, and while the
+-- accounts hold their most, idle ones end, the longest idle first, so that connections held
+-- idle cannot keep players out (a game whose connection ended opens a new one at its next read).
+CREATE OR REPLACE FUNCTION @S@.signin_make_room() RETURNS void LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE held integer; ended integer;
+BEGIN
+  ended := signin_end_connections(ARRAY(SELECT b.pid FROM signin_account_backends() b WHERE b.overdue));
+  held := (SELECT count(*) FROM signin_account_backends()) - ended;
+  IF held >= signin_account_connections_most() THEN
+    held := held - signin_end_connections(ARRAY(
+      SELECT b.pid FROM signin_account_backends() b WHERE b.idle ORDER BY b.since
+      LIMIT held - signin_account_connections_most() + 1));
+  END IF;
+  IF held >= signin_account_connections_most() THEN
+    RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
+  END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 DECLARE token text := signin_new_token();
 BEGIN
-  IF (SELECT count(*) FROM pg_stat_activity a JOIN pg_auth_members m ON m.member = a.usesysid
-      JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = '@G@') >= signin_account_connections_most() THEN
-    RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
-  END IF;
+  PERFORM signin_make_room();
   DELETE FROM signin_sessions WHERE expires_at <= now();
   INSERT INTO signin_sessions (token_hash, uid, expires_at)
     VALUES (signin_token_hash(token), p_uid, now() + signin_session_seconds() * interval '1 second');
@@ -409,13 +470,19 @@ BEGIN
 END $$;
 
 -- Ends the session and clears the login secret it was handed, unless a newer one replaced it
--- (another live session of the account gets a new one at its next refresh).
+-- (another live session of the account gets a new one at its next refresh), and ends the
+-- account's connections but those bound to another of its live sessions.
 CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 DECLARE who text; ended bigint;
 BEGIN
   DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid, id INTO who, ended;
-  IF who IS NOT NULL THEN PERFORM signin_revoke_login(who, ended); END IF;
+  IF who IS NULL THEN RETURN; END IF;
+  PERFORM signin_revoke_login(who, ended);
+  PERFORM signin_end_connections(ARRAY(
+    SELECT a.pid FROM signin_account_backends() a WHERE a.uid = who AND NOT EXISTS (
+      SELECT 1 FROM signin_bindings b JOIN signin_sessions s ON s.id = b.session_id AND s.expires_at > now()
+      WHERE b.pid = a.pid AND b.backend_start = a.backend_start)));
 END $$;
 
 -- The session's account and its own ids at its linked providers; null for no live session.
@@ -481,13 +548,14 @@ DO $$ BEGIN
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
   END IF;
 END $$;
--- A sign-in takes a moment: a connection of the sign-in role held longer (busy, idle, or idle in
--- a transaction) is ended, so one client cannot keep the role's connections from everyone.
+-- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a
+-- transaction for 10 seconds, idle between queries for 20) is ended, so a client must keep
+-- querying to keep the role's connections from everyone (README: a pooler bounds that).
 ALTER ROLE @R@ SET statement_timeout = '10s';
 ALTER ROLE @R@ SET idle_in_transaction_session_timeout = '10s';
 DO $$ BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
-    ALTER ROLE @R@ SET idle_session_timeout = '1min';
+    ALTER ROLE @R@ SET idle_session_timeout = '20s';
   END IF;
 END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;

@@ -217,7 +217,7 @@ TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhat
   // A connection held busy, idle or idle in a transaction drops.
   for (const auto& [setting, value] :
        {std::pair{"statement_timeout", "10s"}, std::pair{"idle_in_transaction_session_timeout", "10s"},
-        std::pair{"idle_session_timeout", "1min"}})
+        std::pair{"idle_session_timeout", "20s"}})
     EXPECT_EQ(RawConnection(signIn).Run(std::string("SHOW ") + setting), value) << setting;
   EXPECT_EQ(RawConnection(signIn).Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"),
             std::nullopt);
@@ -235,7 +235,7 @@ TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhat
   EXPECT_EQ(accounts(), "21");
 }
 
-TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAtOnce) {
+TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionEndsOrUnbindsItsConnectionsAtOnce) {
   database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   for (const bool expire : {false, true}) {
     SignInService& phone = this->NewService();
@@ -256,7 +256,9 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
     EXPECT_TRUE(writes());
     if (expire) this->ExpireSessions();
     else signIn.Run("SELECT signin_end_session(" + token + ")");
-    EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), "") << (expire ? "expired" : "ended");
+    // An ended session's connections end with it; an expired one's are unbound.
+    EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), expire ? std::optional<std::string>("") : std::nullopt)
+        << (expire ? "expired" : "ended");
     EXPECT_FALSE(writes()) << (expire ? "expired" : "ended");
     EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), std::nullopt);
   }
@@ -312,7 +314,14 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
   EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
-  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "3");
+  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "2");
+  // However much memory a session gives its sorts, their temporary files stay within the bound.
+  EXPECT_EQ(player.Run("SET temp_file_limit = -1"), std::nullopt);
+  ASSERT_TRUE(player.Run("SET work_mem = '64kB'"));
+  ASSERT_TRUE(player.Run("SET statement_timeout = 0"));
+  EXPECT_EQ(player.Run("SELECT count(*) FROM (SELECT g FROM generate_series(1, 3000000) g ORDER BY g DESC) t"),
+            std::nullopt);
+  ASSERT_TRUE(player.Run("RESET ALL"));
   EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
                        "WHERE rolname = current_user"),
             "t");
@@ -330,24 +339,82 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
 }
 
-// The accounts' roles together hold at most their share of the server's connections: past it,
-// a sign-in waits (the share made smaller than what the tests already hold).
-TEST_F(SignInAttacksOnTheServer, SignInsWaitWhileTheAccountsHoldTheirShareOfTheServer) {
+// The accounts' roles together hold at most their share of the server's connections (made
+// smaller than what the tests already hold): a sign-in ends idle ones to make room, the longest
+// idle first, and waits only while they are all busy.
+TEST_F(SignInAttacksOnTheServer, ASignInEndsIdleAccountConnectionsAndWaitsOnlyWhileTheyAreBusy) {
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
-  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection older(connection, phone.CurrentCaller().login);
+  RawConnection busy(connection, phone.CurrentCaller().login);
   const auto share = [&](const std::string& most) {
     this->OnStore(
         "CREATE OR REPLACE FUNCTION signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE "
         "AS $$ SELECT " +
         most + " $$");
   };
+  share("2");
+  busy.Send("SELECT pg_sleep(3)");
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(older.Run("SELECT 'still here'"), std::nullopt) << "the idle connection made room";
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "2");
   share("1");
-  EXPECT_TRUE(this->Settle(this->NewService().SignInAnonymously()).IsFaulted());
-  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "1");
+  EXPECT_TRUE(this->Settle(this->NewService().SignInAnonymously()).IsFaulted()) << "the busy one is kept";
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "2");
   this->Signed(phone.RefreshSession());  // a session already open carries on
+  EXPECT_TRUE(busy.Finished());
+  EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
   share("current_setting('max_connections')::integer");
   this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
+}
+
+// A session that lifted its role's timeouts and holds a statement or a transaction past them is
+// ended at the next sign-in (the timeouts made a second long here).
+TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRolesTimeouts) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT "
+      "1000 $$");
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection sleeping(connection, phone.CurrentCaller().login);
+  RawConnection holding(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(sleeping.Run("SET statement_timeout = 0"));
+  ASSERT_TRUE(holding.Run("SET idle_in_transaction_session_timeout = 0"));
+  ASSERT_TRUE(holding.Run("BEGIN"));
+  sleeping.Send("SELECT pg_sleep(30)");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto started = std::chrono::steady_clock::now();
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_FALSE(sleeping.Finished());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+}
+
+// A sign-out ends the account's connections at once, but those of another device's live session.
+TEST_F(SignInAttacksOnTheServer, ASignOutEndsTheConnectionsOfItsAccountButAnotherLiveSessions) {
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInWithCredential(this->GamesPlayer("g-two-devices")));
+  RawConnection phoneBound(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(phoneBound.Run("SELECT signin_bind(" + phoneBound.Literal(phone.CurrentCaller().sessionToken) + ")"));
+  SignInService& tablet = this->NewService();
+  this->Signed(tablet.SignInWithCredential(this->GamesPlayer("g-two-devices")));
+  const database::ServerLogin tabletLogin = tablet.CurrentCaller().login;
+  RawConnection tabletBound(connection, tabletLogin);
+  ASSERT_TRUE(tabletBound.Run("SELECT signin_bind(" + tabletBound.Literal(tablet.CurrentCaller().sessionToken) + ")"));
+  RawConnection signIn(connection);
+  const auto signOut = [&](SignInService& device) {
+    ASSERT_TRUE(signIn.Run("SELECT signin_end_session(" + signIn.Literal(device.CurrentCaller().sessionToken) + ")"));
+  };
+  signOut(tablet);
+  EXPECT_EQ(tabletBound.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_FALSE(this->LogsIn(tabletLogin));
+  EXPECT_EQ(phoneBound.Run("SELECT 'still here'"), "still here");
+  signOut(phone);
+  EXPECT_EQ(phoneBound.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // What an account's role could create would keep it from being dropped once the account goes.
