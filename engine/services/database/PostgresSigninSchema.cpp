@@ -36,8 +36,9 @@ CREATE TABLE IF NOT EXISTS @S@.signin_secrets (name text PRIMARY KEY, secret byt
 INSERT INTO @S@.signin_secrets
   VALUES ('salts', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
   ON CONFLICT DO NOTHING;
--- How many anonymous accounts each client address made in its current window of the server's
--- clock (a connection of its own each, a client would go round a count per connection).
+-- How many new accounts each client address made, and e-mail links each account tried ("link
+-- <uid>"), in its current window of the server's clock (counted by the server: a client would go
+-- round a count per connection).
 DROP TABLE IF EXISTS @S@.signin_creations;
 CREATE TABLE IF NOT EXISTS @S@.signin_address_creations (
   address text PRIMARY KEY, window_start timestamptz NOT NULL, made integer NOT NULL);
@@ -327,24 +328,33 @@ CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text
 CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT signin_address_group(inet_client_addr()) $$;
 
--- Counts a new account against its client address's window, whatever connection it
--- comes from; refused past the window's number (the count of a refused one is rolled back).
-CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
-SET search_path = @S@, pg_temp AS $$
+-- Counts one more of something (a client address's new accounts, an account's e-mail links) in
+-- its window of the server's clock; refused past the window's number (the count of a refused
+-- one is rolled back).
+CREATE OR REPLACE FUNCTION @S@.signin_count_in_window(p_counted text, p_most integer, p_refusal text) RETURNS void
+LANGUAGE plpgsql SET search_path = @S@, pg_temp AS $$
 DECLARE
-  client text := signin_client_address(); moment timestamptz := clock_timestamp();
+  moment timestamptz := clock_timestamp();
   span interval := signin_anonymous_window_seconds() * interval '1 second'; counted integer;
 BEGIN
-  DELETE FROM signin_address_creations c WHERE c.window_start <= moment - span AND c.address <> client;
-  INSERT INTO signin_address_creations AS c VALUES (client, moment, 1)
+  DELETE FROM signin_address_creations c WHERE c.window_start <= moment - span AND c.address <> p_counted;
+  INSERT INTO signin_address_creations AS c VALUES (p_counted, moment, 1)
     ON CONFLICT (address) DO UPDATE
     SET made = CASE WHEN c.window_start <= moment - span THEN 1 ELSE c.made + 1 END,
         window_start = CASE WHEN c.window_start <= moment - span THEN moment ELSE c.window_start END
     RETURNING c.made INTO counted;
-  IF counted > signin_anonymous_per_window() THEN
-    RAISE EXCEPTION 'too many new accounts from one address: try again later' USING ERRCODE = '53400';
-  END IF;
+  IF counted > p_most THEN RAISE EXCEPTION '%', p_refusal USING ERRCODE = '53400'; END IF;
 END $$;
+
+-- Counts a new account against its client address's window, whatever connection it comes from.
+CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE sql
+SET search_path = @S@, pg_temp AS $$
+  SELECT signin_count_in_window(signin_client_address(), signin_anonymous_per_window(),
+                                'too many new accounts from one address: try again later') $$;
+
+-- How many links of a well-formed e-mail one account tries in a window: each tells whether the
+-- address is taken, so the count bounds how many registered addresses one account can find.
+CREATE OR REPLACE FUNCTION @S@.signin_links_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10 $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
@@ -431,9 +441,13 @@ RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS
 DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
 BEGIN
   IF address IS NULL THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
+  PERFORM signin_count_in_window('link ' || me, signin_links_per_window(),
+                                 'too many e-mail links from one account: try again later');
+  -- A taken address is refused as a malformed one is, with an answer rather than an error, so
+  -- the attempt stays counted.
   IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(address)) AND uid <> me)
      OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = address AND uid <> me) THEN
-    RAISE EXCEPTION 'the e-mail belongs to another account' USING ERRCODE = 'P0001';
+    RETURN json_build_object('refused', 'the credential is not valid');
   END IF;
   UPDATE signin_users SET email = address, password_salt = decode(p_salt, 'hex'),
     password_check = sha256(decode(p_key, 'hex')) WHERE uid = me;

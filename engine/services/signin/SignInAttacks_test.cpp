@@ -150,6 +150,29 @@ TEST_F(SignInAttacksOnTheServer, AnEmailStoredTheOlderWayStillSignsInAndStaysIts
   EXPECT_TRUE(this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "mine"))).IsFaulted());
 }
 
+// Whether an e-mail is registered is not for a link to tell: a taken address is refused as a
+// malformed one is, and an account's tries of well-formed ones are counted, refused ones too.
+TEST_F(SignInAttacksOnTheServer, ALinkTellsATakenEmailFromNoneAndEachAccountTriesAFewPerWindow) {
+  SignInService& victim = this->NewService();
+  this->Signed(victim.SignInAnonymously());
+  this->Signed(victim.LinkWithCredential(Credential::EmailAndPassword("victim@example.org", "right")));
+  SignInService& mallory = this->NewService();
+  this->Signed(mallory.SignInAnonymously());
+  const auto link = [&](const char* email) {
+    return this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(email, "mine")));
+  };
+  const auto taken = link("victim@example.org");
+  const auto malformed = link("victim.example.org");
+  ASSERT_TRUE(taken.IsFaulted());
+  EXPECT_EQ(taken.Error(), malformed.Error());
+  for (int tried = 2; tried <= 10; ++tried) EXPECT_TRUE(link("Victim@example.org").IsFaulted()) << tried;
+  EXPECT_TRUE(link("free@example.org").IsFaulted()) << "the eleventh try in the window";
+  EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
+  this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("free@example.org", "mine"))).email,
+            "free@example.org");
+}
+
 // Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /64.
 TEST_F(SignInAttacksOnTheServer, NewAccountsAreCountedByTheNetworkAClientHolds) {
   const struct {
