@@ -395,24 +395,44 @@ BEGIN
   RETURN json_build_object('user', signin_user_json(me));
 END $$;
 
+-- Whether a name or a domain mixes the scripts whose letters pass for each other's: Latin,
+-- Greek, Cyrillic (the code points of EmailAddress.cpp).
+CREATE OR REPLACE FUNCTION @S@.signin_mixes_scripts(p_part text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT (p_part ~ '[A-Za-z\u00c0-\u024f\u1e00-\u1eff]')::integer + (p_part ~ '[\u0370-\u03ff\u1f00-\u1fff]')::integer
+    + (p_part ~ '[\u0400-\u052f\u1c80-\u1c8f\u2de0-\u2dff\ua640-\ua69f]')::integer > 1 $$;
+
+-- Whether a text holds no invisible code point (the code points kInvisible of EmailAddress.cpp:
+-- white space, format and other default-ignorable characters, the braille blank).
+CREATE OR REPLACE FUNCTION @S@.signin_holds_only_visible(p_text text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT p_text !~ '[\u0080-\u00a0\u00ad\u034f\u0600-\u0605\u061c\u06dd\u070f\u115f-\u1160\u1680\u17b4-\u17b5\u180b-\u180f\u2000-\u200f\u2028-\u202f\u205f-\u206f\u2800\u3000\u3164\ufe00-\ufe0f\ufeff\uffa0\ufff0-\ufffb\U000110bd\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0000-\U000e0fff]' $$;
+
+-- Whether a text is one "@" between a name and a domain, with no white space, control or
+-- invisible code point, and neither part mixing scripts.
+CREATE OR REPLACE FUNCTION @S@.signin_is_plain_address(p_text text) RETURNS boolean LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(octet_length(p_text) <= 254 AND p_text ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
+    AND signin_holds_only_visible(p_text)
+    AND NOT signin_mixes_scripts(split_part(p_text, '@', 1)) AND NOT signin_mixes_scripts(split_part(p_text, '@', 2)),
+    false) $$;
+
 -- The one form an e-mail is registered, linked and signed in with (EmailAddress.h): surrounding
--- white space dropped, ASCII letters in lower case; null for a text that is no address, or that
--- holds an invisible look-alike: any white space, control or format character (the code points
--- kInvisible of EmailAddress.cpp).
+-- white space dropped, compatibility forms made plain (NFKC), letters in lower case; null for a
+-- text that is no plain address, before or after.
 CREATE OR REPLACE FUNCTION @S@.signin_normalized_email(p_email text) RETURNS text LANGUAGE sql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT CASE WHEN octet_length(e) <= 254 AND e ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
-                   AND e !~ '[\u0080-\u00a0\u00ad\u0600-\u0605\u061c\u06dd\u070f\u1680\u180e\u2000-\u200f\u2028-\u202f\u205f-\u2064\u2066-\u206f\u3000\ufeff\ufff9-\ufffb\U000e0000-\U000e007f]'
-              THEN lower(e COLLATE "C") END
+  SELECT CASE WHEN signin_holds_only_visible(e) AND signin_is_plain_address(lower(normalize(e, NFKC)))
+              THEN lower(normalize(e, NFKC)) END
   FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
 
--- The stored e-mail an address signs in to: its one form, else the form older installs stored,
--- lower case by the database's own rules ("Émile@x.org" stored as "émile@x.org").
+-- The stored e-mail an address signs in to: its one form, else a form older installs stored,
+-- ASCII letters in lower case ("Émile@x.org"), or all by the database's own rules ("émile@x.org").
 CREATE OR REPLACE FUNCTION @S@.signin_account_email(p_email text) RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = e),
-                  (SELECT u.email FROM signin_users u WHERE u.email = lower(e)), e)
-  FROM (SELECT signin_normalized_email(p_email) AS e) t $$;
+  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = n),
+                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email IN (older, lower(older))
+                   ORDER BY u.email = older DESC LIMIT 1), n)
+  FROM (SELECT signin_normalized_email(p_email) AS n,
+               lower(btrim(p_email, E' \t\n\x0b\f\r') COLLATE "C") AS older) t $$;
 
 -- An unknown e-mail gets a salt made from the server's secret, the same each time, so the
 -- answer does not tell it from a registered one.
@@ -445,8 +465,9 @@ BEGIN
                                  'too many e-mail links from one account: try again later');
   -- A taken address is refused as a malformed one is, with an answer rather than an error, so
   -- the attempt stays counted.
-  IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(address)) AND uid <> me)
-     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = address AND uid <> me) THEN
+  IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(p_email)) AND uid <> me)
+     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password'
+                AND subject IN (address, signin_account_email(p_email)) AND uid <> me) THEN
     RETURN json_build_object('refused', 'the credential is not valid');
   END IF;
   UPDATE signin_users SET email = address, password_salt = decode(p_salt, 'hex'),

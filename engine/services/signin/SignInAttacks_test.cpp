@@ -105,9 +105,10 @@ TYPED_TEST(SignInAttacks, AProviderAssertionProvesOnlyOnce) {
   EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_used_assertions"), "1");
 }
 
-// An e-mail has one form wherever it is written: a look-alike with white space or capitals is
-// the same address, and a text that is no address, or hides an invisible character, is refused.
-TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWrittenWith) {
+// An e-mail has one form wherever it is written: a look-alike with white space, capitals or
+// compatibility forms is the same address, and a text that is no address, hides an invisible
+// character or mixes scripts is refused.
+TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceCapitalsOrCompatibilityFormsItIsWrittenWith) {
   SignInService& carol = this->NewService();
   const std::string uid = this->Signed(carol.SignInAnonymously()).uid;
   EXPECT_EQ(this->Signed(carol.LinkWithCredential(Credential::EmailAndPassword(" Carol@X.org\t", "pw"))).email,
@@ -121,34 +122,48 @@ TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWri
         // look-alikes: a no-break, an ideographic, a zero-width space, a soft
         // hyphen, a byte order mark, a C1 control; no UTF-8
         "carol\u00a0@x.org", "\u3000carol@x.org", "carol@x.org\u200b", "ca\u200brol@x.org", "carol@x\u00ad.org",
-        "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org"})
+        "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org",
+        // look-alikes: full-width letters, its full-width "@"; Hangul fillers, a combining grapheme
+        // joiner, variation selectors, a Mongolian one, a braille blank
+        "\uff43\uff41\uff52\uff4f\uff4c@x.org", "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org",
+        "car\u034fol@x.org", "carol\ufe0f@x.org", "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
+        // Latin mixed with a Cyrillic "a", a Greek "o", a Cyrillic "x" in the domain
+        "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org"})
     EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(refused, "mine"))).IsFaulted())
         << refused;
   EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
-  for (const char* written : {"carol@x.org", "  CAROL@x.Org "})
+  for (const char* written : {"carol@x.org", "  CAROL@x.Org ", "\uff23\uff41\uff52\uff4f\uff4c\uff20\uff58.org"})
     EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
-  // Letters of other scripts are kept as written.
-  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw"))).email,
-            "Émile@x.org");
+  // Letters of any script in lower case, composed: "E" and a combining acute accent is "é".
+  const std::string emile = this->Signed(mallory.SignInAnonymously()).uid;
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("E\u0301mile@x.org", "pw"))).email,
+            "\u00e9mile@x.org");
+  for (const char* written : {"\u00c9mile@x.org", "\u00e9MILE@X.ORG", "e\u0301mile@x.org"})
+    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, emile) << written;
+}
+
+// An older install stored e-mails with only ASCII letters lowered ("Émile@x.org"), or all
+// lowered by the database's own rules ("émile@x.org"): such an account still signs in as its
+// owner writes it, and nobody else takes the address.
+TYPED_TEST(SignInAttacks, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
+  SignInService& emile = this->NewService();
+  const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
+  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "pw")));
+  for (const std::string stored : {"\u00c9mile@x.org", "\u00e9mile@x.org"}) {
+    this->OnStore("UPDATE signin_users SET email = '" + stored + "' WHERE email IS NOT NULL");
+    this->OnStore("UPDATE signin_providers SET subject = '" + stored + "' WHERE provider = 'password'");
+    for (const char* written : {"\u00c9mile@x.org", " \u00c9MILE@X.ORG"})
+      EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid)
+          << written << " stored as " << stored;
+    SignInService& other = this->NewService();
+    this->Signed(other.SignInAnonymously());
+    EXPECT_TRUE(
+        this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "mine"))).IsFaulted())
+        << stored;
+  }
 }
 
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
-
-// An older install stored e-mails lower-cased by the database's own rules, non-ASCII capitals
-// too ("Émile@x.org" as "émile@x.org"): such an account still signs in as its owner writes it,
-// and nobody else takes the address.
-TEST_F(SignInAttacksOnTheServer, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
-  SignInService& emile = this->NewService();
-  const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
-  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw")));
-  this->OnStore("UPDATE signin_users SET email = lower(email)");
-  this->OnStore("UPDATE signin_providers SET subject = lower(subject) WHERE provider = 'password'");
-  for (const char* written : {"Émile@x.org", " ÉMILE@X.ORG"})
-    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
-  SignInService& other = this->NewService();
-  this->Signed(other.SignInAnonymously());
-  EXPECT_TRUE(this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "mine"))).IsFaulted());
-}
 
 // Whether an e-mail is registered is not for a link to tell: a taken address is refused as a
 // malformed one is, and an account's tries of well-formed ones are counted, refused ones too.
