@@ -39,6 +39,7 @@ TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedA
       {"expired", this->Asserted(Providers::GamesService, "g-victim", now - kAssertionLifetimeSeconds - 1)},
       {"expiring too far ahead",
        this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
+      {"expiring half an hour ahead", this->Asserted(Providers::GamesService, "g-victim", now + 1200)},
       {"another provider's", otherProviders},
       {"another id put in", games(idPutIn)},
       {"the password provider's, without the password",
