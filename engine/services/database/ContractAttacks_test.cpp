@@ -317,17 +317,21 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
   EXPECT_EQ(this->AdminValue(""), before);
 }
 
-// A session that lifts its role's timeouts writes nothing; the leaf bound holds for the whole
-// transaction, however many batches forced checks split it into.
-TEST_F(SharedServerAttacks, AWriteKeepsItsRolesTimeoutsAndItsLeafBoundWholeTransaction) {
+// A session that lifts its role's timeouts reads and writes nothing; the leaf bound holds for
+// the whole transaction, however many batches forced checks split it into.
+TEST_F(SharedServerAttacks, AReadOrWriteKeepsItsRolesTimeoutsAndItsLeafBoundWholeTransaction) {
   this->Seed();
   const Json before = this->AdminValue("Data-Users/alice");
   RawSession alice(*this->storage_, this->callers_.at("alice"));
+  const std::string read =
+      "SELECT * FROM realtime_select('/Data-Users/alice', '/Data-Users/alice/', '/Data-Users/alice0')";
+  ASSERT_GT(alice.Run(read), 0);
   const std::string write = "SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')";
   for (const char* lifted :
        {"SET statement_timeout = 0", "SET statement_timeout = '2h'", "SET idle_in_transaction_session_timeout = 0"}) {
     alice.Run("RESET ALL");
     alice.Run(lifted);
+    EXPECT_EQ(alice.Run(read), -1) << lifted;
     alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
     alice.Run(write);
     EXPECT_FALSE(alice.Commit()) << lifted;

@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 13;
+constexpr int kSchemaVersion = 14;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -73,14 +73,14 @@ BEGIN
   END IF;
 END $$;
 
--- A player's session writes only within the timeouts its login role signs in with: a session
+-- A player's session reads and writes only within the timeouts its login role signs in with: a session
 -- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement.
 CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
              AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms()) THEN
-    RAISE EXCEPTION 'the storage takes a player''s writes only within its session''s timeouts' USING ERRCODE = '42501';
+    RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
   END IF;
 END $$;
 
@@ -688,10 +688,14 @@ CREATE OR REPLACE FUNCTION @S@.realtime_range_allowed(p_key text, p_below text, 
 LANGUAGE sql IMMUTABLE SET search_path = @S@, pg_temp AS $$
   SELECT (p_below = p_key || '/' AND p_after = p_key || '0') OR (p_below = '0' AND p_after = '0') $$;
 
+-- A player's read runs only within its role's timeouts, and with the server's default memory
+-- for its sorts, whatever the session set.
 CREATE OR REPLACE FUNCTION @S@.realtime_select(p_key text, p_below text, p_after text)
-RETURNS TABLE (key text, value text) LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+RETURNS TABLE (key text, value text) LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = @S@, pg_temp SET work_mem = '4MB' AS $$
 BEGIN
   IF realtime_judged() THEN
+    PERFORM realtime_require_bounded_session();
     PERFORM realtime_check_read(p_key);
     IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
   END IF;

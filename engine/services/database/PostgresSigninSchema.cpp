@@ -36,8 +36,9 @@ CREATE TABLE IF NOT EXISTS @S@.signin_secrets (name text PRIMARY KEY, secret byt
 INSERT INTO @S@.signin_secrets
   VALUES ('salts', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
   ON CONFLICT DO NOTHING;
--- How many anonymous accounts each client address made in its current window of the server's
--- clock (a connection of its own each, a client would go round a count per connection).
+-- How many new accounts each client address made, and e-mail links each account tried ("link
+-- <uid>"), in its current window of the server's clock (counted by the server: a client would go
+-- round a count per connection).
 DROP TABLE IF EXISTS @S@.signin_creations;
 CREATE TABLE IF NOT EXISTS @S@.signin_address_creations (
   address text PRIMARY KEY, window_start timestamptz NOT NULL, made integer NOT NULL);
@@ -98,7 +99,7 @@ BEGIN
         <> decode(parts[4], 'hex') THEN
     RAISE EXCEPTION 'the provider''s assertion is not valid';
   END IF;
-  IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 3600 THEN  -- kAssertionLongestLifetimeSeconds
+  IF parts[2]::bigint <= now_s OR parts[2]::bigint > now_s + 660 THEN  -- kAssertionLongestLifetimeSeconds
     RAISE EXCEPTION 'the provider''s assertion has expired';
   END IF;
   DELETE FROM signin_used_assertions WHERE expires_at <= now();
@@ -125,10 +126,52 @@ BEGIN
 END $$;
 
 -- An account role's limits: its statement and idle-in-transaction timeouts (the data functions
--- take no write from a session that lifted them) and its connections (the game holds one; a
--- second device or a reconnect before the old connection is gone holds another).
+-- take no read or write from a session that lifted them, and a sign-in ends a statement or
+-- transaction held past them), its connections (the game holds one; a reconnect before the old
+-- one is gone holds another) and the temporary files of its statements, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 60000 $$;
-CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_temp_files() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '32MB' $$;
+
+-- The temporary-file bound is the server's own setting: set per role where the schema's owner
+-- may (a superuser, or one granted SET ON PARAMETER temp_file_limit); otherwise the operator
+-- sets it for the server (README).
+CREATE OR REPLACE FUNCTION @S@.signin_may_limit_temp_files() RETURNS boolean LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE allowed boolean;
+BEGIN
+  IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN RETURN true; END IF;
+  IF current_setting('server_version_num')::integer < 150000 THEN RETURN false; END IF;
+  EXECUTE 'SELECT has_parameter_privilege(''temp_file_limit'', ''SET'')' INTO allowed;
+  RETURN allowed;
+END $$;
+
+-- Ends the given server processes as far as the schema's owner may signal them (a superuser, a
+-- member of the account's role or of pg_signal_backend): the number ended.
+CREATE OR REPLACE FUNCTION @S@.signin_end_connections(p_pids integer[]) RETURNS integer LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE p integer; ended integer := 0;
+BEGIN
+  FOREACH p IN ARRAY coalesce(p_pids, '{}') LOOP
+    BEGIN
+      IF pg_terminate_backend(p) THEN ended := ended + 1; END IF;
+    EXCEPTION WHEN insufficient_privilege THEN NULL;
+    END;
+  END LOOP;
+  RETURN ended;
+END $$;
+
+-- The connections of this install's account roles, each with whether it may be ended to make
+-- room, and since when it is in its state: idle, or past the role's timeouts (a session that
+-- lifted them) with a statement or a transaction.
+CREATE OR REPLACE FUNCTION @S@.signin_account_backends()
+RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamptz, idle boolean, overdue boolean)
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT a.pid, l.uid, a.backend_start, a.state_change, a.state = 'idle',
+    a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_timeout_ms() * interval '1 ms'
+      OR a.state = 'active' AND a.query_start < now() - signin_account_timeout_ms() * interval '1 ms'
+  FROM pg_stat_activity a JOIN signin_login_roles l ON l.role = a.usename::text
+  WHERE a.pid <> pg_backend_pid() $$;
 
 -- The account's login role, made on first use with the rights every account has and its own
 -- limits, gets a fresh secret for the session (the server keeps only its SCRAM verifier) and logs
@@ -150,6 +193,9 @@ BEGIN
   EXECUTE format('ALTER ROLE %I RESET ALL', login);
   EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, signin_account_timeout_ms() || 'ms');
   EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, signin_account_timeout_ms() || 'ms');
+  IF signin_may_limit_temp_files() THEN
+    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', login, signin_account_temp_files());
+  END IF;
   EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT %s VALID UNTIL %L PASSWORD %L', login,
                  signin_account_connections(), until, signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
@@ -217,14 +263,30 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE
 AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 
+-- Before a sign-in: the account connections past their role's timeouts end, and while the
+-- accounts hold their most, idle ones end, the longest idle first, so that connections held
+-- idle cannot keep players out (a game whose connection ended opens a new one at its next read).
+CREATE OR REPLACE FUNCTION @S@.signin_make_room() RETURNS void LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+DECLARE held integer; ended integer;
+BEGIN
+  ended := signin_end_connections(ARRAY(SELECT b.pid FROM signin_account_backends() b WHERE b.overdue));
+  held := (SELECT count(*) FROM signin_account_backends()) - ended;
+  IF held >= signin_account_connections_most() THEN
+    held := held - signin_end_connections(ARRAY(
+      SELECT b.pid FROM signin_account_backends() b WHERE b.idle ORDER BY b.since
+      LIMIT held - signin_account_connections_most() + 1));
+  END IF;
+  IF held >= signin_account_connections_most() THEN
+    RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
+  END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 DECLARE token text := signin_new_token();
 BEGIN
-  IF (SELECT count(*) FROM pg_stat_activity a JOIN pg_auth_members m ON m.member = a.usesysid
-      JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = '@G@') >= signin_account_connections_most() THEN
-    RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
-  END IF;
+  PERFORM signin_make_room();
   DELETE FROM signin_sessions WHERE expires_at <= now();
   INSERT INTO signin_sessions (token_hash, uid, expires_at)
     VALUES (signin_token_hash(token), p_uid, now() + signin_session_seconds() * interval '1 second');
@@ -266,24 +328,33 @@ CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text
 CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT signin_address_group(inet_client_addr()) $$;
 
--- Counts a new account against its client address's window, whatever connection it
--- comes from; refused past the window's number (the count of a refused one is rolled back).
-CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE plpgsql
-SET search_path = @S@, pg_temp AS $$
+-- Counts one more of something (a client address's new accounts, an account's e-mail links) in
+-- its window of the server's clock; refused past the window's number (the count of a refused
+-- one is rolled back).
+CREATE OR REPLACE FUNCTION @S@.signin_count_in_window(p_counted text, p_most integer, p_refusal text) RETURNS void
+LANGUAGE plpgsql SET search_path = @S@, pg_temp AS $$
 DECLARE
-  client text := signin_client_address(); moment timestamptz := clock_timestamp();
+  moment timestamptz := clock_timestamp();
   span interval := signin_anonymous_window_seconds() * interval '1 second'; counted integer;
 BEGIN
-  DELETE FROM signin_address_creations c WHERE c.window_start <= moment - span AND c.address <> client;
-  INSERT INTO signin_address_creations AS c VALUES (client, moment, 1)
+  DELETE FROM signin_address_creations c WHERE c.window_start <= moment - span AND c.address <> p_counted;
+  INSERT INTO signin_address_creations AS c VALUES (p_counted, moment, 1)
     ON CONFLICT (address) DO UPDATE
     SET made = CASE WHEN c.window_start <= moment - span THEN 1 ELSE c.made + 1 END,
         window_start = CASE WHEN c.window_start <= moment - span THEN moment ELSE c.window_start END
     RETURNING c.made INTO counted;
-  IF counted > signin_anonymous_per_window() THEN
-    RAISE EXCEPTION 'too many new accounts from one address: try again later' USING ERRCODE = '53400';
-  END IF;
+  IF counted > p_most THEN RAISE EXCEPTION '%', p_refusal USING ERRCODE = '53400'; END IF;
 END $$;
+
+-- Counts a new account against its client address's window, whatever connection it comes from.
+CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE sql
+SET search_path = @S@, pg_temp AS $$
+  SELECT signin_count_in_window(signin_client_address(), signin_anonymous_per_window(),
+                                'too many new accounts from one address: try again later') $$;
+
+-- How many links of a well-formed e-mail one account tries in a window: each tells whether the
+-- address is taken, so the count bounds how many registered addresses one account can find.
+CREATE OR REPLACE FUNCTION @S@.signin_links_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10 $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
@@ -324,24 +395,44 @@ BEGIN
   RETURN json_build_object('user', signin_user_json(me));
 END $$;
 
+-- Whether a name or a domain mixes the scripts whose letters pass for each other's: Latin,
+-- Greek, Cyrillic (the code points of EmailAddress.cpp).
+CREATE OR REPLACE FUNCTION @S@.signin_mixes_scripts(p_part text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT (p_part ~ '[A-Za-z\u00c0-\u024f\u1e00-\u1eff]')::integer + (p_part ~ '[\u0370-\u03ff\u1f00-\u1fff]')::integer
+    + (p_part ~ '[\u0400-\u052f\u1c80-\u1c8f\u2de0-\u2dff\ua640-\ua69f]')::integer > 1 $$;
+
+-- Whether a text holds no invisible code point (the code points kInvisible of EmailAddress.cpp:
+-- white space, format and other default-ignorable characters, the braille blank).
+CREATE OR REPLACE FUNCTION @S@.signin_holds_only_visible(p_text text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT p_text !~ '[\u0080-\u00a0\u00ad\u034f\u0600-\u0605\u061c\u06dd\u070f\u115f-\u1160\u1680\u17b4-\u17b5\u180b-\u180f\u2000-\u200f\u2028-\u202f\u205f-\u206f\u2800\u3000\u3164\ufe00-\ufe0f\ufeff\uffa0\ufff0-\ufffb\U000110bd\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0000-\U000e0fff]' $$;
+
+-- Whether a text is one "@" between a name and a domain, with no white space, control or
+-- invisible code point, and neither part mixing scripts.
+CREATE OR REPLACE FUNCTION @S@.signin_is_plain_address(p_text text) RETURNS boolean LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(octet_length(p_text) <= 254 AND p_text ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
+    AND signin_holds_only_visible(p_text)
+    AND NOT signin_mixes_scripts(split_part(p_text, '@', 1)) AND NOT signin_mixes_scripts(split_part(p_text, '@', 2)),
+    false) $$;
+
 -- The one form an e-mail is registered, linked and signed in with (EmailAddress.h): surrounding
--- white space dropped, ASCII letters in lower case; null for a text that is no address, or that
--- holds an invisible look-alike: any white space, control or format character (the code points
--- kInvisible of EmailAddress.cpp).
+-- white space dropped, compatibility forms made plain (NFKC), letters in lower case; null for a
+-- text that is no plain address, before or after.
 CREATE OR REPLACE FUNCTION @S@.signin_normalized_email(p_email text) RETURNS text LANGUAGE sql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT CASE WHEN octet_length(e) <= 254 AND e ~ '^[^@\x01-\x20\x7f]+@[^@\x01-\x20\x7f]+$'
-                   AND e !~ '[\u0080-\u00a0\u00ad\u0600-\u0605\u061c\u06dd\u070f\u1680\u180e\u2000-\u200f\u2028-\u202f\u205f-\u2064\u2066-\u206f\u3000\ufeff\ufff9-\ufffb\U000e0000-\U000e007f]'
-              THEN lower(e COLLATE "C") END
+  SELECT CASE WHEN signin_holds_only_visible(e) AND signin_is_plain_address(lower(normalize(e, NFKC)))
+              THEN lower(normalize(e, NFKC)) END
   FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
 
--- The stored e-mail an address signs in to: its one form, else the form older installs stored,
--- lower case by the database's own rules ("Émile@x.org" stored as "émile@x.org").
+-- The stored e-mail an address signs in to: its one form, else a form older installs stored,
+-- ASCII letters in lower case ("Émile@x.org"), or all by the database's own rules ("émile@x.org").
 CREATE OR REPLACE FUNCTION @S@.signin_account_email(p_email text) RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = e),
-                  (SELECT u.email FROM signin_users u WHERE u.email = lower(e)), e)
-  FROM (SELECT signin_normalized_email(p_email) AS e) t $$;
+  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = n),
+                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email IN (older, lower(older))
+                   ORDER BY u.email = older DESC LIMIT 1), n)
+  FROM (SELECT signin_normalized_email(p_email) AS n,
+               lower(btrim(p_email, E' \t\n\x0b\f\r') COLLATE "C") AS older) t $$;
 
 -- An unknown e-mail gets a salt made from the server's secret, the same each time, so the
 -- answer does not tell it from a registered one.
@@ -370,9 +461,14 @@ RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS
 DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
 BEGIN
   IF address IS NULL THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
-  IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(address)) AND uid <> me)
-     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password' AND subject = address AND uid <> me) THEN
-    RAISE EXCEPTION 'the e-mail belongs to another account' USING ERRCODE = 'P0001';
+  PERFORM signin_count_in_window('link ' || me, signin_links_per_window(),
+                                 'too many e-mail links from one account: try again later');
+  -- A taken address is refused as a malformed one is, with an answer rather than an error, so
+  -- the attempt stays counted.
+  IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(p_email)) AND uid <> me)
+     OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password'
+                AND subject IN (address, signin_account_email(p_email)) AND uid <> me) THEN
+    RETURN json_build_object('refused', 'the credential is not valid');
   END IF;
   UPDATE signin_users SET email = address, password_salt = decode(p_salt, 'hex'),
     password_check = sha256(decode(p_key, 'hex')) WHERE uid = me;
@@ -409,13 +505,19 @@ BEGIN
 END $$;
 
 -- Ends the session and clears the login secret it was handed, unless a newer one replaced it
--- (another live session of the account gets a new one at its next refresh).
+-- (another live session of the account gets a new one at its next refresh), and ends the
+-- account's connections but those bound to another of its live sessions.
 CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 DECLARE who text; ended bigint;
 BEGIN
   DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid, id INTO who, ended;
-  IF who IS NOT NULL THEN PERFORM signin_revoke_login(who, ended); END IF;
+  IF who IS NULL THEN RETURN; END IF;
+  PERFORM signin_revoke_login(who, ended);
+  PERFORM signin_end_connections(ARRAY(
+    SELECT a.pid FROM signin_account_backends() a WHERE a.uid = who AND NOT EXISTS (
+      SELECT 1 FROM signin_bindings b JOIN signin_sessions s ON s.id = b.session_id AND s.expires_at > now()
+      WHERE b.pid = a.pid AND b.backend_start = a.backend_start)));
 END $$;
 
 -- The session's account and its own ids at its linked providers; null for no live session.
@@ -481,13 +583,14 @@ DO $$ BEGIN
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
   END IF;
 END $$;
--- A sign-in takes a moment: a connection of the sign-in role held longer (busy, idle, or idle in
--- a transaction) is ended, so one client cannot keep the role's connections from everyone.
+-- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a
+-- transaction for 10 seconds, idle between queries for 20) is ended, so a client must keep
+-- querying to keep the role's connections from everyone (README: a pooler bounds that).
 ALTER ROLE @R@ SET statement_timeout = '10s';
 ALTER ROLE @R@ SET idle_in_transaction_session_timeout = '10s';
 DO $$ BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
-    ALTER ROLE @R@ SET idle_session_timeout = '1min';
+    ALTER ROLE @R@ SET idle_session_timeout = '20s';
   END IF;
 END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;

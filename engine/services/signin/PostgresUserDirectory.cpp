@@ -66,8 +66,12 @@ DirectorySession PostgresUserDirectory::SessionFrom(const char* sql,
           {login.value("role", ""), login.value("secret", "")}};
 }
 
+// A refusal the server answers rather than raises (so that what it counted stays counted).
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
-  return UserOf(Parsed(Call(sql, parameters).Text(0, 0)).value("user", Json()));
+  const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
+  if (const auto refused = answer.find("refused"); refused != answer.end() && refused->is_string())
+    throw SignInError(refused->get<std::string>());
+  return UserOf(answer.value("user", Json()));
 }
 
 DirectorySession PostgresUserDirectory::SignInAnonymously() { return SessionFrom("SELECT signin_anonymously()", {}); }

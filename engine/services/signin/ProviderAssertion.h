@@ -13,9 +13,10 @@
 
 namespace engine::signin {
 
-// How long an issued assertion holds, and how far ahead an accepted expiry may lie.
+// How long an issued assertion holds, and how far ahead an accepted expiry may lie: its lifetime
+// and a minute for a device's clock running ahead of the checker's.
 inline constexpr std::int64_t kAssertionLifetimeSeconds = 600;
-inline constexpr std::int64_t kAssertionLongestLifetimeSeconds = 3600;
+inline constexpr std::int64_t kAssertionLongestLifetimeSeconds = kAssertionLifetimeSeconds + 60;
 
 std::int64_t UnixSecondsNow();
 

@@ -39,6 +39,7 @@ TYPED_TEST(SignInAttacks, AProviderIdentityIsTakenOnlyWithTheProvidersOwnSignedA
       {"expired", this->Asserted(Providers::GamesService, "g-victim", now - kAssertionLifetimeSeconds - 1)},
       {"expiring too far ahead",
        this->Asserted(Providers::GamesService, "g-victim", now + kAssertionLongestLifetimeSeconds)},
+      {"expiring half an hour ahead", this->Asserted(Providers::GamesService, "g-victim", now + 1200)},
       {"another provider's", otherProviders},
       {"another id put in", games(idPutIn)},
       {"the password provider's, without the password",
@@ -105,9 +106,10 @@ TYPED_TEST(SignInAttacks, AProviderAssertionProvesOnlyOnce) {
   EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_used_assertions"), "1");
 }
 
-// An e-mail has one form wherever it is written: a look-alike with white space or capitals is
-// the same address, and a text that is no address, or hides an invisible character, is refused.
-TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWrittenWith) {
+// An e-mail has one form wherever it is written: a look-alike with white space, capitals or
+// compatibility forms is the same address, and a text that is no address, hides an invisible
+// character or mixes scripts is refused.
+TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceCapitalsOrCompatibilityFormsItIsWrittenWith) {
   SignInService& carol = this->NewService();
   const std::string uid = this->Signed(carol.SignInAnonymously()).uid;
   EXPECT_EQ(this->Signed(carol.LinkWithCredential(Credential::EmailAndPassword(" Carol@X.org\t", "pw"))).email,
@@ -121,33 +123,70 @@ TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceOrCapitalsItIsWri
         // look-alikes: a no-break, an ideographic, a zero-width space, a soft
         // hyphen, a byte order mark, a C1 control; no UTF-8
         "carol\u00a0@x.org", "\u3000carol@x.org", "carol@x.org\u200b", "ca\u200brol@x.org", "carol@x\u00ad.org",
-        "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org"})
+        "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org",
+        // look-alikes: full-width letters, its full-width "@"; Hangul fillers, a combining grapheme
+        // joiner, variation selectors, a Mongolian one, a braille blank
+        "\uff43\uff41\uff52\uff4f\uff4c@x.org", "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org",
+        "car\u034fol@x.org", "carol\ufe0f@x.org", "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
+        // Latin mixed with a Cyrillic "a", a Greek "o", a Cyrillic "x" in the domain
+        "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org"})
     EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(refused, "mine"))).IsFaulted())
         << refused;
   EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
-  for (const char* written : {"carol@x.org", "  CAROL@x.Org "})
+  for (const char* written : {"carol@x.org", "  CAROL@x.Org ", "\uff23\uff41\uff52\uff4f\uff4c\uff20\uff58.org"})
     EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
-  // Letters of other scripts are kept as written.
-  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw"))).email,
-            "Émile@x.org");
+  // Letters of any script in lower case, composed: "E" and a combining acute accent is "é".
+  const std::string emile = this->Signed(mallory.SignInAnonymously()).uid;
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("E\u0301mile@x.org", "pw"))).email,
+            "\u00e9mile@x.org");
+  for (const char* written : {"\u00c9mile@x.org", "\u00e9MILE@X.ORG", "e\u0301mile@x.org"})
+    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, emile) << written;
+}
+
+// An older install stored e-mails with only ASCII letters lowered ("Émile@x.org"), or all
+// lowered by the database's own rules ("émile@x.org"): such an account still signs in as its
+// owner writes it, and nobody else takes the address.
+TYPED_TEST(SignInAttacks, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
+  SignInService& emile = this->NewService();
+  const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
+  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "pw")));
+  for (const std::string stored : {"\u00c9mile@x.org", "\u00e9mile@x.org"}) {
+    this->OnStore("UPDATE signin_users SET email = '" + stored + "' WHERE email IS NOT NULL");
+    this->OnStore("UPDATE signin_providers SET subject = '" + stored + "' WHERE provider = 'password'");
+    for (const char* written : {"\u00c9mile@x.org", " \u00c9MILE@X.ORG"})
+      EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid)
+          << written << " stored as " << stored;
+    SignInService& other = this->NewService();
+    this->Signed(other.SignInAnonymously());
+    EXPECT_TRUE(
+        this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "mine"))).IsFaulted())
+        << stored;
+  }
 }
 
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
 
-// An older install stored e-mails lower-cased by the database's own rules, non-ASCII capitals
-// too ("Émile@x.org" as "émile@x.org"): such an account still signs in as its owner writes it,
-// and nobody else takes the address.
-TEST_F(SignInAttacksOnTheServer, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
-  SignInService& emile = this->NewService();
-  const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
-  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "pw")));
-  this->OnStore("UPDATE signin_users SET email = lower(email)");
-  this->OnStore("UPDATE signin_providers SET subject = lower(subject) WHERE provider = 'password'");
-  for (const char* written : {"Émile@x.org", " ÉMILE@X.ORG"})
-    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
-  SignInService& other = this->NewService();
-  this->Signed(other.SignInAnonymously());
-  EXPECT_TRUE(this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("Émile@x.org", "mine"))).IsFaulted());
+// Whether an e-mail is registered is not for a link to tell: a taken address is refused as a
+// malformed one is, and an account's tries of well-formed ones are counted, refused ones too.
+TEST_F(SignInAttacksOnTheServer, ALinkTellsATakenEmailFromNoneAndEachAccountTriesAFewPerWindow) {
+  SignInService& victim = this->NewService();
+  this->Signed(victim.SignInAnonymously());
+  this->Signed(victim.LinkWithCredential(Credential::EmailAndPassword("victim@example.org", "right")));
+  SignInService& mallory = this->NewService();
+  this->Signed(mallory.SignInAnonymously());
+  const auto link = [&](const char* email) {
+    return this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(email, "mine")));
+  };
+  const auto taken = link("victim@example.org");
+  const auto malformed = link("victim.example.org");
+  ASSERT_TRUE(taken.IsFaulted());
+  EXPECT_EQ(taken.Error(), malformed.Error());
+  for (int tried = 2; tried <= 10; ++tried) EXPECT_TRUE(link("Victim@example.org").IsFaulted()) << tried;
+  EXPECT_TRUE(link("free@example.org").IsFaulted()) << "the eleventh try in the window";
+  EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
+  this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("free@example.org", "mine"))).email,
+            "free@example.org");
 }
 
 // Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /64.
@@ -217,7 +256,7 @@ TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhat
   // A connection held busy, idle or idle in a transaction drops.
   for (const auto& [setting, value] :
        {std::pair{"statement_timeout", "10s"}, std::pair{"idle_in_transaction_session_timeout", "10s"},
-        std::pair{"idle_session_timeout", "1min"}})
+        std::pair{"idle_session_timeout", "20s"}})
     EXPECT_EQ(RawConnection(signIn).Run(std::string("SHOW ") + setting), value) << setting;
   EXPECT_EQ(RawConnection(signIn).Run("SELECT count(signin_anonymously()) FROM generate_series(1, 2000)"),
             std::nullopt);
@@ -235,7 +274,7 @@ TEST_F(SignInAttacksOnTheServer, AnonymousAccountsAreCountedPerClientAddressWhat
   EXPECT_EQ(accounts(), "21");
 }
 
-TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAtOnce) {
+TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionEndsOrUnbindsItsConnectionsAtOnce) {
   database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   for (const bool expire : {false, true}) {
     SignInService& phone = this->NewService();
@@ -256,7 +295,9 @@ TEST_F(SignInAttacksOnTheServer, EndingOrExpiringASessionUnbindsItsConnectionsAt
     EXPECT_TRUE(writes());
     if (expire) this->ExpireSessions();
     else signIn.Run("SELECT signin_end_session(" + token + ")");
-    EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), "") << (expire ? "expired" : "ended");
+    // An ended session's connections end with it; an expired one's are unbound.
+    EXPECT_EQ(player.Run("SELECT signin_bound_uid()"), expire ? std::optional<std::string>("") : std::nullopt)
+        << (expire ? "expired" : "ended");
     EXPECT_FALSE(writes()) << (expire ? "expired" : "ended");
     EXPECT_EQ(player.Run("SELECT signin_bind(" + token + ")"), std::nullopt);
   }
@@ -312,7 +353,14 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
   EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
-  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "3");
+  EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "2");
+  // However much memory a session gives its sorts, their temporary files stay within the bound.
+  EXPECT_EQ(player.Run("SET temp_file_limit = -1"), std::nullopt);
+  ASSERT_TRUE(player.Run("SET work_mem = '64kB'"));
+  ASSERT_TRUE(player.Run("SET statement_timeout = 0"));
+  EXPECT_EQ(player.Run("SELECT count(*) FROM (SELECT g FROM generate_series(1, 3000000) g ORDER BY g DESC) t"),
+            std::nullopt);
+  ASSERT_TRUE(player.Run("RESET ALL"));
   EXPECT_EQ(player.Run("SELECT rolvaliduntil > now() AND rolvaliduntil <= now() + interval '1 hour' FROM pg_roles "
                        "WHERE rolname = current_user"),
             "t");
@@ -330,24 +378,82 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   EXPECT_NE(refreshed.Run("SHOW work_mem"), "1GB");
 }
 
-// The accounts' roles together hold at most their share of the server's connections: past it,
-// a sign-in waits (the share made smaller than what the tests already hold).
-TEST_F(SignInAttacksOnTheServer, SignInsWaitWhileTheAccountsHoldTheirShareOfTheServer) {
+// The accounts' roles together hold at most their share of the server's connections (made
+// smaller than what the tests already hold): a sign-in ends idle ones to make room, the longest
+// idle first, and waits only while they are all busy.
+TEST_F(SignInAttacksOnTheServer, ASignInEndsIdleAccountConnectionsAndWaitsOnlyWhileTheyAreBusy) {
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
-  RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection older(connection, phone.CurrentCaller().login);
+  RawConnection busy(connection, phone.CurrentCaller().login);
   const auto share = [&](const std::string& most) {
     this->OnStore(
         "CREATE OR REPLACE FUNCTION signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE "
         "AS $$ SELECT " +
         most + " $$");
   };
+  share("2");
+  busy.Send("SELECT pg_sleep(3)");
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(older.Run("SELECT 'still here'"), std::nullopt) << "the idle connection made room";
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "2");
   share("1");
-  EXPECT_TRUE(this->Settle(this->NewService().SignInAnonymously()).IsFaulted());
-  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "1");
+  EXPECT_TRUE(this->Settle(this->NewService().SignInAnonymously()).IsFaulted()) << "the busy one is kept";
+  EXPECT_EQ(this->OnStore("SELECT count(*) FROM signin_users"), "2");
   this->Signed(phone.RefreshSession());  // a session already open carries on
+  EXPECT_TRUE(busy.Finished());
+  EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
   share("current_setting('max_connections')::integer");
   this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
+}
+
+// A session that lifted its role's timeouts and holds a statement or a transaction past them is
+// ended at the next sign-in (the timeouts made a second long here).
+TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRolesTimeouts) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT "
+      "1000 $$");
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection sleeping(connection, phone.CurrentCaller().login);
+  RawConnection holding(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(sleeping.Run("SET statement_timeout = 0"));
+  ASSERT_TRUE(holding.Run("SET idle_in_transaction_session_timeout = 0"));
+  ASSERT_TRUE(holding.Run("BEGIN"));
+  sleeping.Send("SELECT pg_sleep(30)");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto started = std::chrono::steady_clock::now();
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_FALSE(sleeping.Finished());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+}
+
+// A sign-out ends the account's connections at once, but those of another device's live session.
+TEST_F(SignInAttacksOnTheServer, ASignOutEndsTheConnectionsOfItsAccountButAnotherLiveSessions) {
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInWithCredential(this->GamesPlayer("g-two-devices")));
+  RawConnection phoneBound(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(phoneBound.Run("SELECT signin_bind(" + phoneBound.Literal(phone.CurrentCaller().sessionToken) + ")"));
+  SignInService& tablet = this->NewService();
+  this->Signed(tablet.SignInWithCredential(this->GamesPlayer("g-two-devices")));
+  const database::ServerLogin tabletLogin = tablet.CurrentCaller().login;
+  RawConnection tabletBound(connection, tabletLogin);
+  ASSERT_TRUE(tabletBound.Run("SELECT signin_bind(" + tabletBound.Literal(tablet.CurrentCaller().sessionToken) + ")"));
+  RawConnection signIn(connection);
+  const auto signOut = [&](SignInService& device) {
+    ASSERT_TRUE(signIn.Run("SELECT signin_end_session(" + signIn.Literal(device.CurrentCaller().sessionToken) + ")"));
+  };
+  signOut(tablet);
+  EXPECT_EQ(tabletBound.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_FALSE(this->LogsIn(tabletLogin));
+  EXPECT_EQ(phoneBound.Run("SELECT 'still here'"), "still here");
+  signOut(phone);
+  EXPECT_EQ(phoneBound.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // What an account's role could create would keep it from being dropped once the account goes.

@@ -54,6 +54,17 @@ class RawConnection {
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) return std::nullopt;
     return PQntuples(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0) ? PQgetvalue(result.get(), 0, 0) : "";
   }
+  // Sends a statement without waiting; Finished then waits for it: true when it succeeded.
+  void Send(const std::string& sql) { ASSERT_EQ(PQsendQuery(db_.get(), sql.c_str()), 1) << PQerrorMessage(db_.get()); }
+  bool Finished() {
+    bool succeeded = true;
+    while (PGresult* result = PQgetResult(db_.get())) {
+      const auto status = PQresultStatus(result);
+      succeeded = succeeded && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK);
+      PQclear(result);
+    }
+    return succeeded && PQstatus(db_.get()) == CONNECTION_OK;
+  }
   // A text as an SQL literal.
   std::string Literal(const std::string& text) {
     char* quoted = PQescapeLiteral(db_.get(), text.c_str(), text.size());

@@ -175,8 +175,11 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
   };
   const Account account = Locked([&] {
     Account found;
-    SqliteStatement select(db_, "SELECT uid, password_salt, password_check FROM signin_users WHERE email = ?1");
-    select.Bind(1, NormalizedEmail(email).value_or(""));
+    // The address's one form, else the form an older install stored it in.
+    SqliteStatement select(db_,
+                           "SELECT uid, password_salt, password_check FROM signin_users WHERE email IN (?1, ?2)"
+                           " ORDER BY email = ?1");
+    select.Bind(1, NormalizedEmail(email).value_or("")).Bind(2, OlderEmailForm(email).value_or(""));
     while (select.Step()) found = {select.Text(0), select.Text(1), select.Text(2)};
     return found;
   });
@@ -201,7 +204,8 @@ SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential&
   return Locked([&] {
     const std::string uid = SessionUid(token);
     if (proof) SpendAssertion(*proof);
-    const std::optional<std::string> owner = ProviderOwner(credential.provider, subject);
+    std::optional<std::string> owner = ProviderOwner(credential.provider, subject);
+    if (isPassword && !owner) owner = ProviderOwner(credential.provider, *OlderEmailForm(credential.email));
     if (owner && *owner != uid) throw SignInError("the credential belongs to another account");
     if (!owner && !isPassword && ReadUser(uid).HasProvider(credential.provider))
       throw SignInError("another account of this provider is already linked");
