@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/ModalDim.h"
@@ -141,6 +142,7 @@ void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
   basic.textAbiName =
       Label(abilities, "AbiName", {0, TechLabLayout::kAbilityNameY}, BoardParts::kTextSize, {8.6f, 0.6f});
   basic.textAbiInfo = Label(abilities, "AbiInfo", {0, TechLabLayout::kAbilityInfoY}, kSmallText, {8.6f, 0.4f});
+  HangarParts::KeepSizes(abilities);  // the boxes and icons the board gives keep their places' sizes
   abilities.SetActive(false);
   basic.parentAbilities = abilities;
 }
