@@ -9,6 +9,7 @@
 #include "game/hangar/models/ShipModel.h"
 #include "game/hangar/popups/Popup_DroneCraft.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/hangar/scene/CraftPopupParts.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/hangar/ships/Player_Get_Datas.h"
@@ -81,39 +82,18 @@ ButtonEvents& Action(GameObject& parent, const char* name, const char* key, Vect
 }
 
 void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
-  GameObject& object = PopupPanel(root, "Popup_Craft", "", {9.4f, 9});
-  auto& popup = object.AddComponent<Popup_DroneCraft>();
-  popup.textHeader = Label(object, "Header", {0, 3.8f}, {8, 0.9f}, BoardParts::kTitleSize);
-  for (int i = 0; i < 2; ++i) {
-    GameObject& slot =
-        SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
-    popup.boxRenderers.push_back(SceneParts::Sprite(slot, "Frame_Ship_0", {1.8f, 1.8f}, kPopupOrder + 2));
-    popup.iconRenderers.push_back(Picture(slot, "Icon", "", {0, 0, -0.01f}, {1.3f, 1.3f}, kPopupOrder + 3));
-    popup.rankRenderers.push_back(Picture(slot, "Rank", "", {0.7f, 0.7f, -0.02f}, {0.5f, 0.5f}, kPopupOrder + 4));
-    popup.slots.push_back(slot);
-  }
-  GameObject& effect = SceneParts::Child("Evolve", object, {0, 2, -0.01f});
-  SceneParts::Sprite(effect, "Arrow_Evolve", {1, 0.6f}, kPopupOrder + 3);
-  popup.evolveEffect = effect;
-  popup.textUpgradeHeader = Label(object, "UpgradeHeader", {0, 0.6f}, {8, 0.6f});
-  popup.progressRenderer = Picture(object, "Progress", "Bar_Fill", {0, -0.2f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
-  popup.textProgress = Label(object, "ProgressText", {0, -0.2f}, {3.4f, 0.5f});
-  popup.textToCraft = Label(object, "ToCraft", {0, -0.9f}, {8, 0.5f});
-  popup.textMaxLvl = Label(object, "MaxLvl", {0, -1.5f}, {8, 0.5f});
-  popup.textDamage = Label(object, "Damage", {0, -1.9f}, {8, 0.5f});
-  popup.textAbility = Label(object, "Ability", {0, -2.3f}, {8, 0.6f});
-  ButtonEvents& craft =
-      Action(object, "Btn_Craft", "", {-2.2f, -3.0f}, board, &Board_PlayersView::OnPressedButtonCraft);
+  Popup_DroneCraft& popup = CraftPopup(root, "Frame_Ship_0");
+  GameObject& object = popup.gameObject();
+  ButtonEvents& craft = BoardParts::Button(
+      object, "Btn_Craft", "", kCraftAt, kTouch, board, [&board] { board.OnPressedButtonCraft(); }, kCraftButtonSize);
   popup.btnCraftRenderer = *craft.gameObject().GetComponent<engine::SpriteRenderer>();
   popup.textLabelCraft = *craft.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
-  Action(object, "Btn_GetMoreCards", "txt_getmorecards", {2.2f, -3.0f}, board,
-         &Board_PlayersView::OnPressedButtonGetMoreCards);
-  BoardParts::Button(object, "Btn_Exit", "txt_close", {3.6f, 0}, kTouch, board,
-                     [&board] { board.OnPressedButtonExitCraftPopup(); }, {1.4f, 0.8f});
-  popup.listColorHexStrings = {"CAC6FF", "68F33D", "17D1FF", "D69027", "CB6CFF", "FF5A5A", "FFD933"};
-  popup.toCraftColors = {engine::Color::red(), engine::Color::green()};
-  for (int rank = 2; rank <= 6; ++rank)
-    popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
+  BoardParts::Button(
+      object, "Btn_GetMoreCards", "txt_getmorecards", kMoreCardsAt, kTouch, board,
+      [&board] { board.OnPressedButtonGetMoreCards(); }, kCraftButtonSize);
+  BoardParts::Button(
+      object, "Btn_Exit", "txt_close", kCraftExitAt, kTouch, board, [&board] { board.OnPressedButtonExitCraftPopup(); },
+      kCraftExitSize);
   InFront(object);
   board.popupCraftScript = popup;
   auto& shake = object.AddComponent<engine::anim::Animator>();  // "NoCards" shakes the card count
@@ -121,13 +101,15 @@ void BuildCraftPopup(GameObject& root, Board_PlayersView& board) {
   board.craftAnim = shake;
 }
 
-// The rank abilities, the skin buttons and the fold cover over the detail panel.
+// The rank abilities, the skin buttons and the fold cover over the detail panel, drawn over the
+// ship's model (and under the board's popups).
 void BuildAbilities(GameObject& root, Board_PlayersView& board) {
+  constexpr int kTipOrder = kOrder + ShipModel::kModelOrder + 2;
   GameObject& cover = SceneParts::Child("TipCover", root, {0, -3.3f, -1});
-  SceneParts::Sprite(cover, "Panel_Notice", {10.4f, 5.4f}, kOrder + 20).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  SceneParts::Sprite(cover, "Panel_Notice", {10.4f, 5.4f}, kTipOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
   board.tipCover = cover;
-  board.textAbiName = Label(cover, "AbiName", {0, 2.1f}, {9.6f, 0.6f}, 4.5f, kOrder + 22);
-  board.textAbiInfo = Label(cover, "AbiInfo", {0, 1.2f}, {9.6f, 1.0f}, 4.0f, kOrder + 22);
+  board.textAbiName = Label(cover, "AbiName", {0, 2.1f}, {9.6f, 0.6f}, 4.5f, kTipOrder + 2);
+  board.textAbiInfo = Label(cover, "AbiInfo", {0, 1.2f}, {9.6f, 1.0f}, 4.0f, kTipOrder + 2);
   GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -0.1f, -0.1f});
   for (int i = 0; i < Board_PlayersView::kAbilities; ++i) {
     ButtonEvents& button =
@@ -141,7 +123,7 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   }
   board.parentAbilities = abilities.transform();
   GameObject& fx = SceneParts::Child("FxAbiSelected", abilities, {0, 0, -0.1f});
-  SceneParts::Sprite(fx, "Fx_Selected", {1.7f, 0.9f}, kOrder + 25);
+  SceneParts::Sprite(fx, "Fx_Selected", {1.7f, 0.9f}, kTipOrder + 5);
   board.fxAbiSelected = fx;
   ButtonEvents& skin =
       Action(cover, "Btn_UseSkin", "", {-1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonUseSkin);
@@ -149,7 +131,7 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   board.btnUseSkinRend = *skin.gameObject().GetComponent<engine::SpriteRenderer>();
   board.textUseSkin = *skin.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
   Action(cover, "Btn_BuySkin", "txt_buy_skin", {1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonBuySkin);
-  InFront(cover, kOrder + 22);
+  InFront(cover, kTipOrder + 2);
   cover.SetActive(false);
   GameObject& tipFx = SceneParts::Child("TipFx", root, {4.1f, -6.9f, -0.1f});
   SceneParts::Sprite(tipFx, "Fx_Tip", {1.2f, 1.2f}, kOrder + 4);

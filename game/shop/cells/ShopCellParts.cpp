@@ -32,6 +32,7 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   press.eventClick.AddListener(cell, [&cell] { cell.OnPressedButtonBuy(); });
   cell.iconRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.25f, 0}), "Icon_Offer", {1, 1}, cellOrder + 1);
+  cell.iconRenderer->SetDrawMode(engine::SpriteDrawMode::Sliced);  // every offer's picture keeps its place's size
   cell.textValues = Text(root, "Values", {0, -0.22f}, BoardParts::kTextSize, {3, 0.8f}, cellOrder);
   cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
   GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 1.0f, 0});

@@ -8,6 +8,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/scroll/TouchesInView.h"
 
 namespace {
 constexpr float kWidth = 14.4f;  // wider than any screen: the lists scroll only up and down
@@ -31,6 +32,7 @@ ShopScroll ShopScroll::Build(engine::GameObject& tab, float top, float bottom) {
   view.boxBound = bound;
   view.lockBound = true;
   view.condition = [] { return engine::World::Current().FindObjectOfType<Popup_Notices>() == nullptr; };
+  list.AddComponent<TouchesInView>().list = root.transform();
   return {view, bound, content, root.transform()};
 }
 

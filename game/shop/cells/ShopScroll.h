@@ -2,7 +2,7 @@
 // The scrolling list of a shop tab: the scroll view, its visible bound box (sized by the shop
 // board to the list area), the list's content box and the list root that carries the cells.
 // A tab puts its list at the top each time it lays out; the list does not drag while a notice
-// shows over it.
+// shows over it, and a cell scrolled out of the visible area takes no tap.
 //
 //   ShopScroll scroll = ShopScroll::Build(tab, 5.2f, -3.6f);   // cells go under scroll.parentView
 //   scroll.SetContent();

@@ -193,6 +193,9 @@ void BuildHealth(GP_Display& display, GameObject& root) {
   display.hpBar = bar.transform();
   Sprite(Child("Frame", bar, {display.hpBarSize.x / 2, 0, 0}), "Bar_HpFrame", display.hpBarSize * 1.05f);
   display.hpRenderer = Sprite(Child("Fill", bar), "Bar_Hp", {0, display.hpBarSize.y});
+  engine::Sprite fromLeft = display.hpRenderer->sprite();  // the fill grows from the bar's left end
+  fromLeft.pivot = {0, 0.5f};
+  display.hpRenderer->SetSprite(fromLeft);
   display.textHp = Text(Child("Number", bar, {display.hpBarSize.x / 2, 0, 0}), kSmallFont);
   GameObject& low = Child("LowGlow", bar, {display.hpBarSize.x / 2, 0, 0});
   Sprite(low, "Glow_HpLow", display.hpBarSize * 1.3f).SetColor({1, 0.2f, 0.2f, 0.6f});

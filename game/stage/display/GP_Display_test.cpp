@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/pool/IAlive.h"
@@ -279,6 +281,29 @@ TEST_F(DisplayTest, TheHealthBarShowsTheShareAndGlowsWhenLow) {
     EXPECT_NEAR(d.hpRenderer->size().x, c.width, 1e-4f) << c.hp;
     EXPECT_EQ(d.hpLowFxActive->activeSelf(), c.glow) << c.hp;
     EXPECT_EQ(d.textHp->text(), c.text) << c.hp;
+  }
+}
+
+// The fill grows from the bar's left end, inside its frame, whatever the share.
+TEST_F(DisplayTest, TheHealthBarFillsItsFrameFromTheLeftEnd) {
+  GP_Display& d = Display();
+  const float full = Player_Get_Datas::GetStartHp();
+  const auto span = [](const engine::SpriteRenderer& r) {
+    float low = 1e9f, high = -1e9f;
+    for (const engine::SpriteTile& tile : engine::LayoutSprite(r.sprite(), r.size(), r.drawMode()))
+      low = std::min(low, tile.local.xMin()), high = std::max(high, tile.local.xMax());
+    const float x = r.transform().position().x;
+    return std::pair{x + low, x + high};
+  };
+  const auto& frame = *d.hpBar->Find("Frame")->gameObject().GetComponent<engine::SpriteRenderer>();
+  const float barLeft = d.hpBar->position().x;
+  for (const float share : {1.f, 0.3f}) {
+    d.SetHealthBar(share * full);
+    const auto [left, right] = span(*d.hpRenderer);
+    EXPECT_NEAR(left, barLeft, 1e-4f) << share;
+    EXPECT_NEAR(right, barLeft + share * d.hpBarSize.x, 1e-4f) << share;
+    EXPECT_GE(left, span(frame).first) << share;
+    EXPECT_LE(right, span(frame).second) << share;
   }
 }
 

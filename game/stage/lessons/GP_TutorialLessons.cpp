@@ -1,6 +1,7 @@
 #include "game/stage/lessons/GP_TutorialLessons.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
@@ -232,7 +233,9 @@ void GP_TutorialLessons::KeepBubbleOnScreen(engine::Transform& hint) {
   const auto* card = bubble ? bubble->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
   const engine::Camera* camera = engine::Camera::main();
   if (!card || !camera) return;
-  const float room = camera->orthographicSize() * camera->aspect() - card->size().x / 2;
+  constexpr float kEdgeMargin = 0.2f;  // the card's frame stands clear of the screen's side
+  const float half = card->size().x * std::abs(bubble->lossyScale().x) / 2;
+  const float room = camera->orthographicSize() * camera->aspect() - half - kEdgeMargin;
   const float centre = camera->transform().position().x;
   const float x = hint.position().x;
   const float shift = room > 0 ? std::clamp(x, centre - room, centre + room) - x : centre - x;

@@ -44,7 +44,7 @@ class GP_TutorialLessons : public GP_Tutorials {
   engine::Routine SlideToPause(engine::Ref<engine::GameObject> panel);
 
   // The hint (the panel's first child) at the ship's x and y + deltaPosCam; its bubble moved
-  // sideways as far as it must to stay on the screen.
+  // sideways as far as it must to stay on the screen, clear of its sides.
   engine::Transform* PlaceHintOverShip(engine::GameObject& panel, float z);
   static void KeepBubbleOnScreen(engine::Transform& hint);
   // Shows the panel's note, when it has one.

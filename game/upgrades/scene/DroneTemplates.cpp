@@ -9,6 +9,7 @@
 #include "game/hangar/cells/Cell.h"
 #include "game/hangar/popups/Popup_DroneCraft.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
+#include "game/hangar/scene/CraftPopupParts.h"
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -102,43 +103,16 @@ void BuildSlotPopup(GameObject& root, Board_Drones& board) {
 // The craft popup: the drone's frame now and after the craft, the cards, the rank and level-cap
 // gain, the damage gain, and the craft, buy-cards and exit buttons.
 void BuildCraftPopup(GameObject& root, Board_Drones& board) {
-  GameObject& object = HangarParts::PopupPanel(root, "Popup_Craft", "", {9.4f, 9});
-  auto& popup = object.AddComponent<Popup_DroneCraft>();
-  popup.textHeader = Label(object, "Header", {0, 3.8f}, kPopupOrder + 2);
-  for (int i = 0; i < 2; ++i) {
-    GameObject& slot =
-        SceneParts::Child("Slot" + std::to_string(i), object, {-2.4f + 4.8f * static_cast<float>(i), 2, 0});
-    popup.boxRenderers.push_back(SceneParts::Sprite(slot, "Cell_Rank2", {1.8f, 1.8f}, kPopupOrder + 2));
-    popup.iconRenderers.push_back(
-        HangarParts::Picture(slot, "Icon", "", {0, 0, -0.01f}, {1.3f, 1.3f}, kPopupOrder + 3));
-    popup.rankRenderers.push_back(
-        HangarParts::Picture(slot, "Rank", "", {0.7f, 0.7f, -0.02f}, {0.5f, 0.5f}, kPopupOrder + 4));
-    popup.slots.push_back(slot);
-  }
-  GameObject& effect = SceneParts::Child("Evolve", object, {0, 2, -0.01f});
-  SceneParts::Sprite(effect, "Arrow_Evolve", {1, 0.6f}, kPopupOrder + 3);
-  popup.evolveEffect = effect;
-  const std::pair<engine::Ref<engine::TextLabel>*, float> lines[] = {{&popup.textUpgradeHeader, 0.6f},
-                                                                     {&popup.textToCraft, -0.8f},
-                                                                     {&popup.textMaxLvl, -1.4f},
-                                                                     {&popup.textDamage, -2.0f},
-                                                                     {&popup.textAbility, -2.6f}};
-  for (const auto& [field, y] : lines) *field = Label(object, "Line", {0, y}, kPopupOrder + 2, {8, 0.55f});
-  popup.progressRenderer =
-      HangarParts::Picture(object, "Progress", "Bar_Fill", {0, -0.2f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
-  popup.textProgress = Label(object, "ProgressText", {0, -0.2f}, kPopupOrder + 4, {3.4f, 0.5f});
+  Popup_DroneCraft& popup = HangarParts::CraftPopup(root, "Cell_Rank2");
+  GameObject& object = popup.gameObject();
   board.btnCraft = Action(object, "Btn_Craft", "", DroneLayout::kPopupCraft, board, &Board_Drones::OnPressedButtonCraft,
-                          {3.2f, 1.1f});
+                          HangarParts::kCraftButtonSize);
   popup.btnCraftRenderer = *board.btnCraft->GetComponent<engine::SpriteRenderer>();
   popup.textLabelCraft = *board.btnCraft->transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
-  Action(object, "Btn_BuyCards", "txt_getmorecards", DroneLayout::kPopupBuyCards, board,
-         &Board_Drones::OnPressedButtonBuyCards, {3.2f, 1.1f});
-  Action(object, "Btn_Exit", "txt_close", DroneLayout::kPopupCraftExit, board,
-         &Board_Drones::OnPressedButtonExitCraftPopup, {1.4f, 0.8f});
-  popup.listColorHexStrings = {"CAC6FF", "68F33D", "17D1FF", "D69027", "CB6CFF", "FF5A5A", "FFD933"};
-  popup.toCraftColors = {engine::Color::red(), engine::Color::green()};
-  for (int rank = 2; rank <= 6; ++rank)
-    popup.allRankSprites.push_back(engine::Sprite::Named("Badge_Rank_" + std::to_string(rank)));
+  Action(object, "Btn_BuyCards", "txt_getmorecards", HangarParts::kMoreCardsAt, board,
+         &Board_Drones::OnPressedButtonBuyCards, HangarParts::kCraftButtonSize);
+  Action(object, "Btn_Exit", "txt_close", HangarParts::kCraftExitAt, board,
+         &Board_Drones::OnPressedButtonExitCraftPopup, HangarParts::kCraftExitSize);
   HangarParts::InFront(object);
   board.popupCraft = object;
   board.popupCraftScript = popup;
@@ -197,7 +171,7 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   GameObject& panel = SceneParts::Child("PanelMain", root, kSkillPanelTop);
   board.panelMain = panel.transform();
   board.panelTopPosition = kSkillPanelTop;
-  board.panelBotPosition = {0, -6.2f, -1.5f};
+  board.panelBotPosition = kSkillPanelTop;  // the skill levels open under it
   board.iconSkillRenderer = HangarParts::Picture(panel, "IconSkill", "", {-4.2f, 0, 0}, {0.6f, 0.6f}, kOrder + 4);
   board.iconDARenderers = {board.iconSkillRenderer, board.iconSkillRenderer};
   board.textDispAbiInfo = Label(panel, "AbiInfo", {0, 0}, kOrder + 4, {7, 0.6f});
@@ -207,12 +181,15 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   GameObject& fx = SceneParts::Child("TipFx", panel, {4.3f, 0, -0.05f});
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
   board.tipFx = fx;
-  GameObject& cover = SceneParts::Child("TipCover", root, {0, -4.3f, -1});
-  SceneParts::Sprite(cover, "Panel_Notice", {9.6f, 3.4f}, kOrder + 20).SetDrawMode(engine::SpriteDrawMode::Sliced);
-  board.textAbiName = Label(cover, "AbiName", {0, 1.2f}, kOrder + 22, {9, 0.6f});
-  board.textAbiTip = Label(cover, "AbiTip", {0, 0.7f}, kOrder + 22, {9, 0.5f});
-  board.textAbiInfo = Label(cover, "AbiInfo", {0, 0.1f}, kOrder + 22, {9, 0.7f});
-  GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -1, -0.1f});
+  // Under the skill line and over the board's buttons, clear of Back: the skill's name and the
+  // rank that unlocks it on one line, its text, and one button per skill level.
+  GameObject& cover = SceneParts::Child("TipCover", root, {0, -4.55f, -1});
+  SceneParts::Sprite(cover, "Panel_Notice", {9.6f, 3}, kOrder + 20).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  board.textAbiName = Label(cover, "AbiName", {-2.6f, 1.05f}, kOrder + 22, {4, 0.6f});
+  board.textAbiTip = Label(cover, "AbiTip", {2.2f, 1.05f}, kOrder + 22, {4.8f, 0.7f});
+  board.textAbiInfo = Label(cover, "AbiInfo", {0, 0.2f}, kOrder + 22, {9.2f, 0.9f});
+  board.textAbiInfo->SetFontSize(3.4f);  // up to two lines
+  GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -0.9f, -0.1f});
   for (int i = 0; i < kSkillLevels; ++i) {
     ButtonEvents& button =
         BoardParts::Button(abilities, "Btn_Ability" + std::to_string(i), "", {-3.6f + 1.8f * static_cast<float>(i), 0},
@@ -223,9 +200,11 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
     board.allAbilityButtons.push_back(button.gameObject());
   }
   GameObject& selected = SceneParts::Child("FxAbiSelected", cover, {0, 0, -0.2f});
-  SceneParts::Sprite(selected, "Frame_Selected", {1.3f, 1}, kOrder + 24);
+  SceneParts::Sprite(selected, "Frame_Selected", {1.3f, 1}, kOrder + 21);  // around the chosen button, behind it
   board.fxAbiSelected = selected;
   board.parentAbilities = abilities.transform();
+  HangarParts::KeepSizes(panel);  // the skill pictures keep their places' sizes
+  HangarParts::KeepSizes(cover);
   abilities.SetActive(false);
   cover.SetActive(false);
   board.tipCover = cover;

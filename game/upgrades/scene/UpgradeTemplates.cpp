@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/hangar/scene/TemplateParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/ModalDim.h"
@@ -68,7 +69,7 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   BoardParts::Button(
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
       TechLabLayout::kRowSize);
-  row.textName = Label(object, "Name", {-1.95f, 0.25f}, BoardParts::kTextSize, {2.7f, 0.6f});
+  row.textName = Label(object, "Name", {-2.05f, 0.25f}, BoardParts::kTextSize, {2.3f, 0.6f});  // a gap before the price
   row.textName->SetFontSizeMin(
       BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
   row.textName->SetFontSizeMax(BoardParts::kTextSize);
@@ -138,8 +139,10 @@ void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
   GameObject& frame = SceneParts::Child("AbiSelected", abilities, {0, 0, -0.1f});
   SceneParts::Sprite(frame, "Frame_Selected", {1, 1}, kOrder + 1);
   basic.abiSelected = frame;
-  basic.textAbiName = Label(abilities, "AbiName", {0, -5.3f});
-  basic.textAbiInfo = Label(abilities, "AbiInfo", {0, -5.9f}, kSmallText, {8.6f, 0.6f});
+  basic.textAbiName =
+      Label(abilities, "AbiName", {0, TechLabLayout::kAbilityNameY}, BoardParts::kTextSize, {8.6f, 0.6f});
+  basic.textAbiInfo = Label(abilities, "AbiInfo", {0, TechLabLayout::kAbilityInfoY}, kSmallText, {8.6f, 0.4f});
+  HangarParts::KeepSizes(abilities);  // the boxes and icons the board gives keep their places' sizes
   abilities.SetActive(false);
   basic.parentAbilities = abilities;
 }

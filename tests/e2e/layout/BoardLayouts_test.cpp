@@ -44,16 +44,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     // Inside the boards (their tabs, rows and popups), not mended yet:
-    // the shop's weekly packs' last row lies scrolled out of view under the menu bar, where a
-    // tap between the bar's buttons still reaches it;
-    {"Menu-Gems-Btn_Add-", "Board_Shop/Shop_Gifts/"},
-    {"Menu-Coins-Btn_Add-", "Board_Shop/Shop_Gifts/"},
-    {"Menu-Bar-Btn_Shop-", "Board_Shop/Shop_Gifts/"},
-    // the ship and drone boards' card popups overlap their lines and the boards' texts, the
-    // drones' ability tip overlaps its lines;
-    {"Board_Home-Btn_Hangar-", "Board_Players/"},
-    {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
-    {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
     // the log-in calendar takes no taps of its own, so a tap on its panel and cells reaches the
     // home board's buttons beneath (the scripted runs that open it still tap through it);
     {"Board_Home-Btn_LogIn", "goes through"},

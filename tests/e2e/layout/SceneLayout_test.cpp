@@ -48,6 +48,15 @@ bool Inside(Rect inner, Rect outer, float slack = kSlack) {
          inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
 }
 
+// Nine points spread over `rect`, away from its edges.
+std::vector<Vector2> Samples(Rect rect) {
+  constexpr float kAcross[] = {1.f / 6, 0.5f, 5.f / 6};
+  std::vector<Vector2> points;
+  for (float fx : kAcross)
+    for (float fy : kAcross) points.push_back({rect.xMin() + fx * rect.width, rect.yMin() + fy * rect.height});
+  return points;
+}
+
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 const engine::TextLabel* LabelOf(const Drawn& drawn) { return dynamic_cast<const engine::TextLabel*>(drawn.renderer); }
@@ -188,10 +197,16 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     if (!Inside(text->bounds, scene.view(), 0))
       fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
 
-    const Drawn* front = scene.FrontAt(text->bounds.center());
-    if (front && front != text && !front->text && !front->fullScreen && front->opacity >= kCovering &&
-        !front->renderer->transform().IsChildOf(object.transform()))  // a picture inside the text (a rich text's icon)
+    // A picture of its own board drawn over a part of the text (a model or an icon running into its words).
+    for (const Vector2 at : Samples(text->bounds)) {
+      const Drawn* front = scene.FrontAt(at);
+      if (!front || front->owner != text->owner || !text->DrawnBefore(*front) || front->text || front->fullScreen ||
+          front->opacity < kCovering ||
+          front->renderer->transform().IsChildOf(object.transform()))  // a picture inside the text (a rich text's icon)
+        continue;
       fault("text " + quoted(*text) + " " + name(*text) + " is partly under " + name(*front));
+      break;
+    }
 
     if (const engine::GameObject* button = ButtonAbove(object)) {
       const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(), [button](const Drawn& d) {
@@ -248,7 +263,14 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       return !d.text && &d.renderer->gameObject() == &object;
     });
     if (own == scene.drawn().end()) continue;  // a touch area drawn by others
+    const auto* touch = object.GetComponent<engine::Collider2D>();
+    if (touch && !touch->isActiveAndEnabled()) continue;  // takes no tap now
     const engine::Vector3 at = object.transform().position();
+    if (!scene.view().Contains({at.x, at.y})) continue;  // off the screen, out of the player's reach
+    if (!own->Shows({at.x, at.y})) {
+      if (touch) fault("button " + name(*own) + " takes taps where the masks hide it");
+      continue;
+    }
     const Drawn* front = scene.FrontAt({at.x, at.y});
     if (front && front->owner != owner && !front->fullScreen)
       fault("button " + name(*own) + " is covered by " + name(*front));
@@ -287,30 +309,27 @@ std::vector<std::string> TapThroughFaults(const SceneDrawing& scene, const std::
   std::set<const engine::GameObject*> covers;
   for (const Drawn& drawn : scene.drawn())
     if (drawn.fullScreen && !drawn.text) covers.insert(&drawn.renderer->gameObject());
-  constexpr float kAcross[] = {1.f / 6, 0.5f, 5.f / 6};  // a picture is tapped at nine points over it
   for (const Drawn& drawn : scene.drawn()) {
     const engine::GameObject& picture = drawn.renderer->gameObject();
     if (drawn.text || drawn.owner != top || ButtonAbove(picture)) continue;
     const engine::GameObject* modal = ModalAbove(picture, covers);
     bool named = false;
-    for (float fx : kAcross)
-      for (float fy : kAcross) {
-        const Vector2 at{drawn.bounds.xMin() + fx * drawn.bounds.width, drawn.bounds.yMin() + fy * drawn.bounds.height};
-        if (named || !Inside({at.x, at.y, 0, 0}, scene.view(), 0) || scene.FrontAt(at) != &drawn) continue;
-        const engine::Collider2D* hit =
-            MyPhysics2D::GetCol2D(*camera, camera->WorldToScreenPoint({at.x, at.y, 0}), touch);
-        const engine::GameObject* taken = hit ? ButtonAbove(hit->gameObject()) : nullptr;
-        if (!taken) continue;
-        const engine::GameObject* owner = scene.OwnerOf(*taken);
-        const bool through = owner != top || (modal && !taken->transform().IsChildOf(modal->transform()));
-        if (!through) continue;
-        char point[48];
-        std::snprintf(point, sizeof point, " at %.2f,%.2f", at.x, at.y);
-        faults.push_back(board + ": a tap on " + PathOf(picture) + " " + Describe(drawn.bounds) + point +
-                         " goes through to the button " + PathOf(*taken) +
-                         (owner != top ? " of " + owner->name() : " beneath " + modal->name()));
-        named = true;
-      }
+    for (const Vector2 at : Samples(drawn.bounds)) {  // a picture is tapped at nine points over it
+      if (named || !Inside({at.x, at.y, 0, 0}, scene.view(), 0) || scene.FrontAt(at) != &drawn) continue;
+      const engine::Collider2D* hit =
+          MyPhysics2D::GetCol2D(*camera, camera->WorldToScreenPoint({at.x, at.y, 0}), touch);
+      const engine::GameObject* taken = hit ? ButtonAbove(hit->gameObject()) : nullptr;
+      if (!taken) continue;
+      const engine::GameObject* owner = scene.OwnerOf(*taken);
+      const bool through = owner != top || (modal && !taken->transform().IsChildOf(modal->transform()));
+      if (!through) continue;
+      char point[48];
+      std::snprintf(point, sizeof point, " at %.2f,%.2f", at.x, at.y);
+      faults.push_back(board + ": a tap on " + PathOf(picture) + " " + Describe(drawn.bounds) + point +
+                       " goes through to the button " + PathOf(*taken) +
+                       (owner != top ? " of " + owner->name() : " beneath " + modal->name()));
+      named = true;
+    }
   }
   return faults;
 }

@@ -61,7 +61,8 @@ std::string Describe(engine::Rect rect);
 // The layout faults of what is shown, each naming `board`, the object paths and their
 // rectangles: texts out of the screen, out of their button or panel, over one another or at an
 // unreadable size, texts of a board below showing through a picture of `top`, and buttons of `top` (the board on top)
-// or of the bars beside the boards (objects named in `bars`) covered at their centre by another board's parts.
+// or of the bars beside the boards (objects named in `bars`) covered at their centre by another board's parts or
+// taking taps where the sprite masks hide them (a list's row scrolled out of sight).
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
 

@@ -3,11 +3,13 @@
 // and their panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -183,6 +185,28 @@ TEST_F(StageTutorials, FirstStageHintsSayThatTheGameWaitsForTheLiftAndWhatTheCha
   EXPECT_FALSE(Shown(lessons().tutobjChangePlane));
   EXPECT_GT(engine::Time::timeScale(), 0);
 }
+
+// With the ship at either side of the screen, the ship-change hint's bubble still lies whole on
+// the screen, its frame clear of the screen's side.
+class ChangeHintBesideAnEdge : public StageTutorials, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ChangeHintBesideAnEdge, StaysWholeOnTheScreen) {
+  PlayStage(0, 0);
+  Press({0, -5});
+  Frames(2);
+  MoveTo({GetParam(), -5});
+  Seconds(9.2f);
+  ASSERT_TRUE(Shown(lessons().tutobjChangePlane));
+  const engine::Transform& bubble = *lessons().tutobjChangePlane->transform().Find("Hint/Bubble");
+  const auto& card = *bubble.gameObject().GetComponent<engine::SpriteRenderer>();
+  const float half = card.size().x * std::abs(bubble.lossyScale().x) / 2;
+  const engine::Rect view = engine::Camera::main()->worldRect();
+  constexpr float kClear = 0.1f;
+  EXPECT_GE(bubble.position().x - half, view.xMin() + kClear) << "ship at " << ship().position().x;
+  EXPECT_LE(bubble.position().x + half, view.xMax() - kClear) << "ship at " << ship().position().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSide, ChangeHintBesideAnEdge, ::testing::Values(-5.4f, 5.4f));
 
 TEST_F(StageTutorials, DroneLessonWaitsForTheDroneAndPointsAtTheSlotThatHoldsIt) {
   PlayerPreferences::SetInt("DroneUsed1", 20001);  // the second wingman slot only
