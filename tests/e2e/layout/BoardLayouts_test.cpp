@@ -54,9 +54,6 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
     {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
     {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
-    // the log-in calendar takes no taps of its own, so a tap on its panel and cells reaches the
-    // home board's buttons beneath (the scripted runs that open it still tap through it);
-    {"Board_Home-Btn_LogIn", "goes through"},
     // the arena opens under its error notice in a run with no server, and its Back waits under
     // the notice until the player answers it.
     {"Board_Home-Btn_Arena", "Btn_Back of BoardArena"},
