@@ -2,10 +2,10 @@
 // board, the currency and menu bars and the stage's boards, left to settle and checked from the
 // scene: texts inside the screen and their button or panel, no text over another, readable sizes,
 // the top board's buttons and the bars' uncovered at their centre, no tap on a panel, cover or
-// popup going through to a button beneath it, and Escape and the board's
-// own Back taking the player to the board that opened it. One screenshot per board goes into
-// screenshots/ with a contact sheet of them all; each fault names the board, the object paths
-// and their rectangles.
+// popup going through to a button beneath it, Escape closing a popup a tap showed before its
+// board, and Escape and the board's own Back taking the player to the board that opened it. One screenshot per board
+// goes into screenshots/ with a contact sheet of them all; each fault names the board, the object paths and their
+// rectangles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,9 +54,6 @@ const KnownFault kKnownFaults[] = {
     {"Board_Home-Btn_Hangar-", "Board_Players/"},
     {"Board_Home-Btn_DroneSlot0-", "Board_Drones/"},
     {"Board_Home-Btn_DroneSlot1-", "Board_Drones/"},
-    // the arena opens under its error notice in a run with no server, and its Back waits under
-    // the notice until the player answers it.
-    {"Board_Home-Btn_Arena", "Btn_Back of BoardArena"},
 };
 
 bool Known(const std::string& fault) {
@@ -123,6 +120,39 @@ class BoardLayouts : public e2e::TouchRun {
       }
   }
 
+  // The popups shown now under the boards and bars (not the notices over them), by their paths.
+  std::set<std::string> ShownPopups() {
+    std::set<std::string> shown;
+    for (const Popup* popup : engine->world().FindObjectsOfType<Popup>())
+      if (popup->gameObject().activeInHierarchy() && popup->transform().parent())
+        shown.insert(PathOf(popup->gameObject()));
+    return shown;
+  }
+  // The popups a tap showed on the current board, shown before it as `before`, take the back
+  // key before their board: each press closes the popup shown last and leaves the board as it
+  // was. With `report`, a press that leaves them all shown or closes the board is a fault.
+  void EscapeClosesPopups(const std::string& name, const std::set<std::string>& before, bool report = true) {
+    const BoardID board = BoardManager::currentBoard();
+    auto opened = [this, &before] {
+      std::set<std::string> shown = ShownPopups();
+      for (const std::string& path : before) shown.erase(path);
+      return shown;
+    };
+    for (std::set<std::string> left = opened(); !left.empty();) {
+      PressEscape();
+      const std::set<std::string> now = opened();
+      if (BoardManager::currentBoard() != board) {
+        if (report) faults.push_back(name + ": Escape closes " + ToString(board) + " under its popup " + *left.begin());
+        return;
+      }
+      if (now == left) {
+        if (report) faults.push_back(name + ": Escape leaves the popup " + *left.begin() + " shown");
+        return;
+      }
+      left = now;
+    }
+  }
+
   // Checks what shows now under `name`, with a screenshot of it.
   void Check(const std::string& name) {
     Frames(40);
@@ -169,13 +199,18 @@ class BoardLayouts : public e2e::TouchRun {
       faults.push_back(name + ": its button is gone");
       return;
     }
+    const std::set<std::string> before = ShownPopups();
     Tap(*target);
     Seconds(1);
     Check(name);
     const BoardID opened = BoardManager::currentBoard();
-    if (opened == opener) return CloseNotice(name);  // a notice or a popup of the board
-    if (opened == BoardID::BoardHome) return;        // a way back home (a notice's confirm that leaves the board)
+    if (opened == opener) {  // a notice or a popup of the board
+      CloseNotice(name);
+      return EscapeClosesPopups(name, before);
+    }
+    if (opened == BoardID::BoardHome) return;  // a way back home (a notice's confirm that leaves the board)
     const engine::GameObject* board = ObjectOfBoard(opened);
+    EscapeClosesPopups(name, before);  // what the board shows over itself as it opens
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
       faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " +
@@ -184,6 +219,7 @@ class BoardLayouts : public e2e::TouchRun {
     if (engine::GameObject* again = button()) Tap(*again);
     Seconds(1);
     if (BoardManager::currentBoard() != opened || !board) return;
+    EscapeClosesPopups(name, before, false);
     for (const char* back : kBackButtons) {
       engine::Transform* found = board->transform().Find(back);
       if (!found || !found->gameObject().activeInHierarchy()) continue;
