@@ -1,6 +1,6 @@
-// The popups that open over a board on their own (an offer, a question, an exchange) dim the
-// whole screen behind their panel and keep its taps, so the board beneath reads as set aside and
-// none of its buttons reacts while they show.
+// The popups that open over a board on their own (an offer, a supply gift, a question, an
+// exchange) dim the whole screen behind their panel and keep its taps, so the board beneath
+// reads as set aside and none of its buttons reacts while they show.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/arena/board/Board_Arena.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/shop/first_purchase/Popup_FirstPurchase.h"
@@ -33,6 +34,7 @@ TEST_F(PopupDims, EveryPopupOpenedOverABoardDimsTheWholeScreenAndKeepsItsTaps) {
   };
   const Case cases[] = {
       {Popup_FirstPurchase::kTemplate, ""},
+      {Popup_WatchVideosOld::kTemplate, ""},
       {Popup_UpgradeTechIAP::kTemplate, ""},
       {"Boards/Board_BattlePassPro", "Popup_ChangeMissions"},
       {"Boards/Board_BattlePassPro", "PopupChangeRewards"},
