@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/AppQuit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -157,6 +158,7 @@ void Engine::Frame() {
   store_->EndFrame();  // writes that could not be saved when made are tried again
   world_.EndFrame();   // scene changes happen here
   ++framesRun_;
+  if (AppQuit::Asked(world_)) RequestQuit();               // the game closes itself
   if (renderer_ && !options_.headless) PaceWindowFrame();  // headless runs step their fixed clock at once
 }
 

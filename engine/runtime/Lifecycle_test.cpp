@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AppQuit.h"
 #include "engine/runtime/EngineTestSupport.h"
 
 namespace engine {
@@ -250,6 +251,23 @@ TEST(Lifecycle, FocusPauseAndQuitReachActiveComponents) {
     h.world.NotifyPause(true);
   }
   EXPECT_EQ(log, (Log{"blur", "pause", "quit"}));
+}
+
+TEST(Lifecycle, AQuitTheGameAsksForEndsTheRunAfterThatFrame) {
+  struct Quitter : Component {
+    int* frames;
+    void Update() override {
+      if (++*frames == 3) AppQuit::Ask(world());
+    }
+  };
+  int frames = 0;
+  HeadlessEngine h;
+  GameObject::Create("q").AddComponent<Quitter>().frames = &frames;
+  h.Frames(2);
+  EXPECT_FALSE(h.engine.quitRequested());
+  h.engine.Run();
+  EXPECT_TRUE(h.engine.quitRequested());
+  EXPECT_EQ(frames, 3) << "the run ends after the frame that asked";
 }
 
 }  // namespace

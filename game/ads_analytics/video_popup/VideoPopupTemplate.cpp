@@ -12,6 +12,7 @@
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void Cover(GameObject& root, Popup_WatchVideosOldView& view) {
 void Build(GameObject& root) {
   auto& view = root.AddComponent<Popup_WatchVideosOldView>();
   view.itemRndSprite = DataShopPack::ItemRandom();
+  BoardParts::ModalDim(root, kOrder, kTouch);
   BoardParts::Panel(root, {9.8f, 14}).SetSortingOrder(kOrder);
   Label(root, "Title", "txt_header_reward", {0, 6.1f}, kOrder + 1, {8, 1}).SetFontSize(BoardParts::kTitleSize);
   for (int k = 0; k < Popup_WatchVideosOldView::kPacks; ++k) Pack(root, view, k);

@@ -64,7 +64,7 @@ void Board_Arena::Awake() {
 void Board_Arena::OnEnable() { Refresh(); }
 
 void Board_Arena::Escape() {
-  if (!(rankLoading && rankLoading->activeSelf())) OnPressedButtonBack();
+  if (!CloseShownPopup() && !(rankLoading && rankLoading->activeSelf())) OnPressedButtonBack();
 }
 
 // ---- the opening ----

@@ -12,6 +12,7 @@
 #include "game/hangar/scene/TemplateParts.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using namespace DailyParts;
@@ -175,8 +176,11 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
 
 void BuildGiftLogin(GameObject& root) {
   auto& board = root.AddComponent<Board_GiftLoginView>();
-  // The calendar opens over the home board: its panel hides the home board's parts under it.
-  BoardParts::Panel(root, {10.3f, 14}).SetSortingOrder(kOrder - 4);
+  // The calendar opens over the home board: its panel hides the home board's parts under it and
+  // keeps their taps off (made first, so the calendar's own buttons take theirs).
+  constexpr engine::Vector2 kPanelSize{10.3f, 14};
+  BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder - 4);
+  BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);

@@ -5,6 +5,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/sliders/Slider.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using PassTemplateParts::Button;
@@ -20,7 +21,7 @@ engine::TextLabel& Caption(ButtonEvents& button, const std::string& text, int or
 }
 
 Popup_Exchange& Build(GameObject& object, Popup_Exchange& popup, int order) {
-  PassTemplateParts::DarkCover(object, "Cover", {0, 0, 0.1f}, {12, 20}, order - 1).SetActive(true);
+  BoardParts::ModalDim(object, order, CampaignParts::kTouch);
   BoardParts::Panel(object, {8.4f, 7}, "Panel_Notice").SetSortingOrder(order);
   popup.textHeader = Label(object, "Header", "", {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1}, order + 2);
   popup.textCoinEvent = Label(object, "Balance", "", {-2.6f, 1.7f}, BoardParts::kTextSize, {2.4f, 0.6f}, order + 2);

@@ -4,6 +4,7 @@
 #include "game/events/battlepass_board/PointBattlePass.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 
@@ -91,6 +92,7 @@ void LevelRow(GameObject& object, Tab_BattlePass& tab, engine::Component& owner)
 
 RewardsDisplay Rewards(GameObject& root, engine::Component& owner, std::function<void()> onExit) {
   GameObject& cover = DarkCover(root, "CoverRewards", {0, 0, -1}, {12, 20}, kHeaderOrder + 10);
+  BoardParts::TouchBlocker(cover, {12, 20}, CampaignParts::kTouch);  // the board takes no taps meanwhile
   ButtonEvents& close =
       BoardParts::Button(cover, "Btn_Exit", "txt_ok", {0, -5}, CampaignParts::kTouch, owner, std::move(onExit));
   BoardParts::InFrontOf(close, kHeaderOrder + 10);
@@ -105,7 +107,7 @@ RewardsDisplay Rewards(GameObject& root, engine::Component& owner, std::function
 
 NoticeButtons NoticeLook(GameObject& root, Popup_Notices& notice, const char* header, const char* info) {
   root.transform().SetLocalPosition({0, 0, -3});
-  DarkCover(root, "Cover", {0, 0, 0.1f}, {12, 20}, kPopupOrder - 1).SetActive(true);
+  BoardParts::ModalDim(root, kPopupOrder, CampaignParts::kTouch);
   BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kPopupOrder);
   engine::TextLabel& title = BoardParts::Text(root, "Header", header, {0, 2.6f}, BoardParts::kTitleSize, {7.6f, 1.2f});
   engine::TextLabel& text = BoardParts::Text(root, "Info", info, {0, 1.2f}, BoardParts::kTextSize, {7.6f, 2});

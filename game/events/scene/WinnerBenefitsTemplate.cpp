@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/campaign/scene/CampaignParts.h"
 #include "game/events/scene/PassTemplateParts.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/events/timed/Board_WinnerBenefits.h"
@@ -13,6 +14,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using PassTemplateParts::Button;
@@ -49,7 +51,7 @@ void Offers(GameObject& root, Board_WinnerBenefitsView& board) {
 void ChoicePopup(GameObject& root, Board_WinnerBenefitsView& board) {
   GameObject& object = SceneParts::Child("Popup_SelectBenefits", root, {0, 0, -3});
   auto& popup = object.AddComponent<Popup_SelectBenefits>();
-  PassTemplateParts::DarkCover(object, "Cover", {0, 0, 0.1f}, {12, 20}, kPopupOrder - 1).SetActive(true);
+  BoardParts::ModalDim(object, kPopupOrder, CampaignParts::kTouch);
   BoardParts::Panel(object, {8.8f, 9}, "Panel_Notice").SetSortingOrder(kPopupOrder);
   Label(object, "Header", "txt_select_benefit", {0, 3.6f}, BoardParts::kTitleSize, {8, 1}, kPopupOrder + 2);
   popup.textGems = Label(object, "Gems", "", {2.8f, 2.8f}, BoardParts::kTextSize, {2.4f, 0.6f}, kPopupOrder + 2);

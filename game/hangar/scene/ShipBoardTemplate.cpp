@@ -302,6 +302,8 @@ void BuildShipBoard(GameObject& root) {
   BuildCraftPopup(root, board);
   BuildInfoDevices(root, board);
   GameObject& soon = PopupPanel(root, "Popup_CommingSoon", "txt_commingsoon", {7, 3});
+  BoardParts::Button(soon, "Btn_Exit", "txt_close", {0, -0.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   InFront(soon);
   board.popupCommingSoon = soon;
   PackTrialCheck::Place(root, 1, nullptr);  // each opening offers a ship whose trial has ended

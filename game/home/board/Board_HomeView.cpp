@@ -1,13 +1,16 @@
 #include "game/home/board/Board_HomeView.h"
 
+#include "engine/core/AppQuit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/daily/holiday/Popup_HolidayGift.h"
 #include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
@@ -103,7 +106,17 @@ void Board_HomeView::OpenBoard() {
 void Board_HomeView::CloseBoard() { gameObject().SetActive(false); }
 
 void Board_HomeView::Escape() {
-  if (Popup* shown = Popup::ShownOn(transform())) shown->OnPressedButtonExit();
+  if (Popup* shown = Popup::ShownOn(transform())) return shown->OnPressedButtonExit();
+  AskToQuit();
+}
+
+void Board_HomeView::AskToQuit() {
+  Popup_Notices* notice = Popup_Notices::Shared();
+  if (!notice) return;
+  engine::World& world = this->world();
+  notice->SetPopup(
+      language::LanguageManager::GetText(kQuitKey), language::LanguageManager::GetText(kQuitInfoKey),
+      [&world] { engine::AppQuit::Ask(world); }, {}, true);
 }
 
 void Board_HomeView::RunPopupChain() {

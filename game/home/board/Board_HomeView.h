@@ -24,8 +24,13 @@ class Board_HomeView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
+  // The quit prompt's texts.
+  static constexpr const char* kQuitKey = "txt_quit_game";
+  static constexpr const char* kQuitInfoKey = "txt_quit_game_desc";
+
   // The back key closes the popup shown on the board (the supply gift, an offer, a notice made
-  // under it); with none shown it does nothing.
+  // under it); with none shown it asks whether to quit the game, on the shared notice: its
+  // confirm closes the application, its close (or the back key again) stays.
   void Escape() override;
 
   // Until the campaign map is built: plays the campaign's next stage (the highest open one).
@@ -51,6 +56,7 @@ class Board_HomeView : public Board {
 
  private:
   void RunPopupChain();
+  void AskToQuit();
   // The calendar once after a new day; true when it opened.
   bool ShowLogInGift();
   // The holiday gift popup, a frame later, when today lies in a holiday period and is unclaimed.

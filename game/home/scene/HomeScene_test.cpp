@@ -1,9 +1,12 @@
 // The home scene: the board it opens first, the tutorial's route to the stage entry, the
 // clock-cheat and balance-cheat notices, the once-a-second check that posts NewDay after the local midnight,
-// the menu bar over the log-in board's time rewards, and the match button's coming-soon notice,
-// which the back key closes.
+// the menu bar over the log-in board's time rewards, the match button's coming-soon notice,
+// which the back key closes, and the quit prompt of the back key on the home board.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/AppQuit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +19,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/home/board/Board_HomeView.h"
 #include "game/home/hub/Home_Loader.h"
 #include "game/home/hub/LogInDays.h"
 #include "game/home/notices/Popup_Notices.h"
@@ -143,6 +147,48 @@ TEST_F(HomeScene, TheMatchButtonShowsTheComingSoonNoticeAndOpensNoBoard) {
   EXPECT_FALSE(notice->gameObject().activeInHierarchy());
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
   EXPECT_TRUE(home->activeInHierarchy());
+}
+
+// On the home board with nothing over it the back key asks whether to quit: the prompt's close
+// (or the back key again) stays home, its confirm closes the game.
+TEST_F(HomeScene, TheBackKeyOnTheHomeBoardAsksToQuitAndOnlyItsConfirmQuits) {
+  Load();
+  engine::GameObject* home = world().Find("Board_Home");
+  ASSERT_NE(home, nullptr);
+  auto backKey = [this] {
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OnEscape);
+    Frames(60);
+  };
+  auto prompt = [&backKey] {
+    backKey();
+    Popup_Notices* notice = Popup_Notices::SharedShown();
+    EXPECT_NE(notice, nullptr) << "the back key shows the quit prompt";
+    if (notice) {
+      EXPECT_EQ(notice->textHeader->text(), language::LanguageManager::GetText(Board_HomeView::kQuitKey));
+    }
+    return notice;
+  };
+  const struct {
+    const char* name;
+    std::function<void(Popup_Notices&)> answer;
+    bool quits;
+  } cases[] = {
+      {"the back key again", [&](Popup_Notices&) { backKey(); }, false},
+      {"its close", [](Popup_Notices& notice) { notice.OnPressedButtonExit(); }, false},
+      {"its confirm", [](Popup_Notices& notice) { notice.OnPressedButtonConfirm(); }, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    Popup_Notices* notice = prompt();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(engine::AppQuit::Asked(world()));
+    test.answer(*notice);
+    Frames(60);
+    EXPECT_FALSE(notice->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine::AppQuit::Asked(world()), test.quits);
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+    EXPECT_TRUE(home->activeInHierarchy());
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/packs/combo_tabs/ComboTabs.h"
 #include "game/packs/statics/Board_MiniCombo.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 using language::LanguageManager;
@@ -86,6 +87,11 @@ void Board_ComboView::CloseBoard() {
   if (kind == ComboBoardKind::Mini && Board_MiniCombo::onExit()) Board_MiniCombo::onExit()();
   backBoard(kind) = kind == ComboBoardKind::Main ? BoardID::BoardHome : BoardID::BoardMaps;
   gameObject().SetActive(false);
+}
+
+void Board_ComboView::Escape() {
+  if (Popup* shown = Popup::ShownOn(transform())) return shown->OnPressedButtonExit();
+  OnPressedButtonBack();
 }
 
 void Board_ComboView::OnPressedButtonBack() {

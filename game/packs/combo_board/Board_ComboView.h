@@ -67,7 +67,9 @@ class Board_ComboView : public Board {
   void Start() override;
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  // The back key closes the popup shown on the board first (the item choice, a new ship),
+  // else acts as Back.
+  void Escape() override;
   void OnPressedButtonBack();
   // Lays the whole board out.
   void SetPacks();

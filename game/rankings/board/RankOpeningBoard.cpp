@@ -23,7 +23,15 @@
 
 void RankOpeningBoard::OpenBoard() { gameObject().SetActive(true); }
 void RankOpeningBoard::CloseBoard() { gameObject().SetActive(false); }
-void RankOpeningBoard::Escape() { OnPressedButtonBack(); }
+void RankOpeningBoard::Escape() {
+  if (!CloseShownPopup()) OnPressedButtonBack();
+}
+
+bool RankOpeningBoard::CloseShownPopup() {
+  Popup* shown = Popup::ShownOn(transform());
+  if (shown) shown->OnPressedButtonExit();
+  return shown;
+}
 
 void RankOpeningBoard::OnApplicationPause(bool paused) {
   const bool resumed = isPaused && !paused;
@@ -97,7 +105,7 @@ void RankOpeningBoard::ShowLeaving(const engine::Ref<Popup_Notices>& notice, boo
         if (covered) Show(cover, true);
         OnPressedButtonBack();
       },
-      {}, true);
+      [this] { SetLoading(false); }, true);
 }
 
 void RankOpeningBoard::ShowCheatNotice(float z) {

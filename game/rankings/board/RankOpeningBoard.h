@@ -52,6 +52,7 @@ class RankOpeningBoard : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
+  // The back key closes the popup or notice shown on the board first, else leaves as Back.
   void Escape() override;
   void OnApplicationPause(bool paused) override;
 
@@ -76,8 +77,12 @@ class RankOpeningBoard : public Board {
   // The last season's prize for `place` (from 1), `amount` already granted; the board refreshes
   // once its popup closes (at once without one).
   void ShowSeasonRewards(int place, int amount);
-  // Shows a notice whose confirm leaves the board, after showing the cover when `covered`.
+  // Shows a notice whose confirm leaves the board, after showing the cover when `covered`; its
+  // close (or the back key) takes the loading cover down with it, so the board's Back is in
+  // reach.
   void ShowLeaving(const engine::Ref<Popup_Notices>& notice, bool covered);
+  // Closes the popup or notice shown on the board; false when none shows.
+  bool CloseShownPopup();
   // The clock-cheat notice, made under the board at depth `z` on first use.
   void ShowCheatNotice(float z);
   void Ask(std::function<void(DateTime)> answer);

@@ -12,6 +12,7 @@
 #include "game/shop/entry/Board_Shop.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/screen/UIObjectAnchors.h"
 
 namespace {
@@ -97,6 +98,7 @@ void Board_ShopView::CloseBoard() {
 }
 
 void Board_ShopView::Escape() {
+  if (Popup* shown = Popup::ShownUnder(transform())) return shown->OnPressedButtonExit();
   for (const auto& popup : allPopups)
     if (popup && popup->activeSelf()) return;
   OnPressedButtonBack();

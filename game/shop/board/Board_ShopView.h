@@ -43,6 +43,8 @@ class Board_ShopView : public Board, public IShopBoard {
 
   void OpenBoard() override;
   void CloseBoard() override;
+  // The back key closes a popup shown on the board or its tabs first (the supply gift, an
+  // offer); while one of the board's own popups shows it waits; else it acts as Back.
   void Escape() override;
 
   void Awake() override;

@@ -277,6 +277,7 @@ void BuildFirstPurchase(GameObject& root) {
   auto& popup = root.AddComponent<Popup_FirstPurchase>();
   root.transform().SetLocalPosition({0, 0, -20});
   constexpr int kOrder = BoardParts::kPanelOrder + 30;
+  BoardParts::ModalDim(root, kOrder, kTouch);
   BoardParts::Panel(root, {8.4f, 7}, "Panel_Notice").SetSortingOrder(kOrder);
   auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
     engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {7.6f, 1.2f});
@@ -300,6 +301,7 @@ void BuildTechOffer(GameObject& root) {
   auto& offer = root.AddComponent<Popup_UpgradeTechIAP>();
   root.transform().SetLocalPosition({0, 0, -30});
   constexpr int kOrder = BoardParts::kPanelOrder + 40;
+  BoardParts::ModalDim(root, kOrder, kTouch);
   BoardParts::Panel(root, {8.4f, 8}, "Panel_Notice").SetSortingOrder(kOrder);
   auto text = [&root](const std::string& name, const char* key, engine::Vector2 at) -> engine::TextLabel& {
     engine::TextLabel& label = BoardParts::Text(root, name, key, at, BoardParts::kTextSize, {7.6f, 0.8f});

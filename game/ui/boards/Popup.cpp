@@ -26,6 +26,13 @@ Popup* Popup::ShownOn(engine::Transform& board) {
   return nullptr;
 }
 
+Popup* Popup::ShownUnder(engine::Transform& board) {
+  const std::vector<Popup*> shown = board.gameObject().GetComponentsInChildren<Popup>();
+  for (auto popup = shown.rbegin(); popup != shown.rend(); ++popup)
+    if (&(*popup)->gameObject() != &board.gameObject()) return *popup;
+  return nullptr;
+}
+
 void Popup::OffBoard() {
   if (animEventCallback) animEventCallback();
   gameObject().SetActive(false);

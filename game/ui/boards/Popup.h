@@ -21,4 +21,7 @@ class Popup : public engine::Component {
   // The popup shown on `board`, made under it as its child; the last made when several show,
   // nullptr when none does.
   static Popup* ShownOn(engine::Transform& board);
+  // The popup shown anywhere under `board` (inside its tabs and lists too), the last in the
+  // hierarchy when several show, nullptr when none does; `board`'s own is not counted.
+  static Popup* ShownUnder(engine::Transform& board);
 };

@@ -52,4 +52,27 @@ TEST_F(PopupFixture, TheHideAnimationClosesThePopupWhenItEnds) {
   }
 }
 
+// A board's popups may sit deep inside its tabs; the one the back key reaches is a shown one,
+// the last made when several show, never the board itself.
+TEST(PopupShownUnder, FindsTheLastShownPopupAnywhereUnderTheBoardButTheBoardItself) {
+  engine::testing::HeadlessEngine h;
+  GameObject& board = GameObject::Create("Board_Shop");
+  board.AddComponent<Popup>();  // a board that is a popup itself
+  GameObject& tab = GameObject::Create("Shop_Gifts");
+  tab.transform().SetParent(&board.transform());
+  auto popupUnder = [](GameObject& parent, const char* name) -> Popup& {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&parent.transform());
+    return object.AddComponent<Popup>();
+  };
+  Popup& supply = popupUnder(tab, "Popup_WatchVideos");
+  Popup& offer = popupUnder(tab, "Popup_Offer");
+  EXPECT_EQ(Popup::ShownUnder(board.transform()), &offer);
+  offer.gameObject().SetActive(false);
+  EXPECT_EQ(Popup::ShownUnder(board.transform()), &supply) << "deep under a tab";
+  EXPECT_EQ(Popup::ShownOn(board.transform()), nullptr) << "not a child of the board";
+  tab.SetActive(false);
+  EXPECT_EQ(Popup::ShownUnder(board.transform()), nullptr) << "a hidden tab's popups do not show";
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // The mission battle pass, headless, from an input script on a fresh data folder: the home
 // board's map button, the map's mission pass button (the pass is open; the first opening shows
 // the top of the track and glides down to the current level), a tap on a reached level's free
-// box, the missions tab, a claim that climbs two levels, and Back to the map. Screenshots go
-// into screenshots/.
+// box, the missions tab, a claim that climbs two levels, the level-up notice closed by its
+// Close, and Back to the map. Screenshots go into screenshots/.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
@@ -22,11 +22,11 @@ using Pass = Board_BattlePassPro;
 // The home board's map button; the map's mission pass button (the sixth mode button down the
 // right edge); on the board, once the view has glided down to the first levels: the second
 // level's free box, the collected display's OK, the missions tab button, the first daily
-// mission's claim and the footer's Back.
+// mission's claim, the level-up notice's Close (shown 2 s after it opens) and the footer's Back.
 constexpr At kHomeMap{0, 3}, kMapPass2{4.1f, 0.85f}, kReachedFree{-1.6f, -4.1f}, kRewardsOk{0, -5},
-    kMissionsTab{2.3f, 5.5f}, kFirstDailyClaim{3.5f, 3.67f}, kBack{-2.6f, -7.8f};
+    kMissionsTab{2.3f, 5.5f}, kFirstDailyClaim{3.5f, 3.67f}, kLevelUpClose{1.9f, -2.4f}, kBack{-2.6f, -7.8f};
 constexpr int kMapTap = 320, kPassTap = 420, kTopShown = 500, kFreeTap = 1250, kOkTap = 1310, kTabTap = 1370,
-              kClaimTap = 1450, kCloseTap = 1530, kBackTap = 1590, kEnd = 1650;
+              kClaimTap = 1450, kCloseTap = 1600, kBackTap = 1660, kEnd = 1720;
 
 class MissionPass : public e2e::EventsRun {};
 
@@ -37,7 +37,7 @@ TEST_F(MissionPass, TheMapOpensItCollectsALevelAndAClaimLevelsUpThenBackReturnsT
          {kOkTap, kRewardsOk},
          {kTabTap, kMissionsTab},
          {kClaimTap, kFirstDailyClaim},
-         {kCloseTap, kBack},
+         {kCloseTap, kLevelUpClose},
          {kBackTap, kBack}});
   PlayerPreferences::SetInt("Unlock_BattlePass", 1);  // the classic pass was announced long ago
   PlayerPreferences::SetInt("Unlock_BattlePass2", 1);

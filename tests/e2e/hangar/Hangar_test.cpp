@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -231,6 +232,27 @@ TEST_F(Hangar, ALongDeviceListScrollsAndALentShipIsToldOfUntilItsTrialEnds) {
   Screenshot("trial_ended");
   Tap(ended->transform().Find("Btn_Confirm")->gameObject());
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+}
+
+// The skin shop is not open yet: its button says so in a popup that its Close and the back key
+// each close, leaving the hangar as it was.
+TEST_F(Hangar, TheSkinShopsComingSoonPopupClosesByItsCloseAndByTheBackKey) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  Board_PlayersView& hangar = Shown<Board_PlayersView>();
+  Tap(Child(hangar, "Btn_Tip"));  // unfolds the rank abilities and the skin buttons
+  engine::GameObject& soon = Child(hangar, "Popup_CommingSoon");
+  const std::function<void()> closes[] = {[&] { Tap(Child(hangar, "Popup_CommingSoon/Btn_Exit")); },
+                                          [&] { e2e::PressBackKey(*engine); }};
+  for (const auto& close : closes) {
+    Tap(Child(hangar, "TipCover/Btn_BuySkin"));
+    ASSERT_TRUE(soon.activeSelf()) << "the skin button tells the shop is coming";
+    close();
+    EXPECT_FALSE(soon.activeSelf());
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the hangar stays";
+    EXPECT_TRUE(hangar.gameObject().activeInHierarchy());
+  }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // board, the currency and menu bars and the stage's boards, left to settle and checked from the
 // scene: texts inside the screen and their button or panel, no text over another, readable sizes,
 // the top board's buttons and the bars' uncovered at their centre, no tap on a panel, cover or
-// popup going through to a button beneath it, and Escape and the board's
-// own Back taking the player to the board that opened it. One screenshot per board goes into
-// screenshots/ with a contact sheet of them all; each fault names the board, the object paths
-// and their rectangles.
+// popup going through to a button beneath it, Escape closing a popup a tap showed before its
+// board, and Escape and the board's own Back taking the player to the board that opened it. One screenshot per board
+// goes into screenshots/ with a contact sheet of them all; each fault names the board, the object paths and their
+// rectangles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,28 +35,6 @@
 
 namespace layout_e2e {
 namespace {
-
-// Faults known and not mended yet, by the start of the board's name and a part of the fault's
-// text; each group says what a player sees. The report file lists them too.
-struct KnownFault {
-  const char* board;
-  const char* part;
-};
-const KnownFault kKnownFaults[] = {
-    // Inside the boards (their tabs, rows and popups), not mended yet:
-    // the log-in calendar takes no taps of its own, so a tap on its panel and cells reaches the
-    // home board's buttons beneath (the scripted runs that open it still tap through it);
-    {"Board_Home-Btn_LogIn", "goes through"},
-    // the arena opens under its error notice in a run with no server, and its Back waits under
-    // the notice until the player answers it.
-    {"Board_Home-Btn_Arena", "Btn_Back of BoardArena"},
-};
-
-bool Known(const std::string& fault) {
-  return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&fault](const KnownFault& known) {
-    return fault.starts_with(known.board) && fault.find(known.part) != std::string::npos;
-  });
-}
 
 // The bars beside the boards, whose buttons stay in reach over every board but a popup's dim.
 const std::set<std::string> kBars = {"Menu"};
@@ -116,6 +94,39 @@ class BoardLayouts : public e2e::TouchRun {
       }
   }
 
+  // The popups shown now under the boards and bars (not the notices over them), by their paths.
+  std::set<std::string> ShownPopups() {
+    std::set<std::string> shown;
+    for (const Popup* popup : engine->world().FindObjectsOfType<Popup>())
+      if (popup->gameObject().activeInHierarchy() && popup->transform().parent())
+        shown.insert(PathOf(popup->gameObject()));
+    return shown;
+  }
+  // The popups a tap showed on the current board, shown before it as `before`, take the back
+  // key before their board: each press closes the popup shown last and leaves the board as it
+  // was. With `report`, a press that leaves them all shown or closes the board is a fault.
+  void EscapeClosesPopups(const std::string& name, const std::set<std::string>& before, bool report = true) {
+    const BoardID board = BoardManager::currentBoard();
+    auto opened = [this, &before] {
+      std::set<std::string> shown = ShownPopups();
+      for (const std::string& path : before) shown.erase(path);
+      return shown;
+    };
+    for (std::set<std::string> left = opened(); !left.empty();) {
+      PressEscape();
+      const std::set<std::string> now = opened();
+      if (BoardManager::currentBoard() != board) {
+        if (report) faults.push_back(name + ": Escape closes " + ToString(board) + " under its popup " + *left.begin());
+        return;
+      }
+      if (now == left) {
+        if (report) faults.push_back(name + ": Escape leaves the popup " + *left.begin() + " shown");
+        return;
+      }
+      left = now;
+    }
+  }
+
   // Checks what shows now under `name`, with a screenshot of it.
   void Check(const std::string& name) {
     Frames(40);
@@ -162,13 +173,18 @@ class BoardLayouts : public e2e::TouchRun {
       faults.push_back(name + ": its button is gone");
       return;
     }
+    const std::set<std::string> before = ShownPopups();
     Tap(*target);
     Seconds(1);
     Check(name);
     const BoardID opened = BoardManager::currentBoard();
-    if (opened == opener) return CloseNotice(name);  // a notice or a popup of the board
-    if (opened == BoardID::BoardHome) return;        // a way back home (a notice's confirm that leaves the board)
+    if (opened == opener) {  // a notice or a popup of the board
+      CloseNotice(name);
+      return EscapeClosesPopups(name, before);
+    }
+    if (opened == BoardID::BoardHome) return;  // a way back home (a notice's confirm that leaves the board)
     const engine::GameObject* board = ObjectOfBoard(opened);
+    EscapeClosesPopups(name, before);  // what the board shows over itself as it opens
     PressEscape();
     if (BoardManager::currentBoard() != opener || (board && board->activeInHierarchy()))
       faults.push_back(name + ": Escape from " + ToString(opened) + " leads to " + Shown() + ", not " +
@@ -177,6 +193,7 @@ class BoardLayouts : public e2e::TouchRun {
     if (engine::GameObject* again = button()) Tap(*again);
     Seconds(1);
     if (BoardManager::currentBoard() != opened || !board) return;
+    EscapeClosesPopups(name, before, false);
     for (const char* back : kBackButtons) {
       engine::Transform* found = board->transform().Find(back);
       if (!found || !found->gameObject().activeInHierarchy()) continue;
@@ -286,10 +303,8 @@ class BoardLayouts : public e2e::TouchRun {
     for (const std::string& fault : faults) report << fault << "\n";
     sheet.Write(Shots() / ("layout_" + test + ".png"));
     std::string all;
-    int count = 0;
-    for (const std::string& fault : faults)
-      if (!Known(fault)) all += "  " + fault + "\n", ++count;
-    EXPECT_EQ(count, 0) << count << " layout faults:\n" << all;
+    for (const std::string& fault : faults) all += "  " + fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << all;
   }
 
   std::vector<std::string> faults;

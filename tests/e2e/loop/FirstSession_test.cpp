@@ -223,8 +223,17 @@ TEST_F(FirstSession, TutorialStagesResultsHomeAndEveryHomeButtonWithItsWayBack) 
       const bool left = BoardManager::currentBoard() != opened;
       engine::GameObject* back = board && !byKey && !left ? FindNamed(board->transform(), "Btn_Back") : nullptr;
       if (!back && board && !byKey && !left) back = FindNamed(board->transform(), "Btn_Exit");
-      if (back) e2e::TapObject(*engine, *back, 60);
-      else if (!left) BackKey();
+      if (back) {
+        e2e::TapObject(*engine, *back, 60);
+      } else if (!left) {
+        // The back key closes a notice the board shows over itself first; a second press leaves.
+        const bool ownNotice = board && !notice && !board->GetComponentsInChildren<Popup_Notices>().empty();
+        BackKey();
+        if (ownNotice) {
+          Frames(90);
+          BackKey();
+        }
+      }
       Frames(90);
       if (!notice) {
         EXPECT_NE(BoardManager::currentBoard(), opened) << "back leaves the board";

@@ -63,6 +63,17 @@ class CloudSave : public e2e::OnlineRun {
     PlayerPreferences::SetInt("TUTORIAL", 6);
     engine->world().scenes().LoadScene(0);
     RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+    CloseCalendar();
+  }
+  // The new day's log-in calendar opens over the home board and keeps its taps: the player
+  // closes it by its Back first.
+  void CloseCalendar() {
+    engine::GameObject* calendar = engine->world().Find("Board_GiftLogin");
+    ASSERT_TRUE(calendar && calendar->activeInHierarchy()) << "a new day opens the log-in calendar";
+    engine::Transform* back = calendar->transform().Find("Btn_Back");
+    ASSERT_NE(back, nullptr);
+    Tap(back->gameObject());
+    ASSERT_FALSE(calendar->activeInHierarchy()) << "the calendar's Back closes it";
   }
   engine::GameObject& Child(const engine::Component& owner, const char* path) {
     engine::Transform* found = owner.transform().Find(path);

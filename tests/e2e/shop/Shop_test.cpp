@@ -235,5 +235,29 @@ TEST_F(Shop, InAStageChancesAreBoughtAndTheReviveOfferPaysForTheRevive) {
   EXPECT_EQ(GP_States::gameState(), GameState::Playing);
 }
 
+// The gifts tab's free daily pack opens the supply gift over the shop; the back key closes that
+// popup first and leaves the shop on its tab, and a second press leaves the shop.
+TEST_F(Shop, TheBackKeyClosesTheGiftTabsSupplyGiftBeforeTheShop) {
+  Launch();
+  Tap(Find("Menu", "Bar/Btn_Shop"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
+  Tap(Find("Board_Shop", "TabBar/Tab2"));
+  engine::GameObject& gifts = Find("Board_Shop", "Shop_Gifts");
+  ASSERT_TRUE(gifts.activeInHierarchy()) << "the third tab shows the gifts";
+  engine::GameObject& freePack = Find(gifts.transform(), "Scroll/View Port/List/Daily/Pack0/Btn_Buy");
+  ASSERT_TRUE(freePack.activeInHierarchy()) << "the free daily pack is offered";
+  Tap(freePack);
+  engine::Transform* supply = gifts.transform().Find("Popup_WatchVideos");
+  ASSERT_TRUE(supply && supply->gameObject().activeInHierarchy()) << "the free pack opens the supply gift";
+  Screenshot("gifts_supply");
+
+  e2e::PressBackKey(*engine);
+  EXPECT_FALSE(supply->gameObject().activeInHierarchy()) << "the back key closes the supply gift";
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig) << "and leaves the shop shown";
+  EXPECT_TRUE(gifts.activeInHierarchy());
+  e2e::PressBackKey(*engine);
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "a second press leaves the shop";
+}
+
 }  // namespace
 }  // namespace shop_e2e
