@@ -197,7 +197,7 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& 
   basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
   basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
   BuildAbilities(tab, basic);
-  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch,
+  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "txt_info", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch,
                                          basic, [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
   basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
   basic.fxBtn = Mark(tip.gameObject(), "FxGlow", {0, 0, -0.05f}, kOrder + 24);
