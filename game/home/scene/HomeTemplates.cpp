@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SortingBand.h"
+#include "engine/ui/TextField.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
@@ -162,9 +163,18 @@ void SettingsButton(ButtonEvents& button) { BoardParts::InFrontOf(button, kNotic
 void BuildRename(GameObject& object) {
   SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
-  engine::TextLabel& name = BoardParts::Text(object, "Name", "", {0, 0.8f});
+  // The name box: a tap focuses the field, which types into the box's own caption.
+  GameObject& input = SceneParts::Child("Input", object, {0, 0.8f, 0});
+  auto& field = input.AddComponent<engine::TextField>();
+  ButtonEvents& box =
+      BoardParts::Button(input, "Box_Input", "", {0, 0}, kTouch, popup, [&field] { field.Focus(); }, {6, 1.1f});
+  SettingsButton(box);
+  engine::TextLabel& name = *box.gameObject().GetComponentInChildren<engine::TextLabel>(true);
+  name.SetRichText(false);
+  field.textComponent = name;
+  field.characterLimit = static_cast<int>(Popup_Rename::kMaxLength);
   engine::TextLabel& notice = BoardParts::Text(object, "Notice", "", {0, -0.2f});
-  for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
+  notice.SetSortingOrder(kNoticeOrder + 2);
   popup.textName = name;
   popup.textNotice = notice;
   SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,
