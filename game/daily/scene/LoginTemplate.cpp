@@ -98,7 +98,7 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
   GameObject& object = SceneParts::Child("Popup_BuySpeed", root, {0, 0, -2});
   auto& popup = object.AddComponent<Popup_BuySpeed>();
   SceneParts::Sprite(object, "Panel_Notice", {8.4f, 8}, kCoverOrder - 20);
-  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed");
+  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed_title");
   popup.textDuration = Label(object, "Duration", {0, 2.5f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   popup.textTimeAds = Label(object, "TimeAds", {0, 1.5f}, 3, {8, 1.2f}, kCoverOrder - 18);
   popup.textFreeCost =

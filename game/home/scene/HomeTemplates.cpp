@@ -9,7 +9,6 @@
 #include "engine/ui/TextField.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/localization/LanguageText.h"
 #include "game/home/board/Board_HomeView.h"
 #include "game/home/board/Menu_Bar.h"
 #include "game/home/board/Resource_Bar.h"
@@ -64,13 +63,12 @@ void BuildHomeBoard(GameObject& root) {
                      [&board] { board.OnPressedButtonSettings(); });
   BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board,
                      [&board] { board.OnPressedButtonTechLab(); });
-  for (int slot = 0; slot < 2; ++slot) {
-    ButtonEvents& drones = BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones",
-                                              {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
-                                              [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
-    if (auto* caption = drones.transform().Find("Text")->gameObject().GetComponent<LanguageText>())
-      caption->suffix = " " + std::to_string(slot + 1);  // which slot it opens
-  }
+  // One button per drone slot, each saying which side of the ship it opens.
+  constexpr const char* kDroneSlotKeys[] = {"txt_drone_left", "txt_drone_right"};
+  for (int slot = 0; slot < 2; ++slot)
+    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), kDroneSlotKeys[slot],
+                       {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
+                       [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
   BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board,
                      [&board] { board.OnPressedButtonHangar(); });
   BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.6f}, kTouch, board,
