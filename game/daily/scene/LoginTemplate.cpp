@@ -31,7 +31,7 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   auto& cell = root.AddComponent<Tab_LogIn>();
   cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.55f, 1.95f}, kOrder);
   cell.lightBg =
-      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
+      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Glow_LogIn", {1.3f, 0.5f}, kOrder + 1);
   cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
   cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
   cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
