@@ -106,11 +106,11 @@ void RankingView(GameObject& root, Board_Arena& board) {
 
 void Buttons(GameObject& root, Board_Arena& board) {
   ButtonEvents& play =
-      Button(root, "Btn_Play", "", {0, -5.9f}, board, [&board] { board.OnPressedButtonPlay(); }, {4, 1});
+      Button(root, "Btn_Play", "txt_fight", {0, -5.9f}, board, [&board] { board.OnPressedButtonPlay(); }, {4, 1});
   board.textPlay = play.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   board.btnIconRenderer = play.gameObject().GetComponent<engine::SpriteRenderer>();
   Button(root, "Btn_Info", "txt_info", {-3.3f, -7.2f}, board, [&board] { board.OnPressedButtonShowInfo(); });
-  Button(root, "Btn_Shop", "txt_arena_shop", {-1.1f, -7.2f}, board, [&board] { board.OnPressedButtonShop(); });
+  Button(root, "Btn_Shop", "txt_shop", {-1.1f, -7.2f}, board, [&board] { board.OnPressedButtonShop(); });
   Button(root, "Btn_Upgrade", "txt_upgrade", {1.1f, -7.2f}, board, [&board] { board.OnPressedButtonUpgrade(); });
   Button(root, "Btn_Back", "txt_back", {3.3f, -7.2f}, board, [&board] { board.OnPressedButtonBack(); });
 }

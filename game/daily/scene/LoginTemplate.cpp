@@ -32,7 +32,7 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   auto& cell = root.AddComponent<Tab_LogIn>();
   cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.55f, 1.95f}, kOrder);
   cell.lightBg =
-      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Light_LogIn", {1.3f, 0.5f}, kOrder + 1);
+      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Glow_LogIn", {1.3f, 0.5f}, kOrder + 1);
   cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
   cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
   cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
@@ -99,7 +99,7 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
   GameObject& object = SceneParts::Child("Popup_BuySpeed", root, {0, 0, -2});
   auto& popup = object.AddComponent<Popup_BuySpeed>();
   SceneParts::Sprite(object, "Panel_Notice", {8.4f, 8}, kCoverOrder - 20);
-  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed");
+  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed_title");
   popup.textDuration = Label(object, "Duration", {0, 2.5f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   popup.textTimeAds = Label(object, "TimeAds", {0, 1.5f}, 3, {8, 1.2f}, kCoverOrder - 18);
   popup.textFreeCost =

@@ -86,10 +86,14 @@ void BuildQuestBoard(GameObject& root) {
   board.textTimeReset = Label(root, "TimeReset", {0, 5.7f}, 3.5f);
   for (int box = 0; box < 3; ++box) {
     const float x = -3 + 3 * static_cast<float>(box);
-    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "", {x, 4.5f}, board,
+    // The box's picture at the left of its button, the word saying what a tap does at the right.
+    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "txt_open", {x, 4.5f}, board,
                              [&board, box] { board.OnPressedButtonOpenBox(box); }, {2.4f, 1.2f});
-    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {0, 0.1f, -0.05f}), "Box_Key_" + std::to_string(box),
-                       {0.9f, 0.9f}, kOrder + 4);
+    SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {-0.65f, 0, -0.05f}),
+                       "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
+    engine::TextLabel& caption = CampaignParts::ButtonCaption(open.gameObject());
+    caption.transform().SetLocalPosition({0.45f, 0, caption.transform().localPosition().z});
+    caption.SetRectSize({1.3f, 1});
     board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
     board.textCountKeys[static_cast<std::size_t>(box)] =
         Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});

@@ -74,7 +74,7 @@ void BuildVip(GameObject& root) {
   // The lock lies over the reward buttons only and hides them whole, so that their captions do
   // not show through beside its own text.
   GameObject& lock = SceneParts::Child("Lock", root, {0, -3, -0.3f});
-  SceneParts::Sprite(lock, "Cover_Lock", {9, 1}, kOrder + 30).SetColor({0, 0, 0, 1});
+  SceneParts::Sprite(lock, "Panel_Lock", {8.6f, 1}, kOrder + 30).SetDrawMode(engine::SpriteDrawMode::Sliced);
   board.textLock = Label(lock, "Text", {0, 0}, 3.5f, {8, 0.8f}, kOrder + 30);
   board.lockCover = lock;
   Btn(root, "Btn_TopUp", "txt_topup", {-2.3f, -6.1f}, board, [&board] { board.OnPressedButtonVipTopUp(); });

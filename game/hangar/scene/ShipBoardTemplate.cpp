@@ -136,7 +136,7 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   GameObject& tipFx = SceneParts::Child("TipFx", root, {4.1f, -6.9f, -0.1f});
   SceneParts::Sprite(tipFx, "Fx_Tip", {1.2f, 1.2f}, kOrder + 4);
   board.tipFx = tipFx;
-  ButtonEvents& tip = BoardParts::Button(root, "Btn_Tip", "", {4.1f, -6.9f}, kTouch, board,
+  ButtonEvents& tip = BoardParts::Button(root, "Btn_Tip", "txt_info", {4.1f, -6.9f}, kTouch, board,
                                          [&board] { board.OnPressedButtonTip(); }, {1, 1});
   board.arrowRenderer = *tip.gameObject().GetComponent<engine::SpriteRenderer>();
 }

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SortingBand.h"
+#include "engine/ui/TextField.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/foundation/localization/LanguageText.h"
 #include "game/home/board/Board_HomeView.h"
 #include "game/home/board/Menu_Bar.h"
 #include "game/home/board/Resource_Bar.h"
@@ -63,13 +63,12 @@ void BuildHomeBoard(GameObject& root) {
                      [&board] { board.OnPressedButtonSettings(); });
   BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board,
                      [&board] { board.OnPressedButtonTechLab(); });
-  for (int slot = 0; slot < 2; ++slot) {
-    ButtonEvents& drones = BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), "txt_drones",
-                                              {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
-                                              [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
-    if (auto* caption = drones.transform().Find("Text")->gameObject().GetComponent<LanguageText>())
-      caption->suffix = " " + std::to_string(slot + 1);  // which slot it opens
-  }
+  // One button per drone slot, each saying which side of the ship it opens.
+  constexpr const char* kDroneSlotKeys[] = {"txt_drone_left", "txt_drone_right"};
+  for (int slot = 0; slot < 2; ++slot)
+    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), kDroneSlotKeys[slot],
+                       {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
+                       [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
   BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board,
                      [&board] { board.OnPressedButtonHangar(); });
   BoardParts::Button(root, "Btn_Devices", "txt_devices", {2.3f, -6.6f}, kTouch, board,
@@ -162,9 +161,18 @@ void SettingsButton(ButtonEvents& button) { BoardParts::InFrontOf(button, kNotic
 void BuildRename(GameObject& object) {
   SettingsPopup(object, "txt_rename");
   auto& popup = object.AddComponent<Popup_Rename>();
-  engine::TextLabel& name = BoardParts::Text(object, "Name", "", {0, 0.8f});
+  // The name box: a tap focuses the field, which types into the box's own caption.
+  GameObject& input = SceneParts::Child("Input", object, {0, 0.8f, 0});
+  auto& field = input.AddComponent<engine::TextField>();
+  ButtonEvents& box =
+      BoardParts::Button(input, "Box_Input", "", {0, 0}, kTouch, popup, [&field] { field.Focus(); }, {6, 1.1f});
+  SettingsButton(box);
+  engine::TextLabel& name = *box.gameObject().GetComponentInChildren<engine::TextLabel>(true);
+  name.SetRichText(false);
+  field.textComponent = name;
+  field.characterLimit = static_cast<int>(Popup_Rename::kMaxLength);
   engine::TextLabel& notice = BoardParts::Text(object, "Notice", "", {0, -0.2f});
-  for (engine::TextLabel* label : {&name, &notice}) label->SetSortingOrder(kNoticeOrder + 2);
+  notice.SetSortingOrder(kNoticeOrder + 2);
   popup.textName = name;
   popup.textNotice = notice;
   SettingsButton(BoardParts::Button(object, "Btn_Save", "txt_save", {-1.9f, -1.8f}, kTouch, popup,

@@ -102,7 +102,7 @@ void BuildCloudSavePanel(GameObject& board) {
   panel.textUserID = Line(info, "UserID", {0, 2.4f}, kPanelOrder + 2);
   panel.textDataVersion = Line(info, "DataVersion", {0, 1.6f}, kPanelOrder + 2);
   panel.parentUserInfo = info;
-  panel.textAppVersion = Line(root, "AppVersion", {0, -4.6f}, kPanelOrder + 2);
+  panel.textAppVersion = Line(root, "AppVersion", {0, -3.85f}, kPanelOrder + 2);
   auto button = [&](const char* name, const char* key, float y, std::function<void()> press) -> ButtonEvents& {
     return FrontButton(root, name, key, {0, y}, panel, std::move(press), kPanelOrder);
   };
@@ -117,8 +117,9 @@ void BuildCloudSavePanel(GameObject& board) {
   ButtonEvents& restore = button("Btn_Restore", "txt_restore", -2, [&panel] { panel.OnPressedButtonRestore(); });
   panel.btnRestore = restore.gameObject();
   panel.restoreRenderer = restore.gameObject().GetComponent<engine::SpriteRenderer>();
-  button("Btn_Copy", "txt_copy", -3.2f, [&panel] { panel.CopyToClipboard(); });
-  button("Btn_Exit", "txt_close", -5.4f, [&panel] { panel.OnPressedButtonExit(); });
+  button("Btn_Copy", "txt_copy", -2.9f, [&panel] { panel.CopyToClipboard(); });
+  // Close stays inside the panel's frame, under the version line.
+  button("Btn_Exit", "txt_close", -4.8f, [&panel] { panel.OnPressedButtonExit(); });
   OnlineTemplateParts::ProfileNotices(root, panel);
   panel.popupChooseVersionDatas = AddChooseVersionPopup(root);
   root.SetActive(false);

@@ -19,7 +19,15 @@ struct LiveRegistry {
 };
 
 // The placeholder pictures, by name; the template holds the same.
-engine::Sprite RewardPlaceholder(int index) { return engine::Sprite::Named("Reward_" + std::to_string(index)); }
+// A reward's picture is named after what it pays, so that coins show a coin and gems a gem.
+constexpr const char* kRewardPictures[DataShopPack::kRewardIndexes] = {
+    "Reward_Coins",       "Reward_Gems",      "Reward_Item0",     "Reward_Item1",   "Reward_Item2",
+    "Reward_Item3",       "Reward_Overdrive", "Reward_Energy",    "Reward_DeviceC", "Reward_DeviceB",
+    "Reward_DeviceA",     "Reward_DeviceS",   "Reward_DeviceSS",  "Reward_Exp",     "Reward_DroneCards",
+    "Reward_PlayerCards", "Reward_Key0",      "Reward_Key1",      "Reward_Key2",    "Reward_WingCoins",
+    "Reward_VipPoint",    "Reward_TimeCoins", "Reward_ArenaStar", "Reward_PvPStar", "Reward_TryDrone",
+    "Reward_TryShip",     "Reward_Premium"};
+engine::Sprite RewardPlaceholder(int index) { return engine::Sprite::Named(kRewardPictures[index]); }
 engine::Sprite RankPlaceholder(int element) { return engine::Sprite::Named("Box_Rank_" + std::to_string(element)); }
 engine::Sprite DronePlaceholder(int id) { return engine::Sprite::Named("Icon_Drone_" + std::to_string(id)); }
 engine::Sprite PlayerPlaceholder(int id) { return engine::Sprite::Named("Icon_Player_" + std::to_string(id)); }

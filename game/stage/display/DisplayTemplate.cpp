@@ -38,6 +38,7 @@ constexpr Vector2 kCoverSize{10.8f, 0};
 constexpr Vector2 kSideCoverSize{24.84f, 0};
 // The pause button in the top-right corner; the bar group below the top-left column.
 constexpr Vector3 kPausePos{4.6f, 8.9f, 0};
+constexpr const char* kPauseCaption = "II";     // the pause sign, the same in every language
 constexpr Vector3 kHpGroupParked{0, 3, 0};      // slides down into place at the start of play
 constexpr Vector3 kHpBarPos{-1.98f, -8.9f, 0};  // the bar's left end, at the bottom
 constexpr float kPointSpacing = 0.42f;
@@ -122,6 +123,9 @@ void BuildButtons(GP_Display& display, GameObject& root) {
   const char* sprites[] = {"Btn_ChangeShip", "Btn_Talent", "Btn_Overdrive", "Btn_DroneSkill", "Btn_DroneSkill"};
   for (int i = 0; i < GP_Display::kButtons; ++i)
     display.allButtons[i] = Button(names[i], cluster, sprites[i]).transform();
+  // The change button shows the ship it turns into.
+  GameObject& changeFace = display.allButtons[GP_Display::kChangeButton]->GetChild(0)->gameObject();
+  Sprite(Child("Icon", changeFace), "Icon_ChangeShip", kButtonSize * 0.7f, kHudTextOrder);
 
   GameObject& talentFace = display.allButtons[GP_Display::kTalentButton]->GetChild(0)->gameObject();
   display.talentIconRenderer = *talentFace.GetComponent<engine::SpriteRenderer>();
@@ -155,6 +159,7 @@ void BuildButtons(GP_Display& display, GameObject& root) {
 void BuildPause(GP_Display& display, GameObject& root) {
   GameObject& pause = Button("BtnPause", root, "Btn_Pause");
   pause.transform().SetLocalPosition(kPausePos);
+  Text(Child("Caption", pause.transform().GetChild(0)->gameObject()), kCounterFont, kPauseCaption);
   display.btnPause = pause;
 }
 

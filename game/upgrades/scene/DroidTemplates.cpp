@@ -94,7 +94,7 @@ void BuildDroidBoard(GameObject& root) {
   board.rankLightCoverRenderer =
       HangarParts::Cover(board.textDispRank->gameObject(), {0, 0, -0.3f}, {1.4f, 1}, kOrder + 8);
   board.arrowRenderer =
-      *Action(panel, "Btn_Tip", "", {4.3f, -0.9f}, board, &Board_Droids::OnPressedButtonTip, {0.8f, 0.6f})
+      *Action(panel, "Btn_Tip", "txt_info", {4.3f, -0.9f}, board, &Board_Droids::OnPressedButtonTip, {0.8f, 0.6f})
            ->GetComponent<engine::SpriteRenderer>();
   GameObject& cover = SceneParts::Child("TipCover", root, {0, 0.6f, -0.1f});
   SceneParts::Sprite(cover, "Panel_Notice", {9.6f, 3.2f}, kOrder + 1);

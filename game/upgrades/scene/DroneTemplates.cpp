@@ -176,9 +176,10 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.iconDARenderers = {board.iconSkillRenderer, board.iconSkillRenderer};
   board.textDispAbiInfo = Label(panel, "AbiInfo", {0, 0}, kOrder + 4, {7, 0.6f});
   board.textDispAbiInfo->SetFontSize(3.4f);  // one line between the buttons
-  board.arrowRenderer = *Action(panel, "Btn_Tip", "", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})
-                             ->GetComponent<engine::SpriteRenderer>();
-  GameObject& fx = SceneParts::Child("TipFx", panel, {4.3f, 0, -0.05f});
+  board.arrowRenderer =
+      *Action(panel, "Btn_Tip", "txt_info", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})
+           ->GetComponent<engine::SpriteRenderer>();
+  GameObject& fx = SceneParts::Child("TipFx", panel, {4.65f, 0.3f, -0.05f});  // at the tip button's corner
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
   board.tipFx = fx;
   // Under the skill line and over the board's buttons, clear of Back: the skill's name and the

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/scene/TemplateParts.h"
@@ -63,12 +64,18 @@ GameObject& Pips(GameObject& row, float y, float height) {
   return pips;
 }
 
+// A row's tap area, which is also its face: darkened so that its light and grey texts read on it.
+void RowFace(ButtonEvents& face) {
+  constexpr engine::Color kRowTint{0.4f, 0.42f, 0.5f, 1};
+  face.GetComponent<engine::SpriteRenderer>()->SetColor(kRowTint);
+}
+
 Stat_Upgrade& Row(GameObject& rows, int stat) {
   GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
   auto& row = object.AddComponent<Stat_Upgrade>();
-  BoardParts::Button(
+  RowFace(BoardParts::Button(
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
-      TechLabLayout::kRowSize);
+      TechLabLayout::kRowSize));
   row.textName = Label(object, "Name", {-2.05f, 0.25f}, BoardParts::kTextSize, {2.3f, 0.6f});  // a gap before the price
   row.textName->SetFontSizeMin(
       BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
@@ -200,8 +207,8 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& 
   basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
   basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
   BuildAbilities(tab, basic);
-  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "", {TechLabLayout::kTip.x, TechLabLayout::kTip.y}, kTouch,
-                                         basic, [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
+  ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "txt_info", {TechLabLayout::kTip.x, TechLabLayout::kTip.y},
+                                         kTouch, basic, [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
   basic.dotFocus = Mark(tip.gameObject(), "DotFocus", {0.4f, 0.3f, -0.1f}, kOrder + 25);
   basic.fxBtn = Mark(tip.gameObject(), "FxGlow", {0, 0, -0.05f}, kOrder + 24);
   basic.btnTechStatUpgrade1 = basic.allStatUpgrade.front()->btnUpgrade;
@@ -211,9 +218,9 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& 
 Tech_Stat& TalentRow(GameObject& rows, int row) {
   GameObject& object = SceneParts::Child("Talent_" + std::to_string(row), rows, {0, TechLabLayout::TalentRowY(row), 0});
   auto& talent = object.AddComponent<Tech_Stat>();
-  BoardParts::Button(
+  RowFace(BoardParts::Button(
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
-      TechLabLayout::kTalentRowSize);
+      TechLabLayout::kTalentRowSize));
   talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
   talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
   talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});

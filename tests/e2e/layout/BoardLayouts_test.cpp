@@ -22,6 +22,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IButton.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/foundation/store/DataUser.h"
 #include "game/stage/state/GP_States.h"
 #include "game/stage_boards/begin/Board_BeginView.h"
 #include "game/stage_boards/ingame/Board_Begin.h"
@@ -354,6 +355,29 @@ TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
   CheckOnceShown(BoardID::BoardUserProfile, "profile-numbers");
   ExpectBeside("Board_UserProfile", "StageTarget", "StageTargetLabel");
   ExpectBeside("Board_UserProfile", "Stars", "StarsLabel");
+}
+
+// The rename popup's box takes the name the player types: a tap on the box, the keyboard's
+// letters and Backspace, then Save stores it as the player's name.
+TEST_F(BoardLayouts, TheRenamePopupTakesATypedName) {
+  Launch([] { DataUser::SetUserName("Pilot"); });
+  Tap(Find("Board_Home", "Btn_Settings"));
+  Seconds(1);
+  Tap(Find("Board_Setting", "Btn_Rename"));
+  Seconds(1);
+  Tap(Find("Board_Setting", "Popup_Rename/Input/Box_Input"));
+  engine::InputState& keyboard = engine::InputState::Of(engine->world());
+  keyboard.Push(engine::InputEvent::KeyDown(engine::KeyCode::Backspace));
+  keyboard.Push(engine::InputEvent::KeyUp(engine::KeyCode::Backspace));
+  keyboard.Push(engine::InputEvent::Text("t Nova"));
+  Frames(3);
+  Check("settings-rename-typed");
+  EXPECT_EQ(Find("Board_Setting", "Popup_Rename/Input/Box_Input/Text").GetComponent<engine::TextLabel>()->text(),
+            "Pilot Nova");
+  Tap(Find("Board_Setting", "Popup_Rename/Btn_Save"));
+  Seconds(1);
+  EXPECT_EQ(DataUser::userName(), "Pilot Nova");
+  EXPECT_FALSE(Find("Board_Setting", "Popup_Rename").activeSelf());
 }
 
 // With no start-ability pick left the get-ready board's words say how to get more, and still

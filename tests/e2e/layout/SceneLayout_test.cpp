@@ -57,6 +57,13 @@ std::vector<Vector2> Samples(Rect rect) {
   return points;
 }
 
+// Pictures that show a thing on their own; a badge is a blank mark that stands for any icon.
+bool Telling(engine::ArtShape shape) {
+  using enum engine::ArtShape;
+  return shape == Ship || shape == Enemy || shape == Boss || shape == Bullet || shape == Coin || shape == Gem ||
+         shape == Star;
+}
+
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 const engine::TextLabel* LabelOf(const Drawn& drawn) { return dynamic_cast<const engine::TextLabel*>(drawn.renderer); }
@@ -123,6 +130,7 @@ SceneDrawing::SceneDrawing(engine::World& world, const engine::Transform* boards
         }
         if (drawn.visible.empty()) drawn.visible = engine::VisibleRegions(item.mask, masks, camera.worldRect());
         drawn.order = item.drawOrder;
+        if (item.texture.kind == engine::TextureKind::Sprite && drawn.sprite.empty()) drawn.sprite = item.texture.name;
       }
       if (drawn.corners.empty()) continue;
       drawn.renderer = renderer;
@@ -274,6 +282,33 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     const Drawn* front = scene.FrontAt({at.x, at.y});
     if (front && front->owner != owner && !front->fullScreen)
       fault("button " + name(*own) + " is covered by " + name(*front));
+  }
+
+  // A button in sight tells what it does: a face drawn as a button (a raised box) shows a
+  // caption or a picture of a thing in front of it (a ship, a coin, a gem); a plain box, or one
+  // with only a blank mark, says nothing. Cells and slots drawn as frames may stand empty.
+  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
+    const auto* component = dynamic_cast<const engine::Component*>(button);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    const engine::GameObject& object = component->gameObject();
+    const auto face = std::find_if(scene.drawn().begin(), scene.drawn().end(), [&object](const Drawn& d) {
+      return !d.text && &d.renderer->gameObject() == &object;
+    });
+    if (face == scene.drawn().end() || engine::DescribeSprite(face->sprite).shape != engine::ArtShape::Button ||
+        !Inside(face->bounds, scene.view(), 0))
+      continue;
+    const engine::Vector3 at = object.transform().position();
+    const Drawn* front = scene.FrontAt({at.x, at.y});
+    if (!front || front->owner != face->owner || front->fullScreen || (front != &*face && front->DrawnBefore(*face)))
+      continue;  // out of sight under another board, a dim or its own panel
+    const bool says = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
+      const Vector2 centre = d.bounds.center();
+      if (&d == &*face || d.owner != face->owner || !face->DrawnBefore(d) || !face->bounds.Contains(centre) ||
+          !d.Shows(centre))
+        return false;
+      return d.text ? !Blank(LabelOf(d)->text()) : Telling(engine::DescribeSprite(d.sprite).shape);
+    });
+    if (!says) fault("button " + name(*face) + " shows no caption and no picture of what it does");
   }
 
   // What is under the board on top stays under it: nothing of another board or of the scene

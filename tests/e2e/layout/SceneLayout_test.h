@@ -28,6 +28,7 @@ struct Drawn {
   std::vector<engine::Rect> visible;  // where the sprite masks let it show
   engine::Rect bounds;
   bool text = false;
+  std::string sprite;       // a picture's sprite name
   bool fullScreen = false;  // a dim layer or a background over the whole view
   float opacity = 1;        // how much of what lies behind it its fill hides (1: all)
 
@@ -60,9 +61,10 @@ std::string Describe(engine::Rect rect);
 
 // The layout faults of what is shown, each naming `board`, the object paths and their
 // rectangles: texts out of the screen, out of their button or panel, over one another or at an
-// unreadable size, texts of a board below showing through a picture of `top`, and buttons of `top` (the board on top)
+// unreadable size, texts of a board below showing through a picture of `top`, buttons of `top` (the board on top)
 // or of the bars beside the boards (objects named in `bars`) covered at their centre by another board's parts or
-// taking taps where the sprite masks hide them (a list's row scrolled out of sight).
+// taking taps where the sprite masks hide them (a list's row scrolled out of sight), and buttons in sight whose face
+// says nothing of what they do.
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
 
