@@ -255,7 +255,7 @@ void DatabaseRules::CheckRead(const CallerIdentity& who, const Path& path) const
       case ReadAccess::Owner: allowed = IsCaller(who, *match.rule, match.captures); break;
     }
   }
-  if (!allowed) throw DatabaseError("the storage refused to read \"" + path.Text() + "\"");
+  if (!allowed) throw DatabaseError("the storage refused to read \"" + path.ShownText() + "\"");
 }
 
 void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes,
@@ -274,13 +274,15 @@ void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<Leaf
                           " leaves");
     const Match match = Governing(change.path);
     if (!WithinLimits(change) || !match.rule || !Allows(write, change, match))
-      throw DatabaseError("the storage refused to write \"" + change.path.Text() + "\"");
+      throw DatabaseError("the storage refused to write \"" + change.path.ShownText() + "\"");
   }
 }
 
 bool DatabaseRules::WithinLimits(const LeafChange& change) const {
   if (change.after.is_null()) return true;
-  if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth) return false;
+  if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth ||
+      !change.path.HasPlainNames())
+    return false;
   return !change.after.is_string() || change.after.get_ref<const std::string&>().size() <= limits_.textLength;
 }
 

@@ -8,7 +8,9 @@
 // Document: {"limits": {...}, "rules": [{"path", "read", "write", ...}]}, where
 //   limits: bounds on every player's write: "keyLength" (bytes of a leaf's key), "depth" (names
 //           in it), "textLength" (bytes of a text leaf) and "changesPerWrite" (leaves one write
-//           changes)
+//           changes); on the shared server also "transactionSeconds" (how long a transaction
+//           that writes may have run at its commit; by default the account role's timeout).
+//           A leaf's names are never "." or ".." and hold no control character.
 //   read:  "anyone" | "signedIn" | "owner"
 //   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
 //   owner:    the capture that must equal the caller's id ("owner" read and writes)

@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 13;
+constexpr int kSchemaVersion = 14;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -49,40 +49,53 @@ BEGIN
 EXCEPTION WHEN invalid_text_representation THEN RETURN NULL;
 END $$;
 
--- A leaf as a player may store it: a normalized key ("/a/b": no empty name) within the
--- document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
+-- A key as a message shows it: a long one cut to its first characters.
+CREATE OR REPLACE FUNCTION @S@.realtime_shown_key(p_key text) RETURNS text LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN length(ltrim(p_key, '/')) <= 100 THEN ltrim(p_key, '/') ELSE left(ltrim(p_key, '/'), 100) || '...' END $$;
+
+-- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
+-- no control character) within the document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
 -- reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
-  RETURN p_key ~ '^(/[^/]+)+$' AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
+  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)' AND p_key !~ '[\u0001-\u001f\u007f]'
+    AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
     AND coalesce(jsonb_typeof(v) IN ('string', 'number', 'boolean'), false)
     AND (jsonb_typeof(v) <> 'number' OR abs(v::text::numeric) <= 1.7976931348623157e308)
     AND (jsonb_typeof(v) <> 'string' OR octet_length(v #>> '{}') <= coalesce((p_limits->>'textLength')::integer, 65536));
 END $$;
 
--- Counted limits and "written once" are judged on what the transaction read; only serializable
--- transactions see another's racing write, so players write in no other.
-CREATE OR REPLACE FUNCTION @S@.realtime_require_serializable() RETURNS void LANGUAGE plpgsql STABLE
-SET search_path = @S@, pg_temp AS $$
-BEGIN
-  IF current_setting('transaction_isolation') <> 'serializable' THEN
-    RAISE EXCEPTION 'the storage takes a player''s writes only in a serializable transaction' USING ERRCODE = '42501';
-  END IF;
-END $$;
+-- Counted limits and "written once" are judged under a lock of the node they count (see
+-- realtime_judged_node): the judgement's statements run after it is held, so they see every
+-- racing write that committed first, at any isolation level a player picks.
+DROP FUNCTION IF EXISTS @S@.realtime_require_serializable();
 
 -- A player's session writes only within the timeouts its login role signs in with: a session
 -- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement.
+-- Checked as each write opens and again at commit; a session that lifts them in between and
+-- restores them before COMMIT is held to the transaction's age, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
-             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms()) THEN
+             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms())
+     OR clock_timestamp() - transaction_timestamp() > make_interval(secs => coalesce(
+          (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
+          signin_account_timeout_ms() / 1000.0)) THEN
     RAISE EXCEPTION 'the storage takes a player''s writes only within its session''s timeouts' USING ERRCODE = '42501';
   END IF;
 END $$;
+
+-- One row per node a judgement counted: the judgement takes the row's lock before it reads, so
+-- racing writes to one gift code or room are judged one after the other. A transaction that
+-- cannot see the row's last change (repeatable read or serializable, started before it)
+-- fails to update it as a serialization conflict, which clients retry.
+CREATE TABLE IF NOT EXISTS @S@.realtime_judged_nodes (key text COLLATE "C" PRIMARY KEY, judged bigint NOT NULL);
+REVOKE ALL ON @S@.realtime_judged_nodes FROM PUBLIC;
 
 -- How many leaves each server process's transaction has had judged so far: the bound holds for
 -- the whole transaction, however many batches a player's SET CONSTRAINTS splits it into. One row
@@ -95,7 +108,6 @@ REVOKE ALL ON @S@.realtime_judged_leaves FROM PUBLIC;
 CREATE OR REPLACE FUNCTION @S@.realtime_open_batch() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 BEGIN
-  PERFORM realtime_require_serializable();
   PERFORM realtime_require_bounded_session();
   -- Deferred first: a batch judged as it opens would judge nothing.
   SET CONSTRAINTS realtime_judge DEFERRED;
@@ -173,7 +185,7 @@ BEGIN
       ELSE false END;
   END IF;
   IF NOT allowed THEN
-    RAISE EXCEPTION 'the storage refused to read "%"', ltrim(p_key, '/') USING ERRCODE = '42501';
+    RAISE EXCEPTION 'the storage refused to read "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
   END IF;
 END $$;
 
@@ -646,13 +658,32 @@ BEGIN
   END CASE;
 END $$;
 
+-- The node whose count or "written once" the change of a leaf is judged on, if any: a gift
+-- code's marks, a room (its entries, players, count or summary), a record that moves by steps.
+CREATE OR REPLACE FUNCTION @S@.realtime_judged_node(p_key text) RETURNS text LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE
+  g record := realtime_governing(p_key);
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(g.below, 1), 0);
+  node text := '/' || array_to_string(names[1:depth], '/');
+BEGIN
+  CASE coalesce(g.rule->>'write', '')
+  WHEN 'createOnce' THEN RETURN CASE WHEN g.rule ? 'limit' THEN realtime_filled(g.rule->'limit'->>'count', g.captures) END;
+  WHEN 'roomMember', 'rankEntry' THEN RETURN '/' || array_to_string(names[1:depth - 2], '/');
+  WHEN 'rankRoom' THEN
+    RETURN node || CASE WHEN g.below[1] = 'roomList' AND g.below[2] IS NOT NULL THEN '/roomList/' || g.below[2] ELSE '' END;
+  WHEN 'matchRoom', 'countUp', 'seasonAdvance', 'endedSeason' THEN RETURN node;
+  ELSE RETURN NULL;
+  END CASE;
+END $$;
+
 -- Judges a batch whole: each leaf it changed, by its value before and after, the after state
 -- and the values before at hand, so the order of the leaves does not matter.
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$
-DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record;
+SET search_path = @S@, pg_temp SET lock_timeout = '2s' AS $$
+DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text;
 BEGIN
-  PERFORM realtime_require_serializable();
   PERFORM realtime_require_bounded_session();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
   most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
@@ -667,12 +698,20 @@ BEGIN
   IF changed > most THEN
     RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
   END IF;
+  -- The counted nodes' locks, in one order so racing judgements cannot wait on each other; the
+  -- statements after run on what committed before them.
+  FOR node IN SELECT DISTINCT realtime_judged_node(ch.key) AS at FROM realtime_changes ch
+              LEFT JOIN realtime_nodes n ON n.key = ch.key
+              WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value ORDER BY at LOOP
+    CONTINUE WHEN node IS NULL;
+    INSERT INTO realtime_judged_nodes AS j VALUES (node, 1) ON CONFLICT (key) DO UPDATE SET judged = j.judged + 1;
+  END LOOP;
   FOR c IN SELECT ch.key, ch.old_value, n.value AS now_value FROM realtime_changes ch
            LEFT JOIN realtime_nodes n ON n.key = ch.key WHERE ch.tx = NEW.tx ORDER BY ch.key LOOP
     CONTINUE WHEN c.now_value IS NOT DISTINCT FROM c.old_value;
     IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
        OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
-      RAISE EXCEPTION 'the storage refused to write "%"', ltrim(c.key, '/') USING ERRCODE = '42501';
+      RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(c.key) USING ERRCODE = '42501';
     END IF;
   END LOOP;
   DELETE FROM realtime_changes WHERE tx = NEW.tx;
