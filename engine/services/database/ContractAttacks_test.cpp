@@ -108,13 +108,19 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
   const std::string rooms = std::string(kArena) + "/rank-datas/rank-000/rooms";
   const std::string summaries = std::string(kArena) + "/summary-datas";
   const auto now = system_clock::now();
-  Json bigMap = ArenaSetup(now, minutes(1440), 4);
-  bigMap["indexMap"] = 999;
+  // Level 0 has 8 start lists.
+  const auto withMap = [&](int indexMap) {
+    Json advance = ArenaSetup(now, minutes(1440), 4);
+    advance["indexMap"] = indexMap;
+    return advance.dump();
+  };
   this->CheckAll({
       // A season that started a minute ago: its count, its map, nothing moves.
       {"bob", configs + "/rank-2/seasonCount", "1", false},
       {"bob", configs + "/rank-2/indexMap", "3", false},
-      {"bob", configs + "/rank-0", bigMap.dump(), false},
+      {"bob", configs + "/rank-0", withMap(999), false},
+      {"bob", configs + "/rank-0", withMap(8), false},
+      {"bob", configs + "/rank-0", withMap(7), true},
       // Ended summaries are closed; a new one is written once.
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/alice", "2", false},
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
@@ -191,7 +197,17 @@ TYPED_TEST(DatabaseAttacks, AnEndedRoomGoesOnlyOnceItsSummaryKeepsItsMembersPlac
       {"bob", rooms + "room-000001", "null", true},
       {"bob", rooms + "room-000003", "null", false},
       {"alice", rooms + "room-000003", "null", false},
+      // A summary closes only whole: not by a member's own place, nor without its count.
+      {"alice", summary + "/listRanks/alice", "1", false},
+      {"alice", summary, R"({"listRanks":{"alice":1,"p0":2}})", false},
   });
+  // A summary stored short of its places keeps the room.
+  this->SeedAll();
+  this->Await(this->admin_->Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1}})"));
+  const auto early = this->Player("bob").Ref(rooms + "room-000003").SetRawJson("null");
+  this->Settle(early);
+  EXPECT_TRUE(early.IsFaulted());
+  EXPECT_FALSE(this->AdminValue(rooms + "room-000003").is_null());
   this->SeedAll();
   Client& alice = this->Player("alice");
   this->Await(alice.Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})"));

@@ -95,7 +95,8 @@
 //                  clock, all of it in one write: the end stored before the write plus
 //                  "summaryMinutes" passed, the count + 1, the new start within 10 minutes of
 //                  the server's time, the new end one season after it ("seasonMinutes": the
-//                  length per level, by the capture "$level#"). Once advanced, the stored end
+//                  length per level, by the capture "$level#"; "mapCounts": how many start
+//                  lists each level has, indexMap one of them). Once advanced, the stored end
 //                  lies ahead, so the next advance waits for the next season's end.
 #include <filesystem>
 #include <functional>
@@ -156,7 +157,7 @@ class DatabaseRules {
     std::optional<std::regex> pattern;
   };
   struct Limits {
-    std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 20000;
+    std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 5000;
   };
   struct LevelMove {
     std::string level, season, seasonAt;
@@ -173,7 +174,7 @@ class DatabaseRules {
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
-    std::vector<double> seasonMinutes;
+    std::vector<double> seasonMinutes, mapCounts;
     std::optional<LevelMove> levelMove;
   };
   using Captures = std::map<std::string, std::string>;
@@ -211,6 +212,8 @@ class DatabaseRules {
   // The captures with the names the "$name"s of writtenWhole stand for.
   static Captures WholeCaptures(const Match& match);
   static bool KeysHold(const Rule& rule, const Captures& captures);
+  // A room's summary is whole: its "listCount" an integer, with as many places under "listRanks".
+  static bool SummaryClosed(const Json& summary);
   static bool FromRoomAllows(const Write& write, const LeafChange& change, const Match& match,
                              const Captures& captures);
   static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);

@@ -108,6 +108,8 @@ REVOKE ALL ON @S@.realtime_judged_leaves FROM PUBLIC;
 CREATE OR REPLACE FUNCTION @S@.realtime_open_batch() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 BEGIN
+  -- Open already: its judgement is still deferred (forced checks judge and close it).
+  IF EXISTS (SELECT 1 FROM realtime_batches WHERE tx = txid_current()) THEN RETURN; END IF;
   PERFORM realtime_require_bounded_session();
   -- Deferred first: a batch judged as it opens would judge nothing.
   SET CONSTRAINTS realtime_judge DEFERRED;
@@ -120,15 +122,37 @@ SET search_path = @S@, pg_temp AS $$
     OR EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles a ON a.oid = m.roleid JOIN pg_roles u ON u.oid = m.member
                WHERE a.rolname = '@G@' AND u.rolname = session_user) $$;
 
--- The deepest rule whose pattern covers the key, its captures and the names below its node.
+-- The document's rules by the first name of their path ("$" for a capture), kept as the
+-- document is installed: finding a leaf's rule reads a few small rows, not the whole document.
+CREATE TABLE IF NOT EXISTS @S@.realtime_rule_paths (
+  at bigint PRIMARY KEY, head text COLLATE "C" NOT NULL, pattern text[] NOT NULL, rule jsonb NOT NULL);
+CREATE INDEX IF NOT EXISTS realtime_rule_paths_head ON @S@.realtime_rule_paths (head);
+REVOKE ALL ON @S@.realtime_rule_paths FROM PUBLIC;
+CREATE OR REPLACE FUNCTION @S@.realtime_index_rules() RETURNS trigger LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  DELETE FROM realtime_rule_paths;
+  INSERT INTO realtime_rule_paths
+    SELECT r.at, CASE WHEN left(t.names[1], 1) = '$' THEN '$' ELSE coalesce(t.names[1], '') END, t.names, r.rule
+    FROM realtime_rules, jsonb_array_elements(document->'rules') WITH ORDINALITY AS r(rule, at),
+         LATERAL (SELECT array_remove(string_to_array(r.rule->>'path', '/'), '') AS names) t;
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS realtime_index_rules ON @S@.realtime_rules;
+CREATE TRIGGER realtime_index_rules AFTER INSERT OR UPDATE ON @S@.realtime_rules
+  FOR EACH STATEMENT EXECUTE FUNCTION @S@.realtime_index_rules();
+UPDATE @S@.realtime_rules SET document = document;  -- the document an older install left
+
+-- The deepest rule whose pattern covers the key (the first in the document among equals), its
+-- captures and the names below its node.
 CREATE OR REPLACE FUNCTION @S@.realtime_governing(p_key text, OUT rule jsonb, OUT captures jsonb, OUT below text[])
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   candidate jsonb; pattern text[]; found jsonb; n integer; best integer := -1; ok boolean;
 BEGIN
-  FOR candidate IN SELECT jsonb_array_elements(document->'rules') FROM realtime_rules LOOP
-    pattern := array_remove(string_to_array(candidate->>'path', '/'), '');
+  FOR candidate, pattern IN SELECT p.rule, p.pattern FROM realtime_rule_paths p
+                            WHERE p.head IN (coalesce(names[1], ''), '$', '') ORDER BY p.at LOOP
     n := coalesce(array_length(pattern, 1), 0);
     CONTINUE WHEN n > coalesce(array_length(names, 1), 0) OR n <= best;
     found := '{}'; ok := true;
@@ -318,6 +342,11 @@ BEGIN
     RETURN realtime_is_integer(p_old) AND realtime_is_integer(p_new)
            AND p_new::text::numeric = p_old::text::numeric + 1;
   END IF;
+  -- One of the level's start lists ("mapCounts": how many each level has).
+  IF p_below[1] = 'indexMap' AND p_rule ? 'mapCounts' THEN
+    RETURN level ~ '^[0-9]{1,3}$' AND realtime_is_integer(p_new) AND p_new::text::numeric >= 0
+           AND p_new::text::numeric < coalesce((p_rule->'mapCounts'->>(level::integer))::numeric, 0);
+  END IF;
   RETURN p_below[1] IN ('seasonEnd', 'seasonStart', 'indexMap');
 END $$;
 
@@ -350,8 +379,8 @@ BEGIN
     END IF;
     -- Its members' places are kept first: its summary stands, or it had no entry but the caller's.
     RETURN NOT p_rule ? 'summaryAt'
-           OR realtime_has_children(realtime_filled(p_rule->>'summaryAt', p_captures
-                                    || jsonb_build_object('$room', p_below[2], '$season', p_old::text)))
+           OR realtime_summary_closed(realtime_filled(p_rule->>'summaryAt', p_captures
+                                      || jsonb_build_object('$room', p_below[2], '$season', p_old::text)))
            OR coalesce(realtime_leaf_before(room || '/count') = to_jsonb(
                 CASE WHEN realtime_leaf_before(room || '/userList/' || p_uid || '/userID') IS NULL THEN 0 ELSE 1 END), false);
   END IF;
@@ -565,6 +594,13 @@ LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
         WHERE n.key >= p_room || '/userList/' AND n.key < p_room || '/userList0'
           AND strpos(substr(n.key, length(p_room) + 11), '/') > 0) e $$;
 
+-- A room's summary is whole: its "listCount" an integer, with as many places under "listRanks".
+CREATE OR REPLACE FUNCTION @S@.realtime_summary_closed(p_summary text) RETURNS boolean LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(realtime_is_integer(realtime_value_at(p_summary || '/listCount'))
+                  AND realtime_value_at(p_summary || '/listCount')::text::numeric = realtime_children_count(p_summary || '/listRanks'),
+                  false) $$;
+
 -- With "fromRoom" (DatabaseRules.h, "endedSeason"), the node summarises that room: written by one
 -- of its entries while the room holds the node's season, ranking only the room's entries; with
 -- "rankedBy", each in a place its stored number gives it among them, every one of them counted.
@@ -575,13 +611,19 @@ LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   whole integer := coalesce(array_length(array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), ''), 1), 0);
   depth integer := coalesce(array_length(p_below, 1), 0);
-  room text; season jsonb; mine numeric; entries bigint;
+  room text; season jsonb; mine numeric; summary text;
 BEGIN
   IF NOT p_rule ? 'fromRoom' THEN RETURN true; END IF;
   room := realtime_filled(p_rule->>'fromRoom', p_captures);
   season := realtime_value_at(room || '/season');
   IF NOT coalesce(realtime_has_children(room || '/userList/' || p_uid) AND realtime_is_integer(season)
                   AND season::text = realtime_capture(p_captures, '$season#'), false) THEN
+    RETURN false;
+  END IF;
+  summary := left(p_key, length(p_key) - length(array_to_string(p_below[whole + 1:], '/')) - 1);
+  -- A summary closes only whole: its count of the room's entries, each of them placed.
+  IF p_rule ? 'rankedBy' AND NOT coalesce(realtime_summary_closed(summary)
+      AND realtime_value_at(summary || '/listCount') = to_jsonb((SELECT count(*) FROM realtime_room_entries(p_rule, room))), false) THEN
     RETURN false;
   END IF;
   IF depth = whole + 2 AND p_below[whole + 1] = 'listRanks' THEN
@@ -592,11 +634,6 @@ BEGIN
     RETURN realtime_is_integer(p_new)
            AND p_new::text::numeric > (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score > mine)
            AND p_new::text::numeric <= (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score >= mine);
-  END IF;
-  IF depth = whole + 1 AND p_below[whole + 1] = 'listCount' AND p_rule ? 'rankedBy' THEN
-    entries := (SELECT count(*) FROM realtime_room_entries(p_rule, room));
-    RETURN realtime_is_integer(p_new) AND p_new::text::numeric = entries
-           AND realtime_children_count(left(p_key, -length('listCount')) || 'listRanks') = entries;
   END IF;
   RETURN true;
 END $$;
@@ -686,7 +723,7 @@ DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint
 BEGIN
   PERFORM realtime_require_bounded_session();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
-  most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
+  most := coalesce((limits->>'changesPerWrite')::bigint, 5000);
   -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
   -- server time that grows with its square. The transaction's earlier batches count too.
   SELECT count(*) INTO changed FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
