@@ -59,8 +59,9 @@
 //              room's "season" is only created, as that number; a whole room (entries, season
 //              and all) goes once its season is below it, and nothing else below is removed.
 //   summaryAt: rankRoom, for the arena's rooms: the path of a room's summary ("$season" the
-//              room's season number, "$room" its name): a room goes only once that holds
-//              something, or when it had no entry but the caller's.
+//              room's season number, "$room" its name): a room goes only once that is whole
+//              (an integer "listCount" and as many places under "listRanks"), or when it had
+//              no entry but the caller's.
 //
 // Match rooms. A "matchRoom" rule sits on a room ("…/$room"): its members' entries lie under
 // "players", "playerScores" and "playerChats", keyed by account id, each governed by a
@@ -89,7 +90,8 @@
 //                  ("season"), and each name under its "listRanks" is one of the room's entries;
 //                  with "rankedBy" (a field of the entries) each of those holds a place the
 //                  entry's number there gives it (behind every entry with more, ahead of every
-//                  one with less) and "listCount" is the number of entries, each of them ranked.
+//                  one with less) and "listCount" is the number of entries, each of them ranked;
+//                  it is written only whole (its count and every entry's place in one write).
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock, all of it in one write: the end stored before the write plus
