@@ -3,8 +3,10 @@
 // player role on the shared server, which pick their own isolation level and constraint timing.
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/services/database/ContractRulesFixture.h"
@@ -82,7 +84,22 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
       {"alice", deep, "1", false},
       {"alice", "Data-Users/alice/" + std::string(600, 'k'), "1", false},
       {"alice", "Data-Users/alice/Many", many.dump(), false},
+      // Names that read as a path step or hold a control character; dots inside a name are fine.
+      {"alice", "Data-Users/alice/KeyString/.", R"("x")", false},
+      {"alice", "Data-Users/alice/KeyString/..", R"("x")", false},
+      {"alice", "Data-Users/alice/../bob/KeyString", R"("x")", false},
+      {"alice", "Data-Users/alice/KeyString/a\x01b", R"("x")", false},
+      {"alice", "Data-Users/alice/KeyString/a\x1f", R"("x")", false},
+      {"alice", "Data-Users/alice/KeyString/a\x7f", R"("x")", false},
+      {"alice", "Data-Users/alice/KeyString/a.b..c", R"("x")", true},
   });
+  // A refused long key is named by its first bytes only.
+  this->SeedAll();
+  const auto longKey = this->Player("alice").Ref("Data-Users/alice/" + std::string(100000, 'k')).SetRawJson("1");
+  this->Settle(longKey);
+  EXPECT_TRUE(longKey.IsFaulted());
+  EXPECT_LT(longKey.Error().size(), 400u) << longKey.Error().substr(0, 400);
+  EXPECT_NE(longKey.Error().find("Data-Users/alice/kkkk"), std::string::npos) << longKey.Error().substr(0, 400);
 }
 
 TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningSeason) {
@@ -91,13 +108,19 @@ TYPED_TEST(DatabaseAttacks, ASeasonAdvancesOnceAfterItsEndAndNeverWipesARunningS
   const std::string rooms = std::string(kArena) + "/rank-datas/rank-000/rooms";
   const std::string summaries = std::string(kArena) + "/summary-datas";
   const auto now = system_clock::now();
-  Json bigMap = ArenaSetup(now, minutes(1440), 4);
-  bigMap["indexMap"] = 999;
+  // Level 0 has 8 start lists.
+  const auto withMap = [&](int indexMap) {
+    Json advance = ArenaSetup(now, minutes(1440), 4);
+    advance["indexMap"] = indexMap;
+    return advance.dump();
+  };
   this->CheckAll({
       // A season that started a minute ago: its count, its map, nothing moves.
       {"bob", configs + "/rank-2/seasonCount", "1", false},
       {"bob", configs + "/rank-2/indexMap", "3", false},
-      {"bob", configs + "/rank-0", bigMap.dump(), false},
+      {"bob", configs + "/rank-0", withMap(999), false},
+      {"bob", configs + "/rank-0", withMap(8), false},
+      {"bob", configs + "/rank-0", withMap(7), true},
       // Ended summaries are closed; a new one is written once.
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001/listRanks/alice", "2", false},
       {"bob", summaries + "/season-2/rank-000/rooms/roomList/room-000001", "null", false},
@@ -174,7 +197,17 @@ TYPED_TEST(DatabaseAttacks, AnEndedRoomGoesOnlyOnceItsSummaryKeepsItsMembersPlac
       {"bob", rooms + "room-000001", "null", true},
       {"bob", rooms + "room-000003", "null", false},
       {"alice", rooms + "room-000003", "null", false},
+      // A summary closes only whole: not by a member's own place, nor without its count.
+      {"alice", summary + "/listRanks/alice", "1", false},
+      {"alice", summary, R"({"listRanks":{"alice":1,"p0":2}})", false},
   });
+  // A summary stored short of its places keeps the room.
+  this->SeedAll();
+  this->Await(this->admin_->Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1}})"));
+  const auto early = this->Player("bob").Ref(rooms + "room-000003").SetRawJson("null");
+  this->Settle(early);
+  EXPECT_TRUE(early.IsFaulted());
+  EXPECT_FALSE(this->AdminValue(rooms + "room-000003").is_null());
   this->SeedAll();
   Client& alice = this->Player("alice");
   this->Await(alice.Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})"));
@@ -247,7 +280,9 @@ TYPED_TEST(DatabaseAttacks, AnArenaLevelMovesOneStepPerSeasonResult) {
 
 // What only the shared server holds: the change times of leaves, and raw connections of the
 // player role. Raw connections racing for the last place: whatever isolation level each picks,
-// and with the checks forced early by SET CONSTRAINTS, at most one gets in.
+// and with the checks forced early by SET CONSTRAINTS, at most one gets in. The second either
+// judges while the first's judged write is open (and waits for it in vain), or commits while
+// the first holds its checked write and commits just after.
 using SharedServerAttacks = DatabaseRulesContract<PostgresStorage>;
 
 TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintTimingAClientPicks) {
@@ -273,21 +308,32 @@ TEST_F(SharedServerAttacks, CountedLimitsHoldWhateverIsolationLevelOrConstraintT
   };
   for (const char* level : {"READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}) {
     for (const Race& race : races) {
-      SCOPED_TRACE(std::string(race.what) + " in " + level);
-      this->Seed();
-      this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111")
-                      .SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
-      RawSession bob(*this->storage_, this->callers_.at("bob"));
-      RawSession carol(*this->storage_, this->callers_.at("carol"));
-      for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
-        session->Run(std::string("BEGIN ISOLATION LEVEL ") + level);
-        session->Run(race.write(uid));
-        session->Run("SET CONSTRAINTS ALL IMMEDIATE");
-        session->Run("SELECT pg_sleep(0.05)");
+      for (const bool secondCommitsWhileFirstHolds : {false, true}) {
+        SCOPED_TRACE(std::string(race.what) + " in " + level +
+                     (secondCommitsWhileFirstHolds ? ", racing commits" : ""));
+        this->Seed();
+        this->Await(this->admin_->Ref("pvp-datas/data-solos/11111111")
+                        .SetRawJson(MatchRoom("11111111", "alice", {"alice"}).dump()));
+        RawSession bob(*this->storage_, this->callers_.at("bob"));
+        RawSession carol(*this->storage_, this->callers_.at("carol"));
+        for (auto [session, uid] : {std::pair{&bob, "bob"}, std::pair{&carol, "carol"}}) {
+          session->Run(std::string("BEGIN ISOLATION LEVEL ") + level);
+          session->Run(race.write(uid));
+          if (session == &carol && secondCommitsWhileFirstHolds) break;
+          session->Run("SET CONSTRAINTS ALL IMMEDIATE");
+          session->Run("SELECT pg_sleep(0.05)");
+        }
+        int committed = 0;
+        if (secondCommitsWhileFirstHolds) {
+          auto second = std::async(std::launch::async, [&carol] { return carol.Commit(); });
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          committed = int{bob.Commit()} + int{second.get()};
+        } else {
+          committed = int{bob.Commit()} + int{carol.Commit()};
+        }
+        EXPECT_LE(this->AdminValue(race.counted).size(), race.most);
+        EXPECT_EQ(committed, 1);
       }
-      const int committed = int{bob.Commit()} + int{carol.Commit()};
-      EXPECT_LE(this->AdminValue(race.counted).size(), race.most);
-      EXPECT_EQ(committed, std::string(level) == "SERIALIZABLE" ? 1 : 0);
     }
   }
 }
@@ -347,6 +393,20 @@ TEST_F(SharedServerAttacks, AReadOrWriteKeepsItsRolesTimeoutsAndItsLeafBoundWhol
   alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
   alice.Run(write);
   EXPECT_TRUE(alice.Commit()) << "within the role's timeouts";
+
+  // Lifted after the write and restored before COMMIT: the transaction's age is judged, which
+  // the session cannot lift.
+  Json aged = GameDatabaseRules();
+  aged["limits"]["transactionSeconds"] = 1;
+  InstallDatabaseRules(this->storage_->Operator().get(), aged.dump());
+  for (const double seconds : {1.2, 0.0}) {
+    alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    alice.Run("SELECT realtime_insert('/Data-Users/alice/KeyInt/y', '1')");
+    alice.Run("SET LOCAL statement_timeout = 0; SET LOCAL idle_in_transaction_session_timeout = 0");
+    alice.Run("SELECT pg_sleep(" + std::to_string(seconds) + ")");
+    alice.Run("RESET statement_timeout; RESET idle_in_transaction_session_timeout");
+    EXPECT_EQ(alice.Commit(), seconds == 0.0) << seconds << " s with the timeouts lifted";
+  }
 
   // The game's document with a small bound, so the batches stay cheap to judge.
   Json rules = GameDatabaseRules();

@@ -163,7 +163,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
       if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
-      if (entry.contains("seasonMinutes")) rule.seasonMinutes = entry.at("seasonMinutes").get<std::vector<double>>();
+      for (auto [member, list] :
+           {std::pair{"seasonMinutes", &rule.seasonMinutes}, std::pair{"mapCounts", &rule.mapCounts}})
+        if (entry.contains(member)) *list = entry.at(member).get<std::vector<double>>();
       if (entry.contains("levelMove")) {
         const Json& move = entry.at("levelMove");
         rule.levelMove = {TextMember(move, "level"), TextMember(move, "season"), TextMember(move, "seasonAt")};
@@ -255,7 +257,7 @@ void DatabaseRules::CheckRead(const CallerIdentity& who, const Path& path) const
       case ReadAccess::Owner: allowed = IsCaller(who, *match.rule, match.captures); break;
     }
   }
-  if (!allowed) throw DatabaseError("the storage refused to read \"" + path.Text() + "\"");
+  if (!allowed) throw DatabaseError("the storage refused to read \"" + path.ShownText() + "\"");
 }
 
 void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes,
@@ -274,13 +276,15 @@ void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<Leaf
                           " leaves");
     const Match match = Governing(change.path);
     if (!WithinLimits(change) || !match.rule || !Allows(write, change, match))
-      throw DatabaseError("the storage refused to write \"" + change.path.Text() + "\"");
+      throw DatabaseError("the storage refused to write \"" + change.path.ShownText() + "\"");
   }
 }
 
 bool DatabaseRules::WithinLimits(const LeafChange& change) const {
   if (change.after.is_null()) return true;
-  if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth) return false;
+  if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth ||
+      !change.path.HasPlainNames())
+    return false;
   return !change.after.is_string() || change.after.get_ref<const std::string&>().size() <= limits_.textLength;
 }
 
@@ -398,7 +402,7 @@ bool DatabaseRules::RoomRemovalAllows(const Write& write, const LeafChange& chan
   summary["$room"] = below[1];
   summary["$season"] = std::to_string(change.before.get<long long>());
   const bool callers = !write.leafBefore(room.Child("userList").Child(write.who.userId).Child("userID")).is_null();
-  return !readAfter(Filled(rule.summaryAt, summary)).is_null() ||
+  return SummaryClosed(readAfter(Filled(rule.summaryAt, summary))) ||
          write.leafBefore(room.Child("count")) == Json(callers ? 1 : 0);
 }
 
@@ -440,6 +444,15 @@ bool DatabaseRules::KeysHold(const Rule& rule, const Captures& captures) {
   });
 }
 
+bool DatabaseRules::SummaryClosed(const Json& summary) {
+  if (!summary.is_object() || !summary.contains("listCount") || !summary.at("listCount").is_number_integer())
+    return false;
+  std::size_t ranked = 0;
+  if (summary.contains("listRanks"))
+    ForEachChild(summary.at("listRanks"), [&ranked](const std::string&, const Json&) { ++ranked; });
+  return summary.at("listCount").get<long long>() == static_cast<long long>(ranked);
+}
+
 bool DatabaseRules::FromRoomAllows(const Write& write, const LeafChange& change, const Match& match,
                                    const Captures& captures) {
   const Rule& rule = *match.rule;
@@ -463,6 +476,14 @@ bool DatabaseRules::FromRoomAllows(const Write& write, const LeafChange& change,
     const Json score = entry.contains(rule.rankedBy) ? entry.at(rule.rankedBy) : Json();
     scores[id] = score.is_number_integer() ? score.get<long long>() : 0;
   });
+  // A summary closes only whole: its count of the room's entries, each of them placed.
+  if (!rule.rankedBy.empty()) {
+    Path summary = NodeOf(change.path, below.size());
+    for (std::size_t i = 0; i < whole; ++i) summary = summary.Child(below[i]);
+    const Json written = write.readAfter(summary);
+    if (!SummaryClosed(written) || written.at("listCount").get<long long>() != static_cast<long long>(scores.size()))
+      return false;
+  }
   if (below.size() == whole + 2 && below[whole] == "listRanks") {
     if (!isEntry(below[whole + 1])) return false;
     if (rule.rankedBy.empty()) return true;
@@ -475,14 +496,6 @@ bool DatabaseRules::FromRoomAllows(const Write& write, const LeafChange& change,
     const long long reached = count([mine](long long other) { return other >= mine; });
     return change.after.is_number_integer() && change.after.get<long long>() > higher &&
            change.after.get<long long>() <= reached;
-  }
-  if (below.size() == whole + 1 && below[whole] == "listCount" && !rule.rankedBy.empty()) {
-    // Every entry counted, each with its place.
-    std::size_t ranked = 0;
-    ForEachChild(write.readAfter(change.path.Parent().Child("listRanks")),
-                 [&ranked](const std::string&, const Json&) { ++ranked; });
-    return change.after.is_number_integer() && change.after.get<long long>() == static_cast<long long>(scores.size()) &&
-           ranked == scores.size();
   }
   return true;
 }
@@ -505,15 +518,24 @@ bool DatabaseRules::SeasonAdvanceAllows(const Write& write, const LeafChange& ch
   if (!start || !end || *end <= *start || *start < now - kSeasonStartSlackTicks ||
       *start > now + kSeasonStartSlackTicks)
     return false;
-  if (!rule.seasonMinutes.empty()) {
+  // The level's entry of a list of the rule that has one per level.
+  const auto levels = [&match](const std::vector<double>& list) -> std::optional<double> {
     const std::string level = CaptureValue(match.captures, "$level#");
-    if (level.empty() || level.size() > 3 || std::stoul(level) >= rule.seasonMinutes.size()) return false;
-    const double minutes = rule.seasonMinutes[std::stoul(level)];
-    if (*end - *start != static_cast<std::int64_t>(minutes * kTicksPerMinute)) return false;
+    if (level.empty() || level.size() > 3 || std::stoul(level) >= list.size()) return std::nullopt;
+    return list[std::stoul(level)];
+  };
+  if (!rule.seasonMinutes.empty()) {
+    const std::optional<double> minutes = levels(rule.seasonMinutes);
+    if (!minutes || *end - *start != static_cast<std::int64_t>(*minutes * kTicksPerMinute)) return false;
   }
   if (field == "seasonCount") {
     return change.before.is_number_integer() && change.after.is_number_integer() &&
            change.after.get<long long>() == change.before.get<long long>() + 1;
+  }
+  if (field == "indexMap" && !rule.mapCounts.empty()) {
+    const std::optional<double> maps = levels(rule.mapCounts);
+    return maps && change.after.is_number_integer() && change.after.get<long long>() >= 0 &&
+           static_cast<double>(change.after.get<long long>()) < *maps;
   }
   return field == "seasonEnd" || field == "seasonStart" || field == "indexMap";
 }

@@ -8,7 +8,9 @@
 // Document: {"limits": {...}, "rules": [{"path", "read", "write", ...}]}, where
 //   limits: bounds on every player's write: "keyLength" (bytes of a leaf's key), "depth" (names
 //           in it), "textLength" (bytes of a text leaf) and "changesPerWrite" (leaves one write
-//           changes)
+//           changes); on the shared server also "transactionSeconds" (how long a transaction
+//           that writes may have run at its commit; by default the account role's timeout).
+//           A leaf's names are never "." or ".." and hold no control character.
 //   read:  "anyone" | "signedIn" | "owner"
 //   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
 //   owner:    the capture that must equal the caller's id ("owner" read and writes)
@@ -57,8 +59,9 @@
 //              room's "season" is only created, as that number; a whole room (entries, season
 //              and all) goes once its season is below it, and nothing else below is removed.
 //   summaryAt: rankRoom, for the arena's rooms: the path of a room's summary ("$season" the
-//              room's season number, "$room" its name): a room goes only once that holds
-//              something, or when it had no entry but the caller's.
+//              room's season number, "$room" its name): a room goes only once that is whole
+//              (an integer "listCount" and as many places under "listRanks"), or when it had
+//              no entry but the caller's.
 //
 // Match rooms. A "matchRoom" rule sits on a room ("…/$room"): its members' entries lie under
 // "players", "playerScores" and "playerChats", keyed by account id, each governed by a
@@ -87,13 +90,15 @@
 //                  ("season"), and each name under its "listRanks" is one of the room's entries;
 //                  with "rankedBy" (a field of the entries) each of those holds a place the
 //                  entry's number there gives it (behind every entry with more, ahead of every
-//                  one with less) and "listCount" is the number of entries, each of them ranked.
+//                  one with less) and "listCount" is the number of entries, each of them ranked;
+//                  it is written only whole (its count and every entry's place in one write).
 //   seasonAdvance: a season record {seasonStart, seasonEnd (decimal text of packed 64-bit
 //                  dates), seasonCount, indexMap} changes only as one advance by the server's
 //                  clock, all of it in one write: the end stored before the write plus
 //                  "summaryMinutes" passed, the count + 1, the new start within 10 minutes of
 //                  the server's time, the new end one season after it ("seasonMinutes": the
-//                  length per level, by the capture "$level#"). Once advanced, the stored end
+//                  length per level, by the capture "$level#"; "mapCounts": how many start
+//                  lists each level has, indexMap one of them). Once advanced, the stored end
 //                  lies ahead, so the next advance waits for the next season's end.
 #include <filesystem>
 #include <functional>
@@ -154,7 +159,7 @@ class DatabaseRules {
     std::optional<std::regex> pattern;
   };
   struct Limits {
-    std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 20000;
+    std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 5000;
   };
   struct LevelMove {
     std::string level, season, seasonAt;
@@ -171,7 +176,7 @@ class DatabaseRules {
     std::map<std::string, FieldCheck> fields;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
-    std::vector<double> seasonMinutes;
+    std::vector<double> seasonMinutes, mapCounts;
     std::optional<LevelMove> levelMove;
   };
   using Captures = std::map<std::string, std::string>;
@@ -209,6 +214,8 @@ class DatabaseRules {
   // The captures with the names the "$name"s of writtenWhole stand for.
   static Captures WholeCaptures(const Match& match);
   static bool KeysHold(const Rule& rule, const Captures& captures);
+  // A room's summary is whole: its "listCount" an integer, with as many places under "listRanks".
+  static bool SummaryClosed(const Json& summary);
   static bool FromRoomAllows(const Write& write, const LeafChange& change, const Match& match,
                              const Captures& captures);
   static bool SeasonAdvanceAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);

@@ -1,5 +1,7 @@
 #include "engine/services/database/Path.h"
 
+#include <algorithm>
+
 namespace engine::database {
 
 Path::Path(std::string_view text) { Append(text); }
@@ -38,6 +40,24 @@ std::string Path::Text() const {
     text += name;
   }
   return text;
+}
+
+std::string Path::ShownText() const {
+  constexpr std::size_t kShownBytes = 100;
+  std::string text = Text();
+  if (text.size() <= kShownBytes) return text;
+  std::size_t cut = kShownBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  text.resize(cut);
+  return text + "...";
+}
+
+bool Path::HasPlainNames() const {
+  return std::none_of(names_.begin(), names_.end(), [](const std::string& name) {
+    return name == "." || name == ".." || std::any_of(name.begin(), name.end(), [](char c) {
+             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+           });
+  });
 }
 
 std::string Path::StorageKey() const {

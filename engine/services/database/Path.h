@@ -21,6 +21,11 @@ class Path {
 
   // "a/b"; empty for the root.
   std::string Text() const;
+  // Text() for a message: a long path is cut to its first bytes and "...".
+  std::string ShownText() const;
+  // True when no name is "." or ".." or holds a control character (U+0000-U+001F, U+007F):
+  // the only paths the store takes from a player.
+  bool HasPlainNames() const;
   // Storage key: "/a/b", empty for the root. Every descendant's key starts with Key() + "/".
   std::string StorageKey() const;
 

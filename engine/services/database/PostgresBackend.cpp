@@ -106,7 +106,9 @@ void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
   std::minstd_rand random(std::random_device{}());
   for (int attempt = 1;; ++attempt) {
     Connection();
-    Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    // One snapshot for the work's reads; a leaf another writer changed since fails the write as a
+    // conflict (run again). The server judges counted limits under its own locks.
+    Run("BEGIN ISOLATION LEVEL REPEATABLE READ");
     try {
       work();
       Run("COMMIT");

@@ -1,6 +1,6 @@
 #pragma once
 // The shared backend: the tree's rows in a PostgreSQL table, for many players at once.
-// Writes run as serializable transactions and are retried when another client's write
+// Writes run as repeatable-read transactions and are retried when another client's write
 // conflicts; every write notifies the other clients' listeners. Connects on first use
 // and again after the connection is lost; a request that cannot connect faults. The rows
 // are reached through the server functions of PostgresSchema.h, so the connection may be

@@ -49,40 +49,53 @@ BEGIN
 EXCEPTION WHEN invalid_text_representation THEN RETURN NULL;
 END $$;
 
--- A leaf as a player may store it: a normalized key ("/a/b": no empty name) within the
--- document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
+-- A key as a message shows it: a long one cut to its first characters.
+CREATE OR REPLACE FUNCTION @S@.realtime_shown_key(p_key text) RETURNS text LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN length(ltrim(p_key, '/')) <= 100 THEN ltrim(p_key, '/') ELSE left(ltrim(p_key, '/'), 100) || '...' END $$;
+
+-- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
+-- no control character) within the document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
 -- reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
-  RETURN p_key ~ '^(/[^/]+)+$' AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
+  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)' AND p_key !~ '[\u0001-\u001f\u007f]'
+    AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
     AND coalesce(jsonb_typeof(v) IN ('string', 'number', 'boolean'), false)
     AND (jsonb_typeof(v) <> 'number' OR abs(v::text::numeric) <= 1.7976931348623157e308)
     AND (jsonb_typeof(v) <> 'string' OR octet_length(v #>> '{}') <= coalesce((p_limits->>'textLength')::integer, 65536));
 END $$;
 
--- Counted limits and "written once" are judged on what the transaction read; only serializable
--- transactions see another's racing write, so players write in no other.
-CREATE OR REPLACE FUNCTION @S@.realtime_require_serializable() RETURNS void LANGUAGE plpgsql STABLE
-SET search_path = @S@, pg_temp AS $$
-BEGIN
-  IF current_setting('transaction_isolation') <> 'serializable' THEN
-    RAISE EXCEPTION 'the storage takes a player''s writes only in a serializable transaction' USING ERRCODE = '42501';
-  END IF;
-END $$;
+-- Counted limits and "written once" are judged under a lock of the node they count (see
+-- realtime_judged_node): the judgement's statements run after it is held, so they see every
+-- racing write that committed first, at any isolation level a player picks.
+DROP FUNCTION IF EXISTS @S@.realtime_require_serializable();
 
 -- A player's session reads and writes only within the timeouts its login role signs in with: a session
 -- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement.
+-- Checked as each write opens and again at commit; a session that lifts them in between and
+-- restores them before COMMIT is held to the transaction's age, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
-             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms()) THEN
+             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms())
+     OR clock_timestamp() - transaction_timestamp() > make_interval(secs => coalesce(
+          (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
+          signin_account_timeout_ms() / 1000.0)) THEN
     RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
   END IF;
 END $$;
+
+-- One row per node a judgement counted: the judgement takes the row's lock before it reads, so
+-- racing writes to one gift code or room are judged one after the other. A transaction that
+-- cannot see the row's last change (repeatable read or serializable, started before it)
+-- fails to update it as a serialization conflict, which clients retry.
+CREATE TABLE IF NOT EXISTS @S@.realtime_judged_nodes (key text COLLATE "C" PRIMARY KEY, judged bigint NOT NULL);
+REVOKE ALL ON @S@.realtime_judged_nodes FROM PUBLIC;
 
 -- How many leaves each server process's transaction has had judged so far: the bound holds for
 -- the whole transaction, however many batches a player's SET CONSTRAINTS splits it into. One row
@@ -95,7 +108,8 @@ REVOKE ALL ON @S@.realtime_judged_leaves FROM PUBLIC;
 CREATE OR REPLACE FUNCTION @S@.realtime_open_batch() RETURNS void LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 BEGIN
-  PERFORM realtime_require_serializable();
+  -- Open already: its judgement is still deferred (forced checks judge and close it).
+  IF EXISTS (SELECT 1 FROM realtime_batches WHERE tx = txid_current()) THEN RETURN; END IF;
   PERFORM realtime_require_bounded_session();
   -- Deferred first: a batch judged as it opens would judge nothing.
   SET CONSTRAINTS realtime_judge DEFERRED;
@@ -108,15 +122,37 @@ SET search_path = @S@, pg_temp AS $$
     OR EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles a ON a.oid = m.roleid JOIN pg_roles u ON u.oid = m.member
                WHERE a.rolname = '@G@' AND u.rolname = session_user) $$;
 
--- The deepest rule whose pattern covers the key, its captures and the names below its node.
+-- The document's rules by the first name of their path ("$" for a capture), kept as the
+-- document is installed: finding a leaf's rule reads a few small rows, not the whole document.
+CREATE TABLE IF NOT EXISTS @S@.realtime_rule_paths (
+  at bigint PRIMARY KEY, head text COLLATE "C" NOT NULL, pattern text[] NOT NULL, rule jsonb NOT NULL);
+CREATE INDEX IF NOT EXISTS realtime_rule_paths_head ON @S@.realtime_rule_paths (head);
+REVOKE ALL ON @S@.realtime_rule_paths FROM PUBLIC;
+CREATE OR REPLACE FUNCTION @S@.realtime_index_rules() RETURNS trigger LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  DELETE FROM realtime_rule_paths;
+  INSERT INTO realtime_rule_paths
+    SELECT r.at, CASE WHEN left(t.names[1], 1) = '$' THEN '$' ELSE coalesce(t.names[1], '') END, t.names, r.rule
+    FROM realtime_rules, jsonb_array_elements(document->'rules') WITH ORDINALITY AS r(rule, at),
+         LATERAL (SELECT array_remove(string_to_array(r.rule->>'path', '/'), '') AS names) t;
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS realtime_index_rules ON @S@.realtime_rules;
+CREATE TRIGGER realtime_index_rules AFTER INSERT OR UPDATE ON @S@.realtime_rules
+  FOR EACH STATEMENT EXECUTE FUNCTION @S@.realtime_index_rules();
+UPDATE @S@.realtime_rules SET document = document;  -- the document an older install left
+
+-- The deepest rule whose pattern covers the key (the first in the document among equals), its
+-- captures and the names below its node.
 CREATE OR REPLACE FUNCTION @S@.realtime_governing(p_key text, OUT rule jsonb, OUT captures jsonb, OUT below text[])
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   candidate jsonb; pattern text[]; found jsonb; n integer; best integer := -1; ok boolean;
 BEGIN
-  FOR candidate IN SELECT jsonb_array_elements(document->'rules') FROM realtime_rules LOOP
-    pattern := array_remove(string_to_array(candidate->>'path', '/'), '');
+  FOR candidate, pattern IN SELECT p.rule, p.pattern FROM realtime_rule_paths p
+                            WHERE p.head IN (coalesce(names[1], ''), '$', '') ORDER BY p.at LOOP
     n := coalesce(array_length(pattern, 1), 0);
     CONTINUE WHEN n > coalesce(array_length(names, 1), 0) OR n <= best;
     found := '{}'; ok := true;
@@ -173,7 +209,7 @@ BEGIN
       ELSE false END;
   END IF;
   IF NOT allowed THEN
-    RAISE EXCEPTION 'the storage refused to read "%"', ltrim(p_key, '/') USING ERRCODE = '42501';
+    RAISE EXCEPTION 'the storage refused to read "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
   END IF;
 END $$;
 
@@ -306,6 +342,11 @@ BEGIN
     RETURN realtime_is_integer(p_old) AND realtime_is_integer(p_new)
            AND p_new::text::numeric = p_old::text::numeric + 1;
   END IF;
+  -- One of the level's start lists ("mapCounts": how many each level has).
+  IF p_below[1] = 'indexMap' AND p_rule ? 'mapCounts' THEN
+    RETURN level ~ '^[0-9]{1,3}$' AND realtime_is_integer(p_new) AND p_new::text::numeric >= 0
+           AND p_new::text::numeric < coalesce((p_rule->'mapCounts'->>(level::integer))::numeric, 0);
+  END IF;
   RETURN p_below[1] IN ('seasonEnd', 'seasonStart', 'indexMap');
 END $$;
 
@@ -338,8 +379,8 @@ BEGIN
     END IF;
     -- Its members' places are kept first: its summary stands, or it had no entry but the caller's.
     RETURN NOT p_rule ? 'summaryAt'
-           OR realtime_has_children(realtime_filled(p_rule->>'summaryAt', p_captures
-                                    || jsonb_build_object('$room', p_below[2], '$season', p_old::text)))
+           OR realtime_summary_closed(realtime_filled(p_rule->>'summaryAt', p_captures
+                                      || jsonb_build_object('$room', p_below[2], '$season', p_old::text)))
            OR coalesce(realtime_leaf_before(room || '/count') = to_jsonb(
                 CASE WHEN realtime_leaf_before(room || '/userList/' || p_uid || '/userID') IS NULL THEN 0 ELSE 1 END), false);
   END IF;
@@ -553,6 +594,13 @@ LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
         WHERE n.key >= p_room || '/userList/' AND n.key < p_room || '/userList0'
           AND strpos(substr(n.key, length(p_room) + 11), '/') > 0) e $$;
 
+-- A room's summary is whole: its "listCount" an integer, with as many places under "listRanks".
+CREATE OR REPLACE FUNCTION @S@.realtime_summary_closed(p_summary text) RETURNS boolean LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(realtime_is_integer(realtime_value_at(p_summary || '/listCount'))
+                  AND realtime_value_at(p_summary || '/listCount')::text::numeric = realtime_children_count(p_summary || '/listRanks'),
+                  false) $$;
+
 -- With "fromRoom" (DatabaseRules.h, "endedSeason"), the node summarises that room: written by one
 -- of its entries while the room holds the node's season, ranking only the room's entries; with
 -- "rankedBy", each in a place its stored number gives it among them, every one of them counted.
@@ -563,13 +611,19 @@ LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE
   whole integer := coalesce(array_length(array_remove(string_to_array(coalesce(p_rule->>'writtenWhole', ''), '/'), ''), 1), 0);
   depth integer := coalesce(array_length(p_below, 1), 0);
-  room text; season jsonb; mine numeric; entries bigint;
+  room text; season jsonb; mine numeric; summary text;
 BEGIN
   IF NOT p_rule ? 'fromRoom' THEN RETURN true; END IF;
   room := realtime_filled(p_rule->>'fromRoom', p_captures);
   season := realtime_value_at(room || '/season');
   IF NOT coalesce(realtime_has_children(room || '/userList/' || p_uid) AND realtime_is_integer(season)
                   AND season::text = realtime_capture(p_captures, '$season#'), false) THEN
+    RETURN false;
+  END IF;
+  summary := left(p_key, length(p_key) - length(array_to_string(p_below[whole + 1:], '/')) - 1);
+  -- A summary closes only whole: its count of the room's entries, each of them placed.
+  IF p_rule ? 'rankedBy' AND NOT coalesce(realtime_summary_closed(summary)
+      AND realtime_value_at(summary || '/listCount') = to_jsonb((SELECT count(*) FROM realtime_room_entries(p_rule, room))), false) THEN
     RETURN false;
   END IF;
   IF depth = whole + 2 AND p_below[whole + 1] = 'listRanks' THEN
@@ -580,11 +634,6 @@ BEGIN
     RETURN realtime_is_integer(p_new)
            AND p_new::text::numeric > (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score > mine)
            AND p_new::text::numeric <= (SELECT count(*) FROM realtime_room_entries(p_rule, room) e WHERE e.score >= mine);
-  END IF;
-  IF depth = whole + 1 AND p_below[whole + 1] = 'listCount' AND p_rule ? 'rankedBy' THEN
-    entries := (SELECT count(*) FROM realtime_room_entries(p_rule, room));
-    RETURN realtime_is_integer(p_new) AND p_new::text::numeric = entries
-           AND realtime_children_count(left(p_key, -length('listCount')) || 'listRanks') = entries;
   END IF;
   RETURN true;
 END $$;
@@ -646,16 +695,35 @@ BEGIN
   END CASE;
 END $$;
 
+-- The node whose count or "written once" the change of a leaf is judged on, if any: a gift
+-- code's marks, a room (its entries, players, count or summary), a record that moves by steps.
+CREATE OR REPLACE FUNCTION @S@.realtime_judged_node(p_key text) RETURNS text LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE
+  g record := realtime_governing(p_key);
+  names text[] := array_remove(string_to_array(p_key, '/'), '');
+  depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(g.below, 1), 0);
+  node text := '/' || array_to_string(names[1:depth], '/');
+BEGIN
+  CASE coalesce(g.rule->>'write', '')
+  WHEN 'createOnce' THEN RETURN CASE WHEN g.rule ? 'limit' THEN realtime_filled(g.rule->'limit'->>'count', g.captures) END;
+  WHEN 'roomMember', 'rankEntry' THEN RETURN '/' || array_to_string(names[1:depth - 2], '/');
+  WHEN 'rankRoom' THEN
+    RETURN node || CASE WHEN g.below[1] = 'roomList' AND g.below[2] IS NOT NULL THEN '/roomList/' || g.below[2] ELSE '' END;
+  WHEN 'matchRoom', 'countUp', 'seasonAdvance', 'endedSeason' THEN RETURN node;
+  ELSE RETURN NULL;
+  END CASE;
+END $$;
+
 -- Judges a batch whole: each leaf it changed, by its value before and after, the after state
 -- and the values before at hand, so the order of the leaves does not matter.
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$
-DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record;
+SET search_path = @S@, pg_temp SET lock_timeout = '2s' AS $$
+DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text;
 BEGIN
-  PERFORM realtime_require_serializable();
   PERFORM realtime_require_bounded_session();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
-  most := coalesce((limits->>'changesPerWrite')::bigint, 20000);
+  most := coalesce((limits->>'changesPerWrite')::bigint, 5000);
   -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
   -- server time that grows with its square. The transaction's earlier batches count too.
   SELECT count(*) INTO changed FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
@@ -667,12 +735,20 @@ BEGIN
   IF changed > most THEN
     RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
   END IF;
+  -- The counted nodes' locks, in one order so racing judgements cannot wait on each other; the
+  -- statements after run on what committed before them.
+  FOR node IN SELECT DISTINCT realtime_judged_node(ch.key) AS at FROM realtime_changes ch
+              LEFT JOIN realtime_nodes n ON n.key = ch.key
+              WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value ORDER BY at LOOP
+    CONTINUE WHEN node IS NULL;
+    INSERT INTO realtime_judged_nodes AS j VALUES (node, 1) ON CONFLICT (key) DO UPDATE SET judged = j.judged + 1;
+  END LOOP;
   FOR c IN SELECT ch.key, ch.old_value, n.value AS now_value FROM realtime_changes ch
            LEFT JOIN realtime_nodes n ON n.key = ch.key WHERE ch.tx = NEW.tx ORDER BY ch.key LOOP
     CONTINUE WHEN c.now_value IS NOT DISTINCT FROM c.old_value;
     IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
        OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
-      RAISE EXCEPTION 'the storage refused to write "%"', ltrim(c.key, '/') USING ERRCODE = '42501';
+      RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(c.key) USING ERRCODE = '42501';
     END IF;
   END LOOP;
   DELETE FROM realtime_changes WHERE tx = NEW.tx;

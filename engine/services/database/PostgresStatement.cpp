@@ -8,7 +8,9 @@
 
 namespace engine::database {
 
-bool PostgresError::IsConflict() const { return state_ == "40001" || state_ == "40P01" || state_ == "23505"; }
+bool PostgresError::IsConflict() const {
+  return state_ == "40001" || state_ == "40P01" || state_ == "23505" || state_ == "55P03";
+}
 
 PostgresRows::PostgresRows(pg_result* result) : result_(result, PQclear) {}
 

@@ -18,7 +18,8 @@ class PostgresError : public DatabaseError {
   PostgresError(const std::string& message, std::string state) : DatabaseError(message), state_(std::move(state)) {}
   const std::string& state() const { return state_; }
   // Another transaction got in the way (serialization failure, deadlock, a key inserted
-  // by a concurrent writer): running again will do.
+  // by a concurrent writer, a lock the server's judgement waited on too long): running
+  // again will do.
   bool IsConflict() const;
 
  private:
