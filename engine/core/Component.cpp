@@ -9,6 +9,7 @@ namespace {
 // For a component whose class is not known when it is made: every call, through the vtable.
 constexpr FrameTable kAnyClassFrameTable{
     kAllFrameCalls,
+    WholeObjectFields(~std::size_t{0}),
     {[](Component& c) { c.FixedUpdate(); }, [](Component& c) { c.Update(); }, [](Component& c) { c.LateUpdate(); }}};
 }  // namespace
 

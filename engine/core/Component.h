@@ -5,6 +5,8 @@
 // OnDisable on deactivation and OnDestroy when destroyed.
 #include <array>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,10 +23,20 @@ class World;
 class Collider2D;
 class Collision2D;
 
-// How the world makes one class's frame calls: which of them the class has, and for each a
-// call through the class itself, made without the virtual table where the member can be named.
+// The bytes of a component its class's frame calls read past the component's own fields, as
+// an offset and a length; the world asks for them (and the component's own fields) some entries
+// ahead of the call.
+struct FrameFields {
+  std::uint16_t offset = 0;
+  std::uint16_t size = 0;
+};
+
+// How the world makes one class's frame calls: which of them the class has, what of it they
+// read, and for each a call through the class itself, made without the virtual table where the
+// member can be named.
 struct FrameTable {
   FrameCalls calls;
+  FrameFields fields;
   std::array<void (*)(Component&), kFramePhaseCount> run;
 };
 
@@ -137,6 +149,19 @@ class Component : public Object {
   std::uint32_t routineCount_ = 0;  // routines it owns in the world's scheduler
 };
 
+// What the frame calls of a component of `size` bytes read past its own fields, when its class
+// names no part: all of it, up to 320 bytes in all (the first fields of a large class).
+constexpr FrameFields WholeObjectFields(std::size_t size) {
+  constexpr std::size_t kMost = 320;
+  return {sizeof(Component), static_cast<std::uint16_t>((size < kMost ? size : kMost) - sizeof(Component))};
+}
+
+// What a T's frame calls read past the component's own fields. A class whose calls read a part
+// of a larger object names that part by specialising this for itself (the classes made from it
+// keep the default).
+template <class T>
+inline constexpr FrameFields kFrameFieldsOf = WholeObjectFields(sizeof(T));
+
 // The frame table of a component made as exactly a T.
 template <class T>
 struct FrameTableOf {
@@ -152,7 +177,8 @@ struct FrameTableOf {
     if constexpr (requires(T & t) { t.T::LateUpdate(); }) static_cast<T&>(c).T::LateUpdate();
     else c.LateUpdate();
   }
-  static constexpr FrameTable kTable{FrameCallsOf<T>(), {&RunFixedUpdate, &RunUpdate, &RunLateUpdate}};
+  static constexpr FrameTable kTable{
+      FrameCallsOf<T>(), kFrameFieldsOf<T>, {&RunFixedUpdate, &RunUpdate, &RunLateUpdate}};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -305,7 +306,7 @@ void World::Enroll(Component& c) {
     if (slot >= 0 || !(c.frameTable_->calls & CallOf(static_cast<FramePhase>(phase)))) continue;
     auto& list = frameLists_[static_cast<std::size_t>(phase)];
     slot = static_cast<int>(list.size());
-    list.push_back({&c, c.frameTable_->run[static_cast<std::size_t>(phase)], c.transform_});
+    list.push_back({&c, c.frameTable_, c.transform_});
   }
 }
 
@@ -322,20 +323,29 @@ void World::Withdraw(Component& c) {
 }
 
 // Components enrolled during a phase wait for the next one; those withdrawn leave a hole.
-// The components and their transforms some entries ahead are asked for early, both read off
-// the list itself, so a long list of bullets waits for memory once, not once per call.
+// The components (their own fields and what their class's calls read) and their transforms
+// some entries ahead are asked for early, all read off the list and the class's table, so a
+// long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
   constexpr std::size_t kAhead = 8;
-  // The component's own fields and the first of its class's: far enough for a bullet's frame
-  // fields after its bases.
-  constexpr std::size_t kComponentBytes = 320;
+  // Of the component's own fields a frame call reads its transform pointer: the bytes up to it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // no virtual bases: a fixed offset
+  constexpr std::size_t kOwnBytes = offsetof(Component, transform_) + sizeof(Transform*);
+#pragma GCC diagnostic pop
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
+  const auto call = static_cast<std::size_t>(phase);
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kAhead < n) {
-      PrefetchLines(list[i + kAhead].component, kComponentBytes);
-      if (const Transform* t = list[i + kAhead].transform) t->PrefetchPose();
+      const FrameEntry& ahead = list[i + kAhead];
+      if (const Component* c = ahead.component) {
+        const auto* bytes = reinterpret_cast<const char*>(c);
+        PrefetchLines(bytes, kOwnBytes);
+        PrefetchLines(bytes + ahead.table->fields.offset, ahead.table->fields.size);
+        ahead.transform->PrefetchPose();
+      }
     }
-    if (Component* c = list[i].component) list[i].run(*c);
+    if (Component* c = list[i].component) list[i].table->run[call](*c);
   }
 }
 

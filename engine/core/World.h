@@ -182,13 +182,14 @@ class World {
   };
   std::vector<SceneRoots> roots_;
   // Per frame phase, the started, running components that have that call, in start order, each
-  // with its class's call, so a run of one class's components walks their block in order.
+  // with its class's frame table (its calls and what they read), so a run of one class's
+  // components walks their block in order.
   // The entry keeps the component's transform too, so the phase asks for both ahead without
   // waiting for the component. A withdrawn component leaves a hole; the holes close at the end
   // of a frame once they are an eighth of the entries.
   struct FrameEntry {
     Component* component;
-    void (*run)(Component&);
+    const FrameTable* table;
     const Transform* transform;
   };
   std::array<std::vector<FrameEntry>, kFramePhaseCount> frameLists_;

@@ -2,8 +2,10 @@
 // Base of every component that draws: sorting layer and order, mask interaction and the
 // material. The material is shared until `material()` asks for the renderer's own copy.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedNames.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
@@ -11,8 +13,8 @@ namespace engine {
 
 class Renderer : public Component {
  public:
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  const std::string& sortingLayerName() const { return *sortingLayerName_; }
+  void SetSortingLayerName(std::string_view name) { sortingLayerName_ = &SharedName(name); }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   MaskInteraction maskInteraction() const { return maskInteraction_; }
@@ -45,7 +47,7 @@ class Renderer : public Component {
  private:
   friend class RenderWorld;
 
-  std::string sortingLayerName_{"Default"};
+  const std::string* sortingLayerName_ = &SharedName("Default");  // shared, as object names are
   int sortingOrder_ = 0;
   MaskInteraction maskInteraction_ = MaskInteraction::None;
   MaterialPtr material_;

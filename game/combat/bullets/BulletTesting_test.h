@@ -43,11 +43,11 @@ void RegisterTestBullet(int id, std::function<void(B&)> configure = {}) {
                                         circle.SetRadius(0.1f);
                                         circle.SetIsTrigger(true);
                                         auto& points = engine::GameObject::Create("Points", &root.transform());
-                                        engine::GameObject::Create("Point", &points.transform());
+                                        auto& point = engine::GameObject::Create("Point", &points.transform());
                                         auto& bullet = root.AddComponent<B>();
                                         if constexpr (requires { bullet.parentPoints; }) {
                                           bullet.parentPoints = &points.transform();
-                                          bullet.pointRadius = {0.1f};
+                                          bullet.checkPoints = {{&point.transform(), 0.1f}};
                                         }
                                         if (configure) configure(bullet);
                                       });

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/bullets/BulletScreen.h"
 #include "game/combat/core/GameLayer.h"
@@ -18,7 +19,7 @@ void Bullet_Linearly::OnSetBullet() {
   rootBltSpd = bulletInfo.startSpeed;
   linecastOn = fixedOnLinecast || (bulletInfo.startSpeed > kLinecastSpeed && !offLinecastMode);
   velocityVector = BulletAngle::Direction(bulletInfo.startAngle);
-  if (auto* body = bodyOffNow.get()) body->SetActive(true);
+  ShowBody(true);
   const double now = engine::Time::time();
   startTime = now;
   lifeTime = now + bulletInfo.startLifetime;
@@ -33,14 +34,13 @@ void Bullet_Linearly::SetStaticBullet() {
 }
 
 void Bullet_Linearly::Awake() {
-  offsets.clear();
-  if (!parentPoints) return;
-  if (checkPoints.empty())
-    for (engine::Transform* child : parentPoints->children()) checkPoints.emplace_back(child);
-  if (checkPoints.empty()) checkPoints.emplace_back(&transform());
+  if (parentPoints && checkPoints.empty()) {
+    for (engine::Transform* child : parentPoints->children()) checkPoints.push_back({child});
+    if (checkPoints.empty()) checkPoints.push_back({&transform()});
+  }
   const engine::Vector2 self = transform().position();
-  for (const auto& point : checkPoints)
-    offsets.push_back(point ? self - engine::Vector2(point->position()) : engine::Vector2{});
+  for (CheckPoint& check : checkPoints)
+    check.offset = check.point ? self - engine::Vector2(check.point->position()) : engine::Vector2{};
 }
 
 void Bullet_Linearly::Update() {
@@ -92,17 +92,16 @@ engine::Vector2 Bullet_Linearly::GetClampVector(engine::Vector2 a, engine::Vecto
 
 bool Bullet_Linearly::HitDetected(engine::Vector3 /*pointStart*/, engine::Vector3 pointEnd,
                                   engine::LayerMask targetLayer) {
-  for (std::size_t i = 0; i < checkPoints.size() && i < offsets.size(); ++i) {
-    if (!checkPoints[i]) continue;
-    const engine::Vector2 start = checkPoints[i]->position();
-    const engine::Vector2 planned = engine::Vector2(pointEnd) - offsets[i];
-    const float radius = i < pointRadius.size() ? pointRadius[i] : 0.f;
-    const engine::Vector2 end = GetClampVector(start, planned, radius);
+  for (const CheckPoint& check : checkPoints) {
+    if (!check.point) continue;
+    const engine::Vector2 start = check.point->position();
+    const engine::Vector2 planned = engine::Vector2(pointEnd) - check.offset;
+    const engine::Vector2 end = GetClampVector(start, planned, check.radius);
     if ((end - start).sqrMagnitude() < 1e-10f) continue;
     hit2D = engine::Physics2D::Linecast(start, end, targetLayer);
     engine::GameObject* touched = hit2D.gameObject();
     if (!touched || touched == &gameObject() || !Counts(*touched)) continue;
-    if (!throughAll) estimateFrame = engine::Vector3(hit2D.point + offsets[i]);
+    if (!throughAll) estimateFrame = engine::Vector3(hit2D.point + check.offset);
     return true;
   }
   return false;
@@ -147,8 +146,13 @@ void Bullet_Linearly::CallPool() {
     Pool();
     return;
   }
-  if (auto* body = bodyOffNow.get()) body->SetActive(false);
+  ShowBody(false);
   if (!IsInvoking(&Bullet_Linearly::Pool)) Invoke(&Bullet_Linearly::Pool, delayPool);
+}
+
+void Bullet_Linearly::ShowBody(bool shown) {
+  if (auto* body = bodyOffNow.get()) body->SetActive(shown);
+  if (auto* look = bodyLook.get()) look->SetEnabled(shown);
 }
 
 void Bullet_Linearly::Pool() {

@@ -5,11 +5,16 @@
 // replace it: Awake (creation), OnEnable (enabling), FixedUpdate (ageing and border),
 // Update (movement and line casts), OnTriggerEnter2D (contact), OnCollide, DestroyedEffect.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/combat/bullets/Bullet_Object.h"
+
+namespace engine {
+class Renderer;
+}
 
 class Bullet_Linearly : public Bullet_Object {
  public:
@@ -37,20 +42,29 @@ class Bullet_Linearly : public Bullet_Object {
  public:
   std::array<float, 4> border{-10, 10, -15, 15};  // left x, right x, bottom y, top y
 
-  double startTime = 0;          // clock time of the last SetBullet
+  double startTime = 0;  // clock time of the last SetBullet
+  float delayPool = 0;   // template: seconds from the end to the pool
+  int idDestroyEfx = kDefaultHitEffect;
   bool throughAll = false;       // template: stays after hits and hits everything it touches
   bool offLinecastMode = false;  // template: speed alone never turns line casts on
   bool fixedOnLinecast = false;  // template: line casts always run
 
-  // Template: check points (children of parentPoints) and their least cast lengths.
+  // A point the line casts start from, with its least cast length, and the bullet's position
+  // minus the point's, taken when the bullet wakes.
+  struct CheckPoint {
+    engine::Ref<engine::Transform> point;
+    float radius = 0;
+    engine::Vector2 offset;
+  };
+  // Template: the check points; none takes the children of parentPoints (of no least length),
+  // or the bullet's own centre when it has none.
   engine::Ref<engine::Transform> parentPoints;
-  std::vector<engine::Ref<engine::Transform>> checkPoints;
-  std::vector<float> pointRadius;
+  std::vector<CheckPoint> checkPoints;
 
-  float delayPool = 0;                         // template: seconds from the end to the pool
-  engine::Ref<engine::GameObject> bodyOffNow;  // template: the visible body
-  engine::Ref<engine::Transform> pointEfx;     // template: where the hit effect shows
-  int idDestroyEfx = kDefaultHitEffect;
+  // Template: the visible body, a child object, or the bullet's own renderer when it draws itself.
+  engine::Ref<engine::GameObject> bodyOffNow;
+  engine::Ref<engine::Renderer> bodyLook;
+  engine::Ref<engine::Transform> pointEfx;  // template: where the hit effect shows
 
   void SetStaticBullet() override;
 
@@ -62,7 +76,6 @@ class Bullet_Linearly : public Bullet_Object {
 
  protected:
   void OnSetBullet() override;
-  std::vector<engine::Vector2> offsets;  // bullet position minus each check point's
   engine::RaycastHit2D hit2D;
 
   engine::LayerMask layerMask() const { return bulletInfo.targetLayer; }
@@ -91,5 +104,15 @@ class Bullet_Linearly : public Bullet_Object {
   void OnDestroyed();
   // Back to the pool now, or after delayPool with the body hidden.
   void CallPool();
+  void ShowBody(bool shown);
   void Pool();
 };
+
+// A straight bullet's frame calls read its frame fields, from lifeTime to border.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // no virtual bases: fixed offsets
+template <>
+inline constexpr engine::FrameFields engine::kFrameFieldsOf<Bullet_Linearly>{
+    offsetof(Bullet_Linearly, lifeTime),
+    offsetof(Bullet_Linearly, border) + sizeof(Bullet_Linearly::border) - offsetof(Bullet_Linearly, lifeTime)};
+#pragma GCC diagnostic pop

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MathTesting_test.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/bullets/BulletTesting_test.h"
 
@@ -20,7 +21,10 @@ class Probe : public Bullet_Linearly {
 };
 
 constexpr int kPlain = 80901, kThroughAll = 80902, kDelayed = 80903, kStubborn = 80904, kNoCast = 80905,
-              kAlwaysCast = 80906;
+              kAlwaysCast = 80906, kDelayedOwnLook = 80907;
+
+// The body a delayed return hides: a child object, or the bullet's own renderer.
+bool BodyShown(const Probe& shot) { return shot.bodyOffNow ? shot.bodyOffNow->activeSelf() : shot.bodyLook->enabled(); }
 
 class BulletLinearlyTest : public ::testing::Test {
  protected:
@@ -31,6 +35,10 @@ class BulletLinearlyTest : public ::testing::Test {
     RegisterTestBullet<Probe>(kDelayed, [](Probe& b) {
       b.delayPool = 0.5f;
       b.bodyOffNow = &engine::GameObject::Create("Body", &b.transform());
+    });
+    RegisterTestBullet<Probe>(kDelayedOwnLook, [](Probe& b) {
+      b.delayPool = 0.5f;
+      b.bodyLook = &b.gameObject().AddComponent<engine::SpriteRenderer>();
     });
     RegisterTestBullet<Probe>(kStubborn, [](Probe& b) { b.igroneRevoke = true; });
     RegisterTestBullet<Probe>(kNoCast, [](Probe& b) { b.offLinecastMode = true; });
@@ -182,25 +190,30 @@ TEST_F(BulletLinearlyTest, RevokeReturnsAtOnceWithoutCallbacksUnlessTheBulletIgn
 TEST_F(BulletLinearlyTest, ADelayedReturnHidesTheBodyReportsNoMoreAndIsNotCarriedIntoTheNextFlight) {
   run.Target({0, 0.5f}, {1, 0.2f});
   run.Target({0, 1.0f}, {1, 0.2f});
-  auto& shot = run.Fire<Probe>(kDelayed, {0, 0}, 0, 3, 5, calls);
-  run.Seconds(0.3f);
-  ASSERT_EQ(calls.hits.size(), 1u);
-  EXPECT_FALSE(shot.bodyOffNow->activeSelf());
-  EXPECT_TRUE(shot.gameObject().activeSelf());
-  run.Seconds(0.2f);  // passes the second target hidden: no report
-  EXPECT_EQ(calls.hits.size(), 1u);
-  EXPECT_TRUE(shot.gameObject().activeSelf());
-  run.Seconds(0.2f);
-  EXPECT_FALSE(shot.gameObject().activeSelf());
+  for (const int id : {kDelayed, kDelayedOwnLook}) {
+    SCOPED_TRACE(id);
+    Calls first;
+    auto& shot = run.Fire<Probe>(id, {0, 0}, 0, 3, 5, first);
+    run.Seconds(0.3f);
+    ASSERT_EQ(first.hits.size(), 1u);
+    EXPECT_FALSE(BodyShown(shot));
+    EXPECT_TRUE(shot.gameObject().activeSelf());
+    run.Seconds(0.2f);  // passes the second target hidden: no report
+    EXPECT_EQ(first.hits.size(), 1u);
+    EXPECT_TRUE(shot.gameObject().activeSelf());
+    run.Seconds(0.2f);
+    EXPECT_FALSE(shot.gameObject().activeSelf());
 
-  // Fired again: the earlier delayed return is not pending any more.
-  Calls again;
-  auto& reused = run.Fire<Probe>(kDelayed, {5, 0}, 0, 1, 5, again);
-  EXPECT_EQ(&reused, &shot);
-  EXPECT_TRUE(reused.bodyOffNow->activeSelf());
-  run.Seconds(1);
-  EXPECT_TRUE(reused.gameObject().activeSelf());
-  EXPECT_TRUE(again.hits.empty());
+    // Fired again: the earlier delayed return is not pending any more.
+    Calls again;
+    auto& reused = run.Fire<Probe>(id, {5, 0}, 0, 1, 5, again);
+    EXPECT_EQ(&reused, &shot);
+    EXPECT_TRUE(BodyShown(reused));
+    run.Seconds(1);
+    EXPECT_TRUE(reused.gameObject().activeSelf());
+    EXPECT_TRUE(again.hits.empty());
+    PoolingManager::PoolObject(&reused.gameObject());
+  }
 }
 
 TEST_F(BulletLinearlyTest, AStaticBulletNeitherMovesNorAgesNorHits) {

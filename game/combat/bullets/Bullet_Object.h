@@ -9,12 +9,12 @@
 class Bullet_Object : public Sub_Object, public IBullet, public IGetTargetLayer {
  public:
   BulletInfo bulletInfo;
-  bool igroneRevoke = false;  // template: the bullet survives Revoke
   engine::Ref<engine::Transform> target;
   BulletCallback onCollision;  // replacing it while the bullet flies redirects its later hits
   BulletCallback onDestroy;
   BulletForceType force = BulletForceType::Enemy;
   bool throughShield = false;  // shields do not stop it (for the kinds that test hits)
+  bool igroneRevoke = false;   // template: the bullet survives Revoke
 
   // Stores target, side, the launch values, the callbacks and throughShield, then calls
   // OnSetBullet. Kinds arm themselves in OnSetBullet, not here.

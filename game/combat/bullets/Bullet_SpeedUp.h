@@ -9,3 +9,9 @@ class Bullet_SpeedUp : public Bullet_Linearly {
 
   void Update() override;
 };
+
+// Its frame fields and, at its end, its speed ramp.
+template <>
+inline constexpr engine::FrameFields engine::kFrameFieldsOf<Bullet_SpeedUp>{
+    engine::kFrameFieldsOf<Bullet_Linearly>.offset,
+    sizeof(Bullet_SpeedUp) - engine::kFrameFieldsOf<Bullet_Linearly>.offset};

@@ -19,8 +19,7 @@ void Bullet_Rocket::Awake() {
   Bullet_Linearly::Awake();
   if (!checkPoints.empty()) return;
   // No check points: the rocket sweeps from its own position.
-  checkPoints.emplace_back(&transform());
-  offsets.assign(1, engine::Vector2{});
+  checkPoints.push_back({&transform()});
 }
 
 void Bullet_Rocket::ChangeSpeed() {

@@ -46,20 +46,29 @@ using namespace Astrapod::Bullet;
 constexpr int kBulletOrder = 20;
 
 // What every bullet template has: its id, its side's layer, its scale, a trigger circle and a
-// drawn body.
+// drawn body. The kinds whose body changes apart from the bullet (looks swapped, an animated
+// "Body") draw it on a child; the others draw on the bullet itself, which then is one object.
 struct Parts {
   GameObject& root;
-  GameObject& body;
+  GameObject* body;  // the child drawn, or nullptr when the root draws
+  engine::SpriteRenderer& look;
   const PooledBullet& row;
 };
 
-GameObject& AddLook(GameObject& root, std::string_view name, std::string_view sprite, engine::Color tint) {
-  GameObject& look = GameObject::Create(std::string(name), &root.transform());
-  auto& renderer = look.AddComponent<engine::SpriteRenderer>(sprite);
+engine::SpriteRenderer& AddLook(GameObject& object, std::string_view sprite, engine::Color tint) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
   renderer.SetColor(tint);
   renderer.SetSortingOrder(kBulletOrder);
-  return look;
+  return renderer;
 }
+
+GameObject& AddLookChild(GameObject& root, std::string_view name, std::string_view sprite, engine::Color tint) {
+  GameObject& child = GameObject::Create(std::string(name), &root.transform());
+  AddLook(child, sprite, tint);
+  return child;
+}
+
+bool DrawsOnChild(K kind) { return kind == K::Boosted || kind == K::Transform || kind == K::Sword; }
 
 Parts BuildParts(GameObject& root, const PooledBullet& row, int id) {
   root.AddComponent<ObjectPool>().id = id;
@@ -68,7 +77,9 @@ Parts BuildParts(GameObject& root, const PooledBullet& row, int id) {
   auto& circle = root.AddComponent<engine::CircleCollider2D>();
   circle.SetRadius(row.radius);
   circle.SetIsTrigger(true);
-  return {root, AddLook(root, "Body", row.sprite, row.tint), row};
+  if (!DrawsOnChild(row.kind)) return {root, nullptr, AddLook(root, row.sprite, row.tint), row};
+  GameObject& body = AddLookChild(root, "Body", row.sprite, row.tint);
+  return {root, &body, *body.GetComponent<engine::SpriteRenderer>(), row};
 }
 
 // Adds the kind's component; straight kinds also get their one check point, the bullet's own
@@ -78,9 +89,9 @@ B& Add(Parts& parts) {
   auto& bullet = parts.root.AddComponent<B>();
   if constexpr (std::is_base_of_v<Bullet_Linearly, B>) {
     bullet.parentPoints = &parts.root.transform();
-    bullet.checkPoints = {&parts.root.transform()};
-    bullet.pointRadius = {parts.row.radius * parts.row.scale};
-    bullet.bodyOffNow = &parts.body;
+    bullet.checkPoints = {{&parts.root.transform(), parts.row.radius * parts.row.scale}};
+    if (parts.body) bullet.bodyOffNow = parts.body;
+    else bullet.bodyLook = &parts.look;
   }
   return bullet;
 }
@@ -119,19 +130,20 @@ void AddKind(Parts& parts) {
     case K::Boosted: {
       Add<Bullet_Linearly>(parts);
       auto& looks = parts.root.AddComponent<Bullet_Transforms>();
-      GameObject& boosted = AddLook(parts.root, "Boosted", std::string(parts.row.sprite) + "_Boosted", parts.row.tint);
+      GameObject& boosted =
+          AddLookChild(parts.root, "Boosted", std::string(parts.row.sprite) + "_Boosted", parts.row.tint);
       boosted.transform().SetLocalScale({1.5f, 1.5f, 1});
       boosted.SetActive(false);
-      looks.mainObjects = {&parts.body, &boosted};
+      looks.mainObjects = {parts.body, &boosted};
       return;
     }
     case K::Transform: {
       Add<Bullet_Linearly>(parts);
       auto& looks = parts.root.AddComponent<Bullet_Transform>();
-      GameObject& grown = AddLook(parts.root, "Grown", std::string(parts.row.sprite) + "_Grown", parts.row.tint);
+      GameObject& grown = AddLookChild(parts.root, "Grown", std::string(parts.row.sprite) + "_Grown", parts.row.tint);
       grown.transform().SetLocalScale({2, 2, 1});
       grown.SetActive(false);
-      looks.bulletType = {&parts.body, &grown};
+      looks.bulletType = {parts.body, &grown};
       return;
     }
     case K::AreaDestroy:
@@ -148,7 +160,7 @@ void AddKind(Parts& parts) {
     case K::Wind: {
       auto& b = Add<Bullet_Wind>(parts);
       b.targetMaxCount = s.count;
-      b.bltRenderer = parts.body.GetComponent<engine::SpriteRenderer>();
+      b.bltRenderer = &parts.look;
       return;
     }
     case K::Jump: Add<Bullet_Jump>(parts); return;
