@@ -84,19 +84,14 @@ engine::Ref<GameObject> Action(GameObject& root, const char* name, const char* k
 }
 
 void BuildSlotPopup(GameObject& root, Board_Drones& board) {
-  GameObject& popup = SceneParts::Child("Popup_Player", root, {0, 0, -5});
-  BoardParts::Panel(popup, {8.4f, 6}, "Panel_Notice").SetSortingOrder(kPopupOrder);
-  BoardParts::Text(popup, "Title", "txt_drones", {0, 2.2f}, BoardParts::kTitleSize).SetSortingOrder(kPopupOrder + 2);
+  GameObject& popup = HangarParts::PopupPanel(root, "Popup_Player", "txt_drones", {8.4f, 6});
   board.cellInPopup.push_back(MakeCell(popup, "Slot0", DroneLayout::kSlot0, kPopupOrder + 2, board,
                                        [&board] { board.OnPressedButtonSlotSelect(0); }));
   board.cellInPopup.push_back(MakeCell(popup, "Slot1", DroneLayout::kSlot1, kPopupOrder + 2, board,
                                        [&board] { board.OnPressedButtonSlotSelect(1); }));
   BoardParts::Button(popup, "Btn_Exit", "txt_close", DroneLayout::kPopupExit, kTouch, board,
-                     [&board] { board.OnPressedButtonExitPopupSelect(); })
-      .gameObject()
-      .GetComponent<engine::SpriteRenderer>()
-      ->SetSortingOrder(kPopupOrder + 2);
-  popup.SetActive(false);
+                     [&board] { board.OnPressedButtonExitPopupSelect(); });
+  HangarParts::InFront(popup);
   board.popupPlayer = popup;
 }
 
@@ -179,7 +174,8 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.arrowRenderer =
       *Action(panel, "Btn_Tip", "txt_info", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})
            ->GetComponent<engine::SpriteRenderer>();
-  GameObject& fx = SceneParts::Child("TipFx", panel, {4.65f, 0.3f, -0.05f});  // at the tip button's corner
+  GameObject& fx =
+      SceneParts::Child("TipFx", panel, {4.75f, 0.4f, -0.05f});  // at the tip button's corner, clear of its caption
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
   board.tipFx = fx;
   // Under the skill line and over the board's buttons, clear of Back: the skill's name and the

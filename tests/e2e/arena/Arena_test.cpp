@@ -148,6 +148,7 @@ class FreshLocalGame : public e2e::OnlineRun {
     Admin({"open", "arena", "1"});
     Admin({"config", "set", "LastestVersionCode", "0"});
     Start("fresh", 20);
+    e2e::KeepVideoOfferShut();  // the daily supply gift would lie over the home board's buttons
     Home();
   }
 

@@ -246,6 +246,16 @@ TEST_F(Shop, TheBackKeyClosesTheGiftTabsSupplyGiftBeforeTheShop) {
   ASSERT_TRUE(gifts.activeInHierarchy()) << "the third tab shows the gifts";
   engine::GameObject& freePack = Find(gifts.transform(), "Scroll/View Port/List/Daily/Pack0/Btn_Buy");
   ASSERT_TRUE(freePack.activeInHierarchy()) << "the free daily pack is offered";
+  // The daily packs lie below the weekly ones: the player drags the list up to reach them.
+  engine::InputState& input = engine::InputState::Of(engine->world());
+  input.Push(engine::InputEvent::FingerDown(0, {540, 500}));
+  for (float y = 600; y <= 1500; y += 100) {
+    Frames(1);
+    input.Push(engine::InputEvent::FingerMove(0, {540, y}));
+  }
+  Frames(1);
+  input.Push(engine::InputEvent::FingerUp(0));
+  Seconds(1);
   Tap(freePack);
   engine::Transform* supply = gifts.transform().Find("Popup_WatchVideos");
   ASSERT_TRUE(supply && supply->gameObject().activeInHierarchy()) << "the free pack opens the supply gift";
