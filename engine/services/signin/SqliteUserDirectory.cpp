@@ -195,7 +195,7 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
 
 SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential& credential) {
   const bool isPassword = credential.provider == Providers::Password;
-  const std::optional<std::string> email = isPassword ? NormalizedEmail(credential.email) : std::nullopt;
+  const std::optional<std::string> email = isPassword ? NewEmail(credential.email) : std::nullopt;
   if (isPassword && !email) throw SignInError("the credential is not valid");
   const std::optional<PasswordKey> key =
       isPassword ? std::optional(PasswordKey::WithNewSalt(credential.password)) : std::nullopt;
