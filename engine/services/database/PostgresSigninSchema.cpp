@@ -461,13 +461,15 @@ SET search_path = @S@, pg_temp AS $$
               THEN lower(normalize(e, NFKC)) END
   FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
 
--- The stored e-mail an address signs in to: its one form, else a form older installs stored,
--- ASCII letters in lower case ("Émile@x.org"), or all by the database's own rules ("émile@x.org").
+-- The stored e-mail an address signs in to: as written with ASCII letters in lower case, the form
+-- older installs stored ("Émile@x.org"), else its one form, else all lowered by the database's own
+-- rules ("émile@x.org"). As written first: two accounts an older install stored apart
+-- ("Ösa@x.org", "ösa@x.org") each sign in as its owner writes it.
 CREATE OR REPLACE FUNCTION @S@.signin_account_email(p_email text) RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = n),
-                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email IN (older, lower(older))
-                   ORDER BY u.email = older DESC LIMIT 1), n)
+  SELECT coalesce((SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email = older),
+                  (SELECT u.email FROM signin_users u WHERE u.email = n),
+                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email = lower(older)), n)
   FROM (SELECT signin_normalized_email(p_email) AS n,
                lower(btrim(p_email, E' \t\n\x0b\f\r') COLLATE "C") AS older) t $$;
 

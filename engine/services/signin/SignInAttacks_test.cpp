@@ -186,6 +186,29 @@ TYPED_TEST(SignInAttacks, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners)
   }
 }
 
+// Two accounts an older install stored apart, whose one form is the same ("Ösa@x.org" stored
+// with only ASCII letters lowered, "ösa@x.org"): each signs in as its owner writes it.
+TYPED_TEST(SignInAttacks, TwoEmailsStoredApartTheOlderWayEachSignInToTheirOwnAccount) {
+  const struct {
+    const char* stored;
+    const char* password;
+  } accounts[] = {{"\u00d6sa@x.org", "first"}, {"\u00f6sa@x.org", "second"}};
+  std::vector<std::string> uids;
+  for (const auto& account : accounts) {
+    SignInService& owner = this->NewService();
+    uids.push_back(this->Signed(owner.SignInAnonymously()).uid);
+    this->Signed(owner.LinkWithCredential(Credential::EmailAndPassword("new@x.org", account.password)));
+    this->OnStore("UPDATE signin_users SET email = '" + std::string(account.stored) + "' WHERE email = 'new@x.org'");
+    this->OnStore("UPDATE signin_providers SET subject = '" + std::string(account.stored) +
+                  "' WHERE subject = 'new@x.org'");
+  }
+  for (std::size_t at = 0; at < uids.size(); ++at)
+    EXPECT_EQ(
+        this->Signed(this->NewService().SignInWithEmailAndPassword(accounts[at].stored, accounts[at].password)).uid,
+        uids[at])
+        << accounts[at].stored;
+}
+
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
 
 // Whether an e-mail is registered is not for a link to tell: a taken address is refused as a
