@@ -161,15 +161,33 @@ BEGIN
   RETURN ended;
 END $$;
 
+-- A client address as the count knows it: by the network one client easily holds, an IPv4
+-- address by its /24, an IPv6 one by its /64; a local socket's connections all as one.
+CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT coalesce(network(set_masklen(p_address, CASE WHEN family(p_address) = 6 THEN 64 ELSE 24 END))::text, 'local') $$;
+
+-- The longest a transaction of an account may stay open: the game's own take a few statements
+-- each (a read, a judged write, a retry), so a few times the statement timeout; a statement every
+-- so often keeps the idle-in-transaction timeout from ending one held longer.
+CREATE OR REPLACE FUNCTION @S@.signin_account_transaction_ms() RETURNS integer LANGUAGE sql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$ SELECT 3 * signin_account_timeout_ms() $$;
+
 -- The connections of this install's account roles, each with whether it may be ended to make
--- room, and since when it is in its state: idle, or past the role's timeouts (a session that
--- lifted them) with a statement or a transaction.
-CREATE OR REPLACE FUNCTION @S@.signin_account_backends()
-RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamptz, idle boolean, overdue boolean)
+-- room, and since when it is in its state: idle, or in a transaction (and since when that
+-- began), or past the role's timeouts (a session that lifted them) with a statement or a
+-- transaction, or in a transaction held longer than the accounts' longest; and the address
+-- group it connects from.
+DROP FUNCTION IF EXISTS @S@.signin_account_backends();
+CREATE FUNCTION @S@.signin_account_backends()
+RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamptz, idle boolean,
+               in_transaction timestamptz, overdue boolean, address text)
 LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
   SELECT a.pid, l.uid, a.backend_start, a.state_change, a.state = 'idle',
+    CASE WHEN a.state LIKE 'idle in transaction%' THEN a.xact_start END,
     a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_timeout_ms() * interval '1 ms'
       OR a.state = 'active' AND a.query_start < now() - signin_account_timeout_ms() * interval '1 ms'
+      OR a.xact_start < now() - signin_account_transaction_ms() * interval '1 ms',
+    signin_address_group(a.client_addr)
   FROM pg_stat_activity a JOIN signin_login_roles l ON l.role = a.usename::text
   WHERE a.pid <> pg_backend_pid() $$;
 
@@ -263,12 +281,15 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE
 AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 
--- Before a sign-in: the account connections past their role's timeouts end, and while the
--- accounts hold their most, idle ones end, the longest idle first, so that connections held
--- idle cannot keep players out (a game whose connection ended opens a new one at its next read).
+-- Before a sign-in: the account connections past their role's timeouts or the longest
+-- transaction end, and while the accounts hold their most, idle ones end, the longest idle
+-- first, then those between statements of a transaction in the address group that holds the
+-- most account connections, the oldest transaction first, so that connections held idle or in
+-- open transactions cannot keep players out (a game whose connection ended opens a new one at
+-- its next read). Connections running a statement stay: the statement timeout ends those.
 CREATE OR REPLACE FUNCTION @S@.signin_make_room() RETURNS void LANGUAGE plpgsql VOLATILE
 SET search_path = @S@, pg_temp AS $$
-DECLARE held integer; ended integer;
+DECLARE held integer; ended integer; crowded text;
 BEGIN
   ended := signin_end_connections(ARRAY(SELECT b.pid FROM signin_account_backends() b WHERE b.overdue));
   held := (SELECT count(*) FROM signin_account_backends()) - ended;
@@ -276,6 +297,12 @@ BEGIN
     held := held - signin_end_connections(ARRAY(
       SELECT b.pid FROM signin_account_backends() b WHERE b.idle ORDER BY b.since
       LIMIT held - signin_account_connections_most() + 1));
+  END IF;
+  IF held >= signin_account_connections_most() THEN
+    crowded := (SELECT b.address FROM signin_account_backends() b GROUP BY b.address ORDER BY count(*) DESC LIMIT 1);
+    held := held - signin_end_connections(ARRAY(
+      SELECT b.pid FROM signin_account_backends() b WHERE b.address = crowded AND b.in_transaction IS NOT NULL
+      ORDER BY b.in_transaction LIMIT held - signin_account_connections_most() + 1));
   END IF;
   IF held >= signin_account_connections_most() THEN
     RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
@@ -286,6 +313,8 @@ CREATE OR REPLACE FUNCTION @S@.signin_open_session(p_uid text) RETURNS json LANG
 SET search_path = @S@, pg_temp AS $$
 DECLARE token text := signin_new_token();
 BEGIN
+  PERFORM signin_count_in_window('sign-ins of ' || p_uid, signin_signins_per_window(),
+                                 'too many sign-ins of one account: try again later');
   PERFORM signin_make_room();
   DELETE FROM signin_sessions WHERE expires_at <= now();
   INSERT INTO signin_sessions (token_hash, uid, expires_at)
@@ -320,10 +349,6 @@ CREATE OR REPLACE FUNCTION @S@.signin_anonymous_per_window() RETURNS integer LAN
 CREATE OR REPLACE FUNCTION @S@.signin_anonymous_window_seconds() RETURNS integer LANGUAGE sql IMMUTABLE
 AS $$ SELECT 600 $$;
 
--- A client address as the count knows it: by the network one client easily holds, an IPv4
--- address by its /24, an IPv6 one by its /64; a local socket's connections all as one.
-CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT coalesce(network(set_masklen(p_address, CASE WHEN family(p_address) = 6 THEN 64 ELSE 24 END))::text, 'local') $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_client_address() RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT signin_address_group(inet_client_addr()) $$;
@@ -352,9 +377,21 @@ SET search_path = @S@, pg_temp AS $$
   SELECT signin_count_in_window(signin_client_address(), signin_anonymous_per_window(),
                                 'too many new accounts from one address: try again later') $$;
 
--- How many links of a well-formed e-mail one account tries in a window: each tells whether the
--- address is taken, so the count bounds how many registered addresses one account can find.
-CREATE OR REPLACE FUNCTION @S@.signin_links_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10 $$;
+-- How many links of a well-formed e-mail one account, and all accounts of one client address
+-- group, try in a window: each tells whether the address is taken, so the counts bound how many
+-- registered addresses one can find (the game links an e-mail once, a mistyped one again).
+CREATE OR REPLACE FUNCTION @S@.signin_links_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_links_per_address_per_window() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT 20 $$;
+
+-- How many wrong passwords a window takes for one e-mail from one client address group, and for
+-- any e-mails from one group, and how many sign-ins one account makes in a window (each hands its
+-- role a new secret).
+CREATE OR REPLACE FUNCTION @S@.signin_wrong_passwords_per_window() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT 10 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_wrong_passwords_per_address_per_window() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT 100 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_signins_per_window() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 30 $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
@@ -424,13 +461,15 @@ SET search_path = @S@, pg_temp AS $$
               THEN lower(normalize(e, NFKC)) END
   FROM (SELECT btrim(p_email, E' \t\n\x0b\f\r') AS e) t $$;
 
--- The stored e-mail an address signs in to: its one form, else a form older installs stored,
--- ASCII letters in lower case ("Émile@x.org"), or all by the database's own rules ("émile@x.org").
+-- The stored e-mail an address signs in to: as written with ASCII letters in lower case, the form
+-- older installs stored ("Émile@x.org"), else its one form, else all lowered by the database's own
+-- rules ("émile@x.org"). As written first: two accounts an older install stored apart
+-- ("Ösa@x.org", "ösa@x.org") each sign in as its owner writes it.
 CREATE OR REPLACE FUNCTION @S@.signin_account_email(p_email text) RETURNS text LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
-  SELECT coalesce((SELECT u.email FROM signin_users u WHERE u.email = n),
-                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email IN (older, lower(older))
-                   ORDER BY u.email = older DESC LIMIT 1), n)
+  SELECT coalesce((SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email = older),
+                  (SELECT u.email FROM signin_users u WHERE u.email = n),
+                  (SELECT u.email FROM signin_users u WHERE n IS NOT NULL AND u.email = lower(older)), n)
   FROM (SELECT signin_normalized_email(p_email) AS n,
                lower(btrim(p_email, E' \t\n\x0b\f\r') COLLATE "C") AS older) t $$;
 
@@ -444,15 +483,25 @@ SET search_path = @S@, pg_temp AS $$
                           convert_to(coalesce(signin_normalized_email(p_email), p_email, ''), 'UTF8')) FROM 1 FOR 16)),
     'hex') $$;
 
+-- Each try counts as a wrong password until it proves right; a wrong one is answered rather than
+-- raised, so that it stays counted.
 CREATE OR REPLACE FUNCTION @S@.signin_with_password(p_email text, p_key text) RETURNS json LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE who text; expected bytea;
+  tries text[] := ARRAY['wrong passwords from ' || signin_client_address(),
+                        'wrong passwords from ' || signin_client_address() || ' for '
+                          || coalesce(signin_normalized_email(p_email), md5(coalesce(p_email, '')))];
 BEGIN
+  PERFORM signin_count_in_window(tries[1], signin_wrong_passwords_per_address_per_window(),
+                                 'too many wrong passwords from one address: try again later');
+  PERFORM signin_count_in_window(tries[2], signin_wrong_passwords_per_window(),
+                                 'too many wrong passwords for this e-mail: try again later');
   SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_account_email(p_email);
   -- Refused unless the check is plainly true: a null key makes the comparison null, not false.
   IF (who IS NOT NULL AND p_key ~ '^([0-9a-fA-F]{2})+$' AND expected = sha256(decode(p_key, 'hex'))) IS NOT TRUE THEN
-    RAISE EXCEPTION 'wrong e-mail or password' USING ERRCODE = '28P01';
+    RETURN json_build_object('refused', 'wrong e-mail or password');
   END IF;
+  UPDATE signin_address_creations SET made = made - 1 WHERE address = ANY (tries);
   RETURN signin_open_session(who);
 END $$;
 
@@ -460,9 +509,14 @@ CREATE OR REPLACE FUNCTION @S@.signin_link_password(p_token text, p_email text, 
 RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
 BEGIN
-  IF address IS NULL THEN RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001'; END IF;
+  -- A new address is plain ASCII once its compatibility forms are made plain (EmailAddress.h).
+  IF address IS NULL OR address ~ '[^\x01-\x7f]' THEN
+    RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001';
+  END IF;
   PERFORM signin_count_in_window('link ' || me, signin_links_per_window(),
                                  'too many e-mail links from one account: try again later');
+  PERFORM signin_count_in_window('links from ' || signin_client_address(), signin_links_per_address_per_window(),
+                                 'too many e-mail links from one address: try again later');
   -- A taken address is refused as a malformed one is, with an answer rather than an error, so
   -- the attempt stays counted.
   IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(p_email)) AND uid <> me)

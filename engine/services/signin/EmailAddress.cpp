@@ -120,6 +120,13 @@ std::optional<std::string> NormalizedEmail(std::string_view text) {
   return email;
 }
 
+std::optional<std::string> NewEmail(std::string_view text) {
+  std::optional<std::string> email = NormalizedEmail(text);
+  if (email && std::any_of(email->begin(), email->end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return std::nullopt;
+  return email;
+}
+
 std::optional<std::string> OlderEmailForm(std::string_view text) {
   if (!NormalizedEmail(text)) return std::nullopt;
   std::string email(Trimmed(text));

@@ -17,6 +17,12 @@ inline constexpr std::size_t kLongestEmail = 254;
 // braille blank), or a name or domain that mixes Latin, Greek and Cyrillic letters.
 std::optional<std::string> NormalizedEmail(std::string_view text);
 
+// The one form of an address registered or linked from now on: plain ASCII once compatibility
+// forms are made plain ("ｃarol@x.org" is "carol@x.org"), so that no accent, combining mark,
+// private-use or non-character code point, nor a letter of another script passes for a Latin
+// one; nothing otherwise. Addresses stored before keep signing in through NormalizedEmail.
+std::optional<std::string> NewEmail(std::string_view text);
+
 // The form older installs stored an e-mail in (surrounding white space dropped, ASCII letters in
 // lower case, other letters as written), for a text whose one form is valid; nothing otherwise.
 std::optional<std::string> OlderEmailForm(std::string_view text);

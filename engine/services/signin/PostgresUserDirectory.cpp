@@ -34,6 +34,15 @@ Json Parsed(const std::string& text) {
   return parsed;
 }
 
+// An answer, unless it is a refusal the server answers rather than raises (so that what it
+// counted stays counted).
+Json Granted(const std::string& text) {
+  Json answer = Parsed(text);
+  if (const auto refused = answer.find("refused"); refused != answer.end() && refused->is_string())
+    throw SignInError(refused->get<std::string>());
+  return answer;
+}
+
 }  // namespace
 
 PostgresUserDirectory::PostgresUserDirectory(std::string connection) : db_(std::move(connection)) {}
@@ -57,7 +66,7 @@ database::PostgresRows PostgresUserDirectory::Call(const char* sql,
 
 DirectorySession PostgresUserDirectory::SessionFrom(const char* sql,
                                                     std::initializer_list<const std::string*> parameters) {
-  const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
+  const Json answer = Granted(Call(sql, parameters).Text(0, 0));
   const Json login = answer.value("login", Json::object());
   if (!login.is_object()) throw SignInError("the sign-in server gave an answer that is not understood");
   return {UserOf(answer.value("user", Json())),
@@ -66,12 +75,8 @@ DirectorySession PostgresUserDirectory::SessionFrom(const char* sql,
           {login.value("role", ""), login.value("secret", "")}};
 }
 
-// A refusal the server answers rather than raises (so that what it counted stays counted).
 SignInUser PostgresUserDirectory::UserFrom(const char* sql, std::initializer_list<const std::string*> parameters) {
-  const Json answer = Parsed(Call(sql, parameters).Text(0, 0));
-  if (const auto refused = answer.find("refused"); refused != answer.end() && refused->is_string())
-    throw SignInError(refused->get<std::string>());
-  return UserOf(answer.value("user", Json()));
+  return UserOf(Granted(Call(sql, parameters).Text(0, 0)).value("user", Json()));
 }
 
 DirectorySession PostgresUserDirectory::SignInAnonymously() { return SessionFrom("SELECT signin_anonymously()", {}); }

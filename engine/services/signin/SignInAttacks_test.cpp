@@ -108,48 +108,68 @@ TYPED_TEST(SignInAttacks, AProviderAssertionProvesOnlyOnce) {
 
 // An e-mail has one form wherever it is written: a look-alike with white space, capitals or
 // compatibility forms is the same address, and a text that is no address, hides an invisible
-// character or mixes scripts is refused.
+// character or mixes scripts is refused; a new address is plain ASCII once its compatibility
+// forms are made plain, while one stored before signs in as its owner writes it.
 TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceCapitalsOrCompatibilityFormsItIsWrittenWith) {
   SignInService& carol = this->NewService();
   const std::string uid = this->Signed(carol.SignInAnonymously()).uid;
   EXPECT_EQ(this->Signed(carol.LinkWithCredential(Credential::EmailAndPassword(" Carol@X.org\t", "pw"))).email,
             "carol@x.org");
+  // Each tried from an account of its own: an account tries a few e-mails in a window.
+  for (const char* taken : {"carol@x.org", " carol@x.org", "carol@x.org ", "CAROL@X.ORG", "\ncarol@x.org\r",
+                            "\uff43\uff41\uff52\uff4f\uff4c@x.org"}) {
+    SignInService& prober = this->NewService();
+    this->Signed(prober.SignInAnonymously());
+    EXPECT_TRUE(this->Settle(prober.LinkWithCredential(Credential::EmailAndPassword(taken, "mine"))).IsFaulted())
+        << taken;
+    EXPECT_EQ(this->Signed(prober.Reload()).email, "") << taken;
+  }
   SignInService& mallory = this->NewService();
   this->Signed(mallory.SignInAnonymously());
   for (const char* refused :
-       {"carol@x.org", " carol@x.org", "carol@x.org ", "CAROL@X.ORG", "\ncarol@x.org\r",
-        // no address
+       {// no address
         "", "  ", "carol", "@x.org", "carol@", "carol @x.org", "carol@x@org", "car\x7fol@x.org",
         // look-alikes: a no-break, an ideographic, a zero-width space, a soft
         // hyphen, a byte order mark, a C1 control; no UTF-8
         "carol\u00a0@x.org", "\u3000carol@x.org", "carol@x.org\u200b", "ca\u200brol@x.org", "carol@x\u00ad.org",
         "\ufeffcarol@x.org", "carol@x.org\u0085", "carol\xff@x.org", "carol@x\xe2\x80.org",
-        // look-alikes: full-width letters, its full-width "@"; Hangul fillers, a combining grapheme
+        // look-alikes: a full-width "@"; Hangul fillers, a combining grapheme
         // joiner, variation selectors, a Mongolian one, a braille blank
-        "\uff43\uff41\uff52\uff4f\uff4c@x.org", "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org",
-        "car\u034fol@x.org", "carol\ufe0f@x.org", "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
+        "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org", "car\u034fol@x.org", "carol\ufe0f@x.org",
+        "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
         // Latin mixed with a Cyrillic "a", a Greek "o", a Cyrillic "x" in the domain
-        "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org"})
+        "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org",
+        // private use, non-characters, combining marks (a stroke, a low line, a dot below, an
+        // enclosing circle, a nukta), Armenian and Cherokee letters, Latin look-alikes (a small
+        // capital "o", an alpha, a dotless "i"), an accent
+        "carol\ue000@x.org", "carol@x.org\U000f0000", "caro\ufdd0l@x.org", "carol\ufffc@x.org", "carol\U0001d159@x.org",
+        "caro\u0335l@x.org", "carol\u0332@x.org", "ca\u0323rol@x.org", "carol\u20dd@x.org", "car\u0cbcol@x.org",
+        "car\u0585l@x.org", "\u13a0arol@x.org", "car\u1d0fl@x.org", "c\u0251rol@x.org", "carol@m\u0131x.org",
+        "E\u0301mile@x.org", "\u00e9mile@x.org"})
     EXPECT_TRUE(this->Settle(mallory.LinkWithCredential(Credential::EmailAndPassword(refused, "mine"))).IsFaulted())
         << refused;
   EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
   for (const char* written : {"carol@x.org", "  CAROL@x.Org ", "\uff23\uff41\uff52\uff4f\uff4c\uff20\uff58.org"})
     EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, uid) << written;
-  // Letters of any script in lower case, composed: "E" and a combining acute accent is "é".
+  // Full-width letters fold to ASCII: a new address.
+  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("\uff24\uff21n@x.org", "pw"))).email,
+            "dan@x.org");
+  // Stored before, letters of any script in lower case, composed: "E" and a combining acute
+  // accent is "é".
   const std::string emile = this->Signed(mallory.SignInAnonymously()).uid;
-  EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("E\u0301mile@x.org", "pw"))).email,
-            "\u00e9mile@x.org");
+  this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("emile@x.org", "pw")));
+  this->OnStore("UPDATE signin_users SET email = '\u00e9mile@x.org' WHERE email = 'emile@x.org'");
   for (const char* written : {"\u00c9mile@x.org", "\u00e9MILE@X.ORG", "e\u0301mile@x.org"})
     EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword(written, "pw")).uid, emile) << written;
 }
 
 // An older install stored e-mails with only ASCII letters lowered ("Émile@x.org"), or all
 // lowered by the database's own rules ("émile@x.org"): such an account still signs in as its
-// owner writes it, and nobody else takes the address.
+// owner writes it, and nobody else takes the address, in any of its forms.
 TYPED_TEST(SignInAttacks, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners) {
   SignInService& emile = this->NewService();
   const std::string uid = this->Signed(emile.SignInAnonymously()).uid;
-  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "pw")));
+  this->Signed(emile.LinkWithCredential(Credential::EmailAndPassword("emile@x.org", "pw")));
   for (const std::string stored : {"\u00c9mile@x.org", "\u00e9mile@x.org"}) {
     this->OnStore("UPDATE signin_users SET email = '" + stored + "' WHERE email IS NOT NULL");
     this->OnStore("UPDATE signin_providers SET subject = '" + stored + "' WHERE provider = 'password'");
@@ -158,10 +178,35 @@ TYPED_TEST(SignInAttacks, AnEmailStoredTheOlderWayStillSignsInAndStaysItsOwners)
           << written << " stored as " << stored;
     SignInService& other = this->NewService();
     this->Signed(other.SignInAnonymously());
-    EXPECT_TRUE(
-        this->Settle(other.LinkWithCredential(Credential::EmailAndPassword("\u00c9mile@x.org", "mine"))).IsFaulted())
-        << stored;
+    for (const char* taken : {"\u00c9mile@x.org", "\u00e9mile@x.org", "E\u0301mile@x.org"})
+      EXPECT_TRUE(this->Settle(other.LinkWithCredential(Credential::EmailAndPassword(taken, "mine"))).IsFaulted())
+          << taken << " stored as " << stored;
+    EXPECT_EQ(this->Signed(this->NewService().SignInWithEmailAndPassword("\u00c9mile@x.org", "pw")).uid, uid)
+        << "after the tries, stored as " << stored;
   }
+}
+
+// Two accounts an older install stored apart, whose one form is the same ("Ösa@x.org" stored
+// with only ASCII letters lowered, "ösa@x.org"): each signs in as its owner writes it.
+TYPED_TEST(SignInAttacks, TwoEmailsStoredApartTheOlderWayEachSignInToTheirOwnAccount) {
+  const struct {
+    const char* stored;
+    const char* password;
+  } accounts[] = {{"\u00d6sa@x.org", "first"}, {"\u00f6sa@x.org", "second"}};
+  std::vector<std::string> uids;
+  for (const auto& account : accounts) {
+    SignInService& owner = this->NewService();
+    uids.push_back(this->Signed(owner.SignInAnonymously()).uid);
+    this->Signed(owner.LinkWithCredential(Credential::EmailAndPassword("new@x.org", account.password)));
+    this->OnStore("UPDATE signin_users SET email = '" + std::string(account.stored) + "' WHERE email = 'new@x.org'");
+    this->OnStore("UPDATE signin_providers SET subject = '" + std::string(account.stored) +
+                  "' WHERE subject = 'new@x.org'");
+  }
+  for (std::size_t at = 0; at < uids.size(); ++at)
+    EXPECT_EQ(
+        this->Signed(this->NewService().SignInWithEmailAndPassword(accounts[at].stored, accounts[at].password)).uid,
+        uids[at])
+        << accounts[at].stored;
 }
 
 using SignInAttacksOnTheServer = SignInAccounts<PostgresStorage>;
@@ -181,12 +226,33 @@ TEST_F(SignInAttacksOnTheServer, ALinkTellsATakenEmailFromNoneAndEachAccountTrie
   const auto malformed = link("victim.example.org");
   ASSERT_TRUE(taken.IsFaulted());
   EXPECT_EQ(taken.Error(), malformed.Error());
-  for (int tried = 2; tried <= 10; ++tried) EXPECT_TRUE(link("Victim@example.org").IsFaulted()) << tried;
-  EXPECT_TRUE(link("free@example.org").IsFaulted()) << "the eleventh try in the window";
+  for (int tried = 2; tried <= 3; ++tried) EXPECT_TRUE(link("Victim@example.org").IsFaulted()) << tried;
+  EXPECT_TRUE(link("free@example.org").IsFaulted()) << "the fourth try in the window";
   EXPECT_EQ(this->Signed(mallory.Reload()).email, "");
   this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
   EXPECT_EQ(this->Signed(mallory.LinkWithCredential(Credential::EmailAndPassword("free@example.org", "mine"))).email,
             "free@example.org");
+}
+
+// The accounts of one client address group share a count of links too, so that making accounts
+// does not give more tries.
+TEST_F(SignInAttacksOnTheServer, TheAccountsOfOneAddressGroupTryAFewEmailLinksPerWindow) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_links_per_address_per_window() RETURNS integer LANGUAGE sql IMMUTABLE "
+      "AS $$ SELECT 4 $$");
+  const auto link = [this](SignInService& account, int tried) {
+    return this->Settle(account.LinkWithCredential(
+        Credential::EmailAndPassword("probe" + std::to_string(tried) + "@example.org", "mine")));
+  };
+  SignInService& first = this->NewService();
+  this->Signed(first.SignInAnonymously());
+  for (int tried = 0; tried < 3; ++tried) EXPECT_FALSE(link(first, tried).IsFaulted()) << tried;
+  SignInService& second = this->NewService();
+  this->Signed(second.SignInAnonymously());
+  EXPECT_FALSE(link(second, 3).IsFaulted());
+  const auto refused = link(second, 4);
+  ASSERT_TRUE(refused.IsFaulted()) << "the group's fifth link in the window";
+  EXPECT_NE(refused.Error().find("try again later"), std::string::npos) << refused.Error();
 }
 
 // Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /64.
@@ -221,8 +287,11 @@ TEST_F(SignInAttacksOnTheServer, TheSignInRoleGetsNoAccountWithoutItsProof) {
            std::string("SELECT signin_with_password(NULL, NULL)"),
            "SELECT signin_link_provider(" + token + ", 'gamesservice', 'g-victim', 'x')",
            "SELECT signin_link_provider(" + token + ", 'password', 'later@example.org', '')",
-       })
-    EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
+       }) {
+    // Raised, or answered as refused (a wrong password is, so that it stays counted).
+    const std::optional<std::string> answer = player.Run(refused);
+    EXPECT_TRUE(!answer || answer->find("\"refused\"") != std::string::npos) << refused << ": " << *answer;
+  }
 
   // A made-up salt for an unknown e-mail, the same each time, looks like a registered one's.
   const auto salt = [&](const char* email) {
@@ -430,6 +499,98 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRoles
   EXPECT_FALSE(sleeping.Finished());
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+}
+
+// A transaction kept open by a statement every so often (each resets the idle-in-transaction
+// timeout) ends at the next sign-in once it is older than an account's longest (three timeouts,
+// the timeouts made a second long here), and a younger one stays.
+TEST_F(SignInAttacksOnTheServer, ASignInEndsATransactionHeldOpenLongerThanTheLongest) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT "
+      "1000 $$");
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection holding(connection, phone.CurrentCaller().login);
+  RawConnection young(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(holding.Run("BEGIN"));
+  for (int kept = 0; kept < 8; ++kept) {
+    ASSERT_TRUE(holding.Run("SELECT 1")) << kept;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_TRUE(young.Run("BEGIN"));
+  ASSERT_TRUE(young.Run("SELECT 1"));
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_EQ(young.Run("SELECT 'still here'"), "still here");
+}
+
+// While the accounts hold their most, a sign-in ends the connections waiting inside an open
+// transaction in the address group that holds the most, the oldest transaction first, and keeps
+// those running a statement.
+TEST_F(SignInAttacksOnTheServer, ASignInEndsTheOldestOpenTransactionsOfTheFullestAddressGroup) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE "
+      "AS $$ SELECT 3 $$");
+  SignInService& filler = this->NewService();
+  this->Signed(filler.SignInAnonymously());
+  SignInService& other = this->NewService();
+  this->Signed(other.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection oldest(connection, filler.CurrentCaller().login);
+  RawConnection younger(connection, other.CurrentCaller().login);
+  RawConnection busy(connection, filler.CurrentCaller().login);
+  ASSERT_TRUE(oldest.Run("BEGIN"));
+  ASSERT_TRUE(oldest.Run("SELECT 1"));
+  ASSERT_TRUE(younger.Run("BEGIN"));
+  ASSERT_TRUE(younger.Run("SELECT 1"));
+  busy.Send("SELECT pg_sleep(3)");
+  this->Signed(this->NewService().SignInAnonymously());
+  EXPECT_EQ(oldest.Run("SELECT 'still here'"), std::nullopt) << "the oldest transaction made room";
+  EXPECT_EQ(younger.Run("SELECT 'still here'"), "still here");
+  EXPECT_TRUE(busy.Finished());
+  EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
+}
+
+// Wrong passwords are counted for one e-mail from one address group and for any e-mails from it,
+// sign-ins for one account, each in a window: past one, even the right password answers "try
+// again later"; a right password is not counted as a wrong one.
+TEST_F(SignInAttacksOnTheServer, PasswordGuessesAndSignInsAreBoundedPerWindow) {
+  const auto bound = [this](const char* function, int most) {
+    this->OnStore("CREATE OR REPLACE FUNCTION " + std::string(function) +
+                  "() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT " + std::to_string(most) + " $$");
+  };
+  bound("signin_wrong_passwords_per_window", 3);
+  bound("signin_wrong_passwords_per_address_per_window", 5);
+  bound("signin_signins_per_window", 6);
+  for (const char* email : {"victim@example.org", "other@example.org"}) {
+    SignInService& owner = this->NewService();
+    this->Signed(owner.SignInAnonymously());
+    this->Signed(owner.LinkWithCredential(Credential::EmailAndPassword(email, "right")));
+  }
+  const auto signIn = [this](const char* email, const char* password) {
+    return this->Settle(this->NewService().SignInWithEmailAndPassword(email, password));
+  };
+  const auto laterAnswer = [](const auto& answer) {
+    return answer.IsFaulted() && answer.Error().find("try again later") != std::string::npos;
+  };
+  for (int tried = 0; tried < 3; ++tried) {
+    const auto wrong = signIn("victim@example.org", "wrong");
+    EXPECT_TRUE(wrong.IsFaulted() && !laterAnswer(wrong)) << tried;
+    if (tried == 0) {
+      EXPECT_FALSE(signIn("victim@example.org", "right").IsFaulted()) << "a right one between";
+    }
+  }
+  EXPECT_TRUE(laterAnswer(signIn("victim@example.org", "right"))) << "the fourth wrong one is past";
+  EXPECT_TRUE(laterAnswer(signIn("Victim@Example.org", "wrong"))) << "the same e-mail written otherwise";
+  EXPECT_FALSE(signIn("other@example.org", "right").IsFaulted());
+  EXPECT_TRUE(signIn("other@example.org", "wrong").IsFaulted());
+  EXPECT_TRUE(signIn("other@example.org", "wrong").IsFaulted());
+  EXPECT_TRUE(laterAnswer(signIn("other@example.org", "right"))) << "the address group's sixth wrong one";
+  this->OnStore("UPDATE signin_address_creations SET window_start = now() - interval '601 seconds'");
+  for (int signedIn = 0; signedIn < 6; ++signedIn)
+    EXPECT_FALSE(signIn("other@example.org", "right").IsFaulted()) << signedIn;
+  EXPECT_TRUE(laterAnswer(signIn("other@example.org", "right"))) << "the account's seventh sign-in in the window";
 }
 
 // A sign-out ends the account's connections at once, but those of another device's live session.

@@ -175,10 +175,11 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
   };
   const Account account = Locked([&] {
     Account found;
-    // The address's one form, else the form an older install stored it in.
+    // The address as written in the form an older install stored it in, else its one form: two
+    // accounts stored apart ("Ösa@x.org", "ösa@x.org") each sign in as its owner writes it.
     SqliteStatement select(db_,
                            "SELECT uid, password_salt, password_check FROM signin_users WHERE email IN (?1, ?2)"
-                           " ORDER BY email = ?1");
+                           " ORDER BY email = ?2");
     select.Bind(1, NormalizedEmail(email).value_or("")).Bind(2, OlderEmailForm(email).value_or(""));
     while (select.Step()) found = {select.Text(0), select.Text(1), select.Text(2)};
     return found;
@@ -195,7 +196,7 @@ DirectorySession SqliteUserDirectory::SignInWithPassword(const std::string& emai
 
 SignInUser SqliteUserDirectory::Link(const std::string& token, const Credential& credential) {
   const bool isPassword = credential.provider == Providers::Password;
-  const std::optional<std::string> email = isPassword ? NormalizedEmail(credential.email) : std::nullopt;
+  const std::optional<std::string> email = isPassword ? NewEmail(credential.email) : std::nullopt;
   if (isPassword && !email) throw SignInError("the credential is not valid");
   const std::optional<PasswordKey> key =
       isPassword ? std::optional(PasswordKey::WithNewSalt(credential.password)) : std::nullopt;
