@@ -3,6 +3,7 @@
 // first (the hangar after a try-out, the stage entry after a campaign stage), and how many
 // first tutorial stages are played straight one after the other, without the home scene.
 // The loader itself is Home_LoaderView (game/home/scene).
+#include "game/stage/state/PlayMode.h"
 #include "game/ui/boards/BoardID.h"
 
 class Home_Loader {
@@ -12,4 +13,10 @@ class Home_Loader {
   static BoardID& defaultBoard();
   // Set by the results board when it leaves for the home scene; the loader reads it once.
   static bool& isFromStage();
+
+  // The board of a play mode, where the home scene lands after a run of it: the stage entry
+  // board after a campaign stage; the home board for a mode without one.
+  static BoardID ModeBoard(PlayMode mode);
+  // Loads the home scene, which opens `landing` first.
+  static void LoadHome(BoardID landing);
 };

@@ -83,21 +83,6 @@ std::array<int, 3> Thresholds(int maxCount) {
 constexpr int kStars = 3;
 constexpr int kStagesPerZone = 10;
 
-// The board of each play mode the player lands on after its results.
-struct ModeLanding {
-  PlayMode mode;
-  BoardID board;
-};
-constexpr ModeLanding kModeLandings[] = {
-    {PlayMode::Normal, BoardID::BoardStage},
-    {PlayMode::FightBoss, BoardID::BoardFightBoss},
-    {PlayMode::Challange, BoardID::BoardChallange},
-    {PlayMode::Survival, BoardID::BoardSurvival},
-    {PlayMode::TryPlayer, BoardID::BoardPlayers},
-    {PlayMode::Arena, BoardID::BoardArena},
-    {PlayMode::PVP, BoardID::BoardPvP},
-};
-
 bool WonLastStageOfOpenZone() {
   const int zone = Stage_Datas::ZoneUnlocked();
   return Record().victory && !Stage_Datas::IsBranch() && zone < Stage_Datas::MAX_ZONE_INDEX &&
@@ -199,9 +184,7 @@ int Board_Endgame::GetMissionCompleted(int _count, int _maxCount) {
 
 BoardID Board_Endgame::LandingBoard(bool isContinue) {
   if (GameMode::playMode() == PlayMode::Normal && isContinue && WonLastStageOfOpenZone()) return BoardID::BoardMaps;
-  for (const ModeLanding& landing : kModeLandings)
-    if (landing.mode == GameMode::playMode()) return landing.board;
-  return BoardID::BoardHome;
+  return Home_Loader::ModeBoard(GameMode::playMode());
 }
 
 int Board_Endgame::StarsEarned() {
@@ -389,7 +372,6 @@ void Board_Endgame::Leave(bool isContinue) {
     ScenesManager::LoadScene(ScenesManager::Scene::Game);
     return;
   }
-  Home_Loader::defaultBoard() = LandingBoard(isContinue);
   Home_Loader::isFromStage() = true;
-  ScenesManager::LoadScene(ScenesManager::Scene::Home);
+  Home_Loader::LoadHome(LandingBoard(isContinue));
 }

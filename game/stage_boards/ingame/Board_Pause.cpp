@@ -7,9 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/scenes/ScenesManager.h"
+#include "game/home/hub/Home_Loader.h"
 #include "game/stage/setup/GP_Setup.h"
+#include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/ingame/TimeSlider.h"
@@ -72,6 +76,25 @@ void Board_Pause::OnPressedButtonResume() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardPause);
   engine::Time::SetTimeScale(freezeTime() ? 0 : kResumeTimeScale);
   EventDispatcherExtension::PostEvent(*this, EventID::ResumeGameEvent);
+}
+
+void Board_Pause::OnPressedButtonRestart() {
+  QuitRun();
+  ScenesManager::LoadScene(ScenesManager::Scene::Game);
+}
+
+void Board_Pause::OnPressedButtonHome() {
+  QuitRun();
+  Home_Loader::LoadHome(Home_Loader::ModeBoard(GameMode::playMode()));
+}
+
+void Board_Pause::QuitRun() {
+  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardPause);
+  engine::Time::SetTimeScale(1);
+  GP_States::gameState() = GameState::Endgame;
+  GameMode::waveIndex() = 0;
+  if (GameMode::playMode() == PlayMode::Normal && !Stage_Datas::IsBranch())
+    GameAnalyser::LogEventPlayStageQuit(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent());
 }
 
 void Board_Pause::OnPressedButtonSpeed(int step) {

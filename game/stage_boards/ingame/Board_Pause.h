@@ -2,8 +2,11 @@
 // The pause board. The stage opens it with time stopped; it shows the game speed the player
 // has chosen, lets them step it through the speed table in use, and resumes play: the board
 // closes, ResumeGameEvent is posted and time waits for the next touch (or stays stopped when
-// the game was already stopped as the board opened). What the stage shares with it: whether
-// time was already stopped, its game-speed hint flag, and the game-speed table in use.
+// the game was already stopped as the board opened). Restart and Home walk out of the run: no
+// result is handed over, time runs again, and the stage scene loads anew for the same stage
+// and mode, or the home scene opens on the board of the mode played. What the stage shares
+// with it: whether time was already stopped, its game-speed hint flag, and the game-speed
+// table in use.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +41,8 @@ class Board_Pause : public Board {
   void Escape() override { OnPressedButtonResume(); }
 
   void OnPressedButtonResume();
+  void OnPressedButtonRestart();
+  void OnPressedButtonHome();
   // Steps the game speed one entry down (-1) or up (+1) the table, staying inside it.
   void OnPressedButtonSpeed(int step);
 
@@ -46,4 +51,7 @@ class Board_Pause : public Board {
 
  private:
   void ShowSpeed();
+  // Ends the run the player walks out of: the board closes, time runs again, the stage's state
+  // is final, the boss-fight waves start over and a campaign stage's quit is logged.
+  void QuitRun();
 };

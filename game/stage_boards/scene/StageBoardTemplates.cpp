@@ -81,6 +81,10 @@ void BuildPauseBoard(GameObject& root) {
       kSmallButton);
   engine::TextLabel& hint = BoardParts::Text(root, "SpeedHint", "txt_speedhint", {0, -0.6f});
   board.hintTimeScale = hint.gameObject();
+  BoardParts::Button(root, "Btn_Restart", "txt_restart", {-2.1f, -2.3f}, kTouch, board,
+                     [&board] { board.OnPressedButtonRestart(); });
+  BoardParts::Button(root, "Btn_Home", "txt_home", {2.1f, -2.3f}, kTouch, board,
+                     [&board] { board.OnPressedButtonHome(); });
   BoardParts::Button(root, "Btn_Resume", "txt_resume", {0, -3.8f}, kTouch, board,
                      [&board] { board.OnPressedButtonResume(); });
   root.SetActive(false);

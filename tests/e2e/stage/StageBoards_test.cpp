@@ -1,9 +1,10 @@
 // The stage with its real boards, played by touch: the begin-play board starts the run, the
-// pause board resumes it, the revive board revives the ship, and after giving up the results
-// scene saves the run's coins before the player taps back home.
+// pause board resumes it or walks out of it, the revive board revives the ship, and after
+// giving up the results scene saves the run's coins before the player taps back home.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -13,8 +14,10 @@
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage/state/GameMode.h"
 #include "game/stage_boards/scene/EndgameScene.h"
 #include "game/stage_boards/scene/StageBoardTemplates.h"
+#include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 
@@ -75,6 +78,40 @@ TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {
   Frames(1);
   EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Home)), 1);
   EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardStage);
+}
+
+TEST_F(StageBoards, RestartAndHomeWalkOutOfAPausedRunWithTimeRunningAndNothingSaved) {
+  struct Exit {
+    const char* button;
+    ScenesManager::Scene landsIn;
+    BoardID landingBoard;  // the new run's begin-play board, or the home scene's first board
+  };
+  for (const Exit& exit : {Exit{"Btn_Restart", ScenesManager::Scene::Game, BoardID::BoardBeginPlay},
+                           Exit{"Btn_Home", ScenesManager::Scene::Home, BoardID::BoardStage}}) {
+    SCOPED_TRACE(exit.button);
+    LoadStage();
+    StartPlay();
+    GameMode::waveIndex() = 2;
+    GP_Datas::coinCount() = 40;
+    const int landed = scenesLoaded(static_cast<int>(exit.landsIn));
+    world().FindObjectOfType<Astrapod::Gameplay::GP_UI>()->OnPressedButtonPauseGame();
+    Frames(2);
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+
+    Tap("Board_Pause", exit.button);
+    Frames(2);
+    EXPECT_EQ(scenesLoaded(static_cast<int>(exit.landsIn)), landed + 1);
+    EXPECT_EQ(exit.landsIn == ScenesManager::Scene::Game ? BoardManager::currentBoard() : Home_Loader::defaultBoard(),
+              exit.landingBoard);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_NE(GP_States::gameState(), GameState::Paused);
+    EXPECT_EQ(GameMode::waveIndex(), 0);
+    // Walked out, not won or lost: no results scene, the run's coins and stars are not kept.
+    EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Endgame)), 0);
+    EXPECT_EQ(GameDatas::Coins(), 500);
+    EXPECT_EQ(Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent()), 0);
+  }
 }
 
 TEST_F(StageBoards, ThePauseButtonWaitsWhileTheReviveIsDecidedSoTheDeadShipIsNeverLeftInAStoppedGame) {
