@@ -80,7 +80,9 @@ TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
     EXPECT_EQ(cell.borderNumber->enabled(), c.frameWidth > 0);
     if (c.frameWidth > 0) {
       const float width = cell.borderNumber->size().x;
-      if (c.byLength) EXPECT_NEAR(width, c.frameWidth, 1e-5f);
+      if (c.byLength) {
+        EXPECT_NEAR(width, c.frameWidth, 1e-5f);
+      }
       EXPECT_GE(width, c.frameWidth - 1e-5f);
       EXPECT_GE(width, cell.textNumber->preferredWidth() + kRoomForTheEnds);
       EXPECT_FLOAT_EQ(cell.textNumber->rectSize().x, width);
