@@ -6,10 +6,10 @@
 #include <random>
 #include <regex>
 
-#include "game/arena/manager/ArenaConfig.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/records/ArenaRecords.h"
 #include "game/arena/rules/LeagueRules.h"
+#include "game/records/arena/ArenaConfig.h"
 
 namespace online_admin::ArenaAdmin {
 namespace {

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/ads_analytics/analytics/AdPos.h"
+#include "game/records/analytics/AdPos.h"
 
 class AdsCaller : public engine::Component {
  public:

@@ -3,10 +3,10 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/AdsSettings.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/time/Network.h"
+#include "game/records/analytics/AdsSettings.h"
 
 using Morvix::Utility::Debug;
 

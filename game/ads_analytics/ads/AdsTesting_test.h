@@ -10,7 +10,7 @@
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/ads/AdsController.h"
 #include "game/ads_analytics/ads/FallbackAds.h"
-#include "game/ads_analytics/analytics/AnalyticsTesting_test.h"
+#include "game/records/analytics/AnalyticsTesting_test.h"
 
 namespace ads_testing {
 

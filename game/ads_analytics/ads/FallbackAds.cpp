@@ -2,11 +2,11 @@
 
 #include "engine/services/ads/PlacementAds.h"
 #include "engine/services/platform/PlatformServices.h"
-#include "game/ads_analytics/analytics/AdsSettings.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/PersistentInstance.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/Network.h"
+#include "game/records/analytics/AdsSettings.h"
 
 using Morvix::Utility::Debug;
 

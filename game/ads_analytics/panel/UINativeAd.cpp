@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/home/notices/OpenLink.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/analytics/LogEvents.h"
 
 void UINativeAd::OnEnable() {
   if (adNativePanel) adNativePanel->SetActive(false);

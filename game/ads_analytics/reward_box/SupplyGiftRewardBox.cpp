@@ -3,7 +3,7 @@
 #include "engine/core/Show.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/trials/ShipTrial.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 
 namespace {
 

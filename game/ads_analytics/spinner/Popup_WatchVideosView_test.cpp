@@ -10,16 +10,16 @@
 #include "game/ads_analytics/spinner/SpinnerTemplate.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Board_Players.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/home/notices/NoticeTemplate.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/shop/catalogue/DataShopPack.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/drones_hub/DronesRequest.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
-#include "game/upgrades/drones_hub/DronesRequest.h"
 
 namespace {
 

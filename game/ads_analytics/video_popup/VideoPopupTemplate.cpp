@@ -7,7 +7,7 @@
 #include "game/ads_analytics/video_popup/Popup_WatchVideosOldView.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/rewards/Box_Rewards.h"

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/ads_analytics/analytics/AnalyticsTesting_test.h"
 #include "game/ads_analytics/videos/Popup_WatchVideosOld.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -15,6 +14,7 @@
 #include "game/home/notices/Popup_CheatTime.h"
 #include "game/home/startup/DailyReset.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/records/analytics/AnalyticsTesting_test.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -13,18 +13,18 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "game/arena/board/ArenaTemplates.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/scene/HomeTemplates.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
 #include "game/rankings/board/RankTemplates.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/services/database/FaultInjector.h"
-#include "game/arena/manager/ArenaConfig.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/ScriptedHttp_test.h"
 #include "game/online/access/OnlineTestWorld_test.h"
+#include "game/records/arena/ArenaConfig.h"
+#include "game/records/arena/ArenaManager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/manager/ArenaConfig.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/JsonParse.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/OnlinePaths.h"
+#include "game/records/arena/ArenaConfig.h"
 
 namespace ArenaManager {
 

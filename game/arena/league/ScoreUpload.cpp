@@ -3,11 +3,11 @@
 
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/rules/LeagueRules.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/rankings/rules/SurvivalRanks.h"
+#include "game/records/arena/ArenaManager.h"
 
 namespace ArenaManager {
 

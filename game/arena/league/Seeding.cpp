@@ -5,11 +5,11 @@
 #include "engine/core/Random.h"
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/store/JsonParse.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/rankings/rules/NetworkClock.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/ships/Player_Get_Datas.h"
 
 namespace ArenaManager {
 

@@ -3,14 +3,14 @@
 
 #include "game/arena/league/ArenaLeague.h"
 #include "game/arena/league/LeagueDatabase.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/rules/LeagueRules.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/JsonParse.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/rankings/rules/NetworkClock.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 
 namespace ArenaManager {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/records/ArenaPrize.h"
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/records/arena/ArenaManager.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/rows/ArenaRankItem.h"
 #include "game/arena/rows/ArenaRowTemplates.h"
 #include "game/arena/rows/Popup_ArenaInfo.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/ui/layout/Align.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/rows/LineMark.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/UpperText.h"
+#include "game/records/arena/ArenaManager.h"
 #include "game/ui/layout/Align.h"
 #include "game/ui/screen/ScreenFit.h"
 #include "game/ui/scroll/QuorlanScrollView.h"

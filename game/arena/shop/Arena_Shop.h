@@ -19,8 +19,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/hangar/cells/GridScroll.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/shop/cells/Shop_Cell.h"
 
 class Popup_ArenaShopExchange;

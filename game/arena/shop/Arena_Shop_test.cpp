@@ -20,8 +20,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 
 namespace {

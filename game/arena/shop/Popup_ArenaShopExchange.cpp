@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/arena/shop/Arena_Shop.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 
 namespace {
 constexpr int kShipIdsBefore = 10000, kDroneIdsBefore = 20000;  // one-based numbers to ids

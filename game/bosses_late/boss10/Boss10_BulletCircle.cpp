@@ -5,8 +5,8 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Boss10_BulletCircle::OnEnable() {
   const engine::Vector3 at = transform().position();

@@ -10,8 +10,8 @@
 #include "game/combat/beams/Beam.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 using engine::Quaternion;

@@ -7,8 +7,8 @@
 
 #include "game/bosses_late/boss10/Boss10_AnimationEvents.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/pool/IHealth.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 using engine::Vector3;
 

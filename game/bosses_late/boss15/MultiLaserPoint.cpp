@@ -10,7 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 using engine::Vector2;
 using engine::Vector3;

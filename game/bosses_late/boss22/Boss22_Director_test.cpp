@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/bosses_late/templates/LateBossFight_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

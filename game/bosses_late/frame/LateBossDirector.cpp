@@ -7,12 +7,12 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/enemies/bosses/Boss_Appear.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/looks/EnemySound.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ui/effects/VibrateCamera.h"
 
 void LateBossDirector::Appear(std::function<void()> appeared) {

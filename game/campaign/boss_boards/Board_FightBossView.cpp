@@ -1,23 +1,23 @@
 #include "game/campaign/boss_boards/Board_FightBossView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/boss_boards/Board_SelectBossView.h"
 #include "game/campaign/boss_boards/BossRewardCells.h"
-#include "game/campaign/fight_boss/Board_FightBoss.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
+#include "game/records/maps/Board_Maps.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/effects/UIShowAnimation.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 

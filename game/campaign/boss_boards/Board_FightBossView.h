@@ -2,7 +2,7 @@
 // The boss-fight board: the chosen boss's picture, name, level and rewards. Shown, it sets the
 // next run up as a fight against that boss; Play pays 20 energy (nothing for premium players
 // or while the free-energy buff is active) and loads scene Game. Its statics are
-// Board_FightBoss (game/campaign/fight_boss).
+// Board_FightBoss (game/records/fight_boss).
 #include <string>
 
 #include "engine/core/Component.h"

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/campaign/boss_boards/BossRewardCells.h"
-#include "game/campaign/fight_boss/Board_FightBoss.h"
-#include "game/campaign/fight_boss/Board_SelectBoss.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/UpperText.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
+#include "game/records/fight_boss/Board_SelectBoss.h"
 #include "game/ui/boards/BoardEvent.h"
 
 using language::LanguageManager;

@@ -3,7 +3,7 @@
 // or the cover of a boss not open yet. Shown, it brings the tab of the last boss chosen (else
 // the highest open boss) to the top of the view; a tap on an open boss opens the boss-fight
 // board for it. The player drags the list; it holds still while the special interest's end
-// notice shows. Its statics are Board_SelectBoss (game/campaign/fight_boss).
+// notice shows. Its statics are Board_SelectBoss (game/records/fight_boss).
 #include <vector>
 
 #include "engine/core/Component.h"

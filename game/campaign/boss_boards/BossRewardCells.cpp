@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/shop/catalogue/DataShopPack.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/ui/rewards/Box_Rewards.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -14,7 +13,8 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"

@@ -3,7 +3,7 @@
 // order they open in), each with its level, five mission switches, the rewards a win would
 // bring and the time left until the daily renewal. Play pays 6 energy (premium players pay
 // nothing) and starts a challenge run with the switched-on missions. The statics the stage and
-// the results board read are Board_Challange (game/campaign/challange).
+// the results board read are Board_Challange (game/records/challange).
 #include <array>
 #include <string>
 #include <vector>
@@ -12,9 +12,9 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/campaign/challange/Board_Challange.h"
 #include "game/campaign/challange_board/ChallangeWidgets.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
+#include "game/records/challange/Board_Challange.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/ScrollViewFixed.h"

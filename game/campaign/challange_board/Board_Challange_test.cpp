@@ -2,7 +2,7 @@
 // page a fresh player sees and its locks, the rewards a win would bring as the switches move,
 // the play button's caption, and Play: asks first, pays 6 once, writes the run's settings; the
 // stronger-ship advice's play anyway asks with the start notice too, and Escape closes the advice first.
-#include "game/campaign/challange/Board_Challange.h"
+#include "game/records/challange/Board_Challange.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/records/maps/Board_Maps.h"
 
 void Popup_InrerestExpired::Show() {
   if (textInfo)

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/campaign/interest/Popup_VideoCards.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
+#include "game/records/maps/Board_Maps.h"
 
 namespace {
 

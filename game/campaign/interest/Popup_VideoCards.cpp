@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/AdPos.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/analytics/AdPos.h"
+#include "game/records/maps/Board_Maps.h"
+#include "game/records/packs/Premium_Pack.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
 
 namespace {

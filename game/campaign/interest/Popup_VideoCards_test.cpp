@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/maps/Board_Maps.h"
 
 namespace {
 

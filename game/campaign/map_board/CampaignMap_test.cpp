@@ -8,9 +8,9 @@
 #include "game/campaign/map_board/Data_Boss.h"
 #include "game/campaign/map_board/StageNode.h"
 #include "game/campaign/map_board/Zone.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/records/maps/Board_Maps.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -6,11 +6,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Show.h"
-#include "game/events/battlepass/Board_BattlePass.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/records/battlepass/Board_BattlePass.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
-#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/battlepass/Board_BattlePass.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -14,8 +14,6 @@
 #include "engine/render/TextLabel.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
-#include "game/events/timed/EventClock.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -26,6 +24,8 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/manager/RankManager.h"
 #include "game/rankings/rules/Board_Ranks.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
+#include "game/records/timed_events/EventClock.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

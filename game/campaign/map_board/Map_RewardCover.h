@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/hangar/devices/Device.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/devices/Device.h"
 #include "game/shop/grant/RewardGrant.h"
 
 class Box_Rewards;

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
-#include "game/campaign/maps/Bonus_Get_Datas.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/maps/Bonus_Get_Datas.h"
+#include "game/records/packs/Gift_Pack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 using language::LanguageManager;

@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/campaign/map_board/Board_MapsView.h"
-#include "game/campaign/maps/Bonus_Get_Datas.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/StoreFixture_test.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/maps/Bonus_Get_Datas.h"
+#include "game/records/packs/Gift_Pack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/buttons/ButtonEvents.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
 

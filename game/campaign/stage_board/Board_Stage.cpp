@@ -3,11 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/interest/InterestBuffWatch.h"
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -16,13 +13,16 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/maps/Board_Maps.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 

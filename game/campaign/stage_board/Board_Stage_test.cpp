@@ -19,11 +19,11 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
 

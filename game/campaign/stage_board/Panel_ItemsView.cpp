@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/FreeItemCountdown.h"
@@ -12,6 +11,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/analytics/LogEvents.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"

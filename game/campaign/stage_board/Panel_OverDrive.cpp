@@ -13,11 +13,11 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/buttons/CountBadge.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 

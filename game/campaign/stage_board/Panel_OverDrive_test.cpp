@@ -16,8 +16,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/campaign/stage_board/FreeItemCountdown.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/stage/datas/GP_Datas.h"

@@ -13,7 +13,7 @@
 #include "game/campaign/stage_board/ItemPanels_test.h"
 #include "game/campaign/stage_entry/ClockedRun_test.h"
 #include "game/campaign/stage_entry/Panel_Items.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/stage/datas/GP_Datas.h"

@@ -6,10 +6,10 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/records/shop/Board_ShopEnergy.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 

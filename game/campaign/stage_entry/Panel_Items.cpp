@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "engine/core/Random.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
+#include "game/records/vip/Board_Vip.h"
 
 namespace {
 

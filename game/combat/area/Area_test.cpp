@@ -19,8 +19,8 @@
 #include "game/combat/area/Laser_Physics.h"
 #include "game/combat/area/MoveToPath.h"
 #include "game/combat/bullets/BulletTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/paths/PathCreator.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/LayerTest.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ui/effects/Rotate.h"
 
 void DamageRing::OnEnable() {

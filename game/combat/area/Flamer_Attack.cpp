@@ -3,7 +3,7 @@
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Flamer_Attack::OnEnable() {
   if (handlerAdded) return;

@@ -10,7 +10,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/field/PlayField.h"
 #include "game/combat/guns/EnemyShot.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ui/screen/ObjectScaler.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/PooledEffect.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void DropEmitter::Start() { bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage)); }
 

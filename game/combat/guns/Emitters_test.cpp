@@ -8,7 +8,7 @@
 #include "game/combat/guns/GunTesting_test.h"
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/combat/guns/Machine_Gun_Attack.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/combat/guns/GunSchedule.h"
 
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace GunSchedule {

@@ -8,8 +8,8 @@
 #include "game/combat/field/Aim.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/GunSchedule.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

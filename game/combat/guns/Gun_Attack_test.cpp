@@ -5,7 +5,7 @@
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/GunSchedule.h"
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

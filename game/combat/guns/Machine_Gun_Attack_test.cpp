@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/combat/bullets/BulletTesting_test.h"
 #include "game/combat/bullets/Bullet_Linearly.h"
 #include "game/combat/lasers/LaserTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/anim/AnimatedProperty.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/lasers/LaserTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

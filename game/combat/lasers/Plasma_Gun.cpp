@@ -5,9 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Plasma_Gun::Awake() { damager = Damager(Enemy_Get_Datas::GetDamagePowered(damage)); }
 

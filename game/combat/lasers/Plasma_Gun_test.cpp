@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/lasers/LaserTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/combat/field/Aim.h"
 #include "game/combat/field/PlayField.h"
 #include "game/combat/targets/EnemyTargets.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 
 void Bullet_JumpCheckAuto::OnSetBullet() {
   SingleHitBullet::OnSetBullet();

@@ -6,7 +6,7 @@
 #include "game/combat/trajectories/Bullet_Jump.h"
 #include "game/combat/trajectories/Bullet_JumpCheckAuto.h"
 #include "game/combat/trajectories/TrajectoryTesting_test.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/daily/common/DailyCells.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/timed_events/Board_WinnerBenefits.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/ui/boards/BoardEvent.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 using Morvix::Utility::FormatText;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The log-in gift board: the 30-day login calendar on its first tab, the idle time rewards on
 // its second, and the reward cover both share. Its statics are Board_GiftLogin
-// (game/daily/login).
+// (game/records/login).
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +10,10 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/login_board/Tab_LogIn.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/records/login/Board_GiftLogin.h"
 #include "game/shop/buyspeed/Popup_BuySpeed.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/ui/boards/Board.h"

@@ -7,7 +7,6 @@
 #include "engine/core/Show.h"
 #include "engine/render/Material.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/AdPos.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/foundation/debug/LogText.h"
@@ -16,7 +15,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/analytics/AdPos.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/shop/iap/IAP_Manager.h"
 
 using Morvix::Utility::FormatText;

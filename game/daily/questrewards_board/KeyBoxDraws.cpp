@@ -1,6 +1,6 @@
 #include "game/daily/questrewards_board/KeyBoxDraws.h"
 
-#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/records/shop/Board_ShopEnergy.h"
 
 namespace KeyBoxDraws {
 

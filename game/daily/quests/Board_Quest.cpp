@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/campaign/maps/Board_Maps.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -10,6 +9,7 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/Network.h"
+#include "game/records/maps/Board_Maps.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 using Morvix::Utility::FormatText;

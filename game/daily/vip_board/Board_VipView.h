@@ -1,7 +1,7 @@
 #pragma once
 // The VIP board: the player's level and points, each level's benefits, its one-time gem pack,
 // its daily real-money pack once that was bought, and the daily free gift of the current level
-// with its item loan. The points, thresholds and statics are Board_Vip (game/daily/vip).
+// with its item loan. The points, thresholds and statics are Board_Vip (game/records/vip).
 #include <array>
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Enemy_Laser_Gun::OnBulletNormalCollided(engine::GameObject* obj, engine::Vector3) {
   Damager hit(Enemy_Get_Datas::GetDamagePowered(damage));

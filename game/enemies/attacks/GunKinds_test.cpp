@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/progress/WaveCounters.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/attacks/BoxHit.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Laser_Gun_Attack::OnEnable() {
   damager = Damager(Enemy_Get_Datas::GetDamagePowered(damage));

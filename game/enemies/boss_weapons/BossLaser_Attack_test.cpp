@@ -5,7 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

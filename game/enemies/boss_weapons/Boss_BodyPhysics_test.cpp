@@ -8,7 +8,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/StandInTargets.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/enemies/looks/Enemy_Display.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/foundation/debug/Debug.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 

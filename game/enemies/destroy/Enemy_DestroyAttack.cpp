@@ -7,8 +7,8 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 bool Homing::LeftTheBorder() {
   const engine::Vector3 at = transform().position();

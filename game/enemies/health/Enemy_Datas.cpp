@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/challange/Board_Challange.h"
-#include "game/campaign/fight_boss/Board_FightBoss.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
-#include "game/enemies/data/StageProgress.h"
 #include "game/foundation/pool/IPooling.h"
-#include "game/pvp/match/PVP_Manager.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/challange/Board_Challange.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
+#include "game/records/enemies/StageProgress.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
+#include "game/records/match/PVP_Manager.h"
+#include "game/records/survival/Board_Survival.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/progress/WaveCounters.h"
 

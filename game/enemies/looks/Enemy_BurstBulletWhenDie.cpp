@@ -4,8 +4,8 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/looks/DeathListener.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void Enemy_BurstBulletWhenDie::Awake() {
   bltDamager = Damager(Enemy_Get_Datas::GetDamagePowered(bltDamage));

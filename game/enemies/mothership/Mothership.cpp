@@ -5,8 +5,8 @@
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/IAlive.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ship_weapons/ships/DemoPlayer8.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "game/combat/guns/Gun_Attack.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/behaviours/Enemy_SpawnChilds.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/enemies/rockets/Enemy_Rocket.h"
 #include "game/enemies/rockets/Enemy_Rocket_Physics.h"
@@ -17,6 +16,7 @@
 #include "game/enemies/templates/MeteoriteTemplates.h"
 #include "game/enemies/templates/MothershipTemplate.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 using engine::GameObject;
 

@@ -3,7 +3,7 @@
 // rewards, topped by the completion reward, in a drag view with arrows back to the current
 // level) and the missions tab (five daily, six weekly and the purchase mission). From here missions are claimed for
 // points, played, redrawn for gems, and level rewards collected; it renews the weekly missions and counts down the
-// season, the day and the week. Its state is Board_BattlePassPro (game/events/battlepass).
+// season, the day and the week. Its state is Board_BattlePassPro (game/records/battlepass).
 #include <array>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "engine/core/Show.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/events/battlepass_board/PassRewardLook.h"
 #include "game/events/battlepass_board/PassScroll.h"
@@ -17,6 +16,7 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/records/battlepass/Board_BattlePass.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 

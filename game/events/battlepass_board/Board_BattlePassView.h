@@ -3,7 +3,7 @@
 // drag view that glides to the reached row, the premium bonus above the last level, the
 // level, kill bar and kills still needed, the season countdown, the VIP-row offer (shown by
 // itself on the first six openings of a day) and the collected-rewards display. Its state is
-// Board_BattlePass (game/events/battlepass).
+// Board_BattlePass (game/records/battlepass).
 #include <string>
 #include <vector>
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassCompletion.h"
 #include "game/events/battlepass_board/PassTrack.h"
 #include "game/events/battlepass_board/PointBattlePass.h"
@@ -15,7 +14,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "game/ads_analytics/analytics/TestFeature.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/analytics/TestFeature.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace PassCompletion {
 

@@ -4,7 +4,7 @@
 // 100,000 coins. The state under "BATTLEPASS_IS_CLAIM_BONUS" runs 0 -> 1 (ship given) or
 // 0 -> 2 (trade taken) and stays. The trade is stored only when confirmed: left by its exit, it
 // is offered again at the next build.
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 
 namespace PassCompletion {
 

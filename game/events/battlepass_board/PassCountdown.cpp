@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/events/battlepass/PassSeason.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/records/battlepass/PassSeason.h"
 
 namespace PassCountdown {
 

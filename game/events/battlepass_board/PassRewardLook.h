@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/events/battlepass_board/PassTrack.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/ui/rewards/Box_Rewards.h"
 

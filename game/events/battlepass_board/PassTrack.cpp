@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/events/battlepass/Board_BattlePass.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/battlepass/Board_BattlePass.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 
 namespace {
 

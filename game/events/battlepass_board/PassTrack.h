@@ -2,7 +2,7 @@
 // A pass's reward track as the collect sweep walks it: how many rows, the reached row, whether
 // the VIP row is open, each row's two rewards and their three collect flags. Both passes' tracks
 // are here, so both boards take their rewards through one collect sweep.
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 
 enum class PassColumn { Free = 0, Vip = 1 };
 

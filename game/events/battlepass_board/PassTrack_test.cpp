@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass_board/Board_BattlePassView.h"
 #include "game/events/battlepass_board/PassCountdown.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/records/battlepass/Board_BattlePass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/events/battlepass_board/PassVipRow.h"
 
-#include "game/events/battlepass/Board_BattlePass.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/records/battlepass/Board_BattlePass.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/shop/iap/IAP_Manager.h"
 
 namespace PassVipRow {

@@ -8,8 +8,8 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/UpperText.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/ships/Board_Players.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 
 using language::LanguageManager;

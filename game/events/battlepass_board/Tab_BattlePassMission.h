@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 
 class Tab_BattlePassMission : public engine::Component {
  public:

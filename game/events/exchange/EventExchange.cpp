@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 

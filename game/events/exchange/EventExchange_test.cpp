@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 
 namespace {

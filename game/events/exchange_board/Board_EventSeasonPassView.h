@@ -3,7 +3,7 @@
 // event-coin balance, the time left, the double or combo mark, the exchange popup, the reward
 // cover, the information popup, the buy-more popup with the three event-coin packs (opened by
 // itself once per board from the event's seventh day on) and the combo, bought through the
-// store. Its state is Board_EventSeasonPass (game/events/timed); the map opens it over itself.
+// store. Its state is Board_EventSeasonPass (game/records/timed_events); the map opens it over itself.
 #include <array>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 
 namespace ExchangeLook {
 

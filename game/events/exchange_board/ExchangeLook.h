@@ -1,7 +1,7 @@
 #pragma once
 // How the exchange shows a row's reward: the kind's frame, and by kind its picture and scale;
 // drone and ship cards show the card picture of their class.
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 namespace ExchangeLook {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/sliders/Slider.h"
 

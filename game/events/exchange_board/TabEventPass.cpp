@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "game/events/exchange_board/ExchangeLook.h"
 #include "game/events/exchange_board/Popup_Exchange.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 
 void TabEventPass::Show() {
   const auto& rewards = Board_EventSeasonPass::eventRewards()[static_cast<std::size_t>(row)];

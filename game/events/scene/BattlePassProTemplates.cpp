@@ -9,11 +9,11 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/scene/CampaignParts.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/Board_BattlePassProView.h"
 #include "game/events/scene/PassTemplateParts.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 

@@ -8,11 +8,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/campaign/scene/CampaignParts.h"
 #include "game/daily/scene/DailyParts.h"
-#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/events/battlepass_board/Board_BattlePassView.h"
 #include "game/events/scene/PassTemplateParts.h"
 #include "game/events/scene/PassTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/records/battlepass/Board_BattlePass.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 

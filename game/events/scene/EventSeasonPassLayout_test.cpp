@@ -12,7 +12,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/events/exchange_board/Board_EventSeasonPassView.h"
 #include "game/events/scene/PassTemplates.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/ui/screen/UIObjectAnchors.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 

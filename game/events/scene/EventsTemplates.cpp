@@ -1,11 +1,11 @@
 #include "game/events/scene/EventsTemplates.h"
 
-#include "game/events/battlepass/Board_BattlePass.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/events/battlepass_board/PassVipRow.h"
 #include "game/events/scene/PassTemplates.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/records/battlepass/Board_BattlePass.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
+#include "game/records/timed_events/Board_WinnerBenefits.h"
 
 void FillEventsDailySteps() {
   DailyReset::Fill(DailyReset::Step::BattlePassProDailyReset, &Board_BattlePassPro::CheckDailyReset);

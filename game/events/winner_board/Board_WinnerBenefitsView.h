@@ -2,15 +2,15 @@
 // The winner-benefits board: the chosen benefit's cell (a cover while none is chosen), the
 // benefit clock's time left, the event's dates, the three clock offers (a video, gems, a store
 // pack) with their times, stocks and waits, the benefit choice popup, the premium offer and
-// Back. Its state is Board_WinnerBenefits (game/events/timed); the map opens it over itself.
+// Back. Its state is Board_WinnerBenefits (game/records/timed_events); the map opens it over itself.
 #include <array>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLabel.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/events/winner_board/Popup_SelectBenefits.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/timed_events/Board_WinnerBenefits.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/rewards/Box_Rewards.h"
 

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/timed_events/Board_WinnerBenefits.h"
 
 using language::LanguageManager;
 using W = Board_WinnerBenefits;

@@ -8,10 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/events/timed/Board_WinnerBenefits.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/records/timed_events/Board_WinnerBenefits.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace ShipUpgrades {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/ads_analytics/analytics/AnalyticsTesting_test.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/analytics/AnalyticsTesting_test.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 

@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "game/hangar/device_boards/CoverFade.h"
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Device_Popup_Attention.h"
-#include "game/hangar/devices/Board_Devices.h"
-#include "game/hangar/devices/DeviceFitting.h"
-#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/records/devices/Board_Devices.h"
+#include "game/records/devices/DeviceFitting.h"
+#include "game/records/devices/Device_Get_Data.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/layout/GridLayoutManager.h"
 

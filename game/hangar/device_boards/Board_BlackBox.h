@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
-#include "game/hangar/devices/DeviceFusion.h"
-#include "game/hangar/devices/DeviceStatLines.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/records/devices/DeviceFusion.h"
+#include "game/records/devices/DeviceStatLines.h"
+#include "game/records/devices/Device_Saved_Data.h"
 #include "game/ui/boards/Board.h"
 
 class Device_Cell;

@@ -10,10 +10,10 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/cells/GridCells.h"
 #include "game/hangar/device_boards/Device_Cell.h"
-#include "game/hangar/devices/Board_Devices.h"
-#include "game/hangar/devices/DeviceTrade.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/devices/Board_Devices.h"
+#include "game/records/devices/DeviceTrade.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/layout/GridLayoutManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/records/devices/Device_Saved_Data.h"
 #include "game/ui/boards/Board.h"
 
 class Device_Cell;

@@ -8,11 +8,11 @@
 #include "game/hangar/cells/GridCells.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/Device_Cell.h"
-#include "game/hangar/devices/Device_Get_Data.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/devices/Player_Device_Saved_Datas.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/devices/Device_Get_Data.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/devices/Player_Device_Saved_Datas.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ui/layout/GridLayoutManager.h"
 
 engine::Sprite DeviceArt::Frame(int rank) const {

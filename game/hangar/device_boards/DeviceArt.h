@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/hangar/devices/Device.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/records/devices/Device.h"
+#include "game/records/devices/Device_Saved_Data.h"
 
 class Device_Cell;
 class GridLayoutManager;

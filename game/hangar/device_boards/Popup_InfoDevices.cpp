@@ -11,9 +11,9 @@
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/cells/GridCells.h"
-#include "game/hangar/devices/Device_Get_Data.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/records/devices/Device_Get_Data.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/devices/Player_Device_Saved_Datas.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/hangar/device_boards/DeviceArt.h"
-#include "game/hangar/ships/Data_Players.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/templates/PooledMarks.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

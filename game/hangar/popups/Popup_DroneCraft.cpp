@@ -11,8 +11,8 @@
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/helpers/MyLib.h"
 #include "game/hangar/models/ShipModel.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 
 void Popup_NewPlayer::SetPopup(const std::string& header, const std::string& info, const engine::Sprite& icon,

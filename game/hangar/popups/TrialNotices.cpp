@@ -4,8 +4,8 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/hangar/popups/TrialPopups.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/models/ShipModel.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 using language::LanguageManager;
 using S = Player_Saved_Datas;

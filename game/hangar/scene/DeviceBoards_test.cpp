@@ -11,11 +11,11 @@
 #include "game/hangar/device_boards/Device_Cell.h"
 #include "game/hangar/device_boards/Device_Popup_Attention.h"
 #include "game/hangar/device_boards/Device_Popup_Equip.h"
-#include "game/hangar/devices/Board_Devices.h"
-#include "game/hangar/devices/Player_Device_Saved_Datas.h"
 #include "game/hangar/scene/HangarBoardTesting_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/devices/Board_Devices.h"
+#include "game/records/devices/Player_Device_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

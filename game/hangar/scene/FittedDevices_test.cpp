@@ -2,8 +2,8 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/devices/Player_Device_Saved_Datas.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 
 namespace {

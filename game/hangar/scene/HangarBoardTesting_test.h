@@ -9,8 +9,8 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
 #include "game/hangar/scene/HangarTemplates.h"
+#include "game/records/devices/Device_Saved_Data.h"
 #include "game/ui/templates/PooledMarks.h"
 
 class HangarBoardTest : public ::testing::Test {

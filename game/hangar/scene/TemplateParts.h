@@ -10,7 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/hangar/cells/GridScroll.h"
-#include "game/hangar/devices/DeviceStatLines.h"
+#include "game/records/devices/DeviceStatLines.h"
 #include "game/ui/templates/BoardParts.h"
 
 class Device_Cell;

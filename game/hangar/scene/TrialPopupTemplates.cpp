@@ -6,8 +6,8 @@
 #include "game/hangar/popups/TrialPopups.h"
 #include "game/hangar/scene/HangarTemplates.h"
 #include "game/hangar/scene/TemplateParts.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ui/templates/BoardParts.h"
 
 using engine::GameObject;

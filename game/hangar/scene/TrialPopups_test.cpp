@@ -13,8 +13,8 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/hangar/popups/TrialNotices.h"
 #include "game/hangar/scene/HangarBoardTesting_test.h"
-#include "game/hangar/ships/Board_Players.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 

@@ -1,8 +1,8 @@
 #include "game/hangar/trials/CheckTrial.h"
 
 #include "game/foundation/debug/RunState.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 
 namespace {

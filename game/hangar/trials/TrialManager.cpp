@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 std::string IdKey(int n) { return "TRIAL_ID_SHIP_SALE_PACKS_" + std::to_string(n); }

@@ -8,10 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/CheckTrial.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/hangar/trials/TrialManager.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/hangar/devices/Device_Get_Data.h"
+#include "game/records/devices/Device_Get_Data.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "game/hangar/devices/DeviceStatLines.h"
+#include "game/records/devices/DeviceStatLines.h"
 
 namespace engine {
 class GameObject;

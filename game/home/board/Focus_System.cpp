@@ -1,11 +1,11 @@
 #include "game/home/board/Focus_System.h"
 
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
-#include "game/daily/login/Board_GiftLogin.h"
 #include "game/daily/quests/Board_Quest.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/combo_tabs/TimeFreeRewardPack.h"
+#include "game/records/login/Board_GiftLogin.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/stage/tutorials/GP_Tutorials.h"

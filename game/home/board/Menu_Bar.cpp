@@ -1,11 +1,11 @@
 #include "game/home/board/Menu_Bar.h"
 
 #include "engine/core/GameObject.h"
-#include "game/daily/login/Board_GiftLogin.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/home/board/Focus_System.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/login/Board_GiftLogin.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 

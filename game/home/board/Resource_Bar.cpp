@@ -7,9 +7,9 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/packs/statics/Premium_Pack.h"
-#include "game/shop/entry/Board_Shop.h"
-#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/records/packs/Premium_Pack.h"
+#include "game/records/shop/Board_Shop.h"
+#include "game/records/shop/Board_ShopEnergy.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 

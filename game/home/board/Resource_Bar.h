@@ -5,7 +5,7 @@
 // energy count and add-energy button it hides. In the home scene its offer dot shows the gem shop's offers.
 
 #include "engine/core/Component.h"
-#include "game/shop/entry/ShopTab.h"
+#include "game/records/shop/ShopTab.h"
 
 namespace engine {
 class GameObject;

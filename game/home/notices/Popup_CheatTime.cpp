@@ -5,7 +5,7 @@
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/home/hub/LogInDays.h"
+#include "game/records/home/LogInDays.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/templates/BoardParts.h"
 

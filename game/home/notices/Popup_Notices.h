@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/shop/entry/ShopTab.h"
+#include "game/records/shop/ShopTab.h"
 #include "game/ui/boards/Popup.h"
 
 namespace engine {

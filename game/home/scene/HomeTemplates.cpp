@@ -18,7 +18,7 @@
 #include "game/home/settings/Board_Setting.h"
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
-#include "game/packs/statics/PackTrialCheck.h"
+#include "game/records/packs/PackTrialCheck.h"
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"

@@ -15,7 +15,6 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/platform/PlatformServices.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/config/GameConfig.h"
 #include "game/foundation/config/LoadGameConfig.h"
 #include "game/foundation/scenes/ScenesManager.h"
@@ -23,6 +22,7 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/records/analytics/GameAnalyser.h"
 #include "game/ui/boards/BoardManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/home/settings/Popup_ChangeAvatar.h"
 
 #include "game/foundation/store/DataUser.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 bool Popup_ChangeAvatar::CanChoose(int avatar) {
   return avatar == 0 || (avatar > 0 && Player_Saved_Datas::IsPlayerUnlocked(kFirstShip + avatar));

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/records/analytics/GameAnalyser.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

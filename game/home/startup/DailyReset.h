@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/home/hub/LogInDays.h"
+#include "game/records/home/LogInDays.h"
 
 class DailyReset {
  public:

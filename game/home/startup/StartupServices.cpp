@@ -1,11 +1,11 @@
 #include "game/home/startup/StartupServices.h"
 
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/ads_analytics/social/FacebookManager.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/social/FacebookManager.h"
 
 namespace {
 

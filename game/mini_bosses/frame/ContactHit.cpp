@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void ContactHit::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& object = other.gameObject();

@@ -10,13 +10,13 @@
 #include "game/combat/guns/EnemyShot.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
 #include "game/enemies/bosses/Boss_Appear.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
 #include "game/enemies/looks/EnemySound.h"
 #include "game/enemies/movement/Enemy_Movement.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/IAlive.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ui/effects/VibrateCamera.h"
 
 void MiniBossDirector::Appear(std::function<void()> appeared) {

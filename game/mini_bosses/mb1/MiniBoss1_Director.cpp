@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/enemies/bosses/Boss_Appear.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/mini_bosses/mb1/MiniBoss1_Events.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/ui/effects/VibrateCamera.h"
 
 void MiniBoss1_Director::Awake() {

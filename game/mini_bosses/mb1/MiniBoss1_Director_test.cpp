@@ -6,8 +6,8 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/core/StandInTargets.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/destroy/Enemy_Destroy.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

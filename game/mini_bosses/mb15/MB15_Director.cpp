@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/debug/Debug.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 using engine::Vector3;
 

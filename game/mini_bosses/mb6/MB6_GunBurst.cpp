@@ -5,7 +5,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/Gun_Attack.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 void MB6_GunBurst::Awake() {
   if (gunEvent)

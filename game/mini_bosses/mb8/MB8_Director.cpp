@@ -9,8 +9,8 @@
 #include "game/combat/guns/EnemyShot.h"
 #include "game/combat/guns/Gun_RandomAngle_Attack.h"
 #include "game/enemies/aim/Enemy_LookAtPlayer.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 
 namespace {

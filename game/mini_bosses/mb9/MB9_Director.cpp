@@ -13,10 +13,10 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/bosses/Boss_Appear.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/enemies/looks/DeathListener.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/mini_bosses/frame/MiniBossBridge.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 using engine::Vector2;
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/ads_analytics/social/FacebookManager.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -10,6 +9,7 @@
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/online/signin/FirebaseAuthManager.h"
 #include "game/online/signin/ServiceManager.h"
+#include "game/records/social/FacebookManager.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/core/World.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/face/UserProfileRoute.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/ui/boards/BoardEvent.h"
 
 namespace {

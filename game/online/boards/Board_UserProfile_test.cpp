@@ -8,13 +8,13 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/arena/manager/ArenaManager.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 

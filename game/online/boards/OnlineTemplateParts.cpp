@@ -4,11 +4,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/online/boards/Popup_Ban.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/records/arena/ArenaManager.h"
 #include "game/ui/layout/GridLayoutManager.h"
 
 namespace OnlineTemplateParts {

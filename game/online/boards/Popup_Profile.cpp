@@ -12,17 +12,17 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/access/ReportData.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/Profile_Display.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/tech/Tech_Talent.h"
 #include "game/upgrades/drop_items_board/Tab_Item.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/tech/Tech_Talent.h"
 
 namespace {
 

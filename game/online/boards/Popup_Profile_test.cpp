@@ -6,7 +6,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/services/json/Json.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
@@ -14,6 +13,7 @@
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/online/boards/OnlineTemplates.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/records/arena/ArenaManager.h"
 #include "game/ui/layout/GridLayoutManager.h"
 #include "game/upgrades/drop_items_board/Tab_Item.h"
 

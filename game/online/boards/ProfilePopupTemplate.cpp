@@ -8,8 +8,8 @@
 #include "game/online/boards/OnlineTemplateParts.h"
 #include "game/online/boards/Popup_Profile.h"
 #include "game/online/boards/Profile_Display.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ui/layout/GridLayoutManager.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 using engine::GameObject;
 using OnlineTemplateParts::FrontButton;

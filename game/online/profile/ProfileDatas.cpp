@@ -6,15 +6,15 @@
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/upgrades/items/Board_Items.h"
 #include "game/upgrades/talents/Board_Talents.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProfileStruct.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/ships/Player_Get_Datas.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/services/platform/PlatformServices.h"
-#include "game/ads_analytics/social/FacebookManager.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/signin/ServiceManager.h"
+#include "game/records/social/FacebookManager.h"
 
 using engine::database::Task;
 using engine::database::TaskStatus;

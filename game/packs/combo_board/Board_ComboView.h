@@ -11,8 +11,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
-#include "game/hangar/ships/Data_Players.h"
 #include "game/packs/combo_tabs/ComboTabs.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/ui/boards/Board.h"
 #include "game/ui/boards/BoardID.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/hangar/devices/Device.h"
+#include "game/records/devices/Device.h"
 
 namespace BuffetBundles {
 namespace {

@@ -7,8 +7,8 @@
 //   int next = BuffetBundles::NextSlot({7, -1, -1, 3}, 3);  // 2
 #include <vector>
 
-#include "game/hangar/ships/Data_Players.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/ships/Data_Players.h"
 
 namespace BuffetBundles {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/events/battlepass/Board_BattlePassPro.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/ShipTrial.h"
 #include "game/packs/combo_tabs/ComboTabs.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/shop/catalogue/DataShopPack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace ComboOffers {

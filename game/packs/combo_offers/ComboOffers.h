@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/hangar/ships/Data_Players.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/upgrades/drones/DroneCatalogue.h"
 
 namespace ComboOffers {

@@ -7,8 +7,8 @@
 
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_tabs/ComboTabs.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -13,9 +13,9 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/hangar/ships/Data_Players.h"
 #include "game/packs/combo_tabs/BuffetSlots.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/shop/grant/GrantMode.h"
 #include "game/shop/grant/RewardGrant.h"
 

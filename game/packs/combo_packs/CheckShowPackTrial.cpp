@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/debug/RunState.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/TrialManager.h"
 #include "game/packs/combo_packs/MadeOnce.h"
 #include "game/packs/combo_packs/Popup_ShipSalePack.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/shop/cells/RewardCells.h"
 #include "game/ui/rewards/Box_Rewards.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 
 class Box_Rewards;
 class Popup_NewPlayer;

@@ -9,10 +9,10 @@
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/hangar/devices/Device.h"
-#include "game/hangar/devices/Device_Get_Data.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_packs/PackCells.h"
+#include "game/records/devices/Device.h"
+#include "game/records/devices/Device_Get_Data.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 using language::LanguageManager;

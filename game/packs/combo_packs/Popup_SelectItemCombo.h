@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/render/TextLabel.h"
-#include "game/hangar/ships/Data_Players.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/ui/boards/Popup.h"
 
 class Box_Rewards;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/TextLabel.h"
-#include "game/hangar/ships/Data_Players.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/ui/boards/Popup.h"
 
 class Box_Rewards;

@@ -4,17 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
-#include "game/ads_analytics/analytics/TestFeature.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/models/ShipModel.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/PackCells.h"
 #include "game/packs/combo_packs/Popup_SelectShipCombo.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/analytics/TestFeature.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 using language::LanguageManager;

@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/hangar/trials/TrialManager.h"
 #include "game/packs/combo_packs/CheckShowPackTrial.h"
 #include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/combo_packs/ShipTrialPack.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

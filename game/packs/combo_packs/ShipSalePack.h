@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/render/TextLabel.h"
-#include "game/hangar/ships/Data_Players.h"
 #include "game/packs/combo_packs/PackCarousel.h"
 #include "game/packs/combo_packs/ShipSaleChoices.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/ships/Data_Players.h"
 #include "game/shop/grant/RewardGrant.h"
 
 class Box_Rewards;

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/hangar/models/ShipModel.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_packs/PackCells.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/combo_packs/ShipTrialPack.h"
 #include "game/packs/combo_packs/TimeFreeRewardPackView.h"
-#include "game/packs/statics/PackTrialCheck.h"
+#include "game/records/packs/PackTrialCheck.h"
 #include "game/shop/cells/ShopScroll.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/scroll/ScrollViewFixed.h"
@@ -83,8 +83,10 @@ void BuildCarousel(PackCarousel& carousel, GameObject& object, engine::Component
   GameObject& marker = SceneParts::Child("Selected", dots, {});
   SceneParts::Sprite(marker, "Dot_Selected", {0.3f, 0.3f}, kOrder + 3);
   carousel.indicatorSelected = marker;
-  carousel.btnPrev = Btn(object, "Btn_Prev", "txt_prev", {-4.6f, -0.6f}, owner, std::move(prev), {0.8f, 1.2f}).gameObject();
-  carousel.btnNext = Btn(object, "Btn_Next", "txt_next", {4.6f, -0.6f}, owner, std::move(next), {0.8f, 1.2f}).gameObject();
+  carousel.btnPrev =
+      Btn(object, "Btn_Prev", "txt_prev", {-4.6f, -0.6f}, owner, std::move(prev), {0.8f, 1.2f}).gameObject();
+  carousel.btnNext =
+      Btn(object, "Btn_Next", "txt_next", {4.6f, -0.6f}, owner, std::move(next), {0.8f, 1.2f}).gameObject();
 }
 
 // Rank badges for ranks `first` to 5 under a new holder at `at`.

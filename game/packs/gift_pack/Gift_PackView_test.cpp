@@ -12,9 +12,9 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
-#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/scene/GiftShopTemplates.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
-#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/scene/GiftShopTemplates.h"
 #include "game/packs/scene/GiftTabTemplate.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/gifts/Shop_Gifts.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/shop/catalogue/DataShopPack.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

@@ -1,10 +1,10 @@
 #include "game/packs/premium/PremiumGrant.h"
 
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/shop/iap/IAP_Manager.h"
 
 int PremiumGrant::VideoCount() { return PlayerPreferences::GetInt("PREMIUM_VIDEO_COUNT", 0); }

@@ -12,7 +12,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/premium_daily/PremiumTexts.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/boards/BoardBands.h"

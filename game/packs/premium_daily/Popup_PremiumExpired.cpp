@@ -6,7 +6,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/DateTime.h"
 #include "game/packs/premium_daily/PremiumTexts.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/packs/Premium_Pack.h"
 #include "game/ui/buttons/ClockTimer.h"
 
 using language::LanguageManager;

@@ -11,10 +11,10 @@
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/scene/GiftShopTemplates.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ui/buttons/ClockTimer.h"
 

@@ -5,7 +5,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 
 using language::LanguageManager;
 

@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/packs/Premium_Pack.h"
 #include "game/ui/boards/Popup.h"
 
 class Premium_PackView : public Popup {

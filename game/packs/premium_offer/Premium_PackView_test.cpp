@@ -14,7 +14,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/premium/PremiumGrant.h"
 #include "game/packs/scene/GiftShopTemplates.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/packs/Premium_Pack.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/daily/scene/DailyParts.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/packs/gift_tab/Shop_GiftsView.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/shop/cells/Pack_Button.h"
 #include "game/shop/cells/ShopCellParts.h"
 #include "game/ui/templates/BoardParts.h"

@@ -10,8 +10,8 @@
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
 #include "game/packs/gift_tab/Shop_GiftsView.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/packs/statics/PackPurchases.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/packs/PackPurchases.h"
 #include "game/shop/iap/IAP_Manager.h"
 
 namespace {

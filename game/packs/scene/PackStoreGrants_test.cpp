@@ -6,9 +6,9 @@
 #include "engine/core/TempDirectory.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/ShipSaleChoices.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/shop/iap/StoreStart_test.h"
 

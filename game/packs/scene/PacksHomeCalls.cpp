@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
-#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/scene/PacksResultCalls.h"
-#include "game/packs/statics/Gift_Pack.h"
-#include "game/packs/statics/PacksHome.h"
-#include "game/packs/statics/PopupUnder.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/packs/Gift_Pack.h"
+#include "game/records/packs/PacksHome.h"
+#include "game/records/packs/PopupUnder.h"
 
 namespace PacksHomeCalls {
 

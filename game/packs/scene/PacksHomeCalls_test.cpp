@@ -12,11 +12,11 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/packs/gift_pack/Gift_PackView.h"
-#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
 #include "game/packs/premium_daily/Popup_PremiumExpired.h"
 #include "game/packs/scene/GiftShopTemplates.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/packs/Gift_Pack.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/packs/scene/PacksResultCalls.h"
 
 #include "game/packs/gift_pack/Gift_PackView.h"
-#include "game/packs/gifts/Shop_Gifts.h"
 #include "game/packs/scene/PacksHomeCalls.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/packs/Gift_Pack.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_content/tables/Stage_Datas.h"

@@ -1,7 +1,7 @@
 #include "game/packs/scene/PacksSteps.h"
 
 #include "game/home/startup/DailyReset.h"
-#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/records/gifts/Shop_Gifts.h"
 
 void FillPacksDailySteps() {
   DailyReset::Fill(DailyReset::Step::GiftsDontShowToDay, [] {

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/home/startup/DailyReset.h"
-#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/records/gifts/Shop_Gifts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/packs/statics/Popup_WeekSales.h"
+#include "game/records/packs/Popup_WeekSales.h"
 
 class Align;
 class Pack_Button;

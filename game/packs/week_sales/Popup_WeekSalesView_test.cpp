@@ -10,10 +10,10 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/packs/gifts/Shop_Gifts.h"
-#include "game/packs/statics/PacksHome.h"
 #include "game/packs/week_sales/WeekSalesTemplate.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/gifts/Shop_Gifts.h"
+#include "game/records/packs/PacksHome.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 namespace {

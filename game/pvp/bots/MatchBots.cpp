@@ -6,9 +6,9 @@
 #include "game/foundation/store/DataStruct.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/JsonParse.h"
-#include "game/pvp/match/PVP_Manager.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/rules/MatchRecord.h"
+#include "game/records/match/PVP_Manager.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 
 namespace MatchBots {

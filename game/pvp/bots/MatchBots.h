@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace MatchBots {
 

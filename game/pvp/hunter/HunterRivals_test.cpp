@@ -10,10 +10,10 @@
 #include "game/pvp/hunter/HunterPanelTemplate.h"
 #include "game/pvp/hunter/PVPMode_Hunter.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
-#include "game/pvp/match/PVP_Manager.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
+#include "game/records/match/PVP_Manager.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
 

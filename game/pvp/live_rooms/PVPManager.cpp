@@ -10,7 +10,7 @@
 #include "game/foundation/time/DateText.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/signin/ServiceManager.h"
-#include "game/pvp/match/PvpPaths.h"
+#include "game/records/match/PvpPaths.h"
 
 namespace PVP {
 

@@ -18,7 +18,7 @@
 
 #include "engine/services/database/Snapshot.h"
 #include "engine/services/json/OrderedTable.h"
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace PVP {
 

@@ -12,10 +12,10 @@
 #include "game/pvp/lobby/Board_PVPView.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
 #include "game/pvp/lobby_state/MatchReads.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/rules/SoloBets.h"
 #include "game/pvp/rules/SoloRoom.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage/state/GameMode.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
 #include "game/online/boards/AwaitAnswer.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/SoloBets.h"
+#include "game/records/match/PvpRecords.h"
 
 class Board_PVPView;
 class Popup_Notices;

@@ -12,9 +12,9 @@
 #include "game/home/notices/Popup_Notices.h"
 #include "game/pvp/lobby/LobbyRun_test.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/rules/SoloBets.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage/state/GameMode.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/online/access/OnlinePaths.h"
 #include "game/online/boards/Board_Profile.h"
 #include "game/online/boards/ProfileView.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
+#include "game/records/match/PvpPaths.h"
 
 namespace MatchReads {
 

@@ -17,7 +17,7 @@
 #include "game/foundation/store/ProfileStruct.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/boards/AwaitAnswer.h"
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace MatchReads {
 

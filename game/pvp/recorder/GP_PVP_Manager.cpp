@@ -9,10 +9,10 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
-#include "game/pvp/match/PVP_Manager.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/rules/MatchRanking.h"
 #include "game/pvp/rules/MatchRecord.h"
+#include "game/records/match/PVP_Manager.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 

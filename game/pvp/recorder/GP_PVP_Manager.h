@@ -17,9 +17,9 @@
 #include "engine/render/TextLabel.h"
 #include "engine/services/database/Reference.h"
 #include "engine/services/database/Snapshot.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/recorder/PlayerItemPVP.h"
 #include "game/pvp/recorder/Relay.h"
+#include "game/records/match/PvpRecords.h"
 
 class GP_PVP_Manager : public engine::Component {
  public:

@@ -15,9 +15,9 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/online/access/OnlineTestWorld_test.h"
-#include "game/pvp/match/PvpPaths.h"
 #include "game/pvp/recorder/RecorderTemplate.h"
 #include "game/pvp/rules/SoloRoom.h"
+#include "game/records/match/PvpPaths.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 

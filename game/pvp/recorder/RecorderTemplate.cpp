@@ -4,8 +4,8 @@
 
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
+#include "game/records/match/PVP_Manager.h"
 #include "game/ui/templates/BoardParts.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/core/Routine.h"
 #include "engine/render/TextLabel.h"
 #include "game/arena/rows/ArenaRankItem.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/MatchProgress.h"
 #include "game/pvp/rules/SoloBets.h"
+#include "game/records/match/PvpRecords.h"
 
 class Popup_Notices;
 class UISlider;

@@ -9,8 +9,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/access/OnlineTestWorld_test.h"
 #include "game/pvp/lobby_state/Board_PVP.h"
-#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/recorder/GP_PVP_Manager.h"
+#include "game/records/match/PVP_Manager.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 

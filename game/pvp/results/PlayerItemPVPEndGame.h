@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/TextLabel.h"
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace GamePVP {
 

@@ -11,10 +11,10 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/player_card/PVP_Player.h"
 #include "game/pvp/rewards/PVP_TabReward.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/match/PVP_Manager.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
 

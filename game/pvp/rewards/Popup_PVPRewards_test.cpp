@@ -12,9 +12,9 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/pvp/match/PVP_Manager.h"
 #include "game/pvp/rewards/PVP_TabReward.h"
 #include "game/pvp/rewards/RewardsPopupTemplate.h"
+#include "game/records/match/PVP_Manager.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 namespace {

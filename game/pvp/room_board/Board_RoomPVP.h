@@ -21,8 +21,8 @@
 #include "engine/render/TextLabel.h"
 #include "engine/services/database/Reference.h"
 #include "engine/services/database/Snapshot.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/player_card/PVP_Player.h"
+#include "game/records/match/PvpRecords.h"
 #include "game/stage/datas/GP_StateAnimPlayer.h"
 
 namespace PVP {

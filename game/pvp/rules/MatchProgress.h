@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace MatchProgress {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace MatchRanking {
 

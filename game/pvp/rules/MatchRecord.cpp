@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "game/pvp/match/PVP_Manager.h"
+#include "game/records/match/PVP_Manager.h"
 
 namespace MatchRecord {
 namespace {

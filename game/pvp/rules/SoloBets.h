@@ -4,7 +4,7 @@
 // while the balances cover all three, and the winner is paid twice the stakes.
 #include <array>
 
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace SoloBets {
 

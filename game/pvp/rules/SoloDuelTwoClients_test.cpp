@@ -13,9 +13,9 @@
 #include "engine/services/database/ContractPlayers.h"
 #include "engine/services/json/Json.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/SoloBets.h"
 #include "game/pvp/rules/SoloRoom.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/services/json/Json.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/MatchRanking.h"
 #include "game/pvp/rules/MatchRecord.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace SoloRoom {
 

@@ -7,8 +7,8 @@
 
 #include "engine/services/database/Json.h"
 #include "engine/services/database/Reference.h"
-#include "game/pvp/match/PvpRecords.h"
 #include "game/pvp/rules/SoloBets.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace SoloRoom {
 

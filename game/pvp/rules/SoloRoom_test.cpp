@@ -4,7 +4,7 @@
 
 #include "engine/services/json/Json.h"
 #include "game/online/access/OnlineTestWorld_test.h"
-#include "game/pvp/match/PvpRecords.h"
+#include "game/records/match/PvpRecords.h"
 
 namespace {
 

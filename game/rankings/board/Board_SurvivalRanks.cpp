@@ -13,7 +13,6 @@
 #include "game/foundation/store/JsonParse.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/boards/AwaitAnswer.h"
 #include "game/rankings/board/Board_SurvivalView.h"
@@ -21,6 +20,7 @@
 #include "game/rankings/rules/RoomList.h"
 #include "game/rankings/rules/RoomPlacement.h"
 #include "game/rankings/rules/SeasonText.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "game/rankings/board/Board_SurvivalView.h"
 
 #include "engine/core/Show.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
@@ -13,11 +12,12 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/online/signin/FirebaseAuthManager.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 using language::LanguageManager;
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/FontMetrics.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 
 namespace Rankings {
 

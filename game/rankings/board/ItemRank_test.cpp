@@ -9,7 +9,7 @@
 #include "game/home/scene/HomeTemplates.h"
 #include "game/rankings/board/Popup_JoinRank.h"
 #include "game/rankings/board/RankTemplates.h"
-#include "game/shop/catalogue/DataShopPack.h"
+#include "game/records/bundles/DataShopPack.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

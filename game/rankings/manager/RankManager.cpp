@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/online/access/FirebaseDatabaseManager.h"
 #include "game/rankings/access/RankAccess.h"
 #include "game/rankings/preload/RankPreload.h"
@@ -15,6 +14,7 @@
 #include "game/rankings/rules/Board_Ranks.h"
 #include "game/rankings/rules/NetworkClock.h"
 #include "game/rankings/rules/SurvivalRanks.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 constexpr const char* kUpdateKey = "IsUpdateRankPoint";

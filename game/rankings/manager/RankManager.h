@@ -17,7 +17,7 @@
 #include "engine/core/Routine.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/rankings/rules/RoomSeat.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 
 class RankManager : public engine::Component {
  public:

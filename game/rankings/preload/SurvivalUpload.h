@@ -14,7 +14,7 @@
 #include "engine/core/Routine.h"
 #include "game/rankings/preload/RankUpload.h"
 #include "game/rankings/rules/RoomSeat.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 
 namespace SurvivalUpload {
 

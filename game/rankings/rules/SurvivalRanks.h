@@ -12,7 +12,7 @@
 #include "game/rankings/rules/RankStruct.h"
 #include "game/rankings/rules/RankWrites.h"
 #include "game/rankings/rules/RoomSeat.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 
 // A player's place in a survival ranking: the week's season text and room. `reward` is never
 // set, so it stays null.

@@ -11,9 +11,9 @@
 #include "game/combat/guns/GunSchedule.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

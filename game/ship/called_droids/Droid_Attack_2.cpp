@@ -7,8 +7,8 @@
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/LayerTest.h"
 #include "game/combat/core/Obj_Collider.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 constexpr int kSpreadStat = 2, kShieldStat = 3, kStunStat = 4;

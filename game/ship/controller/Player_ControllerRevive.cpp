@@ -6,7 +6,8 @@
 #include "game/campaign/stage_entry/Panel_Items.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/IPlayerTalent.h"
@@ -22,7 +23,6 @@
 #include "game/stage/state/ControlLocks.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include "game/combat/core/Damager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/devices/Device_Get_Data.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/devices/Player_Device_Saved_Datas.h"
+#include "game/records/devices/Device_Get_Data.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/devices/Player_Device_Saved_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/controller/Player_Controller.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
 #include "game/ship/skills/Player_Ability.h"
@@ -17,8 +19,6 @@
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/ui/buttons/ItemAbility.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -21,7 +21,8 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Player_Physics.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
@@ -38,7 +39,6 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/effects/EffectTemplates.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

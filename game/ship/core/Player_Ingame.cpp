@@ -6,9 +6,9 @@
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTestSupport.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/upgrades/tech/Tech_Datas.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/tech/Tech_Datas.h"
 
 namespace {
 

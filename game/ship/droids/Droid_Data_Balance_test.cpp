@@ -6,7 +6,7 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/upgrades/items/Board_Items.h"
+#include "game/records/items/Board_Items.h"
 
 namespace {
 

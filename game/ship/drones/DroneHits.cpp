@@ -6,7 +6,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/IDamageable.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 
 namespace {
 constexpr int kAbilityCritical = 24;

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GameMode.h"

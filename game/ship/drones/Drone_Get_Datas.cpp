@@ -6,11 +6,11 @@
 
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/ui/rewards/CardDraw.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

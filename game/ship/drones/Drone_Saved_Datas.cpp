@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/analytics/LogEvents.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 
 namespace {

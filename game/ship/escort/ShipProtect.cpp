@@ -6,11 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/campaign/challange/Board_Challange.h"
 #include "game/combat/core/PooledEffect.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/challange/Board_Challange.h"
 #include "game/ship/escort/Ship_Physics.h"
 
 namespace Astrapod {

@@ -14,13 +14,13 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/pool/IHealth.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/hazards/Energy_Shockwave.h"
 #include "game/ship_weapons/core/Player_Attack.h"
-#include "game/upgrades/items/Board_Items.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 constexpr int kSecretWeaponStat = 4;

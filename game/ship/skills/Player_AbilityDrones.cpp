@@ -12,7 +12,7 @@
 #include "game/foundation/pool/IHealth.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/drones/DroneHits.h"

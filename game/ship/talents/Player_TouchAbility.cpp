@@ -11,12 +11,12 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IntAndFloat.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/state/GP_States.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/input/IntAndFloat.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/templates/ShipFixture_test.h"
 #include "game/stage/state/GP_States.h"
 

@@ -1,7 +1,7 @@
 #include "game/ship/talents/Talent_Blasts.h"
 
 #include "engine/core/GameObject.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/talents/TalentHits.h"
 
 namespace Astrapod {

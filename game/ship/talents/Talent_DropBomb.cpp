@@ -5,7 +5,7 @@
 #include "game/combat/core/PooledEffect.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/talents/TalentHits.h"
 
 namespace Astrapod {

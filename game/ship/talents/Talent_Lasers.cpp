@@ -4,7 +4,7 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/physics/Physics2D.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/skill_objects/LaserBox.h"
 #include "game/ship/talents/TalentHits.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/templates/ShipTemplates.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 

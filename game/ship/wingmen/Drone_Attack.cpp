@@ -8,10 +8,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/IAlive.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/drones/DroneHits.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 

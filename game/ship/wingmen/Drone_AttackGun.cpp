@@ -6,7 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/AllyShot.h"
 #include "game/ship/skill_objects/EnemyFire.h"
 

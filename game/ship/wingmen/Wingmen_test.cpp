@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/events/EventDispatcher.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/templates/ShipFixture_test.h"
 #include "game/ship/templates/ShipTemplates.h"

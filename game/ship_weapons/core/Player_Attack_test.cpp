@@ -11,7 +11,7 @@
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/StandardWeapon.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"

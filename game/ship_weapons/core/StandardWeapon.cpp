@@ -1,6 +1,6 @@
 #include "game/ship_weapons/core/StandardWeapon.h"
 
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/stage/state/GP_States.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 
 namespace ship_weapons {
 

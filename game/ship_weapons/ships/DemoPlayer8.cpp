@@ -9,11 +9,11 @@
 #include "engine/physics/Collider2D.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyPhysics2D.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/shared/Saw_Physics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/shared/Lightning.h"
 #include "game/ship_weapons/ships/StrikeTargets.h"
 

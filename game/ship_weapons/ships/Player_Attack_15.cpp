@@ -10,9 +10,9 @@
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/targets/EnemyTargets.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/shared/Lightning.h"
 #include "game/ship_weapons/shared/Physics_Laser.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
 

@@ -9,7 +9,7 @@
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/ships/Player16TransformField.h"
 

@@ -10,7 +10,7 @@
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/ships/Player19Laser.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "game/combat/bullets/BulletAngle.h"
 #include "game/combat/core/Damager.h"
 #include "game/combat/core/Obj_Collider.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/ShipShot.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/area/FlameParticles.h"
 #include "game/combat/core/IBurn.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"
 
 namespace {

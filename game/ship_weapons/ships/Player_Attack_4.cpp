@@ -8,7 +8,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyPhysics2D.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/shared/Lightning.h"

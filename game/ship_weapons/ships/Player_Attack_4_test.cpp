@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/ships/Lightning_Ball.h"
 #include "game/ship_weapons/ships/SawAndLightningTesting_test.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/shared/Physics_Laser.h"
 #include "game/ship_weapons/ships/Player_5_Lasers.h"

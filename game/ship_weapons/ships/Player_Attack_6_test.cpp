@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
 #include "game/foundation/pool/ObjectPool.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 #include "game/ship_weapons/shared/Saw_Physics.h"
 #include "game/ship_weapons/ships/SawAndLightningLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"

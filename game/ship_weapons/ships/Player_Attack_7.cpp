@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "game/combat/shipbullets/Bullet_Player7.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/ships/Kunai.h"
 #include "game/ship_weapons/ships/StrikeTargets.h"

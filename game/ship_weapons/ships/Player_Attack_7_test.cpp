@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/ships/Kunai.h"
 #include "game/ship_weapons/ships/ShipWeaponLayouts.h"
 #include "game/ship_weapons/ships/ShipWeaponTesting_test.h"

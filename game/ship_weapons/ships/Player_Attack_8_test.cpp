@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 #include "game/ship_weapons/ships/SawAndLightningLayouts.h"
 #include "game/ship_weapons/ships/SawAndLightningTesting_test.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
 #include "game/ship_weapons/ships/Player9_Clone.h"
 

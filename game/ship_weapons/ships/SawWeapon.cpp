@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/shared/Saw_Physics.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/combat/guns/GunTesting_test.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/WeaponTesting_test.h"
 #include "game/stage/state/GP_States.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/combat/core/Obj_Collider.h"
 #include "game/combat/targets/EnemyTargets.h"
-#include "game/enemies/data/Enemy_Data_Balance.h"
+#include "game/records/enemies/Enemy_Data_Balance.h"
 
 namespace StrikeTargets {
 

@@ -8,9 +8,9 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/ShipShot.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 constexpr float kRankChangeMainCannonDelay = 0.25f;

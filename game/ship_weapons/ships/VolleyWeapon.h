@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/foundation/audio/AllClipName.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/Barrel.h"
 #include "game/ship_weapons/core/StandardWeapon.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/shop/entry/IShopBoard.h"
+#include "game/records/shop/IShopBoard.h"
 #include "game/ui/boards/Board.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/shop/board/Shop_Menu.h"
 
 #include "engine/render/Camera.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/ui/buttons/Button_Menu.h"
 
 void Shop_Menu::OpenTab(ShopTab tab) { OpenTabIndex(Board_Shop::TabToIndex(tab)); }

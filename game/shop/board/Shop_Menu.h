@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/records/shop/ShopTab.h"
 #include "game/shop/board/TabBar.h"
-#include "game/shop/entry/ShopTab.h"
 
 class Button_Menu;
 

@@ -1,7 +1,7 @@
 #include "game/shop/board/Tab_Manager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/shop/Board_Shop.h"
 
 void Tab_Manager::OpenTab(ShopTab tab) { OnSelectButton(Board_Shop::TabToIndex(tab)); }
 void Tab_Manager::OpenTabIndex(int tabIndex) { OnSelectButton(tabIndex); }

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/records/shop/ShopTab.h"
 #include "game/shop/board/TabBar.h"
-#include "game/shop/entry/ShopTab.h"
 
 class Tab_Manager : public engine::Component {
  public:

@@ -13,9 +13,9 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/ingame/Board_Begin.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/shop/iap/IAP_Manager.h"
-#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardBands.h"
 

@@ -15,10 +15,10 @@
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/ingame/Board_Begin.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
 #include "game/shop/buyitem/Popup_BuyItem.h"
 #include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
-#include "game/stage_boards/ingame/Board_Begin.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/shop/buymore/BuyMoreTemplates.h"
 #include "game/shop/buymore/Popup_BuyMoreCoins.h"
 #include "game/shop/buymore/Popup_BuyMoreGems.h"
 #include "game/shop/cells/Shop_Cell.h"
 #include "game/shop/gems/Board_ShopGems.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

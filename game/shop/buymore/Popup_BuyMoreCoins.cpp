@@ -4,19 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/coins/Board_ShopCoins.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/shop/cells/Shop_Cell.h"
-#include "game/shop/coins/Board_ShopCoins.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/rewards/Sub_EfxGcoinExp.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

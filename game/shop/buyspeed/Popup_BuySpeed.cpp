@@ -4,14 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/AdPos.h"
-#include "game/daily/login/Board_GiftLogin.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/records/analytics/AdPos.h"
+#include "game/records/login/Board_GiftLogin.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
 

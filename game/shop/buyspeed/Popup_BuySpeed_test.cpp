@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/purchases/InAppStore.h"
-#include "game/daily/login/Board_GiftLogin.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
+#include "game/records/login/Board_GiftLogin.h"
 
 namespace {
 

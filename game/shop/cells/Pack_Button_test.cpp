@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/RewardTemplates.h"
 

@@ -1,8 +1,8 @@
 #include "game/shop/cells/RewardCells.h"
 
 #include "engine/render/Sprite.h"
-#include "game/shop/catalogue/DataShopPack.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/shop/catalogue/DataShopPack.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/DataShopPack.h"
+#include "game/records/bundles/Shop_Pack.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/records/analytics/LogEvents.h"
 
 bool EnergyOffer::Buy() {
   if (GameDatas::Gems() < kCost) return false;

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/packs/Premium_Pack.h"
 #include "game/shop/energy/EnergyOffer.h"
 
 namespace {

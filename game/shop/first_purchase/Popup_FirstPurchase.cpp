@@ -5,7 +5,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/shop/gems/Board_ShopGems.h"
 #include "game/ui/boards/BoardEvent.h"
 

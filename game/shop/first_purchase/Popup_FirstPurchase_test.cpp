@@ -9,7 +9,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/shop/entry/Board_Shop.h"
+#include "game/records/shop/Board_Shop.h"
 #include "game/shop/gems/Board_ShopGems.h"
 
 namespace {

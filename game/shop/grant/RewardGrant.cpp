@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/events/EventID.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/shop/iap/IAP_Manager.h"

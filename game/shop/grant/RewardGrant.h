@@ -17,8 +17,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
-#include "game/hangar/devices/Device.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/devices/Device.h"
 #include "game/shop/grant/GrantMode.h"
 
 // How a bundle's drone and ship cards are dealt.

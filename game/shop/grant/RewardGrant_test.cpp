@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/StoreFixture_test.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 

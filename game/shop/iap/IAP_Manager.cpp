@@ -6,15 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/services/platform/PlatformServices.h"
 #include "engine/services/purchases/InAppStore.h"
-#include "game/ads_analytics/analytics/GameAnalyser.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/time/Network.h"
 #include "game/home/startup/Menu_Manager.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TempDirectory.h"
-#include "game/events/battlepass/Board_BattlePassPro.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/shop/iap/StoreStart_test.h"
 
 namespace {

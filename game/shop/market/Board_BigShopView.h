@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "game/ads_analytics/analytics/AdPos.h"
+#include "game/records/analytics/AdPos.h"
 #include "game/shop/cells/ShopScroll.h"
 #include "game/shop/market_stock/Board_BigShop.h"
 #include "game/ui/boards/Board.h"

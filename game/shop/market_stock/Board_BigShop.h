@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hangar/devices/Device.h"
+#include "game/records/devices/Device.h"
 #include "game/shop/market_stock/DataPack.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 #include "game/foundation/debug/LogCapture_test.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/hangar/devices/Device_Saved_Data.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/devices/Device_Saved_Data.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 
 namespace {

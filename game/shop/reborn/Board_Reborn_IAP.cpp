@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
-#include "game/daily/vip/Board_Vip.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/helpers/NumberText.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/records/vip/Board_Vip.h"
 #include "game/shop/cells/GemBonusLabels.h"
 #include "game/shop/cells/GemOfferGroups.h"
 #include "game/shop/cells/Shop_Cell.h"

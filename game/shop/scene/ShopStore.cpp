@@ -3,7 +3,7 @@
 #include "engine/services/purchases/InAppStore.h"
 #include "game/foundation/debug/Debug.h"
 #include "game/foundation/debug/RunState.h"
-#include "game/shop/coins/Board_ShopCoins.h"
+#include "game/records/coins/Board_ShopCoins.h"
 #include "game/shop/coins_tab/Board_ShopCoinsView.h"
 #include "game/shop/iap/IAP_Manager.h"
 

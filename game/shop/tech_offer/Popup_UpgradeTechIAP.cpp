@@ -8,9 +8,9 @@
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardBands.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

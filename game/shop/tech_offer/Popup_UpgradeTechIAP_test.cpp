@@ -9,7 +9,7 @@
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/upgrades/tech/Tech_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/stage/control/GP_UI.h"
 
 #include "engine/input/Input.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GP_States.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace Astrapod::Gameplay {
 namespace {

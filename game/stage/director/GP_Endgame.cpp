@@ -9,7 +9,7 @@
 #include "game/foundation/pool/IHealth.h"
 #include "game/foundation/scenes/FadeScreen.h"
 #include "game/foundation/scenes/ScenesManager.h"
-#include "game/home/hub/Board_Home.h"
+#include "game/records/home/Board_Home.h"
 #include "game/ship/core/IPlayer.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/director/ResultsHandOff.h"

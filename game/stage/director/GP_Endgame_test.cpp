@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/home/hub/Board_Home.h"
+#include "game/records/home/Board_Home.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"

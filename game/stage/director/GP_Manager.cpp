@@ -9,6 +9,7 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/FadeScreen.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/ingame/Board_Reborn.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/control/GP_Controller.h"
@@ -27,7 +28,6 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"
-#include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 

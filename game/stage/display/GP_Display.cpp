@@ -12,8 +12,9 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/helpers/MyLib.h"
 #include "game/foundation/helpers/SceneParts.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/survival/Board_Survival.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
@@ -25,7 +26,6 @@
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/talents/Board_Talents.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace Astrapod::Gameplay {
 namespace {

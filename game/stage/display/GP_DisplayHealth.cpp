@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/datas/RunShip.h"

@@ -15,7 +15,8 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/IPooling.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/items/Board_Items.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/datas/RunShip.h"
@@ -24,7 +25,6 @@
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
 #include "game/stage_content/drops/IItem.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace Astrapod::Gameplay {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/core/IPlayerSkill.h"
 #include "game/ship/core/IPlayerTalent.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
@@ -21,7 +22,6 @@
 #include "game/stage/state/GP_Time.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/upgrades/talents/Board_Talents.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace Astrapod::Gameplay {
 namespace {

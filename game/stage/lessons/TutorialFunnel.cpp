@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/analytics/LogEvents.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship_weapons/core/Player_Attack.h"
 #include "game/stage/setup/GP_Setup.h"
 

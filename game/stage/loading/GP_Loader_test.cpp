@@ -4,7 +4,7 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/combat/core/GameLayer.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/pool/PoolingManager.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"

@@ -12,7 +12,7 @@
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/pool/PoolingManager.h"
 #include "game/foundation/pool/Sub_Object.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GP_States.h"

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/SceneInstance.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/debug/RunState.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/datas/RunShip.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

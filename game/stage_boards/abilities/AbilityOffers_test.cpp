@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

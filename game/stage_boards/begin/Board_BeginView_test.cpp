@@ -12,8 +12,8 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/localization/LanguageManager.h"
+#include "game/records/ingame/Board_Begin.h"
 #include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
-#include "game/stage_boards/ingame/Board_Begin.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // flying the icons toward `pointCollect` and posting GRUpdate.
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "game/campaign/maps/Bonus.h"
+#include "game/records/maps/Bonus.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "game/stage_boards/endgame/ModeRewards.h"
 
-#include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
 
 namespace ModeRewards {
 

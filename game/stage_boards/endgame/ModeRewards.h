@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
-#include "game/campaign/challange/Board_Challange.h"
-#include "game/shop/catalogue/Shop_Pack.h"
+#include "game/records/bundles/Shop_Pack.h"
+#include "game/records/challange/Board_Challange.h"
 #include "game/shop/grant/RewardGrant.h"
 
 namespace ModeRewards {

@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineTestSupport.h"
-#include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/state/GameMode.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/records/ingame/Board_Begin.h"
 
 void Popup_EventLevelUp::SetPopup() {
   if (textLevel) textLevel->SetText(std::to_string(Board_Begin::EventLevel() + 1));

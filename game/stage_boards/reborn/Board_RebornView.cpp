@@ -8,9 +8,9 @@
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ingame/Board_Reborn.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/stage/datas/GP_Datas.h"
-#include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/ui/boards/BoardID.h"
 
 int Board_RebornView::CostOfThisRevive() { return Player_Get_Datas::GetCostReborn(GP_Datas::countReborn()); }

@@ -9,9 +9,9 @@
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/ingame/Board_Reborn.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
-#include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
 namespace {

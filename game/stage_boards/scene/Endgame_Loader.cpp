@@ -3,8 +3,8 @@
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/scenes/FadeScreen.h"
-#include "game/packs/statics/Gift_Pack.h"
-#include "game/packs/statics/Premium_Pack.h"
+#include "game/records/packs/Gift_Pack.h"
+#include "game/records/packs/Premium_Pack.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
 

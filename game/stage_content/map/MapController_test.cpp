@@ -7,10 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/foundation/debug/LogCapture_test.h"
-#include "game/pvp/match/PVP_Manager.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/arena/ArenaManager.h"
+#include "game/records/match/PVP_Manager.h"
+#include "game/records/survival/Board_Survival.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/layouts/MapLayout.h"

@@ -10,7 +10,7 @@
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/debug/LogCapture_test.h"
-#include "game/rankings/survival/Board_Survival.h"
+#include "game/records/survival/Board_Survival.h"
 #include "game/stage/loading/GP_Spawner.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/layouts/LayoutFiles.h"

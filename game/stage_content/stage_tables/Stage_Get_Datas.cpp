@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/stage/setup/GP_Setup.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/stage_tables/WaveCensus.h"

@@ -7,7 +7,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/records/ingame/Board_Begin.h"
 
 namespace {
 

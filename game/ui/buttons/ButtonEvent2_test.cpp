@@ -11,7 +11,7 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
 #include "game/foundation/time/TimeTestClock_test.h"
-#include "game/stage_boards/ingame/Board_Begin.h"
+#include "game/records/ingame/Board_Begin.h"
 
 namespace {
 

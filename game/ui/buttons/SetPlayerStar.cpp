@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/hangar/ships/Data_Players.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/packs/Gift_Pack.h"
+#include "game/records/ships/Data_Players.h"
 
 namespace {
 

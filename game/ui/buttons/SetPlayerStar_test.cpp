@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/debug/LogCapture_test.h"
-#include "game/hangar/ships/Data_Players.h"
-#include "game/packs/statics/Gift_Pack.h"
+#include "game/records/packs/Gift_Pack.h"
+#include "game/records/ships/Data_Players.h"
 
 namespace {
 

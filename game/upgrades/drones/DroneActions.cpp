@@ -11,7 +11,7 @@
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/foundation/time/MyLibrary.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 

@@ -14,12 +14,12 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/hangar/cells/Cell.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/drones_hub/DronesRequest.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/ship/skills/Player_Ability.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
-#include "game/upgrades/drones_hub/DronesRequest.h"
 
 using language::LanguageManager;
 using Morvix::Utility::FormatText;

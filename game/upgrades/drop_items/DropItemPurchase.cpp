@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace DropItemPurchase {
 

@@ -7,8 +7,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressCounts.h"
 #include "game/foundation/store/StoreFixture_test.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

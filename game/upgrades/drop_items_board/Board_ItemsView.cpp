@@ -15,10 +15,10 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/drop_items/DropItemPurchase.h"
 #include "game/upgrades/drop_items_board/Tab_Item.h"
-#include "game/upgrades/items/Board_Items.h"
 
 using language::LanguageManager;
 using Morvix::Utility::FormatText;

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/records/items/Board_Items.h"
 #include "game/upgrades/drop_items/DropItemPurchase.h"
-#include "game/upgrades/items/Board_Items.h"
 
 namespace {
 

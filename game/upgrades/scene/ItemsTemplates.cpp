@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/upgrades/drop_items_board/Board_ItemsView.h"
 #include "game/upgrades/drop_items_board/Tab_Item.h"
-#include "game/upgrades/items/Board_Items.h"
 #include "game/upgrades/scene/ItemsLayout.h"
 
 using engine::GameObject;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/upgrades/tech/Tech_Talent.h"
+#include "game/records/tech/Tech_Talent.h"
 
 namespace TalentPicker {
 

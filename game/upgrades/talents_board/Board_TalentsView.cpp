@@ -8,10 +8,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/ads_analytics/analytics/LogEvents.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/analytics/LogEvents.h"
+#include "game/records/tech/Tech_Talent.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -19,7 +20,6 @@
 #include "game/upgrades/talents/Board_Talents.h"
 #include "game/upgrades/talents/TalentPicker.h"
 #include "game/upgrades/talents_board/Talent.h"
-#include "game/upgrades/tech/Tech_Talent.h"
 
 using language::LanguageManager;
 using Tutorial = Astrapod::Gameplay::GP_Tutorials;

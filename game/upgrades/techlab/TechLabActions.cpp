@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ads_analytics/analytics/GameAnalyser.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -11,10 +10,11 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/home/hub/Board_Home.h"
+#include "game/records/analytics/GameAnalyser.h"
+#include "game/records/home/Board_Home.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/tech/Tech_Talent.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/tech/Tech_Talent.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 using language::LanguageManager;

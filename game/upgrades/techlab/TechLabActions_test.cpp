@@ -9,9 +9,9 @@
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/foundation/store/StoreFixture_test.h"
-#include "game/home/hub/Board_Home.h"
+#include "game/records/home/Board_Home.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "engine/core/Show.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/records/techlab_hub/TechLabRequest.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_TalentView.h"
-#include "game/upgrades/techlab_hub/TechLabRequest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/upgrades/tech/Tech_Datas.h"
+#include "game/records/tech/Tech_Datas.h"
 
 using language::LanguageManager;
 

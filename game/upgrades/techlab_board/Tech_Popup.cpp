@@ -11,8 +11,8 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/TypeResource.h"
 #include "game/home/notices/Popup_Notices.h"
+#include "game/records/tech/Tech_Datas.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
-#include "game/upgrades/tech/Tech_Datas.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 
 using engine::SetText;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/store/TypeResource.h"
-#include "game/upgrades/tech/Tech_Ability_Data.h"
+#include "game/records/tech/Tech_Ability_Data.h"
 #include "game/upgrades/techlab_board/Ability.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/localization/LanguageManager.h"
-#include "game/upgrades/tech/Tech_Datas.h"
-#include "game/upgrades/tech/Tech_Talent.h"
+#include "game/records/tech/Tech_Datas.h"
+#include "game/records/tech/Tech_Talent.h"
 
 using language::LanguageManager;
 

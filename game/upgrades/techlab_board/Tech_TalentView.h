@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/upgrades/tech/Tech_Talent.h"
+#include "game/records/tech/Tech_Talent.h"
 
 namespace engine {
 class GameObject;

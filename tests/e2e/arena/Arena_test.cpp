@@ -14,7 +14,6 @@
 
 #include "engine/core/World.h"
 #include "game/arena/board/Board_Arena.h"
-#include "game/arena/manager/ArenaManager.h"
 #include "game/arena/records/ArenaPaths.h"
 #include "game/arena/records/ArenaRecords.h"
 #include "game/combat/core/Damager.h"
@@ -22,6 +21,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/online/signin/FirebaseAuthManager.h"
+#include "game/records/arena/ArenaManager.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"

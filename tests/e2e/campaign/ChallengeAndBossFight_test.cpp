@@ -4,9 +4,9 @@
 // energy and starts the fight. Screenshots of each board.
 #include <gtest/gtest.h>
 
-#include "game/campaign/fight_boss/Board_FightBoss.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/fight_boss/Board_FightBoss.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/campaign/challange/Board_Challange.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/records/challange/Board_Challange.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage_boards/endgame/Board_Endgame.h"

@@ -8,7 +8,7 @@
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/home/notices/Popup_Notices.h"
-#include "game/shop/entry/Board_ShopEnergy.h"
+#include "game/records/shop/Board_ShopEnergy.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/TouchRun_test.h"

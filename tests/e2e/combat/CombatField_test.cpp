@@ -30,8 +30,8 @@
 #include "game/combat/guns/Machine_Gun_Attack.h"
 #include "game/combat/lasers/Laser.h"
 #include "game/combat/pooled/CombatTemplates.h"
-#include "game/enemies/data/Enemy_Get_Datas.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/records/enemies/Enemy_Get_Datas.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/foundation/time/MyLibrary.h"
 #include "game/home/notices/Popup_Notices.h"
 #include "game/home/startup/DailyReset.h"
-#include "game/packs/gifts/Shop_Gifts.h"
+#include "game/records/gifts/Shop_Gifts.h"
 
 namespace e2e {
 

@@ -10,9 +10,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/events/battlepass/Board_BattlePass.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/battlepass/Board_BattlePass.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/events/EventsRun_test.h"
 

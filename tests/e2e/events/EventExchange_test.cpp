@@ -10,10 +10,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/events/timed/Board_EventSeasonPass.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/DateText.h"
+#include "game/records/timed_events/Board_EventSeasonPass.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/events/EventsRun_test.h"
 

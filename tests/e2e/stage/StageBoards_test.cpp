@@ -9,7 +9,7 @@
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/home/hub/Home_Loader.h"
+#include "game/records/home/Home_Loader.h"
 #include "game/stage/control/GP_UI.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/display/GP_Display.h"

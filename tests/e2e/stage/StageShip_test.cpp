@@ -20,7 +20,7 @@
 #include "game/combat/pooled/PooledBullets.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Get_Datas.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/ship/controller/Sub_Player.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/records/ingame/Board_Reborn.h"
 #include "game/stage/control/GP_Controller.h"
 #include "game/stage/datas/GP_Datas.h"
 #include "game/stage/director/GP_Manager.h"
@@ -13,7 +14,6 @@
 #include "game/stage/state/GP_Time.h"
 #include "game/stage/state/GameMode.h"
 #include "game/stage/state/Vec3AndFloat.h"
-#include "game/stage_boards/ingame/Board_Reborn.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 

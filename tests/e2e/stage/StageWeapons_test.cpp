@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/foundation/store/PlayerPreferences.h"
-#include "game/hangar/ships/Player_Saved_Datas.h"
+#include "game/records/ships/Player_Saved_Datas.h"
 #include "game/ship/core/Player_Ingame.h"
 #include "game/ship_weapons/core/ShipWeaponFactory.h"
 #include "game/stage_content/tables/Stage_Datas.h"

@@ -5,8 +5,8 @@
 
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressCounts.h"
+#include "game/records/items/Board_Items.h"
 #include "game/ui/boards/BoardManager.h"
-#include "game/upgrades/items/Board_Items.h"
 #include "game/upgrades/scene/ItemsLayout.h"
 #include "tests/e2e/upgrades/UpgradesRun_test.h"
 
