@@ -111,5 +111,24 @@ class CheckLayeringTest(unittest.TestCase):
                       "its test program links 3 libraries", lines)
         self.assertIn("  game/late, from 1 of their rooms", lines)
 
+    def test_the_report_counts_a_board_statics_room_under_records_as_no_board(self):
+        cases = {"a board room of a later subsystem": ("game/late", 1),
+                 "a room of board statics in the shared records": ("game/records/late", 0)}
+        for name, (folder, boards) in cases.items():
+            with self.subTest(name):
+                tree = {
+                    "game/CMakeLists.txt": "add_subdirectory(foundation)\nadd_subdirectory(%s)\n" % folder[len("game/"):],
+                    "game/foundation/CMakeLists.txt": "game_module(game_foundation DEPS engine_core game_face)\n",
+                    "game/foundation/Store.h": '#include "%s/Board_Face.h"\n' % folder,
+                    "game/late/CMakeLists.txt": "",
+                    "game/late/Face.h": "",
+                    folder + "/CMakeLists.txt": "game_module(game_face INTERFACE_ROOM DEPS engine_core)\n",
+                    folder + "/Board_Face.h": "#pragma once\n",
+                }
+                code, out = run_check(tree, "--report")
+                self.assertEqual(code, 0)
+                self.assertIn("boards reached by the first game layers (game/foundation, game/ui, game/combat): %d"
+                              % boards, out.splitlines())
+
 if __name__ == "__main__":
     unittest.main()
