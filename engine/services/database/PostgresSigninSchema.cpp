@@ -628,13 +628,21 @@ DO $$ BEGIN
 END $$;
 -- The accounts' roles create nothing: no temporary tables where the owner owns the database,
 -- no large objects where it is a superuser (README: otherwise the operator withdraws them).
-DO $$ BEGIN
+-- Nor do they take advisory locks: a few thousand held by one connection fill the server's lock
+-- table, and then no connection of anyone's can start.
+DO $$
+DECLARE advisory regprocedure;
+BEGIN
   IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'USAGE') THEN
     EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
   END IF;
   IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
     REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
+    FOR advisory IN SELECT oid::regprocedure FROM pg_proc
+                    WHERE pronamespace = 'pg_catalog'::regnamespace AND proname ~ '^pg_(try_)?advisory_' LOOP
+      EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', advisory);
+    END LOOP;
   END IF;
 END $$;
 -- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a

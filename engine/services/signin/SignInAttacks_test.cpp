@@ -617,14 +617,20 @@ TEST_F(SignInAttacksOnTheServer, ASignOutEndsTheConnectionsOfItsAccountButAnothe
   EXPECT_EQ(phoneBound.Run("SELECT 'still here'"), std::nullopt);
 }
 
-// What an account's role could create would keep it from being dropped once the account goes.
-TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNoTemporaryTablesNorLargeObjects) {
+// What an account's role could create would keep it from being dropped once the account goes;
+// advisory locks held by the thousand would fill the server's lock table for every connection.
+TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNoTemporaryTablesNorLargeObjectsNorTakesAdvisoryLocks) {
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
-  for (const char* refused : {"CREATE TEMP TABLE kept (a integer)", "SELECT lo_create(0)", "SELECT lo_creat(-1)",
-                              "SELECT lo_from_bytea(0, 'x')"})
+  for (const char* refused :
+       {"CREATE TEMP TABLE kept (a integer)", "SELECT lo_create(0)", "SELECT lo_creat(-1)",
+        "SELECT lo_from_bytea(0, 'x')", "SELECT count(pg_advisory_lock(g)) FROM generate_series(1, 10) g",
+        "SELECT pg_try_advisory_lock(1, 2)", "SELECT pg_advisory_lock_shared(1)",
+        "SELECT pg_advisory_xact_lock(7131904)"})
     EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
+  RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
+  EXPECT_EQ(signIn.Run("SELECT pg_advisory_lock(1)"), std::nullopt) << "nor may the sign-in role";
 }
 
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
