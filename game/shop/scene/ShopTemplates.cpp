@@ -245,7 +245,7 @@ void BuildEnergyShop(GameObject& root) {
   constexpr int kOrder = BoardParts::kPanelOrder + 30;
   constexpr engine::Vector2 kPanelSize{8.4f, 8};
   BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder);
-  BoardParts::TouchBlocker(root, kPanelSize, kTouch);
+  BoardParts::ModalDim(root, kOrder, kTouch);  // it opens over the home board, like a popup
   auto text = [&root](const char* name, const char* key, engine::Vector2 at, float size) -> engine::TextLabel& {
     engine::TextLabel& label = BoardParts::Text(root, name, key, at, size, {3.4f, 0.8f});
     label.SetSortingOrder(kOrder + 2);

@@ -13,6 +13,7 @@
 #include "game/arena/board/Board_Arena.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/shop/first_purchase/Popup_FirstPurchase.h"
+#include "game/shop/scene/ShopTemplates.h"
 #include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
 #include "game/ui/templates/ModalDim.h"
 #include "tests/e2e/common/TouchRun_test.h"
@@ -42,6 +43,7 @@ TEST_F(PopupDims, EveryPopupOpenedOverABoardDimsTheWholeScreenAndKeepsItsTaps) {
       {"Boards/Board_EventSeasonPass", "PopupInfo"},
       {"Boards/Board_WinnerBenefits", "Popup_SelectBenefits"},
       {Board_Arena::kTemplate, "Arena_Shop/Popup_ArenaShopExchange"},
+      {ShopTemplates::kBoardShopEnergy, ""},
   };
   Launch();
   for (const Case& c : cases) {
