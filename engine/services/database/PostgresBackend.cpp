@@ -14,8 +14,6 @@ namespace engine::database {
 namespace {
 
 constexpr int kMaxAttempts = 50;
-// Notification payloads are limited to 8000 bytes; a longer key is announced as "anything".
-constexpr std::size_t kMaxAnnouncedKey = 7900;
 
 }  // namespace
 
@@ -126,11 +124,9 @@ void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
   }
 }
 
-void PostgresBackend::AnnounceChange(const std::string& key) {
-  static const std::string channel = "realtime_nodes_changed";
-  const std::string announced = key.size() > kMaxAnnouncedKey ? std::string() : key;
-  Run("SELECT pg_notify($1, $2)", {&channel, &announced});
-}
+// The server sends the notice, and drops it rather than fail the write while its notice queue is
+// crowded: a notice is only a hint.
+void PostgresBackend::AnnounceChange(const std::string& key) { Run("SELECT realtime_announce($1)", {&key}); }
 
 std::vector<std::string> PostgresBackend::TakeRemoteChanges() {
   std::vector<std::string> keys;
