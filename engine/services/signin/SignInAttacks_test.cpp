@@ -594,10 +594,11 @@ TEST_F(SignInAttacksOnTheServer, OneAddressGroupHoldsNoMoreThanItsShareOnceAnoth
 }
 
 // A listener held inside a transaction keeps every later notice in the server's queue, until the
-// queue is full and every write that notifies fails. While the queue is crowded (past any notice
-// here), a write drops its notice rather than fail, and ends the players' connections, of the
-// sign-in role and of the accounts, whose transaction is older than the holders' bound (a second
-// here).
+// queue is full and every write that notifies fails; so does one whose client stops reading (the
+// server, stuck sending it notices, stays inside the transaction that reads them). While the
+// queue is crowded (past any notice here), a write drops its notice rather than fail, and ends the
+// players' connections, of the sign-in role and of the accounts, whose transaction is older than
+// the holders' bound (a second here).
 TEST_F(SignInAttacksOnTheServer, AListenerHeldInATransactionEndsOnceTheNoticeQueueIsCrowded) {
   SignInService& phone = this->NewService();
   database::Client& db = this->PlayerClient(phone);
@@ -613,6 +614,9 @@ TEST_F(SignInAttacksOnTheServer, AListenerHeldInATransactionEndsOnceTheNoticeQue
     ASSERT_TRUE(listener->Run("BEGIN"));
     ASSERT_TRUE(listener->Run("SET LOCAL idle_in_transaction_session_timeout = 0"));
   }
+  RawConnection notReading(connection, holder.CurrentCaller().login);
+  ASSERT_TRUE(notReading.Run("LISTEN flood"));
+  this->OnStore("SELECT count(pg_notify('flood', repeat('x', 7000) || g)) FROM generate_series(1, 2000) g");
   EXPECT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("1")).IsFaulted());
   this->OnStore(
       "CREATE OR REPLACE FUNCTION signin_notice_queue_most() RETURNS double precision LANGUAGE sql IMMUTABLE "
@@ -624,6 +628,7 @@ TEST_F(SignInAttacksOnTheServer, AListenerHeldInATransactionEndsOnceTheNoticeQue
   EXPECT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("2")).IsFaulted());
   EXPECT_EQ(accountListener.Run("SELECT 'still here'"), std::nullopt);
   EXPECT_EQ(signInListener.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_EQ(notReading.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // Wrong passwords are counted for one e-mail from one address group and for any e-mails from it,
