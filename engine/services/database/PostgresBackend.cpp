@@ -22,6 +22,12 @@ PostgresBackend::PostgresBackend(std::string connection) : db_(std::move(connect
 PostgresBackend::~PostgresBackend() = default;
 
 pg_conn* PostgresBackend::Connection() {
+  // A connection the server ended while it idled (its idle timeout, a sign-in making room) is
+  // found before a request runs on it: the first read takes the server's farewell, the second
+  // meets the closed socket. Never inside a transaction, whose statements must not move to a new
+  // connection.
+  if (db_.get() && PQtransactionStatus(db_.get()) == PQTRANS_IDLE && PQconsumeInput(db_.get()))
+    PQconsumeInput(db_.get());
   if (db_.Up()) return db_.get();
   // Notifications sent while the connection was down are lost.
   if (db_.get()) missedChanges_ = true;

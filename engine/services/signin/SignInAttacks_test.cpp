@@ -481,6 +481,20 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsIdleAccountConnectionsAndWaitsOnlyWh
   EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
 }
 
+// A game whose idle connection the server ended (its idle timeout, a sign-in making room) carries
+// on at its next request, on a new connection.
+TEST_F(SignInAttacksOnTheServer, AGameWhoseIdleConnectionTheServerEndedCarriesOnAtItsNextRequest) {
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  ASSERT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("1")).IsFaulted());
+  ASSERT_EQ(this->OnStore("SELECT count(pg_terminate_backend(pid)) FROM signin_account_backends()"), "1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto again = this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("2"));
+  EXPECT_FALSE(again.IsFaulted()) << again.Error();
+}
+
 // A session that lifted its role's timeouts and holds a statement, a transaction or an idle
 // connection past them is ended at the next sign-in (the timeouts made a second long here).
 TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRolesTimeouts) {
