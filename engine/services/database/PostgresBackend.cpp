@@ -14,8 +14,6 @@ namespace engine::database {
 namespace {
 
 constexpr int kMaxAttempts = 50;
-// Notification payloads are limited to 8000 bytes; a longer key is announced as "anything".
-constexpr std::size_t kMaxAnnouncedKey = 7900;
 
 }  // namespace
 
@@ -24,6 +22,12 @@ PostgresBackend::PostgresBackend(std::string connection) : db_(std::move(connect
 PostgresBackend::~PostgresBackend() = default;
 
 pg_conn* PostgresBackend::Connection() {
+  // A connection the server ended while it idled (its idle timeout, a sign-in making room) is
+  // found before a request runs on it: the first read takes the server's farewell, the second
+  // meets the closed socket. Never inside a transaction, whose statements must not move to a new
+  // connection.
+  if (db_.get() && PQtransactionStatus(db_.get()) == PQTRANS_IDLE && PQconsumeInput(db_.get()))
+    PQconsumeInput(db_.get());
   if (db_.Up()) return db_.get();
   // Notifications sent while the connection was down are lost.
   if (db_.get()) missedChanges_ = true;
@@ -126,11 +130,9 @@ void PostgresBackend::WriteTransaction(const std::function<void()>& work) {
   }
 }
 
-void PostgresBackend::AnnounceChange(const std::string& key) {
-  static const std::string channel = "realtime_nodes_changed";
-  const std::string announced = key.size() > kMaxAnnouncedKey ? std::string() : key;
-  Run("SELECT pg_notify($1, $2)", {&channel, &announced});
-}
+// The server sends the notice, and drops it rather than fail the write while its notice queue is
+// crowded: a notice is only a hint.
+void PostgresBackend::AnnounceChange(const std::string& key) { Run("SELECT realtime_announce($1)", {&key}); }
 
 std::vector<std::string> PostgresBackend::TakeRemoteChanges() {
   std::vector<std::string> keys;

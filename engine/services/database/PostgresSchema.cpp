@@ -8,7 +8,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 15;
+constexpr int kSchemaVersion = 16;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.

@@ -127,9 +127,13 @@ END $$;
 
 -- An account role's limits: its statement and idle-in-transaction timeouts (the data functions
 -- take no read or write from a session that lifted them, and a sign-in ends a statement or
--- transaction held past them), its connections (the game holds one; a reconnect before the old
--- one is gone holds another) and the temporary files of its statements, which it cannot lift.
+-- transaction held past them), how long its connection may idle (whatever a session holds
+-- between queries, a cursor kept past its transaction, the memory of its prepared statements and
+-- settings, is held no longer; a sign-in ends one that lifted it), its connections (the game
+-- holds one; a reconnect before the old one is gone holds another) and the temporary files of
+-- its statements, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 60000 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 300000 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_temp_files() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '32MB' $$;
 
@@ -175,8 +179,8 @@ SET search_path = @S@, pg_temp AS $$ SELECT 3 * signin_account_timeout_ms() $$;
 -- The connections of this install's account roles, each with whether it may be ended to make
 -- room, and since when it is in its state: idle, or in a transaction (and since when that
 -- began), or past the role's timeouts (a session that lifted them) with a statement or a
--- transaction, or in a transaction held longer than the accounts' longest; and the address
--- group it connects from.
+-- transaction, or in a transaction held longer than the accounts' longest, or idle past the
+-- role's idle timeout; and the address group it connects from.
 DROP FUNCTION IF EXISTS @S@.signin_account_backends();
 CREATE FUNCTION @S@.signin_account_backends()
 RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamptz, idle boolean,
@@ -186,7 +190,8 @@ LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
     CASE WHEN a.state LIKE 'idle in transaction%' THEN a.xact_start END,
     a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_timeout_ms() * interval '1 ms'
       OR a.state = 'active' AND a.query_start < now() - signin_account_timeout_ms() * interval '1 ms'
-      OR a.xact_start < now() - signin_account_transaction_ms() * interval '1 ms',
+      OR a.xact_start < now() - signin_account_transaction_ms() * interval '1 ms'
+      OR a.state = 'idle' AND a.state_change < now() - signin_account_idle_ms() * interval '1 ms',
     signin_address_group(a.client_addr)
   FROM pg_stat_activity a JOIN signin_login_roles l ON l.role = a.usename::text
   WHERE a.pid <> pg_backend_pid() $$;
@@ -211,6 +216,9 @@ BEGIN
   EXECUTE format('ALTER ROLE %I RESET ALL', login);
   EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, signin_account_timeout_ms() || 'ms');
   EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, signin_account_timeout_ms() || 'ms');
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
+    EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', login, signin_account_idle_ms() || 'ms');
+  END IF;
   IF signin_may_limit_temp_files() THEN
     EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', login, signin_account_temp_files());
   END IF;
@@ -281,16 +289,25 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE
 AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 
+-- One client address group's share of the accounts' connections: past it, while the accounts
+-- hold their most, a sign-in from another group ends the group's running connections.
+CREATE OR REPLACE FUNCTION @S@.signin_address_group_connections_most() RETURNS integer LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$ SELECT greatest(signin_account_connections_most() / 4, 2) $$;
+
 -- Before a sign-in: the account connections past their role's timeouts or the longest
 -- transaction end, and while the accounts hold their most, idle ones end, the longest idle
 -- first, then those between statements of a transaction in the address group that holds the
 -- most account connections, the oldest transaction first, so that connections held idle or in
 -- open transactions cannot keep players out (a game whose connection ended opens a new one at
--- its next read). Connections running a statement stay: the statement timeout ends those.
+-- its next read). Connections running a statement stay (the statement timeout ends those),
+-- unless their group holds more than its share and the sign-in comes from another group: then
+-- the group's longest running ones end, down to its share, so that one network cannot keep every
+-- other out.
 CREATE OR REPLACE FUNCTION @S@.signin_make_room() RETURNS void LANGUAGE plpgsql VOLATILE
 SET search_path = @S@, pg_temp AS $$
-DECLARE held integer; ended integer; crowded text;
+DECLARE held integer; ended integer; crowded text; crowd integer;
 BEGIN
+  PERFORM signin_notice_queue_crowded();
   ended := signin_end_connections(ARRAY(SELECT b.pid FROM signin_account_backends() b WHERE b.overdue));
   held := (SELECT count(*) FROM signin_account_backends()) - ended;
   IF held >= signin_account_connections_most() THEN
@@ -303,6 +320,15 @@ BEGIN
     held := held - signin_end_connections(ARRAY(
       SELECT b.pid FROM signin_account_backends() b WHERE b.address = crowded AND b.in_transaction IS NOT NULL
       ORDER BY b.in_transaction LIMIT held - signin_account_connections_most() + 1));
+  END IF;
+  IF held >= signin_account_connections_most() THEN
+    SELECT b.address, count(*) INTO crowded, crowd FROM signin_account_backends() b
+      GROUP BY b.address ORDER BY count(*) DESC LIMIT 1;
+    IF crowded <> signin_client_address() AND crowd > signin_address_group_connections_most() THEN
+      held := held - signin_end_connections(ARRAY(
+        SELECT b.pid FROM signin_account_backends() b WHERE b.address = crowded ORDER BY b.since
+        LIMIT crowd - signin_address_group_connections_most()));
+    END IF;
   END IF;
   IF held >= signin_account_connections_most() THEN
     RAISE EXCEPTION 'the server is full: try again later' USING ERRCODE = '53300';
@@ -611,6 +637,39 @@ SET search_path = @S@, pg_temp AS $$
     JOIN signin_sessions s ON s.id = b.session_id AND s.expires_at > now()
     JOIN signin_login_roles l ON l.uid = b.uid AND l.role = session_user
   WHERE b.pid = pg_backend_pid() $$;
+
+-- PostgreSQL keeps each change notice until every listener has read it, and a listener reads
+-- only between transactions: one held inside a transaction keeps every later notice, and once
+-- the queue is full every commit that notifies fails. Past this share of the queue writes send
+-- no notice, and the players' connections (the sign-in role's and the accounts') whose
+-- transaction has been open longer than the seconds below end.
+CREATE OR REPLACE FUNCTION @S@.signin_notice_queue_most() RETURNS double precision LANGUAGE sql IMMUTABLE
+AS $$ SELECT 0.5 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_notice_holder_seconds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10 $$;
+
+-- Whether the notice queue is past its share, having ended the connections that may hold it.
+CREATE OR REPLACE FUNCTION @S@.signin_notice_queue_crowded() RETURNS boolean LANGUAGE plpgsql VOLATILE
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF pg_notification_queue_usage() < signin_notice_queue_most() THEN RETURN false; END IF;
+  PERFORM signin_end_connections(ARRAY(
+    SELECT a.pid FROM pg_stat_activity a
+    WHERE a.pid <> pg_backend_pid()
+      AND a.xact_start < clock_timestamp() - signin_notice_holder_seconds() * interval '1 second'
+      AND (a.usename = '@P@' OR a.usename IN (SELECT role FROM signin_login_roles))));
+  RETURN true;
+END $$;
+
+-- A write's change notice: only a hint, which the listeners check by reading, so it is dropped
+-- rather than fail the write while the queue is crowded; a key too long for a notice is
+-- announced as anything.
+CREATE OR REPLACE FUNCTION @S@.realtime_announce(p_key text) RETURNS void LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF NOT signin_notice_queue_crowded() THEN
+    PERFORM pg_notify('realtime_nodes_changed', CASE WHEN octet_length(p_key) <= 7900 THEN p_key ELSE '' END);
+  END IF;
+END $$;
 )sql";
 
 // The sign-in role @R@ calls the sign-in functions only; the accounts' login roles, members of
@@ -629,7 +688,8 @@ END $$;
 -- The accounts' roles create nothing: no temporary tables where the owner owns the database,
 -- no large objects where it is a superuser (README: otherwise the operator withdraws them).
 -- Nor do they take advisory locks: a few thousand held by one connection fill the server's lock
--- table, and then no connection of anyone's can start.
+-- table, and then no connection of anyone's can start. Nor do they fill the notice queue with
+-- pg_notify: the writes announce their changes through realtime_announce.
 DO $$
 DECLARE advisory regprocedure;
 BEGIN
@@ -643,6 +703,7 @@ BEGIN
                     WHERE pronamespace = 'pg_catalog'::regnamespace AND proname ~ '^pg_(try_)?advisory_' LOOP
       EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', advisory);
     END LOOP;
+    REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(text, text) FROM PUBLIC;
   END IF;
 END $$;
 -- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a
@@ -668,7 +729,7 @@ GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(tex
   @S@.realtime_select(text, text, text) TO @R@;
 GRANT EXECUTE ON FUNCTION @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
   @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
-  @S@.skyfire_schema_version() TO @A@;
+  @S@.realtime_announce(text), @S@.skyfire_schema_version() TO @A@;
 )sql";
 
 }  // namespace

@@ -2,9 +2,11 @@
 // the embedded file through the store's own calls, on the shared server also through raw
 // connections of the sign-in role and of the accounts' own login roles.
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/services/signin/SignInTesting_test.h"
 
@@ -422,6 +424,7 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
   EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
+  EXPECT_EQ(player.Run("SHOW idle_session_timeout"), "5min");
   EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "2");
   // However much memory a session gives its sorts, their temporary files stay within the bound.
   EXPECT_EQ(player.Run("SET temp_file_limit = -1"), std::nullopt);
@@ -478,19 +481,37 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsIdleAccountConnectionsAndWaitsOnlyWh
   EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
 }
 
-// A session that lifted its role's timeouts and holds a statement or a transaction past them is
-// ended at the next sign-in (the timeouts made a second long here).
+// A game whose idle connection the server ended (its idle timeout, a sign-in making room) carries
+// on at its next request, on a new connection.
+TEST_F(SignInAttacksOnTheServer, AGameWhoseIdleConnectionTheServerEndedCarriesOnAtItsNextRequest) {
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  ASSERT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("1")).IsFaulted());
+  ASSERT_EQ(this->OnStore("SELECT count(pg_terminate_backend(pid)) FROM signin_account_backends()"), "1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto again = this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("2"));
+  EXPECT_FALSE(again.IsFaulted()) << again.Error();
+}
+
+// A session that lifted its role's timeouts and holds a statement, a transaction or an idle
+// connection past them is ended at the next sign-in (the timeouts made a second long here).
 TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRolesTimeouts) {
-  this->OnStore(
-      "CREATE OR REPLACE FUNCTION signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT "
-      "1000 $$");
+  for (const char* timeout : {"signin_account_timeout_ms", "signin_account_idle_ms"})
+    this->OnStore("CREATE OR REPLACE FUNCTION " + std::string(timeout) +
+                  "() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1000 $$");
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
   const std::string connection = *this->storage_->PlayerSettings().connectionString;
   RawConnection sleeping(connection, phone.CurrentCaller().login);
   RawConnection holding(connection, phone.CurrentCaller().login);
+  SignInService& other = this->NewService();
+  this->Signed(other.SignInAnonymously());
+  RawConnection idling(connection, other.CurrentCaller().login);
   ASSERT_TRUE(sleeping.Run("SET statement_timeout = 0"));
   ASSERT_TRUE(holding.Run("SET idle_in_transaction_session_timeout = 0"));
+  ASSERT_TRUE(idling.Run("SET idle_session_timeout = 0"));
   ASSERT_TRUE(holding.Run("BEGIN"));
   sleeping.Send("SELECT pg_sleep(30)");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -499,6 +520,7 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRoles
   EXPECT_FALSE(sleeping.Finished());
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_EQ(idling.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // A transaction kept open by a statement every so often (each resets the idle-in-transaction
@@ -550,6 +572,77 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsTheOldestOpenTransactionsOfTheFulles
   EXPECT_EQ(younger.Run("SELECT 'still here'"), "still here");
   EXPECT_TRUE(busy.Finished());
   EXPECT_EQ(busy.Run("SELECT 'still here'"), "still here");
+}
+
+// One address group holding more than its share of the accounts' connections, each running a
+// statement, keeps no other group out: a sign-in from another group ends the group's longest
+// running ones, down to its share (half of the accounts' most here), while a sign-in from the
+// group itself still waits.
+TEST_F(SignInAttacksOnTheServer, OneAddressGroupHoldsNoMoreThanItsShareOnceAnotherGroupSignsIn) {
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_account_connections_most() RETURNS integer LANGUAGE sql STABLE "
+      "AS $$ SELECT 4 $$");
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  std::vector<std::unique_ptr<RawConnection>> busy;
+  for (int account = 0; account < 2; ++account) {
+    SignInService& phone = this->NewService();
+    this->Signed(phone.SignInAnonymously());
+    for (int held = 0; held < 2; ++held) {
+      busy.push_back(std::make_unique<RawConnection>(connection, phone.CurrentCaller().login));
+      busy.back()->Send("SELECT pg_sleep(30)");
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  const auto running = [&](const RawConnection& held) {
+    return this->OnStore("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND pid = " +
+                         std::to_string(held.Pid()));
+  };
+  const auto fromItsGroup = this->Settle(this->NewService().SignInAnonymously());
+  EXPECT_TRUE(fromItsGroup.IsFaulted() && fromItsGroup.Error().find("full") != std::string::npos);
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_client_address() RETURNS text LANGUAGE sql STABLE "
+      "AS $$ SELECT '192.0.2.0/24' $$");
+  this->Signed(this->NewService().SignInAnonymously());
+  for (std::size_t held = 0; held < busy.size(); ++held) EXPECT_EQ(running(*busy[held]), held < 2 ? "0" : "1") << held;
+  this->OnStore("SELECT pg_terminate_backend(pid) FROM signin_account_backends()");
+}
+
+// A listener held inside a transaction keeps every later notice in the server's queue, until the
+// queue is full and every write that notifies fails; so does one whose client stops reading (the
+// server, stuck sending it notices, stays inside the transaction that reads them). While the
+// queue is crowded (past any notice here), a write drops its notice rather than fail, and ends the
+// players' connections, of the sign-in role and of the accounts, whose transaction is older than
+// the holders' bound (a second here).
+TEST_F(SignInAttacksOnTheServer, AListenerHeldInATransactionEndsOnceTheNoticeQueueIsCrowded) {
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  SignInService& holder = this->NewService();
+  this->Signed(holder.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection accountListener(connection, holder.CurrentCaller().login);
+  RawConnection signInListener(connection);
+  for (RawConnection* listener : {&accountListener, &signInListener}) {
+    ASSERT_TRUE(listener->Run("LISTEN realtime_nodes_changed"));
+    ASSERT_TRUE(listener->Run("BEGIN"));
+    ASSERT_TRUE(listener->Run("SET LOCAL idle_in_transaction_session_timeout = 0"));
+  }
+  RawConnection notReading(connection, holder.CurrentCaller().login);
+  ASSERT_TRUE(notReading.Run("LISTEN flood"));
+  this->OnStore("SELECT count(pg_notify('flood', repeat('x', 7000) || g)) FROM generate_series(1, 2000) g");
+  EXPECT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("1")).IsFaulted());
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_notice_queue_most() RETURNS double precision LANGUAGE sql IMMUTABLE "
+      "AS $$ SELECT 0 $$");
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_notice_holder_seconds() RETURNS integer LANGUAGE sql IMMUTABLE "
+      "AS $$ SELECT 1 $$");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(this->Settle(db.Ref("Data-Users/" + uid).SetRawJson("2")).IsFaulted());
+  EXPECT_EQ(accountListener.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_EQ(signInListener.Run("SELECT 'still here'"), std::nullopt);
+  EXPECT_EQ(notReading.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // Wrong passwords are counted for one e-mail from one address group and for any e-mails from it,
@@ -618,8 +711,10 @@ TEST_F(SignInAttacksOnTheServer, ASignOutEndsTheConnectionsOfItsAccountButAnothe
 }
 
 // What an account's role could create would keep it from being dropped once the account goes;
-// advisory locks held by the thousand would fill the server's lock table for every connection.
-TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNoTemporaryTablesNorLargeObjectsNorTakesAdvisoryLocks) {
+// advisory locks held by the thousand would fill the server's lock table for every connection, a
+// prepared transaction would hold its locks with no connection to end, and pg_notify fills the
+// server's notice queue at one statement's speed.
+TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoSharedLocksNorNotices) {
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
@@ -627,10 +722,14 @@ TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNoTemporaryTablesNorLargeO
        {"CREATE TEMP TABLE kept (a integer)", "SELECT lo_create(0)", "SELECT lo_creat(-1)",
         "SELECT lo_from_bytea(0, 'x')", "SELECT count(pg_advisory_lock(g)) FROM generate_series(1, 10) g",
         "SELECT pg_try_advisory_lock(1, 2)", "SELECT pg_advisory_lock_shared(1)",
-        "SELECT pg_advisory_xact_lock(7131904)"})
+        "SELECT pg_advisory_xact_lock(7131904)", "BEGIN; PREPARE TRANSACTION 'kept'",
+        "SELECT pg_notify('realtime_nodes_changed', 'x')"}) {
     EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
+    player.Run("ROLLBACK");
+  }
   RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
-  EXPECT_EQ(signIn.Run("SELECT pg_advisory_lock(1)"), std::nullopt) << "nor may the sign-in role";
+  for (const char* refused : {"SELECT pg_advisory_lock(1)", "SELECT pg_notify('realtime_nodes_changed', 'x')"})
+    EXPECT_EQ(signIn.Run(refused), std::nullopt) << "nor may the sign-in role: " << refused;
 }
 
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
