@@ -452,7 +452,7 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
       "SELECT realtime_delete('" + score + "', '0', '0'); SELECT realtime_insert('" + score + "', '5e2')",
       // A number in a cloud save's integer table, as the game cannot read it, or spelt out long.
       "SELECT realtime_insert('/Data-Users/alice/KeyInt/n', '9e2')",
-      "SELECT realtime_insert('/Data-Users/alice/KeyInt/n', repeat(' ', 100000) || '1')",
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/p', repeat(' ', 100000) || '1')",
   };
   for (const auto& attempt : attempts) {
     alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
