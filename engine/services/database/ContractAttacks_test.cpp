@@ -81,6 +81,17 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
        R"({"listCount":{"n":2},"listRanks":{"alice":1}})", false},
       {"alice", "Data-Users/alice/KeyString/long", Json(std::string(70000, 'x')).dump(), false},
       {"alice", "Data-Users/alice/KeyString/long", Json(std::string(60000, 'x')).dump(), true},
+      // Within the text bound, beyond the leaf's: its stored text escapes each character.
+      {"alice", "Data-Users/alice/KeyString/long", Json(std::string(40000, '\x01')).dump(), false},
+      // A cloud save's tables hold what the game reads them as: integers without fraction or exponent.
+      {"alice", "Data-Users/alice/KeyInt/a", "9e2", false},
+      {"alice", "Data-Users/alice/KeyInt/a", "900.0", false},
+      {"alice", "Data-Users/alice/ResourceDatas/Gems", "1e1", false},
+      {"alice", "Data-Users/alice/profile/PlayerDatas/Level", "2.5", false},
+      {"alice", "Data-Users/alice/KeyString/a", "7", false},
+      {"alice", "Data-Users/alice/KeyInt/a", "900", true},
+      {"alice", "Data-Users/alice/KeyFloat/f", "9e2", true},
+      {"alice", "Data-Users/alice/profile/KeyInt/a", "-3", true},
       {"alice", deep, "1", false},
       {"alice", "Data-Users/alice/" + std::string(600, 'k'), "1", false},
       {"alice", "Data-Users/alice/Many", many.dump(), false},
@@ -93,6 +104,13 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
       {"alice", "Data-Users/alice/KeyString/a\x7f", R"("x")", false},
       {"alice", "Data-Users/alice/KeyString/a.b..c", R"("x")", true},
   });
+  // Invisible and line-breaking characters, which would let look-alike keys stand side by side;
+  // letters of any script are fine.
+  std::vector<PathAccess> names{{"alice", "Data-Users/alice/KeyString/caf\u00e9\u4e2d", R"("x")", true}};
+  for (const char* hidden :
+       {"\u0085", "\u009f", "\u00ad", "\u2028", "\u2029", "\u202e", "\u2066", "\u200b", "\u200f", "\ufeff"})
+    names.push_back({"alice", std::string("Data-Users/alice/KeyString/a") + hidden + "b", R"("x")", false});
+  this->CheckAll(names);
   // A refused long key is named by its first bytes only.
   this->SeedAll();
   const auto longKey = this->Player("alice").Ref("Data-Users/alice/" + std::string(100000, 'k')).SetRawJson("1");
@@ -213,6 +231,84 @@ TYPED_TEST(DatabaseAttacks, AnEndedRoomGoesOnlyOnceItsSummaryKeepsItsMembersPlac
   this->Await(alice.Ref(summary).SetRawJson(R"({"listCount":2,"listRanks":{"alice":1,"p0":2}})"));
   this->Await(this->Player("bob").Ref(rooms + "room-000003").SetRawJson("null"));
   EXPECT_TRUE(this->AdminValue(rooms + "room-000003").is_null());
+}
+
+// What an account keeps: about 1 MB a write (18 texts of 60 KB are more, 17 fit), 4 MB in all
+// under its own roots (its cloud save and its match cache together); a write that frees some
+// passes, and then more fits.
+TYPED_TEST(DatabaseAttacks, AnAccountKeepsItsBytesWithinTheBoundsOfAWriteAndOfAllItsRoots) {
+  const auto texts = [](int count) {
+    Json node = Json::object();
+    for (int i = 0; i < count; ++i) node["t" + std::to_string(i)] = std::string(60000, 'x');
+    return node.dump();
+  };
+  this->SeedAll();
+  Client& alice = this->Player("alice");
+  const std::string save = "Data-Users/alice/KeyString/", cache = "pvp-datas/data-users/cache/alice";
+  const auto refused = [&](const std::string& path, const std::string& value) {
+    const auto write = alice.Ref(path).SetRawJson(value);
+    this->Settle(write);
+    EXPECT_TRUE(write.IsFaulted()) << path;
+    EXPECT_TRUE(this->AdminValue(path).is_null()) << path;
+  };
+  refused(save + "w", texts(18));
+  for (int w = 0; w < 4; ++w) this->Await(alice.Ref(save + "w" + std::to_string(w)).SetRawJson(texts(17)));
+  refused(cache, texts(17));
+  this->Await(alice.Ref(save + "w0").SetRawJson("null"));
+  this->Await(alice.Ref(cache).SetRawJson(texts(17)));
+}
+
+// An arena room's entries keep the scores its season ended with, so its summary ranks those: level
+// 0's season 3 ended two hours ago (room-000002), its season 2 is advanced past (room-000003,
+// bob added with 10 points), level 2's season 0 runs (room-000001 with alice).
+TYPED_TEST(DatabaseAttacks, AnEndedSeasonsRoomKeepsItsScoresAndItsSummaryRanksThem) {
+  const std::string rooms = std::string(kArena) + "/rank-datas/rank-000/rooms/roomList/";
+  const std::string running = std::string(kArena) + "/rank-datas/rank-002/rooms";
+  const std::string summary = std::string(kArena) + "/summary-datas/season-2/rank-000/rooms/roomList/room-000003";
+  const auto seed = [&] {
+    this->SeedAll();
+    Json room = ArenaRoom(2, 0);
+    room["count"] = 2;
+    room["userList"]["bob"] = RankingEntry("bob", 10);
+    this->Await(this->admin_->Ref(rooms + "room-000003").SetRawJson(room.dump()));
+    this->Await(this->admin_->Ref(running).SetRawJson(
+        Json{{"count", 1}, {"roomList", {{"room-000001", ArenaRoom(0, 0)}}}}.dump()));
+  };
+  struct Step {
+    const char* caller;
+    std::string path, value;
+    bool allowed;
+  };
+  const std::vector<Step> steps{
+      {"bob", rooms + "room-000003/userList/bob/score", "300", false},
+      {"bob", rooms + "room-000003/userList/bob", RankingEntry("bob", 300).dump(), false},
+      {"alice", rooms + "room-000002/userList/alice/score", "300", false},
+      {"bob", rooms + "room-000002/userList/bob", RankingEntry("bob", 0).dump(), false},
+      {"alice", running + "/roomList/room-000001/userList/alice/score", "300", true},
+      // The summary follows the frozen scores: alice 40 first, bob 10 second.
+      {"bob", summary, R"({"listCount":2,"listRanks":{"alice":2,"bob":1}})", false},
+      {"bob", summary, R"({"listCount":2,"listRanks":{"alice":1,"bob":2}})", true},
+  };
+  for (const Step& step : steps) {
+    seed();
+    const Json before = this->AdminValue(step.path);
+    const auto write = this->Player(step.caller).Ref(step.path).SetRawJson(step.value);
+    this->Settle(write);
+    EXPECT_EQ(write.Status() == TaskStatus::Finished, step.allowed)
+        << step.caller << " " << step.path << " = " << step.value;
+    EXPECT_EQ(this->AdminValue(step.path), step.allowed ? Normalize(Json::parse(step.value)) : before) << step.path;
+  }
+  // A room without a season is an operator's: no player removes it, member or not.
+  for (const char* caller : {"bob", "alice"}) {
+    seed();
+    Json room = ArenaRoom(2, 0);
+    room.erase("season");
+    this->Await(this->admin_->Ref(rooms + "room-000004").SetRawJson(room.dump()));
+    const auto removal = this->Player(caller).Ref(rooms + "room-000004").SetRawJson("null");
+    this->Settle(removal);
+    EXPECT_TRUE(removal.IsFaulted()) << caller;
+    EXPECT_EQ(this->AdminValue(rooms + "room-000004"), Normalize(room)) << caller;
+  }
 }
 
 TYPED_TEST(DatabaseAttacks, BansCoverEveryRootAndAStartedDuelKeepsItsStakesStartAndRightfulWinner) {
@@ -354,6 +450,9 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
       "SELECT realtime_insert('/Data-Users/alice/profile/big', '1e400')",
       "SELECT realtime_insert('/Data-Users/alice/profile/big', '-2e308')",
       "SELECT realtime_delete('" + score + "', '0', '0'); SELECT realtime_insert('" + score + "', '5e2')",
+      // A number in a cloud save's integer table, as the game cannot read it, or spelt out long.
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/n', '9e2')",
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/p', repeat(' ', 100000) || '1')",
   };
   for (const auto& attempt : attempts) {
     alice.Run("BEGIN ISOLATION LEVEL SERIALIZABLE");

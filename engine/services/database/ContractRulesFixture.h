@@ -173,6 +173,13 @@ inline Json ArenaSeed(int others) {
             {"status", 0}}}}}}}};
 }
 
+// ArenaSeed with level 0's season 3 running for another hour, so its rooms take entries.
+inline Json ArenaSeedRunning(int others) {
+  Json arena = ArenaSeed(others);
+  arena["rank-configs"]["rank-0"]["seasonEnd"] = PackedUtc(std::chrono::system_clock::now() + std::chrono::hours(1));
+  return arena;
+}
+
 // A match room's entries of one member, as the game writes them.
 inline Json RoomMember(const std::string& id) {
   return {{"players",

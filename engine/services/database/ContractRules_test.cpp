@@ -223,12 +223,6 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
       {"alice", root + "/user-datas/userList/alice", profile("alice", 0, 2), false},
       {"bob", root + "/user-datas/userList/alice", std::nullopt, true},
       {"alice", root + "/user-datas", R"({"count":1})", false},
-      // An entry: one's own, with the count, in a room with space, a score below the cap.
-      {"bob", room2, joined("bob", 5, 700), true},
-      {"bob", room2, joined("carol", 5, 700), false},
-      {"bob", room2, joined("bob", 5, 90000000), false},
-      {"alice", room2 + "/userList/alice/score", "89999999", true},
-      {"alice", room2 + "/userList/alice/score", "39", false},
       // A room: one at a time, empty, of the current season.
       {"bob", rooms, opened(3), true},
       {"bob", rooms, opened(2), false},
@@ -268,11 +262,25 @@ TYPED_TEST(DatabaseRulesContract, ArenaWritesFollowTheLeagueRules) {
     this->Await(this->admin_->Ref(root).SetRawJson(seed.dump()));
     this->Check(c.caller, c.path, c.value, c.allowed);
   }
+  // An entry, while the room's season runs: one's own, with the count, in a room with space, a
+  // score below the cap.
+  const PathAccess entries[] = {
+      {"bob", room2, joined("bob", 5, 700), true},
+      {"bob", room2, joined("carol", 5, 700), false},
+      {"bob", room2, joined("bob", 5, 90000000), false},
+      {"alice", room2 + "/userList/alice/score", "89999999", true},
+      {"alice", room2 + "/userList/alice/score", "39", false},
+  };
+  for (const auto& c : entries) {
+    this->Seed();
+    this->Await(this->admin_->Ref(root).SetRawJson(ArenaSeedRunning(3).dump()));
+    this->Check(c.caller, c.path, c.value, c.allowed);
+  }
 }
 
 TYPED_TEST(DatabaseRulesContract, TwoPlayersRacingForAnArenaRoomsLastPlaceAndForTheSeasonResetGetOneEach) {
   this->Seed();
-  this->Await(this->admin_->Ref(kArena).SetRawJson(ArenaSeed(48).dump()));
+  this->Await(this->admin_->Ref(kArena).SetRawJson(ArenaSeedRunning(48).dump()));
   const std::string room = std::string(kArena) + "/rank-datas/rank-000/rooms/roomList/room-000002";
   const auto join = [](const std::string& uid) {
     return [uid](Json& value) {
@@ -291,6 +299,7 @@ TYPED_TEST(DatabaseRulesContract, TwoPlayersRacingForAnArenaRoomsLastPlaceAndFor
 
   // Both saw the season end; the one that comes second finds it advanced and leaves it.
   const std::string setup = std::string(kArena) + "/rank-configs/rank-0";
+  this->Await(this->admin_->Ref(setup).SetRawJson(ArenaSeed(48)["rank-configs"]["rank-0"].dump()));
   const auto advance = [](bool guarded) {
     return [guarded](Json& value) {
       if (!value.is_object()) return TransactionOutcome::Abort;

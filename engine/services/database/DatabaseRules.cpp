@@ -141,7 +141,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       Limits& bounds = parsed.limits_;
       for (auto [member, value] :
            {std::pair{"keyLength", &bounds.keyLength}, std::pair{"depth", &bounds.depth},
-            std::pair{"textLength", &bounds.textLength}, std::pair{"changesPerWrite", &bounds.changesPerWrite}})
+            std::pair{"textLength", &bounds.textLength}, std::pair{"changesPerWrite", &bounds.changesPerWrite},
+            std::pair{"leafBytes", &bounds.leafBytes}, std::pair{"writeBytes", &bounds.writeBytes},
+            std::pair{"accountBytes", &bounds.accountBytes}})
         if (limits.contains(member)) *value = limits.at(member).get<std::size_t>();
     }
     for (const Json& entry : document.at("rules")) {
@@ -160,6 +162,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       if (entry.contains("ownerProviders"))
         rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
+      rule.seasonEndAt = TextMember(entry, "seasonEndAt");
       rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
       if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
@@ -180,8 +183,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       if (entry.contains("keys"))
         for (const auto& [capture, pattern] : entry.at("keys").items())
           rule.keys.emplace(capture, Pattern(pattern.get<std::string>()));
-      if (entry.contains("fields")) {
-        for (const auto& [relative, check] : entry.at("fields").items()) {
+      for (auto [member, named] : {std::pair{"fields", &rule.fields}, std::pair{"checks", &rule.checks}}) {
+        if (!entry.contains(member)) continue;
+        for (const auto& [relative, check] : entry.at(member).items()) {
           FieldCheck field;
           field.type = TextMember(check, "type");
           if (check.contains("min")) field.min = check.at("min").get<double>();
@@ -190,7 +194,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
           field.equals = TextMember(check, "equals");
           if (const std::string pattern = TextMember(check, "pattern"); !pattern.empty())
             field.pattern = Pattern(pattern);
-          rule.fields[Path(relative).Text()] = field;
+          (*named)[Path(relative).Text()] = field;
         }
       }
       rule.placeholder = TextMember(entry, "placeholder");
@@ -268,16 +272,61 @@ void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<Leaf
                       const auto found = before.find(leaf.StorageKey());
                       return found != before.end() ? *found->second : readAfter(leaf);
                     }};
-  std::size_t changed = 0;
+  const std::vector<Path> roots = OwnRoots(who);
+  const auto isOwn = [&roots](const Path& leaf) {
+    return std::any_of(roots.begin(), roots.end(), [&leaf](const Path& root) { return root.Contains(leaf); });
+  };
+  std::size_t changed = 0, written = 0;
+  long long grown = 0;  // bytes the write adds under the caller's own roots
   for (const auto& change : changes) {
     if (change.before == change.after) continue;
     if (++changed > limits_.changesPerWrite)
       throw DatabaseError("the storage refused a write of more than " + std::to_string(limits_.changesPerWrite) +
                           " leaves");
+    written += StoredBytes(change.path, change.after);
+    if (written > limits_.writeBytes)
+      throw DatabaseError("the storage refused a write of more than " + std::to_string(limits_.writeBytes) + " bytes");
+    if (isOwn(change.path))
+      grown += static_cast<long long>(StoredBytes(change.path, change.after)) -
+               static_cast<long long>(StoredBytes(change.path, change.before));
     const Match match = Governing(change.path);
     if (!WithinLimits(change) || !match.rule || !Allows(write, change, match))
       throw DatabaseError("the storage refused to write \"" + change.path.ShownText() + "\"");
   }
+  if (grown <= 0) return;
+  std::size_t kept = 0;
+  for (const Path& root : roots)
+    for (const LeafRow& row : Flatten(root, readAfter(root))) kept += row.key.size() + row.value.size();
+  if (kept > limits_.accountBytes)
+    throw DatabaseError("the storage refused to keep more than " + std::to_string(limits_.accountBytes) +
+                        " bytes for one account");
+}
+
+std::size_t DatabaseRules::StoredBytes(const Path& leaf, const Json& value) {
+  return value.is_null() ? 0 : leaf.StorageKey().size() + value.dump().size();
+}
+
+std::vector<Path> DatabaseRules::OwnRoots(const CallerIdentity& who) const {
+  std::vector<Path> roots;
+  if (who.userId.empty()) return roots;
+  for (const Rule& rule : rules_) {
+    if (rule.write != WriteKind::Owner || rule.owner.empty()) continue;
+    Path root;
+    bool ownerOnly = true;
+    for (const auto& name : rule.pattern) {
+      ownerOnly = ownerOnly && (!IsCapture(name) || name == rule.owner);
+      root = root.Child(IsCapture(name) ? who.userId : name);
+    }
+    if (ownerOnly) roots.push_back(std::move(root));
+  }
+  // The outermost of nested roots.
+  std::vector<Path> outermost;
+  for (const Path& root : roots)
+    if (std::none_of(roots.begin(), roots.end(),
+                     [&root](const Path& other) { return other != root && other.Contains(root); }) &&
+        std::find(outermost.begin(), outermost.end(), root) == outermost.end())
+      outermost.push_back(root);
+  return outermost;
 }
 
 bool DatabaseRules::WithinLimits(const LeafChange& change) const {
@@ -285,6 +334,7 @@ bool DatabaseRules::WithinLimits(const LeafChange& change) const {
   if (change.path.StorageKey().size() > limits_.keyLength || change.path.Names().size() > limits_.depth ||
       !change.path.HasPlainNames())
     return false;
+  if (change.after.dump().size() > limits_.leafBytes) return false;
   return !change.after.is_string() || change.after.get_ref<const std::string&>().size() <= limits_.textLength;
 }
 
@@ -327,7 +377,9 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
     }
     case WriteKind::RankEntry: {
       const Path node = NodeOf(change.path, match.below.size());
-      if (removes) return !rule.seasonAt.empty() && readAfter(node.Parent().Parent()).is_null();
+      if (removes)
+        return !rule.seasonAt.empty() && readAfter(node.Parent().Parent()).is_null() &&
+               RoomEnded(write, rule, match.captures, node.Parent().Parent());
       return EntryAllows(who, change, match, node, readAfter);
     }
     case WriteKind::EndedSeason:
@@ -390,13 +442,9 @@ bool DatabaseRules::RoomRemovalAllows(const Write& write, const LeafChange& chan
   const std::vector<std::string>& below = match.below;
   if (rule.seasonAt.empty() || below.size() < 2 || below[0] != "roomList" || !IsRoomName(below[1])) return false;
   const Path room = node.Child("roomList").Child(below[1]);
-  if (!readAfter(room).is_null()) return false;  // only a whole room goes
-  if (below.size() != 3 || below[2] != "season") return true;
-  const Json current = readAfter(Filled(rule.seasonAt, match.captures));
-  if (!change.before.is_number_integer() || !current.is_number_integer() ||
-      change.before.get<long long>() >= current.get<long long>())
-    return false;
-  if (rule.summaryAt.empty()) return true;
+  // Only a whole room goes, of a season that has ended (a room without one is an operator's).
+  if (!readAfter(room).is_null() || !RoomEnded(write, rule, match.captures, room)) return false;
+  if (below.size() != 3 || below[2] != "season" || rule.summaryAt.empty()) return true;
   // Its members' places are kept first: its summary stands, or it had no entry but the caller's.
   Captures summary = match.captures;
   summary["$room"] = below[1];
@@ -404,6 +452,24 @@ bool DatabaseRules::RoomRemovalAllows(const Write& write, const LeafChange& chan
   const bool callers = !write.leafBefore(room.Child("userList").Child(write.who.userId).Child("userID")).is_null();
   return SummaryClosed(readAfter(Filled(rule.summaryAt, summary))) ||
          write.leafBefore(room.Child("count")) == Json(callers ? 1 : 0);
+}
+
+bool DatabaseRules::RoomEnded(const Write& write, const Rule& rule, const Captures& captures, const Path& room) {
+  const Json season = write.leafBefore(room.Child("season"));
+  const Json current = write.readAfter(Filled(rule.seasonAt, captures));
+  return season.is_number_integer() && current.is_number_integer() &&
+         season.get<long long>() < current.get<long long>();
+}
+
+bool DatabaseRules::RoomFrozen(const Rule& rule, const Captures& captures, const Path& room,
+                               const NodeReader& readAfter) {
+  const Json season = readAfter(room.Child("season"));
+  const Json current = readAfter(Filled(rule.seasonAt, captures));
+  if (season.is_number_integer() && current.is_number_integer() && season.get<long long>() < current.get<long long>())
+    return true;
+  if (rule.seasonEndAt.empty()) return false;
+  const std::optional<std::int64_t> end = PackedTicks(readAfter(Filled(rule.seasonEndAt, captures)));
+  return end && *end <= ServerTicks();
 }
 
 bool DatabaseRules::EndedSeasonAllows(const Rule& rule, const LeafChange&, const Match& match,
@@ -546,6 +612,8 @@ bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& cha
   if (!rule.placeholder.empty() && node.Key() == rule.placeholder)
     return match.below.empty() && change.before.is_null() && change.after == rule.placeholder;
   if (!IsCaller(who, rule, match.captures)) return false;
+  const Path room = node.Parent().Parent();
+  if (!rule.seasonAt.empty() && RoomFrozen(rule, match.captures, room, readAfter)) return false;
   if (match.below.size() == 1 && match.below[0] == "score") {
     if (!change.after.is_number_integer()) return false;
     const long long after = change.after.get<long long>();
@@ -553,7 +621,7 @@ bool DatabaseRules::EntryAllows(const CallerIdentity& who, const LeafChange& cha
     if (after < before || (rule.scoreMax && static_cast<double>(after) > *rule.scoreMax)) return false;
     if (rule.scoreStep && static_cast<double>(after - before) > *rule.scoreStep) return false;
   }
-  return RoomCountHolds(rule, node.Parent().Parent(), readAfter);
+  return RoomCountHolds(rule, room, readAfter);
 }
 
 bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
@@ -671,11 +739,12 @@ bool DatabaseRules::RoomMemberAllows(const CallerIdentity& who, const LeafChange
          static_cast<long long>(members) <= max.get<long long>();
 }
 
-const DatabaseRules::FieldCheck* DatabaseRules::FieldOf(const Rule& rule, const std::vector<std::string>& below) {
+const DatabaseRules::FieldCheck* DatabaseRules::FieldOf(const std::map<std::string, FieldCheck>& checks,
+                                                        const std::vector<std::string>& below) {
   std::string relative;
   for (const auto& name : below) relative += (relative.empty() ? "" : "/") + name;
-  if (const auto exact = rule.fields.find(relative); exact != rule.fields.end()) return &exact->second;
-  for (const auto& [pattern, check] : rule.fields) {
+  if (const auto exact = checks.find(relative); exact != checks.end()) return &exact->second;
+  for (const auto& [pattern, check] : checks) {
     const Path named(pattern);
     const std::vector<std::string>& names = named.Names();
     if (names.size() != below.size()) continue;
@@ -687,19 +756,22 @@ const DatabaseRules::FieldCheck* DatabaseRules::FieldOf(const Rule& rule, const 
 }
 
 bool DatabaseRules::FieldsHold(const Rule& rule, const Match& match, const Json& value) {
-  if (rule.fields.empty()) return true;
-  const FieldCheck* found = FieldOf(rule, match.below);
-  if (!found) return false;  // a rule with fields holds those leaves only
-  const FieldCheck& check = *found;
+  if (!rule.fields.empty()) {
+    const FieldCheck* field = FieldOf(rule.fields, match.below);
+    if (!field || !CheckHolds(*field, match, value)) return false;  // a rule with fields holds those leaves only
+  }
+  const FieldCheck* check = FieldOf(rule.checks, match.below);
+  return !check || CheckHolds(*check, match, value);
+}
+
+bool DatabaseRules::CheckHolds(const FieldCheck& check, const Match& match, const Json& value) {
   if (!TypeHolds(check.type, value)) return false;
   if (value.is_number() && check.min && value.get<double>() < *check.min) return false;
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;
   if (value.is_string() && check.maxLength && value.get<std::string>().size() > *check.maxLength) return false;
   if (check.pattern && !(value.is_string() && std::regex_match(value.get<std::string>(), *check.pattern))) return false;
-  if (!check.equals.empty() &&
-      !(value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals)))
-    return false;
-  return true;
+  return check.equals.empty() ||
+         (value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals));
 }
 
 }  // namespace engine::database

@@ -10,7 +10,12 @@
 //           in it), "textLength" (bytes of a text leaf) and "changesPerWrite" (leaves one write
 //           changes); on the shared server also "transactionSeconds" (how long a transaction
 //           that writes may have run at its commit; by default the account role's timeout).
-//           A leaf's names are never "." or ".." and hold no control character.
+//           "leafBytes" (the stored JSON text of a leaf's value), "writeBytes" (keys and values
+//           of the leaves one write stores) and "accountBytes" (what an account keeps under
+//           its own roots, the nodes of "owner" rules whose only capture is the owner: a write
+//           that adds to them stays within it).
+//           A leaf's names are never "." or ".." and hold no control character, line separator
+//           or invisible format character (Path::HasPlainNames).
 //   read:  "anyone" | "signedIn" | "owner"
 //   write: "admin" (no player) | "owner" | "createOnce" | "countUp" | "deleteByOwner"
 //   owner:    the capture that must equal the caller's id ("owner" read and writes)
@@ -38,6 +43,8 @@
 //             to classes, groups, "?", "*" and "{m,n}", which both stores read alike). A rule
 //             with fields holds only those leaves: nothing else, nothing deeper. An "integer"
 //             is written without fraction or exponent and fits 32 bits, as the game reads it.
+//   checks:   as fields, for the leaves they name only: the node holds other leaves too (a cloud
+//             save's tables, whose keys differ by version, with the type the game reads them as)
 //
 // Ranking rooms. A "rankRoom" rule sits on the node of a week's rooms, whose "count" is the
 // newest room's number and whose "roomList" holds rooms named "room-" and six digits, each a
@@ -57,7 +64,13 @@
 //   placeholder: both: the key and text of a room's placeholder entry ("null")
 //   seasonAt:  both, for the arena's rooms: the path of the level's current season number. A
 //              room's "season" is only created, as that number; a whole room (entries, season
-//              and all) goes once its season is below it, and nothing else below is removed.
+//              and all) goes once its season is below it, and nothing else below is removed (a
+//              room without a season, an operator's, stays). An entry of a room whose season is
+//              below it is no longer written.
+//   seasonEndAt: rankEntry, for the arena's rooms: the path of the current season's end (a
+//              packed date, as "seasonAdvance" keeps it): once it has passed by the server's
+//              clock, the entries of the level's rooms are no longer written, so the summary
+//              ranks the scores the season ended with.
 //   summaryAt: rankRoom, for the arena's rooms: the path of a room's summary ("$season" the
 //              room's season number, "$room" its name): a room goes only once that is whole
 //              (an integer "listCount" and as many places under "listRanks"), or when it had
@@ -160,6 +173,7 @@ class DatabaseRules {
   };
   struct Limits {
     std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 5000;
+    std::size_t leafBytes = 70000, writeBytes = 1048576, accountBytes = 4194304;
   };
   struct LevelMove {
     std::string level, season, seasonAt;
@@ -168,12 +182,12 @@ class DatabaseRules {
     std::vector<std::string> pattern;
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
-    std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, startBy;
+    std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, seasonEndAt, startBy;
     bool masterWhenAlone = false;
     std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
     std::string fromRoom, rankedBy, summaryAt;
-    std::map<std::string, std::regex> keys;    // by the capture ("$season")
-    std::map<std::string, FieldCheck> fields;  // by the relative path below the node
+    std::map<std::string, std::regex> keys;            // by the capture ("$season")
+    std::map<std::string, FieldCheck> fields, checks;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
     std::vector<double> seasonMinutes, mapCounts;
@@ -198,8 +212,17 @@ class DatabaseRules {
   static Path Filled(const std::string& pattern, const Captures& captures);
   bool Allows(const Write& write, const LeafChange& change, const Match& match) const;
   bool WithinLimits(const LeafChange& change) const;
-  static const FieldCheck* FieldOf(const Rule& rule, const std::vector<std::string>& below);
+  // A leaf's bytes as stored: its key and its value's JSON text (none when absent).
+  static std::size_t StoredBytes(const Path& leaf, const Json& value);
+  // The caller's own roots: the nodes of "owner" rules whose only capture is the owner, filled
+  // in with the caller's id (the outermost of nested ones).
+  std::vector<Path> OwnRoots(const CallerIdentity& who) const;
+  // The check of the leaf below a rule's node: by its relative path, else by a pattern of the
+  // same length whose "$name" stands for any one name.
+  static const FieldCheck* FieldOf(const std::map<std::string, FieldCheck>& checks,
+                                   const std::vector<std::string>& below);
   static bool FieldsHold(const Rule& rule, const Match& match, const Json& value);
+  static bool CheckHolds(const FieldCheck& check, const Match& match, const Json& value);
   // The ranking rooms' checks of a leaf that changes (not a removal); `node` is the rule's node.
   static bool RoomAllows(const CallerIdentity& who, const LeafChange& change, const Match& match, const Path& node,
                          const NodeReader& readAfter);
@@ -208,6 +231,11 @@ class DatabaseRules {
   // The arena's season checks: a whole room of an ended season removed, a season-keyed node of
   // an ended season, one season advance of a level's record.
   static bool RoomRemovalAllows(const Write& write, const LeafChange& change, const Match& match, const Path& node);
+  // The room's season as stored before the write is below the current one.
+  static bool RoomEnded(const Write& write, const Rule& rule, const Captures& captures, const Path& room);
+  // The room's entries keep their last values: its season is below the current one, or the
+  // current one's stored end has passed by the server's clock.
+  static bool RoomFrozen(const Rule& rule, const Captures& captures, const Path& room, const NodeReader& readAfter);
   static bool EndedSeasonAllows(const Rule& rule, const LeafChange& change, const Match& match,
                                 const NodeReader& readAfter);
   static bool WrittenWholeAllows(const Write& write, const LeafChange& change, const Match& match);

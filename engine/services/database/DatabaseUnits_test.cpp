@@ -36,6 +36,18 @@ TEST(DatabasePath, EmptyNamesAreDropped) {
   }
 }
 
+// Names a player may store: UTF-8 letters of any script, never a broken sequence nor a hidden
+// or line-breaking character that would let look-alike keys stand side by side.
+TEST(DatabasePath, PlainNamesAreWellFormedAndVisible) {
+  for (const char* plain : {"a.b..c", "caf\u00e9", "\u4e2d\u6587", "\U0001f600", "-_~"})
+    EXPECT_TRUE(Path(std::string("k/") + plain).HasPlainNames()) << plain;
+  for (const char* hidden :
+       {".",           "..",      "a\x01",     "a\x7f",     "a\u0085",       "a\u009f",          "a\u00ad",
+        "a\u2028",     "a\u2029", "a\u202e",   "a\u2066",   "a\u200b",       "a\u200f",          "a\ufeff",
+        "a\U000e0041", "a\xff",   "a\xc0\xaf", "a\xe2\x80", "a\xed\xa0\x80", "a\xf4\x90\x80\x80"})
+    EXPECT_FALSE(Path(std::string("k/") + hidden).HasPlainNames()) << hidden;
+}
+
 TEST(DatabasePath, ContainmentIsByWholeNames) {
   const Path room("rank/rooms/room-1");
   EXPECT_TRUE(Path("rank").Contains(room));

@@ -52,13 +52,44 @@ std::string Path::ShownText() const {
   return text + "...";
 }
 
-bool Path::HasPlainNames() const {
-  return std::none_of(names_.begin(), names_.end(), [](const std::string& name) {
-    return name == "." || name == ".." || std::any_of(name.begin(), name.end(), [](char c) {
-             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-           });
-  });
+namespace {
+
+// Characters a name never holds: controls (C0, DEL, C1), line and paragraph separators, and
+// the invisible format characters (bidi controls, zero-width marks, the soft hyphen, tags) that
+// would let two keys that read alike stand side by side.
+bool IsHiddenCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xad || c == 0x61c || c == 0x180e ||
+         (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c == 0xfeff ||
+         (c >= 0xfff9 && c <= 0xfffb) || (c >= 0xe0000 && c <= 0xe007f);
 }
+
+// True when name is well-formed UTF-8 without a hidden character.
+bool IsPlainName(const std::string& name) {
+  if (name == "." || name == "..") return false;
+  for (std::size_t at = 0; at < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xe  ? 3
+                               : (lead >> 3) == 0x1e ? 4
+                                                     : 0;
+    if (length == 0 || at + length > name.size()) return false;
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(name[at + i]);
+      if ((next & 0xc0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3f);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff) || IsHiddenCharacter(c)) return false;
+    at += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Path::HasPlainNames() const { return std::all_of(names_.begin(), names_.end(), IsPlainName); }
 
 std::string Path::StorageKey() const {
   std::string key;

@@ -23,8 +23,10 @@ class Path {
   std::string Text() const;
   // Text() for a message: a long path is cut to its first bytes and "...".
   std::string ShownText() const;
-  // True when no name is "." or ".." or holds a control character (U+0000-U+001F, U+007F):
-  // the only paths the store takes from a player.
+  // True when no name is "." or "..", each is UTF-8 and none holds a control character (C0, DEL,
+  // C1), a line or paragraph separator or an invisible format character (bidi controls, U+200B-
+  // U+200F, U+2060-U+206F, U+FEFF, the soft hyphen, tags): the only paths the store takes from
+  // a player.
   bool HasPlainNames() const;
   // Storage key: "/a/b", empty for the root. Every descendant's key starts with Key() + "/".
   std::string StorageKey() const;

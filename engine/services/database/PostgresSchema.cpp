@@ -55,14 +55,17 @@ SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN length(ltrim(p_key, '/')) <= 100 THEN ltrim(p_key, '/') ELSE left(ltrim(p_key, '/'), 100) || '...' END $$;
 
 -- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
--- no control character) within the document's bounds, holding a JSON text, boolean or number (one a double holds, as the game
--- reads numbers).
+-- no control character, line separator or invisible format character, as Path.h lists) within
+-- the document's bounds (its stored text too, however a number is spelt), holding a JSON text,
+-- boolean or number (one a double holds, as the game reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
-  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)' AND p_key !~ '[\u0001-\u001f\u007f]'
+  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)'
+    AND p_key !~ '[\u0001-\u001f\u007f-\u009f\u00ad\u061c\u180e\u200b-\u200f\u2028-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb\U000e0000-\U000e007f]'
     AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
+    AND octet_length(p_value) <= coalesce((p_limits->>'leafBytes')::integer, 70000)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
     AND coalesce(jsonb_typeof(v) IN ('string', 'number', 'boolean'), false)
     AND (jsonb_typeof(v) <> 'number' OR abs(v::text::numeric) <= 1.7976931348623157e308)
@@ -101,6 +104,7 @@ REVOKE ALL ON @S@.realtime_judged_nodes FROM PUBLIC;
 -- the whole transaction, however many batches a player's SET CONSTRAINTS splits it into. One row
 -- per process, which only that process touches.
 CREATE TABLE IF NOT EXISTS @S@.realtime_judged_leaves (pid integer PRIMARY KEY, tx bigint NOT NULL, leaves bigint NOT NULL);
+ALTER TABLE @S@.realtime_judged_leaves ADD COLUMN IF NOT EXISTS bytes bigint NOT NULL DEFAULT 0;
 REVOKE ALL ON @S@.realtime_judged_leaves FROM PUBLIC;
 
 -- Called before a player's row function logs a leaf: the batch to judge, held to commit even if
@@ -232,14 +236,11 @@ BEGIN
   RETURN NULL;
 END $$;
 
--- A rule with fields holds only those leaves; an integer is one the game reads (32 bits).
-CREATE OR REPLACE FUNCTION @S@.realtime_fields_hold(p_rule jsonb, p_below text[], p_captures jsonb, p_value jsonb)
-RETURNS boolean
+-- A leaf's value holds a field check; an integer is one the game reads (32 bits).
+CREATE OR REPLACE FUNCTION @S@.realtime_check_holds(c jsonb, p_captures jsonb, p_value jsonb) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
-DECLARE c jsonb := realtime_field_of(p_rule, p_below); t text := jsonb_typeof(p_value);
+DECLARE t text := jsonb_typeof(p_value);
 BEGIN
-  IF p_rule->'fields' IS NULL THEN RETURN true; END IF;
-  IF c IS NULL THEN RETURN false; END IF;
   IF c ? 'type' AND NOT (CASE c->>'type'
       WHEN 'integer' THEN t = 'number' AND p_value::text ~ '^-?[0-9]{1,10}$'
                           AND p_value::text::numeric BETWEEN -2147483648 AND 2147483647
@@ -252,6 +253,20 @@ BEGIN
   IF c ? 'equals' AND NOT (t = 'string' AND p_value #>> '{}' = p_captures->>(c->>'equals')) THEN RETURN false; END IF;
   IF c ? 'pattern' AND NOT (t = 'string' AND p_value #>> '{}' ~ ('^(?:' || (c->>'pattern') || ')$')) THEN RETURN false; END IF;
   RETURN true;
+END $$;
+
+-- A rule with fields holds only those leaves; its "checks" hold for the leaves they name.
+CREATE OR REPLACE FUNCTION @S@.realtime_fields_hold(p_rule jsonb, p_below text[], p_captures jsonb, p_value jsonb)
+RETURNS boolean
+LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
+DECLARE
+  field jsonb := realtime_field_of(p_rule, p_below);
+  named jsonb := CASE WHEN p_rule ? 'checks' THEN realtime_field_of(jsonb_build_object('fields', p_rule->'checks'), p_below) END;
+BEGIN
+  IF p_rule->'fields' IS NOT NULL AND (field IS NULL OR NOT realtime_check_holds(field, p_captures, p_value)) THEN
+    RETURN false;
+  END IF;
+  RETURN named IS NULL OR realtime_check_holds(named, p_captures, p_value);
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.realtime_is_integer(p_value jsonb) RETURNS boolean LANGUAGE sql IMMUTABLE
@@ -350,6 +365,23 @@ BEGIN
   RETURN p_below[1] IN ('seasonEnd', 'seasonStart', 'indexMap');
 END $$;
 
+-- An arena room's season as stored before the batch is below the level's current one.
+CREATE OR REPLACE FUNCTION @S@.realtime_room_ended(p_rule jsonb, p_captures jsonb, p_room text) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(realtime_is_integer(s) AND realtime_is_integer(c) AND s::text::numeric < c::text::numeric, false)
+  FROM (SELECT realtime_leaf_before(p_room || '/season') AS s,
+               realtime_value_at(realtime_filled(p_rule->>'seasonAt', p_captures)) AS c) t $$;
+
+-- An arena room's entries keep their last values: its season is below the current one, or the
+-- current one's stored end ("seasonEndAt") has passed by the server's clock.
+CREATE OR REPLACE FUNCTION @S@.realtime_room_frozen(p_rule jsonb, p_captures jsonb, p_room text) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(realtime_is_integer(s) AND realtime_is_integer(c) AND s::text::numeric < c::text::numeric, false)
+      OR coalesce(realtime_packed_ticks(realtime_value_at(realtime_filled(p_rule->>'seasonEndAt', p_captures)))
+                  <= realtime_server_ticks(), false)
+  FROM (SELECT realtime_value_at(p_room || '/season') AS s,
+               realtime_value_at(realtime_filled(p_rule->>'seasonAt', p_captures)) AS c) t $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_rank_allows(p_uid text, p_rule jsonb, p_captures jsonb, p_below text[],
                                                     p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
@@ -357,26 +389,27 @@ DECLARE
   names text[] := array_remove(string_to_array(p_key, '/'), '');
   depth integer := coalesce(array_length(names, 1), 0) - coalesce(array_length(p_below, 1), 0);
   node text := '/' || array_to_string(names[1:depth], '/');
-  before numeric; after numeric; room text; current jsonb;
+  before numeric; after numeric; room text;
   season_at text := coalesce(p_rule->>'seasonAt', '');
 BEGIN
   IF p_new IS NULL THEN
-    -- The arena's rooms: only a whole room goes, and only once its season has ended.
+    -- The arena's rooms: only a whole room goes, and only once its season has ended (a room
+    -- without one, an operator's, stays).
     IF season_at = '' THEN RETURN false; END IF;
     IF p_rule->>'write' = 'rankEntry' THEN
       room := '/' || array_to_string(names[1:depth - 2], '/');
-      RETURN realtime_value_at(room) IS NULL AND NOT realtime_has_children(room);
+      RETURN realtime_value_at(room) IS NULL AND NOT realtime_has_children(room)
+             AND realtime_room_ended(p_rule, p_captures, room);
     END IF;
     IF coalesce(array_length(p_below, 1), 0) < 2 OR p_below[1] <> 'roomList' OR p_below[2] !~ '^room-[0-9]{6}$' THEN
       RETURN false;
     END IF;
     room := node || '/roomList/' || p_below[2];
-    IF realtime_value_at(room) IS NOT NULL OR realtime_has_children(room) THEN RETURN false; END IF;
-    IF p_below <> ARRAY['roomList', p_below[2], 'season'] THEN RETURN true; END IF;
-    current := realtime_value_at(realtime_filled(season_at, p_captures));
-    IF NOT (realtime_is_integer(p_old) AND realtime_is_integer(current) AND p_old::text::numeric < current::text::numeric) THEN
+    IF realtime_value_at(room) IS NOT NULL OR realtime_has_children(room)
+       OR NOT realtime_room_ended(p_rule, p_captures, room) THEN
       RETURN false;
     END IF;
+    IF p_below <> ARRAY['roomList', p_below[2], 'season'] THEN RETURN true; END IF;
     -- Its members' places are kept first: its summary stands, or it had no entry but the caller's.
     RETURN NOT p_rule ? 'summaryAt'
            OR realtime_summary_closed(realtime_filled(p_rule->>'summaryAt', p_captures
@@ -389,6 +422,9 @@ BEGIN
       RETURN p_below = '{}' AND p_old IS NULL AND p_new = to_jsonb(p_rule->>'placeholder');
     END IF;
     IF NOT realtime_is_caller(p_uid, p_rule, p_captures) THEN RETURN false; END IF;
+    IF season_at <> '' AND realtime_room_frozen(p_rule, p_captures, '/' || array_to_string(names[1:depth - 2], '/')) THEN
+      RETURN false;
+    END IF;
     IF p_below = '{score}' THEN
       IF NOT realtime_is_integer(p_new) THEN RETURN false; END IF;
       after := p_new::text::numeric;
@@ -715,25 +751,60 @@ BEGIN
   END CASE;
 END $$;
 
+-- An account's own roots: the nodes of the "owner" rules whose only capture is the owner, filled
+-- in with its id (the outermost of nested ones).
+CREATE OR REPLACE FUNCTION @S@.realtime_own_roots(p_uid text) RETURNS TABLE (root text) LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  WITH filled AS (
+    SELECT DISTINCT realtime_filled(p.rule->>'path', jsonb_build_object(p.rule->>'owner', p_uid)) AS at
+    FROM realtime_rule_paths p
+    WHERE coalesce(p_uid, '') <> '' AND p.rule->>'write' = 'owner' AND coalesce(p.rule->>'owner', '') <> ''
+      AND NOT EXISTS (SELECT 1 FROM unnest(p.pattern) AS n(name) WHERE left(n.name, 1) = '$' AND n.name <> p.rule->>'owner'))
+  SELECT f.at FROM filled f WHERE NOT EXISTS (SELECT 1 FROM filled o WHERE left(f.at, length(o.at) + 1) = o.at || '/') $$;
+
+-- The bytes (keys and stored texts) under an account's own roots.
+CREATE OR REPLACE FUNCTION @S@.realtime_own_bytes(p_uid text) RETURNS bigint LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(sum(octet_length(n.key) + octet_length(n.value)), 0)::bigint
+  FROM realtime_own_roots(p_uid) o JOIN realtime_nodes n ON n.key = o.root OR (n.key >= o.root || '/' AND n.key < o.root || '0') $$;
+
 -- Judges a batch whole: each leaf it changed, by its value before and after, the after state
 -- and the values before at hand, so the order of the leaves does not matter.
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp SET lock_timeout = '2s' AS $$
-DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text;
+DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text; bytes bigint;
+  grown bigint;
 BEGIN
   PERFORM realtime_require_bounded_session();
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
   most := coalesce((limits->>'changesPerWrite')::bigint, 5000);
   -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
   -- server time that grows with its square. The transaction's earlier batches count too.
-  SELECT count(*) INTO changed FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
+  -- So are the bytes it stores (keys and stored texts).
+  SELECT count(*), coalesce(sum(octet_length(ch.key) + octet_length(n.value)), 0) INTO changed, bytes
+    FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
     WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value;
-  INSERT INTO realtime_judged_leaves AS j VALUES (pg_backend_pid(), NEW.tx, changed)
+  INSERT INTO realtime_judged_leaves AS j VALUES (pg_backend_pid(), NEW.tx, changed, bytes)
     ON CONFLICT (pid) DO UPDATE
-    SET leaves = CASE WHEN j.tx = EXCLUDED.tx THEN j.leaves + EXCLUDED.leaves ELSE EXCLUDED.leaves END, tx = EXCLUDED.tx
-    RETURNING j.leaves INTO changed;
+    SET leaves = CASE WHEN j.tx = EXCLUDED.tx THEN j.leaves + EXCLUDED.leaves ELSE EXCLUDED.leaves END,
+        bytes = CASE WHEN j.tx = EXCLUDED.tx THEN j.bytes + EXCLUDED.bytes ELSE EXCLUDED.bytes END, tx = EXCLUDED.tx
+    RETURNING j.leaves, j.bytes INTO changed, bytes;
   IF changed > most THEN
     RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+  END IF;
+  most := coalesce((limits->>'writeBytes')::bigint, 1048576);
+  IF bytes > most THEN
+    RAISE EXCEPTION 'the storage refused a write of more than % bytes', most USING ERRCODE = '42501';
+  END IF;
+  -- What an account keeps under its own roots: a batch that adds to it stays within the bound.
+  SELECT coalesce(sum(coalesce(octet_length(ch.key) + octet_length(n.value), 0)
+                      - coalesce(octet_length(ch.key) + octet_length(ch.old_value), 0)), 0) INTO grown
+    FROM realtime_changes ch LEFT JOIN realtime_nodes n ON n.key = ch.key
+    WHERE ch.tx = NEW.tx AND n.value IS DISTINCT FROM ch.old_value
+      AND EXISTS (SELECT 1 FROM realtime_own_roots(me) o WHERE ch.key = o.root OR left(ch.key, length(o.root) + 1) = o.root || '/');
+  most := coalesce((limits->>'accountBytes')::bigint, 4194304);
+  IF grown > 0 AND realtime_own_bytes(me) > most THEN
+    RAISE EXCEPTION 'the storage refused to keep more than % bytes for one account', most USING ERRCODE = '42501';
   END IF;
   -- The counted nodes' locks, in one order so racing judgements cannot wait on each other; the
   -- statements after run on what committed before them.
