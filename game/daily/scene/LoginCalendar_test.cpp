@@ -204,12 +204,14 @@ TEST_F(LoginCalendar, TheCollectButtonsCaptionsLieRightOfItsIcon) {
   const engine::SpriteRenderer& icon = *cell.btnIconRenderer;
   const float iconRight = icon.transform().localPosition().x + icon.size().x / 2;
   const float buttonRight = cell.btnReward->GetComponent<engine::BoxCollider2D>()->size().x / 2;
-  for (const char* text : {"Collect", "Not yet"}) {
+  // The video caption leads with its own small video icon and keeps to one line.
+  for (const char* text : {"Collect", "Not yet", "<sprite=4> <color=white>Collect</color>"}) {
     SCOPED_TRACE(text);
     caption.SetText(text);
     const float x = caption.transform().localPosition().x, half = caption.preferredWidth() / 2;
     EXPECT_GT(x - half, iconRight);
     EXPECT_LE(x + half, buttonRight);
+    EXPECT_LE(caption.preferredWidth(), caption.rectSize().x);
   }
 }
 

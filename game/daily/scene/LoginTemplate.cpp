@@ -36,9 +36,10 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
   cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
   cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
-  // The button's icon sits at its left end and the caption in the room right of it.
-  constexpr engine::Vector2 kCollectSize = {1.5f, 0.42f};
-  constexpr float kIconSize = 0.3f, kIconX = -kCollectSize.x / 2 + 0.02f + kIconSize / 2;
+  // The button, as wide as its cell, has its icon at its left end and the caption in the room
+  // right of it, wide enough for the video caption's own small icon and word on one line.
+  constexpr engine::Vector2 kCollectSize = {1.55f, 0.42f};
+  constexpr float kMargin = 0.015f, kIconSize = 0.24f, kIconX = -kCollectSize.x / 2 + kMargin + kIconSize / 2;
   ButtonEvents& collect = Btn(
       root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
       kCollectSize, kOrder + 10);
@@ -46,7 +47,7 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textBtnLabel = CampaignParts::ButtonCaption(collect.gameObject());
   cell.textBtnLabel->SetFontSizeMax(kDayTextSize);
   cell.textBtnLabel->SetFontSizeMin(kDayTextSize);
-  const float captionLeft = kIconX + kIconSize / 2 + 0.03f, captionRight = kCollectSize.x / 2 - 0.03f;
+  const float captionLeft = kIconX + kIconSize / 2 + kMargin, captionRight = kCollectSize.x / 2 - kMargin;
   cell.textBtnLabel->transform().SetLocalPosition({(captionLeft + captionRight) / 2, 0, 0});
   cell.textBtnLabel->SetRectSize({captionRight - captionLeft, kCollectSize.y});
   cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {kIconX, 0, -0.05f}),

@@ -299,8 +299,9 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       continue;
     const engine::Vector3 at = object.transform().position();
     const Drawn* front = scene.FrontAt({at.x, at.y});
-    if (!front || front->owner != face->owner || front->fullScreen || (front != &*face && front->DrawnBefore(*face)))
-      continue;  // out of sight under another board, a dim or its own panel
+    if (!face->Shows({at.x, at.y}) || !front || front->owner != face->owner || front->fullScreen ||
+        (front != &*face && front->DrawnBefore(*face)))
+      continue;  // out of sight: scrolled out of its list, under another board, a dim or its own panel
     const bool says = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
       const Vector2 centre = d.bounds.center();
       if (&d == &*face || d.owner != face->owner || !face->DrawnBefore(d) || !face->bounds.Contains(centre) ||
