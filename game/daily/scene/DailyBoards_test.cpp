@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/daily/common/DailyCells.h"
 #include "game/daily/holiday_popup/Popup_HolidayGiftView.h"
@@ -89,6 +90,23 @@ TEST_F(DailyBoards, AQuestStepPaysItsKeysAndTheRowMovesOn) {
   EXPECT_EQ(BQ::GetBonusQuest(4).key2, 2);
   EXPECT_FALSE(Row(board, 4).btnCollect->activeSelf()) << "step 2 is not reached";
   EXPECT_TRUE(Row(board, 4).btnGo->activeSelf());
+}
+
+TEST_F(DailyBoards, AQuestRowsProgressStaysClearOfItsButtons) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  const engine::Transform& first = *board.parentQuests->GetChild(0);
+  Quest_Bar& row = *first.gameObject().GetComponent<Quest_Bar>();
+  row.textProgress->SetText("Completed");
+  const engine::Vector3 at = row.textProgress->transform().localPosition();
+  const float right = at.x + row.textProgress->preferredWidth() / 2;
+  const float bottom = at.y - row.textProgress->preferredHeight() / 2;
+  for (const engine::GameObject* button : {row.btnGo.get(), row.btnCollect.get(), row.btnVideo.get()}) {
+    SCOPED_TRACE(button->name());
+    EXPECT_LT(right,
+              button->transform().localPosition().x - button->GetComponent<engine::BoxCollider2D>()->size().x / 2);
+  }
+  const engine::GameObject& watch = first.Find("Btn_WatchVideo")->gameObject();
+  EXPECT_GT(bottom, watch.transform().localPosition().y + watch.GetComponent<engine::BoxCollider2D>()->size().y / 2);
 }
 
 TEST_F(DailyBoards, PaidKeysCountUpInStepsOfAnEightyEighthOfTheWayAndAtLeastOne) {

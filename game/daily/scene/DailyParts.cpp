@@ -59,12 +59,19 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
   for (std::size_t i = 0; i < popup.textInfos.size(); ++i)
     popup.textInfos[i] =
         Label(object, "Info" + std::to_string(i), {0, 2.3f - 0.8f * static_cast<float>(i)}, 3.4f, {7.8f, 0.7f}, order);
-  const char* bonusIcons[] = {"Icon_DroneCard", "Icon_Gems", "Icon_PlayerCard"};
+  // Each bonus under its picture, its count and a word naming it: the two card pictures look alike.
+  const struct {
+    const char* icon;
+    const char* name;
+  } bonuses[] = {{"Icon_DroneCard", "txt_arena_shop_drones"},
+                 {"Icon_Gems", "txt_gems"},
+                 {"Icon_PlayerCard", "txt_arena_shop_ships"}};
   for (std::size_t i = 0; i < popup.textBonusValues.size(); ++i) {
     engine::GameObject& bonus =
         SceneParts::Child("Bonus" + std::to_string(i), object, {-2.6f + 2.6f * static_cast<float>(i), -1.6f, 0});
-    SceneParts::Sprite(bonus, bonusIcons[i], {1.1f, 1.1f}, order + 2);
+    SceneParts::Sprite(bonus, bonuses[i].icon, {1.1f, 1.1f}, order + 2);
     popup.textBonusValues[i] = Label(bonus, "Value", {0, -0.85f}, 4, {2.4f, 0.7f}, order);
+    Label(bonus, "Name", {0, -1.45f}, 3.2f, {2.5f, 0.5f}, order, bonuses[i].name);
   }
   Btn(
       object, "Btn_Claim", "txt_claim", {-1.6f, -4}, popup, [&popup] { popup.OnPressedButtonClaim(); }, {2.6f, 0.9f},

@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/daily/login_board/Board_GiftLoginView.h"
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -193,6 +195,24 @@ TEST_F(LoginCalendar, TheRatesInfoShowsWhatAccruesPerMinute) {
   EXPECT_EQ(shown.textInfoCoinRate->text(), "26/" + perMinute);
   EXPECT_EQ(shown.textInfoExpRate->text(), "10/" + perMinute);
   EXPECT_EQ(shown.textInfoItemRate->text(), "1/200 " + perMinute);
+}
+
+TEST_F(LoginCalendar, TheCollectButtonsCaptionsLieRightOfItsIcon) {
+  Board_GiftLoginView& shown = Board();
+  const Tab_LogIn& cell = *shown.parentTabLogIn->GetChild(0)->gameObject().GetComponent<Tab_LogIn>();
+  engine::TextLabel& caption = *cell.textBtnLabel;
+  const engine::SpriteRenderer& icon = *cell.btnIconRenderer;
+  const float iconRight = icon.transform().localPosition().x + icon.size().x / 2;
+  const float buttonRight = cell.btnReward->GetComponent<engine::BoxCollider2D>()->size().x / 2;
+  // The video caption leads with its own small video icon and keeps to one line.
+  for (const char* text : {"Collect", "Not yet", "<sprite=4> <color=white>Collect</color>"}) {
+    SCOPED_TRACE(text);
+    caption.SetText(text);
+    const float x = caption.transform().localPosition().x, half = caption.preferredWidth() / 2;
+    EXPECT_GT(x - half, iconRight);
+    EXPECT_LE(x + half, buttonRight);
+    EXPECT_LE(caption.preferredWidth(), caption.rectSize().x);
+  }
 }
 
 }  // namespace

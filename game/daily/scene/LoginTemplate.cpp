@@ -36,15 +36,22 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
   cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
   cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
+  // The button, as wide as its cell, has its icon at its left end and the caption in the room
+  // right of it, wide enough for the video caption's own small icon and word on one line.
+  constexpr engine::Vector2 kCollectSize = {1.55f, 0.42f};
+  constexpr float kMargin = 0.015f, kIconSize = 0.24f, kIconX = -kCollectSize.x / 2 + kMargin + kIconSize / 2;
   ButtonEvents& collect = Btn(
       root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
-      {1.3f, 0.42f}, kOrder + 10);
+      kCollectSize, kOrder + 10);
   cell.btnReward = collect.gameObject();
   cell.textBtnLabel = CampaignParts::ButtonCaption(collect.gameObject());
   cell.textBtnLabel->SetFontSizeMax(kDayTextSize);
   cell.textBtnLabel->SetFontSizeMin(kDayTextSize);
-  cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}),
-                                            "Box_Collect", {0.3f, 0.3f}, kOrder + 14);
+  const float captionLeft = kIconX + kIconSize / 2 + kMargin, captionRight = kCollectSize.x / 2 - kMargin;
+  cell.textBtnLabel->transform().SetLocalPosition({(captionLeft + captionRight) / 2, 0, 0});
+  cell.textBtnLabel->SetRectSize({captionRight - captionLeft, kCollectSize.y});
+  cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {kIconX, 0, -0.05f}),
+                                            "Box_Collect", {kIconSize, kIconSize}, kOrder + 14);
   GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
   cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {1.3f, 0.3f}, kOrder + 12);
   cell.textCollectX = Label(collectX, "Text", {0, 0}, kDayTextSize, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");

@@ -22,6 +22,9 @@ namespace {
 // Rows are laid out 2.15 apart at full size and shown at half size; they scroll between the
 // key-box buttons and the all-clear area.
 constexpr float kRowsScale = 0.5f;
+// A row's Go, Collect and video buttons share one place at the row's right end.
+constexpr float kButtonX = 6.8f;
+constexpr engine::Vector2 kButtonSize = {2.8f, 1.3f};
 constexpr float kRowsTop = 2.9f, kRowsBottom = -4.7f;
 constexpr int kNoticeOrder = BoardParts::kPanelOrder + 40;  // the shared notice's panel
 
@@ -41,7 +44,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
   row.textName = Label(root, "Name", {-4.2f, 0.45f}, 7, {8.4f, 0.9f});
   row.textInfo = Label(root, "Info", {-4, -0.45f}, 6, {8.8f, 0.8f});
-  row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.2f, 0.8f});
+  // The progress ("0/2", "Completed") keeps clear of the row's button at its right.
+  row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.4f, 0.8f});
   GameObject& bar = SceneParts::Child("Progress", root, {-0.1f, -0.55f, -0.01f});
   SceneParts::Sprite(bar, "Bar_Fill", {1, 0.25f}, kOrder + 1);
   row.progressBar = bar.transform();
@@ -56,17 +60,19 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
     (slot == 0 ? row.textKeyReward1 : row.textKeyReward2) = count;
   }
   row.keyReward1->SetLocalPosition({4.2f, 0, -0.1f});
-  row.btnGo =
-      RowCaption(Btn(root, "Btn_Go", "txt_go", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestGo(); }, {3, 1.3f}))
-          .gameObject();
-  row.btnCollect = RowCaption(Btn(root, "Btn_Collect", "txt_collect", {6.6f, 0}, board,
-                                  [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}))
+  row.btnGo = RowCaption(Btn(
+                             root, "Btn_Go", "txt_go", {kButtonX, 0}, board, [&row] { row.OnPressedButtonQuestGo(); },
+                             kButtonSize))
+                  .gameObject();
+  row.btnCollect = RowCaption(Btn(
+                                  root, "Btn_Collect", "txt_collect", {kButtonX, 0}, board,
+                                  [&row] { row.OnPressedButtonQuestCollect(); }, kButtonSize))
                        .gameObject();
-  ButtonEvents& video = RowCaption(
-      Btn(root, "Btn_Video", "", {6.6f, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, {3, 1.3f}));
+  ButtonEvents& video = RowCaption(Btn(
+      root, "Btn_Video", "", {kButtonX, 0}, board, [&row] { row.OnPressedButtonQuestCollect(); }, kButtonSize));
   row.btnVideo = video.gameObject();
   row.textVideo = CampaignParts::ButtonCaption(video.gameObject());
-  GameObject& premium = SceneParts::Child("Premium", root, {5.2f, 0.6f, -0.2f});
+  GameObject& premium = SceneParts::Child("Premium", root, {kButtonX - 1.3f, 0.6f, -0.2f});
   SceneParts::Sprite(premium, "Mark_Premium", {0.6f, 0.6f}, kOrder + 20);
   row.objPremium = premium;
   row.pointCollect = root.transform();

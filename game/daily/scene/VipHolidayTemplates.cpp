@@ -32,6 +32,7 @@ void BuildVip(GameObject& root) {
                        {1.4f, 1.4f}, kOrder);
   board.parentFigures = figures.transform();
   board.textLevel = Label(root, "Level", {-3, 4.5f}, 4, {2, 0.6f});
+  BoardParts::LabelBefore(*board.textLevel, "txt_vip", 1);  // "VIP 0", "VIP II"
   board.textProgress = Label(root, "Progress", {1.2f, 5.7f}, 3.5f, {5, 0.6f});
   GameObject& bar = SceneParts::Child("Bar", root, {1.2f - 2.88f, 5.1f, -0.01f});
   SceneParts::Sprite(bar, "Bar_Fill", {1, 0.3f}, kOrder + 1);
@@ -43,6 +44,7 @@ void BuildVip(GameObject& root) {
                        "VipPreview_" + std::to_string(level), {1.6f, 1.2f}, kOrder);
   board.parentPreviews = previews.transform();
   board.textShownLevel = Label(root, "ShownLevel", {0, 2.3f}, 5, {3, 0.8f});
+  BoardParts::LabelBefore(*board.textShownLevel, "txt_vip", 1.5f);
   board.btnPrev = Btn(root, "Btn_Prev", "txt_prev", {-3.4f, 3.2f}, board, [&board] { board.OnPressedButtonVipPrev(); },
                       {1.6f, 0.8f})
                       .gameObject();

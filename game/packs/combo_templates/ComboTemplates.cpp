@@ -54,13 +54,23 @@ GameObject& Mark(GameObject& parent, const std::string& name, const std::string&
   return mark;
 }
 
+// An offer's value ("500%") ending at `at` + 1.2, with the word saying what it is before it.
+engine::Ref<engine::TextLabel> SaleLabel(GameObject& parent, engine::Vector2 at, int order) {
+  engine::TextLabel& sale = Label(parent, "Sale", {at.x - 0.8f, at.y}, 4.5f, {4, 0.8f}, order);
+  BoardParts::LabelBefore(sale, "txt_sale_value", 1.6f);  // "Value 500%"
+  return sale;
+}
+
 // The section holder `name` at the list's top, with its title and its tab's timer (if any).
 GameObject& Section(Board_ComboView& board, GameObject& list, const char* name, const std::string& title, int timer) {
   GameObject& section = SceneParts::Child(name, list, {});
   board.sections.emplace_back(section);
   if (!title.empty()) Label(section, "Title", {-1.6f, -0.5f}, 4.5f, {6, 0.8f}, kOrder, title);
-  if (timer >= 0)
-    board.allTextTimers[static_cast<std::size_t>(timer)] = Label(section, "Timer", {3.2f, -0.5f}, 3.5f, {3.6f, 0.6f});
+  if (timer >= 0) {
+    engine::TextLabel& left = Label(section, "Timer", {2.8f, -0.5f}, 3.5f, {4, 0.6f});
+    BoardParts::LabelBefore(left, "txt_end_in", 1.6f);  // "Ends in 2:23:59:59"
+    board.allTextTimers[static_cast<std::size_t>(timer)] = left;
+  }
   return section;
 }
 
@@ -101,7 +111,7 @@ std::vector<engine::Ref<GameObject>> Badges(GameObject& parent, int first, engin
 void BuildTrialPage(GameObject& page) {
   auto& item = page.AddComponent<ShipTrialSalePack>();
   item.textName = Label(page, "Name", {0, 1.6f}, 4, {9, 0.7f});
-  item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
+  item.textSale = SaleLabel(page, {3.6f, 2.6f}, kOrder);
   item.allTextLevels.emplace_back(Label(page, "Level", {2.4f, 0.4f}, 3.5f, {2, 0.6f}));
   item.avatar =
       SceneParts::Sprite(SceneParts::Child("Avatar", page, {2.4f, -0.6f, 0}), "Avatar_Empty", {1.4f, 1.4f}, kOrder + 2);
@@ -123,8 +133,9 @@ void BuildUnlockShip(GameObject& root) {
   root.transform().SetLocalPosition({0, 0, -6});
   SceneParts::Sprite(root, "Panel_Notice", {10, 11}, kPopupOrder);
   popup.textName = Label(root, "Name", {0, 4.4f}, 5, {9, 0.9f}, kPopupOrder);
-  popup.textSale = Label(root, "Sale", {3.4f, 3.4f}, 4.5f, {2.4f, 0.8f}, kPopupOrder);
-  popup.textTimer = Label(root, "Timer", {-3, 3.4f}, 3.5f, {3, 0.6f}, kPopupOrder);
+  popup.textSale = SaleLabel(root, {3.4f, 3.4f}, kPopupOrder);
+  popup.textTimer = Label(root, "Timer", {-2.8f, 3.4f}, 3.5f, {4, 0.6f}, kPopupOrder);
+  BoardParts::LabelBefore(*popup.textTimer, "txt_end_in", 1.6f);
   popup.allTextLevels.emplace_back(Label(root, "Level", {0, -2.2f}, 4, {4, 0.7f}, kPopupOrder));
   popup.parentPlayers = SceneParts::Child("Players", root, {0, 0.6f, -0.1f}).transform();
   popup.rankObjects = Badges(root, Popup_ShipSalePack::kFirstBadgeRank, {-3.4f, 1.8f, -0.1f}, kPopupOrder + 4);
@@ -139,7 +150,7 @@ void BuildUnlockShip(GameObject& root) {
 void BuildSalePage(GameObject& page) {
   auto& item = page.AddComponent<ShipSalePackItem>();
   item.textName = Label(page, "Name", {0, 1.6f}, 3.6f, {9, 0.7f});
-  item.textSale = Label(page, "Sale", {3.6f, 2.6f}, 4.5f, {2.4f, 0.8f});
+  item.textSale = SaleLabel(page, {3.6f, 2.6f}, kOrder);
   item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
   item.rankObjects = Badges(page, 3, {-2.4f, 0.6f, -0.1f});
   for (int c = 0; c < 3; ++c)
@@ -226,7 +237,7 @@ void BuildSupplyBuffet(Board_ComboView& board, GameObject& root, GameObject& sec
   GameObject& object = SceneParts::Child("Pack0", section, {0, -3.2f, 0});
   auto& pack = object.AddComponent<ItemBuffetPack>();
   pack.textName = Label(object, "Name", {-1.6f, 2.7f}, 4.5f, {6, 0.8f});
-  pack.textSale = Label(object, "Sale", {3.6f, 1.9f}, 4.5f, {2.4f, 0.8f});
+  pack.textSale = SaleLabel(object, {3.6f, 1.9f}, kOrder);
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -3.3f + 2.2f * static_cast<float>(s);
     Box_Rewards& cell =
@@ -284,7 +295,8 @@ void BuildBoard(GameObject& root, ComboBoardKind kind) {
   BoardParts::Panel(root, kPanelSize);
   BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
   Label(root, "Title", {0, 7}, 6, {4.4f, 1}, kOrder, "txt_cards");
-  board.textDailyTimer = Label(root, "DailyTimer", {3.6f, 7}, 3, {2.6f, 0.5f});
+  board.textDailyTimer = Label(root, "DailyTimer", {3.3f, 7}, 3, {3.2f, 0.5f});
+  BoardParts::LabelBefore(*board.textDailyTimer, "txt_quest_reset", 1.6f);  // "Resets in 14:00:00"
   const ShopScroll scroll = ShopScroll::Build(root, kTop, kBottom);
   board.scrollView = scroll.scrollView;
   board.boxBound = scroll.boxBound;

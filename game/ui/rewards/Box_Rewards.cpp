@@ -73,7 +73,13 @@ void Box_Rewards::SetNumber(int _number) {
   const std::string text = "x" + GetShortNumber(_number);
   textNumber->SetText(text);
   const float characters = static_cast<float>(text.size());
-  borderNumber->SetSize({std::min(0.1f + xChar * (characters + 1), 2.f), yChar});
+  // The frame follows the count's length, but never ends inside the count: a font drawn wider
+  // than the length allows (a small cell grows its count back to a readable size) widens it.
+  constexpr float kFrameEnds = 0.3f;  // the frame's rounded ends, both together
+  const float width =
+      std::max(std::min(0.1f + xChar * (characters + 1), 2.f), textNumber->preferredWidth() + kFrameEnds);
+  borderNumber->SetSize({width, yChar});
+  textNumber->SetRectSize({width, textNumber->rectSize().y});
   borderNumber->SetEnabled(true);
 }
 

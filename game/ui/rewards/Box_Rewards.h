@@ -36,7 +36,8 @@ class Box_Rewards : public engine::Component {
   // `_strBonus` is empty), then the count.
   void SetInfo(const engine::Sprite& _boxSpr, const engine::Sprite& _iconSpr, int number, bool _isCards,
                float _scaleIcon, std::string_view _strBonus);
-  // "x" and the short form; below 1 neither text nor frame.
+  // "x" and the short form in a frame at least as wide as the text; below 1 neither text nor
+  // frame.
   void SetNumber(int _number);
   void SetBoxSprite(const engine::Sprite& _spr);
   void SetIconSprite(const engine::Sprite& _spr, float _scale);

@@ -54,26 +54,38 @@ TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
   struct Case {
     int count;
     const char* text;
-    float frameWidth;  // 0: no frame
+    float fontSize;
+    float frameWidth;  // 0: no frame; the width the count's length gives
+    bool byLength;     // the text is narrow enough for the frame to keep exactly that width
   };
   const Case cases[] = {
-      {50, "x50", 1.14f},
-      {1, "x1", 0.88f},
-      {0, "", 0},
-      {-5, "", 0},
-      {99'999, "x99999", 1.92f},
-      {999'999, "x999999", 2},
-      {1'500'000, "x1500K", 1.92f},
-      {100'000'000, "x100M", 1.66f},
+      {50, "x50", 4, 1.14f, true},
+      {1, "x1", 4, 0.88f, true},
+      {0, "", 4, 0, false},
+      {-5, "", 4, 0, false},
+      {99'999, "x99999", 4, 1.92f, false},
+      {999'999, "x999999", 4, 2, false},
+      {1'500'000, "x1500K", 4, 1.92f, false},
+      {100'000'000, "x100M", 4, 1.66f, true},
+      {20'000, "x20000", 8, 1.66f, false},  // a small cell's count grown back to a readable size
+      {800'000, "x800000", 8, 2, false},
   };
+  constexpr float kRoomForTheEnds = 0.3f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
+    cell.textNumber->SetFontSize(c.fontSize);
     cell.SetNumber(c.count);
     EXPECT_EQ(cell.number, c.count);
     EXPECT_EQ(cell.textNumber->text(), c.text);
     EXPECT_EQ(cell.borderNumber->enabled(), c.frameWidth > 0);
     if (c.frameWidth > 0) {
-      EXPECT_NEAR(cell.borderNumber->size().x, c.frameWidth, 1e-5f);
+      const float width = cell.borderNumber->size().x;
+      if (c.byLength) {
+        EXPECT_NEAR(width, c.frameWidth, 1e-5f);
+      }
+      EXPECT_GE(width, c.frameWidth - 1e-5f);
+      EXPECT_GE(width, cell.textNumber->preferredWidth() + kRoomForTheEnds);
+      EXPECT_FLOAT_EQ(cell.textNumber->rectSize().x, width);
       EXPECT_FLOAT_EQ(cell.borderNumber->size().y, cell.yChar);
     }
   }

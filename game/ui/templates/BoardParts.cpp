@@ -56,6 +56,21 @@ void ShrinkToFit(engine::TextLabel& label, float smallest) {
   label.SetEnableAutoSizing(true);
 }
 
+engine::TextLabel& LabelBefore(engine::TextLabel& value, const std::string& key, float width) {
+  constexpr float kGap = 0.12f;  // about a space
+  const engine::Vector2 place = value.rectSize();
+  const engine::Vector3 at = value.transform().localPosition();
+  const float left = at.x - place.x / 2;
+  engine::TextLabel& label = Text(value.transform().parent()->gameObject(), value.gameObject().name() + "Label", key,
+                                  {left + (width - kGap) / 2, at.y}, value.fontSize(), {width - kGap, place.y});
+  label.SetAlignment(engine::TextAlignment::Right);
+  label.SetSortingOrder(value.sortingOrder());
+  value.transform().SetLocalPosition({left + width + (place.x - width) / 2, at.y, at.z});
+  value.SetRectSize({place.x - width, place.y});
+  value.SetAlignment(engine::TextAlignment::Left);
+  return label;
+}
+
 void Raise(engine::GameObject& object, int by) {
   for (engine::Renderer* part : object.GetComponentsInChildren<engine::Renderer>(true))
     part->SetSortingOrder(part->sortingOrder() + by);

@@ -1,6 +1,7 @@
 #pragma once
 // Steps that every board template built in code shares: the backing panel, a text shown by
-// its key in the player's language, and a button with its caption and click handler.
+// its key in the player's language, a label saying what a value shows, and a button with its
+// caption and click handler.
 //
 //   BoardParts::Panel(root, {9.4f, 12});
 //   BoardParts::Text(root, "Title", "txt_pause", {0, 5}, BoardParts::kTitleSize);
@@ -46,6 +47,13 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
 // The label's text shrinks to fit its rectangle (a longer language, a price with an icon),
 // from the label's own size down to `smallest`, instead of spilling.
 void ShrinkToFit(engine::TextLabel& label, float smallest = kSmallestCaptionSize);
+
+// A short label saying what `value` shows (a timer, a count, a grade), on the same line before it: the label takes
+// the first `width` of the value's place, ending there, and the value the rest, starting there. The label has the
+// value's size and order, and is named after it ("Timer" gets "TimerLabel").
+//
+//   BoardParts::LabelBefore(*board.textTimer, "txt_end_in", 1.6f);   // "Ends in 2:03:59"
+engine::TextLabel& LabelBefore(engine::TextLabel& value, const std::string& key, float width);
 
 // Draws every renderer of the object and its children `by` orders further in front (cells
 // copied at run time into a panel drawn over its board, a notice lifted over its board's covers).

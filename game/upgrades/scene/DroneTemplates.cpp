@@ -125,7 +125,8 @@ void BuildTryPopup(GameObject& root, Board_Drones& board) {
 // The rating stars, the demo of every drone and the light covers over the display.
 void BuildDisplay(GameObject& root, Board_Drones& board) {
   board.textDispName = Label(root, "Name", {-0.8f, 0.3f}, kOrder + 4, {6, 0.9f});
-  board.textDispRank = Label(root, "Rank", {3.5f, 0.3f}, kOrder + 4, {1.2f, 0.9f});
+  board.textDispRank = Label(root, "Rank", {3.2f, 0.3f}, kOrder + 4, {2.4f, 0.9f});
+  BoardParts::LabelBefore(*board.textDispRank, "txt_rank", 1.5f);  // "Rank A"
   board.allRankColors = kRankColors;
   GameObject& stars = SceneParts::Child("Stars", root, {2.3f, -0.4f, -0.02f});
   stars.transform().SetLocalScale({0.25f, 0.25f, 1});  // the board draws its stars 1.28 units large
@@ -153,11 +154,13 @@ void BuildDisplay(GameObject& root, Board_Drones& board) {
   GameObject& exp = SceneParts::Child("Exp", root, {-2.4f, -1.8f, 0});
   board.expProgressRenderer = HangarParts::Picture(
       exp, "Bar", "Bar_Fill", {0, 0, -0.01f}, {Board_Drones::kExpBarWidth, Board_Drones::kExpBarHeight}, kOrder + 3);
-  board.textExpProgress = Label(exp, "Text", {0, 0}, kOrder + 4, {4, 0.7f});
+  board.textExpProgress = Label(exp, "Text", {0, 0}, kOrder + 4, {3.6f, 0.7f});
+  BoardParts::LabelBefore(*board.textExpProgress, "txt_drone_xp", 1.4f);  // "XP 1,200/5,000"
   board.parentExp = exp;
   board.cardProgressRenderer = HangarParts::Picture(root, "CardBar", "Bar_Fill", {2.6f, -1.8f, -0.01f},
                                                     {Board_Drones::kCardBarWidth, 0.65f}, kOrder + 3);
   board.textCardProgress = Label(root, "Cards", {2.6f, -1.8f}, kOrder + 4, {3.4f, 0.7f});
+  BoardParts::LabelBefore(*board.textCardProgress, "txt_cards", 1.5f);  // "Cards 0/80"
 }
 
 // The skill row (icon, the current rank's skill, the arrow that folds the panel out) and the

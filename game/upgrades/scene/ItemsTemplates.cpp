@@ -56,7 +56,8 @@ void BuildItemsBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_ItemsView>();
   BoardParts::Panel(root, {10, 17});
   BoardParts::Text(root, "Title", "txt_dropitems", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
-  board.textWingCoins = Label(root, "WingCoins", {0, 6.9f}, {4, 0.8f});
+  board.textWingCoins = Label(root, "WingCoins", {0, 6.9f}, {6, 0.8f});
+  BoardParts::LabelBefore(*board.textWingCoins, "txt_wingcoins", 3);  // "Wing coins 1,200"
   GameObject& tabs = SceneParts::Child("Tabs", root, {0, 0, 0});
   for (int position = 0; position < ItemsLayout::kTabs; ++position) board.allTabs.push_back(Tab(tabs, position));
   GameObject& select = SceneParts::Child("SelectObject", root, {0, 0, -0.5f});

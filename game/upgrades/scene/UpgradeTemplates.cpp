@@ -222,7 +222,8 @@ Tech_Stat& TalentRow(GameObject& rows, int row) {
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
       TechLabLayout::kTalentRowSize));
   talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
-  talent.textInfo = Label(object, "Info", {-1.6f, -0.15f}, kSmallText, {5.2f, 0.35f});
+  // The description lies on the row's face (centred on it), never past its left end.
+  talent.textInfo = Label(object, "Info", {TechLabLayout::kRowTapX, -0.15f}, kSmallText, {5.2f, 0.35f});
   talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
   talent.parentPoints = Pips(object, -0.45f, 0.12f);
   talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);

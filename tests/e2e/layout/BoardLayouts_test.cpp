@@ -357,6 +357,33 @@ TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
   ExpectBeside("Board_UserProfile", "Stars", "StarsLabel");
 }
 
+// Timers, counts, levels and grades that have no words of their own read with a label beside them.
+TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
+  const struct {
+    const char* root;
+    const char* button;
+    const char* board;
+    std::vector<const char*> values;  // each read with the label named after it ("Timer" with "TimerLabel")
+  } boards[] = {
+      {"Board_Home", "Btn_Vip", "Board_Vip", {"Level", "ShownLevel"}},
+      {"Board_Home", "Btn_DroneSlot0", "Board_Drones", {"Rank", "Cards", "Exp/Text"}},
+      {"Menu", "Bar/Btn_DropItems", "Board_Items", {"WingCoins"}},
+      {"Menu",
+       "Bar/Btn_Cards",
+       "Board_Combo",
+       {"DailyTimer", "Scroll/View Port/List/ShipFixed/Timer",
+        "Scroll/View Port/List/ShipFixed/Pack0/Pages/Page0/Sale"}},
+  };
+  Launch();
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.board);
+    BackHome();
+    Tap(Find(b.root, b.button));
+    Seconds(2);
+    for (const std::string value : b.values) ExpectBeside(b.board, value, value + "Label");
+  }
+}
+
 // The rename popup's box takes the name the player types: a tap on the box, the keyboard's
 // letters and Backspace, then Save stores it as the player's name.
 TEST_F(BoardLayouts, TheRenamePopupTakesATypedName) {

@@ -86,6 +86,27 @@ const engine::GameObject* ModalAbove(const engine::GameObject& object,
   return nullptr;
 }
 
+// The picture of the cell or row that holds `text`: the picture its parent draws itself, or else the parent's
+// other part drawn behind the text over its centre that it fits best (the largest one it fits, or the largest);
+// nullptr when the parent draws nothing there.
+const Drawn* CellOf(const SceneDrawing& scene, const Drawn& text) {
+  const engine::Transform* parent = text.renderer->transform().parent();
+  if (!parent) return nullptr;
+  const Drawn* best = nullptr;
+  auto better = [&text](const Drawn& d, const Drawn* than) {
+    if (!than) return true;
+    const bool fits = Inside(text.bounds, d.bounds), fitted = Inside(text.bounds, than->bounds);
+    if (fits != fitted) return fits;
+    return d.bounds.width * d.bounds.height > than->bounds.width * than->bounds.height;
+  };
+  for (const Drawn& d : scene.drawn()) {
+    if (d.text || d.fullScreen || !d.bounds.Contains(text.bounds.center())) continue;
+    if (&d.renderer->transform() == parent) return &d;
+    if (d.renderer->transform().parent() == parent && d.DrawnBefore(text) && better(d, best)) best = &d;
+  }
+  return best;
+}
+
 }  // namespace
 
 bool Drawn::Shows(Vector2 point) const {
@@ -238,6 +259,10 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
         holder = &back;
     }
     if (holder && !fits) fault("text " + quoted(*text) + " " + name(*text) + " spills out of " + name(*holder));
+    // A text on a cell or a row fits the picture of the object that holds it, not only some larger picture
+    // behind it: the holder's own picture, or else one of its parts drawn behind the text (a count's frame).
+    if (const Drawn* cell = CellOf(scene, *text); cell && !Inside(text->bounds, cell->bounds))
+      fault("text " + quoted(*text) + " " + name(*text) + " spills out of its cell " + name(*cell));
   }
 
   for (std::size_t i = 0; i < texts.size(); ++i)
@@ -299,8 +324,9 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       continue;
     const engine::Vector3 at = object.transform().position();
     const Drawn* front = scene.FrontAt({at.x, at.y});
-    if (!front || front->owner != face->owner || front->fullScreen || (front != &*face && front->DrawnBefore(*face)))
-      continue;  // out of sight under another board, a dim or its own panel
+    if (!face->Shows({at.x, at.y}) || !front || front->owner != face->owner || front->fullScreen ||
+        (front != &*face && front->DrawnBefore(*face)))
+      continue;  // out of sight: scrolled out of its list, under another board, a dim or its own panel
     const bool says = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
       const Vector2 centre = d.bounds.center();
       if (&d == &*face || d.owner != face->owner || !face->DrawnBefore(d) || !face->bounds.Contains(centre) ||
