@@ -61,6 +61,8 @@ void BuildBeginBoard(GameObject& root) {
   board.textChance = BoardParts::Text(root, "Chance", "", {1.1f, -1.2f}, BoardParts::kTextSize, {0.8f, 1});
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board,
                      [&board] { board.OnPressedButtonPlay(); });
+  BoardParts::Button(root, "Btn_Back", "txt_back", {0, -5.2f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); });
   root.SetActive(false);
   // The first stages' "I played before", once the online boards have registered it.
   if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial"))
