@@ -63,10 +63,6 @@ void Board_Arena::Awake() {
 
 void Board_Arena::OnEnable() { Refresh(); }
 
-void Board_Arena::Escape() {
-  if (!CloseShownPopup() && !(rankLoading && rankLoading->activeSelf())) OnPressedButtonBack();
-}
-
 // ---- the opening ----
 
 void Board_Arena::Refresh() {

@@ -81,10 +81,6 @@ class Board_Arena : public RankOpeningBoard {
 
   void Awake() override;
   void OnEnable() override;
-  // The back key closes the popup or notice shown on the board first, else leaves like Back,
-  // but not while the loading cover shows.
-  void Escape() override;
-
   void OnPressedButtonBack() override;
   void OnPressedButtonUpgrade();
   void OnPressedButtonShop();

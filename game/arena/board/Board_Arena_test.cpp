@@ -12,8 +12,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextLabel.h"
 #include "game/arena/board/ArenaTemplates.h"
 #include "game/arena/records/ArenaPaths.h"
+#include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
 #include "game/foundation/store/GameDatas.h"
@@ -25,6 +27,7 @@
 #include "game/rankings/board/RankTemplates.h"
 #include "game/records/arena/ArenaManager.h"
 #include "game/records/ships/Player_Saved_Datas.h"
+#include "game/ui/boards/BoardEvent.h"
 
 namespace {
 
@@ -106,6 +109,23 @@ TEST(BoardArenaTest, StoredPointsAtTheCheatCapAreClearedAndTheBoardIsLeft) {
     EXPECT_EQ(GameDatas::ArenaPoints(), cheat ? 0 : points);
     EXPECT_EQ(run.board->parentOffline->activeSelf(), !cheat) << "past the check the unranked view shows";
   }
+}
+
+TEST(BoardArenaTest, WhileTheCoverWaitsItSaysWhatForAndTheBackKeyLeaves) {
+  ArenaRun run;
+  run.board->league.checkLogInRank = [](engine::Component&, std::string, std::string, ArenaBoardLeague::StatusAnswer) {
+  };  // never answers
+  run.board->OpenBoard();
+  run.engine.Frames(60);
+  ASSERT_TRUE(run.board->rankLoading->activeSelf());
+  EXPECT_EQ(run.board->rankLoading->transform().Find("Waiting")->gameObject().GetComponent<engine::TextLabel>()->text(),
+            LanguageManager::GetText("txt_rank_connecting"));
+  EXPECT_TRUE(run.board->btnForceBack->activeInHierarchy());
+  BoardID opened = BoardID::None;
+  Observer::EventCallback<BoardEvent> listener([&opened](const BoardEvent& event) { opened = event.id; });
+  Observer::EventDispatcher::Instance().RegisterListener(EventID::OpenBoard, listener);
+  run.board->Escape();
+  EXPECT_EQ(opened, Board_Arena::backBoard()) << "the back key leaves as Back does, cover or not";
 }
 
 TEST(BoardArenaTest, TheOpenSwitchClosedOrMissingShowsItsOwnNotice) {

@@ -358,7 +358,12 @@ void BuildMapBoard(GameObject& root) {
     zone.objFinger = finger;
     board.zones.push_back(zone);
   }
+  // The target stage glows behind its node, so its number stays in sight.
   board.stageTarget = Marker(content, "StageTarget", "");
+  auto& glow = *board.stageTarget->GetComponent<engine::SpriteRenderer>();
+  glow.SetSprite(engine::Sprite::Named("Glow_StageTarget"));
+  glow.SetSize({2.2f, 2.2f});
+  glow.SetSortingOrder(kMapOrder + 9);
   board.requireLevels = Marker(content, "RequireLevels", "txt_requirelevels");
   board.requireCommingSoonLevels = Marker(content, "RequireCommingSoonLevels", "txt_commingsoon");
   BuildFotification(root, board);

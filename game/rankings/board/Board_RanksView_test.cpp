@@ -249,17 +249,17 @@ TEST(BoardRanksTest, ANewWeekPaysLastWeeksPlaceOnceThenAsksToJoinAgain) {
   }
 }
 
-TEST(BoardRanksTest, AStalledCheckShowsTheBackButtonAfter10SecondsAndTheErrorOnceAfter100) {
+TEST(BoardRanksTest, AStalledCheckShowsTheBackButtonAllAlongAndTheErrorOnceAfter100) {
   RanksRun run;
   Board_Ranks::SetRequestAccess(1);
   FirebaseDatabaseManager::Instance()->timeOutSeconds = 1000;
   run.faults->Set(Board_Ranks::IsOpenPath(), {FaultKind::NeverAnswer});
   run.board->OpenBoard();
-  run.engine.Frames(5 * 60);
+  run.engine.Frames(60);
   EXPECT_TRUE(run.board->rankLoading->activeSelf());
-  EXPECT_FALSE(run.board->btnForceBack->activeSelf());
-  run.engine.Frames(6 * 60);
-  EXPECT_TRUE(run.board->btnForceBack->activeSelf());
+  EXPECT_TRUE(run.board->btnForceBack->activeInHierarchy()) << "the player may leave from the first second";
+  run.engine.Frames(10 * 60);
+  EXPECT_TRUE(run.board->btnForceBack->activeInHierarchy());
   EXPECT_EQ(run.board->textTimeExit->text(), "89");
   run.engine.Frames(90 * 60);
   ASSERT_TRUE(run.board->popupErrorForceExit->gameObject().activeSelf());

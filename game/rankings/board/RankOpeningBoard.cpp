@@ -183,7 +183,6 @@ engine::Routine RankOpeningBoard::CheckForceBack() {
         co_return;
       }
       if (textTimeExit) textTimeExit->SetText(std::to_string(static_cast<long long>(std::trunc(left))));
-      Show(btnForceBack, left < kBackButtonLeft);
     }
     co_await engine::WaitForSecondsRealtime{kGuardStep};
   }

@@ -1,6 +1,7 @@
 #pragma once
-// What the ranking boards share of their opening: the loading cover with its guard (the back
-// button under 90 s left, one error notice once the 100 s are over or the network is lost),
+// What the ranking boards share of their opening: the loading cover with its guard (what it
+// waits for, the seconds left, the back button all along, one error notice once the 100 s are
+// over or the network is lost),
 // the access checks and the notice each failure shows, the clock-cheat notice, the leaving
 // notices, the network clock and the refresh after a pause; and of their room's list: its rows,
 // the reward table popup, the last season's prize and the profile popup a row opens, each
@@ -28,7 +29,6 @@ class ItemRank;
 class RankOpeningBoard : public Board {
  public:
   static constexpr float kLoadingSeconds = 100;  // engine time from the start of the access checks
-  static constexpr float kBackButtonLeft = 90;   // the back button shows with fewer seconds left
   static constexpr float kGuardStep = 0.2f;      // real time between two runs of the loading guard
 
   // ---- scene data ----

@@ -160,11 +160,13 @@ void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
   SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor(BoardParts::kCoverColor);
   loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
+  // What the wait is: the count under the icon runs down to the notice that gives up.
+  HangarParts::Label(loading, "Waiting", {0, 2.4f}, {8, 1.2f}, 4, kCoverOrder + 1)
+      .SetText(language::LanguageManager::GetText("txt_rank_connecting"));
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   view.textTimeExit = HangarParts::Label(loading, "TimeExit", {0, -0.8f}, {3, 0.6f}, 4, kCoverOrder + 1);
   ButtonEvents& back = PopupButton(
       loading, "Btn_ForceBack", "txt_back", {0, -2.2f}, view, [&view] { view.OnPressedButtonBack(); }, kCoverOrder + 1);
-  back.gameObject().SetActive(false);
   view.btnForceBack = back.gameObject();
   loading.SetActive(false);
   view.rankLoading = loading;

@@ -124,6 +124,11 @@ void GP_Manager::OnPause() {
   gpDisplay->OnPauseGame();
 }
 
+void GP_Manager::OnBackKey() {
+  const engine::GameObject* pause = gpDisplay ? gpDisplay->btnPause.get() : nullptr;
+  if (GP_States::gameState() == GameState::Playing && pause && pause->activeInHierarchy()) OnPause();
+}
+
 // ---- start of play ----
 
 void GP_Manager::OnGameStartedEvent() {

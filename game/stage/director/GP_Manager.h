@@ -51,6 +51,9 @@ class GP_Manager : public engine::Component {
   void OpenEndgame();
   // Called by name 10 seconds after the last wave started: no more super power-up drops.
   void LockItemSuper();
+  // The back key with no board open: pauses as the pause button does while play runs and the
+  // button shows.
+  void OnBackKey();
 
  private:
   void SetUp();

@@ -39,7 +39,7 @@ constexpr Vector2 kSideCoverSize{24.84f, 0};
 // The pause button in the top-right corner; the bar group below the top-left column.
 constexpr Vector3 kPausePos{4.6f, 8.9f, 0};
 constexpr const char* kPauseCaption = "II";     // the pause sign, the same in every language
-constexpr Vector3 kHpGroupParked{0, 3, 0};      // slides down into place at the start of play
+constexpr Vector3 kHpGroupParked{0, -3, 0};     // below the screen; slides up into place with play
 constexpr Vector3 kHpBarPos{-1.98f, -8.9f, 0};  // the bar's left end, at the bottom
 constexpr float kPointSpacing = 0.42f;
 constexpr int kPointCount = 10;  // the most power levels a run can have

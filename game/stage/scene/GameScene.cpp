@@ -109,11 +109,12 @@ void MakeInput(engine::Camera& camera) {
 }
 
 // The in-stage boards come by template name; the pause and revive boards are made up front.
-void MakeBoards() {
+BoardManager& MakeBoards() {
   GameObject& object = GameObject::Create("Boards");
   auto& manager = object.AddComponent<BoardManager>();
   manager.parentBoards = object.transform();
   manager.boardsPrefabs = {{BoardID::BoardBeginPlay, "Board_Begin"}};
+  return manager;
 }
 
 // The ship root (the ship subsystem's template): the run's ships go under "Players", the
@@ -202,7 +203,7 @@ void BuildGameScene() {
   engine::Camera& camera = MakeCamera();
   MakeInput(camera);
   GameObject::Create("PoolingManager").AddComponent<PoolingManager>();
-  MakeBoards();
+  BoardManager& boards = MakeBoards();
 
   const ShipRoot ship = MakeShipRoot();
   GameObject& maps = GameObject::Create("Maps");
@@ -258,6 +259,10 @@ void BuildGameScene() {
 
   manager.gpDatas = datas;
   manager.gpDisplay = display;
+  // In play, with no board open, the back key pauses as the pause button does.
+  boards.escapeWithNoBoard = [director = engine::Ref<GP_Manager>(manager)] {
+    if (director) director->OnBackKey();
+  };
   manager.gpLoader = loader;
   manager.gpStarter = starter;
   manager.gpSpawner = spawner;

@@ -13,6 +13,7 @@
 #include "game/records/ingame/Board_Begin.h"
 #include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
 #include "game/stage_boards/abilities/AbilityOffers.h"
+#include "game/stage_boards/ingame/Board_Pause.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/upgrades/talents/Board_Talents.h"
@@ -73,6 +74,8 @@ void Board_BeginView::OnPressedButtonPlay() {
   for (int ability : picked_) EventDispatcherExtension::PostEvent(*this, EventID::OnGetDropAbility, ability);
   EventDispatcherExtension::PostEvent(*this, EventID::GameStartedEvent);
 }
+
+void Board_BeginView::OnPressedButtonBack() { Board_Pause::QuitToHome(*this, BoardID::BoardBeginPlay); }
 
 void Board_BeginView::ShowBuyMoreChanceAbility() {
   Popup_BuyMoreChanceAbility::SetPopup(0, [self = engine::Ref<Board_BeginView>(this)] {

@@ -4,7 +4,8 @@
 // and takes the ability into the run. The play button closes the board, hands each picked
 // ability to the stage as a gained ability and then posts GameStartedEvent, so the start of
 // play (the ship's full health among it) already counts the picks. With no pick left its
-// words say that a tap asks for more picks instead.
+// words say that a tap asks for more picks instead. Its back button (and the back key) leaves
+// the stage for home, as the pause board's Home does.
 #include <array>
 #include <vector>
 
@@ -33,10 +34,11 @@ class Board_BeginView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override {}
+  void Escape() override { OnPressedButtonBack(); }
 
   void OnPressedButtonSlot(int slot);
   void OnPressedButtonPlay();
+  void OnPressedButtonBack();
 
   const std::array<int, kSlots>& offered() const { return offered_; }
   const std::vector<int>& picked() const { return picked_; }

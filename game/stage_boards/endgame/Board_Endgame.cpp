@@ -214,9 +214,11 @@ void Board_Endgame::OpenBoard() {
 }
 
 void Board_Endgame::ShowPremiumTrial() {
-  if (!victory() || Shop_Gifts::TimePremiumFreeLanguage() > 0) return;
+  if (!victory() || Shop_Gifts::TimePremiumFreeLanguage() > 0 || PlayerPreferences::GetInt(kTrialOfferedKey, 0) == 1)
+    return;
   auto* gift = PopupUnder::Component<Popup_PremiumDailyRewards>(transform(), Popup_PremiumDailyRewards::kTrialTemplate);
   if (!gift) return;
+  PlayerPreferences::SetInt(kTrialOfferedKey, 1);
   gift->SetDayTrial(gift->dayTrial);
   gift->SetPopup([gift = engine::Ref<Popup_PremiumDailyRewards>(gift)] {
     if (!gift || !gift->claimed) return;

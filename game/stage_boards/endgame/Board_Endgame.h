@@ -112,10 +112,14 @@ class Board_Endgame : public Board {
   // test sets its own.
   static engine::Random*& drawSource();
 
+  // Set once the premium trial has been offered after a win.
+  static constexpr const char* kTrialOfferedKey = "FirstShowPremiumTrialEndgame";
+
  private:
   void ShowResults();
-  // After a win while no premium trial was recorded: the trial copy of the premium daily gift;
-  // its claim records the trial's length and start ("TimePremiumFreeLanguage").
+  // After the first win, once, and only while no premium trial was recorded: the trial copy of
+  // the premium daily gift; its claim records the trial's length and start
+  // ("TimePremiumFreeLanguage"). Closed without a claim it is not offered again.
   void ShowPremiumTrial();
   void Leave(bool isContinue);
   // Where the later systems take the run in (battle passes, quests, event coins, ranking).

@@ -182,7 +182,7 @@ TEST_F(ResultsBoard, TheWholeResultReachesTheStoreFileInOneGo) {
   EXPECT_EQ(ReadSavedResult(headless.data.path()), (SavedResult{1120, 1, 40}));
 }
 
-TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {
+TEST_F(ResultsBoard, TheFirstWinOffersThePremiumTrialOnceClaimedOrNot) {
   RegisterGiftShopTemplates();
   const auto trialShown = [this] {
     engine::Transform* made = board->transform().Find("Popup_PremiumDailyCollect(ENGLISH)");
@@ -201,7 +201,12 @@ TEST_F(ResultsBoard, AWinOffersThePremiumTrialUntilOneIsClaimed) {
   EXPECT_EQ(Shop_Gifts::TimePremiumFreeLanguage(), 0) << "closed without a claim";
 
   board->OpenBoard();
-  ASSERT_EQ(trialShown(), gift) << "offered again";
+  EXPECT_EQ(trialShown(), nullptr) << "not offered after every win";
+
+  // Claimed the first time, it records the trial.
+  PlayerPreferences::DeleteKey(Board_Endgame::kTrialOfferedKey);
+  board->OpenBoard();
+  ASSERT_EQ(trialShown(), gift);
   gift->OnPressedButtonClaim();
   gift->OffBoard();
   EXPECT_EQ(Shop_Gifts::TimePremiumFreeLanguage(), 3 * 86400.f);

@@ -79,17 +79,19 @@ void Board_Pause::OnPressedButtonResume() {
 }
 
 void Board_Pause::OnPressedButtonRestart() {
-  QuitRun();
+  QuitRun(*this, BoardID::BoardPause);
   ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 
-void Board_Pause::OnPressedButtonHome() {
-  QuitRun();
+void Board_Pause::OnPressedButtonHome() { QuitToHome(*this, BoardID::BoardPause); }
+
+void Board_Pause::QuitToHome(Board& board, BoardID id) {
+  QuitRun(board, id);
   Home_Loader::LoadHome(Home_Loader::ModeBoard(GameMode::playMode()));
 }
 
-void Board_Pause::QuitRun() {
-  EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardPause);
+void Board_Pause::QuitRun(Board& board, BoardID id) {
+  EventDispatcherExtension::PostEvent(board, EventID::CloseBoard, id);
   engine::Time::SetTimeScale(1);
   GP_States::gameState() = GameState::Endgame;
   GameMode::waveIndex() = 0;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "game/ui/boards/Board.h"
+#include "game/ui/boards/BoardID.h"
 
 namespace engine {
 class GameObject;
@@ -48,10 +49,13 @@ class Board_Pause : public Board {
 
   // The entry of the table nearest to the chosen multiplier.
   static int SpeedLevel();
+  // Walks out of the run from `board` (any in-stage board, `id` its identifier) to the home
+  // scene on the board of the mode played, with no result.
+  static void QuitToHome(Board& board, BoardID id);
 
  private:
   void ShowSpeed();
   // Ends the run the player walks out of: the board closes, time runs again, the stage's state
   // is final, the boss-fight waves start over and a campaign stage's quit is logged.
-  void QuitRun();
+  static void QuitRun(Board& board, BoardID id);
 };

@@ -27,8 +27,10 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr Vector2 kPanelSize{9.4f, 12};
 constexpr float kTitleY = 4.8f;
 constexpr Vector2 kSmallButton{1.2f, 1.1f};
+constexpr Vector2 kCornerButton{2, 0.9f};
 constexpr Vector2 kSlotSize{2.6f, 2.6f};
 constexpr float kSlotStep = 2.9f;
+constexpr float kCardInset = 0.25f;  // between an ability card's frame and its name
 constexpr int kGiftCells = 5;
 constexpr float kGiftStep = 1.7f;
 
@@ -50,8 +52,10 @@ void BuildBeginBoard(GameObject& root) {
     // A card-shaped picture: the name and nothing else on its face.
     slotObject.GetComponent<engine::SpriteRenderer>()->SetSprite(
         engine::Sprite::Named("Btn_AbilityCard" + std::to_string(slot)));
-    board.textAbilities[static_cast<std::size_t>(slot)] =
-        *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+    // The name keeps clear of the card's frame: a two-word name goes on two lines.
+    auto& name = *slotObject.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+    name.SetRectSize({kSlotSize.x - 2 * kCardInset, kSlotSize.y});
+    board.textAbilities[static_cast<std::size_t>(slot)] = name;
     GameObject& mark = SceneParts::Child("Selected", slotObject, {0, -1.1f, 0});
     SceneParts::Sprite(mark, "Mark_Selected", {0.6f, 0.6f}, BoardParts::kPanelOrder + 3);
     board.markSelected[static_cast<std::size_t>(slot)] = mark;
@@ -61,6 +65,10 @@ void BuildBeginBoard(GameObject& root) {
   board.textChance = BoardParts::Text(root, "Chance", "", {1.1f, -1.2f}, BoardParts::kTextSize, {0.8f, 1});
   BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board,
                      [&board] { board.OnPressedButtonPlay(); });
+  // Back in the top corner: the first stages' "I played before" sits under Play.
+  BoardParts::Button(
+      root, "Btn_Back", "txt_back", {-3.3f, kTitleY}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
+      kCornerButton);
   root.SetActive(false);
   // The first stages' "I played before", once the online boards have registered it.
   if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial"))

@@ -275,7 +275,11 @@ void BoardManager::CloseBoard(BoardID id) {
 
 void BoardManager::Escape() {
   Debug::Log("KeyCode.Escape");
-  if (!interactable() || currentBoard() == BoardID::None) return;
+  if (!interactable()) return;
+  if (currentBoard() == BoardID::None) {
+    if (escapeWithNoBoard) escapeWithNoBoard();
+    return;
+  }
   // A popup shown over the boards (a notice outside the board stack) takes the back key first.
   for (Popup* popup : engine::World::Current().FindObjectsOfType<Popup>())
     if (!popup->transform().parent()) return popup->OnPressedButtonExit();

@@ -32,6 +32,8 @@ class BoardManager : public engine::Component {
   engine::Ref<engine::Transform> parentBoards;  // parent of every board made here
   std::vector<UIBoard> boardsPrefabs;           // which template belongs to which board
   engine::Ref<engine::GameObject> loading;      // the cover; a sprite renderer, may have children
+  // What the back key does while no board is open (the stage pauses); nothing when empty.
+  std::function<void()> escapeWithNoBoard;
 
   // ---- kept for the whole run ----
   // Board templates the start-up scene loads ahead; menuObject is used by the home loader.

@@ -209,6 +209,24 @@ TEST_F(Boards, BackKeyReachesOnlyTheTopBoardAndNoneWhileNotInteractable) {
   EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
 }
 
+TEST_F(Boards, WithNoBoardOpenTheBackKeyGoesToTheScenesOwnActionAndOtherwiseNever) {
+  StartManager();
+  int noBoard = 0;
+  manager.escapeWithNoBoard = [&noBoard] { ++noBoard; };
+  BackKey();
+  EXPECT_EQ(noBoard, 1);
+  Open(A, LoadBoardMode::Single);
+  TakeCalls();
+  BackKey();
+  EXPECT_EQ(TakeCalls(), Calls_{"A.Escape"});
+  EXPECT_EQ(noBoard, 1) << "an open board takes the key alone";
+  Close(A);
+  BoardManager::interactable() = false;
+  BackKey();
+  EXPECT_EQ(noBoard, 1) << "not while the boards take no keys";
+  BoardManager::interactable() = true;
+}
+
 TEST_F(Boards, BackKeyClosesAPopupShownOverTheBoardsBeforeTheTopBoard) {
   StartManager();
   Open(A, LoadBoardMode::Single);

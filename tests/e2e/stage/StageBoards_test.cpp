@@ -1,11 +1,13 @@
-// The stage with its real boards, played by touch: the begin-play board starts the run, the
-// pause board resumes it or walks out of it, the revive board revives the ship, and after
-// giving up the results scene saves the run's coins before the player taps back home.
+// The stage with its real boards, played by touch: the begin-play board starts the run (or its
+// back key leaves it for home), the pause board (the back key in play opens it) resumes it or
+// walks out of it, the revive board revives the ship, and after giving up the results scene
+// saves the run's coins before the player taps back home.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -37,6 +39,13 @@ class StageBoards : public StageTest {
   }
 
   void Die() { Post(EventID::OnPlayerDie, &weapon().transform()); }
+  // The phone's back key (Escape), pressed and let go.
+  void BackKey() {
+    engine::InputState::Of(world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    Frames(1);
+    engine::InputState::Of(world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    Frames(2);
+  }
 };
 
 TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {
@@ -112,6 +121,31 @@ TEST_F(StageBoards, RestartAndHomeWalkOutOfAPausedRunWithTimeRunningAndNothingSa
     EXPECT_EQ(GameDatas::Coins(), 500);
     EXPECT_EQ(Stage_Datas::GetStarStageMaster(Stage_Datas::StageCurrent(), Stage_Datas::ModeCurrent()), 0);
   }
+}
+
+TEST_F(StageBoards, TheBackKeyLeavesTheGetReadyBoardForHomeAndInPlayPausesAndResumes) {
+  LoadStage();
+  Seconds(2.5f);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
+  BackKey();
+  EXPECT_EQ(scenesLoaded(static_cast<int>(ScenesManager::Scene::Home)), 1) << "the Get ready board leads home";
+  EXPECT_EQ(Home_Loader::defaultBoard(), BoardID::BoardStage);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+
+  LoadStage();
+  Seconds(2.5f);
+  Tap("Board_Begin", "Btn_Play");
+  Seconds(1);
+  ASSERT_EQ(GP_States::gameState(), GameState::Playing);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::None);
+  BackKey();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPause) << "the back key pauses play";
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  BackKey();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::None) << "and again resumes it, without pausing anew";
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
 }
 
 TEST_F(StageBoards, ThePauseButtonWaitsWhileTheReviveIsDecidedSoTheDeadShipIsNeverLeftInAStoppedGame) {

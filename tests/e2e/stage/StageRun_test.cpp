@@ -176,6 +176,30 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
   EXPECT_EQ(Board_Endgame::killCount(), kills);
 }
 
+// However long the stage runs (a boss left alive holds the last wave on the field), the map's
+// background tiles cover the whole screen: no strip of the field is left without them.
+TEST_F(StageRun, TheBackgroundTilesCoverTheScreenForTheWholeStage) {
+  for (int stage : {kStage, 3}) {
+    SCOPED_TRACE(stage);
+    Stage_Datas::StageCurrent() = stage;
+    StartHeld();
+    MapController* map = MapController::instance().get();
+    ASSERT_NE(map, nullptr);
+    const float half = map->bgLength / 2;
+    for (int frame = 0; frame < 4 * kMaxFrames; ++frame) {
+      std::vector<std::pair<float, float>> spans;
+      for (const engine::Ref<engine::Transform>& tile : map->listBackgrounds)
+        spans.emplace_back(tile->position().y - half, tile->position().y + half);
+      std::sort(spans.begin(), spans.end());
+      float covered = -kVisibleHalfHeight;
+      for (const auto& [bottom, top] : spans)
+        if (bottom <= covered + 0.01f) covered = std::max(covered, top);
+      ASSERT_GE(covered, kVisibleHalfHeight) << "frame " << frame << ": the tiles end at " << covered;
+      Frames(1);
+    }
+  }
+}
+
 // The same stage with the ship subsystem's own ship: the enemies aim at it and their bullets
 // wear its health down through its hit box.
 class StageRunWithShip : public StageRun {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/records/ingame/Board_Reborn.h"
 #include "game/stage/control/GP_Controller.h"
@@ -50,6 +51,10 @@ TEST_F(StageStart, SetUpLeavesTheStageInInitWithTheShipFlyingInFromBelow) {
   EXPECT_GT(ship().position().y, startY);
   EXPECT_FLOAT_EQ(ship().localScale().x, 1.5f);
   EXPECT_EQ(GP_States::gameState(), GameState::InInit);
+  // The health bar waits below the screen, not under the begin-play board's edge.
+  const auto* display = world().FindObjectOfType<Astrapod::Gameplay::GP_Display>();
+  ASSERT_NE(display, nullptr);
+  EXPECT_LT(display->hpBar->position().y + display->hpBarSize.y, -engine::Camera::main()->orthographicSize());
 }
 
 struct StartCase {
