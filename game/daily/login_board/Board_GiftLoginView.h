@@ -26,7 +26,7 @@ class Board_GiftLoginView : public Board {
   // The calendar's grid: four days a row, wide enough for a day's title ("Gift 30 days") at a
   // readable size, rows this far apart, a margin over the first.
   static constexpr int kDayColumns = 4;
-  static constexpr float kDayColumnStep = 2.45f, kDayRowStep = 2.5f, kDayMargin = 0.25f;
+  static constexpr float kDayColumnStep = 2.45f, kDayRowStep = 2.55f, kDayMargin = 0.25f;
 
   // ---- scene data: the calendar ----
   engine::Ref<engine::Transform> parentTabLogIn;  // the day cells, in rows of kDayColumns

@@ -111,13 +111,17 @@ TEST_F(DailyBoards, AQuestRowsBarAndWordsKeepInsideItsFrameAndClearOfItsButtons)
   const float keysLeft = std::min(row.keyReward1->localPosition().x, row.keyReward2->localPosition().x) -
                          row.keyIcon1->size().x * row.keyReward1->localScale().x / 2;
   engine::TextLabel& info = *row.textInfo;
-  for (int quest = 0; quest < BQ::QuestCount; ++quest) {
-    info.SetText(BQ::GetQuestInfo(quest, 0));
-    SCOPED_TRACE(info.text());
-    const float x = info.transform().localPosition().x, half = info.preferredWidth() / 2;
-    EXPECT_GE(x - half, left);
-    EXPECT_LE(x + half, keysLeft);
-  }
+  info.SetText("Quest");
+  const float oneLine = info.preferredHeight();
+  for (int quest = 0; quest < BQ::QuestCount; ++quest)
+    for (int step = 0; step < BQ::StepCount(quest); ++step) {
+      info.SetText(BQ::GetQuestInfo(quest, step));
+      SCOPED_TRACE(info.text());
+      const float x = info.transform().localPosition().x, half = info.preferredWidth() / 2;
+      EXPECT_GE(x - half, left);
+      EXPECT_LE(x + half, keysLeft);
+      EXPECT_LE(info.preferredHeight(), oneLine + 0.01f) << "on one line";
+    }
 }
 
 TEST_F(DailyBoards, PaidKeysCountUpInStepsOfAnEightyEighthOfTheWayAndAtLeastOne) {

@@ -24,7 +24,9 @@ using View = Board_GiftLoginView;
 constexpr float kDaysTop = 4.85f, kDaysBottom = -5.5f;  // under the tip, over the bought-row button
 constexpr float kDayScale = 1.2f;
 constexpr float kDayTextSize = 2.5f;  // readable at the cell's scale
-constexpr float kDayWidth = 2;        // a day cell's width before its scale
+// A day cell before its scale: its width, and its height, reaching up from its collect button
+// so the bought row's line finds room between the rewards and that button.
+constexpr float kDayWidth = 2, kDayHeight = 2.1f, kDayMiddle = 0.12f;
 
 void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   const float x = (static_cast<float>(i % View::kDayColumns) - (View::kDayColumns - 1) / 2.f) * View::kDayColumnStep;
@@ -32,12 +34,13 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   GameObject& root = SceneParts::Child("Tab_LogIn (" + std::to_string(i) + ")", list, {x, y, 0});
   root.transform().SetLocalScale({kDayScale, kDayScale, 1});
   auto& cell = root.AddComponent<Tab_LogIn>();
-  cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {kDayWidth, 1.95f}, kOrder);
-  cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Glow_LogIn",
+  cell.tabBg = SceneParts::Sprite(SceneParts::Child("Bg", root, {0, kDayMiddle, 0}), "Tab_LogIn",
+                                  {kDayWidth, kDayHeight}, kOrder);
+  cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.86f, -0.01f}), "Glow_LogIn",
                                     {kDayWidth - 0.3f, 0.5f}, kOrder + 1);
-  cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {kDayWidth, 0.3f});
-  cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {kDayWidth, 0.3f});
-  cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
+  cell.textHeader = Label(root, "Header", {0, 0.98f}, kDayTextSize, {kDayWidth, 0.3f});
+  cell.textCountDays = Label(root, "CountDays", {0, 0.68f}, kDayTextSize, {kDayWidth, 0.3f});
+  cell.parentRewards = Cells(root, "Rewards", {0, 0.18f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
   ButtonEvents& collect = Btn(
       root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
       {1.3f, 0.42f}, kOrder + 10);
@@ -47,7 +50,7 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textBtnLabel->SetFontSizeMin(kDayTextSize);
   cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {-0.5f, 0, -0.05f}),
                                             "Gift_Collect", {0.3f, 0.3f}, kOrder + 14);
-  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
+  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.33f, -0.05f});
   cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {kDayWidth - 0.2f, 0.3f}, kOrder + 12);
   cell.textCollectX =
       Label(collectX, "Text", {0, 0}, kDayTextSize, {kDayWidth - 0.2f, 0.3f}, kOrder + 12, "txt_collect_x2");
@@ -61,8 +64,8 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   SceneParts::Sprite(skip, "Mark_SkipVideo", {0.3f, 0.3f}, kOrder + 16);
   skip.SetActive(false);
   cell.objectSkipVideo = skip;
-  GameObject& fx = SceneParts::Child("FxVip", root, {0, 0, -0.01f});
-  SceneParts::Sprite(fx, "Fx_Vip", {kDayWidth - 0.05f, 2}, kOrder + 1);
+  GameObject& fx = SceneParts::Child("FxVip", root, {0, kDayMiddle, -0.01f});
+  SceneParts::Sprite(fx, "Fx_Vip", {kDayWidth - 0.05f, kDayHeight}, kOrder + 1);
   fx.SetActive(false);
   cell.fxVip = fx;
 }
@@ -152,7 +155,7 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
   board.textTimer = Label(list, "Timer", {0, 4.2f}, 4.5f);
   board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
   board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
-  Btn(list, "Btn_Info", "", {-2.6f, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {0.6f, 0.6f});
+  Btn(list, "Btn_Info", "txt_info", {-3, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {1.4f, 0.7f});
   board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
   ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board,
                               [&board] { board.OnPressedButtonCollectGifts(); });

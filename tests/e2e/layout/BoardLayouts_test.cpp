@@ -115,6 +115,7 @@ class BoardLayouts : public e2e::TouchRun {
     };
     for (std::set<std::string> left = opened(); !left.empty();) {
       PressEscape();
+      CloseNotice(name);  // a notice the closed popup brought up (a new VIP level) takes the next press
       const std::set<std::string> now = opened();
       if (BoardManager::currentBoard() != board) {
         if (report) faults.push_back(name + ": Escape closes " + ToString(board) + " under its popup " + *left.begin());
