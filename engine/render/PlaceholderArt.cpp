@@ -22,6 +22,7 @@ const Keywords kKeywords[] = {
     {ArtShape::Beam, {"laser", "beam", "line", "trail", "lightning"}},
     {ArtShape::Particle, {"particle", "spark", "glow", "flare", "smoke", "flame", "fire", "fx"}},
     {ArtShape::Panel, {"panel", "board", "popup", "frame", "dialog", "window", "cell", "box"}},
+    {ArtShape::Chest, {"chest", "gift"}},  // a "Popup_Gift" is still a panel
     {ArtShape::Bar, {"bar", "fill", "progress", "slider", "track"}},
     {ArtShape::Background, {"background", "bg", "space", "sky", "nebula", "planet"}},
     {ArtShape::Boss, {"boss"}},
@@ -182,6 +183,14 @@ struct Sample {
         }
         return Color::clear();
       }
+      case ArtShape::Chest: {
+        if (std::fabs(x) > 0.9f || y < -0.8f || y > 0.7f) return Color::clear();
+        if (y > 0.2f && RoundedBox(x, y - 0.2f, 0.9f, 0.5f, 0.35f) > 0) return Color::clear();
+        const bool lock = std::fabs(x) < 0.18f && y > -0.1f && y < 0.36f;
+        if (lock) return InCircle(x, y, 0, 0.12f, 0.06f) ? Shade(fill, 0.4f) : Color{1, 0.88f, 0.35f, 1};
+        if (std::fabs(x) < 0.1f || std::fabs(y - 0.2f) < 0.06f) return accent;  // the band and the lid's seam
+        return Shade(fill, y > 0.2f ? 1.05f : 0.8f + 0.15f * y);
+      }
       case ArtShape::Button:
       case ArtShape::Panel:
       case ArtShape::Bar: {
@@ -283,6 +292,7 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Coin: return {shape, Hsv(44, 0.85f, 1), Hsv(40, 0.9f, 0.7f)};
     case ArtShape::Gem: return {shape, Hsv(HueIn(h, 180, 120), 0.7f, 0.95f), Hsv(HueIn(h, 180, 120), 0.3f, 1)};
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
+    case ArtShape::Chest: return {shape, Hsv(HueIn(h, 0, 360), 0.65f, 0.85f), Hsv(HueIn(h2, 30, 30), 0.35f, 1)};
     case ArtShape::Button: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.85f), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
     case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
     case ArtShape::Bar: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.9f), Hsv(HueIn(h, 0, 360), 0.3f, 0.35f)};
@@ -305,6 +315,7 @@ ArtMetrics DefaultMetrics(ArtShape shape) {
     case ArtShape::Gem:
     case ArtShape::Star:
     case ArtShape::Particle: return {64, 64, 0};
+    case ArtShape::Chest: return {128, 128, 0};
     case ArtShape::Button: return {256, 96, 32};
     case ArtShape::Panel: return {256, 256, 48};
     case ArtShape::Bar: return {128, 32, 15};

@@ -18,6 +18,7 @@ enum class ArtShape {
   Coin,
   Gem,
   Star,
+  Chest,       // a box with a lid, a band and a lock: chests, key boxes, gift boxes
   Button,      // rounded box with a bevel, sliced
   Panel,       // dark rounded box with a light frame, sliced
   Bar,         // progress bars and fills, sliced

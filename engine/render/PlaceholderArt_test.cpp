@@ -33,6 +33,9 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
       {"Something", ArtShape::Badge},
       {"BTN_PLAY", ArtShape::Button},
       {"Btn_Bomb", ArtShape::Button},  // a button before a bomb
+      {"Chest_Key_2", ArtShape::Chest},
+      {"Gift_Collect", ArtShape::Chest},
+      {"Popup_HolidayGift", ArtShape::Panel},  // a popup before a gift
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSprite(c.name).shape, c.shape) << c.name;
 }
@@ -61,6 +64,13 @@ TEST(PlaceholderArtTest, PicturesHaveTheirShape) {
   EXPECT_NEAR(edge.r, panel.accent.r, 0.02f);
   EXPECT_NE(edge, inside);
   EXPECT_EQ(inside.a, 1.f);
+  // A chest stands on its box under a rounded lid, a lock on its front: drawn low at the sides,
+  // clear at the lid's top corners, and its lock unlike its body.
+  ArtStyle chestStyle = DescribeSprite("Chest_Key_0");
+  Image chest = RasterizeSprite(chestStyle, 100, 100, 0);
+  EXPECT_GT(chest.ColorAt(15, 70).a, 0.9f);
+  EXPECT_EQ(chest.ColorAt(6, 17).a, 0.f);
+  EXPECT_NE(chest.ColorAt(50, 42), chest.ColorAt(25, 70));
 }
 
 TEST(PlaceholderArtTest, MaterialEffectsChangeThePicture) {

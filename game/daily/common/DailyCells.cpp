@@ -1,5 +1,7 @@
 #include "game/daily/common/DailyCells.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Show.h"
@@ -49,6 +51,18 @@ Box_Rewards* CellAt(engine::Transform& list, int i) {
 
 void HideFrom(engine::Transform& list, int used) {
   for (int i = used; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
+  const auto* rows = list.gameObject().GetComponent<CentredRows>();
+  if (!rows || rows->columns < 1) return;
+  const int count = std::min(used, list.childCount());
+  const int rowCount = (count + rows->columns - 1) / rows->columns;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / rows->columns;
+    const int inRow = std::min(rows->columns, count - row * rows->columns);
+    engine::Transform& cell = *list.GetChild(i);
+    const float x = (static_cast<float>(i % rows->columns) - static_cast<float>(inRow - 1) / 2) * rows->step;
+    const float y = (static_cast<float>(rowCount - 1) / 2 - static_cast<float>(row)) * rows->step;
+    cell.SetLocalPosition({x, y, cell.localPosition().z});
+  }
 }
 
 void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells) {

@@ -32,9 +32,18 @@ using RewardCells::Show;
 // Fills a cover cell with a granted cell.
 void Show(Box_Rewards& cell, const GrantedCell& granted, std::string_view bonus = {});
 
+// On a reward cover's list: the cells a reward fills lie in rows of `columns`, `step` apart,
+// each row and the rows together centred on the list, however few they are.
+class CentredRows : public engine::Component {
+ public:
+  int columns = 5;
+  float step = 1.3f;
+};
+
 // The cell at position i of a list: child i, or a new reward cell added to it; shown.
 Box_Rewards* CellAt(engine::Transform& list, int i);
-// Hides every child of the list from position `used` on.
+// Hides every child of the list from position `used` on; on a list with CentredRows, lays the
+// first `used` out in its centred rows.
 void HideFrom(engine::Transform& list, int used);
 // Fills the list's cells with the granted cells in order, hides the rest and shows the list.
 void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells);

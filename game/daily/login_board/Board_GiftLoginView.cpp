@@ -22,6 +22,7 @@
 #include "game/records/bundles/Shop_Pack.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 
 using Morvix::Utility::FormatText;
@@ -68,6 +69,11 @@ RewardGrant& Board_GiftLoginView::Grant() {
 
 void Board_GiftLoginView::OpenBoard() { gameObject().SetActive(true); }
 void Board_GiftLoginView::CloseBoard() { gameObject().SetActive(false); }
+
+void Board_GiftLoginView::Escape() {
+  if (Popup* shown = Popup::ShownUnder(transform())) return shown->OnPressedButtonExit();
+  OnPressedButtonBack();
+}
 
 void Board_GiftLoginView::OnPressedButtonBack() {
   EventDispatcherExtension::PostEvent(*this, EventID::CloseBoard, BoardID::BoardLogIn);
@@ -199,7 +205,7 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
     Dim(cell.collectXRenderer, amount);
     if (cell.textCollectX) cell.textCollectX->SetColor(reached && bought ? engine::Color{1, 1, 1, 1} : kGrey);
   }
-  DailyCells::SetSprite(cell.btnIconRenderer, icon == 0 ? "Box_Collect" : "Box_CollectVideo");
+  DailyCells::SetSprite(cell.btnIconRenderer, icon == 0 ? "Gift_Collect" : "Gift_CollectVideo");
 
   const std::vector<int> list = DayRewards(i);
   const bool vipDay = Contains(list, Shop_Pack::VipPoint);

@@ -23,9 +23,10 @@ class Board_GiftLoginView : public Board {
   // Calendar days whose list gets the premium box, and the ship-trial length of a trial day.
   static constexpr std::array<int, 5> premiumDays = {6, 11, 16, 23, 29};
   static constexpr double trialSeconds = 900;
-  // The calendar's grid: five days a row, rows this far apart, a margin over the first.
-  static constexpr int kDayColumns = 5;
-  static constexpr float kDayColumnStep = 1.95f, kDayRowStep = 2.5f, kDayMargin = 0.25f;
+  // The calendar's grid: four days a row, wide enough for a day's title ("Gift 30 days") at a
+  // readable size, rows this far apart, a margin over the first.
+  static constexpr int kDayColumns = 4;
+  static constexpr float kDayColumnStep = 2.45f, kDayRowStep = 2.55f, kDayMargin = 0.25f;
 
   // ---- scene data: the calendar ----
   engine::Ref<engine::Transform> parentTabLogIn;  // the day cells, in rows of kDayColumns
@@ -78,7 +79,8 @@ class Board_GiftLoginView : public Board {
 
   void OpenBoard() override;
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  // The back key closes the popup shown last (a reward cover, the speed-up, the rates), then the board.
+  void Escape() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsTesting_test.h"
 #include "game/daily/common/DailyCells.h"
@@ -107,6 +108,37 @@ TEST_F(DailyBoards, AQuestRowsProgressStaysClearOfItsButtons) {
   }
   const engine::GameObject& watch = first.Find("Btn_WatchVideo")->gameObject();
   EXPECT_GT(bottom, watch.transform().localPosition().y + watch.GetComponent<engine::BoxCollider2D>()->size().y / 2);
+}
+
+// A row's progress bar grows under its words at the row's left, clear of the quest video's
+// Watch button, and every step's words read inside the row's frame, left of its keys.
+TEST_F(DailyBoards, AQuestRowsBarAndWordsKeepInsideItsFrameAndClearOfItsButtons) {
+  auto& board = Make<Board_QuestView>(kQuestTemplate);
+  run.run.Frames(3);  // the rows are drawn: the first pays two kinds of keys
+  const Quest_Bar& row = *board.parentQuests->GetChild(0)->gameObject().GetComponent<Quest_Bar>();
+  ASSERT_TRUE(row.keyReward2->gameObject().activeSelf());
+  constexpr float kFrame = 0.3f;  // the row's rim
+  const float left = -row.GetComponent<engine::SpriteRenderer>()->size().x / 2 + kFrame;
+  const float barLeft = row.progressBar->localPosition().x;
+  const engine::GameObject& watch = row.transform().Find("Btn_WatchVideo")->gameObject();
+  const float watchLeft =
+      watch.transform().localPosition().x - watch.GetComponent<engine::BoxCollider2D>()->size().x / 2;
+  EXPECT_GE(barLeft, left);
+  EXPECT_LT(barLeft + Quest_Bar::kBarWidth, watchLeft) << "a full bar";
+  const float keysLeft = std::min(row.keyReward1->localPosition().x, row.keyReward2->localPosition().x) -
+                         row.keyIcon1->size().x * row.keyReward1->localScale().x / 2;
+  engine::TextLabel& info = *row.textInfo;
+  info.SetText("Quest");
+  const float oneLine = info.preferredHeight();
+  for (int quest = 0; quest < BQ::QuestCount; ++quest)
+    for (int step = 0; step < BQ::StepCount(quest); ++step) {
+      info.SetText(BQ::GetQuestInfo(quest, step));
+      SCOPED_TRACE(info.text());
+      const float x = info.transform().localPosition().x, half = info.preferredWidth() / 2;
+      EXPECT_GE(x - half, left);
+      EXPECT_LE(x + half, keysLeft);
+      EXPECT_LE(info.preferredHeight(), oneLine + 0.01f) << "on one line";
+    }
 }
 
 TEST_F(DailyBoards, PaidKeysCountUpInStepsOfAnEightyEighthOfTheWayAndAtLeastOne) {

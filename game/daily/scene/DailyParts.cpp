@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/campaign/scene/CampaignParts.h"
+#include "game/daily/common/DailyCells.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
@@ -94,13 +95,21 @@ Popup_PremiumDailyRewards& FillPremiumGift(engine::GameObject& object, bool tria
 
 Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner, std::function<void()> onClose,
                   int order) {
+  // A popup of its own over the shared dim: its title, the rewards in centred rows and its
+  // Collect under them, clear of the buttons of whatever it opened over.
   engine::GameObject& cover = SceneParts::Child("CoverRewards", root, {0, 0, -3});
-  constexpr engine::Vector2 kWholeScreen{14.4f, 26};
-  SceneParts::Sprite(cover, "Cover_Dark", kWholeScreen, order).SetColor({0, 0, 0, 0.75f});
-  BoardParts::TouchBlocker(cover, kWholeScreen, CampaignParts::kTouch);  // the board takes no taps meanwhile
-  engine::Transform& list = Cells(cover, "ListRewards", {0, 1, -0.1f}, cells, 5, 1.8f, 0.7f, order + 2);
+  cover.AddComponent<RewardCoverPopup>().onExit = onClose;
+  BoardParts::ModalDim(cover, order, CampaignParts::kTouch);
+  SceneParts::Sprite(cover, "Panel_Notice", {9, 8.4f}, order);
+  Label(cover, "Title", {0, 3.4f}, 5, {8, 0.8f}, order, "txt_rewards");
+  constexpr int kColumns = 5;
+  constexpr float kStep = 1.3f;
+  engine::Transform& list = Cells(cover, "ListRewards", {0, 0.2f, -0.1f}, cells, kColumns, kStep, 0.7f, order + 2);
+  auto& rows = list.gameObject().AddComponent<DailyCells::CentredRows>();
+  rows.columns = kColumns;
+  rows.step = kStep;
   ButtonEvents& close =
-      Btn(cover, "Btn_Collect", "txt_collect", {0, -4.5f}, owner, std::move(onClose), {3, 1}, order + 8);
+      Btn(cover, "Btn_Collect", "txt_collect", {0, -3.2f}, owner, std::move(onClose), {3, 1}, order + 8);
   cover.SetActive(false);
   return {&cover, &list, &close.gameObject()};
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/packs/premium_daily/Popup_PremiumDailyRewards.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
 
@@ -23,7 +24,16 @@ ButtonEvents& Btn(engine::GameObject& parent, const std::string& name, const std
 // `count` reward cells under a new child `name`, `columns` a row, `step` apart, at `scale`.
 engine::Transform& Cells(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int count,
                          int columns, float step, float scale, int order = kOrder);
-// A hidden cover: a dark backing, `cells` reward cells and a close button calling `onClose`.
+// The reward cover's popup: the back key, like its Collect, closes it through `onExit`.
+class RewardCoverPopup : public Popup {
+ public:
+  std::function<void()> onExit;
+  void OnPressedButtonExit() override {
+    if (onExit) onExit();
+  }
+};
+// A hidden reward cover, a popup over the whole screen's dim: its panel and title, `cells`
+// reward cells and a Collect button calling `onClose`.
 struct Cover {
   engine::GameObject* cover = nullptr;
   engine::Transform* list = nullptr;

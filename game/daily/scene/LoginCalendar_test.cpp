@@ -17,6 +17,7 @@
 #include "game/foundation/time/TimeTestClock_test.h"
 #include "game/hangar/cells/GridScroll.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/rewards/RewardTemplates.h"
 
 namespace {
@@ -213,6 +214,58 @@ TEST_F(LoginCalendar, TheCollectButtonsCaptionsLieRightOfItsIcon) {
     EXPECT_LE(x + half, buttonRight);
     EXPECT_LE(caption.preferredWidth(), caption.rectSize().x);
   }
+}
+
+// Every day's title and day count read whole inside the day's cell, at the cell's text size.
+TEST_F(LoginCalendar, EveryDaysTitleAndCountFitItsCell) {
+  BGL::SetLogInCount(30);
+  Board_GiftLoginView& shown = Board();
+  for (int day = 0; day < BGL::Days; ++day) {
+    const Tab_LogIn& cell = *shown.parentTabLogIn->GetChild(day)->gameObject().GetComponent<Tab_LogIn>();
+    const float width = cell.tabBg->size().x;
+    for (const engine::TextLabel* text : {cell.textHeader.get(), cell.textCountDays.get()}) {
+      SCOPED_TRACE(text->text());
+      EXPECT_LE(text->preferredWidth(), width);
+    }
+  }
+}
+
+// A day's rewards lie on the cover in a row centred under its title, however few they are.
+TEST_F(LoginCalendar, ADaysRewardsLieCentredOnTheCover) {
+  BGL::SetLogInCount(1);
+  Tap(0);  // two rewards: gems and coins
+  Board_GiftLoginView& shown = Board();
+  ASSERT_TRUE(shown.coverRewards->activeSelf());
+  const engine::Transform& list = *shown.listRewards;
+  ASSERT_TRUE(list.GetChild(1)->gameObject().activeSelf());
+  ASSERT_FALSE(list.GetChild(2)->gameObject().activeSelf());
+  const engine::Vector3 first = list.GetChild(0)->localPosition(), second = list.GetChild(1)->localPosition();
+  EXPECT_NEAR(first.x, -second.x, 0.01f);
+  EXPECT_LT(first.x, second.x);
+  EXPECT_NEAR(first.y, 0, 0.01f);
+  EXPECT_NEAR(second.y, 0, 0.01f);
+}
+
+// The back key closes what shows over the calendar first, the shown last first, and leaves the
+// board open until nothing shows over it.
+TEST_F(LoginCalendar, TheBackKeyClosesThePopupShownOverTheBoardFirst) {
+  BGL::SetLogInCount(1);
+  Board_GiftLoginView& shown = Board();
+  shown.OnTab(1);  // the speed-up popup opens by itself
+  ASSERT_TRUE(shown.popupBuySpeed->gameObject().activeSelf());
+  shown.OnPressedButtonInfo();
+  shown.Escape();
+  EXPECT_FALSE(shown.popupInfo->activeSelf());
+  EXPECT_TRUE(shown.popupBuySpeed->gameObject().activeSelf());
+  shown.Escape();
+  EXPECT_FALSE(shown.popupBuySpeed->gameObject().activeSelf());
+  shown.OnTab(0);
+  Tap(0);
+  ASSERT_TRUE(shown.coverRewards->activeSelf());
+  shown.Escape();
+  EXPECT_FALSE(shown.coverRewards->activeSelf());
+  EXPECT_TRUE(shown.gameObject().activeSelf());
+  EXPECT_EQ(Popup::ShownUnder(shown.transform()), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/daily/scene/DailyTemplates.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/ui/boards/Popup.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
 #include "game/ui/templates/BoardParts.h"
 #include "game/ui/templates/ModalDim.h"
@@ -23,6 +24,9 @@ using View = Board_GiftLoginView;
 constexpr float kDaysTop = 4.85f, kDaysBottom = -5.5f;  // under the tip, over the bought-row button
 constexpr float kDayScale = 1.2f;
 constexpr float kDayTextSize = 2.5f;  // readable at the cell's scale
+// A day cell before its scale: its width, and its height, reaching up from its collect button
+// so the bought row's line finds room between the rewards and that button.
+constexpr float kDayWidth = 2, kDayHeight = 2.1f, kDayMiddle = 0.12f;
 
 void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   const float x = (static_cast<float>(i % View::kDayColumns) - (View::kDayColumns - 1) / 2.f) * View::kDayColumnStep;
@@ -30,15 +34,16 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   GameObject& root = SceneParts::Child("Tab_LogIn (" + std::to_string(i) + ")", list, {x, y, 0});
   root.transform().SetLocalScale({kDayScale, kDayScale, 1});
   auto& cell = root.AddComponent<Tab_LogIn>();
-  cell.tabBg = SceneParts::Sprite(root, "Tab_LogIn", {1.55f, 1.95f}, kOrder);
-  cell.lightBg =
-      SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.6f, -0.01f}), "Glow_LogIn", {1.3f, 0.5f}, kOrder + 1);
-  cell.textHeader = Label(root, "Header", {0, 0.78f}, kDayTextSize, {1.55f, 0.3f});
-  cell.textCountDays = Label(root, "CountDays", {0, 0.46f}, kDayTextSize, {1.55f, 0.3f});
-  cell.parentRewards = Cells(root, "Rewards", {0, -0.02f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
-  // The button, as wide as its cell, has its icon at its left end and the caption in the room
-  // right of it, wide enough for the video caption's own small icon and word on one line.
-  constexpr engine::Vector2 kCollectSize = {1.55f, 0.42f};
+  cell.tabBg = SceneParts::Sprite(SceneParts::Child("Bg", root, {0, kDayMiddle, 0}), "Tab_LogIn",
+                                  {kDayWidth, kDayHeight}, kOrder);
+  cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.86f, -0.01f}), "Glow_LogIn",
+                                    {kDayWidth - 0.3f, 0.5f}, kOrder + 1);
+  cell.textHeader = Label(root, "Header", {0, 0.98f}, kDayTextSize, {kDayWidth, 0.3f});
+  cell.textCountDays = Label(root, "CountDays", {0, 0.68f}, kDayTextSize, {kDayWidth, 0.3f});
+  cell.parentRewards = Cells(root, "Rewards", {0, 0.18f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
+  // The button, nearly as wide as its cell, has its icon at its left end and the caption in the
+  // room right of it, wide enough for the video caption's own small icon and word on one line.
+  constexpr engine::Vector2 kCollectSize = {kDayWidth - 0.1f, 0.42f};
   constexpr float kMargin = 0.015f, kIconSize = 0.24f, kIconX = -kCollectSize.x / 2 + kMargin + kIconSize / 2;
   ButtonEvents& collect = Btn(
       root, "Btn_Collect", "", {0, -0.72f}, board, [&board, &cell] { board.OnPressedButtonCollect(cell); },
@@ -51,10 +56,11 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textBtnLabel->transform().SetLocalPosition({(captionLeft + captionRight) / 2, 0, 0});
   cell.textBtnLabel->SetRectSize({captionRight - captionLeft, kCollectSize.y});
   cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {kIconX, 0, -0.05f}),
-                                            "Box_Collect", {kIconSize, kIconSize}, kOrder + 14);
-  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.3f, -0.05f});
-  cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {1.3f, 0.3f}, kOrder + 12);
-  cell.textCollectX = Label(collectX, "Text", {0, 0}, kDayTextSize, {1.3f, 0.3f}, kOrder + 12, "txt_collect_x2");
+                                            "Gift_Collect", {kIconSize, kIconSize}, kOrder + 14);
+  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.33f, -0.05f});
+  cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {kDayWidth - 0.2f, 0.3f}, kOrder + 12);
+  cell.textCollectX =
+      Label(collectX, "Text", {0, 0}, kDayTextSize, {kDayWidth - 0.2f, 0.3f}, kOrder + 12, "txt_collect_x2");
   collectX.SetActive(false);
   cell.objectCollectX = collectX;
   GameObject& done = SceneParts::Child("Collected", root, {0, -0.72f, -0.05f});
@@ -65,8 +71,8 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   SceneParts::Sprite(skip, "Mark_SkipVideo", {0.3f, 0.3f}, kOrder + 16);
   skip.SetActive(false);
   cell.objectSkipVideo = skip;
-  GameObject& fx = SceneParts::Child("FxVip", root, {0, 0, -0.01f});
-  SceneParts::Sprite(fx, "Fx_Vip", {1.5f, 2}, kOrder + 1);
+  GameObject& fx = SceneParts::Child("FxVip", root, {0, kDayMiddle, -0.01f});
+  SceneParts::Sprite(fx, "Fx_Vip", {kDayWidth - 0.05f, kDayHeight}, kOrder + 1);
   fx.SetActive(false);
   cell.fxVip = fx;
 }
@@ -105,27 +111,29 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
 void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
   GameObject& object = SceneParts::Child("Popup_BuySpeed", root, {0, 0, -2});
   auto& popup = object.AddComponent<Popup_BuySpeed>();
-  SceneParts::Sprite(object, "Panel_Notice", {8.4f, 8}, kCoverOrder - 20);
-  Label(object, "Title", {0, 3.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_speed_title");
-  popup.textDuration = Label(object, "Duration", {0, 2.5f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
-  popup.textTimeAds = Label(object, "TimeAds", {0, 1.5f}, 3, {8, 1.2f}, kCoverOrder - 18);
+  // A popup over the whole screen's dim, its close button well inside its frame.
+  BoardParts::ModalDim(object, kCoverOrder - 20, CampaignParts::kTouch);
+  SceneParts::Sprite(object, "Panel_Notice", {8.4f, 9.2f}, kCoverOrder - 20);
+  Label(object, "Title", {0, 3.7f}, 5, {7.6f, 0.8f}, kCoverOrder - 18, "txt_speed_title");
+  popup.textDuration = Label(object, "Duration", {0, 2.9f}, 3.5f, {7.6f, 0.6f}, kCoverOrder - 18);
+  popup.textTimeAds = Label(object, "TimeAds", {0, 1.9f}, 3, {7.6f, 1.2f}, kCoverOrder - 18);
   popup.textFreeCost =
       CampaignParts::ButtonCaption(Btn(
-                                       object, "Btn_Free", "", {0, 0.2f}, popup,
+                                       object, "Btn_Free", "", {0, 0.6f}, popup,
                                        [&popup] { popup.OnPressedButtonWatchVideo(); }, {3.4f, 1}, kCoverOrder - 16)
                                        .gameObject());
   for (int pack = 0; pack < 2; ++pack) {
     const float x = pack == 0 ? -2 : 2;
     popup.textVipPoints[static_cast<std::size_t>(pack)] =
-        Label(object, "VipPoints" + std::to_string(pack), {x, -1.2f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
-    ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -2.2f}, popup,
+        Label(object, "VipPoints" + std::to_string(pack), {x, -0.8f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
+    ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -1.8f}, popup,
                             pack == 0 ? std::function<void()>([&popup] { popup.OnPressedButtonMonthPack(); })
                                       : std::function<void()>([&popup] { popup.OnPressedButtonForeverPack(); }),
                             {3.4f, 0.9f}, kCoverOrder - 16);
     popup.textPrices[static_cast<std::size_t>(pack)] = CampaignParts::ButtonCaption(buy.gameObject());
   }
   Btn(
-      object, "Btn_Exit", "txt_close", {0, -3.3f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f},
+      object, "Btn_Exit", "txt_close", {0, -3.2f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f},
       kCoverOrder - 16);
   object.SetActive(false);
   board.popupBuySpeed = popup;
@@ -134,13 +142,15 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
 // The rates behind the coin rate: coins, drone experience and items per minute.
 void InfoPopup(GameObject& root, Board_GiftLoginView& board) {
   GameObject& object = SceneParts::Child("Popup_Info", root, {0, 0, -2});
+  auto& popup = object.AddComponent<Popup>();
+  BoardParts::ModalDim(object, kCoverOrder - 20, CampaignParts::kTouch);
   SceneParts::Sprite(object, "Panel_Notice", {8.4f, 6}, kCoverOrder - 20);
   Label(object, "Title", {0, 2.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_timerewards");
   board.textInfoCoinRate = Label(object, "CoinRate", {0, 1.2f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   board.textInfoExpRate = Label(object, "ExpRate", {0, 0.3f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   board.textInfoItemRate = Label(object, "ItemRate", {0, -0.6f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
   Btn(
-      object, "Btn_Exit", "txt_close", {0, -2.1f}, board, [&object] { object.SetActive(false); }, {2.6f, 0.8f},
+      object, "Btn_Exit", "txt_close", {0, -2.1f}, board, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f},
       kCoverOrder - 16);
   object.SetActive(false);
   board.popupInfo = object;
@@ -152,7 +162,7 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
   board.textTimer = Label(list, "Timer", {0, 4.2f}, 4.5f);
   board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
   board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
-  Btn(list, "Btn_Info", "", {-2.6f, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {0.6f, 0.6f});
+  Btn(list, "Btn_Info", "txt_info", {-3, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {1.4f, 0.7f});
   board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
   ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board,
                               [&board] { board.OnPressedButtonCollectGifts(); });
@@ -183,11 +193,10 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
 
 void BuildGiftLogin(GameObject& root) {
   auto& board = root.AddComponent<Board_GiftLoginView>();
-  // The calendar opens over the home board: its panel hides the home board's parts under it and
-  // keeps their taps off (made first, so the calendar's own buttons take theirs).
-  constexpr engine::Vector2 kPanelSize{10.3f, 14};
-  BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder - 4);
-  BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
+  // The calendar opens over the home board like a popup: the whole screen's dim sets the home
+  // board aside and keeps its taps off (made first, so the calendar's own buttons take theirs).
+  BoardParts::ModalDim(root, kOrder - 4, CampaignParts::kTouch);
+  BoardParts::Panel(root, {10.3f, 14}).SetSortingOrder(kOrder - 4);
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);

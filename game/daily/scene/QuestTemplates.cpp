@@ -43,11 +43,12 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   auto& row = root.AddComponent<Quest_Bar>();
   SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
   row.textName = Label(root, "Name", {-4.2f, 0.45f}, 7, {8.4f, 0.9f});
-  row.textInfo = Label(root, "Info", {-4, -0.45f}, 6, {8.8f, 0.8f});
-  // The progress ("0/2", "Completed") keeps clear of the row's button at its right.
-  row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.4f, 0.8f});
-  GameObject& bar = SceneParts::Child("Progress", root, {-0.1f, -0.55f, -0.01f});
-  SceneParts::Sprite(bar, "Bar_Fill", {1, 0.25f}, kOrder + 1);
+  // The step's words keep inside the row's frame at its left, over the progress bar.
+  row.textInfo = Label(root, "Info", {-3.7f, -0.3f}, 6, {8.4f, 0.7f});
+  row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.2f, 0.8f});
+  // The bar grows rightwards from the row's left under the step's words, clear of the buttons.
+  GameObject& bar = SceneParts::Child("Progress", root, {-7.9f, -0.78f, -0.01f});
+  SceneParts::Sprite(SceneParts::Child("Fill", bar, {0.5f, 0, 0}), "Bar_Fill", {1, 0.25f}, kOrder + 1);
   row.progressBar = bar.transform();
   for (int slot = 0; slot < 2; ++slot) {
     GameObject& key =
@@ -96,7 +97,7 @@ void BuildQuestBoard(GameObject& root) {
     ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "txt_open", {x, 4.5f}, board,
                              [&board, box] { board.OnPressedButtonOpenBox(box); }, {2.4f, 1.2f});
     SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {-0.65f, 0, -0.05f}),
-                       "Box_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
+                       "Chest_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
     engine::TextLabel& caption = CampaignParts::ButtonCaption(open.gameObject());
     caption.transform().SetLocalPosition({0.45f, 0, caption.transform().localPosition().z});
     caption.SetRectSize({1.3f, 1});
@@ -142,18 +143,21 @@ void BuildQuestRewards(GameObject& root) {
   Label(root, "Title", {0, 6.2f}, 6, {8, 0.9f}, kOrder, "txt_keybox");
   for (int box = 0; box < 3; ++box) {
     GameObject& object = SceneParts::Child("Box" + std::to_string(box), root, {0, 2.4f, 0});
-    SceneParts::Sprite(object, "Box_Key_" + std::to_string(box), {4, 4}, kOrder);
+    SceneParts::Sprite(object, "Chest_Key_" + std::to_string(box), {4, 4}, kOrder);
     board.allBoxes[static_cast<std::size_t>(box)] = object;
   }
   board.textKeyCount = Label(root, "KeyCount", {0, -0.3f}, 4.5f);
   ButtonEvents& now =
-      Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.3f});
+      Btn(root, "Btn_OpenNow", "", {-2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenNow(); }, {4, 1.5f});
   board.allBtnOpen[0] = now.gameObject().transform();
   board.textLabelBtnOpenNow2 = CampaignParts::ButtonCaption(now.gameObject());
-  board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.3f}, 3, {3.8f, 0.5f}, kOrder + 2);
-  GameObject& gem = SceneParts::Child("Gem", now.gameObject(), {-1.5f, -0.3f, -0.2f});
-  SceneParts::Sprite(gem, "Icon_Gem", {0.4f, 0.4f}, kOrder + 5);
+  // While keys are missing the button reads in two lines: what opening costs in keys, in its
+  // dark and blue words on a light plate, over the price in gems (the caption's own gem).
+  GameObject& gem = SceneParts::Child("Gem", now.gameObject(), {0, 0.33f, -0.1f});
+  SceneParts::Sprite(gem, "Plate_White", {3.7f, 0.62f}, kOrder + 3).SetColor({1, 0.96f, 0.88f, 1});
   board.gemIcon = gem;
+  board.textLabelBtnOpenNow = Label(now.gameObject(), "Label", {0, 0.33f}, 3.5f, {3.6f, 0.6f}, kOrder + 2);
+  BoardParts::ShrinkToFit(*board.textLabelBtnOpenNow, 3);
   ButtonEvents& free =
       Btn(root, "Btn_OpenFree", "", {2.2f, -2.2f}, board, [&board] { board.OnPressedButtonOpenFree(); }, {4, 1.3f});
   board.allBtnOpen[1] = free.gameObject().transform();

@@ -26,6 +26,7 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/boards/Popup.h"
 
 using Morvix::Utility::FormatText;
 
@@ -259,6 +260,11 @@ void Board_VipView::OnBuyVipRewards(int indexVip, bool free) {
     Board_Vip::SetBoughtVipRewards(indexVip);
   }
   SetPrices();
+}
+
+void Board_VipView::Escape() {
+  if (Popup* shown = Popup::ShownUnder(transform())) return shown->OnPressedButtonExit();
+  OnPressedButtonBack();
 }
 
 void Board_VipView::OnPressedButtonExitRewardCover() {

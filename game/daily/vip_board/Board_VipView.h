@@ -42,7 +42,8 @@ class Board_VipView : public Board {
 
   void OpenBoard() override { gameObject().SetActive(true); }
   void CloseBoard() override;
-  void Escape() override { OnPressedButtonBack(); }
+  // The back key closes the reward cover (or another popup shown on the board) first.
+  void Escape() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -24,7 +24,8 @@ Popup_DroneCraft& CraftPopup(engine::GameObject& board, const std::string& frame
   popup.evolveEffect = effect;
   popup.textUpgradeHeader = Label(object, "UpgradeHeader", {0, 1.45f}, {8, 0.6f});
   popup.progressRenderer = Picture(object, "Progress", "Bar_Fill", {0, 0.6f, -0.01f}, {3.1f, 0.58f}, kPopupOrder + 3);
-  popup.textProgress = Label(object, "ProgressText", {0, 0.6f}, {3.4f, 0.5f});
+  // The count reads over its bar however far the bar has grown.
+  popup.textProgress = Label(object, "ProgressText", {0, 0.6f}, {3.4f, 0.5f}, 4.5f, kPopupOrder + 5);
   popup.textToCraft = Label(object, "ToCraft", {0, -0.1f}, {8, 0.5f});
   popup.textMaxLvl = Label(object, "MaxLvl", {0, -0.95f}, {8, 0.9f});  // its gain is drawn larger
   popup.textDamage = Label(object, "Damage", {0, -1.8f}, {8, 0.5f});

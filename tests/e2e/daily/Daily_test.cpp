@@ -182,9 +182,10 @@ TEST_F(Daily, TheQuestRowsScrollUnderADrag) {
 }
 
 TEST_F(Daily, TheMapsTimeRewardsButtonOpensTheTimeTabWithoutTheMenuBar) {
-  constexpr At kHomeMap{0, 3}, kTimeRewards{-4.1f, 3.7f}, kBack{2.8f, -6.1f};
-  constexpr int kMapTap = 320, kTimeTap = 420, kBackTap = 520;
-  Start({{kMapTap, kHomeMap}, {kTimeTap, kTimeRewards}, {kBackTap, kBack}}, 2026, 3, 2);
+  // The speed-up popup the tab opens by itself dims the board: its close comes before Back.
+  constexpr At kHomeMap{0, 3}, kTimeRewards{-4.1f, 3.7f}, kCloseSpeedUp{0, -3.2f}, kBack{2.8f, -6.1f};
+  constexpr int kMapTap = 320, kTimeTap = 420, kCloseTap = 470, kBackTap = 520;
+  Start({{kMapTap, kHomeMap}, {kTimeTap, kTimeRewards}, {kCloseTap, kCloseSpeedUp}, {kBackTap, kBack}}, 2026, 3, 2);
   MyLibrary::SetTimeNowLocalTime("LogInDays");
   e2e::KeepVideoOfferShut();
   PlayerPreferences::SetInt("StageTarget", 10);  // the map's time-rewards button shows from stage 10

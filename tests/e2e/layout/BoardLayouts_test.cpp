@@ -115,6 +115,7 @@ class BoardLayouts : public e2e::TouchRun {
     };
     for (std::set<std::string> left = opened(); !left.empty();) {
       PressEscape();
+      CloseNotice(name);  // a notice the closed popup brought up (a new VIP level) takes the next press
       const std::set<std::string> now = opened();
       if (BoardManager::currentBoard() != board) {
         if (report) faults.push_back(name + ": Escape closes " + ToString(board) + " under its popup " + *left.begin());
@@ -346,6 +347,35 @@ TEST_F(BoardLayouts, TheMapKeepsTheStagesBelowItsTargetClearOfItsFootButtons) {
     EXPECT_FALSE(PathOf(front->renderer->gameObject()).starts_with("Boards/Board_Maps/Btn_"))
         << node.name() << " at " << at.x << "," << at.y << " is under " << PathOf(front->renderer->gameObject());
   }
+}
+
+// The idle rewards tab: the speed-up popup it opens by itself the first times a day reads over
+// the whole screen's dim and the back key closes it before the board; the tab beneath reads, and
+// its speed-up button opens the popup again.
+TEST_F(BoardLayouts, TheIdleRewardsTabAndItsSpeedUpPopupRead) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_LogIn"));
+  CheckOnceShown(BoardID::BoardLogIn, "login-calendar");
+  Tap(Find("Board_GiftLogin", "Btn_Tab1"));
+  Seconds(1);
+  const engine::GameObject& speedUp = Find("Board_GiftLogin", "Popup_BuySpeed");
+  ASSERT_TRUE(speedUp.activeSelf()) << "it opens by itself";
+  Check("login-idle-speedup");
+  PressEscape();
+  EXPECT_FALSE(speedUp.activeSelf());
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardLogIn);
+  Check("login-idle");
+  Tap(Find("Board_GiftLogin", "ListTime/Btn_Info"));
+  Seconds(1);
+  Check("login-idle-info");
+  PressEscape();
+  EXPECT_FALSE(Find("Board_GiftLogin", "Popup_Info").activeSelf());
+  Tap(Find("Board_GiftLogin", "ListTime/Btn_XSpeed"));
+  Seconds(1);
+  EXPECT_TRUE(speedUp.activeSelf()) << "its button opens it";
+  Tap(Find("Board_GiftLogin", "Popup_BuySpeed/Btn_Exit"));
+  Seconds(1);
+  EXPECT_FALSE(speedUp.activeSelf());
 }
 
 // The profile's numbers read with what they count.

@@ -44,6 +44,12 @@ TEST_F(PopupDims, EveryPopupOpenedOverABoardDimsTheWholeScreenAndKeepsItsTaps) {
       {"Boards/Board_WinnerBenefits", "Popup_SelectBenefits"},
       {Board_Arena::kTemplate, "Arena_Shop/Popup_ArenaShopExchange"},
       {ShopTemplates::kBoardShopEnergy, ""},
+      {"Boards/Board_GiftLogin", ""},
+      {"Boards/Board_GiftLogin", "Popup_BuySpeed"},
+      {"Boards/Board_GiftLogin", "Popup_Info"},
+      {"Boards/Board_GiftLogin", "CoverRewards"},
+      {"Boards/Board_GiftLogin", "PopupPremiumGift/CoverRewards"},
+      {"Boards/Board_QuestRewards", "CoverRewards"},
   };
   Launch();
   for (const Case& c : cases) {

@@ -61,7 +61,7 @@ std::vector<Vector2> Samples(Rect rect) {
 bool Telling(engine::ArtShape shape) {
   using enum engine::ArtShape;
   return shape == Ship || shape == Enemy || shape == Boss || shape == Bullet || shape == Coin || shape == Gem ||
-         shape == Star;
+         shape == Star || shape == Chest;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
