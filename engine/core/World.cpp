@@ -174,10 +174,15 @@ void World::DontDestroyOnLoad(GameObject& object) {
 void World::BeginBuild(int scene) { buildScenes_.push_back(scene); }
 void World::EndBuild() { buildScenes_.pop_back(); }
 
+// What was built is whole: each object's component list is cut to its length (a pooled bullet's
+// five components would otherwise hold room for eight).
 void World::FinishConstruction(GameObject& root) {
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
-  for (GameObject* o : tree) o->constructed_ = true;
+  for (GameObject* o : tree) {
+    o->constructed_ = true;
+    o->components_.shrink_to_fit();
+  }
   RefreshHierarchy(root);
 }
 

@@ -63,6 +63,14 @@ void PhysicsWorld2D::SetGrid(Rect area, float cellSize) {
 void PhysicsWorld2D::Register(Collider2D& collider) {
   if (collider.physics_) return;
   auto slot = static_cast<std::uint32_t>(colliders_.size());
+  // A slot has a record in each of these lists, about 200 bytes in all: they grow by half, not
+  // double, so a field full of bullets leaves less of them unused.
+  if (colliders_.size() == colliders_.capacity()) {
+    const std::size_t room = std::max<std::size_t>(16, colliders_.size() + colliders_.size() / 2);
+    auto reserve = [room](auto&... lists) { (lists.reserve(room), ...); };
+    reserve(colliders_, boxes_, placements_, receivers_, framesSeen_, layers_, triggers_, orders_, stamps_,
+            pendingFlags_, movedFlags_);
+  }
   colliders_.push_back(&collider);
   boxes_.emplace_back();
   placements_.emplace_back();

@@ -79,14 +79,14 @@ void PhysicsWorld2D::FindContacts() {
     touching_.push_back({PairKey(orders_[i], orders_[j]), i, j});
   }
   SortTouching();
-  // The shapes sit behind two pointers: each pair's primitive lists are asked for some pairs
-  // ahead, the shapes in them a few pairs later.
+  // Each pair's primitive lists are asked for some pairs ahead (a circle lies in its list), the
+  // polygons and segments they point to a few pairs later.
   auto prefetch = [&](std::size_t at, bool shapes) {
     if (at >= touching_.size()) return;
     for (std::uint32_t slot : {touching_[at].a, touching_[at].b}) {
       const Placement& p = placements_[slot];
       if (!shapes) __builtin_prefetch(p.primitives);
-      else if (p.count > 0) __builtin_prefetch(p.primitives->shape.get());
+      else if (p.count > 0) __builtin_prefetch(&p.primitives->base());
     }
   };
   std::size_t kept = 0;

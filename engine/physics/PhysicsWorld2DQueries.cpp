@@ -43,7 +43,7 @@ std::span<Collider2D* const> PhysicsWorld2D::Overlap(const OverlapQuery& query, 
     box.SetAsBox(std::fabs(query.size.x) * 0.5f, std::fabs(query.size.y) * 0.5f, ToB2(query.center),
                  query.angle * kDeg2Rad);
     box.m_radius = 0;
-    shape.push_back({std::make_unique<b2PolygonShape>(box)});
+    shape.emplace_back(std::make_unique<b2PolygonShape>(box));
   }
   if (!point && shape.empty()) return {};
   b2Transform identity;

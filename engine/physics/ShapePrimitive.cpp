@@ -26,7 +26,7 @@ void AddCirclePrimitive(std::vector<ShapePrimitive>& out, Vector2 center, float 
   b2CircleShape circle;
   circle.m_p = ToB2(center);
   circle.m_radius = radius;
-  out.push_back({std::make_unique<b2CircleShape>(circle)});
+  out.emplace_back(circle);
 }
 
 void AddBoxPrimitive(std::vector<ShapePrimitive>& out, const ShapeFrame& frame, Vector2 center, Vector2 size) {
@@ -37,7 +37,7 @@ void AddBoxPrimitive(std::vector<ShapePrimitive>& out, const ShapeFrame& frame, 
     b2PolygonShape box;
     box.SetAsBox(hx, hy, ToB2(frame.Apply(center)), 0);
     box.m_radius = 0;
-    out.push_back({std::make_unique<b2PolygonShape>(box)});
+    out.emplace_back(std::make_unique<b2PolygonShape>(box));
     return;
   }
   std::array<Vector2, 4> corners = {
@@ -60,7 +60,7 @@ void AddConvexPrimitive(std::vector<ShapePrimitive>& out, std::span<const Vector
   b2PolygonShape polygon;
   polygon.Set(kept.data(), static_cast<int32>(count));
   polygon.m_radius = 0;
-  out.push_back({std::make_unique<b2PolygonShape>(polygon)});
+  out.emplace_back(std::make_unique<b2PolygonShape>(polygon));
 }
 
 void AddSegmentPrimitive(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b) {
@@ -68,7 +68,7 @@ void AddSegmentPrimitive(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b)
   b2EdgeShape edge;
   edge.SetTwoSided(ToB2(a), ToB2(b));
   edge.m_radius = 0;
-  out.push_back({std::make_unique<b2EdgeShape>(edge)});
+  out.emplace_back(std::make_unique<b2EdgeShape>(edge));
 }
 
 void AddCapsulePrimitives(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b, float radius) {
@@ -84,7 +84,7 @@ void AddCapsulePrimitives(std::vector<ShapePrimitive>& out, Vector2 a, Vector2 b
   b2PolygonShape middle;
   middle.SetAsBox(length * 0.5f, radius, ToB2((a + b) * 0.5f), std::atan2(d.y, d.x));
   middle.m_radius = 0;
-  out.push_back({std::make_unique<b2PolygonShape>(middle)});
+  out.emplace_back(std::make_unique<b2PolygonShape>(middle));
 }
 
 }  // namespace engine

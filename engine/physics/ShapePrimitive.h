@@ -16,16 +16,27 @@
 
 namespace engine {
 
-struct ShapePrimitive {
-  std::unique_ptr<b2Shape> shape;
+// A circle, the shape of nearly every bullet, is kept inline, so a circle collider's list holds
+// all of it; polygons and segments, several times its size, are kept on the heap.
+class ShapePrimitive {
+ public:
+  explicit ShapePrimitive(const b2CircleShape& circle) : circle_(circle) {}
+  explicit ShapePrimitive(std::unique_ptr<b2Shape> shape) : other_(std::move(shape)) {}
 
-  const b2Shape& base() const { return *shape; }
-  b2Shape::Type type() const { return shape->m_type; }
+  const b2Shape& base() const {
+    if (other_) return *other_;
+    return circle_;
+  }
+  b2Shape::Type type() const { return base().m_type; }
   template <class T>
   const T& as() const {
-    return static_cast<const T&>(*shape);
+    return static_cast<const T&>(base());
   }
   const b2CircleShape* circle() const { return type() == b2Shape::e_circle ? &as<b2CircleShape>() : nullptr; }
+
+ private:
+  b2CircleShape circle_;
+  std::unique_ptr<b2Shape> other_;
 };
 
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
