@@ -18,6 +18,7 @@ enum class ArtShape {
   Coin,
   Gem,
   Star,
+  Video,       // a play mark on a rounded square: watch a video
   Button,      // rounded box with a bevel, sliced
   Panel,       // dark rounded box with a light frame, sliced
   Bar,         // progress bars and fills, sliced
