@@ -10,10 +10,6 @@ using engine::GameObject;
 
 namespace ShopCellParts {
 
-namespace {
-constexpr engine::Vector2 kCellSize{3.1f, 2.5f};
-}  // namespace
-
 engine::TextLabel& Text(GameObject& parent, const char* name, engine::Vector2 at, float size, engine::Vector2 rect,
                         int cellOrder) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
