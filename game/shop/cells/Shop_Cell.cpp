@@ -9,8 +9,9 @@
 
 namespace {
 
-// On the cell's top right corner, where it marks the cell rather than floating above it.
-constexpr engine::Vector3 kFocusAt{ShopCellParts::kCellSize.x / 2 - 0.15f, ShopCellParts::kCellSize.y / 2 - 0.15f,
+// Over the cell's top right corner, where it marks the cell (clear of its stock line) rather
+// than floating above it.
+constexpr engine::Vector3 kFocusAt{ShopCellParts::kCellSize.x / 2 + 0.05f, ShopCellParts::kCellSize.y / 2 + 0.2f,
                                    -0.3f};
 constexpr engine::Vector3 kVipTextLift{0, 0.2f, -0.1f};
 
