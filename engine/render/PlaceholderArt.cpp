@@ -31,6 +31,7 @@ const Keywords kKeywords[] = {
     {ArtShape::Coin, {"coin", "gold"}},
     {ArtShape::Gem, {"gem", "diamond", "crystal"}},
     {ArtShape::Star, {"star"}},
+    {ArtShape::Video, {"video"}},
 };
 
 std::string Lower(std::string_view s) {
@@ -231,6 +232,11 @@ struct Sample {
         return {accent.r, accent.g, accent.b, 1 - k * k};
       }
       case ArtShape::Solid: return fill;
+      case ArtShape::Video: {
+        if (RoundedBox(x, y, hx * 0.92f, hy * 0.92f, 0.35f) > 0) return Color::clear();
+        if (InTriangle(x, y, -0.3f, 0.45f, -0.3f, -0.45f, 0.5f, 0)) return Color::white();
+        return Shade(fill, 0.85f + 0.2f * y);
+      }
       case ArtShape::Badge: {
         if (RoundedBox(x, y, hx * 0.92f, hy * 0.92f, 0.35f) > 0) return Color::clear();
         if (InCircle(x, y, 0, 0, 0.38f)) return accent;
@@ -293,6 +299,7 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Gem: return {shape, Hsv(HueIn(h, 180, 120), 0.7f, 0.95f), Hsv(HueIn(h, 180, 120), 0.3f, 1)};
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
     case ArtShape::Chest: return {shape, Hsv(HueIn(h, 0, 360), 0.65f, 0.85f), Hsv(HueIn(h2, 30, 30), 0.35f, 1)};
+    case ArtShape::Video: return {shape, Hsv(0, 0.75f, 0.85f), Color::white()};
     case ArtShape::Button: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.85f), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
     case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
     case ArtShape::Bar: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.9f), Hsv(HueIn(h, 0, 360), 0.3f, 0.35f)};
@@ -314,6 +321,7 @@ ArtMetrics DefaultMetrics(ArtShape shape) {
     case ArtShape::Coin:
     case ArtShape::Gem:
     case ArtShape::Star:
+    case ArtShape::Video:
     case ArtShape::Particle: return {64, 64, 0};
     case ArtShape::Chest: return {128, 128, 0};
     case ArtShape::Button: return {256, 96, 32};

@@ -19,6 +19,7 @@ enum class ArtShape {
   Gem,
   Star,
   Chest,       // a box with a lid, a band and a lock: chests, key boxes, gift boxes
+  Video,       // a play mark on a rounded square: watch a video
   Button,      // rounded box with a bevel, sliced
   Panel,       // dark rounded box with a light frame, sliced
   Bar,         // progress bars and fills, sliced

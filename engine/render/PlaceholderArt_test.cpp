@@ -27,6 +27,8 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
       {"Particle", ArtShape::Particle},
       {"Mask", ArtShape::Solid},
       {"Star_Rank", ArtShape::Star},
+      {"Icon_Video", ArtShape::Video},
+      {"Btn_WatchVideo", ArtShape::Button},   // a button before a video
       {"Cover_SlowMotion", ArtShape::Solid},  // a full-screen dimming, not a badge
       {"Map_Nebula_0", ArtShape::Background},
       {"Map_Planet_2", ArtShape::Background},

@@ -23,6 +23,7 @@
 #include "game/records/battlepass/Board_BattlePassPro.h"
 #include "game/records/bundles/DataShopPack.h"
 #include "game/records/ships/Board_Players.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/records/shop/Board_Shop.h"
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/BoardEvent.h"
@@ -212,7 +213,7 @@ void Board_BattlePassProView::CheckShipReward() {
         popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"),
                         LanguageManager::GetText("txt_newplayer_info"), DataShopPack::SpritePlayer(ship),
                         engine::Sprite::Named("Cell_Rank2"), Board_Players::GetPlayerStringName(ship),
-                        engine::Sprite::Named("Avatar_" + std::to_string(ship)), ship);
+                        engine::Sprite::Named(Player_Get_Datas::AvatarName(ship)), ship);
       return;
     case PassCompletion::Step::TradeOffered: break;
   }

@@ -187,7 +187,7 @@ void Board_PlayersView::ShowNewPlayer(int id) {
   const Player_Info* ship = Player_Get_Datas::listPlayers()->Find(id);
   popup->SetPopup(LanguageManager::GetText("txt_newplayer_header"), LanguageManager::GetText("txt_newplayer_info"),
                   ship ? ship->Sprite : engine::Sprite{}, art.Frame(2), Board_Players::GetPlayerStringName(id),
-                  engine::Sprite::Named("Avatar_" + std::to_string(id)), id);
+                  engine::Sprite::Named(Player_Get_Datas::AvatarName(id)), id);
 }
 
 void Board_PlayersView::OnPressedButtonBuyNow() {

@@ -66,7 +66,9 @@ void Board_PlayersView::Escape() {
     notice->OnPressedButtonExit();
   } else if (Popup_NewPlayer* announced = popupNewPlayer(); announced && announced->gameObject().activeSelf()) {
     announced->OnPressedButtonExit();
-  } else {
+  } else if (expanded && !(popupCommingSoon && popupCommingSoon->activeSelf())) {
+    ExpandOrHideMainPanel();  // the rank abilities fold away before the board closes
+  } else {                    // Back closes the skin shop's notice first
     OnPressedButtonBack();
   }
 }

@@ -58,7 +58,7 @@ void Board_PlayersView::SetPlayerInfo() {
   if (textPlayerDesc) textPlayerDesc->SetText(LanguageManager::GetText("txt_plane_desc_" + std::to_string(id)));
   if (playerPosition) ShipModel::Show(*playerPosition, id);
   if (avatarPlayer) {
-    const engine::Sprite face = engine::Sprite::Named("Avatar_" + std::to_string(id));
+    const engine::Sprite face = engine::Sprite::Named(Player_Get_Datas::AvatarName(id));
     avatarPlayer->SetSprite(face);
     if (auto* copy = avatarPlayer->transform().childCount() > 0
                          ? avatarPlayer->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()

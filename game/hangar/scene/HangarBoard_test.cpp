@@ -284,6 +284,15 @@ TEST_F(ShipBoardTest, TheBackKeyClosesTheCraftPopupFirstThenLeavesForTheBoardTha
   EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardHome) << "the next Back goes home";
 }
 
+TEST_F(ShipBoardTest, TheBackKeyFoldsTheRankAbilitiesAwayBeforeLeaving) {
+  Board_PlayersView& board = OpenHangar();
+  board.OnPressedButtonTip();
+  Board_Players::backBoard() = BoardID::BoardQuest;
+  board.Escape();
+  EXPECT_FALSE(board.tipCover->activeSelf());
+  EXPECT_EQ(Board_Players::backBoard(), BoardID::BoardQuest) << "the first press only folded the abilities away";
+}
+
 TEST_F(ShipBoardTest, ThePooledPointerShowsAtTheSlotButtonWhileTheShipIsInNeitherSlot) {
   engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
   S::SetPlayerUnlocked(10004, 0);

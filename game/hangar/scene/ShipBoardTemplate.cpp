@@ -133,11 +133,12 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   Action(cover, "Btn_BuySkin", "txt_buy_skin", {1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonBuySkin);
   InFront(cover, kTipOrder + 2);
   cover.SetActive(false);
-  GameObject& tipFx = SceneParts::Child("TipFx", root, {4.1f, -6.9f, -0.1f});
-  SceneParts::Sprite(tipFx, "Fx_Tip", {1.2f, 1.2f}, kOrder + 4);
+  constexpr Vector2 kTipAt{4.1f, -6.9f}, kTipSize{1.3f, 0.9f};  // wide enough for its caption
+  GameObject& tipFx = SceneParts::Child("TipFx", root, {kTipAt.x, kTipAt.y, -0.1f});
+  SceneParts::Sprite(tipFx, "Fx_Tip", kTipSize * 1.2f, kOrder + 4);
   board.tipFx = tipFx;
-  ButtonEvents& tip = BoardParts::Button(root, "Btn_Tip", "txt_info", {4.1f, -6.9f}, kTouch, board,
-                                         [&board] { board.OnPressedButtonTip(); }, {1, 1});
+  ButtonEvents& tip = BoardParts::Button(
+      root, "Btn_Tip", "txt_info", kTipAt, kTouch, board, [&board] { board.OnPressedButtonTip(); }, kTipSize);
   board.arrowRenderer = *tip.gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
@@ -293,10 +294,9 @@ void BuildShipBoard(GameObject& root) {
       kOrder + 3, &board.allSlotLightCoverRenderers);
   FillArt(board.art);
   board.cellSpriteLocked = engine::Sprite::Named("Cell_Device_Locked");
-  Action(panel, "Btn_DeviceInfo", "txt_deviceinfo", {2.4f, -6.9f}, board, &Board_PlayersView::OnPressedButtonDeviceInfo)
-      .gameObject()
-      .transform()
-      .SetLocalScale({0.6f, 0.8f, 1});
+  // Between the device slots and the fold button, its caption shrunk to its width.
+  BoardParts::Button(panel, "Btn_DeviceInfo", "txt_deviceinfo", {2.3f, -6.9f}, kTouch, board,
+                     [&board] { board.OnPressedButtonDeviceInfo(); }, {2, 0.9f});
   BuildAbilities(root, board);
   BuildSlotPopup(root, board);
   BuildCraftPopup(root, board);

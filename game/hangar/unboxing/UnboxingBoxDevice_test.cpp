@@ -43,7 +43,7 @@ TEST_F(UnboxingTest, OneBoxComesUpAfterTheCoverHasDarkened) {
   EXPECT_TRUE(Shown(0));
   EXPECT_FLOAT_EQ(overlay->parentBoxDevices[0]->transform().localPosition().y, 1);
   EXPECT_EQ(overlay->textLevel[0]->text(), "I");
-  EXPECT_EQ(overlay->statLines[0].textStatDetail1->text(), "Ship damage +8.6%");
+  EXPECT_EQ(overlay->statLines[0].textStatDetail1->text(), "+8.6%");
   EXPECT_EQ(overlay->statLines[0].textStatDetail2->text(), "") << "rank C has no second stat";
 }
 
@@ -62,7 +62,7 @@ TEST_F(UnboxingTest, ThreeBoxesShowTopToBottomHalfASecondApart) {
   const float heights[] = {6, 1.5f, -3};
   for (int i = 0; i < 3; ++i)
     EXPECT_FLOAT_EQ(overlay->parentBoxDevices[static_cast<std::size_t>(i)]->transform().localPosition().y, heights[i]);
-  EXPECT_EQ(overlay->statLines[1].textStatDetail2->text(), "Coins +35%");
+  EXPECT_EQ(overlay->statLines[1].textStatDetail2->text(), "+35%");
 
   int exits = 0;
   overlay->eventExit = [&exits] { ++exits; };

@@ -20,6 +20,7 @@
 #include "game/records/gifts/Shop_Gifts.h"
 #include "game/records/packs/Gift_Pack.h"
 #include "game/records/packs/PackPurchases.h"
+#include "game/records/ships/Player_Get_Datas.h"
 #include "game/records/ships/Player_Saved_Datas.h"
 #include "game/shop/grant/RewardGrant.h"
 #include "game/shop/iap/IAP_Manager.h"
@@ -194,7 +195,7 @@ void Gift_PackView::ShowNewShip() {
                             LanguageManager::GetText("txt_newplayer_info"), DataShopPack::SpritePlayer(ship),
                             DataShopPack::RankFrame(kRankTwoFrame),
                             LanguageManager::GetText("txt_plane_name_" + std::to_string(ship)),
-                            engine::Sprite::Named("Avatar_" + std::to_string(ship)), ship);
+                            engine::Sprite::Named(Player_Get_Datas::AvatarName(ship)), ship);
 }
 
 void Gift_PackView::GrantBundle(int pack) {

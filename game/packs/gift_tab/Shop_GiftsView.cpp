@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Show.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/ads_analytics/ads/AdsCaller.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
@@ -164,7 +165,11 @@ void Shop_GiftsView::Refresh() {
 
 void Shop_GiftsView::Focus(const engine::Ref<engine::anim::Animator>& card) {
   if (!card) return;
-  scroll.ToPosition({0, -card->transform().localPosition().y, 0});
+  // Scrolled until the card's top edge meets the list's top, as far as the list goes: the card
+  // lies in a section, so its depth in the list is measured from the list itself.
+  const auto* panel = card->GetComponent<engine::SpriteRenderer>();
+  const float top = card->transform().position().y + (panel ? panel->size().y / 2 : 0);
+  scroll.ToPosition({0, scroll.parentView ? scroll.parentView->position().y - top : 0, 0});
   card->SetTrigger("Focus");
 }
 

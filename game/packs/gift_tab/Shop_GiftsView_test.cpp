@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/MaskRegions.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ads_analytics/videos/Popup_WatchVideos.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/GameDatas.h"
@@ -42,6 +44,19 @@ struct TabRun {
   foundation::testing::ManualClockRun run;
   Shop_GiftsView* tab = nullptr;
 };
+
+// Showing the tab scrolls to the free daily card, at the list's foot: the card then lies whole
+// inside the list area, its top not cut off above it nor its foot below.
+TEST(GiftTab, ShowingTheTabBringsTheFreeDailyCardWholeIntoTheListArea) {
+  TabRun run;
+  ASSERT_NE(Shop_Gifts::GetDailyPackIndex(0), -1) << "the free daily pack is on offer";
+  const engine::BoxCollider2D& bound = *run.tab->scroll.boxBound;
+  const float boundTop = bound.transform().position().y + bound.offset().y + bound.size().y / 2;
+  const engine::GameObject& card = run.tab->allDailyPacks[0]->gameObject();
+  const float half = card.GetComponent<engine::SpriteRenderer>()->size().y / 2, y = card.transform().position().y;
+  EXPECT_LE(y + half, boundTop + 0.01f);
+  EXPECT_GE(y - half, boundTop - bound.size().y - 0.01f);
+}
 
 TEST(GiftTab, SectionsMoveUpForWhatIsHiddenAboveThem) {
   const struct {

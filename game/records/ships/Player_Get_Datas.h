@@ -23,6 +23,8 @@ class Player_Get_Datas {
 
   // ---- the catalogue ----
   static inline const std::array<std::string, 7> listRankStrings = {"C", "B", "A", "S", "SS", "X", "XS"};
+  // The picture of a ship's avatar: a small portrait of the ship shown beside its name.
+  static std::string AvatarName(int id) { return "Avatar_Player_" + std::to_string(id); }
   // Gem price of each ship; -1: no gem price.
   static constexpr PerShip<int> PlayerCosts = {0,  0,    1500, 4500, -1, 5500, 6500, 3500, 3500, -1, 5500,
                                                -1, 4500, 6500, 6500, -1, 6500, 3500, -1,   6500, -1, 6500};

@@ -19,7 +19,9 @@ namespace ShopCellParts {
 // The cells draw in front of a board's panel; `order` of a template above the boards moves them.
 inline constexpr int kCellOrder = BoardParts::kPanelOrder + 5;
 inline constexpr float kSmallText = 3.2f;
+inline constexpr float kSmallestText = 3;  // a cell's small texts shrink to this to keep apart
 inline constexpr float kCellStep = 3.3f;
+inline constexpr engine::Vector2 kCellSize{3.1f, 2.5f};
 
 // A label of a cell (or of anything drawn with the cells), in front of the cell's box.
 engine::TextLabel& Text(engine::GameObject& parent, const char* name, engine::Vector2 at, float size,

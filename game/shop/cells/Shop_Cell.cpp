@@ -5,10 +5,14 @@
 #include "engine/render/TextLabel.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/PoolingManager.h"
+#include "game/shop/cells/ShopCellParts.h"
 
 namespace {
 
-constexpr engine::Vector3 kFocusAt{1.37f, 1.77f, -0.3f};
+// Over the cell's top right corner, where it marks the cell (clear of its stock line) rather
+// than floating above it.
+constexpr engine::Vector3 kFocusAt{ShopCellParts::kCellSize.x / 2 + 0.05f, ShopCellParts::kCellSize.y / 2 + 0.2f,
+                                   -0.3f};
 constexpr engine::Vector3 kVipTextLift{0, 0.2f, -0.1f};
 
 using engine::SetText;

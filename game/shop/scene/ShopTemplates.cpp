@@ -47,6 +47,7 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kCellOrder = ShopCellParts::kCellOrder;
 constexpr int kCellsPerRow = 3;
 constexpr float kSmallText = ShopCellParts::kSmallText;
+constexpr engine::Color kHeaderBlue{0.22f, 0.42f, 0.72f, 1};  // a market group's title band
 
 std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
   std::vector<engine::Sprite> sprites;
@@ -115,8 +116,9 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   // price that may carry an icon or two lines and shrinks to stay inside the cell.
   Shop_Cell& free = *gems.allShopcells[Board_ShopGems::kFreeCell];
   gems.textTimeAds = ShopCellParts::Text(free.gameObject(), "TimeAds", {0, 0.8f}, kSmallText, {3, 0.8f});
-  free.iconRenderer->transform().SetLocalPosition({0, 0.08f, 0});
-  free.iconRenderer->transform().SetLocalScale({0.7f, 0.7f, 1});
+  free.iconRenderer->transform().SetLocalPosition({0, 0.12f, 0});
+  free.iconRenderer->transform().SetLocalScale({0.6f, 0.6f, 1});
+  free.textValues->transform().SetLocalPosition({0, -0.3f, 0});
   free.textCost->transform().SetLocalPosition({0, -0.85f, 0});
   free.textCost->SetRectSize({3, 0.8f});
   BoardParts::ShrinkToFit(*free.textCost);
@@ -149,22 +151,26 @@ const ShopScroll& BuildMarketTab(GameObject& tab) {
   auto& market = tab.AddComponent<Board_BigShopView>();
   market.scroll = ShopScroll::Build(tab, kTop, -7.0f);
   GameObject& list = market.scroll.parentView->gameObject();
-  constexpr float kGroupPitch = 3.75f;
+  constexpr float kGroupPitch = 3.6f;  // the three groups and the reset button under them fit the list area
   const char* titles[] = {"TextGroup1", "TextGroup2", "TextGroup3"};
   engine::Ref<engine::TextLabel>* titleFields[] = {&market.textGroup1, &market.textGroup2, &market.textGroup3};
   for (int g = 0; g < Board_BigShop::kGroups; ++g) {
     const float top = 4.9f - kGroupPitch * static_cast<float>(g) - kTop;
     GameObject& header = SceneParts::Child(std::string("Header") + std::to_string(g), list, {0, top, 0});
     market.headerRenderers.push_back(
-        &SceneParts::Sprite(header, "Header_Group", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
+        &SceneParts::Sprite(header, "Cover_Market_Header", {9.8f, 0.6f}, BoardParts::kPanelOrder + 1));
+    market.headerRenderers.back()->SetColor(kHeaderBlue);
     *titleFields[g] = BoardParts::Text(list, titles[g], "", {0, top});
     market.listCells[static_cast<std::size_t>(g)] =
         ShopCellParts::Row(list, "Group" + std::to_string(g) + "_Cell", top - 1.7f, kCellsPerRow);
   }
   market.listSpriteResourcePacks = Pictures("Market_Resource_", static_cast<int>(Board_BigShop::ResourcePacks.size()));
-  market.listSpriteDevicePacks = Pictures("Market_DeviceBox_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
-  market.textTimer = BoardParts::Text(list, "Timer", "", {-2.4f, -6.5f - kTop}, BoardParts::kTextSize, {4, 0.8f});
-  ButtonEvents& reset = BoardParts::Button(list, "Btn_Reset", "", {2.4f, -6.5f - kTop}, kTouch, market,
+  market.listSpriteDevicePacks =
+      Pictures("Market_DeviceCrate_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
+  // Just under the last group, inside the list area.
+  const float resetY = 4.9f - kGroupPitch * static_cast<float>(Board_BigShop::kGroups - 1) - kTop - 1.7f - 1.9f;
+  market.textTimer = BoardParts::Text(list, "Timer", "", {-2.4f, resetY}, BoardParts::kTextSize, {4, 0.8f});
+  ButtonEvents& reset = BoardParts::Button(list, "Btn_Reset", "", {2.4f, resetY}, kTouch, market,
                                            [&market] { market.OnPressedButtonResetShop(); });
   market.textCostReset = reset.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
   tab.SetActive(false);
@@ -198,8 +204,9 @@ void BuildShopBoard(GameObject& root) {
   BoardParts::Text(root, "Title", "txt_shop", {0, 7}, BoardParts::kTitleSize);
   BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
                      {2.4f, 0.9f});
-  GameObject& header = SceneParts::Child("HeaderBg", root, {0, 5, 0});
-  SceneParts::Sprite(header, "Frame_Header_Shop", {10.2f, 0.8f}, BoardParts::kPanelOrder + 1);
+  // A faint rule under the tab bar, over the top of the lists that start under it.
+  GameObject& header = SceneParts::Child("HeaderBg", root, {0, 4.95f, 0});
+  SceneParts::Sprite(header, "Bar_Shop_Divider", {9.8f, 0.12f}, BoardParts::kPanelOrder + 1).SetColor({1, 1, 1, 0.5f});
   board.headerBg = header;
   // The area the tabs' lists show in (sized to the tab shown by the board): never over the
   // board's head or the menu bar.

@@ -81,6 +81,7 @@ void Board_Drones::Escape() {
   if (popupPlayer && popupPlayer->activeSelf()) OnPressedButtonExitPopupSelect();
   else if (popupCraft && popupCraft->activeSelf()) OnPressedButtonExitCraftPopup();
   else if (notice && notice->gameObject().activeSelf()) notice->OnPressedButtonExit();
+  else if (expanded_) OnPressedButtonTip();  // the skill panel folds away before the board closes
   else OnPressedButtonBack();
 }
 

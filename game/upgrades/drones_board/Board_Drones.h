@@ -38,6 +38,7 @@ class Board_Drones : public Board {
  public:
   static constexpr const char* kNewDroneTemplate = "Boards/Popup_Common/Popup_NewDrone";
   static constexpr int kFocusArrowPool = 90006, kRingPool = PooledMarks::kFocusRing;
+  static constexpr engine::Vector2 kActionSize{2.4f, 1.1f};  // the board's action buttons; their rings sit on a corner
   static constexpr float kExpBarWidth = 4.12f, kExpBarHeight = 0.65f, kCardBarWidth = 3.1f;
   static constexpr float kStarSize = 1.28f;
   static constexpr const char* kTutDrone2Key = "TUT_DRONE2";

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kFirstDrone = Drone_Get_Datas::kFirstDrone, kSecondDrone = kFirstDrone + 1;
 constexpr float kStep = 0.1f;
-constexpr engine::Vector3 kCellRing{0.845f, 0.875f, -0.4f}, kUnlockRing{1.475f, 0.567f, -0.4f},
-    kSelectRing{1.5f, 0.6f, -0.4f};
+// The rings of the buttons on their top right corner, as on the cells.
+constexpr engine::Vector3 kCellRing{0.845f, 0.875f, -0.4f},
+    kUnlockRing{Board_Drones::kActionSize.x / 2, Board_Drones::kActionSize.y / 2, -0.4f}, kSelectRing = kUnlockRing;
 
 bool BothSlotsEmpty() { return S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0; }
 bool InSlot(int id) { return S::GetDroneUsed(0) == id || S::GetDroneUsed(1) == id; }

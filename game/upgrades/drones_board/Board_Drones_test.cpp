@@ -202,6 +202,17 @@ TEST_F(BoardDronesTest, TheSkillPanelFoldsOutAndShowsTheTappedSkillLevel) {
   EXPECT_FLOAT_EQ(alpha(2), 0.4f) << "skill levels above the rank's are dimmed";
 }
 
+// The back key folds the skill panel away first and leaves the board only on a second press.
+TEST_F(BoardDronesTest, EscapeFoldsTheSkillPanelBeforeLeavingTheBoard) {
+  BoardManager::currentBoard() = BoardID::BoardDrones;
+  board->OpenBoard();
+  board->OnPressedButtonTip();
+  board->Escape();
+  EXPECT_FALSE(board->expanded());
+  EXPECT_FALSE(board->tipCover->activeSelf());
+  EXPECT_TRUE(board->gameObject().activeSelf()) << "the board stays under the folded panel";
+}
+
 TEST_F(BoardDronesTest, TheDisplayTypesTheNameShowsHalfStarsAndFadesItsCoversAway) {
   board->OpenBoard();
   board->OnPressedButtonCell(board->GetIndexCell(20002));  // rated 1.5

@@ -77,7 +77,7 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
 }
 
 engine::Ref<GameObject> Action(GameObject& root, const char* name, const char* key, Vector2 at, Board_Drones& board,
-                               void (Board_Drones::*press)(), Vector2 size = {2.4f, 1.1f}) {
+                               void (Board_Drones::*press)(), Vector2 size = Board_Drones::kActionSize) {
   return BoardParts::Button(
              root, name, key, at, kTouch, board, [&board, press] { (board.*press)(); }, size)
       .gameObject();
@@ -175,10 +175,10 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   board.textDispAbiInfo = Label(panel, "AbiInfo", {0, 0}, kOrder + 4, {7, 0.6f});
   board.textDispAbiInfo->SetFontSize(3.4f);  // one line between the buttons
   board.arrowRenderer =
-      *Action(panel, "Btn_Tip", "txt_info", {4.3f, 0}, board, &Board_Drones::OnPressedButtonTip, {0.8f, 0.6f})
+      *Action(panel, "Btn_Tip", "txt_info", {4.05f, 0}, board, &Board_Drones::OnPressedButtonTip, {1.3f, 0.8f})
            ->GetComponent<engine::SpriteRenderer>();
   GameObject& fx =
-      SceneParts::Child("TipFx", panel, {4.75f, 0.4f, -0.05f});  // at the tip button's corner, clear of its caption
+      SceneParts::Child("TipFx", panel, {4.7f, 0.4f, -0.05f});  // at the tip button's corner, clear of its caption
   SceneParts::Sprite(fx, "Mark_Notice", {0.3f, 0.3f}, kOrder + 6);
   board.tipFx = fx;
   // Under the skill line and over the board's buttons, clear of Back: the skill's name and the

@@ -55,19 +55,20 @@ GameObject& Mark(GameObject& parent, const char* name, engine::Vector3 at, int o
   return dot;
 }
 
-// A row's ten pips, under its name at height `y`.
-GameObject& Pips(GameObject& row, float y, float height) {
-  GameObject& pips = SceneParts::Child("Points", row, {-1.8f, y, -0.05f});
+// A row's ten pips from `x` along height `y`.
+GameObject& Pips(GameObject& row, float x, float y, float height) {
+  GameObject& pips = SceneParts::Child("Points", row, {x, y, -0.05f});
   for (int i = 0; i < Stat_Upgrade::kPips; ++i)
     SceneParts::Sprite(SceneParts::Child("Pip" + std::to_string(i), pips, {0.36f * static_cast<float>(i), 0, 0}),
                        "Pip_On", {0.3f, height}, kOrder + 3);
   return pips;
 }
 
-// A row's tap area, which is also its face: darkened so that its light and grey texts read on it.
-void RowFace(ButtonEvents& face) {
-  constexpr engine::Color kRowTint{0.4f, 0.42f, 0.5f, 1};
-  face.GetComponent<engine::SpriteRenderer>()->SetColor(kRowTint);
+// A row's tap area, which is also its face: a deep blue that its white and grey texts read on.
+engine::SpriteRenderer& RowFace(ButtonEvents& face) {
+  auto& renderer = *face.GetComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::Sprite::Named("Btn_RowFace"));
+  return renderer;
 }
 
 Stat_Upgrade& Row(GameObject& rows, int stat) {
@@ -76,16 +77,17 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   RowFace(BoardParts::Button(
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
       TechLabLayout::kRowSize));
-  row.textName = Label(object, "Name", {-2.05f, 0.25f}, BoardParts::kTextSize, {2.3f, 0.6f});  // a gap before the price
-  row.textName->SetFontSizeMin(
-      BoardParts::kSmallestCaptionSize);  // a long name shrinks to its place, clear of the price
-  row.textName->SetFontSizeMax(BoardParts::kTextSize);
-  row.textName->SetEnableAutoSizing(true);
-  row.textLevel = Label(object, "Level", {-3.7f, 0.25f}, BoardParts::kTextSize, {0.6f, 0.6f});
-  row.textPrice = Label(object, "Price", {0.4f, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
-  row.priceBarRenderer = SceneParts::Sprite(SceneParts::Child("PriceBar", object, {0.4f, 0.25f, -0.01f}), "Bar_Price",
-                                            {1.6f, 0.5f}, kOrder + 1);
-  row.parentPoints = Pips(object, -0.3f, 0.2f);
+  // A long name shrinks to its place, clear of the price.
+  row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
+  BoardParts::ShrinkToFit(*row.textName);
+  row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, 0.25f}, BoardParts::kTextSize, {0.5f, 0.6f});
+  // The price's background is as wide as the price, up to the room left of the row's right edge.
+  row.textPrice = Label(object, "Price", {TechLabLayout::kRowPriceX, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
+  BoardParts::ShrinkToFit(*row.textPrice);
+  row.priceBarRenderer =
+      SceneParts::Sprite(SceneParts::Child("PriceBar", object, {TechLabLayout::kRowPriceX, 0.25f, -0.01f}), "Bar_Price",
+                         {1.6f, 0.5f}, kOrder + 1);
+  row.parentPoints = Pips(object, TechLabLayout::kRowFirstPipX, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
   ButtonEvents& upgrade = BoardParts::Button(
@@ -218,27 +220,33 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& 
 Tech_Stat& TalentRow(GameObject& rows, int row) {
   GameObject& object = SceneParts::Child("Talent_" + std::to_string(row), rows, {0, TechLabLayout::TalentRowY(row), 0});
   auto& talent = object.AddComponent<Tech_Stat>();
-  RowFace(BoardParts::Button(
-      object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
+  constexpr float kFaceX = TechLabLayout::kTalentFaceX, kHalf = TechLabLayout::kTalentRowSize.x / 2;
+  talent.border = RowFace(BoardParts::Button(
+      object, "Btn_Show", "", {kFaceX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
       TechLabLayout::kTalentRowSize));
-  talent.textName = Label(object, "Name", {-2.6f, 0.25f}, BoardParts::kTextSize, {3.4f, 0.5f});
-  // The description lies on the row's face (centred on it), never past its left end.
-  talent.textInfo = Label(object, "Info", {TechLabLayout::kRowTapX, -0.15f}, kSmallText, {5.2f, 0.35f});
-  talent.textPrice = Label(object, "Price", {0.2f, 0.25f}, kSmallText, {3.6f, 0.5f});
-  talent.parentPoints = Pips(object, -0.45f, 0.12f);
-  talent.lockObject = Mark(object, "Lock", {-4.1f, 0, -0.1f}, kOrder + 5);
-  talent.tagUse = Mark(object, "TagUse", {1.1f, 0.4f, -0.1f}, kOrder + 5);
-  BoardParts::Button(
-      object, "Btn_Upgrade", "txt_upgrade", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
+  // The name and the price (or the VIP need) along the top, the description under them.
+  talent.textName = Label(object, "Name", {kFaceX - kHalf + 1.55f, 0.27f}, BoardParts::kTextSize, {2.9f, 0.5f});
+  BoardParts::ShrinkToFit(*talent.textName);
+  talent.textPrice = Label(object, "Price", {kFaceX + kHalf - 1.4f, 0.27f}, kSmallText, {2.6f, 0.5f});
+  talent.textInfo = Label(object, "Info", {kFaceX, -0.1f}, kSmallText, {kHalf * 2 - 0.2f, 0.35f});
+  talent.parentPoints = Pips(object, kFaceX - kHalf + 0.3f, -0.42f, 0.12f);
+  talent.lockObject = Mark(object, "Lock", {kFaceX - kHalf + 0.15f, 0.4f, -0.1f}, kOrder + 5);
+  talent.tagUse = Mark(object, "TagUse", {kFaceX + kHalf - 0.15f, 0.4f, -0.1f}, kOrder + 5);
+  ButtonEvents& upgrade = BoardParts::Button(  // its caption set with the row, "Locked" on a locked row
+      object, "Btn_Upgrade", "", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
       [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);
+  talent.btnIcon = *upgrade.GetComponent<engine::SpriteRenderer>();
+  talent.textUpgrade = *upgrade.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
   return talent;
 }
 
 void BuildTalentTab(GameObject& tab, Tech_TalentView& talents) {
   GameObject& rows = SceneParts::Child("Talents", tab, {0, 0, 0});
   for (int row = 0; row < 7; ++row) talents.parentTalentStats.push_back(TalentRow(rows, row));
+  // Placed on the selected row; its frame stands round the row's face.
   GameObject& select = SceneParts::Child("SelectObject", tab, {0, 0, -0.2f});
-  SceneParts::Sprite(select, "Frame_Selected", {8.8f, 1.2f}, kOrder);
+  SceneParts::Sprite(SceneParts::Child("Frame", select, {TechLabLayout::kTalentFaceX, 0, 0}), "Frame_Selected",
+                     TechLabLayout::kTalentRowSize + Vector2{0.2f, 0.15f}, kOrder);
   talents.selectObject = select;
   talents.textNameDisplay = Label(tab, "Name", {0, -4.2f}, BoardParts::kTitleSize);
   talents.textLevelDisplay = Label(tab, "Level", {0, -4.9f});

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
@@ -147,6 +151,13 @@ TEST_F(TechLabBoardTest, TalentRowsFollowTheVipOrderAndALockedTalentIsNotSold) {
   EXPECT_EQ(Tech_Datas::GetTechStatPoints(5), 0);
   EXPECT_EQ(GameDatas::Coins(), 1000000);
   EXPECT_FALSE(talents.btnUse->activeSelf()) << "a locked talent cannot be used";
+  // A locked row's upgrade button is grey, says so and takes no tap; an open row's sells.
+  const auto button = [](const Tech_Stat& row) {
+    return std::make_tuple(row.textUpgrade->text(), row.btnIcon->material().GetFloat("_EffectAmount"),
+                           row.btnIcon->GetComponent<engine::Collider2D>()->enabled());
+  };
+  EXPECT_EQ(button(locked), std::make_tuple(std::string("Locked"), 1.f, false));
+  EXPECT_EQ(button(*talents.parentTalentStats[0]), std::make_tuple(std::string("Upgrade"), 0.f, true));
 }
 
 TEST_F(TechLabBoardTest, UseChoosesTheTalentAndASecondPressClearsIt) {

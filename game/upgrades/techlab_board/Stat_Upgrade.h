@@ -19,6 +19,7 @@ class Stat_Upgrade : public engine::Component {
  public:
   static constexpr int kPips = 10;
   static constexpr float kShownX = -0.3f, kHiddenX = 0, kAppearX = 6;
+  static constexpr float kFaceLeft = -3.6f;  // the row's left edge (local), where its link to the slot demo starts
   static constexpr float kSlideSpeed = 12, kButtonAwaySpeed = 16;
 
   // ---- scene data ----

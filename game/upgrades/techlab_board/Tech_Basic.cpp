@@ -111,8 +111,8 @@ void Tech_Basic::Update() {
   lineRenderer->gameObject().SetActive(true);
   lineRenderer->SetPositionCount(3);
   // From the row's left edge to its slot beside it.
-  lineRenderer->SetPosition(0, {row.x - 3.9f, row.y, -0.1f});
-  lineRenderer->SetPosition(1, {row.x - 4.05f, row.y, -0.2f});
+  lineRenderer->SetPosition(0, {row.x + Stat_Upgrade::kFaceLeft, row.y, -0.1f});
+  lineRenderer->SetPosition(1, {row.x + Stat_Upgrade::kFaceLeft - 0.15f, row.y, -0.2f});
   lineRenderer->SetPosition(2, end);
 }
 

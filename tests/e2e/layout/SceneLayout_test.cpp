@@ -27,6 +27,7 @@ constexpr float kSlack = 0.06f;      // world units a text may pass its frame by
 constexpr float kTouching = 0.08f;   // texts that share less than this in either direction only touch
 constexpr float kWholeView = 0.95f;  // a drawing this much of the view across and high is a layer over it
 constexpr float kCovering = 0.6f;    // a picture at least this opaque covers the text under it (a lock's dark cover)
+constexpr float kSqueezed = 0.05f;   // a text scaled more than this apart across and up reads squeezed or stretched
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -61,7 +62,7 @@ std::vector<Vector2> Samples(Rect rect) {
 bool Telling(engine::ArtShape shape) {
   using enum engine::ArtShape;
   return shape == Ship || shape == Enemy || shape == Boss || shape == Bullet || shape == Coin || shape == Gem ||
-         shape == Star || shape == Chest;
+         shape == Star || shape == Chest || shape == Video;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -222,6 +223,13 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       char shown[32];
       std::snprintf(shown, sizeof shown, "%.2f", size);
       fault("text " + quoted(*text) + " " + name(*text) + " is drawn at size " + shown);
+    }
+    const engine::Vector3 scale = object.transform().lossyScale();
+    const float across = std::abs(scale.x), up = std::abs(scale.y);
+    if (std::abs(across - up) > kSqueezed * std::max(across, up)) {
+      char shown[48];
+      std::snprintf(shown, sizeof shown, "%.2f by %.2f", across, up);
+      fault("text " + quoted(*text) + " " + name(*text) + " is drawn squeezed, scaled " + shown);
     }
     if (!Inside(text->bounds, scene.view(), 0))
       fault("text " + quoted(*text) + " " + name(*text) + " leaves the screen " + Describe(scene.view()));
