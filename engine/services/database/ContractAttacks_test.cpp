@@ -104,11 +104,15 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
       {"alice", "Data-Users/alice/KeyString/a\x7f", R"("x")", false},
       {"alice", "Data-Users/alice/KeyString/a.b..c", R"("x")", true},
   });
-  // Invisible and line-breaking characters, which would let look-alike keys stand side by side;
-  // letters of any script are fine.
-  std::vector<PathAccess> names{{"alice", "Data-Users/alice/KeyString/caf\u00e9\u4e2d", R"("x")", true}};
+  // Invisible, blank-looking and line-breaking characters, which would let look-alike keys stand
+  // side by side, and private-use and non-character code points; letters of any script are fine.
+  std::vector<PathAccess> names{{"alice", "Data-Users/alice/KeyString/caf\u00e9\u4e2d\ufffd", R"("x")", true}};
   for (const char* hidden :
-       {"\u0085", "\u009f", "\u00ad", "\u2028", "\u2029", "\u202e", "\u2066", "\u200b", "\u200f", "\ufeff"})
+       {"\u0085",     "\u009f",     "\u00a0",     "\u00ad",     "\u034f",     "\u115f",     "\u1160",
+        "\u2028",     "\u2029",     "\u202e",     "\u2066",     "\u200b",     "\u200f",     "\u2800",
+        "\u3164",     "\ue000",     "\uf8ff",     "\ufdd0",     "\ufdef",     "\ufe00",     "\ufe0f",
+        "\ufeff",     "\uffa0",     "\ufffe",     "\uffff",     "\U0001d173", "\U0001d17a", "\U0001fffe",
+        "\U000e0100", "\U000e01ef", "\U000efffe", "\U000f0000", "\U0010fffd", "\U0010ffff"})
     names.push_back({"alice", std::string("Data-Users/alice/KeyString/a") + hidden + "b", R"("x")", false});
   this->CheckAll(names);
   // A refused long key is named by its first bytes only.
@@ -473,7 +477,8 @@ TEST_F(SharedServerAttacks, AReadOrWriteKeepsItsRolesTimeoutsAndItsLeafBoundWhol
   ASSERT_GT(alice.Run(read), 0);
   const std::string write = "SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')";
   for (const char* lifted :
-       {"SET statement_timeout = 0", "SET statement_timeout = '2h'", "SET idle_in_transaction_session_timeout = 0"}) {
+       {"SET statement_timeout = 0", "SET statement_timeout = '2h'", "SET idle_in_transaction_session_timeout = 0",
+        "SET idle_session_timeout = 0", "SET idle_session_timeout = '1d'"}) {
     alice.Run("RESET ALL");
     alice.Run(lifted);
     EXPECT_EQ(alice.Run(read), -1) << lifted;

@@ -1,6 +1,7 @@
 #include "engine/services/database/Path.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::database {
 
@@ -54,13 +55,25 @@ std::string Path::ShownText() const {
 
 namespace {
 
-// Characters a name never holds: controls (C0, DEL, C1), line and paragraph separators, and
-// the invisible format characters (bidi controls, zero-width marks, the soft hyphen, tags) that
-// would let two keys that read alike stand side by side.
+// Characters a name never holds: controls (C0, DEL, C1), line and paragraph separators, the
+// invisible format characters (bidi controls, zero-width marks, the soft hyphen, tags), the
+// characters that show as blank or nothing (no-break space, combining grapheme joiner, Hangul
+// fillers, braille blank, musical format marks, variation selectors), which would let two keys
+// that read alike stand side by side, and private-use and non-character code points.
 bool IsHiddenCharacter(char32_t c) {
-  return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xad || c == 0x61c || c == 0x180e ||
-         (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c == 0xfeff ||
-         (c >= 0xfff9 && c <= 0xfffb) || (c >= 0xe0000 && c <= 0xe007f);
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kHidden[] = {
+      {0x0000, 0x001f},   {0x007f, 0x00a0},    {0x00ad, 0x00ad}, {0x034f, 0x034f},   {0x061c, 0x061c},
+      {0x115f, 0x1160},   {0x180e, 0x180e},    {0x200b, 0x200f}, {0x2028, 0x202e},   {0x2060, 0x206f},
+      {0x2800, 0x2800},   {0x3164, 0x3164},    {0xe000, 0xf8ff}, {0xfdd0, 0xfdef},   {0xfe00, 0xfe0f},
+      {0xfeff, 0xfeff},   {0xffa0, 0xffa0},    {0xfff9, 0xfffb}, {0x1d173, 0x1d17a}, {0xe0000, 0xe007f},
+      {0xe0100, 0xe01ef}, {0xf0000, 0x10ffff},
+  };
+  if ((c & 0xfffe) == 0xfffe) return true;  // U+xFFFE and U+xFFFF of every plane
+  return std::any_of(std::begin(kHidden), std::end(kHidden),
+                     [c](const Range& range) { return c >= range.first && c <= range.last; });
 }
 
 // True when name is well-formed UTF-8 without a hidden character.

@@ -24,9 +24,10 @@ class Path {
   // Text() for a message: a long path is cut to its first bytes and "...".
   std::string ShownText() const;
   // True when no name is "." or "..", each is UTF-8 and none holds a control character (C0, DEL,
-  // C1), a line or paragraph separator or an invisible format character (bidi controls, U+200B-
-  // U+200F, U+2060-U+206F, U+FEFF, the soft hyphen, tags): the only paths the store takes from
-  // a player.
+  // C1), a line or paragraph separator, an invisible format character (bidi controls, U+200B-
+  // U+200F, U+2060-U+206F, U+FEFF, the soft hyphen, tags), a blank-looking one (no-break space,
+  // Hangul fillers, braille blank, variation selectors, ...), a private-use or non-character
+  // code point: the only paths the store takes from a player.
   bool HasPlainNames() const;
   // Storage key: "/a/b", empty for the root. Every descendant's key starts with Key() + "/".
   std::string StorageKey() const;

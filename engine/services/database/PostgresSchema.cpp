@@ -55,7 +55,8 @@ SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN length(ltrim(p_key, '/')) <= 100 THEN ltrim(p_key, '/') ELSE left(ltrim(p_key, '/'), 100) || '...' END $$;
 
 -- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
--- no control character, line separator or invisible format character, as Path.h lists) within
+-- no control character, line separator, invisible or blank-looking character, private-use or
+-- non-character code point, as Path.cpp lists) within
 -- the document's bounds (its stored text too, however a number is spelt), holding a JSON text,
 -- boolean or number (one a double holds, as the game reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
@@ -63,7 +64,12 @@ LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
   RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)'
-    AND p_key !~ '[\u0001-\u001f\u007f-\u009f\u00ad\u061c\u180e\u200b-\u200f\u2028-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb\U000e0000-\U000e007f]'
+    AND p_key !~ ('[\u0001-\u001f\u007f-\u00a0\u00ad\u034f\u061c\u115f-\u1160\u180e\u200b-\u200f\u2028-\u202e'
+                  '\u2060-\u206f\u2800\u3164\ue000-\uf8ff\ufdd0-\ufdef\ufe00-\ufe0f\ufeff\uffa0\ufff9-\ufffb\ufffe-\uffff'
+                  '\U0001d173-\U0001d17a\U000e0000-\U000e007f\U000e0100-\U000e01ef\U000f0000-\U0010ffff'
+                  '\U0001fffe-\U0001ffff\U0002fffe-\U0002ffff\U0003fffe-\U0003ffff\U0004fffe-\U0004ffff\U0005fffe-\U0005ffff'
+                  '\U0006fffe-\U0006ffff\U0007fffe-\U0007ffff\U0008fffe-\U0008ffff\U0009fffe-\U0009ffff\U000afffe-\U000affff'
+                  '\U000bfffe-\U000bffff\U000cfffe-\U000cffff\U000dfffe-\U000dffff\U000efffe-\U000effff]')
     AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND octet_length(p_value) <= coalesce((p_limits->>'leafBytes')::integer, 70000)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
@@ -78,7 +84,8 @@ END $$;
 DROP FUNCTION IF EXISTS @S@.realtime_require_serializable();
 
 -- A player's session reads and writes only within the timeouts its login role signs in with: a session
--- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement.
+-- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement,
+-- and one idle without end (SET idle_session_timeout = 0) would keep its connection slot.
 -- Checked as each write opens and again at commit; a session that lifts them in between and
 -- restores them before COMMIT is held to the transaction's age, which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
@@ -86,6 +93,8 @@ SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
              AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms())
+     OR EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout'  -- PostgreSQL 14 on
+                AND setting::bigint NOT BETWEEN 1 AND signin_account_idle_ms())
      OR clock_timestamp() - transaction_timestamp() > make_interval(secs => coalesce(
           (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
           signin_account_timeout_ms() / 1000.0)) THEN

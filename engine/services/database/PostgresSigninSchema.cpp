@@ -689,9 +689,10 @@ END $$;
 -- no large objects where it is a superuser (README: otherwise the operator withdraws them).
 -- Nor do they take advisory locks: a few thousand held by one connection fill the server's lock
 -- table, and then no connection of anyone's can start. Nor do they fill the notice queue with
--- pg_notify: the writes announce their changes through realtime_announce.
+-- pg_notify (the writes announce their changes through realtime_announce), nor the server's
+-- write-ahead log with pg_logical_emit_message, hundreds of megabytes a second from one connection.
 DO $$
-DECLARE advisory regprocedure;
+DECLARE withdrawn regprocedure;
 BEGIN
   IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'USAGE') THEN
     EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
@@ -699,9 +700,10 @@ BEGIN
   IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
     REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
-    FOR advisory IN SELECT oid::regprocedure FROM pg_proc
-                    WHERE pronamespace = 'pg_catalog'::regnamespace AND proname ~ '^pg_(try_)?advisory_' LOOP
-      EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', advisory);
+    FOR withdrawn IN SELECT oid::regprocedure FROM pg_proc
+                    WHERE pronamespace = 'pg_catalog'::regnamespace
+                      AND proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$)' LOOP
+      EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
     END LOOP;
     REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(text, text) FROM PUBLIC;
   END IF;

@@ -712,8 +712,8 @@ TEST_F(SignInAttacksOnTheServer, ASignOutEndsTheConnectionsOfItsAccountButAnothe
 
 // What an account's role could create would keep it from being dropped once the account goes;
 // advisory locks held by the thousand would fill the server's lock table for every connection, a
-// prepared transaction would hold its locks with no connection to end, and pg_notify fills the
-// server's notice queue at one statement's speed.
+// prepared transaction would hold its locks with no connection to end, pg_notify fills the
+// server's notice queue and pg_logical_emit_message the write-ahead log at one statement's speed.
 TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoSharedLocksNorNotices) {
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
@@ -723,12 +723,15 @@ TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoShare
         "SELECT lo_from_bytea(0, 'x')", "SELECT count(pg_advisory_lock(g)) FROM generate_series(1, 10) g",
         "SELECT pg_try_advisory_lock(1, 2)", "SELECT pg_advisory_lock_shared(1)",
         "SELECT pg_advisory_xact_lock(7131904)", "BEGIN; PREPARE TRANSACTION 'kept'",
-        "SELECT pg_notify('realtime_nodes_changed', 'x')"}) {
+        "SELECT pg_notify('realtime_nodes_changed', 'x')",
+        "SELECT pg_logical_emit_message(false, 'flood', repeat('x', 1000))",
+        "SELECT pg_logical_emit_message(true, 'flood', '\\x00'::bytea)"}) {
     EXPECT_EQ(player.Run(refused), std::nullopt) << refused;
     player.Run("ROLLBACK");
   }
   RawConnection signIn(*this->storage_->PlayerSettings().connectionString);
-  for (const char* refused : {"SELECT pg_advisory_lock(1)", "SELECT pg_notify('realtime_nodes_changed', 'x')"})
+  for (const char* refused : {"SELECT pg_advisory_lock(1)", "SELECT pg_notify('realtime_nodes_changed', 'x')",
+                              "SELECT pg_logical_emit_message(false, 'flood', 'x')"})
     EXPECT_EQ(signIn.Run(refused), std::nullopt) << "nor may the sign-in role: " << refused;
 }
 
