@@ -262,6 +262,53 @@ TYPED_TEST(DatabaseAttacks, AnAccountKeepsItsBytesWithinTheBoundsOfAWriteAndOfAl
   this->Await(alice.Ref(cache).SetRawJson(texts(17)));
 }
 
+// A report goes only to an account the data knows (one with a public profile), and one account's
+// marks stand in at most 200 reports: made-up targets by the thousand would fill the server.
+TYPED_TEST(DatabaseAttacks, AnAccountReportsOnlyKnownAccountsAndOnlyABoundedNumber) {
+  this->CheckAll({
+      {"alice", "report-accounts/bob", R"({"Count":4,"by":{"alice":true}})", true},
+      {"alice", "report-accounts/made-up", R"({"Count":1,"by":{"alice":true}})", false},
+      {"alice", "report-accounts/made-up/Count", "1", false},
+      {"alice", "report-accounts/banned", R"({"Count":1,"by":{"alice":true}})", false},  // a save, no profile
+  });
+  this->SeedAll();
+  Json filed = Json::parse(kSeed)["report-accounts"];
+  for (int i = 0; i < 199; ++i) filed["t" + std::to_string(i)] = {{"Count", 1}, {"by", {{"alice", true}}}};
+  this->Await(this->admin_->Ref("report-accounts").SetRawJson(filed.dump()));  // carol's makes 200
+  Client& alice = this->Player("alice");
+  const auto refused = alice.Ref("report-accounts/bob").SetRawJson(R"({"Count":4,"by":{"alice":true}})");
+  this->Settle(refused);
+  EXPECT_TRUE(refused.IsFaulted());
+  EXPECT_EQ(this->AdminValue("report-accounts/bob"), Json::parse(R"({"Count":3})"));
+  this->Await(this->admin_->Ref("report-accounts/t0").SetRawJson("null"));
+  this->Await(alice.Ref("report-accounts/bob").SetRawJson(R"({"Count":4,"by":{"alice":true}})"));
+}
+
+// One account stands in at most 3 rooms that have not started (alice in 11111111 and 33333333,
+// and in the started 22222222, which does not count): rooms made up by the hundred would fill
+// the match list. A room it left counts no more.
+TYPED_TEST(DatabaseAttacks, AnAccountStandsInOnlyAFewRoomsThatHaveNotStarted) {
+  this->SeedAll();
+  const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
+  const auto open = [&](const std::string& caller, const std::string& number) {
+    const auto write =
+        this->Player(caller).Ref(solos + "/" + number).SetRawJson(MatchRoom(number, caller, {caller}).dump());
+    this->Settle(write);
+    return write.Status() == TaskStatus::Finished;
+  };
+  EXPECT_TRUE(open("alice", "44444444"));
+  EXPECT_FALSE(open("alice", "55555555"));
+  EXPECT_TRUE(this->AdminValue(solos + "/55555555").is_null());
+  EXPECT_TRUE(open("bob", "55555555"));
+  // Nor does joining another's room take a fourth place.
+  const auto join = this->Player("alice").Ref(solos + "/55555555/players/alice").SetRawJson(
+      RoomMember("alice")["players"]["alice"].dump());
+  this->Settle(join);
+  EXPECT_TRUE(join.IsFaulted());
+  this->Await(this->Player("alice").Ref(solos + "/11111111/players/alice").SetRawJson("null"));
+  EXPECT_TRUE(open("alice", "66666666"));
+}
+
 // An arena room's entries keep the scores its season ended with, so its summary ranks those: level
 // 0's season 3 ended two hours ago (room-000002), its season 2 is advanced past (room-000003,
 // bob added with 10 points), level 2's season 0 runs (room-000001 with alice).
