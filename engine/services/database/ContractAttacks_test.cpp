@@ -578,6 +578,73 @@ TEST_F(SharedServerAttacks, AReadOrWriteKeepsItsRolesTimeoutsAndItsLeafBoundWhol
   EXPECT_TRUE(batches(2)) << "80 leaves in two batches";
 }
 
+// Players take no transaction ids of their own: a loop of txid_current() and COMMIT burns a
+// hundred thousand a second from one connection, towards the server's id wraparound. The game's
+// writes still take theirs.
+TEST_F(SharedServerAttacks, PlayersTakeNoTransactionIdsOfTheirOwn) {
+  this->Seed();
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  RawSession signIn(*this->storage_);
+  for (const char* burn : {"SELECT txid_current()", "SELECT pg_current_xact_id()"}) {
+    EXPECT_EQ(alice.Run(burn), -1) << burn;
+    EXPECT_EQ(signIn.Run(burn), -1) << burn;
+  }
+  alice.Run("BEGIN");
+  alice.Run("SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')");
+  EXPECT_TRUE(alice.Commit());
+  EXPECT_EQ(this->AdminValue("Data-Users/alice/KeyInt/z"), 1);
+}
+
+// A password or e-mail try counts even when a raw client of the sign-in role takes it back: its
+// transaction rolled back, or its statement made to fail once it read the answer. Past the
+// e-mail's 3 wrong passwords even the right one answers "try again later"; past an account's 3
+// e-mail links, so does a link.
+TEST_F(SharedServerAttacks, APasswordOrEmailTryCountsEvenWhenARawClientTakesItBack) {
+  const auto operatorDb = this->storage_->Operator();
+  for (const char* bound : {"signin_wrong_passwords_per_window", "signin_links_per_window"})
+    RunStatement(operatorDb.get(), (std::string("CREATE OR REPLACE FUNCTION ") + bound +
+                                    "() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$")
+                                       .c_str());
+  RawSession signIn(*this->storage_);
+  const std::string right = "72696768", wrong = "77726f6e";
+  const auto call = [](const std::string& function, const std::vector<std::string>& arguments) {
+    std::string sql = function + "(";
+    for (const auto& argument : arguments) sql += (sql.back() == '(' ? "'" : ", '") + argument + "'";
+    return sql + ")";
+  };
+  const std::string token = this->callers_.at("alice").sessionToken;
+  ASSERT_NE(signIn.Value("SELECT " + call("signin_link_password", {token, "alice@example.org", "00", right}))
+                .value_or("")
+                .find("\"user\""),
+            std::string::npos);
+  const std::string guess = call("signin_with_password", {"alice@example.org", wrong});
+  const std::vector<std::string> takenBack{
+      "BEGIN; SELECT " + guess + "; ROLLBACK",
+      "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " + guess +
+          " AS x) t",
+      "SELECT " + guess + "; SELECT 1/0",
+  };
+  const auto takeBack = [&signIn](const std::string& attempt) {
+    signIn.Run(attempt);
+    signIn.Run("ROLLBACK");
+  };
+  for (const auto& attempt : takenBack) takeBack(attempt);
+  EXPECT_NE(signIn.Value("SELECT " + call("signin_with_password", {"alice@example.org", right}) + "->>'refused'")
+                .value_or("")
+                .find("try again later"),
+            std::string::npos);
+
+  const std::string bobs = this->callers_.at("bob").sessionToken;
+  const std::string link = call("signin_link_password", {bobs, "alice@example.org", "00", right});
+  for (const auto& attempt :
+       {"BEGIN; SELECT " + link + "; ROLLBACK",
+        "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " + link +
+            " AS x) t",
+        "SELECT " + link + "; SELECT 1/0"})
+    takeBack(attempt);
+  EXPECT_NE(signIn.Value("SELECT " + link + "->>'refused'").value_or("").find("try again later"), std::string::npos);
+}
+
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {
   this->Seed();
   Client& alice = this->Player("alice");
