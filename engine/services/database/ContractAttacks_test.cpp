@@ -262,6 +262,53 @@ TYPED_TEST(DatabaseAttacks, AnAccountKeepsItsBytesWithinTheBoundsOfAWriteAndOfAl
   this->Await(alice.Ref(cache).SetRawJson(texts(17)));
 }
 
+// A report goes only to an account the data knows (one with a public profile), and one account's
+// marks stand in at most 200 reports: made-up targets by the thousand would fill the server.
+TYPED_TEST(DatabaseAttacks, AnAccountReportsOnlyKnownAccountsAndOnlyABoundedNumber) {
+  this->CheckAll({
+      {"alice", "report-accounts/bob", R"({"Count":4,"by":{"alice":true}})", true},
+      {"alice", "report-accounts/made-up", R"({"Count":1,"by":{"alice":true}})", false},
+      {"alice", "report-accounts/made-up/Count", "1", false},
+      {"alice", "report-accounts/banned", R"({"Count":1,"by":{"alice":true}})", false},  // a save, no profile
+  });
+  this->SeedAll();
+  Json filed = Json::parse(kSeed)["report-accounts"];
+  for (int i = 0; i < 199; ++i) filed["t" + std::to_string(i)] = {{"Count", 1}, {"by", {{"alice", true}}}};
+  this->Await(this->admin_->Ref("report-accounts").SetRawJson(filed.dump()));  // carol's makes 200
+  Client& alice = this->Player("alice");
+  const auto refused = alice.Ref("report-accounts/bob").SetRawJson(R"({"Count":4,"by":{"alice":true}})");
+  this->Settle(refused);
+  EXPECT_TRUE(refused.IsFaulted());
+  EXPECT_EQ(this->AdminValue("report-accounts/bob"), Json::parse(R"({"Count":3})"));
+  this->Await(this->admin_->Ref("report-accounts/t0").SetRawJson("null"));
+  this->Await(alice.Ref("report-accounts/bob").SetRawJson(R"({"Count":4,"by":{"alice":true}})"));
+}
+
+// One account stands in at most 3 rooms that have not started (alice in 11111111 and 33333333,
+// and in the started 22222222, which does not count): rooms made up by the hundred would fill
+// the match list. A room it left counts no more.
+TYPED_TEST(DatabaseAttacks, AnAccountStandsInOnlyAFewRoomsThatHaveNotStarted) {
+  this->SeedAll();
+  const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
+  const auto open = [&](const std::string& caller, const std::string& number) {
+    const auto write =
+        this->Player(caller).Ref(solos + "/" + number).SetRawJson(MatchRoom(number, caller, {caller}).dump());
+    this->Settle(write);
+    return write.Status() == TaskStatus::Finished;
+  };
+  EXPECT_TRUE(open("alice", "44444444"));
+  EXPECT_FALSE(open("alice", "55555555"));
+  EXPECT_TRUE(this->AdminValue(solos + "/55555555").is_null());
+  EXPECT_TRUE(open("bob", "55555555"));
+  // Nor does joining another's room take a fourth place.
+  const auto join = this->Player("alice").Ref(solos + "/55555555/players/alice").SetRawJson(
+      RoomMember("alice")["players"]["alice"].dump());
+  this->Settle(join);
+  EXPECT_TRUE(join.IsFaulted());
+  this->Await(this->Player("alice").Ref(solos + "/11111111/players/alice").SetRawJson("null"));
+  EXPECT_TRUE(open("alice", "66666666"));
+}
+
 // An arena room's entries keep the scores its season ended with, so its summary ranks those: level
 // 0's season 3 ended two hours ago (room-000002), its season 2 is advanced past (room-000003,
 // bob added with 10 points), level 2's season 0 runs (room-000001 with alice).
@@ -529,6 +576,73 @@ TEST_F(SharedServerAttacks, AReadOrWriteKeepsItsRolesTimeoutsAndItsLeafBoundWhol
   EXPECT_FALSE(batches(3)) << "120 leaves in three batches";
   EXPECT_TRUE(this->AdminValue("Data-Users/alice/Many").is_null());
   EXPECT_TRUE(batches(2)) << "80 leaves in two batches";
+}
+
+// Players take no transaction ids of their own: a loop of txid_current() and COMMIT burns a
+// hundred thousand a second from one connection, towards the server's id wraparound. The game's
+// writes still take theirs.
+TEST_F(SharedServerAttacks, PlayersTakeNoTransactionIdsOfTheirOwn) {
+  this->Seed();
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  RawSession signIn(*this->storage_);
+  for (const char* burn : {"SELECT txid_current()", "SELECT pg_current_xact_id()"}) {
+    EXPECT_EQ(alice.Run(burn), -1) << burn;
+    EXPECT_EQ(signIn.Run(burn), -1) << burn;
+  }
+  alice.Run("BEGIN");
+  alice.Run("SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')");
+  EXPECT_TRUE(alice.Commit());
+  EXPECT_EQ(this->AdminValue("Data-Users/alice/KeyInt/z"), 1);
+}
+
+// A password or e-mail try counts even when a raw client of the sign-in role takes it back: its
+// transaction rolled back, or its statement made to fail once it read the answer. Past the
+// e-mail's 3 wrong passwords even the right one answers "try again later"; past an account's 3
+// e-mail links, so does a link.
+TEST_F(SharedServerAttacks, APasswordOrEmailTryCountsEvenWhenARawClientTakesItBack) {
+  const auto operatorDb = this->storage_->Operator();
+  for (const char* bound : {"signin_wrong_passwords_per_window", "signin_links_per_window"})
+    RunStatement(operatorDb.get(), (std::string("CREATE OR REPLACE FUNCTION ") + bound +
+                                    "() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$")
+                                       .c_str());
+  RawSession signIn(*this->storage_);
+  const std::string right = "72696768", wrong = "77726f6e";
+  const auto call = [](const std::string& function, const std::vector<std::string>& arguments) {
+    std::string sql = function + "(";
+    for (const auto& argument : arguments) sql += (sql.back() == '(' ? "'" : ", '") + argument + "'";
+    return sql + ")";
+  };
+  const std::string token = this->callers_.at("alice").sessionToken;
+  ASSERT_NE(signIn.Value("SELECT " + call("signin_link_password", {token, "alice@example.org", "00", right}))
+                .value_or("")
+                .find("\"user\""),
+            std::string::npos);
+  const std::string guess = call("signin_with_password", {"alice@example.org", wrong});
+  const std::vector<std::string> takenBack{
+      "BEGIN; SELECT " + guess + "; ROLLBACK",
+      "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " + guess +
+          " AS x) t",
+      "SELECT " + guess + "; SELECT 1/0",
+  };
+  const auto takeBack = [&signIn](const std::string& attempt) {
+    signIn.Run(attempt);
+    signIn.Run("ROLLBACK");
+  };
+  for (const auto& attempt : takenBack) takeBack(attempt);
+  EXPECT_NE(signIn.Value("SELECT " + call("signin_with_password", {"alice@example.org", right}) + "->>'refused'")
+                .value_or("")
+                .find("try again later"),
+            std::string::npos);
+
+  const std::string bobs = this->callers_.at("bob").sessionToken;
+  const std::string link = call("signin_link_password", {bobs, "alice@example.org", "00", right});
+  for (const auto& attempt :
+       {"BEGIN; SELECT " + link + "; ROLLBACK",
+        "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " + link +
+            " AS x) t",
+        "SELECT " + link + "; SELECT 1/0"})
+    takeBack(attempt);
+  EXPECT_NE(signIn.Value("SELECT " + link + "->>'refused'").value_or("").find("try again later"), std::string::npos);
 }
 
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {

@@ -22,7 +22,8 @@ inline constexpr const char* kSeed = R"({
                "FULL2345": {"action": "0-1-100", "idCode": "FULL2345", "listReceived": {"1011": "1011"}, "max": 1},
                "LAST2345": {"action": "0-1-100", "idCode": "LAST2345", "max": 1}},
   "Data-Users": {"alice": {"KeyInt": {"a": 1}, "VersionProfile": "v1", "profile": {"name": "Alice"}},
-                 "banned": {"KeyInt": {"a": 1}}},
+                 "banned": {"KeyInt": {"a": 1}}, "bob": {"profile": {"name": "Bob"}},
+                 "carol": {"profile": {"name": "Carol"}}},
   "BackupDatas": {"alice": {"Version": 3}, "banned": {"Version": 1}, "g-alice": {"Version": 2}, "s-alice": {"Version": 1}},
   "report-accounts": {"bob": {"Count": 3}, "carol": {"Count": 1, "by": {"alice": true}}}
 })";
@@ -220,6 +221,15 @@ class RawSession {
   RawSession(const PostgresStorage& storage, const Caller& caller)
       : db_(ConnectToSharedServer(*storage.PlayerSettings().connectionString, caller.login), PQfinish) {
     EXPECT_EQ(Run("SELECT signin_bind('" + caller.sessionToken + "')"), 1);
+  }
+  // A raw connection of the sign-in role, as a modified client would hold it.
+  explicit RawSession(const PostgresStorage& storage)
+      : db_(ConnectToSharedServer(*storage.PlayerSettings().connectionString, {}), PQfinish) {}
+  // The first value the statement answered, none when it answered none or the server refused it.
+  std::optional<std::string> Value(const std::string& sql) {
+    std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(db_.get(), sql.c_str()), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) == 0) return std::nullopt;
+    return std::string(PQgetvalue(result.get(), 0, 0));
   }
   // The rows the statement answered (0 for a command), or -1 when the server refused it.
   int Run(const std::string& sql) {

@@ -66,7 +66,7 @@ TYPED_TEST(DatabaseRulesContract, EachCallerReadsAndWritesOnlyWhatTheRulesAllow)
       {"alice", "report-accounts/bob", R"({"Count":5,"by":{"alice":true}})", false},
       {"alice", "report-accounts/bob", R"({"Count":4,"by":{"carol":true}})", false},
       {"alice", "report-accounts/bob/by/alice", "true", false},
-      {"alice", "report-accounts/dave", R"({"Count":1,"by":{"alice":true}})", true},
+      {"bob", "report-accounts/alice", R"({"Count":1,"by":{"bob":true}})", true},  // a first report
       {"alice", "report-accounts/carol", R"({"Count":2,"by":{"alice":true}})", false},
       {"bob", "report-accounts/carol", R"({"Count":2,"by":{"alice":true,"bob":true}})", true},
       {"bob", "report-accounts/bob", R"({"Count":4,"by":{"bob":true}})", false},

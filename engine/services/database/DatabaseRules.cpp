@@ -108,6 +108,27 @@ Path NodeOf(const Path& leaf, std::size_t below) {
   return node;
 }
 
+// The nodes the tree holds at a pattern's paths ("$name" any one name).
+std::vector<Path> Matching(const std::vector<std::string>& pattern, const DatabaseRules::NodeReader& readAfter) {
+  Path fixed;
+  std::size_t first = 0;
+  for (; first < pattern.size() && !IsCapture(pattern[first]); ++first) fixed = fixed.Child(pattern[first]);
+  std::vector<Path> found;
+  std::function<void(const Path&, const Json&, std::size_t)> walk = [&](const Path& at, const Json& node,
+                                                                        std::size_t next) {
+    if (node.is_null()) return;
+    if (next == pattern.size()) {
+      found.push_back(at);
+    } else if (IsCapture(pattern[next])) {
+      ForEachChild(node, [&](const std::string& name, const Json& child) { walk(at.Child(name), child, next + 1); });
+    } else if (node.is_object() && node.contains(pattern[next])) {
+      walk(at.Child(pattern[next]), node.at(pattern[next]), next + 1);
+    }
+  };
+  walk(fixed, readAfter(fixed), first);
+  return found;
+}
+
 }  // namespace
 
 Json DatabaseRules::ReadDocument(const std::filesystem::path& file) {
@@ -159,6 +180,8 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.notBy = TextMember(entry, "notBy");
       rule.counter = TextMember(entry, "counter");
       rule.reporters = TextMember(entry, "reporters");
+      rule.subjectAt = TextMember(entry, "subjectAt");
+      if (entry.contains("perCaller")) rule.perCaller = entry.at("perCaller").get<std::size_t>();
       if (entry.contains("ownerProviders"))
         rule.ownerProviders = entry.at("ownerProviders").get<std::vector<std::string>>();
       rule.seasonAt = TextMember(entry, "seasonAt");
@@ -356,6 +379,10 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
   if (std::any_of(rule.lockedBy.begin(), rule.lockedBy.end(),
                   [&](const std::string& lock) { return IsSet(readAfter(Filled(lock, lockCaptures))); }))
     return false;
+  if (!removes && !rule.subjectAt.empty() && readAfter(Filled(rule.subjectAt, match.captures)).is_null())
+    return false;
+  if (rule.perCaller && !removes && change.before.is_null() && CallerHolds(rule, who, readAfter) > *rule.perCaller)
+    return false;
   if (rule.levelMove && !removes && !LevelMoveAllows(write, change, match)) return false;
   switch (rule.write) {
     case WriteKind::Admin: return false;
@@ -396,6 +423,21 @@ bool DatabaseRules::Allows(const Write& write, const LeafChange& change, const M
       return CaptureValue(match.captures, rule.notBy) != who.userId && !removes && CountUpAllows(write, change, match);
   }
   return false;
+}
+
+std::size_t DatabaseRules::CallerHolds(const Rule& rule, const CallerIdentity& who, const NodeReader& readAfter) {
+  std::vector<std::string> entry = rule.pattern;
+  if (rule.write == WriteKind::CountUp) {
+    const Path reporters(rule.reporters);
+    entry.insert(entry.end(), reporters.Names().begin(), reporters.Names().end());
+    entry.push_back(who.userId);
+  } else {
+    std::replace(entry.begin(), entry.end(), rule.owner, who.userId);
+  }
+  std::size_t held = 0;
+  for (const Path& found : Matching(entry, readAfter))
+    if (rule.write != WriteKind::RoomMember || readAfter(found.Parent().Parent().Child("start")) != true) ++held;
+  return held;
 }
 
 bool DatabaseRules::RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter) {

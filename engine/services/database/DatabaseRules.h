@@ -34,6 +34,11 @@
 //   counter:  countUp: the one field below the node that counts (absent: 1, else + 1)
 //   reporters: countUp: the table below the node of who counted, by account id (true): the
 //             count rises only with the caller's own new entry there, so once per caller
+//   subjectAt: a path (captures filled in) that must hold something for a write here: a report
+//             goes only to an account with a public profile
+//   perCaller: countUp and roomMember: the most of the rule's nodes the caller holds its own entry
+//             in (countUp: its mark in "reporters"; roomMember: its entry here, in rooms that have
+//             not started): a write that adds one past it is refused
 //   limit:    createOnce: {"count": path, "max": path}: the children at count stay at most
 //             the value at max
 //   owner (createOnce): the capture that must equal the caller's id
@@ -182,7 +187,7 @@ class DatabaseRules {
     std::vector<std::string> pattern;
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
-    std::string owner, notBy, counter, reporters, limitCount, limitMax, seasonAt, seasonEndAt, startBy;
+    std::string owner, notBy, counter, reporters, subjectAt, limitCount, limitMax, seasonAt, seasonEndAt, startBy;
     bool masterWhenAlone = false;
     std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
     std::string fromRoom, rankedBy, summaryAt;
@@ -190,6 +195,7 @@ class DatabaseRules {
     std::map<std::string, FieldCheck> fields, checks;  // by the relative path below the node
     std::string placeholder;
     std::optional<double> roomSize, scoreMax, scoreStep, summaryMinutes;
+    std::optional<std::size_t> perCaller;
     std::vector<double> seasonMinutes, mapCounts;
     std::optional<LevelMove> levelMove;
   };
@@ -258,6 +264,8 @@ class DatabaseRules {
   static bool CountUpAllows(const Write& write, const LeafChange& change, const Match& match);
   static bool RoomMemberAllows(const CallerIdentity& who, const LeafChange& change, const Match& match,
                                const Path& entry, const NodeReader& readAfter);
+  // How many of the rule's nodes hold the caller's own entry (perCaller).
+  static std::size_t CallerHolds(const Rule& rule, const CallerIdentity& who, const NodeReader& readAfter);
   // A room's count equals the number of its entries (the placeholder aside).
   static bool RoomCountHolds(const Rule& rule, const Path& room, const NodeReader& readAfter);
 

@@ -1,7 +1,8 @@
 #include "engine/services/database/Path.h"
 
 #include <algorithm>
-#include <iterator>
+
+#include "engine/services/database/HiddenCharacters.h"
 
 namespace engine::database {
 
@@ -55,28 +56,7 @@ std::string Path::ShownText() const {
 
 namespace {
 
-// Characters a name never holds: controls (C0, DEL, C1), line and paragraph separators, the
-// invisible format characters (bidi controls, zero-width marks, the soft hyphen, tags), the
-// characters that show as blank or nothing (no-break space, combining grapheme joiner, Hangul
-// fillers, braille blank, musical format marks, variation selectors), which would let two keys
-// that read alike stand side by side, and private-use and non-character code points.
-bool IsHiddenCharacter(char32_t c) {
-  struct Range {
-    char32_t first, last;
-  };
-  static constexpr Range kHidden[] = {
-      {0x0000, 0x001f},   {0x007f, 0x00a0},    {0x00ad, 0x00ad}, {0x034f, 0x034f},   {0x061c, 0x061c},
-      {0x115f, 0x1160},   {0x180e, 0x180e},    {0x200b, 0x200f}, {0x2028, 0x202e},   {0x2060, 0x206f},
-      {0x2800, 0x2800},   {0x3164, 0x3164},    {0xe000, 0xf8ff}, {0xfdd0, 0xfdef},   {0xfe00, 0xfe0f},
-      {0xfeff, 0xfeff},   {0xffa0, 0xffa0},    {0xfff9, 0xfffb}, {0x1d173, 0x1d17a}, {0xe0000, 0xe007f},
-      {0xe0100, 0xe01ef}, {0xf0000, 0x10ffff},
-  };
-  if ((c & 0xfffe) == 0xfffe) return true;  // U+xFFFE and U+xFFFF of every plane
-  return std::any_of(std::begin(kHidden), std::end(kHidden),
-                     [c](const Range& range) { return c >= range.first && c <= range.last; });
-}
-
-// True when name is well-formed UTF-8 without a hidden character.
+// True when name is well-formed UTF-8 without a hidden character (HiddenCharacters.h).
 bool IsPlainName(const std::string& name) {
   if (name == "." || name == "..") return false;
   for (std::size_t at = 0; at < name.size();) {

@@ -2,13 +2,17 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/services/database/HiddenCharacters.h"
 #include "engine/services/database/PostgresSigninSchema.h"
 #include "engine/services/database/PostgresStatement.h"
 
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 16;
+constexpr int kSchemaVersion = 17;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -56,7 +60,7 @@ SET search_path = @S@, pg_temp AS $$
 
 -- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
 -- no control character, line separator, invisible or blank-looking character, private-use or
--- non-character code point, as Path.cpp lists) within
+-- non-character code point, the class of HiddenCharacters.h filled in at install) within
 -- the document's bounds (its stored text too, however a number is spelt), holding a JSON text,
 -- boolean or number (one a double holds, as the game reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
@@ -64,12 +68,7 @@ LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
   RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)'
-    AND p_key !~ ('[\u0001-\u001f\u007f-\u00a0\u00ad\u034f\u061c\u115f-\u1160\u180e\u200b-\u200f\u2028-\u202e'
-                  '\u2060-\u206f\u2800\u3164\ue000-\uf8ff\ufdd0-\ufdef\ufe00-\ufe0f\ufeff\uffa0\ufff9-\ufffb\ufffe-\uffff'
-                  '\U0001d173-\U0001d17a\U000e0000-\U000e007f\U000e0100-\U000e01ef\U000f0000-\U0010ffff'
-                  '\U0001fffe-\U0001ffff\U0002fffe-\U0002ffff\U0003fffe-\U0003ffff\U0004fffe-\U0004ffff\U0005fffe-\U0005ffff'
-                  '\U0006fffe-\U0006ffff\U0007fffe-\U0007ffff\U0008fffe-\U0008ffff\U0009fffe-\U0009ffff\U000afffe-\U000affff'
-                  '\U000bfffe-\U000bffff\U000cfffe-\U000cffff\U000dfffe-\U000dffff\U000efffe-\U000effff]')
+    AND p_key !~ '[@K@]'
     AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND octet_length(p_value) <= coalesce((p_limits->>'leafBytes')::integer, 70000)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
@@ -683,6 +682,30 @@ BEGIN
   RETURN true;
 END $$;
 
+-- The nodes stored at a pattern's paths ("$name" any one name).
+CREATE OR REPLACE FUNCTION @S@.realtime_matching(p_names text[]) RETURNS TABLE (node text) LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  WITH parts AS (SELECT n.name, n.at, left(n.name, 1) = '$' AS capture FROM unnest(p_names) WITH ORDINALITY AS n(name, at)),
+  first AS (SELECT coalesce(min(at), 2147483647) AS at FROM parts WHERE capture),
+  shape AS (SELECT '^(' || string_agg(CASE WHEN p.capture THEN '/[^/]+'
+                                      ELSE '/' || regexp_replace(p.name, '([^A-Za-z0-9])', '\\\1', 'g') END, '' ORDER BY p.at)
+                   || ')(/|$)' AS re,
+                   coalesce(string_agg('/' || p.name, '' ORDER BY p.at) FILTER (WHERE p.at < f.at), '') AS fixed
+            FROM parts p, first f GROUP BY f.at)
+  SELECT DISTINCT substring(x.key from s.re) FROM shape s
+  JOIN realtime_nodes x ON x.key >= s.fixed || '/' AND x.key < s.fixed || '0' AND x.key ~ s.re $$;
+
+-- How many of the rule's nodes hold the caller's own entry ("perCaller", DatabaseRules.h): its mark
+-- in a count's "reporters", or its room entry in a room that has not started.
+CREATE OR REPLACE FUNCTION @S@.realtime_caller_holds(p_uid text, p_rule jsonb) RETURNS bigint LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT count(*) FROM realtime_matching(CASE WHEN p_rule->>'write' = 'countUp'
+      THEN array_remove(string_to_array(p_rule->>'path', '/'), '')
+           || array_remove(string_to_array(p_rule->>'reporters', '/'), '') || p_uid
+      ELSE array_replace(array_remove(string_to_array(p_rule->>'path', '/'), ''), p_rule->>'owner', p_uid) END) m
+  WHERE p_rule->>'write' <> 'roomMember'
+     OR realtime_value_at(regexp_replace(m.node, '(/[^/]+){2}$', '') || '/start') IS DISTINCT FROM 'true'::jsonb $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_allows(p_uid text, p_key text, p_old jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
 DECLARE g record := realtime_governing(p_key); r jsonb := g.rule; flag text; marks bigint; top text; prefix text;
@@ -708,6 +731,16 @@ BEGIN
                                                 ELSE jsonb_build_array(r->'lockedBy') END) AS l(lock)
        JOIN realtime_nodes n ON n.key = realtime_filled(l.lock, g.captures || jsonb_build_object('$caller', p_uid))
        WHERE NOT coalesce(jsonb_typeof(realtime_leaf(n.value)) = 'number' AND realtime_leaf(n.value)::text::numeric = 0, false)) THEN
+    RETURN false;
+  END IF;
+  -- A report goes only to an account the data knows; one account holds its entries in a bounded
+  -- number of nodes.
+  IF p_new IS NOT NULL AND r ? 'subjectAt' AND realtime_value_at(realtime_filled(r->>'subjectAt', g.captures)) IS NULL
+     AND NOT realtime_has_children(realtime_filled(r->>'subjectAt', g.captures)) THEN
+    RETURN false;
+  END IF;
+  IF p_new IS NOT NULL AND p_old IS NULL AND r ? 'perCaller'
+     AND realtime_caller_holds(p_uid, r) > (r->>'perCaller')::bigint THEN
     RETURN false;
   END IF;
   CASE coalesce(r->>'write', 'admin')
@@ -892,6 +925,24 @@ std::string Replaced(std::string text, const std::string& mark, const std::strin
   return text;
 }
 
+// The hidden characters (HiddenCharacters.h) as the inside of a regular expression's bracket
+// class ("\u0001-\u001f..."); a text never holds U+0000.
+std::string HiddenCharacterClass() {
+  const auto escaped = [](char32_t c) {
+    char text[12];
+    std::snprintf(text, sizeof text, c > 0xffff ? "\\U%08x" : "\\u%04x", static_cast<unsigned>(c));
+    return std::string(text);
+  };
+  const auto range = [&](char32_t first, char32_t last) {
+    first = std::max<char32_t>(first, 1);
+    return first == last ? escaped(first) : escaped(first) + "-" + escaped(last);
+  };
+  std::string inside;
+  for (const CodePointRange& hidden : HiddenCharacterRanges()) inside += range(hidden.first, hidden.last);
+  for (char32_t plane = 0; plane <= 0x10; ++plane) inside += range((plane << 16) | 0xfffe, (plane << 16) | 0xffff);
+  return inside;
+}
+
 std::string QuotedIdentifier(pg_conn* db, const std::string& name) {
   char* quoted = PQescapeIdentifier(db, name.c_str(), name.size());
   if (!quoted) throw DatabaseError(std::string("cannot quote a schema name: ") + PQerrorMessage(db));
@@ -915,6 +966,7 @@ void EnsureSharedSchema(pg_conn* db) {
   install = Replaced(std::move(install), "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));
+  install = Replaced(std::move(install), "@K@", HiddenCharacterClass());
   install = Replaced(std::move(install), "@A@", QuotedIdentifier(db, kAccountRole));
   install = Replaced(std::move(install), "@G@", kAccountRole);
   install = Replaced(std::move(install), "@P@", kPlayerRole);

@@ -397,6 +397,55 @@ BEGIN
   IF counted > p_most THEN RAISE EXCEPTION '%', p_refusal USING ERRCODE = '53400'; END IF;
 END $$;
 
+-- Password and e-mail tries are counted where a raw client cannot take them back: each try takes
+-- a number of one of a fixed set of sequences (picked by the hash of what it is counted as),
+-- which neither rolling back its transaction nor making its statement fail gives back, and notes
+-- itself in signin_try_commits, which they do undo. The tries of a sequence's current window of
+-- the server's clock that are not noted were taken back, and count on for every key of that
+-- sequence (a shared one only makes the count stricter). A sequence's number holds its window
+-- (above the low 20 bits) and the window's tries.
+CREATE OR REPLACE FUNCTION @S@.signin_try_sequences() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 128 $$;
+DO $$ BEGIN
+  FOR i IN 0..@S@.signin_try_sequences() - 1 LOOP
+    EXECUTE format('CREATE SEQUENCE IF NOT EXISTS @S@.%I', 'signin_tries_' || i);
+    EXECUTE format('REVOKE ALL ON SEQUENCE @S@.%I FROM PUBLIC', 'signin_tries_' || i);
+  END LOOP;
+END $$;
+CREATE TABLE IF NOT EXISTS @S@.signin_try_commits (sequence integer NOT NULL, span bigint NOT NULL);
+CREATE INDEX IF NOT EXISTS signin_try_commits_span ON @S@.signin_try_commits (sequence, span);
+REVOKE ALL ON @S@.signin_try_commits FROM PUBLIC;
+
+-- Counts one try for each key (an address group's, an e-mail's, an account's) within its window's
+-- number: the key past its number (its 1-based place), else 0 and each key counted. A refused
+-- try is noted as any other, so that it is not counted as taken back.
+CREATE OR REPLACE FUNCTION @S@.signin_count_tries(p_counted text[], p_most integer[]) RETURNS integer LANGUAGE plpgsql
+SET search_path = @S@, pg_temp AS $$
+DECLARE
+  moment timestamptz := clock_timestamp(); seconds integer := signin_anonymous_window_seconds();
+  now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint; used integer; number bigint;
+  taken_back bigint; made integer; past integer := 0;
+BEGIN
+  FOR i IN 1..coalesce(array_length(p_counted, 1), 0) LOOP
+    used := get_byte(decode(md5(p_counted[i]), 'hex'), 0) % signin_try_sequences();
+    number := nextval(format('signin_tries_%s', used)::regclass);
+    IF number >> 20 <> now_span THEN
+      number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
+    END IF;
+    DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
+      SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
+    taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
+    INSERT INTO signin_try_commits VALUES (used, now_span);
+    SELECT CASE WHEN c.window_start <= moment - seconds * interval '1 second' THEN 0 ELSE c.made END INTO made
+      FROM signin_address_creations c WHERE c.address = p_counted[i];
+    IF past = 0 AND coalesce(made, 0) + 1 + greatest(taken_back, 0) > p_most[i] THEN past := i; END IF;
+  END LOOP;
+  IF past > 0 THEN RETURN past; END IF;
+  FOR i IN 1..coalesce(array_length(p_counted, 1), 0) LOOP
+    PERFORM signin_count_in_window(p_counted[i], p_most[i], 'try again later');
+  END LOOP;
+  RETURN 0;
+END $$;
+
 -- Counts a new account against its client address's window, whatever connection it comes from.
 CREATE OR REPLACE FUNCTION @S@.signin_count_creation() RETURNS void LANGUAGE sql
 SET search_path = @S@, pg_temp AS $$
@@ -509,19 +558,21 @@ SET search_path = @S@, pg_temp AS $$
                           convert_to(coalesce(signin_normalized_email(p_email), p_email, ''), 'UTF8')) FROM 1 FOR 16)),
     'hex') $$;
 
--- Each try counts as a wrong password until it proves right; a wrong one is answered rather than
--- raised, so that it stays counted.
+-- Each try counts as a wrong password until it proves right (signin_count_tries: also one a raw
+-- client takes back); a wrong one is answered rather than raised, so that it stays counted.
 CREATE OR REPLACE FUNCTION @S@.signin_with_password(p_email text, p_key text) RETURNS json LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE who text; expected bytea;
   tries text[] := ARRAY['wrong passwords from ' || signin_client_address(),
                         'wrong passwords from ' || signin_client_address() || ' for '
                           || coalesce(signin_normalized_email(p_email), md5(coalesce(p_email, '')))];
+  past integer := signin_count_tries(tries, ARRAY[signin_wrong_passwords_per_address_per_window(),
+                                                  signin_wrong_passwords_per_window()]);
 BEGIN
-  PERFORM signin_count_in_window(tries[1], signin_wrong_passwords_per_address_per_window(),
-                                 'too many wrong passwords from one address: try again later');
-  PERFORM signin_count_in_window(tries[2], signin_wrong_passwords_per_window(),
-                                 'too many wrong passwords for this e-mail: try again later');
+  IF past > 0 THEN
+    RETURN json_build_object('refused', (ARRAY['too many wrong passwords from one address: try again later',
+                                               'too many wrong passwords for this e-mail: try again later'])[past]);
+  END IF;
   SELECT uid, password_check INTO who, expected FROM signin_users WHERE email = signin_account_email(p_email);
   -- Refused unless the check is plainly true: a null key makes the comparison null, not false.
   IF (who IS NOT NULL AND p_key ~ '^([0-9a-fA-F]{2})+$' AND expected = sha256(decode(p_key, 'hex'))) IS NOT TRUE THEN
@@ -533,18 +584,20 @@ END $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_link_password(p_token text, p_email text, p_salt text, p_key text)
 RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
-DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email);
+DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email); past integer;
 BEGIN
   -- A new address is plain ASCII once its compatibility forms are made plain (EmailAddress.h).
   IF address IS NULL OR address ~ '[^\x01-\x7f]' THEN
     RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001';
   END IF;
-  PERFORM signin_count_in_window('link ' || me, signin_links_per_window(),
-                                 'too many e-mail links from one account: try again later');
-  PERFORM signin_count_in_window('links from ' || signin_client_address(), signin_links_per_address_per_window(),
-                                 'too many e-mail links from one address: try again later');
+  past := signin_count_tries(ARRAY['link ' || me, 'links from ' || signin_client_address()],
+                             ARRAY[signin_links_per_window(), signin_links_per_address_per_window()]);
+  IF past > 0 THEN
+    RETURN json_build_object('refused', (ARRAY['too many e-mail links from one account: try again later',
+                                               'too many e-mail links from one address: try again later'])[past]);
+  END IF;
   -- A taken address is refused as a malformed one is, with an answer rather than an error, so
-  -- the attempt stays counted.
+  -- the attempt stays counted (and one taken back too: signin_count_tries).
   IF EXISTS (SELECT 1 FROM signin_users WHERE email IN (address, signin_account_email(p_email)) AND uid <> me)
      OR EXISTS (SELECT 1 FROM signin_providers WHERE provider = 'password'
                 AND subject IN (address, signin_account_email(p_email)) AND uid <> me) THEN
@@ -690,7 +743,10 @@ END $$;
 -- Nor do they take advisory locks: a few thousand held by one connection fill the server's lock
 -- table, and then no connection of anyone's can start. Nor do they fill the notice queue with
 -- pg_notify (the writes announce their changes through realtime_announce), nor the server's
--- write-ahead log with pg_logical_emit_message, hundreds of megabytes a second from one connection.
+-- write-ahead log with pg_logical_emit_message, hundreds of megabytes a second from one connection,
+-- nor do they take transaction ids of their own (txid_current, pg_current_xact_id: one connection
+-- burns a hundred thousand a second, pressing the server towards its id wraparound); the data
+-- functions take theirs as the owner.
 DO $$
 DECLARE withdrawn regprocedure;
 BEGIN
@@ -702,7 +758,7 @@ BEGIN
       pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
     FOR withdrawn IN SELECT oid::regprocedure FROM pg_proc
                     WHERE pronamespace = 'pg_catalog'::regnamespace
-                      AND proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$)' LOOP
+                      AND proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$|txid_current$|pg_current_xact_id$)' LOOP
       EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
     END LOOP;
     REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(text, text) FROM PUBLIC;
