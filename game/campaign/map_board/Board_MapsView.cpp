@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/map_board/Data_Boss.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
@@ -270,8 +271,15 @@ void Board_MapsView::MoveMarkerTo(engine::Transform& node, bool show) {
 
 void Board_MapsView::ScrollTo(const engine::Transform& node) {
   if (!content || !scrView) return;
-  const engine::Vector3 at = content->transform().InverseTransformPoint(node.position());
-  scrView->MoveToPosition({0, kScrolledNodeY - at.y, 0});
+  const engine::Transform& nodes = content->transform();
+  const float at = nodes.InverseTransformPoint(node.position()).y;
+  float shift = kScrolledNodeY - at;
+  if (!stages.empty() && stages.front()) {
+    const float first = nodes.InverseTransformPoint(stages.front()->transform().position()).y;
+    const bool underFootButtons = first + shift > kHiddenBelowY && first + shift < kFirstNodeClearY;
+    if (underFootButtons && kFirstNodeClearY - first + at <= kHighestNodeY) shift = kFirstNodeClearY - first;
+  }
+  scrView->MoveToPosition({0, shift, 0});
 }
 
 void Board_MapsView::ShowFollowTutorial() {
@@ -289,7 +297,10 @@ void Board_MapsView::ShowFollowTutorial() {
 void Board_MapsView::ShowAbove(engine::GameObject& marker, const engine::Transform& over) {
   const engine::Vector3 at = over.position();
   const engine::Vector3 now = marker.transform().position();
-  marker.transform().SetPosition({std::clamp(at.x, -kMarkerMaxX, kMarkerMaxX), at.y + kMarkerRise, now.z});
+  const auto* picture = marker.GetComponent<engine::SpriteRenderer>();
+  const float halfHeight = picture ? picture->size().y / 2 : 0;
+  const float y = at.y + kMarkerRise + halfHeight <= kMarkerTopMaxY ? at.y + kMarkerRise : at.y - kMarkerRise;
+  marker.transform().SetPosition({std::clamp(at.x, -kMarkerMaxX, kMarkerMaxX), y, now.z});
   marker.SetActive(true);
 }
 

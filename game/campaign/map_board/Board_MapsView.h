@@ -28,6 +28,11 @@ class Board_MapsView : public Board {
   // Where a node scrolled to comes: above the middle of the screen, so the two nodes below it
   // stay clear of the buttons at the map's foot.
   static constexpr float kScrolledNodeY = 2;
+  // Where the first stage comes when the chosen node would leave it under the foot buttons and
+  // there is room to show both: stage 1 just above the buttons, the chosen node below the bars.
+  static constexpr float kFirstNodeClearY = -3.8f, kHiddenBelowY = -10.4f, kHighestNodeY = 6.5f;
+  // A marker that would rise under the currency bar goes below its node instead.
+  static constexpr float kMarkerTopMaxY = 8;
   static constexpr float kMarkerMaxX = 1.25f;
   static constexpr int kPointerPool = BoardMarks::kPointerPool;
   static constexpr int kRingPool = BoardMarks::kRingPool;

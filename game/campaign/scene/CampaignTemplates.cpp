@@ -23,6 +23,7 @@
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/home/scene/HomeScenes.h"
 #include "game/home/startup/DailyReset.h"
+#include "game/home/startup/GamePlayMovie.h"
 #include "game/records/challange/Board_Challange.h"
 #include "game/records/maps/Board_Maps.h"
 #include "game/shop/buyitem/BuyItemTemplate.h"
@@ -41,6 +42,8 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kMapOrder = BoardParts::kPanelOrder + 1;  // its background one below
 constexpr Vector2 kNodeSize{1.4f, 1.4f};
 constexpr Vector2 kStarSize{0.26f, 0.26f};
+constexpr float kMovieSeconds = 5;
+constexpr engine::Color kEmptyStarTint{0.3f, 0.3f, 0.38f, 0.7f};
 constexpr int kModes = 3, kStarSlots = 5;
 constexpr float kLinkLength = 0.64f;
 // The holder of a boss node's picture, which the map sets from its boss data.
@@ -59,8 +62,9 @@ GameObject& StarGroups(GameObject& node) {
     for (int slot = 0; slot < kStarSlots; ++slot) {
       GameObject& cell =
           SceneParts::Child("Slot" + std::to_string(slot), group, {-0.6f + 0.3f * static_cast<float>(slot), 0, 0});
-      SceneParts::Sprite(cell, "Star_Empty", kStarSize, kMapOrder + 12);
-      SceneParts::Sprite(SceneParts::Child("Filled", cell, {0, 0, -0.01f}), "Star_Filled", kStarSize, kMapOrder + 13);
+      // An empty slot is a dim outline of the star that fills it, so an unplayed stage shows no stars.
+      SceneParts::Sprite(cell, "Star_Empty", kStarSize, kMapOrder + 12).SetColor(kEmptyStarTint);
+      SceneParts::Sprite(SceneParts::Child("Filled", cell, {0, 0, -0.01f}), "Star_Earned", kStarSize, kMapOrder + 13);
     }
   }
   return stars;
@@ -94,10 +98,13 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   return node;
 }
 
+// A tip over the map; wide enough for its words on one line.
+constexpr Vector2 kMarkerSize{5.2f, 0.9f};
+
 GameObject& Marker(GameObject& parent, const char* name, const char* key) {
   GameObject& marker = SceneParts::Child(name, parent, {0, 0, -0.5f});
-  SceneParts::Sprite(marker, name, {2.6f, 0.9f}, kMapOrder + 20);
-  BoardParts::Text(marker, "Text", key, {0, 0}, BoardParts::kTextSize, {2.6f, 0.9f}).SetSortingOrder(kMapOrder + 21);
+  SceneParts::Sprite(marker, "Panel_Tip", kMarkerSize, kMapOrder + 20);
+  BoardParts::Text(marker, "Text", key, {0, 0}, BoardParts::kTextSize, kMarkerSize).SetSortingOrder(kMapOrder + 21);
   marker.SetActive(false);
   return marker;
 }
@@ -394,6 +401,8 @@ void BuildMapBoard(GameObject& root) {
   BoardParts::InFrontOf(combo, kMapOrder + 30);
   GameObject& movie = BuildIntroMovie(&root.transform());
   movie.transform().SetLocalPosition({0, 0, -6});  // in front of the map's buttons and covers
+  // Asked for from the map, the intro plays long enough to be watched (a tap still skips it).
+  movie.GetComponent<GamePlayMovie>()->duration = kMovieSeconds;
   movie.SetActive(false);
   board.movieShow = movie;
   LiftPopupsOverParts({&board.popupFotificationScript->gameObject(), board.rewardCover->coverRewards.get(),

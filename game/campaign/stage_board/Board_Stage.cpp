@@ -124,7 +124,7 @@ void Board_Stage::Update() {
 }
 
 void Board_Stage::OnPressedButtonPlay() {
-  if (GP_Tutorials::IndexTutorial() == 2 && Stage_Datas::StageCurrent() == 2 && GetItemCount() == 0) {
+  if (WaitsForStartItem()) {
     if (popupFollowTut) popupFollowTut->SetActive(true);
     return;
   }
@@ -144,6 +144,10 @@ void Board_Stage::OnPressedButtonPlay() {
                                        }};
   PlayNotices::BeforePlay(
       *this, BoardID::BoardStage, HasEnergy(), noPopup, [this] { ThrowGetStrongest(); }, hooks);
+}
+
+bool Board_Stage::WaitsForStartItem() {
+  return GP_Tutorials::IndexTutorial() == 2 && Stage_Datas::StageCurrent() == 2 && GetItemCount() == 0;
 }
 
 void Board_Stage::OnPressedButtonUpgrade() {

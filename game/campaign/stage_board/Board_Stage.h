@@ -52,6 +52,8 @@ class Board_Stage : public Board {
   static bool IsNotStrongest();
   // The start items selected for the run.
   static int GetItemCount();
+  // The item lesson (tutorial step 2 on the third stage) waits for a start item to be taken.
+  static bool WaitsForStartItem();
 
   bool isQuiting = false;
   bool noPopup = false;

@@ -9,6 +9,7 @@
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/store/TypeResource.h"
+#include "game/stage_content/stage_tables/StageTitle.h"
 #include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -64,11 +65,6 @@ int Panel_Missions::DefaultTarget(bool fromContinue) {
 
 void Panel_Missions::SetModes() {
   const bool branch = Stage_Datas::IsBranch();
-  if (textHeader)
-    textHeader->SetText(branch ? "[E-" + std::to_string(Stage_Datas::StageBranchCurrent() + 1) + "] " +
-                                     Stage_Get_Datas::GetStringNameBranch(Stage_Datas::StageBranchCurrent())
-                               : LanguageManager::GetText("txt_stage") + " " +
-                                     std::to_string(Stage_Datas::StageCurrent() + 1));
   for (int m = 0; m < kModes; ++m) {
     const bool open = Board_Stage::IsModeOpen(m);
     if (m < static_cast<int>(modeBorders.size()) && modeBorders[static_cast<std::size_t>(m)])
@@ -121,21 +117,22 @@ void Panel_Missions::OnPressedButtonMode(int tab) {
     frame.SetLocalScale({1, 1, 1});
   }
   Stage_Datas::ModeCurrent() = tab;
+  // The title names the mode too: the board may open on another mode than the one just played.
+  if (textHeader) textHeader->SetText(StageTitle::OfCurrentRun());
   RefreshMissions();
   CheckStateButtonPlay();
 }
 
-std::string Panel_Missions::BonusText(int mission, bool done, int bonus) {
-  std::string text = std::to_string(bonus);
-  if (done) text += mission <= 1 ? " <sprite=0>" : " <sprite=1>";
-  return text;
+std::string Panel_Missions::BonusText(int mission, int bonus) {
+  // Every line, done or still to do, says what its reward is paid in: a bare number reads as nothing.
+  return std::to_string(bonus) + (mission <= 1 ? " <sprite=0>" : " <sprite=1>");
 }
 
 void Panel_Missions::FillLine(Stage_Mission& line, int stage, int mission) {
   const int mode = Stage_Datas::ModeCurrent();
   const bool done = Stage_Get_Datas::IsMissionCompleted(stage, mode, mission);
   line.InitMission(done, Stage_Get_Datas::GetStringInfo(stage, mode, mission),
-                   BonusText(mission, done, Stage_Get_Datas::GetBonus(stage, mode, mission)));
+                   BonusText(mission, Stage_Get_Datas::GetBonus(stage, mode, mission)));
 }
 
 void Panel_Missions::RefreshMissions() {
@@ -184,6 +181,8 @@ void Panel_Missions::CheckStateButtonPlay() {
   if (textCostForPlay)
     textCostForPlay->SetText(free ? LanguageManager::GetText("txt_fight")
                                   : LanguageManager::GetText("txt_fight") + " <sprite=2> " + std::to_string(cost));
-  const bool playable = Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent()) && Board_Stage::HasEnergy();
+  // The item lesson greys Play too until an item is taken: a tab chosen meanwhile keeps it grey.
+  const bool playable = Board_Stage::IsModeOpen(Stage_Datas::ModeCurrent()) && Board_Stage::HasEnergy() &&
+                        !Board_Stage::WaitsForStartItem();
   if (iconBtnPlayRenderer) iconBtnPlayRenderer->material().SetFloat("_EffectAmount", playable ? 0.f : 1.f);
 }

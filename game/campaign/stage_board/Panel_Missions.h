@@ -51,8 +51,8 @@ class Panel_Missions : public engine::Component {
 
   // The tab a campaign stage opens on (before the delayed jump and the S-mission rule).
   static int DefaultTarget(bool fromContinue);
-  // The reward text: the number, and for a done mission its coin or gem icon.
-  static std::string BonusText(int mission, bool done, int bonus);
+  // The reward text: the number and its coin or gem icon.
+  static std::string BonusText(int mission, int bonus);
 
  protected:
   void OnEnable() override;

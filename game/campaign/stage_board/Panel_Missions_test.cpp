@@ -9,9 +9,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 
@@ -120,11 +122,47 @@ TEST_F(MissionsTest, TheStarsOpenTheSAndXPagesAndThePanelOpensOnTheNewest) {
   EXPECT_EQ(Stage_Datas::LevelCurrent(), 1);
 }
 
-TEST_F(MissionsTest, ADoneMissionsRewardEndsWithItsCoinOrGemIcon) {
-  EXPECT_EQ(Panel_Missions::BonusText(0, false, 350), "350");
-  EXPECT_EQ(Panel_Missions::BonusText(1, true, 600), "600 <sprite=0>");
-  EXPECT_EQ(Panel_Missions::BonusText(2, true, 5), "5 <sprite=1>");
-  EXPECT_EQ(Panel_Missions::BonusText(4, true, 10), "10 <sprite=1>");
+TEST_F(MissionsTest, EveryMissionsRewardEndsWithItsCoinOrGemIcon) {
+  EXPECT_EQ(Panel_Missions::BonusText(0, 350), "350 <sprite=0>");
+  EXPECT_EQ(Panel_Missions::BonusText(1, 600), "600 <sprite=0>");
+  EXPECT_EQ(Panel_Missions::BonusText(2, 5), "5 <sprite=1>");
+  EXPECT_EQ(Panel_Missions::BonusText(4, 10), "10 <sprite=1>");
+}
+
+// The title names the stage and the mode of the tab chosen, which may not be the one just played.
+TEST_F(MissionsTest, TheTitleNamesTheStageAndTheChosenTabsMode) {
+  panel->textHeader = GameObject::Create("Title", &root->transform()).AddComponent<engine::TextLabel>();
+  const struct {
+    bool branch;
+    int tab;
+    std::string title;
+  } cases[] = {
+      {false, 0, "Stage 13 - Normal"},
+      {false, 2, "Stage 13 - Hell"},
+      {true, 1, "[E-2] " + Stage_Get_Datas::GetStringNameBranch(1) + " - Hard"},
+  };
+  Stage_Datas::StageBranchCurrent() = 1;
+  for (const auto& c : cases) {
+    Stage_Datas::IsBranch() = c.branch;
+    panel->OnPressedButtonMode(c.tab);
+    EXPECT_EQ(panel->textHeader->text(), c.title);
+  }
+}
+
+// While the item lesson waits for a start item, Play stays grey whatever tab is chosen (the
+// jump to a new mode chooses one a moment after the board opens); an item taken frees it.
+TEST_F(MissionsTest, PlayStaysGreyWhileTheItemLessonWaitsForAStartItem) {
+  auto& play = GameObject::Create("Btn_Play", &root->transform()).AddComponent<engine::SpriteRenderer>();
+  panel->iconBtnPlayRenderer = play;
+  GameDatas::SetEnergy(100);
+  Stage_Datas::StageCurrent() = 2;
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(2);
+  for (int item = 0; item < 4; ++item) Stage_Datas::SetItemSelected(item, false);
+  panel->OnPressedButtonMode(0);
+  EXPECT_EQ(play.material().GetFloat("_EffectAmount"), 1.f) << "waiting for an item";
+  Stage_Datas::SetItemSelected(2, true);
+  panel->OnPressedButtonMode(0);
+  EXPECT_EQ(play.material().GetFloat("_EffectAmount"), 0.f) << "an item taken";
 }
 
 TEST_F(MissionsTest, PremiumPlayHasNoCostInItsCaption) {

@@ -126,7 +126,10 @@ void GP_Manager::OnPause() {
 
 void GP_Manager::OnBackKey() {
   const engine::GameObject* pause = gpDisplay ? gpDisplay->btnPause.get() : nullptr;
-  if (GP_States::gameState() == GameState::Playing && pause && pause->activeInHierarchy()) OnPause();
+  // A game-speed lesson stops the game over its own panel: the back key pauses there too, and
+  // resuming from the pause board closes the lesson.
+  const bool lesson = gpTutorials && gpTutorials->ShowsGameSpeedPanel();
+  if ((GP_States::gameState() == GameState::Playing || lesson) && pause && pause->activeInHierarchy()) OnPause();
 }
 
 // ---- start of play ----

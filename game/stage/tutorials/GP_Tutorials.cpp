@@ -36,6 +36,10 @@ bool& GP_Tutorials::inTutorial() { return Statics().inTutorial; }
 
 GP_Tutorials* GP_Tutorials::instance() { return Statics().instance.get(); }
 
+bool GP_Tutorials::ShowsGameSpeedPanel() const {
+  return (tutSettings && tutSettings->activeSelf()) || (tutSettings2 && tutSettings2->activeSelf());
+}
+
 int GP_Tutorials::IndexTutorial() {
   int& step = Statics().indexTut;
   if (step == -1) step = PlayerPreferences::GetInt(kStepKey, 0);

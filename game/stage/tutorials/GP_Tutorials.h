@@ -71,6 +71,8 @@ class GP_Tutorials : public engine::Component {
   virtual void StartTutChangeGameSpeedBoss() = 0;
   // The stage director's resume hook: closes an open game-speed lesson.
   virtual void OnResumeGame() = 0;
+  // A game-speed panel is open over the stopped game.
+  bool ShowsGameSpeedPanel() const;
 
   // Hooks the stage director adds to the ship control's notifications; the lessons wait on them.
   void OnChangePlayer() { hasChangePlayer = true; }

@@ -14,6 +14,8 @@
 #include "game/shop/buyitem/Popup_BuyMoreChanceAbility.h"
 #include "game/stage_boards/abilities/AbilityOffers.h"
 #include "game/stage_boards/ingame/Board_Pause.h"
+#include "game/stage/state/GameMode.h"
+#include "game/stage_content/stage_tables/StageTitle.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardID.h"
 #include "game/upgrades/talents/Board_Talents.h"
@@ -31,6 +33,7 @@ void Board_BeginView::OpenBoard() {
     onOffer.push_back(ability);
   }
   ShowSlots();
+  if (textStage) textStage->SetText(GameMode::playMode() == PlayMode::Normal ? StageTitle::OfCurrentRun() : "");
   if (Stage_Datas::StageTarget() >= Board_Begin::stageUnlockTalents) ShowTalentPicker();
 }
 

@@ -27,6 +27,7 @@ class Board_BeginView : public Board {
   std::array<engine::Ref<engine::TextLabel>, kSlots> textAbilities;  // the offered ability's name
   std::array<engine::Ref<engine::GameObject>, kSlots> markSelected;  // shown once a slot is picked
   engine::Ref<engine::TextLabel> textChance;                         // picks left
+  engine::Ref<engine::TextLabel> textStage;  // the stage and mode of a campaign run; empty in other modes
   engine::Ref<engine::TextLabel> textInfo;  // how to take an ability, or how to get picks when none is left
 
   static constexpr const char* kInfoKey = "txt_chooseability";

@@ -38,15 +38,23 @@ void Title(GameObject& root, const char* key) {
   BoardParts::Text(root, "Title", key, {0, kTitleY}, BoardParts::kTitleSize);
 }
 
+// The ship flies in under the get-ready board and waits there: the board sits high enough for
+// the whole ship, its exhaust too, to show below it.
+constexpr float kBeginLift = 2.2f;
+
+Vector2 Lifted(Vector2 at) { return {at.x, at.y + kBeginLift}; }
+
 void BuildBeginBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_BeginView>();
-  BoardParts::Panel(root, kPanelSize);
-  Title(root, "txt_beginplay");
-  board.textInfo = BoardParts::Text(root, "Info", "", {0, 3.4f});
+  BoardParts::Panel(SceneParts::Child("Panel", root, {0, kBeginLift, 0}), kPanelSize);
+  BoardParts::Text(root, "Title", "txt_beginplay", Lifted({0, kTitleY}), BoardParts::kTitleSize);
+  // The stage about to be played, with its mode.
+  board.textStage = BoardParts::Text(root, "Stage", "", Lifted({0, 3.7f}));
+  board.textInfo = BoardParts::Text(root, "Info", "", Lifted({0, 2.9f}));
   for (int slot = 0; slot < Board_BeginView::kSlots; ++slot) {
     const float x = (static_cast<float>(slot) - 1) * kSlotStep;
     auto& button = BoardParts::Button(
-        root, "Slot_Ability" + std::to_string(slot), "", {x, 1}, kTouch, board,
+        root, "Slot_Ability" + std::to_string(slot), "", Lifted({x, 0.7f}), kTouch, board,
         [&board, slot] { board.OnPressedButtonSlot(slot); }, kSlotSize);
     GameObject& slotObject = button.gameObject();
     // A card-shaped picture: the name and nothing else on its face.
@@ -61,18 +69,21 @@ void BuildBeginBoard(GameObject& root) {
     board.markSelected[static_cast<std::size_t>(slot)] = mark;
   }
   // "Picks left:" with its number just after it.
-  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", {-0.4f, -1.2f}, BoardParts::kTextSize, {3.6f, 1});
-  board.textChance = BoardParts::Text(root, "Chance", "", {1.1f, -1.2f}, BoardParts::kTextSize, {0.8f, 1});
-  BoardParts::Button(root, "Btn_Play", "txt_play", {0, -3.8f}, kTouch, board,
+  BoardParts::Text(root, "ChanceLabel", "txt_chanceleft", Lifted({-0.4f, -1.4f}), BoardParts::kTextSize, {3.6f, 1});
+  board.textChance = BoardParts::Text(root, "Chance", "", Lifted({1.1f, -1.4f}), BoardParts::kTextSize, {0.8f, 1});
+  BoardParts::Button(root, "Btn_Play", "txt_play", Lifted({0, -3.8f}), kTouch, board,
                      [&board] { board.OnPressedButtonPlay(); });
   // Back in the top corner: the first stages' "I played before" sits under Play.
   BoardParts::Button(
-      root, "Btn_Back", "txt_back", {-3.3f, kTitleY}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
+      root, "Btn_Back", "txt_back", Lifted({-3.3f, kTitleY}), kTouch, board, [&board] { board.OnPressedButtonBack(); },
       kCornerButton);
   root.SetActive(false);
   // The first stages' "I played before", once the online boards have registered it.
-  if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial"))
-    engine::Instantiate(*playedBefore, &root.transform());
+  if (const engine::Template* playedBefore = engine::Resources::TryLoad("Boards/Popup_Common/SkipTutorial")) {
+    engine::Transform& made = engine::Instantiate(*playedBefore, &root.transform())->transform();
+    const engine::Vector3 at = made.localPosition();
+    made.SetLocalPosition({at.x, at.y + kBeginLift, at.z});
+  }
 }
 
 void BuildPauseBoard(GameObject& root) {

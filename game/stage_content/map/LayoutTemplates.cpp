@@ -115,9 +115,15 @@ void BuildMap(GameObject& root, const MapLayout& layout) {
     GameObject& object = Child(LayerName(i, layer.name), moving, {0, 0, layer.z});
     for (std::size_t k = 0; k < layer.tiles.size(); ++k) {
       GameObject& tile = Child("Tile_" + std::to_string(k), object, {0, layout.bgLength * static_cast<float>(k), 0});
-      auto& sprite = tile.AddComponent<engine::SpriteRenderer>(layer.tiles[k]);
-      sprite.SetSize({kScreenWidth, layout.bgLength});
-      sprite.SetSortingOrder(kMapTileOrder);
+      // Each tile is its picture and, above it, the picture mirrored: every seam, inside a tile
+      // or between two, joins the same edge of the pictures, so no seam shows as a band.
+      for (const bool upper : {false, true}) {
+        GameObject& half = Child(upper ? "Upper" : "Lower", tile, {0, layout.bgLength / 4 * (upper ? 1.f : -1.f), 0});
+        auto& sprite = half.AddComponent<engine::SpriteRenderer>(layer.tiles[k]);
+        sprite.SetSize({kScreenWidth, layout.bgLength / 2});
+        sprite.SetFlipY(upper);
+        sprite.SetSortingOrder(kMapTileOrder);
+      }
     }
     map.allMoveLayers.push_back({object.transform(), layer.speed});
   }

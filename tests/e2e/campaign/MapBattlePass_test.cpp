@@ -20,6 +20,7 @@
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
+#include "game/home/startup/GamePlayMovie.h"
 #include "game/rankings/board/Board_RanksView.h"
 #include "game/records/battlepass/Board_BattlePass.h"
 #include "game/records/bundles/Shop_Pack.h"
@@ -175,7 +176,11 @@ TEST_F(MovieOverTheMap, TheMovieButtonShowsTheIntroAgainOverTheMap) {
   Screenshot("map_movie");
   ExpectTheMovieHidesTheHomeBars();
 
-  RunTo(kMovieTap + 2 + 60 + 10);
+  // Long enough to be seen as a showing, not a flash: three seconds on it still plays.
+  RunTo(kMovieTap + 2 + 3 * 60);
+  EXPECT_TRUE(Map().movieShow->activeSelf()) << "still playing";
+  const int length = static_cast<int>(Map().movieShow->GetComponent<GamePlayMovie>()->duration * 60);
+  RunTo(kMovieTap + 2 + length + 10);
   EXPECT_FALSE(Map().movieShow->activeSelf());
   EXPECT_TRUE(Map().scrollView->EnableScrollView());
 }

@@ -18,6 +18,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/render/TextLabel.h"
+#include "game/campaign/map_board/Board_MapsView.h"
 #include "game/combat/core/PhysicsLayers.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/input/IButton.h"
@@ -297,6 +298,23 @@ class BoardLayouts : public e2e::TouchRun {
                              << Describe(b);
   }
 
+  // The ship flown in waits below the get-ready board: no part of it lies under the board.
+  void ExpectTheWaitingShipInSight() {
+    Seconds(2);  // the fly-in is over
+    const engine::GameObject* ship = engine->world().Find("Player");
+    ASSERT_NE(ship, nullptr);
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    const Drawn* panel = nullptr;
+    for (const Drawn& drawn : scene.drawn())
+      if (PathOf(drawn.renderer->gameObject()).ends_with("Board_Begin/Panel")) panel = &drawn;
+    ASSERT_NE(panel, nullptr);
+    for (const Drawn& drawn : scene.drawn()) {
+      if (!drawn.renderer->transform().IsChildOf(ship->transform())) continue;
+      EXPECT_GE(panel->bounds.yMin(), drawn.bounds.yMax())
+          << PathOf(drawn.renderer->gameObject()) << " " << Describe(drawn.bounds) << " under the board";
+    }
+  }
+
   static std::filesystem::path Shots() { return std::filesystem::current_path() / "screenshots"; }
 
   void TearDown() override {
@@ -330,22 +348,53 @@ TEST_F(BoardLayouts, EveryTabAndSubBoardOfTheHomeHubReadsAndLeadsBack) {
 }
 
 // The map scrolls to the highest open stage; the stages just below it stay in sight and in
-// reach, clear of the buttons at the map's foot.
+// reach, clear of the buttons at the map's foot; while there is room, so do the first ones.
 TEST_F(BoardLayouts, TheMapKeepsTheStagesBelowItsTargetClearOfItsFootButtons) {
-  constexpr int kTarget = 2;
-  Launch([] { Stage_Datas::SetStageTarget(kTarget); });
-  Tap(Find("Board_Home", "Btn_Map"));
-  CheckOnceShown(BoardID::BoardMaps, "map-target");
-  Seconds(2);
-  SceneDrawing scene(engine->world(), Manager().parentBoards.get());
-  engine::Transform& stages = Find("Board_Maps", "Scroll/View Port/Nodes/Stages").transform();
-  for (int stage = 0; stage <= kTarget; ++stage) {
-    const engine::GameObject& node = stages.GetChild(stage)->gameObject();
-    const engine::Vector3 at = node.transform().position();
-    const Drawn* front = scene.FrontAt({at.x, at.y});
-    ASSERT_NE(front, nullptr) << node.name();
-    EXPECT_FALSE(PathOf(front->renderer->gameObject()).starts_with("Boards/Board_Maps/Btn_"))
-        << node.name() << " at " << at.x << "," << at.y << " is under " << PathOf(front->renderer->gameObject());
+  for (const int target : {2, 3}) {
+    SCOPED_TRACE(target);
+    Launch([target] { Stage_Datas::SetStageTarget(target); });
+    Tap(Find("Board_Home", "Btn_Map"));
+    CheckOnceShown(BoardID::BoardMaps, "map-target" + std::to_string(target));
+    Seconds(2);
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    engine::Transform& stages = Find("Board_Maps", "Scroll/View Port/Nodes/Stages").transform();
+    for (int stage = 0; stage <= target; ++stage) {
+      const engine::GameObject& node = stages.GetChild(stage)->gameObject();
+      const engine::Vector3 at = node.transform().position();
+      const Drawn* front = scene.FrontAt({at.x, at.y});
+      ASSERT_NE(front, nullptr) << node.name();
+      EXPECT_FALSE(PathOf(front->renderer->gameObject()).starts_with("Boards/Board_Maps/Btn_"))
+          << node.name() << " at " << at.x << "," << at.y << " is under " << PathOf(front->renderer->gameObject());
+      EXPECT_LT(at.y, Board_MapsView::kHighestNodeY + 0.01f) << node.name() << " under the currency bar";
+    }
+    engine.reset();
+  }
+}
+
+// The tip on a stage not yet open reads on one line in sight: above the stage, or below it where
+// above would be under the currency bar.
+TEST_F(BoardLayouts, TheMapsTipOnALockedStageReadsInSight) {
+  const struct {
+    int target;
+    const char* locked;
+  } cases[] = {{0, "Stage_Normal (2)"}, {2, "Stage_Normal (4)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locked);
+    Launch([&c] { Stage_Datas::SetStageTarget(c.target); });
+    Tap(Find("Board_Home", "Btn_Map"));
+    FramesUntil([] { return BoardManager::currentBoard() == BoardID::BoardMaps; });
+    Seconds(2);
+    engine::GameObject& node = Find("Board_Maps", (std::string("Scroll/View Port/Nodes/Stages/") + c.locked).c_str());
+    Tap(node.transform().Find("Tap")->gameObject());
+    const engine::GameObject& tip = Find("Board_Maps", "Scroll/View Port/Nodes/RequireLevels");
+    ASSERT_TRUE(tip.activeInHierarchy());
+    Check(std::string("map-locked-tip-") + std::to_string(c.target));
+    const auto& text = *tip.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+    EXPECT_LE(text.preferredWidth(), text.rectSize().x) << "one line";
+    const float y = tip.transform().position().y;
+    EXPECT_LE(y + text.rectSize().y / 2, Board_MapsView::kMarkerTopMaxY) << "under the currency bar";
+    EXPECT_GT(y, -5.0f) << "among the foot buttons";
+    engine.reset();
   }
 }
 
@@ -456,6 +505,9 @@ TEST_F(BoardLayouts, EveryBoardOfAStageRunReads) {
   Tap(Find("Board_Home", "Btn_Play"));
   CheckOnceShown(BoardID::BoardBeginPlay, "stage-get-ready");
   ExpectBeside("Board_Begin", "Chance", "ChanceLabel");
+  EXPECT_EQ(Find("Board_Begin", "Stage").GetComponent<engine::TextLabel>()->text(),
+            "Stage " + std::to_string(Stage_Datas::StageCurrent() + 1) + " - Normal");
+  ExpectTheWaitingShipInSight();
   Tap(Find("Board_Begin", "Btn_Play"));
   FramesUntil([] { return GP_States::gameState() == GameState::Playing; });
   Seconds(2);

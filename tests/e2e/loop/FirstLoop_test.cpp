@@ -31,7 +31,7 @@ using e2e::At;
 using e2e::Line;
 
 // The buttons the player taps, where their boards put them.
-constexpr At kHomePlay{0, 1.2f}, kBeginPlay{0, -3.8f}, kPause{4.6f, 8.9f}, kResume{0, -3.8f};
+constexpr At kHomePlay{0, 1.2f}, kBeginPlay{0, -1.6f}, kPause{4.6f, 8.9f}, kResume{0, -3.8f};
 constexpr At kReviveContinue{0, -1.6f}, kReviveGiveUp{0, -3.8f}, kResultsContinue{2.1f, -3.8f}, kStagePlay{0, -3.8f};
 
 // The player's input, by frame (the run's first frame is 1): taps, and one steering drag.

@@ -1,10 +1,15 @@
-// The heads-up display in the Game scene: pause from its button and on focus loss, and the
-// button cluster's return home on resume.
+// The heads-up display in the Game scene: pause from its button and on focus loss, the
+// button cluster's return home on resume, and the pick-ups' names over the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/TextLabel.h"
+#include "game/ship/controller/Player_Physics.h"
+#include "game/ship/core/ShipTexts.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/display/GP_Display.h"
 #include "game/stage/state/GP_States.h"
@@ -97,6 +102,38 @@ TEST_F(StageDisplay, APauseWhileTheGameIsStoppedTellsThePauseBoardSo) {
   engine::Time::SetTimeScale(0);
   display().OnPauseGame();
   EXPECT_TRUE(Board_Pause::freezeTime());
+}
+
+// Two pick-ups taken together show their names apart: the later one rises above the one still
+// showing, whatever part of it it would cover; one taken far away keeps its own place.
+TEST_F(StageDisplay, PickUpNamesShownTogetherNeverCoverOneAnother) {
+  LoadAndStart();
+  const struct {
+    engine::Vector3 second;  // where the second pick-up is taken; the first at (0, 0)
+    bool moved;
+  } cases[] = {{{0, 0, 0}, true}, {{0.4f, -0.2f, 0}, true}, {{3, 4, 0}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second.x);
+    Seconds(2);  // the texts of the case before are gone
+    const auto shownLabel = [this](const std::string& text) -> engine::TextLabel* {
+      for (engine::TextLabel* label : world().FindObjectsOfType<engine::TextLabel>())
+        if (label->gameObject().activeInHierarchy() && label->text() == text) return label;
+      return nullptr;
+    };
+    ShowTextEffect(Player_Physics::kPoolItemText, {0, 0, 0}, "txt_item_superpower");
+    ShowTextEffect(Player_Physics::kPoolItemText, c.second, "txt_item_powerup");
+    Frames(1);
+    engine::TextLabel* first = shownLabel("Super Power");
+    engine::TextLabel* second = shownLabel("Power Up");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const engine::Vector3 a = first->transform().position(), b = second->transform().position();
+    const bool apart = std::abs(a.y - b.y) >= (first->preferredHeight() + second->preferredHeight()) / 2 - 1e-4f ||
+                       std::abs(a.x - b.x) >= (first->preferredWidth() + second->preferredWidth()) / 2;
+    EXPECT_TRUE(apart) << "at " << a.y << " and " << b.y;
+    EXPECT_EQ(b.x, c.second.x) << "it only rises";
+    EXPECT_EQ(b.y != c.second.y, c.moved);
+  }
 }
 
 }  // namespace

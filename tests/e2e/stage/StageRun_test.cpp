@@ -244,6 +244,29 @@ class StageRunPicture : public StageRun {
   const engine::TempDirectory& shots = picture.shots;
 };
 
+// Where two background pictures meet, inside a tile or between two tiles, the colours on
+// either side of the seam match: no dark band crosses the field as the background scrolls.
+TEST_F(StageRunPicture, TheBackgroundsSeamsShowNoBand) {
+  StartHeld();
+  MapController* map = MapController::instance().get();
+  ASSERT_NE(map, nullptr);
+  engine::Transform& background = *map->allMoveLayers.front().parentLayer;
+  for (engine::Renderer* part : world().FindObjectsOfType<engine::Renderer>())
+    if (!part->transform().IsChildOf(background)) part->SetEnabled(false);
+  const struct {
+    float layerY;  // puts a seam at the screen's middle
+    const char* seam;
+  } cases[] = {{-map->bgLength / 2, "between two tiles"}, {0, "inside a tile"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seam);
+    const engine::Vector3 at = background.position();
+    background.SetPosition({at.x, c.layerY, at.z});
+    const engine::Image shot = Shoot();
+    for (float x : {-4.f, -2.f, 0.f, 2.f, 4.f})
+      EXPECT_LT(Difference(PixelAt(shot, {x, 0.15f}), PixelAt(shot, {x, -0.15f})), 0.06f) << "at x " << x;
+  }
+}
+
 TEST_F(StageRunPicture, MidStageTheScreenshotShowsTheMapAndTheEnemiesOnIt) {
   StartHeld();
   std::vector<Enemy_Sub*> shown;

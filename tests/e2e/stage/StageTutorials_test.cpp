@@ -24,6 +24,8 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
 #include "game/stage_boards/ingame/Board_Pause.h"
+#include "game/stage/director/GP_Manager.h"
+#include "game/ui/boards/BoardManager.h"
 #include "game/stage_boards/ingame/TimeSlider.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/sliders/Slider.h"
@@ -412,6 +414,23 @@ TEST_F(StageTutorials, ResumingFromThePauseBoardClosesTheSpeedPanelAndCompletesT
   EXPECT_FALSE(Shown(lessons().tutSettings));
   EXPECT_FALSE(Shown(lessons().coverObject));
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+  EXPECT_EQ(Stored("TutSettings"), 1);
+}
+
+// The back key during the speed lesson does what it does in play: the pause board opens over
+// the stopped game, and resuming from it closes the lesson and plays on.
+TEST_F(StageTutorials, TheBackKeyDuringTheSpeedLessonOpensThePauseBoardWhoseResumeEndsTheLesson) {
+  PlayStage(3, 6);
+  Seconds(1.1f);
+  ASSERT_TRUE(Shown(lessons().tutSettings));
+  world().FindObjectOfType<GP_Manager>()->OnBackKey();  // the back key with no board open
+  Frames(2);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  world().FindObjectOfType<Board_Pause>()->OnPressedButtonResume();
+  Frames(2);
+  EXPECT_FALSE(Shown(lessons().tutSettings));
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
   EXPECT_EQ(Stored("TutSettings"), 1);
 }
 
