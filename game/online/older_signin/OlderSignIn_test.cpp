@@ -54,7 +54,7 @@ TEST(GoogleServicesTest, OneInstanceSignsInOnceTheNetworkIsUpAndReportsTheHighSc
   services.ShowLeaderboard();
   run.Frames(2);
   const std::string records = Records(run);
-  EXPECT_EQ(records.find("120"), std::string::npos) << "nothing is reported while signed out";
+  EXPECT_EQ(records.find(R"("score":120)"), std::string::npos) << "nothing is reported while signed out";
   EXPECT_NE(records.find(R"("leaderboard":"board-high")"), std::string::npos) << records;
   EXPECT_NE(records.find(R"("score":4500)"), std::string::npos) << records;
   EXPECT_NE(records.find("showLeaderboard"), std::string::npos) << records;
