@@ -90,8 +90,10 @@ void BuildSlotPopup(GameObject& root, Board_Drones& board) {
   const engine::Vector2 slots[] = {DroneLayout::kSlot0, DroneLayout::kSlot1};
   for (int slot = 0; slot < 2; ++slot) {
     const engine::Vector2 at = slots[slot];
-    board.cellInPopup.push_back(MakeCell(popup, "Slot" + std::to_string(slot), at, kPopupOrder + 2, board,
-                                         [&board, slot] { board.OnPressedButtonSlotSelect(slot); }));
+    Cell& cell = MakeCell(popup, "Slot" + std::to_string(slot), at, kPopupOrder + 2, board,
+                          [&board, slot] { board.OnPressedButtonSlotSelect(slot); });
+    cell.parentStars->SetActive(false);  // a slot shows its drone, not a rating (five stars on an empty one)
+    board.cellInPopup.push_back(cell);
     BoardParts::Text(popup, "Side" + std::to_string(slot), DronesRequest::kSlotKeys[slot],
                      {at.x, at.y - DroneLayout::kCellSize / 2 - 0.35f}, BoardParts::kTextSize, {2.8f, 0.5f})
         .SetSortingOrder(kPopupOrder + 2);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/cells/Cell.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -128,6 +129,8 @@ TEST_F(DroneHangar, EachSlotButtonNamesItsSideAndTheSlotPopupNamesBoth) {
   EXPECT_EQ(line("Popup_Player/Title"), "Choose a slot");
   EXPECT_EQ(line("Popup_Player/Side0"), "Left drone");
   EXPECT_EQ(line("Popup_Player/Side1"), "Right drone");
+  for (const engine::Ref<Cell>& slot : board->cellInPopup)
+    EXPECT_FALSE(slot->parentStars->activeInHierarchy()) << "an empty slot shows no rating";
   Screenshot("drones_slot_popup");
 }
 
