@@ -339,6 +339,7 @@ void Board_DevicesView::SetDispInfo(const Device* device) {
     for (const auto& label : {textDeviceRank, textDeviceLevel, textDeviceName}) {
       if (label) label->SetText("");
     }
+    if (textDeviceRankLabel) textDeviceRankLabel->gameObject().SetActive(false);
     if (textUseForPlayer) textUseForPlayer->gameObject().SetActive(false);
     statLines.Fill(nullptr, statSprites);
     return;
@@ -375,6 +376,7 @@ void Board_DevicesView::FillInfo(const Device& shown) {
     }
     textUseForPlayer->gameObject().SetActive(wearer > 0);
   }
+  if (textDeviceRankLabel) textDeviceRankLabel->gameObject().SetActive(true);
   if (textDeviceRank) {
     textDeviceRank->SetText(Device_Get_Data::GetStringRank(device->rank));
     if (device->rank >= 0 && device->rank < static_cast<int>(allRankColors.size()))

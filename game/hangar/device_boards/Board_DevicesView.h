@@ -46,6 +46,7 @@ class Board_DevicesView : public Board {
   engine::Ref<Device_Popup_Equip> popupEquipScript;
   engine::Ref<engine::SpriteRenderer> boxRenderer, deviceIconRenderer, iconPlayerUse;
   engine::Ref<engine::TextLabel> textDeviceName, textDeviceRank, textDeviceLevel, textUseForPlayer;
+  engine::Ref<engine::TextLabel> textDeviceRankLabel;  // "Rank" before the rank, shown with a device
   std::vector<engine::Color> allRankColors;
   DeviceStatLines statLines;
   std::vector<engine::Sprite> statSprites;

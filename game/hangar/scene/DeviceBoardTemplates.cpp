@@ -24,6 +24,8 @@ namespace {
 
 constexpr Vector2 kDeviceCellSize{1.4f, 1.4f};
 constexpr Vector2 kSmallButton{1.8f, 0.8f};
+// The filters' top row, under Back and the title; their second row ends above this.
+constexpr float kFilterTop = 6.3f, kUnderFilters = kFilterTop - kFilterRowStep - 0.35f;
 const std::vector<engine::Color> kDeviceRankColors = {
     {0.71f, 0.69f, 0.87f}, {0.18f, 0.74f, 0.29f}, {0.17f, 0.29f, 0.84f}, {0.88f, 0.63f, 0.26f}, {0.61f, 0.25f, 0.8f}};
 
@@ -50,7 +52,7 @@ void Grid(GameObject& root, B& board, float top, float bottom) {
 // The type filter buttons with their label, then the grid below them.
 template <typename B>
 void FilteredGrid(GameObject& root, B& board, engine::Vector2 labelAt, float gridTop, float gridBottom) {
-  FilterRow(root, {0, 6.3f}, board, [&board](int filter) { board.OnPressedButtonFilter(filter); });
+  FilterRow(root, {0, kFilterTop}, board, [&board](int filter) { board.OnPressedButtonFilter(filter); });
   board.textFilter = Label(root, "Filter", labelAt, {5, 0.5f});
   Grid(root, board, gridTop, gridBottom);
 }
@@ -104,7 +106,7 @@ void BuildDevicesBoard(GameObject& root) {
   BoardParts::Button(
       root, "Btn_Fusion", "txt_fusion", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonBlackBox(); },
       kSmallButton);
-  FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
+  FilteredGrid(root, board, {0, kUnderFilters - 0.3f}, kUnderFilters - 0.7f, -0.6f);
   // The glow behind the selected cell scrolls with the cells.
   GameObject& selected = SceneParts::Child("CellSelected", board.parentCells->parent()->gameObject(), {-99, -99, -99});
   SceneParts::Sprite(selected, "Frame_Selected", kDeviceCellSize * 1.14f, kOrder + 2);
@@ -114,9 +116,10 @@ void BuildDevicesBoard(GameObject& root) {
   GameObject& info = SceneParts::Child("Info", root, {0, -2.6f, 0});
   board.boxRenderer = Picture(info, "Box", "Cell_Device_Empty", {-3.7f, 0, -0.01f}, {1.8f, 1.8f});
   board.lightCoverRenderer = Cover(info, {-3.7f, 0, -0.05f}, {1.9f, 1.9f}, kOrder + 8);
-  board.rankLightCoverRenderer = Cover(info, {-3.7f, -1.2f, -0.05f}, {1.8f, 0.6f}, kOrder + 8);
+  board.rankLightCoverRenderer = Cover(info, {-3.7f, -1.2f, -0.05f}, {2.4f, 0.6f}, kOrder + 8);
   board.deviceIconRenderer = Picture(info, "Icon", "", {-3.7f, 0, -0.02f}, {1.3f, 1.3f}, kOrder + 4);
-  board.textDeviceRank = Label(info, "Rank", {-3.7f, -1.2f}, {1.8f, 0.6f});
+  board.textDeviceRank = Label(info, "Rank", {-3.7f, -1.2f}, {2.4f, 0.6f});
+  board.textDeviceRankLabel = BoardParts::LabelBefore(*board.textDeviceRank, "txt_rank", 1.5f);  // "Rank A"
   board.textDeviceName = Label(info, "Name", {0.8f, 1.1f}, {6, 0.6f});
   board.textDeviceLevel = Label(info, "Level", {-1.2f, 0.5f}, {2.2f, 0.5f});
   board.textUseForPlayer = Label(info, "UseForPlayer", {1.6f, 0.5f}, {4.4f, 0.5f}, 3.5f);
@@ -163,7 +166,7 @@ void BuildBlackBox(GameObject& root) {
   Frame(root, board, "txt_fusion_title");
   BoardParts::Button(
       root, "Btn_Sell", "txt_trade", {4, 7.3f}, kTouch, board, [&board] { board.OnPressedButtonSell(); }, kSmallButton);
-  FilteredGrid(root, board, {0, 5.6f}, 5.2f, -0.6f);
+  FilteredGrid(root, board, {0, kUnderFilters - 0.3f}, kUnderFilters - 0.7f, -0.6f);
   for (const engine::Ref<Device_Cell>& slot :
        SlotRow(root, "FusionSlots", {0, -1.6f}, 1.8f, board, {}, kOrder + 3, &board.allSlotLightCoverRenderers))
     board.listCellFusions.push_back(slot);
@@ -189,15 +192,21 @@ void BuildBlackBox(GameObject& root) {
 void BuildSellDevices(GameObject& root) {
   auto& board = root.AddComponent<Board_SellDevices>();
   Frame(root, board, "txt_trade_title");
-  FilteredGrid(root, board, {-2.5f, 4.7f}, 4.3f, -4.8f);
-  GameObject& ranks = SceneParts::Child("RankFilters", root, {0, 5.4f, 0});
+  // The rank filters under the type filters, three to a row so that "Rank SS" reads whole, the
+  // two filters' labels under them.
+  constexpr int kRanksPerRow = 3;
+  constexpr float kRanksY = kUnderFilters - 0.4f, kLabelsY = kRanksY - 2 * kFilterRowStep;
+  FilteredGrid(root, board, {-2.5f, kLabelsY}, kLabelsY - 0.4f, -4.8f);
+  GameObject& ranks = SceneParts::Child("RankFilters", root, {0, kRanksY, 0});
   for (int i = 0; i < 6; ++i) {
+    const Vector2 at{3.2f * static_cast<float>(i % kRanksPerRow - 1),
+                     -kFilterRowStep * static_cast<float>(i / kRanksPerRow)};
     ButtonEvents& button =
-        BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", {1.6f * (static_cast<float>(i) - 2.5f), 0},
-                           kTouch, board, [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {1.5f, 0.7f});
+        BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", at, kTouch, board,
+                           [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {3, kFilterRowStep - 0.1f});
     board.allLabelRankFilters.push_back(ButtonLabel(button));
   }
-  board.textFilterRanks = Label(root, "FilterRanks", {2.5f, 4.7f}, {4, 0.5f});
+  board.textFilterRanks = Label(root, "FilterRanks", {2.5f, kLabelsY}, {4, 0.5f});
   board.textTradeOff = Label(root, "TradeOff", {0, -5.5f}, {6, 0.7f}, BoardParts::kTitleSize);
   ButtonEvents& all = BoardParts::Button(root, "Btn_SelectAll", "", {-2.4f, -6.7f}, kTouch, board,
                                          [&board] { board.OnPressedButtonSelectAll(); });

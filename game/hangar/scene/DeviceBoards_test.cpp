@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -187,6 +191,44 @@ TEST_F(HangarBoardTest, TheTradeBoardSellsOnlyUnwornDevicesForTheirRankPrices) {
   EXPECT_EQ(GameDatas::Coins(), 100 + 256000);
   EXPECT_EQ(Device_Saved_Data::GetAllDevices().size(), 3u);
   EXPECT_TRUE(board.devices().empty());
+}
+
+// Every filter button of the three device boards (the trade board's rank filters too) holds its
+// whole caption, stays clear of the others and inside the board's panel.
+TEST_F(HangarBoardTest, TheFilterCaptionsReadWholeInsideTheirButtons) {
+  constexpr float kPanelHalfWidth = 10.4f / 2;
+  const struct {
+    const char* board;
+    std::vector<const char*> rows;
+  } boards[] = {{"Boards/Board_Devices", {"Filters"}},
+                {"Boards/Board_BlackBox", {"Filters"}},
+                {"Boards/Board_SellDevices", {"Filters", "RankFilters"}}};
+  for (const auto& b : boards) {
+    engine::GameObject& root = *engine::Instantiate(*engine::Resources::Load(b.board));
+    root.SetActive(true);
+    std::vector<engine::Rect> taken;
+    for (const char* row : b.rows) {
+      engine::Transform& buttons = *root.transform().Find(row);
+      for (int i = 0; i < buttons.childCount(); ++i) {
+        engine::GameObject& button = buttons.GetChild(i)->gameObject();
+        const auto& face = *button.GetComponent<engine::SpriteRenderer>();
+        auto& caption = *button.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
+        if (caption.text().empty()) caption.SetText("Rank SS");  // the trade board writes its rank captions
+        const std::string where = std::string(b.board) + " " + button.name() + " \"" + caption.text() + "\"";
+        EXPECT_LE(caption.layout().width, face.size().x) << where;
+        EXPECT_LE(caption.layout().height, face.size().y) << where;
+        const engine::Vector3 at = button.transform().position();
+        const engine::Rect box{at.x - face.size().x / 2, at.y - face.size().y / 2, face.size().x, face.size().y};
+        EXPECT_LE(std::abs(at.x) + face.size().x / 2, kPanelHalfWidth) << where;
+        for (const engine::Rect& other : taken)
+          EXPECT_TRUE(other.xMax() <= box.xMin() || box.xMax() <= other.xMin() || other.yMax() <= box.yMin() ||
+                      box.yMax() <= other.yMin())
+              << where << " runs into the button beside it";
+        taken.push_back(box);
+      }
+    }
+    engine::World::Current().DestroyImmediate(&root);
+  }
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
   board.btnUseSkinRend = *skin.gameObject().GetComponent<engine::SpriteRenderer>();
   board.textUseSkin = *skin.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();
   Action(cover, "Btn_BuySkin", "txt_buy_skin", {1.8f, -1.6f}, board, &Board_PlayersView::OnPressedButtonBuySkin);
+  // A touch player folds the panel away here as well as on Info, right of the skin buttons.
+  BoardParts::Button(cover, "Btn_Exit", "txt_close", {4.35f, -1.6f}, kTouch, board,
+                     [&board] { board.OnPressedButtonTip(); }, {1.3f, 0.8f});
   InFront(cover, kTipOrder + 2);
   cover.SetActive(false);
   constexpr Vector2 kTipAt{4.1f, -6.9f}, kTipSize{1.3f, 0.9f};  // wide enough for its caption

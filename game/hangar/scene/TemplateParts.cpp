@@ -182,17 +182,19 @@ DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int or
 
 void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner,
                const std::function<void(int)>& onTap) {
-  // Apart from one another and inside the board's frame; the captions shrink to their buttons,
-  // down to the smallest size the game reads at, so that the longest ("Armour") fits.
-  constexpr float kStep = 1.24f, kSmallestCaption = 3;
-  constexpr engine::Vector2 kSize{1.2f, 0.7f};
+  // Two rows of four, so every caption ("Fitted", "Armour", "Repair") reads whole inside its
+  // button and the buttons stay apart and inside the board's frame.
+  constexpr int kPerRow = 4;
+  constexpr float kStepX = 2.45f;
+  constexpr engine::Vector2 kSize{2.3f, kFilterRowStep - 0.1f};
   engine::GameObject& row = SceneParts::Child("Filters", parent, {at.x, at.y, 0});
   for (int i = 0; i < kFilters; ++i) {
+    const engine::Vector2 place{kStepX * (static_cast<float>(i % kPerRow) - 1.5f),
+                                -kFilterRowStep * static_cast<float>(i / kPerRow)};
     ButtonEvents& button = BoardParts::Button(
-        row, "Btn_Filter" + std::to_string(i), "txt_filter_" + std::to_string(i),
-        {kStep * (static_cast<float>(i) - 3.5f), 0}, kTouch, owner, [onTap, i] { onTap(i); }, kSize);
-    BoardParts::ShrinkToFit(*button.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>(),
-                            kSmallestCaption);
+        row, "Btn_Filter" + std::to_string(i), "txt_filter_" + std::to_string(i), place, kTouch, owner,
+        [onTap, i] { onTap(i); }, kSize);
+    BoardParts::ShrinkToFit(*button.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>());
   }
 }
 

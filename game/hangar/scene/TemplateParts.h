@@ -69,7 +69,9 @@ void FillArt(DeviceArt& art);
 std::vector<engine::Sprite> StatSprites();
 // The stat lines (two headings, two lines, two icons) under `parent` from `at` down.
 DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int order = kOrder + 4);
-// The eight filter buttons in a row; child i of the row is filter position i.
+// The eight filter buttons, four to a row from `at` down, rows kFilterRowStep apart; child i
+// of the group is filter position i.
+inline constexpr float kFilterRowStep = 0.7f;
 void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner,
                const std::function<void(int)>& onTap);
 

@@ -6,6 +6,8 @@
 #include "game/ui/boards/BoardID.h"
 
 namespace DronesRequest {
+// The text keys naming the wingman slots by their side of the ship, slot 0 first.
+inline constexpr const char* kSlotKeys[2] = {"txt_drone_left", "txt_drone_right"};
 int& slotDefault();
 BoardID& backBoard();
 bool& goTrial();

@@ -22,7 +22,9 @@ void BuildFocusRing(engine::GameObject& root) {
   root.AddComponent<ObjectPool>().id = kFocusRing;
   root.AddComponent<Sub_Object>();
   // Its order is set where it is placed, from what it marks (PlaceOn).
-  SceneParts::Sprite(SceneParts::Child("Ring", root), "Fx_NoticeRing", {0.6f, 0.6f}, BoardParts::kPanelOrder);
+  // The same crisp notice mark the boards put on a button with something to do, not a glow
+  // that blurs into the corner it marks.
+  SceneParts::Sprite(SceneParts::Child("Ring", root), "Mark_Notice", {0.4f, 0.4f}, BoardParts::kPanelOrder);
   root.SetActive(false);
 }
 

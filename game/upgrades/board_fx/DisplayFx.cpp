@@ -35,6 +35,22 @@ engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, 
   return mark.get();
 }
 
+void FrameFromBehind(engine::Ref<engine::GameObject>& pointer, int poolId, engine::GameObject& target) {
+  constexpr float kMargin = 0.24f;  // the frame shown round the target, both sides together
+  engine::GameObject* shown = TakeMark(pointer, poolId, target, engine::Vector3::zero(), 0);
+  if (!shown) return;
+  shown->SetActive(false);
+  PooledMarks::PlaceUnder(*shown, target);
+  if (const auto* face = target.GetComponent<engine::SpriteRenderer>()) {
+    const engine::Vector2 size = face->size() + engine::Vector2{kMargin, kMargin};
+    for (engine::SpriteRenderer* picture : shown->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      picture->SetDrawMode(engine::SpriteDrawMode::Sliced);  // a frame keeps its border at any size
+      picture->SetSize(size);
+    }
+  }
+  shown->SetActive(true);
+}
+
 void GiveBack(engine::Ref<engine::GameObject>& mark) {
   if (mark) PoolingManager::PoolObject(mark.get());
   mark = {};

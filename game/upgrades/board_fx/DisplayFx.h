@@ -33,6 +33,11 @@ engine::Routine TypeIn(engine::Ref<engine::TextLabel> label, std::string text, f
 engine::GameObject* TakeMark(engine::Ref<engine::GameObject>& mark, int poolId, engine::GameObject& parent,
                              engine::Vector3 at, int order,
                              engine::MaskInteraction mask = engine::MaskInteraction::None);
+// The tutorial pointer kept in `pointer` (taken from pool `poolId` the first time) moved onto
+// `target` and shown: drawn just behind the target's own pictures and a little larger, so it
+// frames the button or cell the player is to tap instead of hiding it. Nothing in a scene
+// without a pool.
+void FrameFromBehind(engine::Ref<engine::GameObject>& pointer, int poolId, engine::GameObject& target);
 // Gives the mark back to its pool and forgets it.
 void GiveBack(engine::Ref<engine::GameObject>& mark);
 

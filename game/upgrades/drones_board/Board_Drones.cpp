@@ -68,6 +68,12 @@ void Board_Drones::Awake() {
 void Board_Drones::OpenBoard() {
   if (!Drone_Get_Datas::IsOpenBoardDrone()) Drone_Get_Datas::SetIsOpenBoardDrone(1);
   gameObject().SetActive(true);
+  // Opened for one wingman slot (the home board's Left and Right drone buttons), the title says
+  // which; opened for none, it is the hangar's own.
+  const int slot = slotDefault();
+  if (textTitle)
+    textTitle->SetText(
+        LanguageManager::GetText(slot == 0 || slot == 1 ? DronesRequest::kSlotKeys[slot] : "txt_drones"));
   Refresh();
 }
 

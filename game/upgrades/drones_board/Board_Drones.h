@@ -44,7 +44,8 @@ class Board_Drones : public Board {
   static constexpr const char* kTutDrone2Key = "TUT_DRONE2";
 
   // ---- scene data: grid and display ----
-  std::vector<engine::Ref<Cell>> cells;  // grid index order
+  engine::Ref<engine::TextLabel> textTitle;  // names the slot the board was opened for
+  std::vector<engine::Ref<Cell>> cells;      // grid index order
   engine::Ref<engine::GameObject> cellSelected, popupPlayer;
   std::vector<engine::Ref<Cell>> cellInPopup;  // slot 0 and 1
   engine::Ref<engine::TextLabel> textDispName, textDispRank, textDispLevel, textDispDamage, textDispAbiInfo,
@@ -151,7 +152,7 @@ class Board_Drones : public Board {
   void AfterLevelUp(DroneActions::Outcome outcome);
   void Redraw(int id);
   // Board_DronesGuidance.cpp
-  void PlaceArrow(engine::GameObject& target, int sortingOrder = 1);
+  void PlaceArrow(engine::GameObject& target);
   void HideArrow();
   void ArrowToEquipStart();
   void TutorialStepOneOnRefresh();

@@ -157,7 +157,7 @@ void Board_Drones::OnPressedButtonSelect() {
   SetPopupPlayer();
   Show(popupPlayer, true);
   if (Tutorial::IndexTutorial() == 1 && S::GetDroneUsed(0) == 0 && S::GetDroneUsed(1) == 0 && !cellInPopup.empty())
-    PlaceArrow(cellInPopup[0]->gameObject(), 2);
+    PlaceArrow(cellInPopup[0]->gameObject());
   else TutorialStepFiveOnSlotPopup();
 }
 

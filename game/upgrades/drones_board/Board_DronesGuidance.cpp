@@ -9,7 +9,6 @@
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
-#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
 
@@ -74,13 +73,8 @@ void Board_Drones::HideFocus() {
     if (cell) DisplayFx::GiveBack(cell->focus);
 }
 
-void Board_Drones::PlaceArrow(engine::GameObject& target, int sortingOrder) {
-  engine::GameObject* arrow =
-      DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), sortingOrder);
-  if (!arrow) return;
-  arrow->SetActive(false);
-  PooledMarks::PlaceOn(*arrow, target, engine::Vector3::zero(), sortingOrder);
-  arrow->SetActive(true);
+void Board_Drones::PlaceArrow(engine::GameObject& target) {
+  DisplayFx::FrameFromBehind(efxFocusButton, kFocusArrowPool, target);
 }
 
 void Board_Drones::HideArrow() {
@@ -107,7 +101,7 @@ void Board_Drones::TutorialStepFiveOnSlotPopup() {
   const bool aSlotEmpty = S::GetDroneUsed(0) == 0 || S::GetDroneUsed(1) == 0;
   if (owned && aSlotEmpty && TutDrone2() == 0 && !InSlot(kSecondDrone)) {
     const std::size_t slot = S::GetDroneUsed(0) == 0 ? 0 : 1;
-    if (slot < cellInPopup.size()) PlaceArrow(cellInPopup[slot]->gameObject(), 2);
+    if (slot < cellInPopup.size()) PlaceArrow(cellInPopup[slot]->gameObject());
   } else if (TutDrone2() == 0 && (InSlot(kSecondDrone) || (!aSlotEmpty && owned))) {
     FinishDrone2Step();
   }

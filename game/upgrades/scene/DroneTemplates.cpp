@@ -11,6 +11,7 @@
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/hangar/scene/CraftPopupParts.h"
 #include "game/hangar/scene/TemplateParts.h"
+#include "game/records/drones_hub/DronesRequest.h"
 #include "game/ship/drones/Drone_Get_Datas.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
@@ -83,12 +84,20 @@ engine::Ref<GameObject> Action(GameObject& root, const char* name, const char* k
       .gameObject();
 }
 
+// The slot popup: which slot the selected drone goes into, each slot named by its side.
 void BuildSlotPopup(GameObject& root, Board_Drones& board) {
-  GameObject& popup = HangarParts::PopupPanel(root, "Popup_Player", "txt_drones", {8.4f, 6});
-  board.cellInPopup.push_back(MakeCell(popup, "Slot0", DroneLayout::kSlot0, kPopupOrder + 2, board,
-                                       [&board] { board.OnPressedButtonSlotSelect(0); }));
-  board.cellInPopup.push_back(MakeCell(popup, "Slot1", DroneLayout::kSlot1, kPopupOrder + 2, board,
-                                       [&board] { board.OnPressedButtonSlotSelect(1); }));
+  GameObject& popup = HangarParts::PopupPanel(root, "Popup_Player", "txt_choose_slot", {8.4f, 6});
+  const engine::Vector2 slots[] = {DroneLayout::kSlot0, DroneLayout::kSlot1};
+  for (int slot = 0; slot < 2; ++slot) {
+    const engine::Vector2 at = slots[slot];
+    Cell& cell = MakeCell(popup, "Slot" + std::to_string(slot), at, kPopupOrder + 2, board,
+                          [&board, slot] { board.OnPressedButtonSlotSelect(slot); });
+    cell.parentStars->SetActive(false);  // a slot shows its drone, not a rating (five stars on an empty one)
+    board.cellInPopup.push_back(cell);
+    BoardParts::Text(popup, "Side" + std::to_string(slot), DronesRequest::kSlotKeys[slot],
+                     {at.x, at.y - DroneLayout::kCellSize / 2 - 0.35f}, BoardParts::kTextSize, {2.8f, 0.5f})
+        .SetSortingOrder(kPopupOrder + 2);
+  }
   BoardParts::Button(popup, "Btn_Exit", "txt_close", DroneLayout::kPopupExit, kTouch, board,
                      [&board] { board.OnPressedButtonExitPopupSelect(); });
   HangarParts::InFront(popup);
@@ -242,7 +251,8 @@ void BuildNewDronePopup(GameObject& root) {
 void BuildDroneBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Drones>();
   BoardParts::Panel(root, {10, 17});
-  BoardParts::Text(root, "Title", "txt_drones", {0, 7.8f}, BoardParts::kTitleSize).SetSortingOrder(kOrder + 2);
+  board.textTitle = BoardParts::Text(root, "Title", "", {0, 7.8f}, BoardParts::kTitleSize);  // set on opening
+  board.textTitle->SetSortingOrder(kOrder + 2);
   GameObject& grid = SceneParts::Child("Cells", root, {0, 0, 0});
   for (int i = 0; i < Drone_Get_Datas::kDrones; ++i)
     board.cells.push_back(MakeCell(grid, "Cell" + std::to_string(i), DroneLayout::CellAt(i), kOrder + 2, board,

@@ -81,12 +81,13 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
   row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
   BoardParts::ShrinkToFit(*row.textName);
   row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, 0.25f}, BoardParts::kTextSize, {0.5f, 0.6f});
-  // The price's background is as wide as the price, up to the room left of the row's right edge.
+  // The price's background is as wide as the price, up to the room left of the row's right edge;
+  // the price (or the two lines of the hint at the cap) shrinks to fit inside it.
   row.textPrice = Label(object, "Price", {TechLabLayout::kRowPriceX, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
   BoardParts::ShrinkToFit(*row.textPrice);
   row.priceBarRenderer =
       SceneParts::Sprite(SceneParts::Child("PriceBar", object, {TechLabLayout::kRowPriceX, 0.25f, -0.01f}), "Bar_Price",
-                         {1.6f, 0.5f}, kOrder + 1);
+                         {1.6f, Stat_Upgrade::kPriceBarHeight}, kOrder + 1);
   row.parentPoints = Pips(object, TechLabLayout::kRowFirstPipX, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
@@ -224,14 +225,15 @@ Tech_Stat& TalentRow(GameObject& rows, int row) {
   talent.border = RowFace(BoardParts::Button(
       object, "Btn_Show", "", {kFaceX, 0}, kTouch, talent, [&talent] { talent.OnPressedButtonShow(); },
       TechLabLayout::kTalentRowSize));
-  // The name and the price (or the VIP need) along the top, the description under them.
-  talent.textName = Label(object, "Name", {kFaceX - kHalf + 1.55f, 0.27f}, BoardParts::kTextSize, {2.9f, 0.5f});
+  // The lock mark, then the name and the price (or the VIP need) along the top, the description
+  // under them; the mark in use on the bottom right corner. Every mark sits inside the face.
+  talent.textName = Label(object, "Name", {kFaceX - kHalf + 1.8f, 0.27f}, BoardParts::kTextSize, {2.6f, 0.5f});
   BoardParts::ShrinkToFit(*talent.textName);
   talent.textPrice = Label(object, "Price", {kFaceX + kHalf - 1.4f, 0.27f}, kSmallText, {2.6f, 0.5f});
   talent.textInfo = Label(object, "Info", {kFaceX, -0.1f}, kSmallText, {kHalf * 2 - 0.2f, 0.35f});
   talent.parentPoints = Pips(object, kFaceX - kHalf + 0.3f, -0.42f, 0.12f);
-  talent.lockObject = Mark(object, "Lock", {kFaceX - kHalf + 0.15f, 0.4f, -0.1f}, kOrder + 5);
-  talent.tagUse = Mark(object, "TagUse", {kFaceX + kHalf - 0.15f, 0.4f, -0.1f}, kOrder + 5);
+  talent.lockObject = Mark(object, "Lock", {kFaceX - kHalf + 0.3f, 0.27f, -0.1f}, kOrder + 5);
+  talent.tagUse = Mark(object, "TagUse", {kFaceX + kHalf - 0.3f, -0.3f, -0.1f}, kOrder + 5);
   ButtonEvents& upgrade = BoardParts::Button(  // its caption set with the row, "Locked" on a locked row
       object, "Btn_Upgrade", "", {TechLabLayout::kUpgradeX, 0}, kTouch, talent,
       [&talent] { talent.OnPressedButtonUpgrade(); }, TechLabLayout::kUpgradeSize);

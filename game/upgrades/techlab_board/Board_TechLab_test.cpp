@@ -117,22 +117,30 @@ TEST_F(TechLabBoardTest, ThePanelShowsTheOpenAbilitiesAndExpandingMarksTheNewOne
   EXPECT_FALSE(basic->isExpanded()) << "shown again, the panel starts collapsed";
 }
 
-TEST_F(TechLabBoardTest, ThePriceBackgroundIsAsWideAsThePrice) {
+// The price (digits and coin, or the hint's two lines) lies inside its background, whose width
+// follows the price.
+TEST_F(TechLabBoardTest, ThePriceBackgroundIsAsWideAsThePriceAndHoldsIt) {
+  constexpr float kPrice = Stat_Upgrade::kPriceBarHeight, kHint = Stat_Upgrade::kHintBarHeight;
   const struct {
     int stat, points;
-    float width;
+    engine::Vector2 size;
   } cases[] = {
-      {0, 0, 1 + 0.225f * 5},  // 1214 coins and the coin glyph
-      {2, 0, 1.6f},            // the free first point: "0"
-      {4, 0, 1 + 0.225f * 5},  // the secret weapon's unlock for 2000
-      {1, 10, 2.8f},           // at the cap: the hint to raise the lab, never wider than 2.8
+      {0, 0, {1 + 0.225f * 5, kPrice}},  // 1214 coins and the coin glyph
+      {2, 0, {1.6f, kPrice}},            // the free first point: "0"
+      {4, 0, {1 + 0.225f * 5, kPrice}},  // the secret weapon's unlock for 2000
+      {1, 9, {1 + 0.225f * 6, kPrice}},  // 12540 coins
+      {1, 10, {2.8f, kHint}},            // at the cap: the hint to raise the lab, never wider than 2.8
   };
   for (const auto& c : cases) {
     Tech_Datas::SetTechStatPoints(c.stat, c.points);
     board->OpenBoard();
     const Stat_Upgrade& row = *basic->allStatUpgrade[static_cast<std::size_t>(c.stat)];
-    EXPECT_NEAR(row.priceBarRenderer->size().x, c.width, 1e-5f)
-        << c.stat << " at " << c.points << ": " << row.textPrice->text();
+    const std::string shown = std::to_string(c.stat) + " at " + std::to_string(c.points) + ": " + row.textPrice->text();
+    EXPECT_NEAR(row.priceBarRenderer->size().x, c.size.x, 1e-5f) << shown;
+    EXPECT_NEAR(row.priceBarRenderer->size().y, c.size.y, 1e-5f) << shown;
+    const engine::TextLayout& text = row.textPrice->layout();
+    EXPECT_LE(text.width, row.priceBarRenderer->size().x - Stat_Upgrade::kPriceInset + 1e-4f) << shown;
+    EXPECT_LE(text.height, row.priceBarRenderer->size().y + 1e-4f) << shown;
   }
 }
 

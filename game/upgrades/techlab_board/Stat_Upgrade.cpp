@@ -33,7 +33,12 @@ void Stat_Upgrade::SetLevelAndPrice() {
   if (textLevel) textLevel->SetText(unlocked ? Tech_Datas::GetStringStatLevel(statIndex) : "0");
   const std::string price = Tech_Datas::GetStringPriceRow(statIndex, Tech_Datas::GetTechStatPoints(statIndex));
   if (textPrice) textPrice->SetText(price);
-  if (priceBarRenderer) priceBarRenderer->SetSize({PriceBarWidth(statIndex, price), priceBarRenderer->size().y});
+  if (!priceBarRenderer) return;
+  const bool hint = !price.empty() && price.find("<sprite") == std::string::npos;
+  const engine::Vector2 bar{PriceBarWidth(statIndex, price), hint ? kHintBarHeight : kPriceBarHeight};
+  priceBarRenderer->SetSize(bar);
+  // The price shrinks to its background rather than spilling over its ends.
+  if (textPrice) textPrice->SetRectSize({bar.x - kPriceInset, bar.y});
 }
 
 void Stat_Upgrade::SetPoints() {

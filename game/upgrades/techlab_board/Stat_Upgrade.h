@@ -21,12 +21,15 @@ class Stat_Upgrade : public engine::Component {
   static constexpr float kShownX = -0.3f, kHiddenX = 0, kAppearX = 6;
   static constexpr float kFaceLeft = -3.6f;  // the row's left edge (local), where its link to the slot demo starts
   static constexpr float kSlideSpeed = 12, kButtonAwaySpeed = 16;
+  // The price background's height; the hint to raise the lab takes two lines in a taller one.
+  // The price shows inside it, clear of its rounded ends.
+  static constexpr float kPriceBarHeight = 0.5f, kHintBarHeight = 0.8f, kPriceInset = 0.25f;
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textName, textLevel, textPrice;
   engine::Ref<engine::GameObject> parentPoints;  // ten pips
   engine::Ref<engine::GameObject> btnUpgrade;
-  engine::Ref<engine::SpriteRenderer> priceBarRenderer;  // behind the price, as wide as it
+  engine::Ref<engine::SpriteRenderer> priceBarRenderer;  // behind the price, as wide as it; the price fits inside
   float buttonShownX = 2.625f, buttonHiddenX = 5;        // the upgrade button's local x in and away
   std::function<void()> callback;
 

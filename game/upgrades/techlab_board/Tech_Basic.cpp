@@ -16,7 +16,6 @@
 #include "game/shop/tech_offer/Popup_UpgradeTechIAP.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_content/tables/Stage_Datas.h"
-#include "game/ui/templates/PooledMarks.h"
 #include "game/upgrades/board_fx/DisplayFx.h"
 #include "game/upgrades/techlab/TechLabActions.h"
 #include "game/upgrades/techlab_board/Ability.h"
@@ -65,12 +64,7 @@ void Tech_Basic::Awake() {
 bool Tech_Basic::BackHome() const { return Board_TechLab::backBoard() == BoardID::BoardHome; }
 
 void Tech_Basic::PlacePointer(engine::GameObject& target) {
-  engine::GameObject* pointer =
-      DisplayFx::TakeMark(efxFocusButton, kFocusArrowPool, target, engine::Vector3::zero(), 0);
-  if (!pointer) return;
-  pointer->SetActive(false);
-  PooledMarks::PlaceOn(*pointer, target, engine::Vector3::zero(), 0);
-  pointer->SetActive(true);
+  DisplayFx::FrameFromBehind(efxFocusButton, kFocusArrowPool, target);
 }
 
 void Tech_Basic::ShowTutorialPointer() {

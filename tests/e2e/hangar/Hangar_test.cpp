@@ -255,5 +255,38 @@ TEST_F(Hangar, TheSkinShopsComingSoonPopupClosesByItsCloseAndByTheBackKey) {
   }
 }
 
+// The rank panel that Info unfolds folds away again by its own Close (a touch player has no
+// back key), by Info and by the back key; Device stats sums the fitted devices and, with
+// nothing fitted, only flashes the empty slots where devices go.
+TEST_F(Hangar, TheRankPanelClosesByItsCloseAndDeviceStatsSumsTheFittedDevices) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_Hangar"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers);
+  Board_PlayersView& hangar = Shown<Board_PlayersView>();
+  const std::function<void()> folds[] = {[&] { Tap(Child(hangar, "TipCover/Btn_Exit")); },
+                                         [&] { Tap(Child(hangar, "Btn_Tip")); }, [&] { e2e::PressBackKey(*engine); }};
+  for (const auto& fold : folds) {
+    Tap(Child(hangar, "Btn_Tip"));
+    ASSERT_TRUE(hangar.tipCover->activeSelf()) << "Info unfolds the rank panel";
+    fold();
+    EXPECT_FALSE(hangar.tipCover->activeSelf());
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the hangar stays";
+  }
+  Tap(Child(hangar, "Btn_Tip"));
+  Screenshot("rank_panel");
+  Tap(Child(hangar, "TipCover/Btn_Exit"));
+
+  engine::GameObject& stats = Child(hangar, "Popup_InfoDevices");
+  Tap(Child(hangar, "PanelMain/Btn_DeviceInfo"));
+  EXPECT_FALSE(stats.activeSelf()) << "nothing fitted, nothing to sum";
+  const DevicePtr device = Device_Saved_Data::GetListDevices(FilterType::All, -1, false).front();
+  Player_Device_Saved_Datas::SetPlayerDevices(hangar.selectedId(), {device->instanceId, -1, -1, -1});
+  Tap(Child(hangar, "PanelMain/Btn_DeviceInfo"));
+  ASSERT_TRUE(stats.activeSelf()) << "the summary of the fitted device";
+  Screenshot("device_stats");
+  Tap(Child(hangar, "Popup_InfoDevices/Btn_Exit"));
+  EXPECT_FALSE(stats.activeSelf());
+}
+
 }  // namespace
 }  // namespace hangar_e2e

@@ -446,6 +446,7 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
   } boards[] = {
       {"Board_Home", "Btn_Vip", "Board_Vip", {"Level", "ShownLevel"}},
       {"Board_Home", "Btn_DroneSlot0", "Board_Drones", {"Rank", "Cards", "Exp/Text"}},
+      {"Board_Home", "Btn_Devices", "Board_Devices", {"Info/Rank"}},
       {"Menu", "Bar/Btn_DropItems", "Board_Items", {"WingCoins"}},
       {"Menu",
        "Bar/Btn_Cards",

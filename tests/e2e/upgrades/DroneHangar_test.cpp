@@ -4,9 +4,13 @@
 // popup evolves drone 20001 for its cards and gems, and a gem unlock announces drone 20003.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/store/GameDatas.h"
+#include "game/hangar/cells/Cell.h"
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/ship/drones/Drone_Saved_Datas.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/drones/DroneActions.h"
 #include "game/upgrades/drones_board/Board_Drones.h"
@@ -80,6 +84,54 @@ TEST_F(DroneHangar, TheCraftPopupEvolvesTheFirstDroneAndAGemUnlockAnnouncesANewO
   ASSERT_NE(announced, nullptr);
   EXPECT_TRUE(announced->gameObject().activeSelf()) << "the new-drone popup";
   Screenshot("new_drone");
+}
+
+// Each of the home board's drone-slot buttons opens the hangar under that slot's name, and the
+// slot popup that Equip opens says what to do and names both slots by their side. In the first
+// lesson the pointer frames Equip from behind, its caption still in sight.
+TEST_F(DroneHangar, EachSlotButtonNamesItsSideAndTheSlotPopupNamesBoth) {
+  constexpr At kHomeDroneSlot1{3.3f, -5}, kBack{L::kBack.x, L::kBack.y}, kSelect{L::kSelect.x, L::kSelect.y};
+  constexpr int kLeftShown = kOpen + 40, kBackTap = kLeftShown + 4, kRightTap = kBackTap + 60,
+                kRightShown = kRightTap + 40, kEquipTap = kRightShown + 4, kPopupShown = kEquipTap + 30;
+  Start({{kOpen, kHomeDroneSlot0}, {kBackTap, kBack}, {kRightTap, kHomeDroneSlot1}, {kEquipTap, kSelect}});
+  Drone_Saved_Datas::SetDroneUsed(0, 0);
+  Drone_Saved_Datas::SetDroneUsed(1, 0);
+  Launch();
+  RunTo(kOpen - 2);
+  Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(1);  // back home in the lesson that points at Equip
+  const auto text = [](const engine::Ref<engine::TextLabel>& label) { return label ? label->text() : "(none)"; };
+  const auto line = [this](const char* path) {
+    const engine::Transform* found = engine->world().Find("Board_Drones")->transform().Find(path);
+    return found ? found->gameObject().GetComponent<engine::TextLabel>()->text() : std::string("(none)");
+  };
+
+  RunTo(kLeftShown);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDrones);
+  const Board_Drones* board = engine->world().FindObjectOfType<Board_Drones>(true);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(text(board->textTitle), "Left drone");
+  const engine::GameObject* pointer = board->focusArrow();
+  ASSERT_NE(pointer, nullptr) << "the lesson points at Equip";
+  const auto* face = board->btnSelect->GetComponent<engine::SpriteRenderer>();
+  const auto* frame = pointer->GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_LT(frame->sortingOrder(), face->sortingOrder()) << "behind Equip, not over its caption";
+  EXPECT_GT(frame->size().x, face->size().x) << "and larger, so it shows round it";
+  EXPECT_GT(frame->size().y, face->size().y);
+  Screenshot("drones_lesson_pointer");
+
+  RunTo(kRightShown);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDrones) << "back home, then the right slot's button";
+  EXPECT_EQ(text(board->textTitle), "Right drone");
+
+  RunTo(kPopupShown);
+  ASSERT_TRUE(board->popupPlayer->activeSelf()) << "Equip opens the slot popup";
+  EXPECT_EQ(line("Popup_Player/Title"), "Choose a slot");
+  EXPECT_EQ(line("Popup_Player/Side0"), "Left drone");
+  EXPECT_EQ(line("Popup_Player/Side1"), "Right drone");
+  for (const engine::Ref<Cell>& slot : board->cellInPopup)
+    EXPECT_FALSE(slot->parentStars->activeInHierarchy()) << "an empty slot shows no rating";
+  Screenshot("drones_slot_popup");
 }
 
 }  // namespace
