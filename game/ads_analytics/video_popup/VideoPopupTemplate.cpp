@@ -24,6 +24,7 @@ constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder + 12;
 constexpr int kCoverOrder = kOrder + 9;
 constexpr int kCellsAPack = 4;
+constexpr float kCellStep = 1.9f;  // a pack's cells apart, room for a long count's widened box
 constexpr int kCoverCells = 8;
 
 engine::TextLabel& Label(GameObject& parent, const std::string& name, const std::string& key, engine::Vector2 at,
@@ -44,7 +45,8 @@ void Pack(GameObject& root, Popup_WatchVideosOldView& view, int k) {
   GameObject& row = SceneParts::Child("Rewards", holder, {-3.3f, -0.3f, -0.05f});
   row.transform().SetLocalScale({0.75f, 0.75f, 1});
   for (int i = 0; i < kCellsAPack; ++i)
-    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
+    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {kCellStep * static_cast<float>(i), 0, 0},
+                           kOrder + 2);
   pack.parentRewards = row.transform();
   ButtonEvents& buy = BoardParts::Button(holder, "Btn_Buy", "", {3, -0.2f}, kTouch, view,
                                          [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.2f});
@@ -70,7 +72,7 @@ void Cover(GameObject& root, Popup_WatchVideosOldView& view) {
   view.coverRewards = cover;
   GameObject& cells = SceneParts::Child("ParentRewards", root, {0, 0.6f, -2.1f});
   for (int i = 0; i < kCoverCells; ++i) {
-    const float x = -2.4f + 1.6f * static_cast<float>(i % 4), y = i < 4 ? 0.9f : -0.9f;
+    const float x = -3.0f + 2.0f * static_cast<float>(i % 4), y = i < 4 ? 0.9f : -0.9f;  // room for long counts
     BoardParts::RewardCell(cells, "Cell (" + std::to_string(i) + ")", {x, y, 0}, kCoverOrder + 2)
         .gameObject()
         .SetActive(false);
@@ -83,7 +85,7 @@ void Build(GameObject& root) {
   auto& view = root.AddComponent<Popup_WatchVideosOldView>();
   view.itemRndSprite = DataShopPack::ItemRandom();
   BoardParts::ModalDim(root, kOrder, kTouch);
-  BoardParts::Panel(root, {9.8f, 14}).SetSortingOrder(kOrder);
+  BoardParts::Panel(root, {9.8f, 15}).SetSortingOrder(kOrder);  // past the home board's panel, which it hides
   Label(root, "Title", "txt_header_reward", {0, 6.1f}, kOrder + 1, {8, 1}).SetFontSize(BoardParts::kTitleSize);
   for (int k = 0; k < Popup_WatchVideosOldView::kPacks; ++k) Pack(root, view, k);
   view.textTipPremium = Label(root, "TipPremium", "", {0, -5}, kOrder + 1, {8, 0.8f});

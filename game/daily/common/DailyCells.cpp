@@ -51,6 +51,10 @@ Box_Rewards* CellAt(engine::Transform& list, int i) {
 
 void HideFrom(engine::Transform& list, int used) {
   for (int i = used; i < list.childCount(); ++i) list.GetChild(i)->gameObject().SetActive(false);
+}
+
+void HideFromAndCentre(engine::Transform& list, int used) {
+  HideFrom(list, used);
   const auto* rows = list.gameObject().GetComponent<CentredRows>();
   if (!rows || rows->columns < 1) return;
   const int count = std::min(used, list.childCount());
@@ -72,7 +76,7 @@ void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells)
       Show(*cell, granted);
       ++used;
     }
-  HideFrom(list, used);
+  HideFromAndCentre(list, used);
   list.gameObject().SetActive(true);
 }
 

@@ -42,10 +42,13 @@ class CentredRows : public engine::Component {
 
 // The cell at position i of a list: child i, or a new reward cell added to it; shown.
 Box_Rewards* CellAt(engine::Transform& list, int i);
-// Hides every child of the list from position `used` on; on a list with CentredRows, lays the
-// first `used` out in its centred rows.
+// Hides every child of the list from position `used` on.
 void HideFrom(engine::Transform& list, int used);
-// Fills the list's cells with the granted cells in order, hides the rest and shows the list.
+// On a list with CentredRows (a reward cover's): hides every child from position `used` on and
+// lays the first `used` out in the centred rows.
+void HideFromAndCentre(engine::Transform& list, int used);
+// Fills the cover list's cells with the granted cells in order, hides the rest, centres the
+// filled ones and shows the list.
 void ShowGranted(engine::Transform& list, const std::vector<GrantedCell>& cells);
 
 // A short message floating up from the object pool (90037), at `at`.

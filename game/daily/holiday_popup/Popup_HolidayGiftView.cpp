@@ -129,7 +129,7 @@ void Popup_HolidayGiftView::SetListRewards() {
   int used = 0;
   for (const GrantedCell& cell : cells)
     if (Box_Rewards* box = DailyCells::CellAt(*parentRewards, used++)) DailyCells::Show(*box, cell);
-  DailyCells::HideFrom(*parentRewards, used);
+  DailyCells::HideFromAndCentre(*parentRewards, used);
   if (coverRewards) coverRewards->SetActive(true);
   parentRewards->gameObject().SetActive(true);
 }

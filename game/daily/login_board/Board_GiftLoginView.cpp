@@ -336,7 +336,7 @@ void Board_GiftLoginView::Collect(int tabIndex, int xCollect) {
     }
   }
   if (listRewards) {
-    DailyCells::HideFrom(*listRewards, used);
+    DailyCells::HideFromAndCentre(*listRewards, used);
     listRewards->gameObject().SetActive(true);
   }
   Show(coverRewards, true);

@@ -113,7 +113,7 @@ void Board_GiftLoginView::CollectGifts(int multiple) {
       if (units[static_cast<std::size_t>(item)] > 0)
         give(Shop_Pack::Item0 + item, units[static_cast<std::size_t>(item)], {});
   }
-  DailyCells::HideFrom(*listRewards, countGift);
+  DailyCells::HideFromAndCentre(*listRewards, countGift);
   if (countGift == 0) return;
   listRewards->gameObject().SetActive(true);
   Show(coverRewards, true);

@@ -236,7 +236,7 @@ int Board_QuestRewards::DrawAndGrant() {
     grant.SaveDataReward(kind, amount, nullptr,
                          kind == P::DroneCards ? random.Range(0, Drone_Get_Datas::CountDrones) : 0);
   }
-  DailyCells::HideFrom(*listRewards, cells);
+  DailyCells::HideFromAndCentre(*listRewards, cells);
   return cells;
 }
 

@@ -27,6 +27,10 @@ constexpr float kDayTextSize = 2.5f;  // readable at the cell's scale
 // A day cell before its scale: its width, and its height, reaching up from its collect button
 // so the bought row's line finds room between the rewards and that button.
 constexpr float kDayWidth = 2, kDayHeight = 2.1f, kDayMiddle = 0.12f;
+constexpr float kTitleY = 0.93f;  // the title's line, clear of the cell's rounded top
+constexpr float kPlateY = 0.81f;  // the plate under the title and the day count
+// The calendar hides the home board it opens over: its panel reaches past the home board's panel.
+constexpr engine::Vector2 kPanelSize{10.3f, 15};
 
 void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   const float x = (static_cast<float>(i % View::kDayColumns) - (View::kDayColumns - 1) / 2.f) * View::kDayColumnStep;
@@ -38,8 +42,13 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
                                   {kDayWidth, kDayHeight}, kOrder);
   cell.lightBg = SceneParts::Sprite(SceneParts::Child("Light", root, {0, 0.86f, -0.01f}), "Glow_LogIn",
                                     {kDayWidth - 0.3f, 0.5f}, kOrder + 1);
-  cell.textHeader = Label(root, "Header", {0, 0.98f}, kDayTextSize, {kDayWidth, 0.3f});
-  cell.textCountDays = Label(root, "CountDays", {0, 0.68f}, kDayTextSize, {kDayWidth, 0.3f});
+  // The title and the day count read on a dark plate of their own inside the cell's top, whatever
+  // the cell's colour and over its light.
+  SceneParts::Sprite(SceneParts::Child("TitlePlate", root, {0, kPlateY, -0.015f}), "Cover_Title",
+                     {kDayWidth - 0.36f, 0.52f}, kOrder + 2)
+      .SetColor(BoardParts::kCoverColor);
+  cell.textHeader = Label(root, "Header", {0, kTitleY}, kDayTextSize, {kDayWidth - 0.4f, 0.3f}, kOrder + 2);
+  cell.textCountDays = Label(root, "CountDays", {0, 0.68f}, kDayTextSize, {kDayWidth - 0.4f, 0.3f}, kOrder + 2);
   cell.parentRewards = Cells(root, "Rewards", {0, 0.18f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
   // The button, nearly as wide as its cell, has its icon at its left end and the caption in the
   // room right of it, wide enough for the video caption's own small icon and word on one line.
@@ -122,11 +131,15 @@ void SpeedPopup(GameObject& root, Board_GiftLoginView& board) {
                                        object, "Btn_Free", "", {0, 0.6f}, popup,
                                        [&popup] { popup.OnPressedButtonWatchVideo(); }, {3.4f, 1}, kCoverOrder - 16)
                                        .gameObject());
+  // Each pack says what it sells over its VIP points and its price: the month, or for ever.
+  const char* packNames[] = {"txt_premium_month", "txt_forever"};
   for (int pack = 0; pack < 2; ++pack) {
     const float x = pack == 0 ? -2 : 2;
+    Label(object, "PackName" + std::to_string(pack), {x, -0.3f}, 3.5f, {3.6f, 0.5f}, kCoverOrder - 18,
+          packNames[pack]);
     popup.textVipPoints[static_cast<std::size_t>(pack)] =
-        Label(object, "VipPoints" + std::to_string(pack), {x, -0.8f}, 3, {3.6f, 0.6f}, kCoverOrder - 18);
-    ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -1.8f}, popup,
+        Label(object, "VipPoints" + std::to_string(pack), {x, -0.85f}, 3, {3.6f, 0.5f}, kCoverOrder - 18);
+    ButtonEvents& buy = Btn(object, "Btn_Pack" + std::to_string(pack), "", {x, -1.75f}, popup,
                             pack == 0 ? std::function<void()>([&popup] { popup.OnPressedButtonMonthPack(); })
                                       : std::function<void()>([&popup] { popup.OnPressedButtonForeverPack(); }),
                             {3.4f, 0.9f}, kCoverOrder - 16);
@@ -196,7 +209,7 @@ void BuildGiftLogin(GameObject& root) {
   // The calendar opens over the home board like a popup: the whole screen's dim sets the home
   // board aside and keeps its taps off (made first, so the calendar's own buttons take theirs).
   BoardParts::ModalDim(root, kOrder - 4, CampaignParts::kTouch);
-  BoardParts::Panel(root, {10.3f, 14}).SetSortingOrder(kOrder - 4);
+  BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder - 4);
   Calendar(root, board);
   TimeTab(root, board);
   SpeedPopup(root, board);

@@ -41,7 +41,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
       -(0.5f + Board_QuestView::kRowDistance / 2) - Board_QuestView::kRowDistance * static_cast<float>(position);
   GameObject& root = SceneParts::Child("Quest_Bar (" + std::to_string(position) + ")", parent, {0, y, 0});
   auto& row = root.AddComponent<Quest_Bar>();
-  SceneParts::Sprite(root, "Bar_Quest", {17, 2}, kOrder);
+  // A dark row with a light frame, as the other boards' rows: its white words read on it.
+  SceneParts::Sprite(root, "Panel_QuestRow", {17, 2}, kOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
   row.textName = Label(root, "Name", {-4.2f, 0.45f}, 7, {8.4f, 0.9f});
   // The step's words keep inside the row's frame at its left, over the progress bar.
   row.textInfo = Label(root, "Info", {-3.7f, -0.3f}, 6, {8.4f, 0.7f});

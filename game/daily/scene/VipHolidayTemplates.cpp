@@ -23,7 +23,7 @@ void BuildVip(GameObject& root) {
   auto& board = root.AddComponent<Board_VipView>();
   // VIP opens over the home board: its panel hides the home board's parts under it and keeps
   // their taps off (made first, so VIP's own buttons take theirs).
-  constexpr engine::Vector2 kPanelSize{9.6f, 14};
+  constexpr engine::Vector2 kPanelSize{9.6f, 15};  // past the home board's panel, which it hides
   BoardParts::Panel(root, kPanelSize).SetSortingOrder(kOrder - 4);
   BoardParts::TouchBlocker(root, kPanelSize, CampaignParts::kTouch);
   GameObject& figures = SceneParts::Child("Figures", root, {-3, 5.4f, 0});
@@ -55,7 +55,7 @@ void BuildVip(GameObject& root) {
     board.textInfos[static_cast<std::size_t>(j)] =
         Label(root, "Info" + std::to_string(j), {0, 1.6f - 0.5f * static_cast<float>(j)}, 3, {8.6f, 0.5f});
   board.textVipOnly = Label(root, "VipOnly", {0, -0.5f}, 3);
-  board.cellsPack = Cells(root, "Pack", {0, -1.5f, 0}, 5, 5, 1.4f, 0.55f);
+  board.cellsPack = Cells(root, "Pack", {0, -1.5f, 0}, 5, 5, Board_VipView::kCellStep, Board_VipView::kCellScale);
   board.textOneTime = Label(root, "OneTime", {-3, -2.25f}, 3, {3, 0.5f});
   ButtonEvents& gems =
       Btn(root, "Btn_BuyGems", "", {-2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewards(); }, {3.4f, 0.9f});
@@ -68,7 +68,7 @@ void BuildVip(GameObject& root) {
   board.btnPurchase = buy.gameObject();
   board.btnPurchaseRenderer = CampaignParts::ButtonPicture(buy.gameObject());
   board.textPurchase = CampaignParts::ButtonCaption(buy.gameObject());
-  board.cellsFree = Cells(root, "Free", {0, -4.3f, 0}, 5, 5, 1.4f, 0.55f);
+  board.cellsFree = Cells(root, "Free", {0, -4.3f, 0}, 5, 5, Board_VipView::kCellStep, Board_VipView::kCellScale);
   ButtonEvents& free =
       Btn(root, "Btn_Free", "", {2, -3}, board, [&board] { board.OnPressedButtonVipBuyRewardsFree(); }, {3.4f, 0.9f});
   board.btnFreeRenderer = CampaignParts::ButtonPicture(free.gameObject());

@@ -40,7 +40,6 @@ namespace {
 using language::LanguageManager;
 
 constexpr engine::Color kDeadText{86 / 255.f, 167 / 255.f, 204 / 255.f, 1};
-constexpr float kCellShift = 1.4f;
 
 std::string Text(const std::string& key) { return LanguageManager::GetText(key); }
 
@@ -153,7 +152,7 @@ void Board_VipView::FillCells(engine::Transform& cells, int level, bool free) {
   DailyCells::HideFrom(cells, used);
   const int hidden = cells.childCount() - used;
   const engine::Vector3 at = cells.localPosition();
-  cells.SetLocalPosition({kCellShift * cells.localScale().x * static_cast<float>(hidden) / 2, at.y, at.z});
+  cells.SetLocalPosition({kCellStep * cells.localScale().x * static_cast<float>(hidden) / 2, at.y, at.z});
 }
 
 void Board_VipView::SetRewardsPack(int level) {
@@ -248,7 +247,7 @@ void Board_VipView::OnBuyVipRewards(int indexVip, bool free) {
     }
     for (const GrantedCell& granted : Grant().Grant(pack, CardForm::Spread, engine::Random::Global()))
       if (Box_Rewards* cell = DailyCells::CellAt(*listRewards, used++)) DailyCells::Show(*cell, granted);
-    DailyCells::HideFrom(*listRewards, used);
+    DailyCells::HideFromAndCentre(*listRewards, used);
     listRewards->gameObject().SetActive(true);
   }
   Show(coverRewards, true);

@@ -17,6 +17,9 @@ class Board_VipView : public Board {
  public:
   static constexpr float kBarWidth = 5.76f;
   static constexpr int kBenefitLines = 4;
+  // The reward cells' rows: the cells' distance and scale; a row moves half a step for each
+  // cell it hides, so its shown cells stay centred.
+  static constexpr float kCellStep = 1.6f, kCellScale = 0.7f;
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textProgress, textTip, textLevel, textShownLevel, textVipOnly, textOneTime;

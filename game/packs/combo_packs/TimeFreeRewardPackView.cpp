@@ -86,7 +86,7 @@ void TimeFreeRewardPackView::GetRewards() {
       if (Box_Rewards* cell = DailyCells::CellAt(*listRewards, slot)) PackCells::DrawCard(*cell, id);
   }
   if (listRewards) {
-    DailyCells::HideFrom(*listRewards, kSlots);
+    DailyCells::HideFromAndCentre(*listRewards, kSlots);
     listRewards->gameObject().SetActive(true);
   }
   engine::Show(coverRewards, true);

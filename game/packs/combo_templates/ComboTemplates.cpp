@@ -153,9 +153,15 @@ void BuildSalePage(GameObject& page) {
   item.textSale = SaleLabel(page, {3.6f, 2.6f}, kOrder);
   item.parentPlayers = SceneParts::Child("Players", page, {-2.4f, -0.6f, -0.1f}).transform();
   item.rankObjects = Badges(page, 3, {-2.4f, 0.6f, -0.1f});
-  for (int c = 0; c < 3; ++c)
-    item.allBoxRewards.emplace_back(
-        BoardParts::RewardCell(page, Numbered("Reward", c), {0.6f + 1.8f * static_cast<float>(c), -0.6f, 0}, kOrder));
+  // The ship and its coins and gems, a little smaller, with room between them for long counts'
+  // widened boxes and clear of the page buttons.
+  constexpr float kRewardScale = 0.8f, kRewardStep = 1.7f;
+  for (int c = 0; c < 3; ++c) {
+    Box_Rewards& cell = BoardParts::RewardCell(page, Numbered("Reward", c),
+                                               {0.1f + kRewardStep * static_cast<float>(c), -0.6f, 0}, kOrder);
+    cell.transform().SetLocalScale({kRewardScale, kRewardScale, 1});
+    item.allBoxRewards.emplace_back(cell);
+  }
 }
 
 void BuildShipSale(Board_ComboView& board, GameObject& root, GameObject& section) {

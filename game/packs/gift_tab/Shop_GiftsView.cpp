@@ -35,6 +35,7 @@
 #include "game/shop/iap/IAP_Manager.h"
 #include "game/ui/boards/Popup.h"
 #include "game/ui/scroll/QuorlanScrollView.h"
+#include "game/ui/templates/BoardParts.h"
 
 using language::LanguageManager;
 
@@ -43,6 +44,10 @@ namespace {
 constexpr int kBeginnerProduct = 13;
 constexpr int kFreePackProduct = -1;
 constexpr double kVideoWatchStep = 0.5;
+// The supply gift popup, named after its template's last part, and how far it is lifted over the
+// tab's parts (drawn up to ShopCellParts::kCellOrder + 10).
+constexpr const char* kVideoPopupName = "Popup_WatchVideos";
+constexpr int kVideoPopupLift = 10;
 
 std::string Bonus(const Shop_Pack& pack) {
   return pack.multipleBonus >= 1 ? "+" + std::to_string(pack.multipleBonus * 100) + "%" : "";
@@ -286,7 +291,11 @@ void Shop_GiftsView::Buy(int idPack, int idProduct) {
 
 void Shop_GiftsView::OpenPopupVideos(std::function<void()> done) {
   SetScrolling(false);
+  const bool existed = transform().Find(kVideoPopupName) != nullptr;
   Popup* popup = PopupUnder::Component<Popup>(transform(), Popup_WatchVideosOld::kTemplate);
+  // The popup is drawn for the home board, just over its parts; here it goes over the tab's cells,
+  // prices and marks, once, as it is made.
+  if (popup && !existed) BoardParts::Raise(popup->gameObject(), kVideoPopupLift);
   if (!popup) {
     SetScrolling(true);
     return;

@@ -21,6 +21,7 @@ namespace {
 constexpr float kTop = 4.0f, kBottom = -7.6f;
 constexpr int kOrder = ShopCellParts::kCellOrder;
 constexpr int kCellsAPack = 4;
+constexpr float kCellStep = 1.9f;  // a pack's cells apart, room for a long count's widened box
 constexpr const char* kFocusController = "Anim/Packs/PackFocus";
 
 // A pack cell: panel, name, a row of reward cells, the buy button with the price, the bonus and
@@ -38,7 +39,8 @@ Pack_Button& PackCell(GameObject& section, const std::string& name, float height
   GameObject& row = SceneParts::Child("Rewards", holder, {-3.6f, -0.1f, -0.05f});
   row.transform().SetLocalScale({0.75f, 0.75f, 1});
   for (int i = 0; i < kCellsAPack; ++i)
-    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {1.6f * static_cast<float>(i), 0, 0}, kOrder + 2);
+    BoardParts::RewardCell(row, "Cell (" + std::to_string(i) + ")", {kCellStep * static_cast<float>(i), 0, 0},
+                           kOrder + 2);
   pack.parentRewards = row.transform();
   ButtonEvents& buy = DailyParts::Btn(
       holder, "Btn_Buy", "", {3.3f, -0.2f}, tab, [&pack] { pack.OnPressedButtonBuy(); }, {2.6f, 1.1f}, kOrder + 2);

@@ -10,6 +10,11 @@ using engine::GameObject;
 
 namespace ShopCellParts {
 
+namespace {
+// The width inside the cell's frame: a text of the cell ends clear of it.
+constexpr float kInnerWidth = kCellSize.x - 0.5f;
+}  // namespace
+
 engine::TextLabel& Text(GameObject& parent, const char* name, engine::Vector2 at, float size, engine::Vector2 rect,
                         int cellOrder) {
   engine::TextLabel& label = BoardParts::Text(parent, name, "", at, size, rect);
@@ -30,11 +35,11 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   cell.iconRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.35f, 0}), "Icon_Offer", {0.9f, 0.9f}, cellOrder + 1);
   cell.iconRenderer->SetDrawMode(engine::SpriteDrawMode::Sliced);  // every offer's picture keeps its place's size
-  cell.textValues = Text(root, "Values", {0, -0.38f}, BoardParts::kTextSize, {3, 0.5f}, cellOrder);
+  cell.textValues = Text(root, "Values", {0, -0.38f}, BoardParts::kTextSize, {kInnerWidth, 0.5f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textValues);  // a long amount stays on its line, clear of the price
-  cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {3, 0.6f}, cellOrder);
-  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.85f, 1.0f, 0});
-  SceneParts::Sprite(bonus, "Frame_Bonus", {1.3f, 0.45f}, cellOrder + 2);
+  cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {kInnerWidth, 0.6f}, cellOrder);
+  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.78f, 1.0f, 0});
+  SceneParts::Sprite(bonus, "Frame_Bonus", {1.35f, 0.45f}, cellOrder + 2);
   cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.3f, 0.45f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textBonus, kSmallestText);
   bonus.SetActive(false);
@@ -43,7 +48,7 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   extra.SetActive(false);
   cell.textStock = Text(root, "Stock", {0.7f, 0.98f}, kSmallText, {1.6f, 0.4f}, cellOrder);  // clear of the tag
   BoardParts::ShrinkToFit(*cell.textStock, kSmallestText);
-  cell.textVipPoint = Text(root, "VipPoint", {0, 0.98f}, kSmallText, {3, 0.4f}, cellOrder);
+  cell.textVipPoint = Text(root, "VipPoint", {0, 0.98f}, kSmallText, {kInnerWidth, 0.4f}, cellOrder);
   return cell;
 }
 

@@ -83,12 +83,14 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   auto& gems = tab.AddComponent<Board_ShopGemsView>();
   GameObject& header = SceneParts::Child("HeaderFirstPurchase", tab, {0, 4.1f, 0});
   gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.5f, 0}, BoardParts::kTextSize, {5, 0.8f});
-  gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {2.8f, 0}, BoardParts::kTextSize, {3, 0.8f});
+  gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {3.0f, 0}, BoardParts::kTextSize, {3.6f, 0.8f});
+  BoardParts::LabelBefore(*gems.textTimeFirstPurchase, "txt_end_in", 1.6f);  // "Ends in 23:59:59"
   gems.headerFirstPurchase = header;
   gems.scroll = ShopScroll::Build(tab, kTop, -7.6f);
   GameObject& list = gems.scroll.parentView->gameObject();
   GameObject& offers = SceneParts::Child("OfferPacks", list, {0, 1.9f - kTop, 0});
   gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.8f}, kSmallText, {4, 0.5f});
+  BoardParts::LabelBefore(*gems.textTimePurchaseLimit, "txt_end_in", 1.2f);
   gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.8f}, kSmallText, {4, 0.5f});
   GameObject& first = SceneParts::Child("FirstOffer", offers, {});
   GameObject& sale = SceneParts::Child("SaleOffer", offers, {});
@@ -169,7 +171,8 @@ const ShopScroll& BuildMarketTab(GameObject& tab) {
       Pictures("Market_DeviceCrate_", static_cast<int>(Board_BigShop::DevicePacks.size()) + 1);
   // Just under the last group, inside the list area.
   const float resetY = 4.9f - kGroupPitch * static_cast<float>(Board_BigShop::kGroups - 1) - kTop - 1.7f - 1.9f;
-  market.textTimer = BoardParts::Text(list, "Timer", "", {-2.4f, resetY}, BoardParts::kTextSize, {4, 0.8f});
+  market.textTimer = BoardParts::Text(list, "Timer", "", {-2.2f, resetY}, BoardParts::kTextSize, {4.8f, 0.8f});
+  BoardParts::LabelBefore(*market.textTimer, "txt_quest_reset", 2.5f);  // "Resets in 06:00:00"
   ButtonEvents& reset = BoardParts::Button(list, "Btn_Reset", "", {2.4f, resetY}, kTouch, market,
                                            [&market] { market.OnPressedButtonResetShop(); });
   market.textCostReset = reset.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>();

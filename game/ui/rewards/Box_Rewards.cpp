@@ -65,9 +65,11 @@ void Box_Rewards::SetInfo(const engine::Sprite& _boxSpr, const engine::Sprite& _
 
 void Box_Rewards::SetNumber(int _number) {
   number = _number;
+  if (boxRenderer && boxWidth_ <= 0) boxWidth_ = boxRenderer->size().x;
   if (_number < 1) {
     textNumber->SetText("");
     borderNumber->SetEnabled(false);
+    FitBox(0);
     return;
   }
   const std::string text = "x" + GetShortNumber(_number);
@@ -81,6 +83,14 @@ void Box_Rewards::SetNumber(int _number) {
   borderNumber->SetSize({width, yChar});
   textNumber->SetRectSize({width, textNumber->rectSize().y});
   borderNumber->SetEnabled(true);
+  FitBox(width);
+}
+
+void Box_Rewards::FitBox(float countWidth) {
+  constexpr float kBoxMargin = 0.1f;  // the box's edge beyond the count's frame
+  if (!boxRenderer || boxWidth_ <= 0) return;
+  const engine::Vector2 size = boxRenderer->size();
+  boxRenderer->SetSize({std::max(boxWidth_, countWidth + kBoxMargin), size.y});
 }
 
 void Box_Rewards::SetBoxSprite(const engine::Sprite& _spr) { boxRenderer->SetSprite(_spr); }

@@ -37,7 +37,8 @@ class Box_Rewards : public engine::Component {
   void SetInfo(const engine::Sprite& _boxSpr, const engine::Sprite& _iconSpr, int number, bool _isCards,
                float _scaleIcon, std::string_view _strBonus);
   // "x" and the short form in a frame at least as wide as the text; below 1 neither text nor
-  // frame.
+  // frame. The box holds its count: a count wider than the box's own width widens it (it keeps
+  // its height), and a shorter one gives it back its own width.
   void SetNumber(int _number);
   void SetBoxSprite(const engine::Sprite& _spr);
   void SetIconSprite(const engine::Sprite& _spr, float _scale);
@@ -48,4 +49,8 @@ class Box_Rewards : public engine::Component {
   // Plain digits up to 999999; from a million thousands ("1500K"), from a hundred million
   // millions ("123.457M"), from a billion billions ("2B"), with at most three decimals.
   static std::string GetShortNumber(int number);
+
+ private:
+  void FitBox(float countWidth);
+  float boxWidth_ = 0;  // the box's own width, as the template drew it
 };

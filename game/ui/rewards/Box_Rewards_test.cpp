@@ -69,8 +69,11 @@ TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
       {100'000'000, "x100M", 4, 1.66f, true},
       {20'000, "x20000", 8, 1.66f, false},  // a small cell's count grown back to a readable size
       {800'000, "x800000", 8, 2, false},
+      {50, "x50", 4, 1.14f, true},  // after a wide count the box has its own width again
+      {0, "", 4, 0, false},
   };
   constexpr float kRoomForTheEnds = 0.3f;
+  const float ownBox = cell.boxRenderer->size().x;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     cell.textNumber->SetFontSize(c.fontSize);
@@ -87,6 +90,13 @@ TEST_F(Cell, CountsShowAnXAndAFrameFittedToTheTextOrNothingBelowOne) {
       EXPECT_GE(width, cell.textNumber->preferredWidth() + kRoomForTheEnds);
       EXPECT_FLOAT_EQ(cell.textNumber->rectSize().x, width);
       EXPECT_FLOAT_EQ(cell.borderNumber->size().y, cell.yChar);
+    }
+    // The box holds its count: never narrower than the count's frame nor than its own width.
+    const float box = cell.boxRenderer->size().x;
+    if (cell.borderNumber->enabled() && cell.borderNumber->size().x > ownBox) {
+      EXPECT_GT(box, cell.borderNumber->size().x);
+    } else {
+      EXPECT_FLOAT_EQ(box, ownBox);
     }
   }
 }

@@ -167,6 +167,20 @@ class BoardLayouts : public e2e::TouchRun {
     Seconds(1);
   }
 
+  // The object is a button's part (its caption).
+  static bool OnAButton(const engine::GameObject& object) {
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+      if (t->gameObject().GetComponent<IButton>()) return true;
+    return false;
+  }
+
+  // From home, the board that `button` of `root` opens, settled.
+  void OpenFromHome(const char* root, const char* button) {
+    BackHome();
+    Tap(Find(root, button));
+    Seconds(2);
+  }
+
   // Taps `button`; when a board opened, checks it, then its way back by Escape and by its own
   // Back button, each to the board that opened it.
   void OpenAndCheck(const std::string& name, const std::function<engine::GameObject*()>& button) {
@@ -427,6 +441,37 @@ TEST_F(BoardLayouts, TheIdleRewardsTabAndItsSpeedUpPopupRead) {
   EXPECT_FALSE(speedUp.activeSelf());
 }
 
+// The speed-up popup's two packs say what they sell, and the dearer one gives more VIP points.
+TEST_F(BoardLayouts, TheSpeedUpsDearerPackGivesMoreVipPoints) {
+  Launch();
+  Tap(Find("Board_Home", "Btn_LogIn"));
+  FramesUntil([] { return BoardManager::currentBoard() == BoardID::BoardLogIn; });
+  Tap(Find("Board_GiftLogin", "Btn_Tab1"));
+  Seconds(2);
+  auto text = [this](const std::string& path) {
+    const std::string at = "Popup_BuySpeed/" + path;
+    const auto* label = Find("Board_GiftLogin", at.c_str()).GetComponent<engine::TextLabel>();
+    return label ? label->text() : std::string();
+  };
+  // The first number in a text ("$7.99", "+24 VIP points").
+  auto number = [](const std::string& shown) {
+    const std::size_t digit = shown.find_first_of("0123456789");
+    return digit == std::string::npos ? -1.0 : std::atof(shown.c_str() + digit);
+  };
+  double price[2], points[2];
+  for (int pack = 0; pack < 2; ++pack) {
+    const std::string n = std::to_string(pack);
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(text("PackName" + n).empty()) << "the pack says what it sells";
+    price[pack] = number(text("Btn_Pack" + n + "/Text"));
+    points[pack] = number(text("VipPoints" + n));
+    ASSERT_GT(price[pack], 0) << text("Btn_Pack" + n + "/Text");
+    ASSERT_GT(points[pack], 0) << text("VipPoints" + n);
+  }
+  EXPECT_EQ(price[0] < price[1], points[0] < points[1])
+      << "$" << price[0] << " gives " << points[0] << " points, $" << price[1] << " gives " << points[1];
+}
+
 // The profile's numbers read with what they count.
 TEST_F(BoardLayouts, TheProfilesNumbersReadWithTheirLabels) {
   Launch();
@@ -443,6 +488,7 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
     const char* button;
     const char* board;
     std::vector<const char*> values;  // each read with the label named after it ("Timer" with "TimerLabel")
+    const char* tab = nullptr;        // a tab of the board tapped first
   } boards[] = {
       {"Board_Home", "Btn_Vip", "Board_Vip", {"Level", "ShownLevel"}},
       {"Board_Home", "Btn_DroneSlot0", "Board_Drones", {"Rank", "Cards", "Exp/Text"}},
@@ -453,14 +499,48 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
        "Board_Combo",
        {"DailyTimer", "Scroll/View Port/List/ShipFixed/Timer",
         "Scroll/View Port/List/ShipFixed/Pack0/Pages/Page0/Sale"}},
+      {"Menu", "Bar/Btn_Shop", "Board_Shop", {"Shop_Market/Scroll/View Port/List/Timer"}, "TabBar/Tab3"},
   };
   Launch();
   for (const auto& b : boards) {
     SCOPED_TRACE(b.board);
-    BackHome();
-    Tap(Find(b.root, b.button));
-    Seconds(2);
+    OpenFromHome(b.root, b.button);
+    if (b.tab) {
+      Tap(Find(b.board, b.tab));
+      Seconds(1);
+    }
     for (const std::string value : b.values) ExpectBeside(b.board, value, value + "Label");
+  }
+}
+
+// The words of the calendar's days and of the quest rows read on what lies behind them, whatever
+// the colour of the day's cell or of the row (the buttons' captions are the buttons' own look).
+TEST_F(BoardLayouts, TheCalendarDaysAndQuestRowsReadOnTheirCells) {
+  constexpr float kLeastContrast = 3;  // large text on its background
+  const struct {
+    const char* root;
+    const char* button;
+    const char* rows;  // the texts checked lie under this path
+  } boards[] = {
+      {"Board_Home", "Btn_LogIn", "Board_GiftLogin/ListLogIn/Scroll/View Port/ParentTabLogIn/"},
+      {"Menu", "Bar/Btn_Quest", "Board_Quest/Scroll/View Port/ParentQuests/"},
+  };
+  Launch();
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.rows);
+    OpenFromHome(b.root, b.button);
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    int checked = 0;
+    for (const Drawn& drawn : scene.drawn()) {
+      const auto* label = dynamic_cast<const engine::TextLabel*>(drawn.renderer);
+      if (!label || label->text().empty() || !drawn.Shows(drawn.bounds.center()) ||
+          PathOf(label->gameObject()).find(b.rows) == std::string::npos || OnAButton(label->gameObject()))
+        continue;
+      ++checked;
+      EXPECT_GE(ContrastBehind(scene, drawn), kLeastContrast)
+          << "\"" << label->text() << "\" at " << PathOf(label->gameObject());
+    }
+    EXPECT_GT(checked, 0) << "the rows' texts are shown";
   }
 }
 

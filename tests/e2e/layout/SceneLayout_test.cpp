@@ -10,10 +10,12 @@
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/foundation/helpers/MyPhysics2D.h"
 #include "game/foundation/input/IButton.h"
 #include "game/ui/boards/Popup.h"
+#include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/templates/ModalDim.h"
 
 namespace layout_e2e {
@@ -273,6 +275,22 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       fault("text " + quoted(*text) + " " + name(*text) + " spills out of its cell " + name(*cell));
   }
 
+  // A reward cell's count lies inside the cell's box, however long the count.
+  auto drawnOf = [&scene](const engine::Renderer* renderer) -> const Drawn* {
+    for (const Drawn& d : scene.drawn())
+      if (d.renderer == renderer) return &d;
+    return nullptr;
+  };
+  for (const Drawn* text : texts) {
+    const auto* cell = text->renderer->transform().parent()
+                           ? text->renderer->transform().parent()->gameObject().GetComponent<Box_Rewards>()
+                           : nullptr;
+    if (!cell || cell->textNumber.get() != text->renderer || !cell->boxRenderer) continue;
+    const Drawn* box = drawnOf(cell->boxRenderer.get());
+    if (box && !Inside(text->bounds, box->bounds))
+      fault("count " + quoted(*text) + " " + name(*text) + " is wider than its box " + name(*box));
+  }
+
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       const Rect shared = engine::Intersect(texts[i]->bounds, texts[j]->bounds);
@@ -368,6 +386,24 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     if (overTop) fault(name(drawn) + " shows through " + top->name());
   }
   return faults;
+}
+
+float ContrastBehind(const SceneDrawing& scene, const Drawn& text) {
+  auto luminance = [](engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  const Vector2 at = text.bounds.center();
+  engine::Color behind{0, 0, 0, 1};  // the screen is cleared to black
+  for (const Drawn& d : scene.drawn()) {
+    if (!d.DrawnBefore(text)) break;
+    if (d.text || d.sprite.empty() || !d.Covers(at)) continue;
+    engine::Color fill = engine::DescribeSprite(d.sprite).fill;
+    if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(d.renderer)) fill = fill * sprite->color();
+    behind = behind * (1 - fill.a) + fill * fill.a;
+  }
+  const float a = luminance(LabelOf(text)->color()), b = luminance(behind);
+  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
 std::vector<std::string> TapThroughFaults(const SceneDrawing& scene, const std::string& board,

@@ -60,13 +60,19 @@ std::string PathOf(const engine::GameObject& object);
 std::string Describe(engine::Rect rect);
 
 // The layout faults of what is shown, each naming `board`, the object paths and their
-// rectangles: texts out of the screen, out of their button, panel or the cell or row holding them, over one another, at
+// rectangles: texts out of the screen, out of their button, panel or the cell or row holding them (a reward cell's count
+// out of its box), over one another, at
 // an unreadable size or squeezed (scaled unevenly across and up), texts of a board below showing through a picture of
 // `top`, buttons of `top` (the board on top) or of the bars beside the boards (objects named in `bars`) covered at
 // their centre by another board's parts or taking taps where the sprite masks hide them (a list's row scrolled out of
 // sight), and buttons in sight whose face says nothing of what they do.
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
+
+// How well the text `text` reads on what is drawn behind its centre: the contrast ratio (1 to
+// 21, as the web's accessibility guidelines measure it) of the label's colour against the
+// pictures behind it, laid over one another back to front by their fill and tint.
+float ContrastBehind(const SceneDrawing& scene, const Drawn& text);
 
 // The taps that go through what is shown. Each picture of `top` that is not a button (a panel,
 // a cover, a popup's dim) is tapped where it is the front drawing, picked as the game's touch

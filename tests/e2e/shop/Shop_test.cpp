@@ -30,6 +30,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/combat/core/Damager.h"
@@ -260,6 +262,14 @@ TEST_F(Shop, TheBackKeyClosesTheGiftTabsSupplyGiftBeforeTheShop) {
   engine::Transform* supply = gifts.transform().Find("Popup_WatchVideos");
   ASSERT_TRUE(supply && supply->gameObject().activeInHierarchy()) << "the free pack opens the supply gift";
   Screenshot("gifts_supply");
+  {
+    SCOPED_TRACE("nothing of the tab draws over the supply gift");
+    const auto* panel = supply->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(panel, nullptr);
+    for (const engine::Renderer* part : gifts.GetComponentsInChildren<engine::Renderer>())
+      if (!part->transform().IsChildOf(*supply))
+        EXPECT_LT(part->sortingOrder(), panel->sortingOrder()) << part->gameObject().name();
+  }
 
   e2e::PressBackKey(*engine);
   EXPECT_FALSE(supply->gameObject().activeInHierarchy()) << "the back key closes the supply gift";
