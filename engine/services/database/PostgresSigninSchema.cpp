@@ -331,9 +331,9 @@ SET search_path = @S@, pg_temp AS $$
          OR a.state LIKE 'idle in transaction%' AND a.state_change < now() - (signin_role_timeout_ms() + 1000) * interval '1 ms'
          OR a.state = 'idle' AND a.state_change < now() - (signin_role_idle_ms() + 1000) * interval '1 ms') $$;
 
--- Before a sign-in: the sign-in role's connections past its timeouts end, the account connections past their role's timeouts or the longest
--- transaction end, and while the accounts hold their most, idle ones end, the longest idle
--- first, then those between statements of a transaction in the address group that holds the
+-- Before a sign-in: the sign-in role's connections past its timeouts and the account connections
+-- past their role's timeouts or the longest transaction end, and while the accounts hold their
+-- most, idle ones end, the longest idle first, then those between statements of a transaction in the address group that holds the
 -- most account connections, the oldest transaction first, so that connections held idle or in
 -- open transactions cannot keep players out (a game whose connection ended opens a new one at
 -- its next read). Connections running a statement stay (the statement timeout ends those),
