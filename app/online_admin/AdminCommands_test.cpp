@@ -161,6 +161,33 @@ TEST_F(OnlineAdmin, TheProviderKeyIsInstalledFromAKeyFile) {
   EXPECT_EQ(engine::signin::DataFolderProviderKey(folder_.path()), engine::signin::ParseProviderKey(key));
 }
 
+// A superuser's rules install withdraws the public's rights in the database whenever it runs: also
+// after the owner's install, with the schema's version current (a right given back to PUBLIC here).
+TEST(OnlineAdminServer, ASuperusersRulesInstallWithdrawsThePublicsRightsAlsoOnACurrentSchema) {
+  if (engine::database::testing::PostgresStorage::Missing().size()) GTEST_SKIP() << "no test server";
+  engine::database::testing::PostgresStorage storage;
+  const auto admin = storage.Operator();
+  const auto publicMayRun = [&](const std::string& names) {
+    return engine::database::RunStatement(
+               admin.get(), ("SELECT count(*) FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace AND proname "
+                             "IN (" +
+                             names + ") AND has_function_privilege('public', oid, 'EXECUTE')")
+                                .c_str())
+        .Text(0, 0);
+  };
+  engine::database::RunStatement(admin.get(),
+                                 "GRANT EXECUTE ON FUNCTION pg_catalog.pg_advisory_unlock_all() TO PUBLIC");
+  ASSERT_EQ(publicMayRun("'pg_advisory_unlock_all'"), "1");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunAdminCommand({"--database", *storage.Settings().connectionString, "rules", "install"}, out, err), 0)
+      << err.str();
+  EXPECT_EQ(publicMayRun("'pg_advisory_unlock_all', 'pg_advisory_lock', 'pg_try_advisory_xact_lock', 'lo_create', "
+                         "'lo_creat', 'lo_from_bytea', 'pg_notify', 'pg_logical_emit_message', 'pg_stat_get_activity', "
+                         "'pg_stat_get_backend_activity', 'pg_stat_get_backend_client_addr', 'pg_cancel_backend', "
+                         "'pg_terminate_backend'"),
+            "0");
+}
+
 // On the shared server: the login roles of a deleted account and of one whose sessions ended
 // long ago go, with what they own; a signed-in account's stays. A role that cannot go is named
 // and fails the command, until what held it is gone.

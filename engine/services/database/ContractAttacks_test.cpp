@@ -1,9 +1,11 @@
 // Contract: what a modified client tries against the shared records is refused with the data
 // unchanged: through the database client on both backends, and through raw connections of the
 // player role on the shared server, which pick their own isolation level and constraint timing.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -108,11 +110,15 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
   // side by side, and private-use and non-character code points; letters of any script are fine.
   std::vector<PathAccess> names{{"alice", "Data-Users/alice/KeyString/caf\u00e9\u4e2d\ufffd", R"("x")", true}};
   for (const char* hidden :
-       {"\u0085",     "\u009f",     "\u00a0",     "\u00ad",     "\u034f",     "\u115f",     "\u1160",
-        "\u2028",     "\u2029",     "\u202e",     "\u2066",     "\u200b",     "\u200f",     "\u2800",
-        "\u3164",     "\ue000",     "\uf8ff",     "\ufdd0",     "\ufdef",     "\ufe00",     "\ufe0f",
-        "\ufeff",     "\uffa0",     "\ufffe",     "\uffff",     "\U0001d173", "\U0001d17a", "\U0001fffe",
-        "\U000e0100", "\U000e01ef", "\U000efffe", "\U000f0000", "\U0010fffd", "\U0010ffff"})
+       {"\u0085", "\u009f", "\u00a0", "\u00ad", "\u034f", "\u115f", "\u1160", "\u2028", "\u2029", "\u202e", "\u2066",
+        "\u200b", "\u200f", "\u2800", "\u3164", "\ue000", "\uf8ff", "\ufdd0", "\ufdef", "\ufe00", "\ufe0f", "\ufeff",
+        "\uffa0", "\ufffe", "\uffff", "\U0001d173", "\U0001d17a", "\U0001fffe", "\U000e0100", "\U000e01ef",
+        "\U000efffe", "\U000f0000", "\U0010fffd", "\U0010ffff",
+        // The spaces of every width, Ogham's, Mongolian, Khmer, Arabic, Syriac and Kaithi marks that
+        // show as nothing, shorthand format controls, specials and the tags' and selectors' tails.
+        "\u2000", "\u2007", "\u200a", "\u202f", "\u205f", "\u3000", "\u1680", "\u180b", "\u180f", "\u17b4", "\u17b5",
+        "\u0600", "\u0605", "\u06dd", "\u070f", "\U000110bd", "\U0001bca0", "\U0001bca3", "\ufff0", "\ufff8",
+        "\U000e0080", "\U000e01f0"})
     names.push_back({"alice", std::string("Data-Users/alice/KeyString/a") + hidden + "b", R"("x")", false});
   this->CheckAll(names);
   // A refused long key is named by its first bytes only.
@@ -643,6 +649,110 @@ TEST_F(SharedServerAttacks, APasswordOrEmailTryCountsEvenWhenARawClientTakesItBa
         "SELECT " + link + "; SELECT 1/0"})
     takeBack(attempt);
   EXPECT_NE(signIn.Value("SELECT " + link + "->>'refused'").value_or("").find("try again later"), std::string::npos);
+}
+
+// A raw delete of a subtree is judged before it locks or logs a row: otherwise the judgement at
+// commit would come only after the whole range was locked, and every other player's write there
+// would wait for the transaction to end. A leaf no write may store is refused before it is kept.
+TEST_F(SharedServerAttacks, ASubtreeDeleteIsRefusedBeforeItTouchesARowOutsideTheCallersReach) {
+  this->Seed();
+  this->Await(this->admin_->Ref("Data-Users/bob/KeyInt/a").SetRawJson("1"));
+  const Json before = this->AdminValue("");
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  RawSession bob(*this->storage_, this->callers_.at("bob"));
+  const auto subtree = [](const std::string& key) {
+    return "SELECT realtime_delete('" + key + "', '" + key + "/', '" + key + "0')";
+  };
+  for (const std::string& refused : {
+           std::string("SELECT realtime_delete('', '/', '0')"),  // the root
+           std::string("SELECT realtime_delete('/', '//', '/0')"),
+           subtree("/Data-Users/bob"),  // another account's own
+           subtree("/Data-Users/banned"),
+           subtree("/GameConfig"),  // the operators' alone
+           subtree("/ban-accounts"),
+       }) {
+    alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    EXPECT_EQ(alice.Run(refused), -1) << refused;
+    // Held open: bob's write to his own leaf waits for no lock of alice's.
+    bob.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    bob.Run("SET LOCAL lock_timeout = '2s'");
+    bob.Run("SELECT realtime_delete('/Data-Users/bob/KeyInt/a', '0', '0')");
+    bob.Run("SELECT realtime_insert('/Data-Users/bob/KeyInt/a', '1')");
+    EXPECT_TRUE(bob.Commit()) << "while alice holds " << refused;
+    EXPECT_FALSE(alice.Commit()) << refused;
+  }
+  EXPECT_EQ(this->AdminValue(""), before);
+
+  // A subtree of more leaves than one write changes is refused at once, one within it goes.
+  Json rules = GameDatabaseRules();
+  rules["limits"]["changesPerWrite"] = 100;
+  InstallDatabaseRules(this->storage_->Operator().get(), rules.dump());
+  Json many = Json::object();
+  for (int i = 0; i < 150; ++i) many["k" + std::to_string(i)] = i;
+  this->Await(this->admin_->Ref("Data-Users/alice/Many").SetRawJson(many.dump()));
+  alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+  EXPECT_EQ(alice.Run(subtree("/Data-Users/alice")), -1);
+  EXPECT_FALSE(alice.Commit());
+  EXPECT_EQ(this->AdminValue("Data-Users/alice/Many"), Normalize(many));
+  alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+  EXPECT_EQ(alice.Run(subtree("/Data-Users/alice/KeyInt")), 1);
+  EXPECT_TRUE(alice.Commit());
+  EXPECT_TRUE(this->AdminValue("Data-Users/alice/KeyInt").is_null());
+
+  // Nor is a leaf no write may store kept until the commit judges it.
+  for (const char* refused :
+       {"SELECT realtime_insert('/Data-Users/alice/KeyString/big', '\"' || repeat('x', 2000000) || '\"')",
+        "SELECT realtime_insert('', '1')", "SELECT realtime_insert('/Data-Users/alice/o', '{}')"}) {
+    alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    EXPECT_EQ(alice.Run(refused), -1) << refused;
+    EXPECT_FALSE(alice.Commit()) << refused;
+  }
+}
+
+// A change notice names only what a listener with no account could read there itself: the root
+// of a private or captured node, a public node's key whole. The game's listeners re-read what
+// they watch at or below it.
+TEST_F(SharedServerAttacks, AChangeNoticeNamesNoAccountNorGiftCodeToAListenerWithoutOne) {
+  this->Seed();
+  std::unique_ptr<pg_conn, void (*)(pg_conn*)> listener(
+      PQconnectdb(this->storage_->PlayerSettings().connectionString->c_str()), PQfinish);
+  ASSERT_EQ(PQstatus(listener.get()), CONNECTION_OK) << PQerrorMessage(listener.get());
+  PQclear(PQexec(listener.get(), "LISTEN realtime_nodes_changed"));
+  // The notices heard until the awaited one, within two seconds (the tests beside this one
+  // write and announce on the same server).
+  const auto heardUntil = [&](const std::string& awaited) {
+    std::vector<std::string> notices;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::find(notices.begin(), notices.end(), awaited) == notices.end() &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      PQconsumeInput(listener.get());
+      while (PGnotify* notice = PQnotifies(listener.get())) {
+        notices.emplace_back(notice->extra);
+        PQfreemem(notice);
+      }
+    }
+    return notices;
+  };
+  struct Announced {
+    const char* caller;  // "" for the operator
+    std::string path, value, notice;
+  };
+  for (const Announced& write : {
+           Announced{"alice", "GiftCode/ABCD2345/listReceived/alice", R"("alice")", "/GiftCode"},
+           Announced{"alice", "Data-Users/alice/KeyInt/a", "2", "/Data-Users"},
+           Announced{"alice", kRoom1 + "/userList/alice/score", "500", "/rank-datas/rank-campaign-public/all-seasons"},
+           Announced{"", "GameConfig/BackupAvailable", "false", "/GameConfig/BackupAvailable"},
+           Announced{"", "unruled/secret", "1", ""},
+       }) {
+    Client& writer = *write.caller ? this->Player(write.caller) : *this->admin_;
+    this->Await(writer.Ref(write.path).SetRawJson(write.value));
+    const std::vector<std::string> notices = heardUntil(write.notice);
+    EXPECT_NE(std::find(notices.begin(), notices.end(), write.notice), notices.end()) << write.path;
+    for (const std::string& notice : notices)
+      for (const char* secret : {"alice", "ABCD2345", "secret"})
+        EXPECT_EQ(notice.find(secret), std::string::npos) << write.path << " announced as " << notice;
+  }
 }
 
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {

@@ -39,7 +39,8 @@ TEST(DatabasePath, EmptyNamesAreDropped) {
 // Names a player may store: UTF-8 letters of any script, never a broken sequence nor a hidden
 // or line-breaking character that would let look-alike keys stand side by side.
 TEST(DatabasePath, PlainNamesAreWellFormedAndVisible) {
-  for (const char* plain : {"a.b..c", "caf\u00e9", "\u4e2d\u6587", "\U0001f600", "-_~", "\ufffd", "\U0001d172"})
+  for (const char* plain : {"a.b..c", "caf\u00e9", "\u4e2d\u6587", "\U0001f600", "-_~", "\ufffd", "\U0001d172",
+                            "\u2010", "\u17b6", "\u0606", "\U000110be", "\U0001bc9f"})
     EXPECT_TRUE(Path(std::string("k/") + plain).HasPlainNames()) << plain;
   for (const char* hidden :
        {".",           "..",          "a\x01",       "a\x7f",       "a\u0085",       "a\u009f",           "a\u00ad",
@@ -48,7 +49,9 @@ TEST(DatabasePath, PlainNamesAreWellFormedAndVisible) {
         "a\u034f",     "a\u115f",     "a\u1160",     "a\u2800",     "a\u3164",       "a\uffa0",           "a\ufe00",
         "a\ufe0f",     "a\U000e0100", "a\U000e01ef", "a\U0001d173", "a\U0001d17a",   "a\ue000",           "a\uf8ff",
         "a\U000f0000", "a\U0010fffd", "a\ufdd0",     "a\ufdef",     "a\ufffe",       "a\uffff",           "a\U0001fffe",
-        "a\U0010ffff"})
+        "a\U0010ffff", "a\u2000",     "a\u200a",     "a\u202f",     "a\u205f",       "a\u3000",           "a\u1680",
+        "a\u180b",     "a\u17b5",     "a\u0600",     "a\u06dd",     "a\u070f",       "a\U000110bd",       "a\U0001bca3",
+        "a\ufff0",     "a\U000e0080", "a\U000e01f0"})
     EXPECT_FALSE(Path(std::string("k/") + hidden).HasPlainNames()) << hidden;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The characters a stored key's names never hold (Path::HasPlainNames; the shared server's key
-// check is built from the same table at install): controls (C0, DEL, C1), line and paragraph
-// separators, the invisible format characters (bidi controls, zero-width marks, the soft hyphen,
-// tags), the characters that show as blank or nothing (no-break space, combining grapheme
-// joiner, Hangul fillers, braille blank, musical format marks, variation selectors), which would
-// let two keys that read alike stand side by side, and private-use and non-character code points.
+// The characters a stored key's names never hold (Path::HasPlainNames) nor an e-mail address
+// (EmailAddress.h; the shared server's key and e-mail checks are built from the same table at
+// install): controls (C0, DEL, C1), line and paragraph separators, the invisible format
+// characters (bidi controls, zero-width marks, the soft hyphen, Arabic and Syriac number signs,
+// Kaithi and shorthand format controls, tags), the characters that show as blank or nothing (the
+// spaces of every width, Ogham space mark, combining grapheme joiner, Hangul fillers, Khmer
+// inherent vowels, Mongolian variation selectors and vowel separator, braille blank, musical
+// format marks, variation selectors, specials), which would let two keys or addresses that read
+// alike stand side by side, and private-use and non-character code points.
 #include <span>
 
 namespace engine::database {

@@ -12,7 +12,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 17;
+constexpr int kSchemaVersion = 18;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -59,16 +59,15 @@ SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN length(ltrim(p_key, '/')) <= 100 THEN ltrim(p_key, '/') ELSE left(ltrim(p_key, '/'), 100) || '...' END $$;
 
 -- A leaf as a player may store it: a normalized key ("/a/b": no empty name, none "." or "..",
--- no control character, line separator, invisible or blank-looking character, private-use or
--- non-character code point, the class of HiddenCharacters.h filled in at install) within
+-- no hidden character: control, line separator, invisible or blank-looking character,
+-- private-use or non-character code point, signin_holds_only_visible) within
 -- the document's bounds (its stored text too, however a number is spelt), holding a JSON text,
 -- boolean or number (one a double holds, as the game reads numbers).
 CREATE OR REPLACE FUNCTION @S@.realtime_within_limits(p_limits jsonb, p_key text, p_value text) RETURNS boolean
 LANGUAGE plpgsql IMMUTABLE SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb := realtime_leaf(p_value);
 BEGIN
-  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)'
-    AND p_key !~ '[@K@]'
+  RETURN p_key ~ '^(/[^/]+)+$' AND p_key !~ '/\.\.?(/|$)' AND signin_holds_only_visible(p_key)
     AND octet_length(p_key) <= coalesce((p_limits->>'keyLength')::integer, 512)
     AND octet_length(p_value) <= coalesce((p_limits->>'leafBytes')::integer, 70000)
     AND array_length(string_to_array(substr(p_key, 2), '/'), 1) <= coalesce((p_limits->>'depth')::integer, 32)
@@ -82,21 +81,17 @@ END $$;
 -- racing write that committed first, at any isolation level a player picks.
 DROP FUNCTION IF EXISTS @S@.realtime_require_serializable();
 
--- A player's session reads and writes only within the timeouts its login role signs in with: a session
--- that lifted them (SET statement_timeout = 0) could hold the server with one endless statement,
--- and one idle without end (SET idle_session_timeout = 0) would keep its connection slot.
--- Checked as each write opens and again at commit; a session that lifts them in between and
--- restores them before COMMIT is held to the transaction's age, which it cannot lift.
+-- A player's reads and writes run only within its session's timeouts
+-- (signin_require_bounded_session); checked as each write opens and again at commit. A session
+-- that lifts them in between and restores them before COMMIT is held to the transaction's age,
+-- which it cannot lift.
 CREATE OR REPLACE FUNCTION @S@.realtime_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
 BEGIN
-  IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
-             AND setting::bigint NOT BETWEEN 1 AND signin_account_timeout_ms())
-     OR EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout'  -- PostgreSQL 14 on
-                AND setting::bigint NOT BETWEEN 1 AND signin_account_idle_ms())
-     OR clock_timestamp() - transaction_timestamp() > make_interval(secs => coalesce(
-          (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
-          signin_account_timeout_ms() / 1000.0)) THEN
+  PERFORM signin_require_bounded_session();
+  IF clock_timestamp() - transaction_timestamp() > make_interval(secs => coalesce(
+       (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
+       signin_account_timeout_ms() / 1000.0)) THEN
     RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
   END IF;
 END $$;
@@ -891,23 +886,77 @@ BEGIN
   RETURN QUERY SELECT n.key, n.value FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
 END $$;
 
+-- Whether a rule could let the caller change some leaf at or below a node: the rule that governs
+-- its key, or one whose path lies below it, unless it is the operators' alone or another
+-- account's own.
+CREATE OR REPLACE FUNCTION @S@.realtime_may_change_below(p_uid text, p_key text) RETURNS boolean LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE
+  names text[] := array_remove(string_to_array(p_key, '/'), ''); n integer := coalesce(array_length(names, 1), 0);
+  governing jsonb := (realtime_governing(p_key)).rule; p record; found jsonb; ok boolean;
+BEGIN
+  IF coalesce(p_uid, '') = '' THEN RETURN false; END IF;
+  FOR p IN SELECT r.rule, r.pattern FROM realtime_rule_paths r WHERE r.head IN (coalesce(names[1], ''), '$', '') LOOP
+    CONTINUE WHEN coalesce(array_length(p.pattern, 1), 0) < n AND p.rule IS DISTINCT FROM governing;
+    CONTINUE WHEN coalesce(p.rule->>'write', 'admin') = 'admin';
+    found := '{}'; ok := true;
+    FOR i IN 1..least(n, coalesce(array_length(p.pattern, 1), 0)) LOOP
+      IF left(p.pattern[i], 1) = '$' THEN found := found || jsonb_build_object(p.pattern[i], names[i]);
+      ELSIF p.pattern[i] <> names[i] THEN ok := false; EXIT; END IF;
+    END LOOP;
+    CONTINUE WHEN NOT ok;
+    CONTINUE WHEN p.rule->>'write' = 'owner' AND found ? (p.rule->>'owner') AND NOT realtime_is_caller(p_uid, p.rule, found);
+    RETURN true;
+  END LOOP;
+  RETURN false;
+END $$;
+
+-- A player's delete of a node's subtree is judged before it touches a row: the judgement at
+-- commit would come only after every row in the range was locked and logged, holding other
+-- players' writes there until the transaction ends. So the node's key is a well-formed one (not
+-- the root), some rule lets the caller change a leaf there if it has any below it (a leaf alone
+-- may be rewritten unchanged anywhere), and the range holds no more leaves than one write may
+-- change.
+CREATE OR REPLACE FUNCTION @S@.realtime_check_subtree_delete(p_key text, p_below text, p_after text) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
+DECLARE most bigint := coalesce((SELECT (document->'limits'->>'changesPerWrite')::bigint FROM realtime_rules), 5000);
+BEGIN
+  IF p_key !~ '^(/[^/]+)+$'
+     OR (EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_below AND n.key < p_after)
+         AND NOT realtime_may_change_below(signin_bound_uid(), p_key)) THEN
+    RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+  END IF;
+  IF (SELECT count(*) FROM (SELECT 1 FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after)
+                            LIMIT most + 1) t) > most THEN
+    RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+  END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION @S@.realtime_delete(p_key text, p_below text, p_after text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF realtime_judged() THEN
     PERFORM realtime_open_batch();
     IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
+    IF p_below <> '0' THEN PERFORM realtime_check_subtree_delete(p_key, p_below, p_after); END IF;
     INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value, n.changed_at FROM realtime_nodes n
       WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) ON CONFLICT DO NOTHING;
   END IF;
   DELETE FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
 END $$;
 
+-- A player's leaf is refused before it is stored when no leaf may be so (its key's form, its
+-- size, its type): a value of hundreds of megabytes would otherwise be written, and logged,
+-- before the judgement at commit.
 CREATE OR REPLACE FUNCTION @S@.realtime_insert(p_key text, p_value text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF realtime_judged() THEN
     PERFORM realtime_open_batch();
+    IF NOT coalesce(realtime_within_limits((SELECT coalesce(document->'limits', '{}') FROM realtime_rules), p_key, p_value),
+                    false) THEN
+      RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+    END IF;
     INSERT INTO realtime_changes VALUES (txid_current(), p_key, NULL, NULL) ON CONFLICT DO NOTHING;
   END IF;
   INSERT INTO realtime_nodes (key, value, changed_at) VALUES (p_key, p_value, coalesce(
@@ -959,10 +1008,15 @@ bool Installed(pg_conn* db) {
 }  // namespace
 
 void EnsureSharedSchema(pg_conn* db) {
-  if (Installed(db)) return;
+  // A superuser's install withdraws the public's rights even where the owner's installed the
+  // schema first; only while PUBLIC holds them, so its later connections change nothing.
+  const bool installed = Installed(db);
+  if (installed && RunStatement(db, "SELECT rolsuper FROM pg_roles WHERE rolname = current_user").Text(0, 0) != "t")
+    return;
   const PostgresRows schema = RunStatement(db, "SELECT current_schema()");
   if (schema.IsNull(0, 0)) throw DatabaseError("the database connection has no schema to work in");
-  std::string install = std::string(SigninSchemaSql()) + kInstall + RolesAndGrantsSql();
+  std::string install = (installed ? std::string() : std::string(SigninSchemaSql()) + kInstall + RolesAndGrantsSql()) +
+                        PublicWithdrawalsSql();
   install = Replaced(std::move(install), "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));

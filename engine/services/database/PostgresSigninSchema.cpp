@@ -78,7 +78,8 @@ BEGIN
   RETURN sha256(outer_pad || sha256(inner_pad || p_message));
 END $$;
 
--- The provider's user id a stand-in's assertion proves: "<id>/<expiry>/<nonce>/<signature>".
+-- The provider's user id a stand-in's assertion proves: "<id>/<expiry>/<nonce>/<signature>", an id
+-- of at most 256 bytes.
 -- An assertion proves once: it is kept as used until it expires.
 CREATE OR REPLACE FUNCTION @S@.signin_asserted_subject(p_provider text, p_assertion text) RETURNS text
 LANGUAGE plpgsql VOLATILE SET search_path = @S@, pg_temp AS $$
@@ -93,7 +94,7 @@ BEGIN
   IF k IS NULL THEN
     RAISE EXCEPTION 'the server has no provider key (an operator installs it: online_admin signin-key install)';
   END IF;
-  IF coalesce(array_length(parts, 1), 0) <> 4 OR parts[1] = '' OR parts[2] !~ '^[0-9]{1,12}$'
+  IF coalesce(array_length(parts, 1), 0) <> 4 OR parts[1] = '' OR octet_length(parts[1]) > 256 OR parts[2] !~ '^[0-9]{1,12}$'
      OR parts[3] !~ '^[0-9a-f]{16}$' OR parts[4] !~ '^[0-9a-f]{64}$'
      OR signin_hmac(k, convert_to(p_provider || E'\n' || parts[1] || E'\n' || parts[2] || E'\n' || parts[3], 'UTF8'))
         <> decode(parts[4], 'hex') THEN
@@ -136,6 +137,31 @@ CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGU
 CREATE OR REPLACE FUNCTION @S@.signin_account_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 300000 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_temp_files() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '32MB' $$;
+
+-- The sign-in role's statement and idle-in-transaction timeouts and how long its connections
+-- may idle: a sign-in takes a moment. The sign-in functions serve no session that lifted them,
+-- and a sign-in ends the role's connections held past them.
+CREATE OR REPLACE FUNCTION @S@.signin_role_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10000 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_role_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 20000 $$;
+
+-- A player's session (the sign-in role's or an account's) is served only within the timeouts its
+-- role signs in with: a session that lifted them (SET statement_timeout = 0) could hold the server
+-- with one endless statement, and one idle without end (SET idle_session_timeout = 0) would keep
+-- its connection slot. An operator's sessions (realtime_judged: not a player's) are not held.
+CREATE OR REPLACE FUNCTION @S@.signin_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE signing_in boolean := session_user = '@P@';
+  most_ms integer := CASE WHEN signing_in THEN signin_role_timeout_ms() ELSE signin_account_timeout_ms() END;
+  idle_ms integer := CASE WHEN signing_in THEN signin_role_idle_ms() ELSE signin_account_idle_ms() END;
+BEGIN
+  IF NOT realtime_judged() THEN RETURN; END IF;
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
+             AND setting::bigint NOT BETWEEN 1 AND most_ms)
+     OR EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout'  -- PostgreSQL 14 on
+                AND setting::bigint NOT BETWEEN 1 AND idle_ms) THEN
+    RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
+  END IF;
+END $$;
 
 -- The temporary-file bound is the server's own setting: set per role where the schema's owner
 -- may (a superuser, or one granted SET ON PARAMETER temp_file_limit); otherwise the operator
@@ -294,9 +320,20 @@ AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 CREATE OR REPLACE FUNCTION @S@.signin_address_group_connections_most() RETURNS integer LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT greatest(signin_account_connections_most() / 4, 2) $$;
 
--- Before a sign-in: the account connections past their role's timeouts or the longest
--- transaction end, and while the accounts hold their most, idle ones end, the longest idle
--- first, then those between statements of a transaction in the address group that holds the
+-- The sign-in role's connections held past its timeouts, which only a session that lifted them
+-- outlasts: busy or idle in a transaction for longer than its statement timeout, or idle for
+-- longer than its idle timeout (a second after each, so that the server's own ending comes first).
+CREATE OR REPLACE FUNCTION @S@.signin_overdue_signin_connections() RETURNS integer[] LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT coalesce(array_agg(a.pid), '{}') FROM pg_stat_activity a
+  WHERE a.usename = '@P@' AND a.pid <> pg_backend_pid()
+    AND (a.state = 'active' AND a.query_start < now() - (signin_role_timeout_ms() + 1000) * interval '1 ms'
+         OR a.state LIKE 'idle in transaction%' AND a.state_change < now() - (signin_role_timeout_ms() + 1000) * interval '1 ms'
+         OR a.state = 'idle' AND a.state_change < now() - (signin_role_idle_ms() + 1000) * interval '1 ms') $$;
+
+-- Before a sign-in: the sign-in role's connections past its timeouts and the account connections
+-- past their role's timeouts or the longest transaction end, and while the accounts hold their
+-- most, idle ones end, the longest idle first, then those between statements of a transaction in the address group that holds the
 -- most account connections, the oldest transaction first, so that connections held idle or in
 -- open transactions cannot keep players out (a game whose connection ended opens a new one at
 -- its next read). Connections running a statement stay (the statement timeout ends those),
@@ -308,6 +345,7 @@ SET search_path = @S@, pg_temp AS $$
 DECLARE held integer; ended integer; crowded text; crowd integer;
 BEGIN
   PERFORM signin_notice_queue_crowded();
+  PERFORM signin_end_connections(signin_overdue_signin_connections());
   ended := signin_end_connections(ARRAY(SELECT b.pid FROM signin_account_backends() b WHERE b.overdue));
   held := (SELECT count(*) FROM signin_account_backends()) - ended;
   IF held >= signin_account_connections_most() THEN
@@ -357,13 +395,27 @@ BEGIN
   RETURN who;
 END $$;
 
+-- The longest display name an account keeps (a provider's name for its player, which every
+-- sign-in answer carries), in bytes of UTF-8.
+CREATE OR REPLACE FUNCTION @S@.signin_display_name_bytes() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 256 $$;
+
+-- A display name as an account keeps it; refused when longer.
+CREATE OR REPLACE FUNCTION @S@.signin_checked_display_name(p_display_name text) RETURNS text LANGUAGE plpgsql IMMUTABLE
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF octet_length(p_display_name) > signin_display_name_bytes() THEN
+    RAISE EXCEPTION 'the display name is longer than % bytes', signin_display_name_bytes() USING ERRCODE = 'P0001';
+  END IF;
+  RETURN coalesce(p_display_name, '');
+END $$;
+
 -- A new account, of any provider, counted against its client address.
 CREATE OR REPLACE FUNCTION @S@.signin_new_user(p_display_name text) RETURNS text LANGUAGE plpgsql
 SET search_path = @S@, pg_temp AS $$
 DECLARE made text := replace(gen_random_uuid()::text, '-', '');
 BEGIN
   PERFORM signin_count_creation();
-  INSERT INTO signin_users (uid, display_name) VALUES (made, p_display_name);
+  INSERT INTO signin_users (uid, display_name) VALUES (made, signin_checked_display_name(p_display_name));
   RETURN made;
 END $$;
 
@@ -471,6 +523,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_signins_per_window() RETURNS integer LANGU
 CREATE OR REPLACE FUNCTION @S@.signin_anonymously() RETURNS json LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 BEGIN
+  PERFORM signin_require_bounded_session();
   RETURN signin_open_session(signin_new_user(''));
 END $$;
 
@@ -479,6 +532,7 @@ CREATE FUNCTION @S@.signin_with_provider(p_provider text, p_assertion text, p_di
 RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE proven text := signin_asserted_subject(p_provider, p_assertion); who text;
 BEGIN
+  PERFORM signin_require_bounded_session();
   SELECT uid INTO who FROM signin_providers WHERE provider = p_provider AND subject = proven;
   IF who IS NULL THEN
     who := signin_new_user(p_display_name);
@@ -493,6 +547,7 @@ RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS
 DECLARE me text := signin_session_uid(p_token); proven text := signin_asserted_subject(p_provider, p_assertion);
   owner text;
 BEGIN
+  PERFORM signin_require_bounded_session();
   SELECT uid INTO owner FROM signin_providers WHERE provider = p_provider AND subject = proven;
   IF owner IS NOT NULL AND owner <> me THEN
     RAISE EXCEPTION 'the credential belongs to another account' USING ERRCODE = 'P0001';
@@ -502,7 +557,7 @@ BEGIN
       RAISE EXCEPTION 'another account of this provider is already linked' USING ERRCODE = 'P0001';
     END IF;
     INSERT INTO signin_providers VALUES (p_provider, proven, me);
-    UPDATE signin_users SET display_name = p_display_name WHERE uid = me AND display_name = '';
+    UPDATE signin_users SET display_name = signin_checked_display_name(p_display_name) WHERE uid = me AND display_name = '';
   END IF;
   RETURN json_build_object('user', signin_user_json(me));
 END $$;
@@ -513,10 +568,11 @@ CREATE OR REPLACE FUNCTION @S@.signin_mixes_scripts(p_part text) RETURNS boolean
   SELECT (p_part ~ '[A-Za-z\u00c0-\u024f\u1e00-\u1eff]')::integer + (p_part ~ '[\u0370-\u03ff\u1f00-\u1fff]')::integer
     + (p_part ~ '[\u0400-\u052f\u1c80-\u1c8f\u2de0-\u2dff\ua640-\ua69f]')::integer > 1 $$;
 
--- Whether a text holds no invisible code point (the code points kInvisible of EmailAddress.cpp:
--- white space, format and other default-ignorable characters, the braille blank).
+-- Whether a text holds no hidden character (the table of HiddenCharacters.h, filled in at install:
+-- controls, white space, format and other invisible or blank-looking characters, private-use and
+-- non-character code points); the stored keys and the e-mails are judged by this one list.
 CREATE OR REPLACE FUNCTION @S@.signin_holds_only_visible(p_text text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
-  SELECT p_text !~ '[\u0080-\u00a0\u00ad\u034f\u0600-\u0605\u061c\u06dd\u070f\u115f-\u1160\u1680\u17b4-\u17b5\u180b-\u180f\u2000-\u200f\u2028-\u202f\u205f-\u206f\u2800\u3000\u3164\ufe00-\ufe0f\ufeff\uffa0\ufff0-\ufffb\U000110bd\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0000-\U000e0fff]' $$;
+  SELECT p_text !~ '[@K@]' $$;
 
 -- Whether a text is one "@" between a name and a domain, with no white space, control or
 -- invisible code point, and neither part mixing scripts.
@@ -552,6 +608,7 @@ SET search_path = @S@, pg_temp AS $$
 -- answer does not tell it from a registered one.
 CREATE OR REPLACE FUNCTION @S@.signin_password_salt(p_email text) RETURNS text LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
+  SELECT signin_require_bounded_session();
   SELECT encode(coalesce(
     (SELECT password_salt FROM signin_users WHERE email = signin_account_email(p_email) AND password_salt IS NOT NULL),
     substring(signin_hmac((SELECT secret FROM signin_secrets WHERE name = 'salts'),
@@ -569,6 +626,7 @@ DECLARE who text; expected bytea;
   past integer := signin_count_tries(tries, ARRAY[signin_wrong_passwords_per_address_per_window(),
                                                   signin_wrong_passwords_per_window()]);
 BEGIN
+  PERFORM signin_require_bounded_session();
   IF past > 0 THEN
     RETURN json_build_object('refused', (ARRAY['too many wrong passwords from one address: try again later',
                                                'too many wrong passwords for this e-mail: try again later'])[past]);
@@ -586,8 +644,11 @@ CREATE OR REPLACE FUNCTION @S@.signin_link_password(p_token text, p_email text, 
 RETURNS json LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE me text := signin_session_uid(p_token); address text := signin_normalized_email(p_email); past integer;
 BEGIN
-  -- A new address is plain ASCII once its compatibility forms are made plain (EmailAddress.h).
-  IF address IS NULL OR address ~ '[^\x01-\x7f]' THEN
+  PERFORM signin_require_bounded_session();
+  -- A new address is plain ASCII once its compatibility forms are made plain (EmailAddress.h); a
+  -- salt and a key are the hex digits of at most 64 bytes (the game makes 16 and 20: PasswordKey.h).
+  IF address IS NULL OR address ~ '[^\x01-\x7f]' OR coalesce(p_salt, '') !~ '^([0-9a-fA-F]{2}){1,64}$'
+     OR coalesce(p_key, '') !~ '^([0-9a-fA-F]{2}){1,64}$' THEN
     RAISE EXCEPTION 'the credential is not valid' USING ERRCODE = 'P0001';
   END IF;
   past := signin_count_tries(ARRAY['link ' || me, 'links from ' || signin_client_address()],
@@ -614,6 +675,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_unlink(p_token text, p_provider text) RETU
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 DECLARE me text := signin_session_uid(p_token);
 BEGIN
+  PERFORM signin_require_bounded_session();
   DELETE FROM signin_providers WHERE uid = me AND provider = p_provider;
   IF NOT FOUND THEN RAISE EXCEPTION 'the provider is not linked to this account' USING ERRCODE = 'P0001'; END IF;
   IF p_provider = 'password' THEN
@@ -623,7 +685,8 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION @S@.signin_load(p_token text) RETURNS json LANGUAGE sql SECURITY DEFINER
-SET search_path = @S@, pg_temp AS $$ SELECT json_build_object('user', signin_user_json(signin_session_uid(p_token))) $$;
+SET search_path = @S@, pg_temp AS $$ SELECT signin_require_bounded_session();
+  SELECT json_build_object('user', signin_user_json(signin_session_uid(p_token))) $$;
 
 -- A new token for a live session, which keeps its id (and so the connections bound to it);
 -- the old token stops working.
@@ -631,6 +694,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_refresh_session(p_token text) RETURNS json
 SET search_path = @S@, pg_temp AS $$
 DECLARE token text := signin_new_token(); who text;
 BEGIN
+  PERFORM signin_require_bounded_session();
   UPDATE signin_sessions SET token_hash = signin_token_hash(token), expires_at = now() + signin_session_seconds() * interval '1 second'
     WHERE token_hash = signin_token_hash(p_token) AND expires_at > now() RETURNING uid INTO who;
   IF who IS NULL THEN RAISE EXCEPTION 'no valid sign-in session' USING ERRCODE = '28000'; END IF;
@@ -644,6 +708,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_end_session(p_token text) RETURNS void LAN
 SET search_path = @S@, pg_temp AS $$
 DECLARE who text; ended bigint;
 BEGIN
+  PERFORM signin_require_bounded_session();
   DELETE FROM signin_sessions WHERE token_hash = signin_token_hash(p_token) RETURNING uid, id INTO who, ended;
   IF who IS NULL THEN RETURN; END IF;
   PERFORM signin_revoke_login(who, ended);
@@ -657,6 +722,7 @@ END $$;
 DROP FUNCTION IF EXISTS @S@.signin_session_owner(text);
 CREATE OR REPLACE FUNCTION @S@.signin_session_caller(p_token text) RETURNS json LANGUAGE sql SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
+  SELECT signin_require_bounded_session();
   SELECT json_build_object('uid', s.uid, 'providerIds',
     coalesce((SELECT json_object_agg(p.provider, p.subject) FROM signin_providers p WHERE p.uid = s.uid), '{}'))
   FROM signin_sessions s WHERE s.token_hash = signin_token_hash(p_token) AND s.expires_at > now() $$;
@@ -713,14 +779,33 @@ BEGIN
   RETURN true;
 END $$;
 
+-- What a change notice names of a written key: any role may listen, the sign-in role with no
+-- account too, so only what such a listener could read there itself. A key under a rule that
+-- anyone reads, whose path holds no capture, is named whole; any other by its rule's path up to
+-- the first capture, or up to the rule's node ("/Data-Users" for every cloud save, "/GiftCode" for
+-- every mark of a gift code), so that no account, gift code or room is named: the listeners re-read
+-- what they watch at or below it. A key no rule governs, or too long for a notice, is announced as
+-- anything ("").
+CREATE OR REPLACE FUNCTION @S@.realtime_announced_key(p_key text) RETURNS text LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE g record := realtime_governing(p_key); names text[] := array_remove(string_to_array(p_key, '/'), '');
+  pattern text[]; named integer;
+BEGIN
+  IF g.rule IS NULL OR octet_length(p_key) > 7900 THEN RETURN ''; END IF;
+  pattern := array_remove(string_to_array(g.rule->>'path', '/'), '');
+  named := coalesce((SELECT min(t.at) - 1 FROM unnest(pattern) WITH ORDINALITY AS t(name, at) WHERE strpos(t.name, '$') > 0),
+                    CASE WHEN g.rule->>'read' = 'anyone' THEN coalesce(array_length(names, 1), 0)
+                         ELSE coalesce(array_length(pattern, 1), 0) END);
+  RETURN CASE WHEN named > 0 THEN '/' || array_to_string(names[1:named], '/') ELSE '' END;
+END $$;
+
 -- A write's change notice: only a hint, which the listeners check by reading, so it is dropped
--- rather than fail the write while the queue is crowded; a key too long for a notice is
--- announced as anything.
+-- rather than fail the write while the queue is crowded.
 CREATE OR REPLACE FUNCTION @S@.realtime_announce(p_key text) RETURNS void LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   IF NOT signin_notice_queue_crowded() THEN
-    PERFORM pg_notify('realtime_nodes_changed', CASE WHEN octet_length(p_key) <= 7900 THEN p_key ELSE '' END);
+    PERFORM pg_notify('realtime_nodes_changed', realtime_announced_key(p_key));
   END IF;
 END $$;
 )sql";
@@ -738,40 +823,25 @@ DO $$ BEGIN
     EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', '@P@', greatest(current_setting('max_connections')::integer / 4, 4));
   END IF;
 END $$;
--- The accounts' roles create nothing: no temporary tables where the owner owns the database,
--- no large objects where it is a superuser (README: otherwise the operator withdraws them).
--- Nor do they take advisory locks: a few thousand held by one connection fill the server's lock
--- table, and then no connection of anyone's can start. Nor do they fill the notice queue with
--- pg_notify (the writes announce their changes through realtime_announce), nor the server's
--- write-ahead log with pg_logical_emit_message, hundreds of megabytes a second from one connection,
--- nor do they take transaction ids of their own (txid_current, pg_current_xact_id: one connection
--- burns a hundred thousand a second, pressing the server towards its id wraparound); the data
--- functions take theirs as the owner.
-DO $$
-DECLARE withdrawn regprocedure;
-BEGIN
+-- The accounts' roles create no temporary tables where the owner owns the database (README:
+-- otherwise the operator withdraws them; a superuser's install withdraws the rest below).
+DO $$ BEGIN
   IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'USAGE') THEN
     EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
-  END IF;
-  IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
-    REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
-      pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
-    FOR withdrawn IN SELECT oid::regprocedure FROM pg_proc
-                    WHERE pronamespace = 'pg_catalog'::regnamespace
-                      AND proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$|txid_current$|pg_current_xact_id$)' LOOP
-      EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
-    END LOOP;
-    REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(text, text) FROM PUBLIC;
   END IF;
 END $$;
 -- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a
 -- transaction for 10 seconds, idle between queries for 20) is ended, so a client must keep
 -- querying to keep the role's connections from everyone (README: a pooler bounds that).
-ALTER ROLE @R@ SET statement_timeout = '10s';
-ALTER ROLE @R@ SET idle_in_transaction_session_timeout = '10s';
+-- Its sorts' temporary files are bounded as an account's are.
 DO $$ BEGIN
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', '@P@', signin_role_timeout_ms() || 'ms');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', '@P@', signin_role_timeout_ms() || 'ms');
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
-    ALTER ROLE @R@ SET idle_session_timeout = '20s';
+    EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', '@P@', signin_role_idle_ms() || 'ms');
+  END IF;
+  IF signin_may_limit_temp_files() THEN
+    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', '@P@', signin_account_temp_files());
   END IF;
 END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;
@@ -790,11 +860,53 @@ GRANT EXECUTE ON FUNCTION @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin
   @S@.realtime_announce(text), @S@.skyfire_schema_version() TO @A@;
 )sql";
 
+// What a superuser's install withdraws from PUBLIC in the schema's database, at every install
+// (each right only while PUBLIC holds it). Large objects, which a player's role would create and
+// keep. Advisory locks: a few thousand held by one connection fill the server's lock table, and
+// then no connection of anyone's can start. pg_notify: a player would fill the notice queue (the
+// writes announce their changes through realtime_announce). pg_logical_emit_message: hundreds of
+// megabytes of write-ahead log a second from one connection. txid_current and pg_current_xact_id:
+// one connection burns a hundred thousand transaction ids a second, pressing the server towards
+// its id wraparound (the data functions take theirs as the owner). And what lets one session of a role
+// read or end another's: every sign-in runs as the one sign-in role, whose sessions would see each
+// other's client addresses and queries and could cancel or end each other; the schema's functions
+// (run as their owner) keep what they use.
+constexpr const char* kPublicWithdrawals = R"sql(
+DO $$
+DECLARE withdrawn regprocedure; keeper regrole;
+BEGIN
+  IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN RETURN; END IF;
+  FOR withdrawn IN SELECT p.oid::regprocedure FROM pg_proc p
+                   WHERE p.pronamespace = 'pg_catalog'::regnamespace
+                     AND (p.proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$|pg_stat_get_backend_|txid_current$|pg_current_xact_id$)'
+                          OR p.proname IN ('lo_create', 'lo_creat', 'lo_from_bytea', 'pg_notify', 'pg_stat_get_activity',
+                                           'pg_cancel_backend', 'pg_terminate_backend'))
+                     AND has_function_privilege('public', p.oid, 'EXECUTE') LOOP
+    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
+  END LOOP;
+  FOR keeper IN SELECT DISTINCT o.owner FROM (
+                  SELECT nspowner::regrole FROM pg_namespace WHERE nspname = current_schema()
+                  UNION SELECT proowner::regrole FROM pg_proc WHERE proname = 'signin_end_connections'
+                    AND pronamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema())
+                ) AS o(owner) LOOP
+    FOR withdrawn IN SELECT p.oid::regprocedure FROM pg_proc p
+                     WHERE p.pronamespace = 'pg_catalog'::regnamespace
+                       AND p.proname IN ('pg_stat_get_activity', 'pg_terminate_backend', 'pg_notify', 'pg_advisory_xact_lock',
+                                         'txid_current')
+                       AND NOT has_function_privilege(keeper, p.oid, 'EXECUTE') LOOP
+      EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %s', withdrawn, keeper);
+    END LOOP;
+  END LOOP;
+END $$;
+)sql";
+
 }  // namespace
 
 const char* SigninSchemaSql() { return kSigninSchema; }
 
 const char* RolesAndGrantsSql() { return kRolesAndGrants; }
+
+const char* PublicWithdrawalsSql() { return kPublicWithdrawals; }
 
 void InstallProviderAssertionKey(pg_conn* db, const std::string& keyHex) {
   if (!std::regex_match(keyHex, std::regex("[0-9a-fA-F]{64}"))) throw DatabaseError("a provider key is 64 hex digits");

@@ -2,9 +2,10 @@
 // The sign-in part of the shared server's schema (PostgresSchema.h): the accounts, their
 // providers and sessions, the connections' bindings, the roles and what each may call.
 // EnsureSharedSchema runs SigninSchemaSql before the rules' SQL (which reads the accounts)
-// and RolesAndGrantsSql after it; "@S@" stands for the quoted schema, "@R@" for the
-// quoted sign-in role, "@A@" for the quoted role of the accounts' rights and "@G@" for its
-// bare name, "@P@" for the sign-in role's bare name (the accounts' login roles start with it).
+// and RolesAndGrantsSql after it; "@S@" stands for the quoted schema, "@R@" for the quoted
+// sign-in role, "@A@" for the quoted role of the accounts' rights and "@G@" for its bare name,
+// "@P@" for the sign-in role's bare name (the accounts' login roles start with it), "@K@" for
+// the inside of a bracket class of the hidden characters (HiddenCharacters.h).
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace engine::database {
 
 const char* SigninSchemaSql();
 const char* RolesAndGrantsSql();
+// What a superuser's install withdraws from PUBLIC in the database, run at every install by one
+// (each right only while PUBLIC holds it); nothing for another role.
+const char* PublicWithdrawalsSql();
 
 // Installs (or replaces) the key that signs the provider stand-ins' assertions
 // (engine/services/signin/ProviderAssertion.h), 64 hex digits; an operator's connection only.

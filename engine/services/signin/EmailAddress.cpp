@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/services/database/HiddenCharacters.h"
+
 namespace engine::signin {
 namespace {
 
@@ -20,18 +22,6 @@ bool InAny(char32_t point, const auto& ranges) {
   return std::any_of(ranges.begin(), ranges.end(),
                      [point](const Range& range) { return point >= range.first && point <= range.second; });
 }
-
-// The code points beyond ASCII that show as nothing or as a space, so that an address holding
-// one looks like another (from and to, inclusive): the C1 controls, the white space, the format
-// characters and the other default-ignorable ones (Hangul fillers, variation selectors, the
-// combining grapheme joiner), and the braille blank. The shared server refuses the same
-// (signin_normalized_email).
-constexpr std::array<Range, 25> kInvisible{
-    {{0x80, 0xa0},     {0xad, 0xad},       {0x34f, 0x34f},     {0x600, 0x605},     {0x61c, 0x61c},
-     {0x6dd, 0x6dd},   {0x70f, 0x70f},     {0x115f, 0x1160},   {0x1680, 0x1680},   {0x17b4, 0x17b5},
-     {0x180b, 0x180f}, {0x2000, 0x200f},   {0x2028, 0x202f},   {0x205f, 0x206f},   {0x2800, 0x2800},
-     {0x3000, 0x3000}, {0x3164, 0x3164},   {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},   {0xffa0, 0xffa0},
-     {0xfff0, 0xfffb}, {0x110bd, 0x110bd}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff}}};
 
 // The scripts whose letters pass for each other's: Latin, Greek, Cyrillic.
 constexpr std::array<Range, 4> kLatin{{{'A', 'Z'}, {'a', 'z'}, {0xc0, 0x24f}, {0x1e00, 0x1eff}}};
@@ -76,11 +66,13 @@ bool MixesScripts(std::u32string_view part) {
   return int{holds(kLatin)} + int{holds(kGreek)} + int{holds(kCyrillic)} > 1;
 }
 
-// True for well-formed UTF-8 with no invisible code point.
+// True for well-formed UTF-8 without a hidden character (those no stored key holds either), which
+// shows as nothing or as a space (white space, format and other default-ignorable characters, the
+// braille blank), so that an address holding one looks like another, or is a private-use or
+// non-character code point. The shared server refuses the same (signin_normalized_email).
 bool HoldsOnlyVisibleUtf8(std::string_view text) {
   const auto points = CodePoints(text);
-  return points &&
-         std::none_of(points->begin(), points->end(), [](char32_t point) { return InAny(point, kInvisible); });
+  return points && std::none_of(points->begin(), points->end(), database::IsHiddenCharacter);
 }
 
 // True for one "@" between a name and a domain, with no space, control or invisible code point,
