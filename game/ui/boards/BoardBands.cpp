@@ -11,10 +11,15 @@ int Of(LoadBoardMode mode, std::size_t n) {
   const int room = static_cast<int>(kStackRoom);
   switch (mode) {
     case LoadBoardMode::Single: return kFirst + kWidth * place;
-    case LoadBoardMode::Additive: return kBars + kWidth * (1 + place);
+    case LoadBoardMode::Additive: return kSingleBoardPopups + kWidth * (1 + place);
     case LoadBoardMode::PopUp: break;
   }
-  return kBars + kWidth * (1 + room + place);
+  return kSingleBoardPopups + kWidth * (1 + room + place);
+}
+
+int OfPopupOn(int band) {
+  if (band < kFirst || band >= kBars) return band;
+  return kSingleBoardPopups + (band - kFirst) % kWidth;
 }
 
 void DrawOverBoards(engine::GameObject& root) { engine::SortingBand::Set(root, kOverBoards); }

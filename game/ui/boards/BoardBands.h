@@ -1,8 +1,9 @@
 #pragma once
 // The bands of sorting orders the boards draw in. Every open board gets a band of its own
 // from its place on the stack and its open mode, the same way its depth is set: single boards
-// from the first band up, then the menu and currency bars, then the additive boards, then the
-// pop-ups, each later board one band further in front. A board's templates give their orders
+// from the first band up, then the menu and currency bars, then the popups a single board shows
+// over itself, then the additive boards, then the pop-ups, each later board one band further in
+// front. A board's templates give their orders
 // within the band only (BoardParts::kPanelOrder + N), so a board drawn over another covers all
 // of it, marks and cells included, and nothing of it can slip in front of a board above.
 //
@@ -30,9 +31,16 @@ int Of(LoadBoardMode mode, std::size_t n);
 
 // The menu and currency bars: over every single board, under the additive boards and pop-ups.
 inline constexpr int kBars = kFirst + kWidth * static_cast<int>(kStackRoom);
+// The popups a single board shows over itself, dim and all: over the bars, so that the bars lie
+// under the dim with the board and take no tap while a popup is up.
+inline constexpr int kSingleBoardPopups = kBars + kWidth;
 // Over every board: notices and offers made as roots of the scene and shown over whatever is
 // open, the pooled banners and panels shown so, floating texts and the start-up intro.
-inline constexpr int kOverBoards = kBars + kWidth * (1 + 2 * static_cast<int>(kStackRoom));
+inline constexpr int kOverBoards = kSingleBoardPopups + kWidth * (1 + 2 * static_cast<int>(kStackRoom));
+
+// The band a popup shown by a board drawn at `band` takes: the popups' own band over the bars,
+// at the same place in it, when `band` is a single board's (or a part of one); `band` otherwise.
+int OfPopupOn(int band);
 
 // Draws `root`, made outside every board, over every board; its parts keep their orders
 // within the band.

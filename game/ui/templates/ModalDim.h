@@ -5,6 +5,7 @@
 //
 //   BoardParts::ModalDim(popup, kPopupOrder, kTouch);                 // behind the popup's panel
 //   BoardParts::TouchBlocker(cover, {10.8f, 19.2f}, kTouch);          // a cover with its own picture
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -17,8 +18,18 @@ void TouchBlocker(engine::GameObject& cover, engine::Vector2 size, int layer);
 
 // A dim over the whole screen, made as the child kModalDim of `popup` and drawn just behind the
 // popup's panel at `panelOrder`: the board under the popup reads as set aside, and a tap off the
-// popup stays on the dim (a TouchBlocker on `layer`) instead of reaching the board.
+// popup stays on the dim (a TouchBlocker on `layer`) instead of reaching the board. The menu and
+// currency bars lie under it too (DimOverBars).
 inline constexpr const char* kModalDim = "Dim";
 engine::GameObject& ModalDim(engine::GameObject& popup, int panelOrder, int layer);
+
+// The dim's part in keeping the bars out of reach: the bars draw over every single board, so a
+// popup in its board's band would leave them in front of its dim, bright and taking taps. Each
+// time the popup shows, it draws in the band BoardBands::OfPopupOn gives for the band it lies
+// in: over the bars on a single board, its board's own on any other.
+class DimOverBars : public engine::Component {
+ public:
+  void OnEnable() override;
+};
 
 }  // namespace BoardParts

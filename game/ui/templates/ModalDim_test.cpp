@@ -9,9 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/helpers/MyPhysics2D.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -67,6 +69,46 @@ TEST_F(ModalDim, ATapOffThePopupStaysOnItsDimAndItsOwnButtonsKeepTheirs) {
   for (const auto& c : cases) EXPECT_EQ(TapAt(c.at), c.reached) << c.what;
   popup.SetActive(false);
   EXPECT_EQ(TapAt({0, -6}), &beneath) << "the popup closed, the board takes its taps again";
+}
+
+// The bars draw in their band over every single board. A popup shown on a single board (or on
+// a part of one with a band of its own) draws over them, at its place in its band, so their
+// buttons lie under its dim; on an additive or pop-up board, or on a part outside the boards,
+// it keeps the band it lies in, under the boards opened over it.
+TEST_F(ModalDim, APopupOnASingleBoardLiesOverTheBarsWhileItShows) {
+  using BoardBands::Of;
+  const int singlePart = Of(LoadBoardMode::Single, 3) + 20;
+  const struct {
+    const char* what;
+    int boardBand;
+    int popupBand;
+  } cases[] = {
+      {"the first single board", Of(LoadBoardMode::Single, 1), BoardBands::kSingleBoardPopups},
+      {"a part of a single board higher up", singlePart, BoardBands::kSingleBoardPopups + 20},
+      {"an additive board", Of(LoadBoardMode::Additive, 2), Of(LoadBoardMode::Additive, 2)},
+      {"a pop-up board", Of(LoadBoardMode::PopUp, 2), Of(LoadBoardMode::PopUp, 2)},
+      {"the play field below the boards", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& bars = GameObject::Create("Bars");
+    engine::SortingBand::Set(bars, BoardBands::kBars);
+    const engine::Collider2D& barButton = Button(bars, {0, -8}, kBoardOrder);
+    GameObject& board = GameObject::Create("Board");
+    engine::SortingBand::Set(board, c.boardBand);
+    GameObject& popup = SceneParts::Child("Popup", board);
+    popup.SetActive(false);
+    SceneParts::Sprite(popup, "Panel", {8, 6}, kPopupOrder);
+    const auto* dim = BoardParts::ModalDim(popup, kPopupOrder, kTouch).GetComponent<engine::BoxCollider2D>();
+
+    popup.SetActive(true);
+    const auto* band = popup.GetComponent<engine::SortingBand>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->base, c.popupBand);
+    EXPECT_EQ(TapAt({0, -8}), c.popupBand > BoardBands::kBars ? dim : &barButton);
+    world.DestroyImmediate(&bars);
+    world.DestroyImmediate(&board);
+  }
 }
 
 TEST_F(ModalDim, ABlockerMadeFirstLeavesTheCoveredBoardsOwnTouchAreasTheirTaps) {
