@@ -11,16 +11,13 @@ int Of(LoadBoardMode mode, std::size_t n) {
   const int room = static_cast<int>(kStackRoom);
   switch (mode) {
     case LoadBoardMode::Single: return kFirst + kWidth * place;
-    case LoadBoardMode::Additive: return kSingleBoardPopups + kWidth * (1 + place);
+    case LoadBoardMode::Additive: return kOverBars + kWidth * (1 + place);
     case LoadBoardMode::PopUp: break;
   }
-  return kSingleBoardPopups + kWidth * (1 + room + place);
+  return kOverBars + kWidth * (1 + room + place);
 }
 
-int OfPopupOn(int band) {
-  if (band < kFirst || band >= kBars) return band;
-  return kSingleBoardPopups + (band - kFirst) % kWidth;
-}
+int OverBars(int band) { return band >= kFirst && band < kBars ? kOverBars : band; }
 
 void DrawOverBoards(engine::GameObject& root) { engine::SortingBand::Set(root, kOverBoards); }
 

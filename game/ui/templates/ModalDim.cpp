@@ -1,7 +1,5 @@
 #include "game/ui/templates/ModalDim.h"
 
-#include <optional>
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingBand.h"
 #include "game/foundation/helpers/SceneParts.h"
@@ -11,11 +9,11 @@ namespace BoardParts {
 
 namespace {
 
-// The base of the band the renderers under `at` draw in: the nearest band at or above it.
-std::optional<int> BandAt(const engine::Transform* at) {
+// The band the renderers under `at` draw in: the nearest at or above it.
+engine::SortingBand* BandAt(engine::Transform* at) {
   for (; at; at = at->parent())
-    if (const auto* band = at->gameObject().GetComponent<engine::SortingBand>()) return band->base;
-  return std::nullopt;
+    if (auto* band = at->gameObject().GetComponent<engine::SortingBand>()) return band;
+  return nullptr;
 }
 
 }  // namespace
@@ -39,10 +37,25 @@ engine::GameObject& ModalDim(engine::GameObject& popup, int panelOrder, int laye
 
 void DimOverBars::OnEnable() {
   engine::Transform* popup = transform().parent();
-  if (!popup) return;
-  // A board's own root keeps the band its open gave it; a notice made outside the boards, its own.
-  const std::optional<int> under = BandAt(popup->parent());
-  if (under) engine::SortingBand::Set(popup->gameObject(), BoardBands::OfPopupOn(*under));
+  engine::SortingBand* board = popup ? BandAt(popup->parent()) : nullptr;
+  if (!board || BoardBands::OverBars(board->base) == board->base) return;  // not a single board, or held already
+  lifted_ = board;
+  kept_ = board->base;
+  board->base = BoardBands::OverBars(kept_);
+}
+
+void DimOverBars::OnDisable() {
+  engine::SortingBand* board = lifted_.get();
+  lifted_ = {};
+  if (!board || board->base != BoardBands::OverBars(kept_)) return;  // the board was opened anew meanwhile
+  // Another popup of the board with a dim still shows: it holds the board over the bars now.
+  for (DimOverBars* other : board->gameObject().GetComponentsInChildren<DimOverBars>())
+    if (other != this && other->isActiveAndEnabled()) {
+      other->lifted_ = board;
+      other->kept_ = kept_;
+      return;
+    }
+  board->base = kept_;
 }
 
 }  // namespace BoardParts

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/SortingBand.h"
 
 namespace BoardParts {
 
@@ -24,12 +25,18 @@ inline constexpr const char* kModalDim = "Dim";
 engine::GameObject& ModalDim(engine::GameObject& popup, int panelOrder, int layer);
 
 // The dim's part in keeping the bars out of reach: the bars draw over every single board, so a
-// popup in its board's band would leave them in front of its dim, bright and taking taps. Each
-// time the popup shows, it draws in the band BoardBands::OfPopupOn gives for the band it lies
-// in: over the bars on a single board, its board's own on any other.
+// popup in its board's band would leave them in front of its dim, bright and taking taps. While
+// the popup shows on a single board, that board draws over the bars (BoardBands::OverBars),
+// with all it shows in the same order as before; the board's band comes back once the last of
+// its popups with a dim closes. A board of any other mode is left as it is.
 class DimOverBars : public engine::Component {
  public:
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::SortingBand> lifted_;  // the board's band, while this dim holds it over the bars
+  int kept_ = 0;                             // its base before
 };
 
 }  // namespace BoardParts

@@ -71,20 +71,19 @@ TEST_F(ModalDim, ATapOffThePopupStaysOnItsDimAndItsOwnButtonsKeepTheirs) {
   EXPECT_EQ(TapAt({0, -6}), &beneath) << "the popup closed, the board takes its taps again";
 }
 
-// The bars draw in their band over every single board. A popup shown on a single board (or on
-// a part of one with a band of its own) draws over them, at its place in its band, so their
-// buttons lie under its dim; on an additive or pop-up board, or on a part outside the boards,
-// it keeps the band it lies in, under the boards opened over it.
-TEST_F(ModalDim, APopupOnASingleBoardLiesOverTheBarsWhileItShows) {
+// The bars draw in their band over every single board. While a popup with a dim shows on a
+// single board, the board draws over the bars, so their buttons lie under the dim; its band
+// comes back once the last such popup closes. A board of another mode, or the play field below
+// the boards, keeps its band, under the boards opened over it.
+TEST_F(ModalDim, ASingleBoardShowingAPopupLiesOverTheBarsUntilItsLastPopupCloses) {
   using BoardBands::Of;
-  const int singlePart = Of(LoadBoardMode::Single, 3) + 20;
   const struct {
     const char* what;
-    int boardBand;
-    int popupBand;
+    int band;
+    int whileShown;
   } cases[] = {
-      {"the first single board", Of(LoadBoardMode::Single, 1), BoardBands::kSingleBoardPopups},
-      {"a part of a single board higher up", singlePart, BoardBands::kSingleBoardPopups + 20},
+      {"the first single board", Of(LoadBoardMode::Single, 1), BoardBands::kOverBars},
+      {"a single board higher up the stack", Of(LoadBoardMode::Single, 3), BoardBands::kOverBars},
       {"an additive board", Of(LoadBoardMode::Additive, 2), Of(LoadBoardMode::Additive, 2)},
       {"a pop-up board", Of(LoadBoardMode::PopUp, 2), Of(LoadBoardMode::PopUp, 2)},
       {"the play field below the boards", 0, 0},
@@ -95,17 +94,40 @@ TEST_F(ModalDim, APopupOnASingleBoardLiesOverTheBarsWhileItShows) {
     engine::SortingBand::Set(bars, BoardBands::kBars);
     const engine::Collider2D& barButton = Button(bars, {0, -8}, kBoardOrder);
     GameObject& board = GameObject::Create("Board");
-    engine::SortingBand::Set(board, c.boardBand);
-    GameObject& popup = SceneParts::Child("Popup", board);
-    popup.SetActive(false);
-    SceneParts::Sprite(popup, "Panel", {8, 6}, kPopupOrder);
-    const auto* dim = BoardParts::ModalDim(popup, kPopupOrder, kTouch).GetComponent<engine::BoxCollider2D>();
+    engine::SortingBand::Set(board, c.band);
+    const auto& band = *board.GetComponent<engine::SortingBand>();
+    auto popup = [&board](const char* name) -> GameObject& {
+      GameObject& made = SceneParts::Child(name, board);
+      made.SetActive(false);
+      SceneParts::Sprite(made, "Panel", {8, 6}, kPopupOrder);
+      BoardParts::ModalDim(made, kPopupOrder, kTouch);
+      return made;
+    };
+    GameObject& first = popup("First");
+    GameObject& second = popup("Second");
+    const auto* firstDim = first.transform().Find(BoardParts::kModalDim)->gameObject().GetComponent<engine::BoxCollider2D>();
+    const engine::Collider2D* underFirst = c.whileShown > BoardBands::kBars ? firstDim : &barButton;
 
-    popup.SetActive(true);
-    const auto* band = popup.GetComponent<engine::SortingBand>();
-    ASSERT_NE(band, nullptr);
-    EXPECT_EQ(band->base, c.popupBand);
-    EXPECT_EQ(TapAt({0, -8}), c.popupBand > BoardBands::kBars ? dim : &barButton);
+    const struct {
+      const char* step;
+      GameObject* popup;
+      bool shown;
+      int band;
+      const engine::Collider2D* tapped;  // what a tap on the bar's button reaches
+    } steps[] = {
+        {"the first popup shows", &first, true, c.whileShown, underFirst},
+        {"a second one shows beside it", &second, true, c.whileShown, nullptr},
+        {"the first closes, the second still shows", &first, false, c.whileShown, nullptr},
+        {"the last closes", &second, false, c.band, &barButton},
+    };
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.step);
+      step.popup->SetActive(step.shown);
+      EXPECT_EQ(band.base, step.band);
+      if (step.tapped) {
+        EXPECT_EQ(TapAt({0, -8}), step.tapped);
+      }
+    }
     world.DestroyImmediate(&bars);
     world.DestroyImmediate(&board);
   }
