@@ -127,7 +127,9 @@ void RankOpeningBoard::SetLoading(bool shown) {
   Show(rankLoading, shown);
   if (forceBackCoroutine_) StopRoutine(forceBackCoroutine_);
   forceBackCoroutine_ = {};
-  if (shown) forceBackCoroutine_ = StartRoutine(CheckForceBack());
+  if (!shown) return;
+  loadingSince_ = world().time().realtimeSinceStartup();
+  forceBackCoroutine_ = StartRoutine(CheckForceBack());
 }
 
 void RankOpeningBoard::OnPressedButtonRewards() {
@@ -173,7 +175,7 @@ engine::Routine RankOpeningBoard::CheckForceBack() {
   while (true) {
     const bool banShown = popupBan && popupBan->gameObject().activeSelf();
     if (rankLoading && rankLoading->activeSelf() && !banShown) {
-      if (!FirebaseDatabaseManager::CanActive()) {
+      if (!FirebaseDatabaseManager::CanActive() || NetworkClock::OutOfReachSince(loadingSince_)) {
         ShowLeaving(popupNoInternet, false);
         co_return;
       }

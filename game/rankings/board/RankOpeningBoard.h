@@ -1,7 +1,8 @@
 #pragma once
 // What the ranking boards share of their opening: the loading cover with its guard (what it
 // waits for, the seconds left, the back button all along, one error notice once the 100 s are
-// over or the network is lost),
+// over, or the no-network notice once the network is lost or the network clock is out of reach
+// while the cover shows),
 // the access checks and the notice each failure shows, the clock-cheat notice, the leaving
 // notices, the network clock and the refresh after a pause; and of their room's list: its rows,
 // the reward table popup, the last season's prize and the profile popup a row opens, each
@@ -96,5 +97,6 @@ class RankOpeningBoard : public Board {
   engine::Routine CheckForceBack();
 
   engine::RoutineHandle forceBackCoroutine_;
+  double loadingSince_ = 0;  // real time the cover last came up
   engine::Ref<Popup_Notices> cheatTimeNotice_;
 };

@@ -11,11 +11,13 @@ int Of(LoadBoardMode mode, std::size_t n) {
   const int room = static_cast<int>(kStackRoom);
   switch (mode) {
     case LoadBoardMode::Single: return kFirst + kWidth * place;
-    case LoadBoardMode::Additive: return kBars + kWidth * (1 + place);
+    case LoadBoardMode::Additive: return kOverBars + kWidth * (1 + place);
     case LoadBoardMode::PopUp: break;
   }
-  return kBars + kWidth * (1 + room + place);
+  return kOverBars + kWidth * (1 + room + place);
 }
+
+int OverBars(int band) { return band >= kFirst && band < kBars ? kOverBars : band; }
 
 void DrawOverBoards(engine::GameObject& root) { engine::SortingBand::Set(root, kOverBoards); }
 

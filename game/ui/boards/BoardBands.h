@@ -1,10 +1,11 @@
 #pragma once
 // The bands of sorting orders the boards draw in. Every open board gets a band of its own
 // from its place on the stack and its open mode, the same way its depth is set: single boards
-// from the first band up, then the menu and currency bars, then the additive boards, then the
-// pop-ups, each later board one band further in front. A board's templates give their orders
-// within the band only (BoardParts::kPanelOrder + N), so a board drawn over another covers all
-// of it, marks and cells included, and nothing of it can slip in front of a board above.
+// from the first band up, then the menu and currency bars, then a single board while it shows a
+// popup over itself, then the additive boards, then the pop-ups, each later board one band
+// further in front. A board's templates give their orders within the band only
+// (BoardParts::kPanelOrder + N), so a board drawn over another covers all of it, marks and cells
+// included, and nothing of it can slip in front of a board above.
 //
 //   Band of the 2nd open board, a pop-up:  BoardBands::Of(LoadBoardMode::PopUp, 2)
 #include <cstddef>
@@ -30,9 +31,16 @@ int Of(LoadBoardMode mode, std::size_t n);
 
 // The menu and currency bars: over every single board, under the additive boards and pop-ups.
 inline constexpr int kBars = kFirst + kWidth * static_cast<int>(kStackRoom);
+// A single board while a popup of its own is up: over the bars, so that the popup's dim lies over
+// them with the board and they take no tap until it closes.
+inline constexpr int kOverBars = kBars + kWidth;
 // Over every board: notices and offers made as roots of the scene and shown over whatever is
 // open, the pooled banners and panels shown so, floating texts and the start-up intro.
-inline constexpr int kOverBoards = kBars + kWidth * (1 + 2 * static_cast<int>(kStackRoom));
+inline constexpr int kOverBoards = kOverBars + kWidth * (1 + 2 * static_cast<int>(kStackRoom));
+
+// The band a board drawn at `band` moves to while it shows a popup: kOverBars for a single
+// board's band; any other stays.
+int OverBars(int band);
 
 // Draws `root`, made outside every board, over every board; its parts keep their orders
 // within the band.

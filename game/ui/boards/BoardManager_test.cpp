@@ -160,8 +160,8 @@ TEST_F(Boards, EachOpenedBoardDrawsInTheBandOfItsPlaceAndMode) {
 }
 
 // The bands of one mode follow the stack a band apart, the modes in the order of their depths
-// (single, the bars, additive, pop-up, then what draws over every board), and places past the
-// room share the last band.
+// (single, the bars, a single board under its popup, additive, pop-up, then what draws over
+// every board), and places past the room share the last band.
 TEST(BoardBandsTest, ModesAndPlacesNeverShareOrders) {
   using BoardBands::Of;
   using M = LoadBoardMode;
@@ -169,6 +169,7 @@ TEST(BoardBandsTest, ModesAndPlacesNeverShareOrders) {
   std::vector<int> bottomToTop;
   for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(M::Single, place));
   bottomToTop.push_back(BoardBands::kBars);
+  bottomToTop.push_back(BoardBands::kOverBars);
   for (M mode : {M::Additive, M::PopUp})
     for (int place = 1; place <= room; ++place) bottomToTop.push_back(Of(mode, place));
   bottomToTop.push_back(BoardBands::kOverBoards);

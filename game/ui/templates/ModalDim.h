@@ -5,8 +5,10 @@
 //
 //   BoardParts::ModalDim(popup, kPopupOrder, kTouch);                 // behind the popup's panel
 //   BoardParts::TouchBlocker(cover, {10.8f, 19.2f}, kTouch);          // a cover with its own picture
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/SortingBand.h"
 
 namespace BoardParts {
 
@@ -17,8 +19,24 @@ void TouchBlocker(engine::GameObject& cover, engine::Vector2 size, int layer);
 
 // A dim over the whole screen, made as the child kModalDim of `popup` and drawn just behind the
 // popup's panel at `panelOrder`: the board under the popup reads as set aside, and a tap off the
-// popup stays on the dim (a TouchBlocker on `layer`) instead of reaching the board.
+// popup stays on the dim (a TouchBlocker on `layer`) instead of reaching the board. The menu and
+// currency bars lie under it too (DimOverBars).
 inline constexpr const char* kModalDim = "Dim";
 engine::GameObject& ModalDim(engine::GameObject& popup, int panelOrder, int layer);
+
+// The dim's part in keeping the bars out of reach: the bars draw over every single board, so a
+// popup in its board's band would leave them in front of its dim, bright and taking taps. While
+// the popup shows on a single board, that board draws over the bars (BoardBands::OverBars),
+// with all it shows in the same order as before; the board's band comes back once the last of
+// its popups with a dim closes. A board of any other mode is left as it is.
+class DimOverBars : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::SortingBand> lifted_;  // the board's band, while this dim holds it over the bars
+  int kept_ = 0;                             // its base before
+};
 
 }  // namespace BoardParts

@@ -9,9 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingBand.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/helpers/MyPhysics2D.h"
 #include "game/foundation/helpers/SceneParts.h"
+#include "game/ui/boards/BoardBands.h"
 
 namespace {
 
@@ -67,6 +69,68 @@ TEST_F(ModalDim, ATapOffThePopupStaysOnItsDimAndItsOwnButtonsKeepTheirs) {
   for (const auto& c : cases) EXPECT_EQ(TapAt(c.at), c.reached) << c.what;
   popup.SetActive(false);
   EXPECT_EQ(TapAt({0, -6}), &beneath) << "the popup closed, the board takes its taps again";
+}
+
+// The bars draw in their band over every single board. While a popup with a dim shows on a
+// single board, the board draws over the bars, so their buttons lie under the dim; its band
+// comes back once the last such popup closes. A board of another mode, or the play field below
+// the boards, keeps its band, under the boards opened over it.
+TEST_F(ModalDim, ASingleBoardShowingAPopupLiesOverTheBarsUntilItsLastPopupCloses) {
+  using BoardBands::Of;
+  const struct {
+    const char* what;
+    int band;
+    int whileShown;
+  } cases[] = {
+      {"the first single board", Of(LoadBoardMode::Single, 1), BoardBands::kOverBars},
+      {"a single board higher up the stack", Of(LoadBoardMode::Single, 3), BoardBands::kOverBars},
+      {"an additive board", Of(LoadBoardMode::Additive, 2), Of(LoadBoardMode::Additive, 2)},
+      {"a pop-up board", Of(LoadBoardMode::PopUp, 2), Of(LoadBoardMode::PopUp, 2)},
+      {"the play field below the boards", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& bars = GameObject::Create("Bars");
+    engine::SortingBand::Set(bars, BoardBands::kBars);
+    const engine::Collider2D& barButton = Button(bars, {0, -8}, kBoardOrder);
+    GameObject& board = GameObject::Create("Board");
+    engine::SortingBand::Set(board, c.band);
+    const auto& band = *board.GetComponent<engine::SortingBand>();
+    auto popup = [&board](const char* name) -> GameObject& {
+      GameObject& made = SceneParts::Child(name, board);
+      made.SetActive(false);
+      SceneParts::Sprite(made, "Panel", {8, 6}, kPopupOrder);
+      BoardParts::ModalDim(made, kPopupOrder, kTouch);
+      return made;
+    };
+    GameObject& first = popup("First");
+    GameObject& second = popup("Second");
+    const auto* firstDim = first.transform().Find(BoardParts::kModalDim)->gameObject().GetComponent<engine::BoxCollider2D>();
+    const engine::Collider2D* underFirst = c.whileShown > BoardBands::kBars ? firstDim : &barButton;
+
+    const struct {
+      const char* step;
+      GameObject* popup;
+      bool shown;
+      int band;
+      const engine::Collider2D* tapped;  // what a tap on the bar's button reaches
+    } steps[] = {
+        {"the first popup shows", &first, true, c.whileShown, underFirst},
+        {"a second one shows beside it", &second, true, c.whileShown, nullptr},
+        {"the first closes, the second still shows", &first, false, c.whileShown, nullptr},
+        {"the last closes", &second, false, c.band, &barButton},
+    };
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.step);
+      step.popup->SetActive(step.shown);
+      EXPECT_EQ(band.base, step.band);
+      if (step.tapped) {
+        EXPECT_EQ(TapAt({0, -8}), step.tapped);
+      }
+    }
+    world.DestroyImmediate(&bars);
+    world.DestroyImmediate(&board);
+  }
 }
 
 TEST_F(ModalDim, ABlockerMadeFirstLeavesTheCoveredBoardsOwnTouchAreasTheirTaps) {

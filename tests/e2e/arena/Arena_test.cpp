@@ -5,7 +5,7 @@
 // with the room filled by made-up players and the season moved to an hour past its end, the
 // board shows the season's result, pays the prize and moves the player up. Screenshots go into
 // screenshots/ under the working folder. A fresh data folder, seeded only as scripts/play seeds
-// one, reaches the same unranked view.
+// one, reaches the same unranked view, or, with the clock out of reach, says it is offline.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,9 +137,8 @@ TEST_F(Arena, ASeasonFromTheHomeButtonToItsPrize) {
 }
 
 // A fresh data folder seeded as scripts/play seeds one (the arena's seasons, its open switch and
-// the published configuration), with the stand-ins as they come (no settings file): the home
-// board's arena button reaches the unranked view, not the notice that the arena could not be
-// reached. The network clock is the loopback one, as a machine offline has no other.
+// the published configuration), with the stand-ins as they come (no settings file), the home
+// board's arena button pressed. The network clock is the test's own: a machine offline has none.
 class FreshLocalGame : public e2e::OnlineRun {
  protected:
   FreshLocalGame() : OnlineRun("e2e-arena-fresh") {}
@@ -151,20 +150,55 @@ class FreshLocalGame : public e2e::OnlineRun {
     e2e::KeepVideoOfferShut();  // the daily supply gift would lie over the home board's buttons
     Home();
   }
+  Board_Arena& OpenArena() {
+    engine::GameObject* home = engine->world().Find("Board_Home");
+    EXPECT_NE(home, nullptr);
+    Tap(home->transform().Find("Btn_Arena")->gameObject());
+    auto* board = engine::World::Current().FindObjectOfType<Board_Arena>();
+    EXPECT_NE(board, nullptr);
+    return *board;
+  }
+};
 
+// With a network clock that answers: the unranked view, not the notice that the arena could not
+// be reached.
+class OnlineFreshGame : public FreshLocalGame {
+ protected:
   e2e::NetworkClock clock{e2e::NetworkClock::Now};
 };
 
-TEST_F(FreshLocalGame, TheHomeButtonReachesTheArena) {
-  engine::GameObject* home = engine->world().Find("Board_Home");
-  ASSERT_NE(home, nullptr);
-  Tap(home->transform().Find("Btn_Arena")->gameObject());
-  auto* board = engine::World::Current().FindObjectOfType<Board_Arena>();
-  ASSERT_NE(board, nullptr);
-  RunUntil([&] { return board->parentOffline->activeSelf() || board->popupErrorForceExit->gameObject().activeSelf(); });
-  EXPECT_FALSE(board->popupErrorForceExit->gameObject().activeSelf()) << "the arena could not be reached";
-  EXPECT_TRUE(board->parentOffline->activeSelf()) << "no arena points yet: the unranked view";
+TEST_F(OnlineFreshGame, TheHomeButtonReachesTheArena) {
+  Board_Arena& board = OpenArena();
+  RunUntil([&] { return board.parentOffline->activeSelf() || board.popupErrorForceExit->gameObject().activeSelf(); });
+  EXPECT_FALSE(board.popupErrorForceExit->gameObject().activeSelf()) << "the arena could not be reached";
+  EXPECT_TRUE(board.parentOffline->activeSelf()) << "no arena points yet: the unranked view";
   Screenshot("arena");
+}
+
+// A device that reports a network through which the clock's server cannot be reached: the
+// board says there is no network while its cover counts down, long before the cover's time
+// is out, and the player gets home: the notice's close takes the cover down, the board's own
+// Back leaves.
+class OfflineFreshGame : public FreshLocalGame {
+ protected:
+  e2e::UnreachableNetworkClock clock;
+};
+
+TEST_F(OfflineFreshGame, TheArenaSaysItIsOfflineAndBackLeaves) {
+  Board_Arena& board = OpenArena();
+  RunUntil([&] { return board.popupNoInternet->gameObject().activeSelf() || board.popupErrorForceExit->gameObject().activeSelf(); });
+  EXPECT_GT(board.timeToOut - engine->world().time().time(), RankOpeningBoard::kLoadingSeconds / 2)
+      << "said while most of the cover's time is left";
+  Screenshot("offline");
+  ASSERT_TRUE(board.popupNoInternet->gameObject().activeSelf()) << "the no-network notice";
+  EXPECT_FALSE(board.popupErrorForceExit->gameObject().activeSelf()) << "not the notice of the cover's time out";
+
+  Tap(board.popupNoInternet->transform().Find("Btn_Exit")->gameObject());
+  RunUntil([&] { return !board.rankLoading->activeSelf(); });
+  ASSERT_FALSE(board.rankLoading->activeSelf()) << "the notice's close takes the cover down";
+  Tap(board.transform().Find("Btn_Back")->gameObject());
+  RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "Back leaves the arena";
 }
 
 }  // namespace

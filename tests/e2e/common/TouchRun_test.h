@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -62,6 +63,13 @@ class TouchRun : public ::testing::Test {
   // Frames until done: the store answers from its own thread.
   void FramesUntil(const std::function<bool()>& done) { engine::testing::FramesUntil(*engine, done); }
   void Tap(const engine::GameObject& target) { TapObject(*engine, target); }
+  // The back key pressed and let go, then a second for what it does.
+  void PressEscape() {
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    Frames(2);
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    Seconds(1);
+  }
   engine::GameObject& Find(engine::Transform& root, const char* path) {
     engine::Transform* found = root.Find(path);
     EXPECT_NE(found, nullptr) << root.gameObject().name() << "/" << path;

@@ -152,13 +152,6 @@ class BoardLayouts : public e2e::TouchRun {
     Check(name);
   }
 
-  void PressEscape() {
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
-    Frames(2);
-    engine::InputState::Of(engine->world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-    Seconds(1);
-  }
-
   // Back on the home board, the way the menu bar's Home button goes there.
   void BackHome() {
     if (BoardManager::currentBoard() == BoardID::BoardHome && BoardManager::listBoardsOpened().size() == 1) return;

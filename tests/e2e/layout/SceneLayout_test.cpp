@@ -311,6 +311,12 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       fault("button " + PathOf(object) + " is hidden under its own backing " + name(*front));
   }
 
+  // A popup of the board on top is up: its dim lies over the bars as over the board, so that no
+  // button of theirs is drawn over it, bright and taking taps.
+  const auto topDim = std::find_if(scene.drawn().begin(), scene.drawn().end(), [top](const Drawn& d) {
+    return !d.text && d.owner == top && d.fullScreen && d.renderer->gameObject().name() == BoardParts::kModalDim;
+  });
+
   // Buttons of the board on top and of the bars beside the boards, where they take the tap.
   for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
     const auto* component = dynamic_cast<const engine::Component*>(button);
@@ -333,6 +339,8 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     const Drawn* front = scene.FrontAt({at.x, at.y});
     if (front && front->owner != owner && !front->fullScreen)
       fault("button " + name(*own) + " is covered by " + name(*front));
+    if (owner != top && topDim != scene.drawn().end() && topDim->DrawnBefore(*own))
+      fault("button " + name(*own) + " stays in reach over the popup's dim " + name(*topDim));
   }
 
   // A button in sight tells what it does: a face drawn as a button (a raised box) shows a

@@ -65,7 +65,8 @@ std::string Describe(engine::Rect rect);
 // an unreadable size or squeezed (scaled unevenly across and up), texts of a board below showing through a picture of
 // `top`, buttons of `top` (the board on top) or of the bars beside the boards (objects named in `bars`) covered at
 // their centre by another board's parts or taking taps where the sprite masks hide them (a list's row scrolled out of
-// sight), and buttons in sight whose face says nothing of what they do.
+// sight), buttons of the bars drawn over the dim of a popup `top` shows, and buttons in sight whose face says nothing
+// of what they do.
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
 
