@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
-TEST(Random, IntegerRangesExcludeTheTopAndFloatRangesReachBothEnds) {
-  Random r(7);
+// The game's source and the quick one reseeded at each particle play draw by the same rules.
+template <class R>
+struct RandomTest : ::testing::Test {};
+using Sources = ::testing::Types<Random, QuickRandom>;
+TYPED_TEST_SUITE(RandomTest, Sources);
+
+TYPED_TEST(RandomTest, IntegerRangesExcludeTheTopAndFloatRangesReachBothEnds) {
+  TypeParam r(7);
   bool sawLow = false;
   for (int i = 0; i < 2000; ++i) {
     int v = r.Range(3, 6);
@@ -22,9 +30,18 @@ TEST(Random, IntegerRangesExcludeTheTopAndFloatRangesReachBothEnds) {
   EXPECT_EQ(r.Range(5, 2), 5);
 }
 
-TEST(Random, SameSeedSameSequence) {
-  Random a(42), b(42);
-  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+TYPED_TEST(RandomTest, SameSeedSameSequenceAndReseedingStartsItAgain) {
+  TypeParam a(42), b(42), other(43);
+  std::vector<int> first;
+  int same = 0;
+  for (int i = 0; i < 100; ++i) {
+    first.push_back(a.Range(0, 1000));
+    ASSERT_EQ(first.back(), b.Range(0, 1000));
+    same += first.back() == other.Range(0, 1000);
+  }
+  EXPECT_LT(same, 10) << "another seed gives another sequence";
+  a.Seed(42);
+  for (int expected : first) ASSERT_EQ(a.Range(0, 1000), expected);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->AdoptChild(*this);
     if (watchers) parent->CountWatchers(watchers);
   }
   Moved();
@@ -105,9 +105,14 @@ bool Transform::IsIdentity(const Pose& pose) {
          pose.scale.y == 1 && pose.scale.z == 1;
 }
 
+void Transform::AdoptChild(Transform& child) {
+  children_.push_back(&child);
+  pose_.identity = IsIdentity(pose_);
+}
+
 void Transform::RefreshPose(const Pose* up) const {
   static std::uint64_t nextStamp = 0;
-  if (up && !IsIdentity(*up)) {
+  if (up && !up->identity) {
     pose_.position = up->position + up->rotation * Vector3::Scale(up->scale, localPosition_);
     pose_.rotation = up->rotation * localRotation_;
     pose_.scale = Vector3::Scale(up->scale, localScale_);
@@ -118,16 +123,17 @@ void Transform::RefreshPose(const Pose* up) const {
   }
   pose_.stamp = ++nextStamp;
   pose_.basis = up ? up->stamp : 0;
+  pose_.identity = !children_.empty() && IsIdentity(pose_);
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ && !IsIdentity(parent_->WorldPose()) ? parent_->InverseTransformPoint(world) : world;
+  localPosition_ = parent_ && !parent_->WorldPose().identity ? parent_->InverseTransformPoint(world) : world;
   Moved();
 }
 
 void Transform::SetRotation(Quaternion world) {
   if (!parent_) localRotation_ = world;
-  else if (IsIdentity(parent_->WorldPose())) localRotation_ = world.normalized();
+  else if (parent_->WorldPose().identity) localRotation_ = world.normalized();
   else localRotation_ = (Quaternion::Inverse(parent_->rotation()) * world).normalized();
   Moved();
 }

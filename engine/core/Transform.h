@@ -59,6 +59,9 @@ class Transform final : public Component {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;  // lossy, as lossyScale
+    // At the origin, unturned and unscaled (the object pool's), so it changes nothing of the
+    // poses under it. Worked out only for a transform with children, the ones that ask.
+    bool identity = false;
   };
   // The whole world pose in one read, for what needs more than one of its parts.
   const Pose& worldPose() const { return WorldPose(); }
@@ -119,8 +122,10 @@ class Transform final : public Component {
     return pose_;
   }
   void RefreshPose(const Pose* up) const;
-  // A parent at the origin, unturned and unscaled (the object pool's), changes nothing.
   static bool IsIdentity(const Pose& pose);
+  // Adds a child at the end; the kept pose says again whether it is an identity (when it is out
+  // of date, the next read works it out anew).
+  void AdoptChild(Transform& child);
   // Marks the kept world pose out of date; those under it see the new stamp when it is read.
   void Moved() {
     pose_.basis = kStale;

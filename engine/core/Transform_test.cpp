@@ -113,5 +113,50 @@ TEST(TransformPoseTest, AKeptPoseFollowsEveryChangeAboveIt) {
   }
 }
 
+// Under a parent at the origin, unturned and unscaled (the object pool's), world and local poses
+// are the same; once it leaves the identity they differ, however the child came under it, and
+// whether the parent's pose was read before it had the child.
+TEST(TransformPoseTest, APoseUnderAnIdentityParentFollowsItLeavingTheIdentity) {
+  struct Change {
+    const char* what;
+    void (*apply)(Transform& parent);
+    Vector3 childAt;  // of a child placed at world (1, 0)
+  };
+  const Change changes[] = {
+      {"stays", [](Transform&) {}, {1, 0}},
+      {"moved", [](Transform& p) { p.SetPosition({0, 2}); }, {1, 2}},
+      {"turned", [](Transform& p) { p.SetEulerAngles({0, 0, 90}); }, {0, 1}},
+      {"scaled", [](Transform& p) { p.SetLocalScale({3, 3, 1}); }, {3, 0}},
+      {"moved and back",
+       [](Transform& p) {
+         p.SetPosition({0, 2});
+         p.SetPosition({0, 0});
+       },
+       {1, 0}},
+  };
+  for (bool adoptedBySetParent : {false, true})
+    for (bool parentReadFirst : {false, true})
+      for (const Change& change : changes) {
+        SCOPED_TRACE(::testing::Message() << change.what << (adoptedBySetParent ? ", re-parented" : ", made under it")
+                                        << (parentReadFirst ? ", parent read first" : ""));
+        World world;
+        Transform& parent = GameObject::Create("pool").transform();
+        if (parentReadFirst) {
+          EXPECT_TRUE(Near(parent.position(), {0, 0}, 0));
+        }
+        Transform& child = adoptedBySetParent ? GameObject::Create("shot").transform()
+                                              : GameObject::Create("shot", &parent).transform();
+        if (adoptedBySetParent) child.SetParent(&parent);
+        child.SetPosition({1, 0});
+        EXPECT_TRUE(Near(child.localPosition(), {1, 0}, 0));
+        change.apply(parent);
+        EXPECT_TRUE(Near(child.position(), change.childAt, 1e-4f));
+        child.SetPosition({1, 0});  // placed in world terms again: the local pose takes the parent's out
+        EXPECT_TRUE(Near(child.position(), {1, 0}, 1e-4f));
+        child.SetRotation(Quaternion::identity());
+        EXPECT_TRUE(Near(child.rotation() * Vector3::up(), Vector3::up(), 1e-4f));
+      }
+}
+
 }  // namespace
 }  // namespace engine

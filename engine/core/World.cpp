@@ -95,7 +95,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   if (parent) {
     object.scene_ = parent->gameObject().scene_;
     object.transform_->parent_ = parent;
-    parent->children_.push_back(object.transform_);
+    parent->AdoptChild(*object.transform_);
   } else {
     AddRoot(object);
   }

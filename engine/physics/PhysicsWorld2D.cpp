@@ -69,7 +69,7 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
     const std::size_t room = std::max<std::size_t>(16, colliders_.size() + colliders_.size() / 2);
     auto reserve = [room](auto&... lists) { (lists.reserve(room), ...); };
     reserve(colliders_, boxes_, placements_, receivers_, framesSeen_, layers_, triggers_, orders_, stamps_,
-            pendingFlags_, movedFlags_);
+            pendingFlags_);
   }
   colliders_.push_back(&collider);
   boxes_.emplace_back();
@@ -81,7 +81,6 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   orders_.push_back(collider.serial_);
   stamps_.push_back(0);
   pendingFlags_.push_back(0);
-  movedFlags_.push_back(0);
   collider.physics_ = this;
   collider.proxy_ = static_cast<int>(slot);
   Watch(collider);
@@ -172,10 +171,10 @@ bool PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
     if (pose && !pending && SameFrame(seen, *pose)) {
       placements_[slot].pose.x = pose->position.x;
       placements_[slot].pose.y = pose->position.y;
+      seen.poseStamp = pose->stamp;
     } else {
-      ReadCollider(slot);
+      ReadCollider(slot);  // takes the stamp with the rest
     }
-    seen.poseStamp = seen.transform->poseStamp();
     boxes_[slot] = PlacedBox(slot);
   }
   if (pending) {
@@ -229,53 +228,39 @@ GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
   return placement.count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
 }
 
-// Placing a moved slot reads its transform and the shape of what has no turned box, scattered
-// over the heap; they are asked for some slots ahead.
-void PhysicsWorld2D::PrefetchSlot(std::size_t slot) const {
-  if (!colliders_[slot] || !framesSeen_[slot].transform) return;
-  framesSeen_[slot].transform->PrefetchPose();
-  if (framesSeen_[slot].turned.kind == TurnedBounds::Kind::None) __builtin_prefetch(placements_[slot].primitives);
-}
-
-void PhysicsWorld2D::TakeChanges() {
-  world_.TakeChanges([this](const Transform& transform, std::uint8_t changes) {
+// Each slot is placed as its moved transform comes out of the log, while the transform is
+// still in the cache from the log's own look at it: placing a slot whose pose did not change
+// since is a no-op, so a slot reached twice (under a moved parent too) costs a compare.
+bool PhysicsWorld2D::TakeChanges() {
+  bool changed = false;
+  world_.TakeChanges([&](const Transform& transform, std::uint8_t changes) {
     if (changes & World::kObjectChanged)
       for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_)
         if (c->physics_ == this) MarkPending(static_cast<std::uint32_t>(c->proxy_));
-    if (changes & World::kMoved) MarkMovedUnder(transform);
+    if (changes & World::kMoved) changed |= PlaceMovedUnder(transform);
   });
+  return changed;
 }
 
 // The children are looked at only when some watcher lies under them, as seldom for a bullet.
-void PhysicsWorld2D::MarkMovedUnder(const Transform& transform) {
+// Pending slots are left to the pending pass, which reads them in full.
+bool PhysicsWorld2D::PlaceMovedUnder(const Transform& transform) {
+  bool changed = false;
   std::uint32_t own = 0;
   for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_, ++own)
-    if (c->physics_ == this) MarkMoved(static_cast<std::uint32_t>(c->proxy_));
-  if (transform.watchers() == own) return;
+    if (c->physics_ == this)
+      if (const auto slot = static_cast<std::uint32_t>(c->proxy_); !pendingFlags_[slot]) changed |= SyncSlot(slot);
+  if (transform.watchers() == own) return changed;
   for (const Transform* child : transform.children())
-    if (child->watchers() != 0) MarkMovedUnder(*child);
-}
-
-void PhysicsWorld2D::MarkMoved(std::uint32_t slot) {
-  if (movedFlags_[slot]) return;
-  movedFlags_[slot] = 1;
-  moved_.push_back(slot);
+    if (child->watchers() != 0) changed |= PlaceMovedUnder(*child);
+  return changed;
 }
 
 // Only what the world logged as moved or changed is placed again; the other slots keep their
 // boxes untouched.
 void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
-  TakeChanges();
-  bool changed = !synced_;
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < moved_.size(); ++i) {
-    if (i + kAhead < moved_.size()) PrefetchSlot(moved_[i + kAhead]);
-    const std::uint32_t slot = moved_[i];
-    movedFlags_[slot] = 0;
-    if (colliders_[slot] && !pendingFlags_[slot]) changed |= SyncSlot(slot);
-  }
-  moved_.clear();
+  bool changed = TakeChanges() || !synced_;
   for (std::uint32_t slot : pending_) {
     if (colliders_[slot]) changed |= SyncSlot(slot);
     pendingFlags_[slot] = 0;
@@ -322,7 +307,6 @@ void PhysicsWorld2D::Compact() {
     framesSeen_[kept] = framesSeen_[slot];
     triggers_[kept] = triggers_[slot];
     pendingFlags_[kept] = pendingFlags_[slot];
-    movedFlags_[kept] = movedFlags_[slot];
     c->proxy_ = static_cast<int>(kept);
     ++kept;
   }
@@ -337,7 +321,6 @@ void PhysicsWorld2D::Compact() {
   stamps_.assign(kept, 0);
   stamp_ = 0;
   pendingFlags_.resize(kept);
-  movedFlags_.resize(kept);
   gridStale_ = true;
   std::size_t stillPending = 0;
   for (std::uint32_t slot : pending_)

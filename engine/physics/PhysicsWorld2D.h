@@ -171,13 +171,12 @@ class PhysicsWorld2D {
   bool SyncSlot(std::uint32_t slot);
   void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
-  // Marks what the world logged since the last placing: the slots of the colliders on and under
-  // the transforms that moved, and to be read in full those whose object changed.
-  void TakeChanges();
-  void MarkMovedUnder(const Transform& transform);
-  void MarkMoved(std::uint32_t slot);
+  // Takes what the world logged since the last placing: places the slots of the colliders on and
+  // under the transforms that moved, and marks to be read in full those whose object changed.
+  // Whether a slot's box changed.
+  bool TakeChanges();
+  bool PlaceMovedUnder(const Transform& transform);
   const GridBox& Extent();
-  void PrefetchSlot(std::size_t slot) const;
   void NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject);
   void Compact();
   void EnsureQueryable();
@@ -218,8 +217,6 @@ class PhysicsWorld2D {
   std::vector<std::uint32_t> stamps_;  // query de-duplication
   std::vector<std::uint8_t> pendingFlags_;
   std::vector<std::uint32_t> pending_;  // enabled, reshaped or their object changed since all were placed
-  std::vector<std::uint8_t> movedFlags_;
-  std::vector<std::uint32_t> moved_;  // scratch of placing: the slots whose transforms moved
   std::size_t vacated_ = 0;           // slots emptied since the last compaction
   GridBox extent_;                    // around every placed collider, worked out when asked for
   bool extentStale_ = true;

@@ -9,6 +9,11 @@ namespace {
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+GridBox Union(const GridBox& a, const GridBox& b) {
+  if (a.empty()) return b;
+  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
+}
+
 template <class F>
 void ForEachBit(LayerMask mask, F&& f) {
   for (; mask; mask &= mask - 1) f(std::countr_zero(mask));
@@ -74,6 +79,7 @@ void UniformGrid::Index(std::span<const GridBox> boxes, std::span<const std::uin
   bucketStart_.assign(cells * buckets_ + 1, 0);
   std::fill(cellBuckets_.begin(), cellBuckets_.end(), 0);
   overflow_.clear();
+  bucketExtent_.fill({});
   ranges_.clear();
   indexedEntries_.clear();
   // Count each bucket's entries, then fill them in over the same ranges.
@@ -84,6 +90,7 @@ void UniformGrid::Index(std::span<const GridBox> boxes, std::span<const std::uin
     indexedEntries_.push_back(static_cast<std::uint32_t>(i));
     if (r.outside) overflow_.push_back(static_cast<std::uint32_t>(i));
     auto bucket = static_cast<std::size_t>(bucketOf_[layers[i] & 31u]);
+    bucketExtent_[bucket] = Union(bucketExtent_[bucket], boxes[i]);
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x) {
         auto cell = static_cast<std::size_t>(y * columns_ + x);
@@ -126,9 +133,13 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::uint32_t self = static_cast<std::uint32_t>(i);
     const std::uint32_t layer = layers[i] & 31u;
-    const LayerMask buckets = lookedUp[layer];
-    if (!buckets || boxes[i].empty()) continue;
+    if (!lookedUp[layer] || boxes[i].empty()) continue;
     const GridBox box = boxes[i];
+    LayerMask buckets = 0;  // of those looked up, the ones whose extent the box reaches
+    ForEachBit(lookedUp[layer], [&](int bucket) {
+      if (box.Overlaps(bucketExtent_[static_cast<std::size_t>(bucket)])) buckets |= 1u << bucket;
+    });
+    if (!buckets) continue;
     const CellRange r = RangeOf(box);
     const bool oneCell = r.x0 == r.x1 && r.y0 == r.y1 && !r.outside;
     for (int cy = r.y0; cy <= r.y1; ++cy)

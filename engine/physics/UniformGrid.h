@@ -105,6 +105,9 @@ class UniformGrid {
   std::vector<LayerMask> cellBuckets_;      // the buckets filled in each cell
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> overflow_;
+  // Per bucket, the box around all of its entries: a probe that misses it looks at no cell, so
+  // the thousands of bullets far from the few boxes they look up cost one test each.
+  std::array<GridBox, kLayerCount> bucketExtent_{};
   LayerCounts counts_{};           // entries with a box, per layer
   LayerMask present_ = 0;          // the layers with any
   LayerMask indexed_ = 0;          // of those, the layers in the cells

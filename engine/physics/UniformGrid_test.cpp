@@ -34,6 +34,27 @@ Field RandomField(unsigned seed, int count) {
   return f;
 }
 
+// What CollectPairs finds in `f` is each colliding, overlapping pair of boxes exactly once;
+// returns how many of the pairs involve layer `counted`.
+std::size_t ExpectAllPairsOnce(const UniformGrid& grid, const Field& f, const CollisionMatrix& matrix,
+                               std::uint8_t counted = 0xff) {
+  std::vector<Pair> found;
+  grid.CollectPairs(f.boxes, f.layers, matrix, found);
+  std::set<Pair> unique;
+  for (auto [i, j] : found) unique.insert({std::min(i, j), std::max(i, j)});
+  EXPECT_EQ(unique.size(), found.size()) << "a pair came twice";
+  std::set<Pair> expected;
+  for (std::uint32_t i = 0; i < f.boxes.size(); ++i)
+    for (std::uint32_t j = i + 1; j < f.boxes.size(); ++j)
+      if (!f.boxes[i].empty() && !f.boxes[j].empty() && f.boxes[i].Overlaps(f.boxes[j]) &&
+          matrix.Collides(f.layers[i], f.layers[j]))
+        expected.insert({i, j});
+  EXPECT_EQ(unique, expected);
+  return static_cast<std::size_t>(std::count_if(expected.begin(), expected.end(), [&](const Pair& p) {
+    return f.layers[p.first] == counted || f.layers[p.second] == counted;
+  }));
+}
+
 TEST(UniformGrid, PairsMatchAllPairsExactlyOnceInsideAndOutsideTheGrid) {
   CollisionMatrix matrix;
   matrix.IgnoreLayerCollision(1, 2);
@@ -42,19 +63,39 @@ TEST(UniformGrid, PairsMatchAllPairsExactlyOnceInsideAndOutsideTheGrid) {
     UniformGrid grid;
     grid.Configure({-5, -6, 10, 12}, 1);
     grid.Build(f.boxes, f.layers);
-    std::vector<Pair> found;
-    grid.CollectPairs(f.boxes, f.layers, matrix, found);
-    std::set<Pair> unique;
-    for (auto [i, j] : found) unique.insert({std::min(i, j), std::max(i, j)});
-    EXPECT_EQ(unique.size(), found.size()) << "a pair came twice";
-    std::set<Pair> expected;
-    for (std::uint32_t i = 0; i < f.boxes.size(); ++i)
-      for (std::uint32_t j = i + 1; j < f.boxes.size(); ++j)
-        if (!f.boxes[i].empty() && !f.boxes[j].empty() && f.boxes[i].Overlaps(f.boxes[j]) &&
-            matrix.Collides(f.layers[i], f.layers[j]))
-          expected.insert({i, j});
-    EXPECT_EQ(unique, expected);
+    SCOPED_TRACE(seed);
+    ExpectAllPairsOnce(grid, f, matrix);
   }
+}
+
+// The contact search's own build indexes only the smaller side of each colliding layer pair: a
+// few ship-like boxes (inside the grid, across its edge, wholly outside) looked up by hundreds
+// of boxes on another layer, most of them far from all of the few.
+TEST(UniformGrid, PairsWithAFewIndexedBoxesMatchAllPairs) {
+  constexpr std::uint8_t kShips = 3;
+  CollisionMatrix matrix;
+  matrix.IgnoreLayerCollision(kShips, 1);
+  matrix.IgnoreLayerCollision(kShips, 2);
+  const std::vector<std::vector<GridBox>> shipSets = {
+      {{-1, -1, 0.5f, 0.5f}},
+      {{-1, -1, 0.5f, 0.5f}, {4.5f, 5, 6, 7}},
+      {{-9, -9, -6, -7}, {2, 2, 2.2f, 2.2f}, {-6, 0, -4, 1}},
+  };
+  std::size_t shipPairs = 0;
+  for (unsigned seed : {4u, 5u})
+    for (const std::vector<GridBox>& ships : shipSets) {
+      Field f = RandomField(seed, 400);
+      for (const GridBox& ship : ships) {
+        f.boxes.push_back(ship);
+        f.layers.push_back(kShips);
+      }
+      UniformGrid grid;
+      grid.Configure({-5, -6, 10, 12}, 1);
+      grid.BuildForPairs(f.boxes, f.layers, matrix);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << ships.size() << " ships");
+      shipPairs += ExpectAllPairsOnce(grid, f, matrix, kShips);
+    }
+  EXPECT_GT(shipPairs, 0u) << "no box touched a ship: the cases show nothing";
 }
 
 // Whether the segment a..b touches the box (slab test).

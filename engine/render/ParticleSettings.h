@@ -16,7 +16,7 @@ struct ParticleValue {
   ParticleValue() = default;
   ParticleValue(float constant) : min(constant), max(constant) {}  // NOLINT: a constant reads as one
   ParticleValue(float lo, float hi) : min(lo), max(hi) {}
-  float Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+  float Pick(QuickRandom& random) const { return min == max ? min : random.Range(min, max); }
 };
 
 // Colour keys at times 0..1, blended linearly; white when empty.

@@ -104,7 +104,7 @@ class ParticleSystem : public Renderer {
   ParticleTriggerModule trigger_;
   bool autoSeed_ = true;
   std::uint32_t seed_ = 0;
-  Random random_;
+  QuickRandom random_;  // seeded at every play
 
   std::vector<Particle> particles_;
   bool playing_ = false, emitting_ = false;
