@@ -651,6 +651,44 @@ TEST_F(SharedServerAttacks, APasswordOrEmailTryCountsEvenWhenARawClientTakesItBa
   EXPECT_NE(signIn.Value("SELECT " + link + "->>'refused'").value_or("").find("try again later"), std::string::npos);
 }
 
+// Tries taken back count against the caller's own address group (and the few groups whose counter
+// its group shares), whatever e-mails they name: one statement naming e-mails enough to reach every
+// counter, rolled back, holds back its own group's sign-ins and links but no other group's.
+TEST_F(SharedServerAttacks, TakenBackTriesHoldBackOnlyTheCallersAddressGroup) {
+  const auto operatorDb = this->storage_->Operator();
+  const auto from = [&operatorDb](const std::string& group) {
+    RunStatement(operatorDb.get(), ("CREATE OR REPLACE FUNCTION signin_client_address() RETURNS text LANGUAGE sql "
+                                    "STABLE AS $$ SELECT '" + group + "' $$")
+                                       .c_str());
+  };
+  RunStatement(operatorDb.get(),
+               "CREATE OR REPLACE FUNCTION signin_wrong_passwords_per_window() RETURNS integer LANGUAGE sql "
+               "IMMUTABLE AS $$ SELECT 3 $$");
+  RawSession signIn(*this->storage_);
+  const std::string right = "72696768";
+  const auto linked = [&](const std::string& caller, const std::string& email) {
+    return signIn
+        .Value("SELECT signin_link_password('" + this->callers_.at(caller).sessionToken + "', '" + email + "', '00', '" +
+               right + "')")
+        .value_or("");
+  };
+  from("192.0.2.0/24");
+  ASSERT_NE(linked("alice", "alice@example.org").find("\"user\""), std::string::npos);
+  from("198.51.100.0/24");
+  signIn.Run("BEGIN; SELECT count(signin_with_password('probe' || n || '@example.org', '77726f6e')) "
+             "FROM generate_series(1, 2000) n; ROLLBACK");
+  signIn.Run("ROLLBACK");
+  const auto answer = [&signIn, &right](const std::string& email) {
+    return signIn.Value("SELECT signin_with_password('" + email + "', '" + right + "')->>'refused'").value_or("");
+  };
+  EXPECT_NE(answer("alice@example.org").find("try again later"), std::string::npos) << "the caller's own group";
+  for (const char* other : {"192.0.2.0/24", "203.0.113.0/24"}) {
+    from(other);
+    EXPECT_EQ(answer("alice@example.org"), "") << other;
+  }
+  EXPECT_NE(linked("bob", "bob@example.org").find("\"user\""), std::string::npos) << "another group's first link";
+}
+
 // A raw delete of a subtree is judged before it locks or logs a row: otherwise the judgement at
 // commit would come only after the whole range was locked, and every other player's write there
 // would wait for the transaction to end. A leaf no write may store is refused before it is kept.

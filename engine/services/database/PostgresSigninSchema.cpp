@@ -450,12 +450,13 @@ BEGIN
 END $$;
 
 -- Password and e-mail tries are counted where a raw client cannot take them back: each try takes
--- a number of one of a fixed set of sequences (picked by the hash of what it is counted as),
--- which neither rolling back its transaction nor making its statement fail gives back, and notes
--- itself in signin_try_commits, which they do undo. The tries of a sequence's current window of
--- the server's clock that are not noted were taken back, and count on for every key of that
--- sequence (a shared one only makes the count stricter). A sequence's number holds its window
--- (above the low 20 bits) and the window's tries.
+-- a number of one of a fixed set of sequences (picked by the hash of the caller's address group,
+-- never by what the caller names), which neither rolling back its transaction nor making its
+-- statement fail gives back, and notes itself in signin_try_commits, which they do undo. The tries
+-- of a sequence's current window of the server's clock that are not noted were taken back, and
+-- count on for every key tried from a group of that sequence (a shared one only makes the count
+-- stricter, for one group in the set's size). A sequence's number holds its window (above the low
+-- 20 bits) and the window's tries.
 CREATE OR REPLACE FUNCTION @S@.signin_try_sequences() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 128 $$;
 DO $$ BEGIN
   FOR i IN 0..@S@.signin_try_sequences() - 1 LOOP
@@ -474,19 +475,19 @@ CREATE OR REPLACE FUNCTION @S@.signin_count_tries(p_counted text[], p_most integ
 SET search_path = @S@, pg_temp AS $$
 DECLARE
   moment timestamptz := clock_timestamp(); seconds integer := signin_anonymous_window_seconds();
-  now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint; used integer; number bigint;
-  taken_back bigint; made integer; past integer := 0;
+  now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint;
+  used integer := get_byte(decode(md5(coalesce(signin_client_address(), '')), 'hex'), 0) % signin_try_sequences();
+  number bigint := nextval(format('signin_tries_%s', used)::regclass); taken_back bigint; made integer;
+  past integer := 0;
 BEGIN
+  IF number >> 20 <> now_span THEN
+    number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
+  END IF;
+  DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
+    SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
+  taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
+  INSERT INTO signin_try_commits VALUES (used, now_span);
   FOR i IN 1..coalesce(array_length(p_counted, 1), 0) LOOP
-    used := get_byte(decode(md5(p_counted[i]), 'hex'), 0) % signin_try_sequences();
-    number := nextval(format('signin_tries_%s', used)::regclass);
-    IF number >> 20 <> now_span THEN
-      number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
-    END IF;
-    DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
-      SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
-    taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
-    INSERT INTO signin_try_commits VALUES (used, now_span);
     SELECT CASE WHEN c.window_start <= moment - seconds * interval '1 second' THEN 0 ELSE c.made END INTO made
       FROM signin_address_creations c WHERE c.address = p_counted[i];
     IF past = 0 AND coalesce(made, 0) + 1 + greatest(taken_back, 0) > p_most[i] THEN past := i; END IF;
