@@ -468,6 +468,44 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsSignInRoleConnectionsHeldPastTheRole
   EXPECT_EQ(young.Run("SELECT 'still here'"), "still here");
 }
 
+// A role may change its own defaults for every later session of it, and every client holds the
+// sign-in role's password: the game's sessions set their own path and timeouts, so an account's
+// own defaults stop none of its reads and writes, and every install puts the sign-in role's back
+// (here a harmless one: the role is every test's).
+TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInstallPutsTheSignInRolesBack) {
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  const std::string here = "ALTER ROLE CURRENT_USER IN DATABASE " + this->OnStore("SELECT quote_ident(current_database())");
+  int written = 0;
+  for (const std::string& altered : {
+           std::string("ALTER ROLE CURRENT_USER RESET ALL"),
+           std::string("ALTER ROLE CURRENT_USER SET statement_timeout = 0"),
+           std::string("ALTER ROLE CURRENT_USER SET idle_session_timeout = 0"),
+           std::string("ALTER ROLE CURRENT_USER SET search_path = pg_temp"),
+           std::string("ALTER ROLE CURRENT_USER SET default_transaction_read_only = on"),
+           here + " SET idle_in_transaction_session_timeout = 0",
+       }) {
+    ASSERT_NE(RawConnection(connection, phone.CurrentCaller().login).Run(altered), std::nullopt) << altered;
+    this->OnStore("SELECT count(pg_terminate_backend(pid)) FROM signin_account_backends()");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto wrote = this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written)));
+    EXPECT_FALSE(wrote.IsFaulted()) << altered << ": " << wrote.Error();
+  }
+
+  const auto defaults = [this] {
+    return this->OnStore(
+        "SELECT coalesce(array_agg(c ORDER BY c)::text, '') FROM pg_db_role_setting s, unnest(s.setconfig) c "
+        "WHERE s.setrole = 'skyfire_player'::regrole");
+  };
+  const std::string before = defaults();
+  ASSERT_NE(before.find("statement_timeout"), std::string::npos) << before;
+  ASSERT_NE(RawConnection(connection).Run("ALTER ROLE CURRENT_USER SET lock_timeout = '1h'"), std::nullopt);
+  EXPECT_EQ(defaults(), before) << "the operator's next connection installs";
+}
+
 // What the sign-in stores of a client's texts is bounded to what the game makes: a provider's
 // display name and user id, a password's salt and key.
 TEST_F(SignInAttacksOnTheServer, TheSignInStoresNoTextLongerThanTheGameMakes) {
@@ -829,6 +867,22 @@ TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoShare
   for (const char* refused : {"SELECT pg_advisory_lock(1)", "SELECT pg_notify('realtime_nodes_changed', 'x')",
                               "SELECT pg_logical_emit_message(false, 'flood', 'x')"})
     EXPECT_EQ(signIn.Run(refused), std::nullopt) << "nor may the sign-in role: " << refused;
+}
+
+// A player could fill the server's log: a DO block raising log lines of its choosing as fast as a
+// statement runs, or a statement of megabytes failing on purpose, logged whole each time.
+TEST_F(SignInAttacksOnTheServer, NoPlayerWritesTheServersLogAtWill) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection signIn(connection), player(connection, phone.CurrentCaller().login);
+  for (RawConnection* raw : {&signIn, &player}) {
+    EXPECT_EQ(raw->Run("DO $$ BEGIN RAISE LOG '%', repeat('x', 1000); END $$"), std::nullopt);
+    EXPECT_EQ(raw->Run("SHOW log_min_error_statement"), "panic");
+  }
+  EXPECT_EQ(signIn.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0")
+      << "the owner's functions still run";
 }
 
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
