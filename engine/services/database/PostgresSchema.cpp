@@ -1085,12 +1085,12 @@ pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin&
     // A player's role may change its own defaults for every later session (its search path, its
     // timeouts): the session finds the game's schema by the catalog where its path does not lead
     // there (the one schema in the database that holds it), and sets its own path and timeouts.
-    const PostgresRows schema = RunStatement(
-        db,
-        "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
-        "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
-        "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
-        "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
+    const PostgresRows schema =
+        RunStatement(db,
+                     "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
+                     "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
+                     "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
+                     "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
     if (!schema.IsNull(0, 0)) {
       const std::string path = schema.Text(0, 0);
       RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});

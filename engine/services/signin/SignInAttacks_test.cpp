@@ -138,7 +138,7 @@ TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceCapitalsOrCompati
         // look-alikes: a full-width "@"; Hangul fillers, a combining grapheme
         // joiner, variation selectors, a Mongolian one, a braille blank
         "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org", "car\u034fol@x.org", "carol\ufe0f@x.org",
-        "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
+        "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org", "carol\u0890@x.org", "carol@x\U00013430.org",
         // Latin mixed with a Cyrillic "a", a Greek "o", a Cyrillic "x" in the domain
         "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org",
         // private use, non-characters, combining marks (a stroke, a low line, a dot below, an
@@ -478,7 +478,8 @@ TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInsta
   database::Client& db = this->PlayerClient(phone);
   phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
   const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
-  const std::string here = "ALTER ROLE CURRENT_USER IN DATABASE " + this->OnStore("SELECT quote_ident(current_database())");
+  const std::string here =
+      "ALTER ROLE CURRENT_USER IN DATABASE " + this->OnStore("SELECT quote_ident(current_database())");
   int written = 0;
   for (const std::string& altered : {
            std::string("ALTER ROLE CURRENT_USER RESET ALL"),
