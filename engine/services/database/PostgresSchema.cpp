@@ -94,6 +94,12 @@ BEGIN
        signin_account_timeout_ms() / 1000.0)) THEN
     RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
   END IF;
+  -- One served call in signin_sweep_odds() also ends the sign-in role's connections held past its
+  -- timeouts, which otherwise only a sign-in ends: lifted ones could hold every slot of the role,
+  -- and then no sign-in would come to end them.
+  IF random() * signin_sweep_odds() < 1 THEN
+    PERFORM signin_end_connections(signin_overdue_signin_connections());
+  END IF;
 END $$;
 
 -- One row per node a judgement counted: the judgement takes the row's lock before it reads, so

@@ -352,6 +352,10 @@ AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 CREATE OR REPLACE FUNCTION @S@.signin_address_group_connections_most() RETURNS integer LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT greatest(signin_account_connections_most() / 4, 2) $$;
 
+-- How seldom a player's read or write also ends the sign-in role's overdue connections: one call
+-- in this many (each looks through the server's connections once).
+CREATE OR REPLACE FUNCTION @S@.signin_sweep_odds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 64 $$;
+
 -- The sign-in role's connections held past its timeouts, which only a session that lifted them
 -- outlasts: busy or idle in a transaction for longer than its statement timeout, or idle for
 -- longer than its idle timeout (a second after each, so that the server's own ending comes first).

@@ -507,6 +507,24 @@ TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInsta
   EXPECT_EQ(defaults(), before) << "the operator's next connection installs";
 }
 
+// Sign-in role connections that lifted their timeouts could take every slot of the role, and then
+// no sign-in comes to end them: now and then a player's read ends them too (here every read).
+TEST_F(SignInAttacksOnTheServer, APlayersReadEndsSignInRoleConnectionsHeldPastTheRolesTimeouts) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_sweep_odds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$");
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection holding(connection), player(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(holding.Run("SET idle_in_transaction_session_timeout = 0"));
+  ASSERT_TRUE(holding.Run("BEGIN"));
+  ASSERT_TRUE(player.Run("SELECT signin_bind(" + player.Literal(phone.CurrentCaller().sessionToken) + ")"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(11500));
+  EXPECT_EQ(player.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0");
+  EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
+}
+
 // What the sign-in stores of a client's texts is bounded to what the game makes: a provider's
 // display name and user id, a password's salt and key.
 TEST_F(SignInAttacksOnTheServer, TheSignInStoresNoTextLongerThanTheGameMakes) {
