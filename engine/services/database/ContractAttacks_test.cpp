@@ -115,10 +115,11 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
         "\uffa0", "\ufffe", "\uffff", "\U0001d173", "\U0001d17a", "\U0001fffe", "\U000e0100", "\U000e01ef",
         "\U000efffe", "\U000f0000", "\U0010fffd", "\U0010ffff",
         // The spaces of every width, Ogham's, Mongolian, Khmer, Arabic, Syriac and Kaithi marks that
-        // show as nothing, shorthand format controls, specials and the tags' and selectors' tails.
+        // show as nothing, Egyptian and shorthand format controls, specials and the tags' and
+        // selectors' tails.
         "\u2000", "\u2007", "\u200a", "\u202f", "\u205f", "\u3000", "\u1680", "\u180b", "\u180f", "\u17b4", "\u17b5",
-        "\u0600", "\u0605", "\u06dd", "\u070f", "\U000110bd", "\U0001bca0", "\U0001bca3", "\ufff0", "\ufff8",
-        "\U000e0080", "\U000e01f0"})
+        "\u0600", "\u0605", "\u06dd", "\u070f", "\u0890", "\u0891", "\u08e2", "\U000110bd", "\U000110cd", "\U00013430",
+        "\U00013438", "\U0001343f", "\U0001bca0", "\U0001bca3", "\ufff0", "\ufff8", "\U000e0080", "\U000e01f0"})
     names.push_back({"alice", std::string("Data-Users/alice/KeyString/a") + hidden + "b", R"("x")", false});
   this->CheckAll(names);
   // A refused long key is named by its first bytes only.
@@ -307,8 +308,9 @@ TYPED_TEST(DatabaseAttacks, AnAccountStandsInOnlyAFewRoomsThatHaveNotStarted) {
   EXPECT_TRUE(this->AdminValue(solos + "/55555555").is_null());
   EXPECT_TRUE(open("bob", "55555555"));
   // Nor does joining another's room take a fourth place.
-  const auto join = this->Player("alice").Ref(solos + "/55555555/players/alice").SetRawJson(
-      RoomMember("alice")["players"]["alice"].dump());
+  const auto join = this->Player("alice")
+                        .Ref(solos + "/55555555/players/alice")
+                        .SetRawJson(RoomMember("alice")["players"]["alice"].dump());
   this->Settle(join);
   EXPECT_TRUE(join.IsFaulted());
   this->Await(this->Player("alice").Ref(solos + "/11111111/players/alice").SetRawJson("null"));
@@ -644,11 +646,51 @@ TEST_F(SharedServerAttacks, APasswordOrEmailTryCountsEvenWhenARawClientTakesItBa
   const std::string link = call("signin_link_password", {bobs, "alice@example.org", "00", right});
   for (const auto& attempt :
        {"BEGIN; SELECT " + link + "; ROLLBACK",
-        "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " + link +
-            " AS x) t",
+        "SELECT CASE WHEN (x->>'refused') IS NULL THEN 1 ELSE 1 / (octet_length(x::text) * 0) END FROM (SELECT " +
+            link + " AS x) t",
         "SELECT " + link + "; SELECT 1/0"})
     takeBack(attempt);
   EXPECT_NE(signIn.Value("SELECT " + link + "->>'refused'").value_or("").find("try again later"), std::string::npos);
+}
+
+// Tries taken back count against the caller's own address group (and the few groups whose counter
+// its group shares), whatever e-mails they name: one statement naming e-mails enough to reach every
+// counter, rolled back, holds back its own group's sign-ins and links but no other group's.
+TEST_F(SharedServerAttacks, TakenBackTriesHoldBackOnlyTheCallersAddressGroup) {
+  const auto operatorDb = this->storage_->Operator();
+  const auto from = [&operatorDb](const std::string& group) {
+    RunStatement(operatorDb.get(), ("CREATE OR REPLACE FUNCTION signin_client_address() RETURNS text LANGUAGE sql "
+                                    "STABLE AS $$ SELECT '" +
+                                    group + "' $$")
+                                       .c_str());
+  };
+  RunStatement(operatorDb.get(),
+               "CREATE OR REPLACE FUNCTION signin_wrong_passwords_per_window() RETURNS integer LANGUAGE sql "
+               "IMMUTABLE AS $$ SELECT 3 $$");
+  RawSession signIn(*this->storage_);
+  const std::string right = "72696768";
+  const auto linked = [&](const std::string& caller, const std::string& email) {
+    return signIn
+        .Value("SELECT signin_link_password('" + this->callers_.at(caller).sessionToken + "', '" + email +
+               "', '00', '" + right + "')")
+        .value_or("");
+  };
+  from("192.0.2.0/24");
+  ASSERT_NE(linked("alice", "alice@example.org").find("\"user\""), std::string::npos);
+  from("198.51.100.0/24");
+  signIn.Run(
+      "BEGIN; SELECT count(signin_with_password('probe' || n || '@example.org', '77726f6e')) "
+      "FROM generate_series(1, 2000) n; ROLLBACK");
+  signIn.Run("ROLLBACK");
+  const auto answer = [&signIn, &right](const std::string& email) {
+    return signIn.Value("SELECT signin_with_password('" + email + "', '" + right + "')->>'refused'").value_or("");
+  };
+  EXPECT_NE(answer("alice@example.org").find("try again later"), std::string::npos) << "the caller's own group";
+  for (const char* other : {"192.0.2.0/24", "203.0.113.0/24"}) {
+    from(other);
+    EXPECT_EQ(answer("alice@example.org"), "") << other;
+  }
+  EXPECT_NE(linked("bob", "bob@example.org").find("\"user\""), std::string::npos) << "another group's first link";
 }
 
 // A raw delete of a subtree is judged before it locks or logs a row: otherwise the judgement at

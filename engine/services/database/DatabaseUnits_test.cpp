@@ -40,18 +40,21 @@ TEST(DatabasePath, EmptyNamesAreDropped) {
 // or line-breaking character that would let look-alike keys stand side by side.
 TEST(DatabasePath, PlainNamesAreWellFormedAndVisible) {
   for (const char* plain : {"a.b..c", "caf\u00e9", "\u4e2d\u6587", "\U0001f600", "-_~", "\ufffd", "\U0001d172",
-                            "\u2010", "\u17b6", "\u0606", "\U000110be", "\U0001bc9f"})
+                            "\u2010", "\u17b6", "\u0606", "\U000110be", "\U0001bc9f", "\u088e", "\u08e3", "\U0001342f"})
     EXPECT_TRUE(Path(std::string("k/") + plain).HasPlainNames()) << plain;
-  for (const char* hidden :
-       {".",           "..",          "a\x01",       "a\x7f",       "a\u0085",       "a\u009f",           "a\u00ad",
-        "a\u2028",     "a\u2029",     "a\u202e",     "a\u2066",     "a\u200b",       "a\u200f",           "a\ufeff",
-        "a\U000e0041", "a\xff",       "a\xc0\xaf",   "a\xe2\x80",   "a\xed\xa0\x80", "a\xf4\x90\x80\x80", "a\u00a0",
-        "a\u034f",     "a\u115f",     "a\u1160",     "a\u2800",     "a\u3164",       "a\uffa0",           "a\ufe00",
-        "a\ufe0f",     "a\U000e0100", "a\U000e01ef", "a\U0001d173", "a\U0001d17a",   "a\ue000",           "a\uf8ff",
-        "a\U000f0000", "a\U0010fffd", "a\ufdd0",     "a\ufdef",     "a\ufffe",       "a\uffff",           "a\U0001fffe",
-        "a\U0010ffff", "a\u2000",     "a\u200a",     "a\u202f",     "a\u205f",       "a\u3000",           "a\u1680",
-        "a\u180b",     "a\u17b5",     "a\u0600",     "a\u06dd",     "a\u070f",       "a\U000110bd",       "a\U0001bca3",
-        "a\ufff0",     "a\U000e0080", "a\U000e01f0"})
+  for (const char* hidden : {".",           "..",          "a\x01",       "a\x7f",         "a\u0085",
+                             "a\u009f",     "a\u00ad",     "a\u2028",     "a\u2029",       "a\u202e",
+                             "a\u2066",     "a\u200b",     "a\u200f",     "a\ufeff",       "a\U000e0041",
+                             "a\xff",       "a\xc0\xaf",   "a\xe2\x80",   "a\xed\xa0\x80", "a\xf4\x90\x80\x80",
+                             "a\u00a0",     "a\u034f",     "a\u115f",     "a\u1160",       "a\u2800",
+                             "a\u3164",     "a\uffa0",     "a\ufe00",     "a\ufe0f",       "a\U000e0100",
+                             "a\U000e01ef", "a\U0001d173", "a\U0001d17a", "a\ue000",       "a\uf8ff",
+                             "a\U000f0000", "a\U0010fffd", "a\ufdd0",     "a\ufdef",       "a\ufffe",
+                             "a\uffff",     "a\U0001fffe", "a\U0010ffff", "a\u2000",       "a\u200a",
+                             "a\u202f",     "a\u205f",     "a\u3000",     "a\u1680",       "a\u180b",
+                             "a\u17b5",     "a\u0600",     "a\u06dd",     "a\u070f",       "a\U000110bd",
+                             "a\U0001bca3", "a\ufff0",     "a\U000e0080", "a\U000e01f0",   "a\u0891",
+                             "a\u08e2",     "a\U000110cd", "a\U0001343f"})
     EXPECT_FALSE(Path(std::string("k/") + hidden).HasPlainNames()) << hidden;
 }
 

@@ -12,7 +12,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 18;
+constexpr int kSchemaVersion = 19;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -93,6 +93,12 @@ BEGIN
        (SELECT (document->'limits'->>'transactionSeconds')::double precision FROM realtime_rules),
        signin_account_timeout_ms() / 1000.0)) THEN
     RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
+  END IF;
+  -- One served call in signin_sweep_odds() also ends the sign-in role's connections held past its
+  -- timeouts, which otherwise only a sign-in ends: lifted ones could hold every slot of the role,
+  -- and then no sign-in would come to end them.
+  IF random() * signin_sweep_odds() < 1 THEN
+    PERFORM signin_end_connections(signin_overdue_signin_connections());
   END IF;
 END $$;
 
@@ -1010,13 +1016,12 @@ bool Installed(pg_conn* db) {
 void EnsureSharedSchema(pg_conn* db) {
   // A superuser's install withdraws the public's rights even where the owner's installed the
   // schema first; only while PUBLIC holds them, so its later connections change nothing.
+  // Every install puts the sign-in role's own defaults back, which the role may change itself.
   const bool installed = Installed(db);
-  if (installed && RunStatement(db, "SELECT rolsuper FROM pg_roles WHERE rolname = current_user").Text(0, 0) != "t")
-    return;
   const PostgresRows schema = RunStatement(db, "SELECT current_schema()");
   if (schema.IsNull(0, 0)) throw DatabaseError("the database connection has no schema to work in");
   std::string install = (installed ? std::string() : std::string(SigninSchemaSql()) + kInstall + RolesAndGrantsSql()) +
-                        PublicWithdrawalsSql();
+                        SignInRoleDefaultsSql() + PublicWithdrawalsSql();
   install = Replaced(std::move(install), "@S@", QuotedIdentifier(db, schema.Text(0, 0)));
   install = Replaced(std::move(install), "@R@", QuotedIdentifier(db, kPlayerRole));
   install = Replaced(std::move(install), "@V@", std::to_string(kSchemaVersion));
@@ -1083,10 +1088,24 @@ pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
 pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login) {
   pg_conn* db = Connect(connection, login);
   try {
+    // A player's role may change its own defaults for every later session (its search path, its
+    // timeouts): the session finds the game's schema by the catalog where its path does not lead
+    // there (the one schema in the database that holds it), and sets its own path and timeouts.
+    const PostgresRows schema =
+        RunStatement(db,
+                     "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
+                     "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
+                     "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
+                     "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
+    if (!schema.IsNull(0, 0)) {
+      const std::string path = schema.Text(0, 0);
+      RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});
+    }
     if (!Installed(db))
       throw DatabaseError(
           "the shared database is not installed for this game: an operator installs it (online_admin --database ... "
           "rules install)");
+    RunStatement(db, "SELECT signin_bound_session()");
   } catch (...) {
     PQfinish(db);
     throw;

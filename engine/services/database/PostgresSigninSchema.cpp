@@ -148,11 +148,15 @@ CREATE OR REPLACE FUNCTION @S@.signin_role_idle_ms() RETURNS integer LANGUAGE sq
 -- role signs in with: a session that lifted them (SET statement_timeout = 0) could hold the server
 -- with one endless statement, and one idle without end (SET idle_session_timeout = 0) would keep
 -- its connection slot. An operator's sessions (realtime_judged: not a player's) are not held.
+CREATE OR REPLACE FUNCTION @S@.signin_session_timeout_ms() RETURNS integer LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN session_user = '@P@' THEN signin_role_timeout_ms() ELSE signin_account_timeout_ms() END $$;
+CREATE OR REPLACE FUNCTION @S@.signin_session_idle_ms() RETURNS integer LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN session_user = '@P@' THEN signin_role_idle_ms() ELSE signin_account_idle_ms() END $$;
 CREATE OR REPLACE FUNCTION @S@.signin_require_bounded_session() RETURNS void LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
-DECLARE signing_in boolean := session_user = '@P@';
-  most_ms integer := CASE WHEN signing_in THEN signin_role_timeout_ms() ELSE signin_account_timeout_ms() END;
-  idle_ms integer := CASE WHEN signing_in THEN signin_role_idle_ms() ELSE signin_account_idle_ms() END;
+DECLARE most_ms integer := signin_session_timeout_ms(); idle_ms integer := signin_session_idle_ms();
 BEGIN
   IF NOT realtime_judged() THEN RETURN; END IF;
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
@@ -163,16 +167,52 @@ BEGIN
   END IF;
 END $$;
 
--- The temporary-file bound is the server's own setting: set per role where the schema's owner
--- may (a superuser, or one granted SET ON PARAMETER temp_file_limit); otherwise the operator
--- sets it for the server (README).
-CREATE OR REPLACE FUNCTION @S@.signin_may_limit_temp_files() RETURNS boolean LANGUAGE plpgsql STABLE
+-- A role may change its own defaults (ALTER ROLE CURRENT_USER RESET ALL), for every later
+-- session of it: the game's connections set their own timeouts (and write as they always do)
+-- when they open, so that no role's defaults stop them being served.
+CREATE OR REPLACE FUNCTION @S@.signin_bound_session() RETURNS void LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = @S@, pg_temp AS $$
+BEGIN
+  PERFORM set_config('statement_timeout', signin_session_timeout_ms() || 'ms', false);
+  PERFORM set_config('idle_in_transaction_session_timeout', signin_session_timeout_ms() || 'ms', false);
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
+    PERFORM set_config('idle_session_timeout', signin_session_idle_ms() || 'ms', false);
+  END IF;
+  PERFORM set_config('default_transaction_read_only', 'off', false);
+END $$;
+
+-- A player role's own defaults put back: its timeouts and idle bound, and, where the owner may,
+-- its statements' temporary files bounded and its failing statements' text kept out of the
+-- server's log (a client's statement of megabytes, failing on purpose, would be logged whole each
+-- time); whatever else the role set for itself goes.
+CREATE OR REPLACE FUNCTION @S@.signin_bound_role(p_role text, p_timeout_ms integer, p_idle_ms integer) RETURNS void
+LANGUAGE plpgsql VOLATILE SET search_path = @S@, pg_temp AS $$
+BEGIN
+  EXECUTE format('ALTER ROLE %I RESET ALL', p_role);
+  EXECUTE format('ALTER ROLE %I IN DATABASE %I RESET ALL', p_role, current_database());
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', p_role, p_timeout_ms || 'ms');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', p_role, p_timeout_ms || 'ms');
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
+    EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', p_role, p_idle_ms || 'ms');
+  END IF;
+  IF signin_may_set('temp_file_limit') THEN
+    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', p_role, signin_account_temp_files());
+  END IF;
+  IF signin_may_set('log_min_error_statement') THEN
+    EXECUTE format('ALTER ROLE %I SET log_min_error_statement = panic', p_role);
+  END IF;
+END $$;
+
+-- The temporary-file bound and what the log keeps are the server's own settings: set per role
+-- where the schema's owner may (a superuser, or one granted SET ON PARAMETER on it); otherwise the
+-- operator sets them for the server (README).
+CREATE OR REPLACE FUNCTION @S@.signin_may_set(p_parameter text) RETURNS boolean LANGUAGE plpgsql STABLE
 SET search_path = @S@, pg_temp AS $$
 DECLARE allowed boolean;
 BEGIN
   IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN RETURN true; END IF;
   IF current_setting('server_version_num')::integer < 150000 THEN RETURN false; END IF;
-  EXECUTE 'SELECT has_parameter_privilege(''temp_file_limit'', ''SET'')' INTO allowed;
+  EXECUTE 'SELECT has_parameter_privilege($1, ''SET'')' INTO allowed USING p_parameter;
   RETURN allowed;
 END $$;
 
@@ -239,15 +279,7 @@ BEGIN
       ON CONFLICT (uid) DO UPDATE SET role = EXCLUDED.role;
   END IF;
   -- A role may change its own defaults: each sign-in and refresh puts the limits back.
-  EXECUTE format('ALTER ROLE %I RESET ALL', login);
-  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login, signin_account_timeout_ms() || 'ms');
-  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login, signin_account_timeout_ms() || 'ms');
-  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
-    EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', login, signin_account_idle_ms() || 'ms');
-  END IF;
-  IF signin_may_limit_temp_files() THEN
-    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', login, signin_account_temp_files());
-  END IF;
+  PERFORM signin_bound_role(login, signin_account_timeout_ms(), signin_account_idle_ms());
   EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT %s VALID UNTIL %L PASSWORD %L', login,
                  signin_account_connections(), until, signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
@@ -319,6 +351,10 @@ AS $$ SELECT greatest(current_setting('max_connections')::integer / 2, 4) $$;
 -- hold their most, a sign-in from another group ends the group's running connections.
 CREATE OR REPLACE FUNCTION @S@.signin_address_group_connections_most() RETURNS integer LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$ SELECT greatest(signin_account_connections_most() / 4, 2) $$;
+
+-- How seldom a player's read or write also ends the sign-in role's overdue connections: one call
+-- in this many (each looks through the server's connections once).
+CREATE OR REPLACE FUNCTION @S@.signin_sweep_odds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 64 $$;
 
 -- The sign-in role's connections held past its timeouts, which only a session that lifted them
 -- outlasts: busy or idle in a transaction for longer than its statement timeout, or idle for
@@ -450,12 +486,13 @@ BEGIN
 END $$;
 
 -- Password and e-mail tries are counted where a raw client cannot take them back: each try takes
--- a number of one of a fixed set of sequences (picked by the hash of what it is counted as),
--- which neither rolling back its transaction nor making its statement fail gives back, and notes
--- itself in signin_try_commits, which they do undo. The tries of a sequence's current window of
--- the server's clock that are not noted were taken back, and count on for every key of that
--- sequence (a shared one only makes the count stricter). A sequence's number holds its window
--- (above the low 20 bits) and the window's tries.
+-- a number of one of a fixed set of sequences (picked by the hash of the caller's address group,
+-- never by what the caller names), which neither rolling back its transaction nor making its
+-- statement fail gives back, and notes itself in signin_try_commits, which they do undo. The tries
+-- of a sequence's current window of the server's clock that are not noted were taken back, and
+-- count on for every key tried from a group of that sequence (a shared one only makes the count
+-- stricter, for one group in the set's size). A sequence's number holds its window (above the low
+-- 20 bits) and the window's tries.
 CREATE OR REPLACE FUNCTION @S@.signin_try_sequences() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 128 $$;
 DO $$ BEGIN
   FOR i IN 0..@S@.signin_try_sequences() - 1 LOOP
@@ -474,19 +511,19 @@ CREATE OR REPLACE FUNCTION @S@.signin_count_tries(p_counted text[], p_most integ
 SET search_path = @S@, pg_temp AS $$
 DECLARE
   moment timestamptz := clock_timestamp(); seconds integer := signin_anonymous_window_seconds();
-  now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint; used integer; number bigint;
-  taken_back bigint; made integer; past integer := 0;
+  now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint;
+  used integer := get_byte(decode(md5(coalesce(signin_client_address(), '')), 'hex'), 0) % signin_try_sequences();
+  number bigint := nextval(format('signin_tries_%s', used)::regclass); taken_back bigint; made integer;
+  past integer := 0;
 BEGIN
+  IF number >> 20 <> now_span THEN
+    number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
+  END IF;
+  DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
+    SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
+  taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
+  INSERT INTO signin_try_commits VALUES (used, now_span);
   FOR i IN 1..coalesce(array_length(p_counted, 1), 0) LOOP
-    used := get_byte(decode(md5(p_counted[i]), 'hex'), 0) % signin_try_sequences();
-    number := nextval(format('signin_tries_%s', used)::regclass);
-    IF number >> 20 <> now_span THEN
-      number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
-    END IF;
-    DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
-      SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
-    taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
-    INSERT INTO signin_try_commits VALUES (used, now_span);
     SELECT CASE WHEN c.window_start <= moment - seconds * interval '1 second' THEN 0 ELSE c.made END INTO made
       FROM signin_address_creations c WHERE c.address = p_counted[i];
     IF past = 0 AND coalesce(made, 0) + 1 + greatest(taken_back, 0) > p_most[i] THEN past := i; END IF;
@@ -830,20 +867,6 @@ DO $$ BEGIN
     EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
   END IF;
 END $$;
--- A sign-in takes a moment: a connection of the sign-in role held longer (busy or idle in a
--- transaction for 10 seconds, idle between queries for 20) is ended, so a client must keep
--- querying to keep the role's connections from everyone (README: a pooler bounds that).
--- Its sorts' temporary files are bounded as an account's are.
-DO $$ BEGIN
-  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', '@P@', signin_role_timeout_ms() || 'ms');
-  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', '@P@', signin_role_timeout_ms() || 'ms');
-  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
-    EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', '@P@', signin_role_idle_ms() || 'ms');
-  END IF;
-  IF signin_may_limit_temp_files() THEN
-    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', '@P@', signin_account_temp_files());
-  END IF;
-END $$;
 DO $$ BEGIN CREATE ROLE @A@ NOLOGIN;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA @S@ FROM PUBLIC;
@@ -854,10 +877,19 @@ GRANT EXECUTE ON FUNCTION @S@.signin_anonymously(), @S@.signin_with_provider(tex
   @S@.signin_with_password(text, text), @S@.signin_link_password(text, text, text, text),
   @S@.signin_unlink(text, text), @S@.signin_load(text), @S@.signin_refresh_session(text),
   @S@.signin_end_session(text), @S@.signin_session_caller(text), @S@.skyfire_schema_version(),
-  @S@.realtime_select(text, text, text) TO @R@;
-GRANT EXECUTE ON FUNCTION @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
+  @S@.realtime_select(text, text, text), @S@.signin_bound_session() TO @R@;
+GRANT EXECUTE ON FUNCTION @S@.signin_bound_session(), @S@.signin_bind(text), @S@.signin_unbind(), @S@.signin_bound_uid(),
   @S@.realtime_select(text, text, text), @S@.realtime_delete(text, text, text), @S@.realtime_insert(text, text),
   @S@.realtime_announce(text), @S@.skyfire_schema_version() TO @A@;
+)sql";
+
+// The sign-in role's own defaults, put back at every install (the role may change them itself, and
+// every client holds its password). A sign-in takes a moment: a connection of the sign-in role
+// held longer (busy or idle in a transaction for 10 seconds, idle between queries for 20) is
+// ended, so a client must keep querying to keep the role's connections from everyone (README: a
+// pooler bounds that). Its sorts' temporary files are bounded as an account's are.
+constexpr const char* kSignInRoleDefaults = R"sql(
+SELECT @S@.signin_bound_role('@P@', @S@.signin_role_timeout_ms(), @S@.signin_role_idle_ms());
 )sql";
 
 // What a superuser's install withdraws from PUBLIC in the schema's database, at every install
@@ -884,6 +916,11 @@ BEGIN
                      AND has_function_privilege('public', p.oid, 'EXECUTE') LOOP
     EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
   END LOOP;
+  -- Without a procedural language of its own, a player runs no DO block (each raising log lines of
+  -- its choosing, as many as a statement's time allows); the owner keeps it for its functions.
+  IF has_language_privilege('public', 'plpgsql', 'USAGE') THEN
+    REVOKE USAGE ON LANGUAGE plpgsql FROM PUBLIC;
+  END IF;
   FOR keeper IN SELECT DISTINCT o.owner FROM (
                   SELECT nspowner::regrole FROM pg_namespace WHERE nspname = current_schema()
                   UNION SELECT proowner::regrole FROM pg_proc WHERE proname = 'signin_end_connections'
@@ -896,6 +933,9 @@ BEGIN
                        AND NOT has_function_privilege(keeper, p.oid, 'EXECUTE') LOOP
       EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %s', withdrawn, keeper);
     END LOOP;
+    IF NOT has_language_privilege(keeper, 'plpgsql', 'USAGE') THEN
+      EXECUTE format('GRANT USAGE ON LANGUAGE plpgsql TO %s', keeper);
+    END IF;
   END LOOP;
 END $$;
 )sql";
@@ -905,6 +945,8 @@ END $$;
 const char* SigninSchemaSql() { return kSigninSchema; }
 
 const char* RolesAndGrantsSql() { return kRolesAndGrants; }
+
+const char* SignInRoleDefaultsSql() { return kSignInRoleDefaults; }
 
 const char* PublicWithdrawalsSql() { return kPublicWithdrawals; }
 

@@ -15,6 +15,8 @@ namespace engine::database {
 
 const char* SigninSchemaSql();
 const char* RolesAndGrantsSql();
+// The sign-in role's own defaults, which every install puts back after the schema is there.
+const char* SignInRoleDefaultsSql();
 // What a superuser's install withdraws from PUBLIC in the database, run at every install by one
 // (each right only while PUBLIC holds it); nothing for another role.
 const char* PublicWithdrawalsSql();

@@ -138,7 +138,7 @@ TYPED_TEST(SignInAttacks, AnEmailIsOneAccountWhateverWhiteSpaceCapitalsOrCompati
         // look-alikes: a full-width "@"; Hangul fillers, a combining grapheme
         // joiner, variation selectors, a Mongolian one, a braille blank
         "carol\uff20x.org", "carol\u3164@x.org", "carol\uffa0@x.org", "car\u034fol@x.org", "carol\ufe0f@x.org",
-        "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org",
+        "carol@x.org\U000e0100", "carol\u180b@x.org", "carol@x\u2800.org", "carol\u0890@x.org", "carol@x\U00013430.org",
         // Latin mixed with a Cyrillic "a", a Greek "o", a Cyrillic "x" in the domain
         "c\u0430rol@x.org", "car\u03bfl@x.org", "carol@\u0445.org",
         // private use, non-characters, combining marks (a stroke, a low line, a dot below, an
@@ -466,6 +466,63 @@ TEST_F(SignInAttacksOnTheServer, ASignInEndsSignInRoleConnectionsHeldPastTheRole
   EXPECT_FALSE(sleeping.Finished());
   EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
   EXPECT_EQ(young.Run("SELECT 'still here'"), "still here");
+}
+
+// A role may change its own defaults for every later session of it, and every client holds the
+// sign-in role's password: the game's sessions set their own path and timeouts, so an account's
+// own defaults stop none of its reads and writes, and every install puts the sign-in role's back
+// (here a harmless one: the role is every test's).
+TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInstallPutsTheSignInRolesBack) {
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  const std::string here =
+      "ALTER ROLE CURRENT_USER IN DATABASE " + this->OnStore("SELECT quote_ident(current_database())");
+  int written = 0;
+  for (const std::string& altered : {
+           std::string("ALTER ROLE CURRENT_USER RESET ALL"),
+           std::string("ALTER ROLE CURRENT_USER SET statement_timeout = 0"),
+           std::string("ALTER ROLE CURRENT_USER SET idle_session_timeout = 0"),
+           std::string("ALTER ROLE CURRENT_USER SET search_path = pg_temp"),
+           std::string("ALTER ROLE CURRENT_USER SET default_transaction_read_only = on"),
+           here + " SET idle_in_transaction_session_timeout = 0",
+       }) {
+    ASSERT_NE(RawConnection(connection, phone.CurrentCaller().login).Run(altered), std::nullopt) << altered;
+    this->OnStore("SELECT count(pg_terminate_backend(pid)) FROM signin_account_backends()");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto wrote = this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(std::to_string(++written)));
+    EXPECT_FALSE(wrote.IsFaulted()) << altered << ": " << wrote.Error();
+  }
+
+  const auto defaults = [this] {
+    return this->OnStore(
+        "SELECT coalesce(array_agg(c ORDER BY c)::text, '') FROM pg_db_role_setting s, unnest(s.setconfig) c "
+        "WHERE s.setrole = 'skyfire_player'::regrole");
+  };
+  const std::string before = defaults();
+  ASSERT_NE(before.find("statement_timeout"), std::string::npos) << before;
+  ASSERT_NE(RawConnection(connection).Run("ALTER ROLE CURRENT_USER SET lock_timeout = '1h'"), std::nullopt);
+  EXPECT_EQ(defaults(), before) << "the operator's next connection installs";
+}
+
+// Sign-in role connections that lifted their timeouts could take every slot of the role, and then
+// no sign-in comes to end them: now and then a player's read ends them too (here every read).
+TEST_F(SignInAttacksOnTheServer, APlayersReadEndsSignInRoleConnectionsHeldPastTheRolesTimeouts) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  this->OnStore(
+      "CREATE OR REPLACE FUNCTION signin_sweep_odds() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$");
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  RawConnection holding(connection), player(connection, phone.CurrentCaller().login);
+  ASSERT_TRUE(holding.Run("SET idle_in_transaction_session_timeout = 0"));
+  ASSERT_TRUE(holding.Run("BEGIN"));
+  ASSERT_TRUE(player.Run("SELECT signin_bind(" + player.Literal(phone.CurrentCaller().sessionToken) + ")"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(11500));
+  EXPECT_EQ(player.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0");
+  EXPECT_EQ(holding.Run("SELECT 'still here'"), std::nullopt);
 }
 
 // What the sign-in stores of a client's texts is bounded to what the game makes: a provider's
@@ -829,6 +886,22 @@ TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoShare
   for (const char* refused : {"SELECT pg_advisory_lock(1)", "SELECT pg_notify('realtime_nodes_changed', 'x')",
                               "SELECT pg_logical_emit_message(false, 'flood', 'x')"})
     EXPECT_EQ(signIn.Run(refused), std::nullopt) << "nor may the sign-in role: " << refused;
+}
+
+// A player could fill the server's log: a DO block raising log lines of its choosing as fast as a
+// statement runs, or a statement of megabytes failing on purpose, logged whole each time.
+TEST_F(SignInAttacksOnTheServer, NoPlayerWritesTheServersLogAtWill) {
+  database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
+  SignInService& phone = this->NewService();
+  this->Signed(phone.SignInAnonymously());
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  RawConnection signIn(connection), player(connection, phone.CurrentCaller().login);
+  for (RawConnection* raw : {&signIn, &player}) {
+    EXPECT_EQ(raw->Run("DO $$ BEGIN RAISE LOG '%', repeat('x', 1000); END $$"), std::nullopt);
+    EXPECT_EQ(raw->Run("SHOW log_min_error_statement"), "panic");
+  }
+  EXPECT_EQ(signIn.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0")
+      << "the owner's functions still run";
 }
 
 // A login's secret works while its session lives: a sign-out clears it, a refresh or another
