@@ -105,6 +105,22 @@ float RoundedBox(float x, float y, float hx, float hy, float r) {
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The top of a button's face is drawn this much lighter than its fill.
+constexpr float kLightestShade = 1.15f;
+
+// `c`, darkened as little as needed for a white caption to read on it from the bottom of the face to its top:
+// a contrast of at least 3 (a light yellow or green face would give under 2).
+Color DarkEnoughForWhite(Color c) {
+  constexpr float kLightest = 0.28f;  // (1 + 0.05) / (0.28 + 0.05) is about 3.2
+  if (Luminance(Shade(c, kLightestShade)) <= kLightest) return c;
+  float lo = 0, hi = 1;
+  for (int i = 0; i < 16; ++i) {
+    const float mid = (lo + hi) / 2;
+    (Luminance(Shade(c, mid * kLightestShade)) <= kLightest ? lo : hi) = mid;
+  }
+  return Shade(c, lo);
+}
+
 // One sample of a shape. (x, y) are in units where the shorter side spans -1..1 with y up;
 // (px, py) in pixels from the centre, for the sliced shapes whose frame keeps its pixel size.
 struct Sample {
@@ -198,11 +214,10 @@ struct Sample {
         float radius = style.shape == ArtShape::Bar ? std::min(halfH, border) : border * 0.7f;
         float d = RoundedBox(px, py, halfW, halfH, std::min({radius, halfW, halfH}));
         if (d > 0) return Color::clear();
-        float frame = std::max(2.f, border * (style.shape == ArtShape::Panel ? 0.22f : 0.18f));
-        if (d > -frame) return accent;
+        if (d > -FramePixels(style.shape, border)) return accent;
         float t = (py + halfH) / (2 * halfH);  // 0 at the bottom, 1 at the top
         if (style.shape == ArtShape::Panel) return Shade(fill, 0.85f + 0.3f * t);
-        return Shade(fill, 0.7f + 0.45f * t);
+        return Shade(fill, kLightestShade - 0.45f * (1 - t));
       }
       case ArtShape::Background: {
         float t = (y / hy + 1) / 2;
@@ -300,7 +315,8 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
     case ArtShape::Chest: return {shape, Hsv(HueIn(h, 0, 360), 0.65f, 0.85f), Hsv(HueIn(h2, 30, 30), 0.35f, 1)};
     case ArtShape::Video: return {shape, Hsv(0, 0.75f, 0.85f), Color::white()};
-    case ArtShape::Button: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.85f), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
+    case ArtShape::Button:
+      return {shape, DarkEnoughForWhite(Hsv(HueIn(h, 0, 360), 0.7f, 0.85f)), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
     case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
     case ArtShape::Bar: return {shape, Hsv(HueIn(h, 0, 360), 0.7f, 0.9f), Hsv(HueIn(h, 0, 360), 0.3f, 0.35f)};
     case ArtShape::Background: return {shape, Hsv(HueIn(h, 210, 60), 0.7f, 0.3f), Color::white()};
@@ -333,6 +349,20 @@ ArtMetrics DefaultMetrics(ArtShape shape) {
     case ArtShape::Badge: return {128, 128, 0};
   }
   return {};
+}
+
+float FramePixels(ArtShape shape, float border) {
+  switch (shape) {
+    case ArtShape::Panel: return std::max(2.f, border * 0.22f);
+    case ArtShape::Button:
+    case ArtShape::Bar: return std::max(2.f, border * 0.18f);
+    default: return 0;
+  }
+}
+
+float Luminance(Color c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
 }
 
 ArtEffects ArtEffects::Quantized() const {

@@ -47,6 +47,15 @@ struct ArtMetrics {
 };
 ArtMetrics DefaultMetrics(ArtShape shape);
 
+// The width in pixels of the light frame drawn round a button, panel or bar whose sliced border
+// is `border` pixels; 0 for the shapes drawn without a frame. What is drawn on such a sprite
+// stays inside the frame, on its face.
+float FramePixels(ArtShape shape, float border);
+
+// The relative luminance of a colour (0 for black to 1 for white), as the web's accessibility
+// guidelines measure it for the contrast between a text and what lies behind it.
+float Luminance(Color c);
+
 // The material values that change the look of a sprite, baked into its picture.
 struct ArtEffects {
   float grey = 0;         // "_EffectAmount"

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -104,6 +109,24 @@ TEST(PlaceholderArtTest, SpritesTakeTheirShapesMeasuresUnlessRegistered) {
   Sprite::Register(custom);
   EXPECT_EQ(Sprite::Named("Panel_Custom").size(), Vector2(3, 0.5f));
   EXPECT_TRUE(Sprite::Named("").empty());
+}
+
+// A white caption reads on every button's face, from its bottom to its top, whatever hue its
+// name picks: the light yellow and green ones too.
+TEST(PlaceholderArtTest, WhiteCaptionsReadOnEveryButtonFace) {
+  constexpr float kLeastContrast = 3;
+  const ArtMetrics metrics = DefaultMetrics(ArtShape::Button);
+  const int frame = static_cast<int>(std::ceil(FramePixels(ArtShape::Button, static_cast<float>(metrics.border))));
+  std::vector<std::string> names = {"Btn_Go", "Btn_Collect", "Btn_Overdrive"};
+  for (int i = 0; i < 120; ++i) names.push_back("Btn_" + std::to_string(i));  // spread over the hues
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Image face = RasterizeSprite(DescribeSprite(name), metrics.width, metrics.height, metrics.border);
+    float worst = 21;
+    for (int row = frame + 1; row < face.height - frame - 1; ++row)
+      worst = std::min(worst, 1.05f / (Luminance(face.ColorAt(face.width / 2, row)) + 0.05f));
+    EXPECT_GE(worst, kLeastContrast);
+  }
 }
 
 }  // namespace

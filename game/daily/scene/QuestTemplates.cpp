@@ -124,13 +124,15 @@ void BuildQuestBoard(GameObject& root) {
   clear.SetActive(false);
   board.textQuestClear = clear;
   GameObject& area = SceneParts::Child("ParentCollect", root, {0, -5.3f, 0});
-  board.textRemainLabel = Label(area, "RemainLabel", {-3, 0}, 3.5f, {2.4f, 0.6f});
-  board.textRemainCount = Label(area, "RemainCount", {-1.6f, 0}, 3.5f, {1, 0.6f});
-  board.textCAQKeys = Label(area, "Keys", {0, 0}, 3.5f, {1.2f, 0.6f});
-  ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {2.2f, 0}, board,
-                          [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); });
+  // "Remaining: 7", then the keys clearing them all pays ("Reward 10"), then their Collect.
+  board.textRemainLabel = Label(area, "RemainLabel", {-3.3f, 0}, 3.5f, {2.2f, 0.6f});
+  board.textRemainCount = Label(area, "RemainCount", {-1.7f, 0}, 3.5f, {0.8f, 0.6f});
+  board.textCAQKeys = Label(area, "Keys", {0.3f, 0}, 3.5f, {3, 0.6f});
+  BoardParts::LabelBefore(*board.textCAQKeys, "txt_quest_reward", 1.7f);
+  ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {3.2f, 0}, board,
+                          [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); }, {2.6f, 1.1f});
   board.iconCAQCollect = CampaignParts::ButtonPicture(all.gameObject());
-  GameObject& done = SceneParts::Child("CAQCompleted", area, {2.2f, 0, -0.2f});
+  GameObject& done = SceneParts::Child("CAQCompleted", area, {3.2f, 0, -0.2f});
   SceneParts::Sprite(done, "Mark_Collected", {0.8f, 0.8f}, kOrder + 20);
   board.textCAQCompleted = done;
   board.parentCollect = area;

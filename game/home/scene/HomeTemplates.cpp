@@ -18,6 +18,7 @@
 #include "game/home/settings/Board_Setting.h"
 #include "game/home/settings/Popup_ChangeAvatar.h"
 #include "game/home/settings/Popup_Rename.h"
+#include "game/records/drones_hub/DronesRequest.h"
 #include "game/records/packs/PackTrialCheck.h"
 #include "game/ui/boards/BoardBands.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -64,9 +65,8 @@ void BuildHomeBoard(GameObject& root) {
   BoardParts::Button(root, "Btn_TechLab", "txt_tech", {-2.3f, -5}, kTouch, board,
                      [&board] { board.OnPressedButtonTechLab(); });
   // One button per drone slot, each saying which side of the ship it opens.
-  constexpr const char* kDroneSlotKeys[] = {"txt_drone_left", "txt_drone_right"};
   for (int slot = 0; slot < 2; ++slot)
-    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), kDroneSlotKeys[slot],
+    BoardParts::Button(root, "Btn_DroneSlot" + std::to_string(slot), DronesRequest::kSlotKeys[slot],
                        {1.3f + 2 * static_cast<float>(slot), -5}, kTouch, board,
                        [&board, slot] { board.OnPressedButtonDroneSlot(slot); }, {1.8f, 1.1f});
   BoardParts::Button(root, "Btn_Hangar", "txt_hangar", {-2.3f, -6.6f}, kTouch, board,

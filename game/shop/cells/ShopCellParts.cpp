@@ -11,7 +11,7 @@ using engine::GameObject;
 namespace ShopCellParts {
 
 namespace {
-// The width inside the cell's frame: a text of the cell ends clear of it.
+// The width inside the cell's frame: a text of the cell ends clear of it (the top and bottom texts too).
 constexpr float kInnerWidth = kCellSize.x - 0.5f;
 }  // namespace
 
@@ -37,8 +37,8 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   cell.iconRenderer->SetDrawMode(engine::SpriteDrawMode::Sliced);  // every offer's picture keeps its place's size
   cell.textValues = Text(root, "Values", {0, -0.38f}, BoardParts::kTextSize, {kInnerWidth, 0.5f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textValues);  // a long amount stays on its line, clear of the price
-  cell.textCost = Text(root, "Cost", {0, -1.0f}, BoardParts::kTextSize, {kInnerWidth, 0.6f}, cellOrder);
-  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.78f, 1.0f, 0});
+  cell.textCost = Text(root, "Cost", {0, -0.88f}, BoardParts::kTextSize, {kInnerWidth, 0.6f}, cellOrder);
+  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.78f, 0.9f, 0});
   SceneParts::Sprite(bonus, "Frame_Bonus", {1.35f, 0.45f}, cellOrder + 2);
   cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.3f, 0.45f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textBonus, kSmallestText);
@@ -46,14 +46,14 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   GameObject& extra = SceneParts::Child("FirstPurchaseValue", root, {0.9f, -0.1f, 0});
   cell.textFirstPurchaseValue = Text(extra, "Text", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
   extra.SetActive(false);
-  cell.textStock = Text(root, "Stock", {0.7f, 0.98f}, kSmallText, {1.6f, 0.4f}, cellOrder);  // clear of the tag
+  cell.textStock = Text(root, "Stock", {0.64f, 0.9f}, kSmallText, {1.6f, 0.4f}, cellOrder);  // clear of the tag
   BoardParts::ShrinkToFit(*cell.textStock, kSmallestText);
-  cell.textVipPoint = Text(root, "VipPoint", {0, 0.98f}, kSmallText, {kInnerWidth, 0.4f}, cellOrder);
+  cell.textVipPoint = Text(root, "VipPoint", {0, 0.94f}, kSmallText, {kInnerWidth, 0.4f}, cellOrder);
   return cell;
 }
 
 engine::TextLabel& ComboCoins(Shop_Cell& cell, int cellOrder) {
-  return Text(cell.gameObject(), "ComboCoins", {0.95f, 0.45f}, kSmallText, {1.2f, 0.45f}, cellOrder);
+  return Text(cell.gameObject(), "ComboCoins", {0.85f, 0.35f}, kSmallText, {1.1f, 0.45f}, cellOrder);
 }
 
 std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count,

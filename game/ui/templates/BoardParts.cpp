@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/PlaceholderArt.h"
 #include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageText.h"
 #include "game/ui/buttons/ButtonEvents.h"
@@ -40,14 +41,33 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
                      int layer, engine::Component& owner, std::function<void()> onClick, engine::Vector2 size) {
   engine::GameObject& button = SceneParts::Child(name, parent, {at.x, at.y, 0});
   button.SetLayer(layer);
-  SceneParts::Sprite(button, name, size, kButtonOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
+  engine::SpriteRenderer& face = SceneParts::Sprite(button, name, size, kButtonOrder);
+  face.SetDrawMode(engine::SpriteDrawMode::Sliced);
   button.AddComponent<engine::BoxCollider2D>().SetSize(size);
   auto& events = button.AddComponent<ButtonEvents>();
   events.type = ButtonType::ScaleIn;
   events.eventClick.AddListener(owner, std::move(onClick));
-  // A long caption (a language's longer word) shrinks to fit its button rather than spilling.
-  ShrinkToFit(Text(button, "Text", key, {}, kTextSize, size));
+  // A long caption (a language's longer word) shrinks to fit its button's face rather than spilling.
+  ShrinkToFit(Text(button, "Text", key, {}, kTextSize, CaptionRoom(face, size)));
   return events;
+}
+
+engine::Vector2 CaptionRoom(const engine::SpriteRenderer& face, engine::Vector2 size) {
+  constexpr float kMargin = 0.06f;
+  const engine::Sprite& picture = face.sprite();
+  if (picture.empty()) return size;
+  const float frame =
+      engine::FramePixels(engine::DescribeSprite(picture.name).shape, picture.border.left) / picture.pixelsPerUnit;
+  const float inset = 2 * (frame + kMargin);
+  return {std::max(size.x - inset, 0.f), std::max(size.y - inset, 0.f)};
+}
+
+engine::TextLabel& FaceText(engine::GameObject& button, const std::string& name, float fontSize) {
+  const auto* face = button.GetComponent<engine::SpriteRenderer>();
+  const engine::Vector2 room = face ? CaptionRoom(*face, face->size()) : kButtonSize;
+  engine::TextLabel& label = Text(button, name, "", {}, fontSize, room);
+  ShrinkToFit(label);
+  return label;
 }
 
 void ShrinkToFit(engine::TextLabel& label, float smallest) {

@@ -44,6 +44,14 @@ ButtonEvents& Button(engine::GameObject& parent, const std::string& name, const 
                      int layer, engine::Component& owner, std::function<void()> onClick,
                      engine::Vector2 size = kButtonSize);
 
+// The room a caption has on a button drawn by `face` at `size`: the face inside the frame its picture draws round
+// it, less a margin on every side, so that no caption touches the frame.
+engine::Vector2 CaptionRoom(const engine::SpriteRenderer& face, engine::Vector2 size);
+
+// A further caption on `button` (a price, two lines of words and price) at its centre, shrinking to fit its
+// face as its own caption does.
+engine::TextLabel& FaceText(engine::GameObject& button, const std::string& name, float fontSize = kTextSize);
+
 // The label's text shrinks to fit its rectangle (a longer language, a price with an icon),
 // from the label's own size down to `smallest`, instead of spilling.
 void ShrinkToFit(engine::TextLabel& label, float smallest = kSmallestCaptionSize);

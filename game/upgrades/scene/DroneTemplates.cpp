@@ -264,10 +264,12 @@ void BuildDroneBoard(GameObject& root) {
   BuildSkillPanel(root, board);
   board.btnUpByCoins =
       Action(root, "Btn_UpByCoins", "", DroneLayout::kUpByCoins, board, &Board_Drones::OnPressedButtonUpByCoins);
-  board.textUpgradeCostCoins = Label(*board.btnUpByCoins, "Cost", {0, 0}, kOrder + 6, {2.4f, 0.8f});
+  board.textUpgradeCostCoins = BoardParts::FaceText(*board.btnUpByCoins, "Cost");
+  board.textUpgradeCostCoins->SetSortingOrder(kOrder + 6);
   board.btnUpByGems =
       Action(root, "Btn_UpByGems", "", DroneLayout::kUpByGems, board, &Board_Drones::OnPressedButtonUpByGems);
-  board.textUpgradeCostGems = Label(*board.btnUpByGems, "Cost", {0, 0}, kOrder + 6, {2.4f, 0.8f});
+  board.textUpgradeCostGems = BoardParts::FaceText(*board.btnUpByGems, "Cost");
+  board.textUpgradeCostGems->SetSortingOrder(kOrder + 6);
   board.btnOpenCraft =
       Action(root, "Btn_Craft", "txt_craft", DroneLayout::kCraft, board, &Board_Drones::OnPressedButtonOpenCraftPopup);
   board.btnOpenCraftRenderer = *board.btnOpenCraft->GetComponent<engine::SpriteRenderer>();
@@ -284,7 +286,8 @@ void BuildDroneBoard(GameObject& root) {
       Action(root, "Btn_Remove", "txt_remove", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonRemove);
   board.btnTry = Action(root, "Btn_Try", "txt_try", DroneLayout::kSelect, board, &Board_Drones::OnPressedButtonTry);
   board.btnUnlock = Action(root, "Btn_Unlock", "", DroneLayout::kUnlock, board, &Board_Drones::OnPressedButtonUnlock);
-  board.textUnlock = Label(*board.btnUnlock, "Label", {0, 0}, kOrder + 6, {2.4f, 1});
+  board.textUnlock = BoardParts::FaceText(*board.btnUnlock, "Label");
+  board.textUnlock->SetSortingOrder(kOrder + 6);
   board.btnUnlockNow =
       Action(root, "Btn_UnlockNow", "", DroneLayout::kUnlockNow, board, &Board_Drones::OnPressedButtonUnlockNow);
   board.textUnlockNow = Label(*board.btnUnlockNow, "Label", {0, 0}, kOrder + 6, {2.4f, 1.1f});

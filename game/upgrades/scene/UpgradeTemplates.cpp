@@ -142,7 +142,7 @@ void BuildAbilities(GameObject& tab, Tech_Basic& basic) {
     icon.boxRenderer = *button.gameObject().GetComponent<engine::SpriteRenderer>();
     icon.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", button.gameObject(), {0, 0.05f, -0.01f}),
                                            "Ability_Icon", {0.6f, 0.6f}, kOrder + 3);
-    icon.textLevel = Label(button.gameObject(), "Level", {0, -0.32f}, kSmallText, {0.9f, 0.3f}, kOrder + 4);
+    icon.textLevel = Label(button.gameObject(), "Level", {0, -0.26f}, kSmallText, {0.9f, 0.3f}, kOrder + 4);
     icon.lockObject = Mark(button.gameObject(), "Lock", {0.3f, 0.3f, -0.02f}, kOrder + 5);
     basic.allStatAbility.push_back(icon);
   }

@@ -487,6 +487,7 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
       {"Board_Home", "Btn_DroneSlot0", "Board_Drones", {"Rank", "Cards", "Exp/Text"}},
       {"Board_Home", "Btn_Devices", "Board_Devices", {"Info/Rank"}},
       {"Menu", "Bar/Btn_DropItems", "Board_Items", {"WingCoins"}},
+      {"Menu", "Bar/Btn_Quest", "Board_Quest", {"ParentCollect/Keys"}},
       {"Menu",
        "Bar/Btn_Cards",
        "Board_Combo",

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaskRegions.h"
+#include "engine/render/Material.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
@@ -29,7 +30,37 @@ constexpr float kSlack = 0.06f;      // world units a text may pass its frame by
 constexpr float kTouching = 0.08f;   // texts that share less than this in either direction only touch
 constexpr float kWholeView = 0.95f;  // a drawing this much of the view across and high is a layer over it
 constexpr float kCovering = 0.6f;    // a picture at least this opaque covers the text under it (a lock's dark cover)
+constexpr float kLeastContrast = 3;  // a caption on its button's face, as for large text on its background
 constexpr float kSqueezed = 0.05f;   // a text scaled more than this apart across and up reads squeezed or stretched
+
+constexpr float kCaptionMargin = 0.04f;  // world units a caption's letters keep inside its button's face
+
+// The face of a button's picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
+// its pixel width when the picture is sliced, stretched with it when not).
+Rect FaceOf(const Drawn& button) {
+  const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(button.renderer);
+  if (!sprite || sprite->sprite().empty()) return button.bounds;
+  const engine::Sprite& picture = sprite->sprite();
+  const float pixels = engine::FramePixels(engine::DescribeSprite(picture.name).shape, picture.border.left);
+  const engine::Vector3 scale = sprite->transform().lossyScale();
+  const bool stretched = sprite->drawMode() == engine::SpriteDrawMode::Simple;
+  const float frameX = pixels / picture.pixelsPerUnit * std::abs(scale.x) *
+                       (stretched ? sprite->size().x / picture.size().x : 1);
+  const float frameY = pixels / picture.pixelsPerUnit * std::abs(scale.y) *
+                       (stretched ? sprite->size().y / picture.size().y : 1);
+  const Rect& r = button.bounds;
+  return {r.x + frameX, r.y + frameY, r.width - 2 * frameX, r.height - 2 * frameY};
+}
+
+// The picture drawn last behind the centre of `text`.
+const Drawn* PictureBehind(const SceneDrawing& scene, const Drawn& text) {
+  const Drawn* behind = nullptr;
+  for (const Drawn& d : scene.drawn()) {
+    if (!d.DrawnBefore(text)) break;
+    if (!d.text && d.Covers(text.bounds.center())) behind = &d;
+  }
+  return behind;
+}
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -251,8 +282,24 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(), [button](const Drawn& d) {
         return !d.text && &d.renderer->gameObject() == button;
       });
-      if (own != scene.drawn().end() && !Inside(text->bounds, own->bounds))
+      if (own == scene.drawn().end()) continue;
+      if (!Inside(text->bounds, own->bounds))
         fault("text " + quoted(*text) + " " + name(*text) + " spills out of its button " + name(*own));
+      // A caption: a text drawn straight on the button's face, not on a badge or a frame of its own over it.
+      if (PictureBehind(scene, *text) != &*own) continue;
+      const Rect face = FaceOf(*own);
+      if (Inside(text->bounds, own->bounds) && !Inside(text->bounds, face, kSlack - kCaptionMargin))
+        fault("caption " + quoted(*text) + " " + name(*text) + " touches the frame of its button " +
+              PathOf(own->renderer->gameObject()) + ", face " + Describe(face));
+      // A caption on a button's face in use (not greyed out) reads on it.
+      const bool inUse = engine::DescribeSprite(own->sprite).shape == engine::ArtShape::Button &&
+                         (!own->renderer->sharedMaterial() ||
+                          own->renderer->sharedMaterial()->GetFloat(engine::Material::kEffectAmount) == 0);
+      if (const float contrast = ContrastBehind(scene, *text); inUse && contrast < kLeastContrast) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%.2f", contrast);
+        fault("caption " + quoted(*text) + " " + name(*text) + " reads at a contrast of " + shown + " on " + name(*own));
+      }
       continue;
     }
     // A text on a panel fits inside some picture of its board behind it.
@@ -397,10 +444,6 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
 }
 
 float ContrastBehind(const SceneDrawing& scene, const Drawn& text) {
-  auto luminance = [](engine::Color c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-  };
   const Vector2 at = text.bounds.center();
   engine::Color behind{0, 0, 0, 1};  // the screen is cleared to black
   for (const Drawn& d : scene.drawn()) {
@@ -410,7 +453,7 @@ float ContrastBehind(const SceneDrawing& scene, const Drawn& text) {
     if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(d.renderer)) fill = fill * sprite->color();
     behind = behind * (1 - fill.a) + fill * fill.a;
   }
-  const float a = luminance(LabelOf(text)->color()), b = luminance(behind);
+  const float a = engine::Luminance(LabelOf(text)->color()), b = engine::Luminance(behind);
   return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
