@@ -1,6 +1,6 @@
 #pragma once
 // The box around a shape of one circle or one polygon, turned by its pose's rotation but not
-// moved, so that placing the same shape elsewhere costs two additions and reads no primitive.
+// moved, so that placing the same shape elsewhere costs a few additions and reads no primitive.
 // At() gives, to the last bit, what ShapeBounds gives for the shape at that position: rounding
 // after adding the position keeps the order of the corners' coordinates.
 #include <cstdint>
@@ -17,15 +17,15 @@ struct ShapePrimitive;
 struct TurnedBounds {
   enum class Kind : std::uint8_t { None, Circle, Polygon };
   Kind kind = Kind::None;
-  Vector2 low, high;  // a circle keeps its turned centre in `low` and its radius in `high.x`
+  // The turned box's corners before moving; a circle's both its turned centre, and its radius
+  // added after moving, as Box2D bounds a circle (0 for a polygon: adding it changes no bit).
+  Vector2 low, high;
+  float radius = 0;
 
-  // Empty for Kind::None.
+  // Empty for Kind::None. Four additions and four widenings, with no branch on the kind.
   GridBox At(Vector2 p) const {
-    if (kind == Kind::Polygon) return {low.x + p.x, low.y + p.y, high.x + p.x, high.y + p.y};
     if (kind == Kind::None) return {};
-    Vector2 center{low.x + p.x, low.y + p.y};
-    float r = high.x;
-    return {center.x - r, center.y - r, center.x + r, center.y + r};
+    return {low.x + p.x - radius, low.y + p.y - radius, high.x + p.x + radius, high.y + p.y + radius};
   }
 };
 
