@@ -225,7 +225,7 @@ void PhysicsWorld2D::NoteReceivers(std::uint32_t slot, GameObject& object, GameO
 // slot's box; any other shape from its primitives.
 void PhysicsWorld2D::PlaceBox(std::uint32_t slot) {
   const TurnedBounds& turned = framesSeen_[slot].turned;
-  if (turned.kind == TurnedBounds::Kind::None) [[unlikely]] {
+  if (!turned.kept()) [[unlikely]] {
     boxes_[slot] = PrimitivesBox(slot);
     return;
   }

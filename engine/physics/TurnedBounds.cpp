@@ -17,7 +17,7 @@ TurnedBounds TurnedBoundsOf(std::span<const ShapePrimitive> primitives, const Po
   const ShapePrimitive& primitive = primitives.front();
   if (const b2CircleShape* circle = primitive.circle()) {
     const Vector2 center = Turned(pose, circle->m_p);
-    return {TurnedBounds::Kind::Circle, center, center, circle->m_radius};
+    return {center, center, circle->m_radius};
   }
   if (primitive.type() != b2Shape::e_polygon) return {};
   const auto& polygon = primitive.as<b2PolygonShape>();
@@ -28,7 +28,7 @@ TurnedBounds TurnedBoundsOf(std::span<const ShapePrimitive> primitives, const Po
     low = {std::min(low.x, v.x), std::min(low.y, v.y)};
     high = {std::max(high.x, v.x), std::max(high.y, v.y)};
   }
-  return {TurnedBounds::Kind::Polygon, low, high, 0};
+  return {low, high, 0};
 }
 
 }  // namespace engine
