@@ -25,7 +25,7 @@ GridBox Union(const GridBox& a, const GridBox& b) {
 }
 
 // A shape placed at an infinite or undefined position takes part in nothing.
-GridBox FiniteOnly(const GridBox& box) {
+GridBox FiniteOnly(GridBox box) {
   return std::isfinite(box.maxX - box.minX + box.maxY - box.minY) ? box : GridBox{};
 }
 
@@ -175,7 +175,7 @@ bool PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
     } else {
       ReadCollider(slot);  // takes the stamp with the rest
     }
-    boxes_[slot] = PlacedBox(slot);
+    PlaceBox(slot);
   }
   if (pending) {
     const Receivers& to = receivers_[slot];
@@ -221,11 +221,20 @@ void PhysicsWorld2D::NoteReceivers(std::uint32_t slot, GameObject& object, GameO
   if (bodyObject) note(*bodyObject, nullptr);
 }
 
-GridBox PhysicsWorld2D::PlacedBox(std::uint32_t slot) const {
-  const Placement& placement = placements_[slot];
+// A single circle or polygon is boxed from its kept turned box in registers, straight into the
+// slot's box; any other shape from its primitives.
+void PhysicsWorld2D::PlaceBox(std::uint32_t slot) {
   const TurnedBounds& turned = framesSeen_[slot].turned;
-  if (turned.kind != TurnedBounds::Kind::None) return FiniteOnly(turned.At({placement.pose.x, placement.pose.y}));
-  return placement.count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
+  if (!turned.kept()) [[unlikely]] {
+    boxes_[slot] = PrimitivesBox(slot);
+    return;
+  }
+  const Pose2D& pose = placements_[slot].pose;
+  boxes_[slot] = FiniteOnly(turned.At({pose.x, pose.y}));
+}
+
+GridBox PhysicsWorld2D::PrimitivesBox(std::uint32_t slot) const {
+  return placements_[slot].count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
 }
 
 // Each slot is placed as its moved transform comes out of the log, while the transform is

@@ -165,7 +165,8 @@ class PhysicsWorld2D {
   };
   PlacedShape Placed(std::uint32_t slot) const;
   static bool SameFrame(const FrameSeen& seen, const Transform::Pose& pose);
-  GridBox PlacedBox(std::uint32_t slot) const;
+  void PlaceBox(std::uint32_t slot);
+  GridBox PrimitivesBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
   // Whether the slot's box changed.
   bool SyncSlot(std::uint32_t slot);

@@ -15,8 +15,10 @@ Vector2 Turned(const Pose2D& pose, b2Vec2 v) { return {pose.c * v.x - pose.s * v
 TurnedBounds TurnedBoundsOf(std::span<const ShapePrimitive> primitives, const Pose2D& pose) {
   if (primitives.size() != 1) return {};
   const ShapePrimitive& primitive = primitives.front();
-  if (const b2CircleShape* circle = primitive.circle())
-    return {TurnedBounds::Kind::Circle, Turned(pose, circle->m_p), {circle->m_radius, 0}};
+  if (const b2CircleShape* circle = primitive.circle()) {
+    const Vector2 center = Turned(pose, circle->m_p);
+    return {center, center, circle->m_radius};
+  }
   if (primitive.type() != b2Shape::e_polygon) return {};
   const auto& polygon = primitive.as<b2PolygonShape>();
   if (polygon.m_radius != 0) return {};  // Box2D would widen the box by it
@@ -26,7 +28,7 @@ TurnedBounds TurnedBoundsOf(std::span<const ShapePrimitive> primitives, const Po
     low = {std::min(low.x, v.x), std::min(low.y, v.y)};
     high = {std::max(high.x, v.x), std::max(high.y, v.y)};
   }
-  return {TurnedBounds::Kind::Polygon, low, high};
+  return {low, high, 0};
 }
 
 }  // namespace engine

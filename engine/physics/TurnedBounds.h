@@ -1,9 +1,8 @@
 #pragma once
 // The box around a shape of one circle or one polygon, turned by its pose's rotation but not
-// moved, so that placing the same shape elsewhere costs two additions and reads no primitive.
+// moved, so that placing the same shape elsewhere costs a few additions and reads no primitive.
 // At() gives, to the last bit, what ShapeBounds gives for the shape at that position: rounding
 // after adding the position keeps the order of the corners' coordinates.
-#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -15,21 +14,20 @@ namespace engine {
 struct ShapePrimitive;
 
 struct TurnedBounds {
-  enum class Kind : std::uint8_t { None, Circle, Polygon };
-  Kind kind = Kind::None;
-  Vector2 low, high;  // a circle keeps its turned centre in `low` and its radius in `high.x`
+  // The turned box's corners before moving; a circle's both its turned centre, and its radius
+  // added after moving, as Box2D bounds a circle (0 for a polygon: adding it changes no bit).
+  Vector2 low, high;
+  float radius = -1;  // below 0 for a shape not kept
 
-  // Empty for Kind::None.
+  bool kept() const { return radius >= 0; }
+  // Empty for a shape not kept. Four additions and four widenings, the same for either kind.
   GridBox At(Vector2 p) const {
-    if (kind == Kind::Polygon) return {low.x + p.x, low.y + p.y, high.x + p.x, high.y + p.y};
-    if (kind == Kind::None) return {};
-    Vector2 center{low.x + p.x, low.y + p.y};
-    float r = high.x;
-    return {center.x - r, center.y - r, center.x + r, center.y + r};
+    if (!kept()) return {};
+    return {low.x + p.x - radius, low.y + p.y - radius, high.x + p.x + radius, high.y + p.y + radius};
   }
 };
 
-// None unless the shape is a single circle or polygon.
+// Not kept unless the shape is a single circle or polygon.
 TurnedBounds TurnedBoundsOf(std::span<const ShapePrimitive> primitives, const Pose2D& pose);
 
 }  // namespace engine

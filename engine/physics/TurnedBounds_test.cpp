@@ -16,44 +16,44 @@ namespace {
 struct ShapeCase {
   const char* name;
   std::function<void(std::vector<ShapePrimitive>&)> build;
-  TurnedBounds::Kind kind;
+  bool kept;  // a single circle or polygon
 };
 
 const std::vector<ShapeCase>& Shapes() {
   static const std::vector<ShapeCase> shapes = {
-      {"bullet", [](auto& out) { AddCirclePrimitive(out, {}, 0.08f); }, TurnedBounds::Kind::Circle},
+      {"bullet", [](auto& out) { AddCirclePrimitive(out, {}, 0.08f); }, true},
       {"offset circle",
        [](auto& out) {
          AddCirclePrimitive(out, {0.3f, -1.7f}, 0.55f);
        },
-       TurnedBounds::Kind::Circle},
+       true},
       {"hit box",
        [](auto& out) {
          AddBoxPrimitive(out, {}, {}, {0.4f, 0.4f});
        },
-       TurnedBounds::Kind::Polygon},
+       true},
       {"offset skewed box",
        [](auto& out) {
          AddBoxPrimitive(out, {1.5f, 0.4f, 0.2f, 0.7f}, {0.25f, 3}, {1.3f, 0.6f});
        },
-       TurnedBounds::Kind::Polygon},
+       true},
       {"pentagon",
        [](auto& out) {
          std::vector<Vector2> corners = {{0, 1}, {0.95f, 0.31f}, {0.59f, -0.81f}, {-0.59f, -0.81f}, {-0.95f, 0.31f}};
          AddConvexPrimitive(out, corners);
        },
-       TurnedBounds::Kind::Polygon},
+       true},
       {"capsule",
        [](auto& out) {
          AddCapsulePrimitives(out, {0, -1}, {0, 1}, 0.3f);
        },
-       TurnedBounds::Kind::None},
+       false},
       {"segment",
        [](auto& out) {
          AddSegmentPrimitive(out, {-1, 0}, {2, 0.5f});
        },
-       TurnedBounds::Kind::None},
-      {"nothing", [](auto&) {}, TurnedBounds::Kind::None},
+       false},
+      {"nothing", [](auto&) {}, false},
   };
   return shapes;
 }
@@ -75,8 +75,8 @@ TEST(TurnedBounds, MovedBoxIsBitForBitTheBoundsOfThePlacedShape) {
       float degrees = turn < 4 ? 90.f * static_cast<float>(turn) : angle(rng);
       Pose2D rotation{0, 0, std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)};
       TurnedBounds kept = TurnedBoundsOf(primitives, rotation);
-      ASSERT_EQ(kept.kind, shape.kind);
-      if (kept.kind == TurnedBounds::Kind::None) {
+      ASSERT_EQ(kept.kept(), shape.kept);
+      if (!kept.kept()) {
         EXPECT_TRUE(kept.At({1, 2}).empty());
         continue;
       }

@@ -33,6 +33,7 @@ void UniformGrid::Configure(Rect area, float cellSize) {
   entries_.clear();
   overflow_.clear();
   counts_.fill(0);
+  for (std::vector<std::uint32_t>& list : onLayer_) list.clear();
   present_ = indexed_ = 0;
   buckets_ = 1;
   cellBuckets_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
@@ -47,26 +48,30 @@ LayerMask UniformGrid::InUse(LayerMask mask) const {
 }
 
 void UniformGrid::Build(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers) {
-  Count(boxes, layers);
-  Index(boxes, layers, kAllLayers);
+  SortByLayer(boxes, layers);
+  Index(boxes, kAllLayers);
 }
 
 void UniformGrid::BuildForPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
                                 const CollisionMatrix& matrix) {
-  Count(boxes, layers);
-  Index(boxes, layers, PlanPairs(counts_, matrix).indexed);
+  SortByLayer(boxes, layers);
+  Index(boxes, PlanPairs(counts_, matrix).indexed);
 }
 
-void UniformGrid::Count(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers) {
-  counts_.fill(0);
+// One pass over every entry sorts them by layer, so that indexing and probing walk only the
+// layers they take.
+void UniformGrid::SortByLayer(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers) {
+  for (std::vector<std::uint32_t>& list : onLayer_) list.clear();
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (!boxes[i].empty()) ++counts_[layers[i] & 31u];
+    if (!boxes[i].empty()) onLayer_[layers[i] & 31u].push_back(static_cast<std::uint32_t>(i));
   present_ = 0;
-  for (int layer = 0; layer < kLayerCount; ++layer)
-    if (counts_[static_cast<std::size_t>(layer)]) present_ |= 1u << layer;
+  for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+    counts_[layer] = static_cast<std::uint32_t>(onLayer_[layer].size());
+    if (counts_[layer]) present_ |= 1u << layer;
+  }
 }
 
-void UniformGrid::Index(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, LayerMask only) {
+void UniformGrid::Index(std::span<const GridBox> boxes, LayerMask only) {
   indexed_ = present_ & only;
   buckets_ = 0;
   ForEachBit(indexed_, [&](int layer) {
@@ -81,34 +86,35 @@ void UniformGrid::Index(std::span<const GridBox> boxes, std::span<const std::uin
   overflow_.clear();
   bucketExtent_.fill({});
   ranges_.clear();
-  indexedEntries_.clear();
   // Count each bucket's entries, then fill them in over the same ranges.
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (boxes[i].empty() || !((indexed_ >> (layers[i] & 31u)) & 1u)) continue;
-    const CellRange r = RangeOf(boxes[i]);
-    ranges_.push_back(r);
-    indexedEntries_.push_back(static_cast<std::uint32_t>(i));
-    if (r.outside) overflow_.push_back(static_cast<std::uint32_t>(i));
-    auto bucket = static_cast<std::size_t>(bucketOf_[layers[i] & 31u]);
-    bucketExtent_[bucket] = Union(bucketExtent_[bucket], boxes[i]);
-    for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x) {
-        auto cell = static_cast<std::size_t>(y * columns_ + x);
-        ++bucketStart_[cell * buckets_ + bucket + 1];
-        cellBuckets_[cell] |= 1u << bucket;
-      }
-  }
+  ForEachBit(indexed_, [&](int layer) {
+    const auto bucket = static_cast<std::size_t>(bucketOf_[static_cast<std::size_t>(layer)]);
+    for (const std::uint32_t i : onLayer_[static_cast<std::size_t>(layer)]) {
+      const CellRange r = RangeOf(boxes[i]);
+      ranges_.push_back(r);
+      if (r.outside) overflow_.push_back(i);
+      bucketExtent_[bucket] = Union(bucketExtent_[bucket], boxes[i]);
+      for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) {
+          auto cell = static_cast<std::size_t>(y * columns_ + x);
+          ++bucketStart_[cell * buckets_ + bucket + 1];
+          cellBuckets_[cell] |= 1u << bucket;
+        }
+    }
+  });
   for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
   entries_.resize(bucketStart_.back());
   cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (std::size_t k = 0; k < indexedEntries_.size(); ++k) {
-    const CellRange& r = ranges_[k];
-    const std::uint32_t i = indexedEntries_[k];
-    auto bucket = static_cast<std::size_t>(bucketOf_[layers[i] & 31u]);
-    for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x)
-        entries_[cursor_[static_cast<std::size_t>(y * columns_ + x) * buckets_ + bucket]++] = {boxes[i], i};
-  }
+  const CellRange* r = ranges_.data();
+  ForEachBit(indexed_, [&](int layer) {
+    const auto bucket = static_cast<std::size_t>(bucketOf_[static_cast<std::size_t>(layer)]);
+    for (const std::uint32_t i : onLayer_[static_cast<std::size_t>(layer)]) {
+      for (int y = r->y0; y <= r->y1; ++y)
+        for (int x = r->x0; x <= r->x1; ++x)
+          entries_[cursor_[static_cast<std::size_t>(y * columns_ + x) * buckets_ + bucket]++] = {boxes[i], i};
+      ++r;
+    }
+  });
 }
 
 // Each entry with layers to look up probes the cells its box touches. A pair is reported in the
@@ -119,8 +125,6 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
                                const CollisionMatrix& matrix,
                                std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const {
   const PairPlan plan = PlanPairs(counts_, matrix, indexed_);
-  std::array<LayerMask, kLayerCount> lookedUp{};  // the buckets of plan.probes
-  for (std::size_t layer = 0; layer < kLayerCount; ++layer) lookedUp[layer] = InUse(plan.probes[layer]);
   // Candidates are written unconditionally and kept only when the boxes overlap, so the loop
   // that runs most has no branch to mispredict; `found` is how many are kept.
   std::size_t found = out.size();
@@ -130,56 +134,60 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
   auto cornerCell = [&](const GridBox& a, const GridBox& b) {
     return std::pair{CellX(std::max(a.minX, b.minX)), CellY(std::max(a.minY, b.minY))};
   };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const std::uint32_t self = static_cast<std::uint32_t>(i);
-    const std::uint32_t layer = layers[i] & 31u;
-    if (!lookedUp[layer] || boxes[i].empty()) continue;
-    const GridBox box = boxes[i];
-    LayerMask buckets = 0;  // of those looked up, the ones whose extent the box reaches
-    ForEachBit(lookedUp[layer], [&](int bucket) {
-      if (box.Overlaps(bucketExtent_[static_cast<std::size_t>(bucket)])) buckets |= 1u << bucket;
-    });
-    if (!buckets) continue;
-    const CellRange r = RangeOf(box);
-    const bool oneCell = r.x0 == r.x1 && r.y0 == r.y1 && !r.outside;
-    for (int cy = r.y0; cy <= r.y1; ++cy)
-      for (int cx = r.x0; cx <= r.x1; ++cx) {
-        auto cell = static_cast<std::size_t>(cy * columns_ + cx);
-        std::size_t base = cell * buckets_;
-        ForEachBit(cellBuckets_[cell] & buckets, [&](int bucket) {
-          const std::uint32_t begin = bucketStart_[base + static_cast<std::size_t>(bucket)];
-          const std::uint32_t end = bucketStart_[base + static_cast<std::size_t>(bucket) + 1];
-          const std::uint32_t after =
-              static_cast<std::uint32_t>(layerOf_[static_cast<std::size_t>(bucket)]) == layer ? self + 1 : 0;
-          room(end - begin);
-          const std::size_t start = found;
-          auto* write = out.data() + found;
-          for (const Entry *e = entries_.data() + begin, *stop = entries_.data() + end; e < stop; ++e) {
-            *write = {self, e->index};
-            write += static_cast<int>(box.minX <= e->box.maxX) & static_cast<int>(e->box.minX <= box.maxX) &
-                     static_cast<int>(box.minY <= e->box.maxY) & static_cast<int>(e->box.minY <= box.maxY) &
-                     static_cast<int>(e->index >= after);
-          }
-          const auto overlapping = static_cast<std::size_t>(write - out.data());
-          if (oneCell) {
-            found = overlapping;
-            return;
-          }
-          found = start;
-          for (std::size_t k = start; k < overlapping; ++k)
-            if (cornerCell(box, boxes[out[k].second]) == std::pair{cx, cy}) out[found++] = out[k];
-        });
-      }
-    if (!r.outside) continue;
-    for (std::uint32_t other : overflow_) {
-      const std::uint32_t otherLayer = layers[other] & 31u;
-      if (!((plan.probes[layer] >> otherLayer) & 1u) || (otherLayer == layer && other <= self) ||
-          !box.Overlaps(boxes[other]))
-        continue;
-      auto [cx, cy] = cornerCell(box, boxes[other]);
-      if (cx < 0 || cy < 0 || cx >= columns_ || cy >= rows_) {
-        room(1);
-        out[found++] = {self, other};
+  for (std::uint32_t layer = 0; layer < kLayerCount; ++layer) {
+    const LayerMask lookedUp = InUse(plan.probes[layer]);  // buckets
+    if (!lookedUp) continue;
+    GridBox reach;  // around every entry the layer looks up
+    ForEachBit(lookedUp, [&](int bucket) { reach = Union(reach, bucketExtent_[static_cast<std::size_t>(bucket)]); });
+    for (const std::uint32_t self : onLayer_[layer]) {
+      const GridBox box = boxes[self];
+      if (!box.Overlaps(reach)) continue;
+      LayerMask buckets = 0;  // of those looked up, the ones whose extent the box reaches
+      ForEachBit(lookedUp, [&](int bucket) {
+        if (box.Overlaps(bucketExtent_[static_cast<std::size_t>(bucket)])) buckets |= 1u << bucket;
+      });
+      if (!buckets) continue;
+      const CellRange r = RangeOf(box);
+      const bool oneCell = r.x0 == r.x1 && r.y0 == r.y1 && !r.outside;
+      for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
+          auto cell = static_cast<std::size_t>(cy * columns_ + cx);
+          std::size_t base = cell * buckets_;
+          ForEachBit(cellBuckets_[cell] & buckets, [&](int bucket) {
+            const std::uint32_t begin = bucketStart_[base + static_cast<std::size_t>(bucket)];
+            const std::uint32_t end = bucketStart_[base + static_cast<std::size_t>(bucket) + 1];
+            const std::uint32_t after =
+                static_cast<std::uint32_t>(layerOf_[static_cast<std::size_t>(bucket)]) == layer ? self + 1 : 0;
+            room(end - begin);
+            const std::size_t start = found;
+            auto* write = out.data() + found;
+            for (const Entry *e = entries_.data() + begin, *stop = entries_.data() + end; e < stop; ++e) {
+              *write = {self, e->index};
+              write += static_cast<int>(box.minX <= e->box.maxX) & static_cast<int>(e->box.minX <= box.maxX) &
+                       static_cast<int>(box.minY <= e->box.maxY) & static_cast<int>(e->box.minY <= box.maxY) &
+                       static_cast<int>(e->index >= after);
+            }
+            const auto overlapping = static_cast<std::size_t>(write - out.data());
+            if (oneCell) {
+              found = overlapping;
+              return;
+            }
+            found = start;
+            for (std::size_t k = start; k < overlapping; ++k)
+              if (cornerCell(box, boxes[out[k].second]) == std::pair{cx, cy}) out[found++] = out[k];
+          });
+        }
+      if (!r.outside) continue;
+      for (std::uint32_t other : overflow_) {
+        const std::uint32_t otherLayer = layers[other] & 31u;
+        if (!((plan.probes[layer] >> otherLayer) & 1u) || (otherLayer == layer && other <= self) ||
+            !box.Overlaps(boxes[other]))
+          continue;
+        auto [cx, cy] = cornerCell(box, boxes[other]);
+        if (cx < 0 || cy < 0 || cx >= columns_ || cy >= rows_) {
+          room(1);
+          out[found++] = {self, other};
+        }
       }
     }
   }

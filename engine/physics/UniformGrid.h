@@ -64,8 +64,8 @@ class UniformGrid {
     GridBox box;
     std::uint32_t index;
   };
-  void Count(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
-  void Index(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, LayerMask only);
+  void SortByLayer(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers);
+  void Index(std::span<const GridBox> boxes, LayerMask only);
   // Always inline: the pair search asks for a range per collider and a cell per candidate.
   // The cell holding `f` (in cells from the origin), or -1 or `count` beyond the grid; never
   // wraps or overflows, NaN included. Without branches: the two comparisons become min and max.
@@ -112,7 +112,9 @@ class UniformGrid {
   LayerMask present_ = 0;          // the layers with any
   LayerMask indexed_ = 0;          // of those, the layers in the cells
   std::vector<CellRange> ranges_;  // scratch of Index, one per indexed entry
-  std::vector<std::uint32_t> indexedEntries_, cursor_;
+  std::vector<std::uint32_t> cursor_;
+  // The entries with a box on each layer, in order, as the last build found them.
+  std::array<std::vector<std::uint32_t>, kLayerCount> onLayer_;
 };
 
 }  // namespace engine
