@@ -32,6 +32,7 @@ const Keywords kKeywords[] = {
     {ArtShape::Gem, {"gem", "diamond", "crystal"}},
     {ArtShape::Star, {"star"}},
     {ArtShape::Video, {"video"}},
+    {ArtShape::Pointer, {"pointer"}},
 };
 
 std::string Lower(std::string_view s) {
@@ -252,6 +253,16 @@ struct Sample {
         if (InTriangle(x, y, -0.3f, 0.45f, -0.3f, -0.45f, 0.5f, 0)) return Color::white();
         return Shade(fill, 0.85f + 0.2f * y);
       }
+      case ArtShape::Pointer: {
+        // A light rim round a bright head and shaft, so it reads on any board.
+        const bool head = InTriangle(x, y, -0.05f, 0.8f, -0.05f, -0.8f, -0.95f, 0);
+        const bool shaft = std::fabs(y) < 0.3f && x >= -0.05f && x < 0.95f;
+        const bool core = InTriangle(x, y, -0.13f, 0.6f, -0.13f, -0.6f, -0.75f, 0) ||
+                          (std::fabs(y) < 0.18f && x >= -0.05f && x < 0.85f);
+        if (core) return Shade(fill, 0.85f + 0.2f * y);
+        if (head || shaft) return accent;
+        return Color::clear();
+      }
       case ArtShape::Badge: {
         if (RoundedBox(x, y, hx * 0.92f, hy * 0.92f, 0.35f) > 0) return Color::clear();
         if (InCircle(x, y, 0, 0, 0.38f)) return accent;
@@ -315,6 +326,7 @@ ArtStyle DescribeSprite(std::string_view name) {
     case ArtShape::Star: return {shape, Hsv(50, 0.85f, 1), Hsv(40, 0.9f, 0.8f)};
     case ArtShape::Chest: return {shape, Hsv(HueIn(h, 0, 360), 0.65f, 0.85f), Hsv(HueIn(h2, 30, 30), 0.35f, 1)};
     case ArtShape::Video: return {shape, Hsv(0, 0.75f, 0.85f), Color::white()};
+    case ArtShape::Pointer: return {shape, Hsv(48, 0.9f, 1), Color::white()};
     case ArtShape::Button:
       return {shape, DarkEnoughForWhite(Hsv(HueIn(h, 0, 360), 0.7f, 0.85f)), Hsv(HueIn(h, 0, 360), 0.35f, 1)};
     case ArtShape::Panel: return {shape, Hsv(HueIn(h, 200, 50), 0.55f, 0.28f), Hsv(HueIn(h, 190, 40), 0.35f, 0.9f)};
@@ -338,6 +350,7 @@ ArtMetrics DefaultMetrics(ArtShape shape) {
     case ArtShape::Gem:
     case ArtShape::Star:
     case ArtShape::Video:
+    case ArtShape::Pointer:
     case ArtShape::Particle: return {64, 64, 0};
     case ArtShape::Chest: return {128, 128, 0};
     case ArtShape::Button: return {256, 96, 32};

@@ -20,6 +20,7 @@ enum class ArtShape {
   Star,
   Chest,       // a box with a lid, a band and a lock: chests, key boxes, gift boxes
   Video,       // a play mark on a rounded square: watch a video
+  Pointer,     // an arrow pointing left, at what wants a tap
   Button,      // rounded box with a bevel, sliced
   Panel,       // dark rounded box with a light frame, sliced
   Bar,         // progress bars and fills, sliced

@@ -33,6 +33,7 @@ TEST(PlaceholderArtTest, TheNameChoosesTheShape) {
       {"Mask", ArtShape::Solid},
       {"Star_Rank", ArtShape::Star},
       {"Icon_Video", ArtShape::Video},
+      {"Tut_Pointer", ArtShape::Pointer},
       {"Btn_WatchVideo", ArtShape::Button},   // a button before a video
       {"Cover_SlowMotion", ArtShape::Solid},  // a full-screen dimming, not a badge
       {"Map_Nebula_0", ArtShape::Background},

@@ -99,7 +99,6 @@ void Board_MapsView::SetBossSprites() {
 void Board_MapsView::GuideTutorial() {
   const int step = GP_Tutorials::IndexTutorial();
   if (step > 1 || static_cast<int>(stages.size()) <= step) return;
-  if (btnBack) btnBack->SetActive(false);
   if (step == 1) Drone_Saved_Datas::SetDroneUsed(0, 20001);
   BoardMarks::PointAt(efxFocusButton, stages[static_cast<std::size_t>(step)]->gameObject());
 }

@@ -5,8 +5,8 @@
 // showing and after a won stage's Continue); a tap on a reached node opens the stage entry
 // board with that stage chosen, a tap on a locked one shows what it waits for. The player
 // drags the map up and down; a popup over it stops the drag until it closes. In the first
-// tutorial steps a pointer shows the node to tap; a ring on the back button tells of news at
-// home. The movie button shows the intro again, with the map held still until it ends.
+// tutorial steps a pointer shows the node to tap, the back button still in reach; a ring on
+// the back button tells of news at home. The movie button shows the intro again, with the map held still until it ends.
 #include <functional>
 #include <vector>
 

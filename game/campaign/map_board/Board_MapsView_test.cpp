@@ -105,8 +105,7 @@ TEST(MapBoard, TheFirstTutorialStepsPointAtTheirNodeAndTheRingTellsOfNewsAtHome)
           MapRun::MarkUnder(run.board->stages[node]->transform(), Board_MapsView::kPointerPool) != nullptr;
       EXPECT_EQ(pointed, node == c.pointedNode) << c.tutorial << " node " << node;
     }
-    EXPECT_EQ(run.board->btnBack->activeSelf(), c.pointedNode < 0)
-        << c.tutorial << ": no way back while the tutorial points";
+    EXPECT_TRUE(run.board->btnBack->activeSelf()) << c.tutorial << ": the map always offers its way back";
     EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0) == 20001, c.tutorial == 1) << c.tutorial;
     GameObject* ring = MapRun::MarkUnder(run.board->btnBack->transform(), Board_MapsView::kRingPool);
     ASSERT_EQ(ring != nullptr, c.ring) << c.tutorial;

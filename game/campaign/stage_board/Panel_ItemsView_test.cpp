@@ -122,8 +122,8 @@ TEST_F(ItemsPanelTest, TheHighlightFrameShowsOnlyOnATakenItem) {
   EXPECT_FALSE(frame.activeSelf()) << "nothing highlighted after a refresh";
 }
 
-// The item tutorial (step 2 on stage 3): the pointer sits on slot 2, behind its pictures so it
-// hides neither the item nor its count, while nothing is chosen, and the Play button stays grey
+// The item tutorial (step 2 on stage 3): the pointer points at slot 2 from beside it while
+// nothing is chosen, and the Play button stays grey
 // until an item is.
 TEST_F(ItemsPanelTest, TheItemTutorialPointsAtSlotTwoUntilAnItemIsChosen) {
   engine::Resources::RegisterTemplate("PoolingObjects/Test/Pointer", [](engine::GameObject& pointer) {
@@ -142,12 +142,8 @@ TEST_F(ItemsPanelTest, TheItemTutorialPointsAtSlotTwoUntilAnItemIsChosen) {
   const auto grey = [this] { return panel->iconBtnPlayRenderer->material().GetFloat("_EffectAmount"); };
   ASSERT_TRUE(panel->efxFocusButton);
   EXPECT_EQ(panel->efxFocusButton->transform().parent(), &Slot(2).transform());
-  const int pointerOrder = panel->efxFocusButton->GetComponent<engine::SpriteRenderer>()->sortingOrder();
-  for (const engine::Renderer* part : Slot(2).gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
-    if (&part->gameObject() != panel->efxFocusButton.get()) {
-      EXPECT_LT(pointerOrder, part->sortingOrder()) << part->gameObject().name();
-    }
-  }
+  EXPECT_GT(panel->efxFocusButton->transform().localPosition().x, 0)
+      << "beside the slot, pointing at it, not framing it as if it were chosen";
   EXPECT_TRUE(panel->efxFocusButton->activeSelf()) << "nothing chosen yet";
   EXPECT_EQ(grey(), 1.f);
   panel->OnPressedButtonItem(0);  // the highlighted slot: chosen

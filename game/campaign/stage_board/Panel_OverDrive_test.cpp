@@ -104,9 +104,8 @@ TEST_F(OverDriveTest, ThePointerShowsTheFirstChargeAfterTheSkillLessonOnly) {
   ASSERT_TRUE(panel->efxFocusButton);
   EXPECT_TRUE(panel->efxFocusButton->activeSelf());
   EXPECT_EQ(panel->efxFocusButton->transform().parent(), &panel->iconBtnBuyRenderer->transform());
-  EXPECT_LT(panel->efxFocusButton->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
-            panel->iconBtnBuyRenderer->sortingOrder())
-      << "behind the buy button, hiding neither its picture nor its price";
+  EXPECT_GT(panel->efxFocusButton->transform().localPosition().x, 0)
+      << "beside the buy button, pointing at it, hiding none of its price";
   panel->OnPressedButtonBuyPowerUp();
   EXPECT_FALSE(panel->efxFocusButton->activeSelf());
   panel->gameObject().SetActive(false);

@@ -22,6 +22,7 @@
 #include "game/rankings/rules/SurvivalRanks.h"
 #include "game/ui/buttons/ButtonEvents.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -156,10 +157,18 @@ void BuildRewardPopups(GameObject& board, View& view) {
   view.popupSummaryRewards = summaryPopup;
 }
 
+// The dark cover of a wait on the board: it takes every tap, and the menu and currency bars go
+// under it with the board, as under a popup's dim, so none of them leaves the board meanwhile.
+void LoadingCover(GameObject& loading) {
+  constexpr Vector2 kWholeScreen{14.4f, 26};
+  SceneParts::Sprite(loading, "Cover_Dark", kWholeScreen, kCoverOrder).SetColor(BoardParts::kCoverColor);
+  BoardParts::TouchBlocker(loading, kWholeScreen, HangarParts::kTouch);
+  SceneParts::Child("BarsUnder", loading).AddComponent<BoardParts::DimOverBars>();
+}
+
 void BuildLoading(GameObject& board, RankOpeningBoard& view) {
   GameObject& loading = SceneParts::Child("RankLoading", board, {0, 0, -8});
-  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor(BoardParts::kCoverColor);
-  loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});  // takes every tap under it
+  LoadingCover(loading);
   // What the wait is: the count under the icon runs down to the notice that gives up.
   HangarParts::Label(loading, "Waiting", {0, 2.4f}, {8, 1.2f}, 4, kCoverOrder + 1)
       .SetText(language::LanguageManager::GetText("txt_rank_connecting"));
@@ -283,8 +292,7 @@ RankManager& AddRankManager(GameObject& board, bool resultsBoard) {
   GameObject& root = SceneParts::Child("RankManager", board);
   auto& manager = root.AddComponent<RankManager>();
   GameObject& loading = SceneParts::Child("Loading", root, {0, 0, -9});
-  SceneParts::Sprite(loading, "Cover_Dark", {14.4f, 26}, kCoverOrder).SetColor(BoardParts::kCoverColor);
-  loading.AddComponent<engine::BoxCollider2D>().SetSize({14.4f, 26});
+  LoadingCover(loading);
   HangarParts::Picture(loading, "Icon", "Icon_Loading", {0, 0.6f, 0}, {1.6f, 1.6f}, kCoverOrder + 1);
   loading.SetActive(false);
   manager.loadingObject = loading;

@@ -25,8 +25,9 @@ inline constexpr const char* kModalDim = "Dim";
 engine::GameObject& ModalDim(engine::GameObject& popup, int panelOrder, int layer);
 
 // The dim's part in keeping the bars out of reach: the bars draw over every single board, so a
-// popup in its board's band would leave them in front of its dim, bright and taking taps. While
-// the popup shows on a single board, that board draws over the bars (BoardBands::OverBars),
+// popup in its board's band would leave them in front of its dim, bright and taking taps. On a
+// child of a full-screen cover made on the board (a loading cover) it does the same for the
+// cover. While the popup shows on a single board, that board draws over the bars (BoardBands::OverBars),
 // with all it shows in the same order as before; the board's band comes back once the last of
 // its popups with a dim closes. A board of any other mode is left as it is.
 class DimOverBars : public engine::Component {

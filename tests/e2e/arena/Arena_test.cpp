@@ -5,12 +5,14 @@
 // with the room filled by made-up players and the season moved to an hour past its end, the
 // board shows the season's result, pays the prize and moves the player up. Screenshots go into
 // screenshots/ under the working folder. A fresh data folder, seeded only as scripts/play seeds
-// one, reaches the same unranked view, or, with the clock out of reach, says it is offline.
+// one, reaches the same unranked view, or, with the clock out of reach, says it is offline; while
+// it still connects, no button of the menu and currency bars leads away from its cover.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "game/arena/board/Board_Arena.h"
@@ -28,6 +30,7 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/ui/boards/BoardEvent.h"
 #include "game/ui/boards/BoardManager.h"
+#include "game/ui/boards/BoardID.h"
 #include "tests/e2e/common/NetworkClock_test.h"
 #include "tests/e2e/common/OnlineRun_test.h"
 #include "tests/e2e/common/ScriptedRun_test.h"
@@ -199,6 +202,30 @@ TEST_F(OfflineFreshGame, TheArenaSaysItIsOfflineAndBackLeaves) {
   Tap(board.transform().Find("Btn_Back")->gameObject());
   RunUntil([] { return BoardManager::currentBoard() == BoardID::BoardHome; });
   EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome) << "Back leaves the arena";
+}
+
+// A network clock that is slow to answer: the board stays on its connecting cover meanwhile.
+class SlowClockFreshGame : public FreshLocalGame {
+ protected:
+  e2e::NetworkClock clock{[] {
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    return e2e::NetworkClock::Now();
+  }};
+};
+
+TEST_F(SlowClockFreshGame, NoButtonOfTheBarsActsOverTheConnectingCover) {
+  Board_Arena& board = OpenArena();
+  ASSERT_TRUE(board.rankLoading->activeSelf()) << "the board connects under its cover";
+  Screenshot("connecting");
+  for (const char* button : {"Bar/Btn_Shop", "Bar/Btn_Home", "Bar/Btn_Quest", "Gems/Btn_Add", "Energy/Btn_Add"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(board.rankLoading->activeSelf()) << "the cover came down before every bar was tried";
+    engine::GameObject* menu = engine->world().Find("Menu");
+    ASSERT_NE(menu, nullptr);
+    Tap(menu->transform().Find(button)->gameObject());
+    EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardArena) << "the bar's button left the arena";
+    EXPECT_TRUE(board.gameObject().activeSelf());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The lessons' pointer on the stage entry board, headless, with the game's own pooled pointer:
 // on the first stage's Back (the way out after the first defeat) and on the third start item
-// during the item lesson, it draws behind what it points at, so the button's caption, the
-// item and its count stay readable; the highlight frame stays off the untaken first item.
+// during the item lesson, it is an arrow beside what it points at, drawn in front so it is seen,
+// that reads as "tap here" and not as a chosen item's frame: the button's caption, the item and
+// its count stay readable; the highlight frame stays off the untaken first item.
 // Screenshots campaign_marks_back and campaign_marks_items.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/Panel_ItemsView.h"
@@ -39,17 +41,23 @@ class StageEntryMarks : public e2e::TouchRun {
     }
     return nullptr;
   }
-  // Every picture of `target` itself (the pointer's aside) draws in front of the pointer.
-  static void ExpectBehind(const engine::GameObject& pointer, const engine::GameObject& target) {
-    const int pointerOrder = pointer.GetComponentInChildren<engine::Renderer>(true)->sortingOrder();
+  // The pointer is the arrow, off the right edge of `target` (beside its caption, not over it)
+  // and in front of every picture of `target` itself.
+  static void ExpectBeside(const engine::GameObject& pointer, const engine::GameObject& target) {
+    const auto* face = target.GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(face, nullptr) << target.name();
+    EXPECT_GT(pointer.transform().localPosition().x, face->size().x / 2) << target.name();
+    const auto* arrow = pointer.GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->sprite().name, BoardMarks::kPointerSprite) << target.name() << ": an arrow, not a frame";
     for (const engine::Renderer* part : target.GetComponentsInChildren<engine::Renderer>(true)) {
       if (part->transform().IsChildOf(pointer.transform())) continue;
-      EXPECT_LT(pointerOrder, part->sortingOrder()) << target.name() << "/" << part->gameObject().name();
+      EXPECT_GT(arrow->sortingOrder(), part->sortingOrder()) << target.name() << "/" << part->gameObject().name();
     }
   }
 };
 
-TEST_F(StageEntryMarks, TheLessonPointerFramesWhatItPointsAtWithoutHidingIt) {
+TEST_F(StageEntryMarks, TheLessonPointerIsAnArrowBesideWhatItPointsAt) {
   const struct {
     int lessonStep, stage;
     const char* screenshot;
@@ -73,7 +81,7 @@ TEST_F(StageEntryMarks, TheLessonPointerFramesWhatItPointsAtWithoutHidingIt) {
     ASSERT_NE(pointer, nullptr) << c.screenshot;
     EXPECT_TRUE(pointer->activeInHierarchy()) << c.screenshot;
     EXPECT_EQ(pointer->transform().parent(), &target.transform()) << c.screenshot;
-    ExpectBehind(*pointer, target);
+    ExpectBeside(*pointer, target);
     EXPECT_FALSE(items.itemSelected->activeSelf()) << c.screenshot << ": no item taken, no highlight frame";
     engine.reset();
   }

@@ -49,8 +49,9 @@ const std::set<std::string> kNotOpened = {"Btn_Play", "Btn_Home"};
 // stage run.
 const std::set<std::string> kLeaveHome = {"Btn_Play", "Btn_Fight", "Btn_Battle", "Btn_Start", "Btn_Match"};
 
-// The boards' own ways back.
-constexpr const char* kBackButtons[] = {"Btn_Back", "Btn_Close", "Btn_Exit"};
+// The boards' own ways back; first the back button of a loading cover, which keeps every other
+// tap while it shows.
+constexpr const char* kBackButtons[] = {"RankLoading/Btn_ForceBack", "Btn_Back", "Btn_Close", "Btn_Exit"};
 
 class BoardLayouts : public e2e::TouchRun {
  protected:
