@@ -94,7 +94,8 @@ class Board_Endgame : public Board {
 
   // Saves the result once per board: the coins (doubled with the double-coin item) and event
   // coins into the wallet, the season's stage-end count, and by mode the stage's stars when more
-  // than before with the last result, or the boss-fight or challenge rewards.
+  // than before with the last result and the star missions newly reached, or the boss-fight or
+  // challenge rewards.
   void SetRewards();
   const std::vector<GrantedCell>& gifts() const { return gifts_; }
   // The campaign ranking points the stage stored, as a box with the rank-point icon in the
