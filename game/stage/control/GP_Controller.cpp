@@ -194,7 +194,9 @@ void GP_Controller::OnHold(const IntAndFloat& hold) {
 void GP_Controller::OnResumeGame() {
   isHoldPlayer = false;
   isResumming = true;
-  GP_States::gameState() = GameState::Playing;
+  // A game-speed lesson left for the pause board comes back with the game stopped under it.
+  const GP_Tutorials* tutorials = GP_Tutorials::instance();
+  if (!tutorials || !tutorials->ShowsGameSpeedPanel()) GP_States::gameState() = GameState::Playing;
   Morvix::Utility::Debug::Log("Resume control");
 }
 

@@ -24,6 +24,7 @@
 #include "game/stage_content/drops/DropStatics.h"
 #include "game/stage_content/tables/BranchStageKind.h"
 #include "game/stage_content/tables/Stage_Datas.h"
+#include "game/stage_content/tables/StageEnemyIds.h"
 
 using Astrapod::Gameplay::GP_Tutorials;
 
@@ -48,7 +49,6 @@ struct RunCounters {
 RunCounters& Counters() { return foundation::RunState<RunCounters>(); }
 
 constexpr int kFunnelStages = 4;  // the first loads of stages 0 to 4 are marked
-constexpr int kSpecialEnemy = 30039;
 
 bool IsLaterBossWave() { return GameMode::playMode() == PlayMode::FightBoss && GameMode::waveIndex() >= 1; }
 
@@ -232,10 +232,12 @@ void GP_Datas::OnEnemyDie(const DieEventStruct& death) {
       break;
     default: break;
   }
-  // On the special-enemy branch stages only the special enemy counts as a kill.
+  // A kill counts only for an enemy the stage's count holds: on the special-enemy branch
+  // stages the special enemy alone, elsewhere every enemy but the ignored ones (turrets and
+  // towers on the map, crates), so the kills never pass the stage's total.
   const int stage = GP_Setup::Instance().stageIndex();
-  if (Stage_Datas::IsBranch() && BranchStageKindOf(stage) == BranchStageKind::SpecialEnemies && id != kSpecialEnemy)
-    return;
+  const bool specialOnly = Stage_Datas::IsBranch() && BranchStageKindOf(stage) == BranchStageKind::SpecialEnemies;
+  if (specialOnly ? id != kSpecialEnemy : IsIgnoredEnemy(id)) return;
   killCount() += 1;
   eventKillEnemy.Invoke(killCount());
 }

@@ -183,6 +183,11 @@ TEST_F(GP_DatasTest, KillsCountExperienceScoresAndTheMissionByPlayMode) {
       {"match", PlayMode::PVP, false, 30005, 1, 6, 0, 5 * 9},            // arena wave 0
       {"special stage, other enemy", PlayMode::Normal, true, 30005, 0, 6, 0, 0},
       {"special stage, special enemy", PlayMode::Normal, true, 30039, 1, 6, 0, 0},
+      // Turrets and towers on the map are left out of the stage's enemy count: shooting them
+      // gives experience but no kill, so the kills never pass the stage's total.
+      {"turret on the map", PlayMode::Normal, false, 30015, 0, 6, 0, 0},
+      {"tower on the map", PlayMode::Normal, false, 30016, 0, 6, 0, 0},
+      {"special enemy off its stage", PlayMode::Normal, false, 30039, 0, 6, 0, 0},
   };
   for (const Case& c : cases) {
     GameMode::playMode() = c.mode;

@@ -127,7 +127,7 @@ void GP_Manager::OnPause() {
 void GP_Manager::OnBackKey() {
   const engine::GameObject* pause = gpDisplay ? gpDisplay->btnPause.get() : nullptr;
   // A game-speed lesson stops the game over its own panel: the back key pauses there too, and
-  // resuming from the pause board closes the lesson.
+  // resuming from the pause board brings the lesson back.
   const bool lesson = gpTutorials && gpTutorials->ShowsGameSpeedPanel();
   if ((GP_States::gameState() == GameState::Playing || lesson) && pause && pause->activeInHierarchy()) OnPause();
 }

@@ -1,6 +1,7 @@
 // The game-speed lessons of the tutorial director: the stage lesson (stage index 3, until
 // completed once) and the boss lesson (once per device, started by a mini-boss director).
-// Both show a speed panel over a paused game and close it by sliding it into the pause button.
+// Both show a speed panel over a paused game and close it by sliding it into the pause button;
+// only its accept closes it, a pause in between comes back to it.
 #include "engine/core/GameObject.h"
 #include "engine/core/Show.h"
 #include "engine/core/World.h"
@@ -91,9 +92,11 @@ engine::Routine GP_TutorialLessons::SlideToPause(engine::Ref<engine::GameObject>
   }
 }
 
+// The pause board opened over a speed lesson gives the lesson back as it was: its panel and
+// cover never left, and the game stops again under them until the panel is accepted (the
+// controller, hearing the same resume, leaves the game state alone while the panel shows).
 void GP_TutorialLessons::OnResumeGame() {
-  for (const engine::Ref<engine::GameObject>& panel : {tutSettings, tutSettings2})
-    if (IsShown(panel)) CloseGameSpeedPanel(*panel);
+  if (ShowsGameSpeedPanel()) StopGame();
 }
 
 void GP_TutorialLessons::CloseGameSpeedPanel(engine::GameObject& panel) {

@@ -69,7 +69,7 @@ class GP_Tutorials : public engine::Component {
   virtual void GameStarted(StepCallback onStep) = 0;
   // The game-speed lesson of a boss fight, once per device.
   virtual void StartTutChangeGameSpeedBoss() = 0;
-  // The stage director's resume hook: closes an open game-speed lesson.
+  // The stage director's resume hook: an open game-speed lesson comes back, the game stopped under it.
   virtual void OnResumeGame() = 0;
   // A game-speed panel is open over the stopped game.
   bool ShowsGameSpeedPanel() const;

@@ -319,6 +319,7 @@ void Board_Endgame::SetStageStars() {
   if (Stage_Datas::IsBranch()) Stage_Datas::SetStarStageBranch(stage, mode, earned);
   else Stage_Datas::SetStarStageMaster(stage, mode, earned);
   GameDatas::SetStarCount(GameDatas::StarCount() + earned - before);
+  gifts_ = ModeRewards::GrantStarMissions(*this, stage, mode, before, earned, GiftDraws());
 }
 
 void Board_Endgame::ReportRunToMetaGame() {

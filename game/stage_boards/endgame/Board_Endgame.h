@@ -40,7 +40,7 @@ class Board_Endgame : public Board {
   engine::Ref<engine::GameObject> parentPvP;      // the match part, shown in match mode only
   engine::Ref<engine::GameObject> parentResults;  // the lines, gifts and buttons of every other mode
   engine::Ref<engine::GameObject>
-      parentGifts;  // reward cells (Box_Rewards) of a special mode's gifts, a List_Rewards row
+      parentGifts;  // reward cells (Box_Rewards) of the gifts granted, a List_Rewards row
 
   // ---- the results hand-off record ----
   static bool& victory();
@@ -94,7 +94,8 @@ class Board_Endgame : public Board {
 
   // Saves the result once per board: the coins (doubled with the double-coin item) and event
   // coins into the wallet, the season's stage-end count, and by mode the stage's stars when more
-  // than before with the last result, or the boss-fight or challenge rewards.
+  // than before with the last result and the star missions newly reached, or the boss-fight or
+  // challenge rewards.
   void SetRewards();
   const std::vector<GrantedCell>& gifts() const { return gifts_; }
   // The campaign ranking points the stage stored, as a box with the rank-point icon in the
@@ -124,6 +125,7 @@ class Board_Endgame : public Board {
   void Leave(bool isContinue);
   // Where the later systems take the run in (battle passes, quests, event coins, ranking).
   void ReportRunToMetaGame();
+  // Records the stars a stage earned above its best and pays the star missions newly reached.
   void SetStageStars();
   // Stores the stage and mode played and the stronger-ship advice flags from the result.
   void SettleStageResult();

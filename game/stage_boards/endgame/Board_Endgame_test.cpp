@@ -100,6 +100,7 @@ class ResultsBoard : public ::testing::Test {
     Board_Endgame::stageMode() = 0;
     Board_Endgame::killCount() = 40;
     Board_Endgame::countEnemies() = 45;  // three stars: 36 of 45 is the third threshold
+    Stage_Datas::SetStarStageMaster(3, 0, 3);  // won before: its star missions are paid already
     Board_Endgame::coinRewarded() = 120;
     Board_Endgame::countCoinEvent() = 4;
     GameDatas::SetCoins(1000);
@@ -116,9 +117,12 @@ TEST_F(ResultsBoard, AWinIsSavedOnceAsTheBoardOpensWithDoubleCoinsAndTheStarsItE
       std::make_shared<Board_Endgame::UseItems>(Board_Endgame::UseItems{false, true, false, false});
   const int starsBefore = GameDatas::StarCount();
   Stage_Datas::SetStarStageMaster(3, 0, 1);
+  const int gemsBefore = GameDatas::Gems();
   board->OpenBoard();
   board->OpenBoard();  // shown again: nothing granted twice
-  EXPECT_EQ(GameDatas::Coins(), 1240);
+  // 1000 + twice the 120 picked up + 708 for the second star mission, newly reached.
+  EXPECT_EQ(GameDatas::Coins(), 1948);
+  EXPECT_EQ(GameDatas::Gems(), gemsBefore + 10);  // the third star mission
   EXPECT_EQ(GameDatas::CoinEvent1(), 4);
   EXPECT_EQ(Stage_Datas::GetStarStageMaster(3, 0), 3);
   EXPECT_EQ(GameDatas::StarCount(), starsBefore + 2);
@@ -154,6 +158,57 @@ TEST_F(ResultsBoard, EachKindOfStageEarnsItsStarsByWhatItsMissionsCount) {
     Board_Endgame::starGetCount() = c.stars;
     Board_Endgame::supplyGetCount() = c.supplies;
     EXPECT_EQ(Board_Endgame::StarsEarned(), c.earned);
+  }
+}
+
+TEST_F(ResultsBoard, EachStarMissionPaysItsRewardTheFirstTimeItIsReached) {
+  struct Case {
+    const char* name;
+    bool won, branch;
+    int stage, mode, starsBefore, kills, starsCollected;  // of 45 enemies and 3 stars
+    int missionCoins, missionGems;
+  } cases[] = {
+      // Stage 3, mode 0: missions 0 and 1 pay 413 and 708 coins, mission 2 10 gems.
+      {"the first win with three stars pays all three", true, false, 3, 0, 0, 40, 0, 413 + 708, 10},
+      {"one star pays the first mission only", true, false, 3, 0, 0, 9, 0, 413, 0},
+      {"a better result pays only the missions it adds", true, false, 3, 0, 1, 20, 0, 708, 0},
+      {"a replay that reaches no new mission pays none", true, false, 3, 0, 3, 40, 0, 0, 0},
+      {"a result below the best pays none", true, false, 3, 0, 2, 9, 0, 0, 0},
+      {"a defeat pays none", false, false, 3, 0, 0, 40, 0, 0, 0},
+      // Mode 1 doubles the coins and pays 20 gems; 44 of 45 is its third threshold (98 %).
+      {"a harder mode pays more", true, false, 3, 1, 0, 45, 0, 826 + 1416, 20},
+      // A branch stage pays as stage 29, and half as much again.
+      {"a star stage pays by the stars collected", true, true, 4, 0, 0, 0, 3, 1438 + 2466, 15},
+  };
+  Board_Endgame::countEnemies() = 45;
+  Board_Endgame::starCount() = 3;
+  Board_Endgame::listUseItems() = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage_Datas::IsBranch() = c.branch;
+    Stage_Datas::StageCurrent() = Stage_Datas::StageBranchCurrent() = c.stage;
+    Stage_Datas::ModeCurrent() = c.mode;
+    if (c.branch) Stage_Datas::SetStarStageBranch(c.stage, c.mode, c.starsBefore);
+    else Stage_Datas::SetStarStageMaster(c.stage, c.mode, c.starsBefore);
+    Board_Endgame::victory() = c.won;
+    Board_Endgame::stageIndex() = c.stage;
+    Board_Endgame::stageMode() = c.mode;
+    Board_Endgame::killCount() = c.kills;
+    Board_Endgame::starGetCount() = c.starsCollected;
+    GameDatas::SetCoins(1000);
+    GameDatas::SetGems(500);
+    Board_Endgame& shown = engine::GameObject::Create("Board_Endgame").AddComponent<Board_Endgame>();
+    shown.OpenBoard();
+    EXPECT_EQ(GameDatas::Coins(), 1000 + 120 + c.missionCoins);
+    EXPECT_EQ(GameDatas::Gems(), 500 + c.missionGems);
+    // What was paid is shown as the board's gifts.
+    int shownCoins = 0, shownGems = 0;
+    for (const GrantedCell& gift : shown.gifts()) {
+      if (gift.index == Shop_Pack::Gcoins) shownCoins += gift.value;
+      if (gift.index == Shop_Pack::Gems) shownGems += gift.value;
+    }
+    EXPECT_EQ(shownCoins, c.missionCoins);
+    EXPECT_EQ(shownGems, c.missionGems);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "game/stage_boards/endgame/ModeRewards.h"
 
+#include <algorithm>
+
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/ProgressHooks.h"
 #include "game/records/fight_boss/Board_FightBoss.h"
+#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
 
 namespace ModeRewards {
 
@@ -12,6 +15,16 @@ std::vector<GrantedCell> GrantGifts(const engine::Component& board, const Shop_P
   GameDatas::SetEnergy(GameDatas::Energy() + pack.amounts[Shop_Pack::Energy]);
   RewardGrant grant(board, GrantBoard::Board_Endgame);
   return grant.Grant(pack, CardForm::Single, random);
+}
+
+std::vector<GrantedCell> GrantStarMissions(const engine::Component& board, int stage, int mode, int starsBefore,
+                                           int starsEarned, engine::Random& random) {
+  constexpr int kLastCoinMission = 1;
+  Shop_Pack pack;
+  for (int mission = std::max(starsBefore, 0); mission < starsEarned; ++mission)
+    pack.amounts[mission <= kLastCoinMission ? Shop_Pack::Gcoins : Shop_Pack::Gems] +=
+        Stage_Get_Datas::GetBonus(stage, mode, mission);
+  return GrantGifts(board, pack, random);
 }
 
 std::vector<GrantedCell> GrantBossFight(const engine::Component& board, int boss, engine::Random& random) {

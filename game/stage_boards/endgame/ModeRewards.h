@@ -1,5 +1,6 @@
 #pragma once
-// What the results board grants after a special-mode run, as gifts. The board adds the coins,
+// What the results board grants as gifts: a stage's star missions reached for the first time,
+// and the rewards of a special-mode run. The board adds the coins,
 // gems and energy of its gifts to the wallet itself; everything else goes through the shop's
 // one reward grant, cards each to one drone or ship drawn at random.
 #include <array>
@@ -18,6 +19,11 @@ inline constexpr int kBossFightWonQuest = 6;
 
 // Grants a bundle on behalf of `board` and returns its cells in grant order.
 std::vector<GrantedCell> GrantGifts(const engine::Component& board, const Shop_Pack& pack, engine::Random& random);
+
+// The star missions from `starsBefore` up to `starsEarned` (the ones reached for the first
+// time): missions 0 and 1 pay coins, mission 2 gems, the amounts the stage entry board shows.
+std::vector<GrantedCell> GrantStarMissions(const engine::Component& board, int stage, int mode, int starsBefore,
+                                           int starsEarned, engine::Random& random);
 
 // A won boss fight: quest 6, the boss's fight level one up, then the boss's bundle (none past
 // the table).

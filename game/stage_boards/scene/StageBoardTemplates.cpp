@@ -155,7 +155,7 @@ void BuildEndgameBoard(GameObject& root) {
                      {4, 1});
     line.value = BoardParts::Text(results, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
   }
-  // The gifts of a special mode's run, one cell each, hidden until granted.
+  // The gifts granted (star missions, a special mode's rewards), one cell each, hidden until granted.
   GameObject& gifts = SceneParts::Child("Gifts", results, {0, -1.4f, -0.1f});
   for (int cell = 0; cell < kGiftCells; ++cell) {
     const float x = kGiftStep * (static_cast<float>(cell) - (kGiftCells - 1) / 2.f);

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "game/stage_content/tables/StageEnemyIds.h"
+
 class Stage_Get_Datas {
  public:
   // Base reward of missions 0 to 4; only missions 0 and 1 reach a reward with it.
@@ -16,9 +18,7 @@ class Stage_Get_Datas {
   static constexpr int gemDelta = 4;   // kept with the table; the gem missions pay fixed amounts
   static constexpr std::array<float, 4> levelDelta = {1, 2, 3.6f, 3.6f};  // by difficulty mode
   // Pool ids that are not enemies of a stage.
-  static constexpr std::array<int, 21> listIgroneEnemies = {30009, 30015, 30016, 38001, 30029, 30030, 31011,
-                                                            31012, 31014, 38002, 30031, 30032, 30033, 30034,
-                                                            30035, 30036, 30037, 30038, 30039, 30040, 30041};
+  static constexpr std::array<int, 21> listIgroneEnemies = kIgnoredEnemies;
 
   // Missions are completed in order: mission m is done once the stage and mode hold more than m stars.
   static bool IsMissionCompleted(int stageIndex, int stageLevel, int missionIndex);

@@ -1,21 +1,10 @@
 #include "game/stage_content/stage_tables/WaveCensus.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "game/stage_content/layouts/LayoutFiles.h"
 #include "game/stage_content/layouts/WaveLayout.h"
-#include "game/stage_content/stage_tables/Stage_Get_Datas.h"
-
-namespace {
-constexpr int kSpecialEnemy = 30039;
-constexpr int kSupplyCrate = 38002;
-
-bool IsIgnored(int poolId) {
-  const auto& ignored = Stage_Get_Datas::listIgroneEnemies;
-  return std::find(ignored.begin(), ignored.end(), poolId) != ignored.end();
-}
-}  // namespace
+#include "game/stage_content/tables/StageEnemyIds.h"
 
 WaveCensus CountWaves(const engine::Resources& resources, std::string_view folder, const WaveList& ids) {
   WaveCensus census;
@@ -24,7 +13,7 @@ WaveCensus CountWaves(const engine::Resources& resources, std::string_view folde
     if (!wave) continue;
     for (int poolId : CountedEnemyIds(*wave)) {
       census.all += 1;
-      census.enemies += IsIgnored(poolId) ? 0 : 1;
+      census.enemies += IsIgnoredEnemy(poolId) ? 0 : 1;
       census.specialEnemies += poolId == kSpecialEnemy ? 1 : 0;
       census.supplies += poolId == kSupplyCrate ? 1 : 0;
     }

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/InputState.h"
 #include "game/foundation/scenes/ScenesManager.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -39,13 +38,6 @@ class StageBoards : public StageTest {
   }
 
   void Die() { Post(EventID::OnPlayerDie, &weapon().transform()); }
-  // The phone's back key (Escape), pressed and let go.
-  void BackKey() {
-    engine::InputState::Of(world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
-    Frames(1);
-    engine::InputState::Of(world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-    Frames(2);
-  }
 };
 
 TEST_F(StageBoards, TheRunIsStartedPausedRevivedAndGivenUpThroughItsBoards) {

@@ -91,6 +91,13 @@ void StageTest::Tap(const char* board, const char* path) {
   Frames(1);
 }
 
+void StageTest::BackKey() {
+  engine::InputState::Of(world()).Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  Frames(1);
+  engine::InputState::Of(world()).Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+  Frames(2);
+}
+
 engine::Vector2 StageTest::ScreenPoint(engine::Vector2 world) const {
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
   return {screen.x, screen.y};

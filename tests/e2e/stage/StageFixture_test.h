@@ -94,6 +94,8 @@ class StageTest : public ::testing::Test {
   void StartPlay();
   // A tap on the button at `path` under the board `board`.
   void Tap(const char* board, const char* path);
+  // The phone's back key (Escape), pressed and let go.
+  void BackKey();
 
   // ---- touches of finger 0, at world positions ----
   void Press(engine::Vector2 world);

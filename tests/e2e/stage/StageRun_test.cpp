@@ -30,6 +30,7 @@
 #include "game/combat/core/Obj_Collider.h"
 #include "game/enemies/controller/Enemy_Sub.h"
 #include "game/foundation/pool/IHealth.h"
+#include "game/foundation/pool/IPooling.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/stage/datas/GP_Datas.h"
@@ -37,6 +38,7 @@
 #include "game/stage_boards/endgame/Board_Endgame.h"
 #include "game/stage_content/map/Call_Point.h"
 #include "game/stage_content/map/MapController.h"
+#include "game/stage_content/tables/StageEnemyIds.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "tests/e2e/stage/StageFixture_test.h"
 #include "tests/e2e/stage/StagePicture_test.h"
@@ -174,6 +176,37 @@ TEST_F(StageRun, TheFirstCampaignStageScrollsSpawnsAndEndsInVictoryOnceTheFieldI
   Seconds(8);  // the ship flies out and the results are handed off
   EXPECT_TRUE(Board_Endgame::victory()) << "nearly every enemy was shot down";
   EXPECT_EQ(Board_Endgame::killCount(), kills);
+}
+
+// The third campaign stage brings turrets and a tower pinned to the map, which its enemy count
+// leaves out. Shot down with everything else, they burst and die like any enemy, but the run's
+// kills stay within the stage's total: every counted enemy shot is one kill, nothing more.
+TEST_F(StageRun, KillsOfEnemiesTheStagesCountLeavesOutDoNotCountAndTheKillsMatchTheTotal) {
+  Stage_Datas::StageCurrent() = 2;
+  StartHeld();
+  const int total = GP_Datas::Instance().countEnemies;
+  ASSERT_EQ(total, 10) << "two fly-ins, a wall of five and three chasers";
+  for (int frame = 0; frame < kMaxFrames && Count(EventID::OnVictory) == 0; ++frame) {
+    for (Enemy_Sub* enemy : ActiveEnemies())
+      for (Enemy_Sub* target : Targets(*enemy)) {
+        Damager shot(target->GetStartHealth());
+        Obj_Collider::Damage(&target->gameObject(), shot);
+      }
+    Frames(1);
+  }
+  ASSERT_EQ(Count(EventID::OnVictory), 1);
+  int leftOut = 0;
+  for (const PostedEvent& e : recorded) {
+    if (e.id != EventID::OnEnemyDie) continue;
+    const engine::GameObject* dead = PayloadOf(e, EventID::OnEnemyDie).go.get();
+    const IPooling* pooled = dead ? dead->GetComponent<IPooling>() : nullptr;
+    leftOut += pooled && IsIgnoredEnemy(pooled->GetID());
+  }
+  EXPECT_GE(leftOut, 2) << "the turrets were shot down too";
+  EXPECT_EQ(Count(EventID::OnEnemyDie), total + leftOut);
+  EXPECT_EQ(GP_Datas::killCount(), total);
+  Seconds(8);  // the results are handed off
+  EXPECT_EQ(Board_Endgame::killCount(), Board_Endgame::countEnemies());
 }
 
 // However long the stage runs (a boss left alive holds the last wave on the field), the map's

@@ -24,7 +24,6 @@
 #include "game/stage/state/GP_States.h"
 #include "game/stage/state/GP_Time.h"
 #include "game/stage_boards/ingame/Board_Pause.h"
-#include "game/stage/director/GP_Manager.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/stage_boards/ingame/TimeSlider.h"
 #include "game/stage_content/tables/Stage_Datas.h"
@@ -403,35 +402,45 @@ TEST_F(StageTutorials, FourthStageSpeedLessonWithTheFingerHeldSaysToLiftItAndIsP
   EXPECT_EQ(Stored("TutSettings"), 1);
 }
 
-TEST_F(StageTutorials, ResumingFromThePauseBoardClosesTheSpeedPanelAndCompletesTheLesson) {
-  PlayStage(3, 6);
-  GP_Time::timeMulti() = 1.5f;
-  Seconds(1.1f);
-  ASSERT_TRUE(Shown(lessons().tutSettings));
-  GP_Time::timeMulti() = 1.5f;  // opening the panel applied the saved speed (none: 1)
-  Post(EventID::ResumeGameEvent);
-  Frames(1);
-  EXPECT_FALSE(Shown(lessons().tutSettings));
-  EXPECT_FALSE(Shown(lessons().coverObject));
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
-  EXPECT_EQ(Stored("TutSettings"), 1);
+// The lesson as it stands before a pause: its panel and cover over the stopped game, not done.
+void ExpectSpeedLessonWaiting(GP_TutorialLessons& lessons) {
+  EXPECT_TRUE(lessons.tutSettings->activeSelf());
+  EXPECT_TRUE(lessons.coverObject->activeSelf());
+  EXPECT_EQ(GP_States::gameState(), GameState::Paused);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(PlayerPreferences::GetInt("TutSettings", 0), 0);
 }
 
 // The back key during the speed lesson does what it does in play: the pause board opens over
-// the stopped game, and resuming from it closes the lesson and plays on.
-TEST_F(StageTutorials, TheBackKeyDuringTheSpeedLessonOpensThePauseBoardWhoseResumeEndsTheLesson) {
-  PlayStage(3, 6);
-  Seconds(1.1f);
-  ASSERT_TRUE(Shown(lessons().tutSettings));
-  world().FindObjectOfType<GP_Manager>()->OnBackKey();  // the back key with no board open
-  Frames(2);
-  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
-  world().FindObjectOfType<Board_Pause>()->OnPressedButtonResume();
-  Frames(2);
-  EXPECT_FALSE(Shown(lessons().tutSettings));
-  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
-  EXPECT_GT(engine::Time::timeScale(), 0);
-  EXPECT_EQ(Stored("TutSettings"), 1);
+// the stopped game. Resuming from it, by its button or by the back key again, gives the lesson
+// back as it was, and the lesson's accept still ends it and plays on.
+TEST_F(StageTutorials, TheSpeedLessonComesBackAsItWasAfterThePauseBoardAndEndsOnlyOnAccept) {
+  for (const bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "resumed by the back key" : "resumed by Resume");
+    PlayerPreferences::SetInt("TutSettings", 0);
+    PlayStage(3, 6);
+    engine::Transform& pause = FakeButton("BtnPause", {4, 8, 0});
+    lessons().btnPause = pause.gameObject();
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown(lessons().tutSettings));
+    BackKey();
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+    if (byBackKey) BackKey();
+    else Tap("Board_Pause", "Btn_Resume");
+    ASSERT_NE(BoardManager::currentBoard(), BoardID::BoardPause);
+    Frames(30);  // it stays: nothing but the accept goes on
+    ExpectSpeedLessonWaiting(lessons());
+    if (!byBackKey) Screenshot(world(), "lesson_speed_after_resume");
+    EXPECT_TRUE(Board_Pause::hasTutTimeScale());  // the next pause shows its speed hint again
+
+    lessons().OnPressedButtonQuitTutSettings();
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown(lessons().tutSettings));
+    EXPECT_FALSE(Shown(lessons().coverObject));
+    EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    EXPECT_EQ(Stored("TutSettings"), 1);
+  }
 }
 
 TEST_F(StageTutorials, BossSpeedLessonShowsOncePerDeviceMarkedBeforeItOpens) {
@@ -511,7 +520,8 @@ TEST_F(SpeedPanel, OpeningAppliesTheSavedSpeedAndAnUnknownSpeedShowsLevelOne) {
     EXPECT_FLOAT_EQ(GP_Time::rawTimeScale(), 1);
     EXPECT_FLOAT_EQ(panel.sliderTimeScale->Value(), c.sliderValue);
     EXPECT_FALSE(panel.btnAccept->activeSelf());
-    lessons().OnResumeGame();  // left through the pause board before the next run
+    lessons().OnPressedButtonQuitTutSettings();  // accepted before the next run
+    Seconds(1.5f);
   }
 }
 
