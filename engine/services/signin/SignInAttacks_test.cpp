@@ -503,7 +503,14 @@ TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInsta
   };
   const std::string before = defaults();
   ASSERT_NE(before.find("statement_timeout"), std::string::npos) << before;
-  ASSERT_NE(RawConnection(connection).Run("ALTER ROLE CURRENT_USER SET lock_timeout = '1h'"), std::nullopt);
+  // Other tests' installs rewrite this shared role's settings at the same moment, and PostgreSQL
+  // refuses one of two concurrent updates of them: try again.
+  bool altered = false;
+  for (int tries = 0; tries < 50 && !altered; ++tries) {
+    altered = RawConnection(connection).Run("ALTER ROLE CURRENT_USER SET lock_timeout = '1h'") != std::nullopt;
+    if (!altered) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(altered);
   EXPECT_EQ(defaults(), before) << "the operator's next connection installs";
 }
 
