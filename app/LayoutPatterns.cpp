@@ -14,12 +14,12 @@
 #include "game/stage_content/map/Wave.h"
 #include "game/stage_content/stage_tables/WaveFolders.h"
 #include "game/stage_content/tables/Map_Get_Datas.h"
+#include "game/stage_content/tables/StageEnemyIds.h"
 
 namespace {
 
 constexpr int kLineFlyer = 30001, kGuard = 30002, kSwooper = 30003, kCrosser = 30004, kWall = 30005, kChaser = 30006;
 constexpr int kTurret = 30015, kTower = 30016, kRocketIn = 30020, kRocketDrop = 30021, kObstacle = 30031;
-constexpr int kSpecialEnemy = 30039, kSupplyCrate = 38002;
 // The first-generation bosses and mini-bosses, alternating by wave id, on the boss waves the
 // late bosses' roster leaves to them.
 constexpr int kBosses[] = {39001, 39002}, kMiniBosses[] = {37001, 37002};
