@@ -267,8 +267,9 @@ TEST_F(Shop, TheBackKeyClosesTheGiftTabsSupplyGiftBeforeTheShop) {
     const auto* panel = supply->gameObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(panel, nullptr);
     for (const engine::Renderer* part : gifts.GetComponentsInChildren<engine::Renderer>())
-      if (!part->transform().IsChildOf(*supply))
+      if (!part->transform().IsChildOf(*supply)) {
         EXPECT_LT(part->sortingOrder(), panel->sortingOrder()) << part->gameObject().name();
+      }
   }
 
   e2e::PressBackKey(*engine);
