@@ -67,6 +67,17 @@ TEST(TextLayout, WrapsWordsAtTheRectangleWidth) {
   EXPECT_EQ(Layout("extraordinarily", s).lineCount, 1);
 }
 
+TEST(TextLayout, ATabIsABlankFourSpacesWide) {
+  TextLayoutSettings s;
+  s.fontSize = 5;
+  s.rect = {20, 5};
+  const TextLayout tabbed = Layout("A: 30%.\tB: 70%.", s);
+  EXPECT_NEAR(tabbed.width, Layout("A: 30%.    B: 70%.", s).width, 1e-5f);
+  for (const TextRun& r : tabbed.runs) EXPECT_EQ(r.text.find('\t'), std::string::npos) << "no glyph is asked for a tab";
+  s.rect = {2, 5};
+  EXPECT_GT(Layout("A: 30%.\tB: 70%.", s).lineCount, 1) << "a line breaks at a tab as at a space";
+}
+
 TEST(TextLayout, AlignsInTheRectangle) {
   struct Case {
     TextAlignment alignment;

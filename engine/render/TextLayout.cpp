@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kSpacesPerTab = 4;
+
 struct Token {
   enum class Kind { Word, Space, Sprite, Break } kind;
   std::size_t span;  // index of the span it came from
@@ -27,9 +29,10 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans, float fontSize, 
       case TextSpan::Kind::Sprite: tokens.push_back({Token::Kind::Sprite, i, {}, em, IconWidth(font, em)}); break;
       case TextSpan::Kind::Text:
         for (std::size_t at = 0; at < s.text.size();) {
-          bool space = s.text[at] == ' ';
-          std::size_t end = space ? at + 1 : std::min(s.text.find(' ', at), s.text.size());
-          std::string word = s.text.substr(at, end - at);
+          const bool tab = s.text[at] == '\t', space = tab || s.text[at] == ' ';
+          std::size_t end = space ? at + 1 : std::min(s.text.find_first_of(" \t", at), s.text.size());
+          // A tab is a wider blank: the font has no glyph for it.
+          std::string word = tab ? std::string(kSpacesPerTab, ' ') : s.text.substr(at, end - at);
           float width = font.Width(word) * em;
           tokens.push_back({space ? Token::Kind::Space : Token::Kind::Word, i, std::move(word), em, width});
           at = end;
