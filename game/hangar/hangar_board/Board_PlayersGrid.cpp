@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/debug/LogText.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MiddlePivotSort.h"
 #include "game/hangar/cells/Cell.h"
@@ -103,7 +104,10 @@ int Board_PlayersView::GetIndexCell(int indexPlayer) const {
 
 std::string Board_PlayersView::GetStatus(int cellIndex) const {
   if (cellIndex < 0 || cellIndex >= static_cast<int>(allDataPlayers.size())) return "";
-  return allDataPlayers[static_cast<std::size_t>(cellIndex)].id == Player_Saved_Datas::GetPlayerUsed(0) ? "S1" : "";
+  // The ship flown: a word, as a bare "S1" says nothing to a player.
+  return allDataPlayers[static_cast<std::size_t>(cellIndex)].id == Player_Saved_Datas::GetPlayerUsed(0)
+             ? language::LanguageManager::GetText("txt_cell_inuse")
+             : "";
 }
 
 engine::Sprite Board_PlayersView::GetCellSprite(int playerIndex) const {

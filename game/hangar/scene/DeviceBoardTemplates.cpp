@@ -175,6 +175,8 @@ void BuildBlackBox(GameObject& root) {
   board.newCellDevice = DeviceCellParts(result, {1.6f, 1.6f});
   board.statLines = StatLines(root, {1.2f, -4.2f});
   board.statSprites = StatSprites();
+  // What the board is for, over its buttons.
+  BoardParts::Text(root, "Desc", "txt_fusion_desc", {0, -5.75f}, 3.5f, {10, 0.5f}).SetSortingOrder(kOrder + 4);
   ButtonEvents& fusion = BoardParts::Button(root, "Btn_Fusion", "", {-2, -6.7f}, kTouch, board,
                                             [&board] { board.OnPressedButtonFusion(); });
   board.textFusion = ButtonLabel(fusion);

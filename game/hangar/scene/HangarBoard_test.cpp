@@ -63,7 +63,7 @@ TEST_F(ShipBoardTest, ASecondTapPutsAnOwnedOrLentShipIntoSlotZeroAndNeverInBoth)
   board.OnPressedButtonCell(CellOf(board, 10002));
   EXPECT_EQ(S::GetPlayerUsed(0), 10002);
   EXPECT_EQ(S::GetPlayerUsed(1), 10001) << "the slots swap";
-  EXPECT_EQ(CellOf(board, 10002).textStatus->text(), "S1");
+  EXPECT_EQ(CellOf(board, 10002).textStatus->text(), "In use");
   EXPECT_EQ(CellOf(board, 10001).textStatus->text(), "");
 
   board.OnPressedButtonCell(CellOf(board, 10008));

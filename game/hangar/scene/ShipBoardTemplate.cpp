@@ -26,6 +26,7 @@ namespace {
 
 constexpr Vector2 kCellSize{1.5f, 1.5f};
 constexpr Vector2 kActionButton{3.2f, 1.1f};
+constexpr float kRankSize = 5.5f;  // the word and the letter of the ship's rank
 constexpr float kGridTop = 6.8f, kGridBottom = 0.6f;
 constexpr float kInfoTop = 3.6f, kInfoBottom = -1.9f;  // the rows of the device summary show between these
 const std::vector<engine::Color> kRankColors = {{0.79f, 0.78f, 1},     {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1},
@@ -44,11 +45,18 @@ void BuildShipCell(GameObject& root) {
     group.SetActive(false);
     parent = group;
   };
-  badge("Status", {-0.45f, 0.55f}, cell.parentStatus, cell.textStatus);
-  badge("Lv", {0.4f, -0.55f}, cell.parentLv, cell.textLv);
+  // "In use" across the ship flown; "Lv 12" in the top corner, clear of the rating stars at the bottom.
+  badge("Status", {0, 0.15f}, cell.parentStatus, cell.textStatus);
+  cell.textStatus->SetRectSize({1.4f, 0.35f});
+  SceneParts::Sprite(*cell.parentStatus, "Bar_Back", {1.35f, 0.4f}, kOrder + 5);  // the word reads over the ship
+  badge("Lv", {0.2f, 0.55f}, cell.parentLv, cell.textLv);
+  cell.textLv->SetRectSize({1.1f, 0.35f});
+  BoardParts::LabelBefore(*cell.textLv, "txt_lv", 0.5f);
   badge("Trial", {0, -0.2f}, cell.parentTrial, cell.textTimeTrial);
   badge("StatusUnlock", {0, 0.2f}, cell.parentStatusUnlock, cell.textStatusUnlock);
   cell.textTimeStars = Label(*cell.parentStatusUnlock, "Time", {0, -0.3f}, {1.2f, 0.35f}, 3.2f, kOrder + 6);
+  BoardParts::Text(*cell.parentStatusUnlock, "Unlock", "txt_unlock", {0, 0.38f}, 3.2f, {1.3f, 0.3f})
+      .SetSortingOrder(kOrder + 6);  // what the star price is for
   const auto mark = [&root](const char* name, const char* sprite, engine::Ref<GameObject>& field) {
     GameObject& object = SceneParts::Child(name, root, {0, 0, -0.03f});
     SceneParts::Sprite(object, sprite, kCellSize, kOrder + 7);
@@ -146,8 +154,9 @@ void BuildAbilities(GameObject& root, Board_PlayersView& board) {
 }
 
 void BuildPanel(GameObject& root, Board_PlayersView& board) {
-  board.textPlayerRank = Label(root, "Rank", {-4.3f, -0.1f}, {1.6f, 0.9f}, BoardParts::kTitleSize);
-  board.textPlayerName = Label(root, "Name", {0, -0.1f}, {6, 0.8f}, BoardParts::kTitleSize);
+  board.textPlayerRank = Label(root, "Rank", {-3.9f, -0.1f}, {2.4f, 0.9f}, kRankSize);
+  BoardParts::LabelBefore(*board.textPlayerRank, "txt_rank", 1.2f).SetFontSize(4);  // "Rank A"
+  board.textPlayerName = Label(root, "Name", {0.45f, -0.1f}, {5.4f, 0.8f}, BoardParts::kTitleSize);
   board.avatarPlayer = Picture(root, "Avatar", "", {4.4f, -0.1f, 0}, {0.9f, 0.9f});
   Picture(board.avatarPlayer->gameObject(), "Copy", "", {0, 0, -0.01f}, {0.9f, 0.9f}).SetColor({1, 1, 1, 0});
   board.lightInfo = Picture(root, "LightInfo", "Fx_Light", {4.4f, -0.1f, -0.02f}, {1.3f, 1.3f}, kOrder + 5);
@@ -166,6 +175,8 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
   board.cardProgressRenderer =
       Picture(root, "CardProgress", "Bar_Fill", {1.6f, -2.7f, -0.01f}, {3.1f, 0.36f}, kOrder + 4);
   board.textCardProgress = Label(root, "CardText", {1.6f, -2.7f}, {3.1f, 0.4f}, 3.5f, kOrder + 5);
+  BoardParts::Text(root, "CardLabel", "txt_cards", {-0.85f, -2.7f}, 3.5f, {1.5f, 0.4f})
+      .SetAlignment(engine::TextAlignment::Right);  // the bar counts the cards toward the next rank
   GameObject& offer = SceneParts::Child("Offer", root, {1.6f, -2.7f, -0.02f});
   Label(offer, "Text", {0, 0}, {3.1f, 0.4f}, 3.5f, kOrder + 6).SetText("OFFER");
   offer.SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/TextLabel.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTestSupport.h"
@@ -103,6 +104,16 @@ inline engine::Image Capture(engine::Engine& engine) {
 // The colour at a design-screen point of a captured frame.
 inline engine::Color PixelAt(const engine::Image& shot, At at) {
   return shot.ColorAt(at.px(), shot.height - 1 - at.py());
+}
+
+// What a value reads as on its board: the label shown beside it (named after it, "RankLabel" for
+// "Rank") before the value, "Rank A"; a value with no label shown beside it reads bare.
+inline std::string ReadsWithLabel(const engine::TextLabel& value) {
+  const engine::Transform* parent = value.transform().parent();
+  const engine::Transform* beside = parent ? parent->Find(value.gameObject().name() + "Label") : nullptr;
+  const auto* label = beside ? beside->gameObject().GetComponent<engine::TextLabel>() : nullptr;
+  if (!label || !beside->gameObject().activeInHierarchy()) return value.text();
+  return label->text() + " " + value.text();
 }
 
 // Saves the frame as screenshots/<name>.png.

@@ -19,6 +19,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TextLayout.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
 #include "game/foundation/time/MyLibrary.h"
@@ -88,8 +89,11 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPlayers) << "the home board's hangar button opens the hangar";
   Board_PlayersView& hangar = Shown<Board_PlayersView>();
   EXPECT_EQ(hangar.selectedId(), 10001) << "the ship of slot 0 comes up selected";
-  EXPECT_EQ(CellOf(hangar, 10001).GetComponent<Cell>()->textStatus->text(), "S1");
+  EXPECT_EQ(CellOf(hangar, 10001).GetComponent<Cell>()->textStatus->text(), "In use");
   EXPECT_EQ(TextOf(hangar, "Lv"), "Lv. 0/30");
+  // The rank letter and the cell's level say what they are.
+  EXPECT_EQ(e2e::ReadsWithLabel(*hangar.textPlayerRank), "Rank A");
+  EXPECT_EQ(e2e::ReadsWithLabel(*CellOf(hangar, 10001).GetComponent<Cell>()->textLv), "Lv 0");
   Screenshot("ships");
 
   Tap(Child(hangar, "Actions/Btn_UpByCoins"));
@@ -108,7 +112,7 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   Tap(newShip.transform().Find("Btn_Exit")->gameObject());
   Tap(CellOf(hangar, kBought));
   EXPECT_EQ(Player_Saved_Datas::GetPlayerUsed(0), kBought) << "a second tap puts the owned ship into slot 0";
-  EXPECT_EQ(CellOf(hangar, kBought).GetComponent<Cell>()->textStatus->text(), "S1");
+  EXPECT_EQ(CellOf(hangar, kBought).GetComponent<Cell>()->textStatus->text(), "In use");
   EXPECT_EQ(CellOf(hangar, 10001).GetComponent<Cell>()->textStatus->text(), "");
 
   Tap(Child(hangar, "PanelMain/DeviceSlots/Slot0"));
@@ -146,6 +150,10 @@ TEST_F(Hangar, ShipsDevicesFusionAndTrade) {
   EXPECT_EQ(fusion.countFusion, 4);
   EXPECT_EQ(Player_Device_Saved_Datas::GetPlayerDevices(kBought)[0], -1)
       << "the worn device came off after its question";
+  // The board says what it is for, and its chances read apart.
+  EXPECT_NE(TextOf(fusion, "Desc").find("four devices"), std::string::npos);
+  for (const engine::TextRun& run : fusion.textRankQuality->layout().runs)
+    EXPECT_EQ(run.text.find('\t'), std::string::npos) << "no tab glyph between the chances";
   Screenshot("fusion_picked");
   Tap(Child(fusion, "Btn_Fusion"));
   ASSERT_EQ(Device_Saved_Data::GetAllDevices().size(), 1u) << "four consumed, one made";
