@@ -72,8 +72,8 @@ std::string GetPlayerPower(int id) {
 
 std::string GetStatus(int id) {
   switch (SlotOf(id)) {
-    case 0: return "L";
-    case 1: return "R";
+    case 0: return LanguageManager::GetText("txt_cell_left");
+    case 1: return LanguageManager::GetText("txt_cell_right");
     default: return "";
   }
 }

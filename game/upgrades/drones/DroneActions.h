@@ -25,7 +25,7 @@ std::string GetStringRank(int rank);
 std::string GetDroneStringRank(int id);
 // "<color=white>ATK: " and the attack at the drone's level, rounded (halves to even) and grouped.
 std::string GetPlayerPower(int id);
-// "L" for the drone in slot 0, "R" in slot 1, else nothing.
+// The word for the drone's side: "Left" for the drone in slot 0, "Right" in slot 1, else nothing.
 std::string GetStatus(int id);
 
 // ---- wingman slots ----

@@ -43,8 +43,8 @@ TEST_F(DroneActionsTest, EquippingSwapsWithTheOtherSlotAndNeverDoublesADrone) {
     EXPECT_EQ(S::GetDroneUsed(1), c.wantRight) << c.left << "," << c.right << " slot " << c.slot << " = " << c.id;
   }
   Slots(20003, 20005);
-  EXPECT_EQ(DroneActions::GetStatus(20003), "L");
-  EXPECT_EQ(DroneActions::GetStatus(20005), "R");
+  EXPECT_EQ(DroneActions::GetStatus(20003), "Left");
+  EXPECT_EQ(DroneActions::GetStatus(20005), "Right");
   EXPECT_EQ(DroneActions::GetStatus(20001), "");
   DroneActions::Remove(20005);
   EXPECT_EQ(S::GetDroneUsed(1), 0);

@@ -324,8 +324,12 @@ void Board_Drones::SetUpgradeCost() {
   SetActiveButtons();
   const DroneActions::LevelCosts costs = DroneActions::CostsOf(id);
   if (expProgressRenderer) expProgressRenderer->SetSize({kExpBarWidth * costs.expFill, kExpBarHeight});
-  SetText(textExpProgress, NumberText::Grouped(S::GetDroneExp()) + "/" + NumberText::Grouped(costs.exp));
-  SetText(textUpgradeCostCoins, "+1 lvl <sprite=0> " + NumberText::Grouped(costs.coins));
+  // The first levels cost nothing: the buttons say so rather than offer them for "0".
+  const std::string free = LanguageManager::GetText("txt_free");
+  SetText(textExpProgress,
+          costs.exp == 0 ? free : NumberText::Grouped(S::GetDroneExp()) + "/" + NumberText::Grouped(costs.exp));
+  SetText(textUpgradeCostCoins, costs.coins == 0 ? "+1 lvl " + free
+                                                 : "+1 lvl <sprite=0> " + NumberText::Grouped(costs.coins));
   SetText(textUpgradeCostGems, "+1 lvl <sprite=1> " + NumberText::Grouped(costs.gems));
   const bool owned = S::IsDroneUnlocked(id);
   if (owned) {

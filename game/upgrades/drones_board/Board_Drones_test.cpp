@@ -88,8 +88,8 @@ TEST_F(BoardDronesTest, ChoosingTheOtherSlotSwapsAndRedrawsBothBadges) {
   S::SetDroneUsed(0, 20003);
   S::SetDroneUsed(1, 20004);
   board->OpenBoard();
-  EXPECT_EQ(Badge(20003), "L");
-  EXPECT_EQ(Badge(20004), "R");
+  EXPECT_EQ(Badge(20003), "Left");
+  EXPECT_EQ(Badge(20004), "Right");
   board->OnPressedButtonCell(board->GetIndexCell(20003));
   board->OnPressedButtonCell(board->GetIndexCell(20003));
   EXPECT_TRUE(board->popupPlayer->activeSelf()) << "an equipped drone opens the popup";
@@ -97,8 +97,8 @@ TEST_F(BoardDronesTest, ChoosingTheOtherSlotSwapsAndRedrawsBothBadges) {
   EXPECT_FALSE(board->popupPlayer->activeSelf());
   EXPECT_EQ(S::GetDroneUsed(0), 20004);
   EXPECT_EQ(S::GetDroneUsed(1), 20003);
-  EXPECT_EQ(Badge(20003), "R");
-  EXPECT_EQ(Badge(20004), "L");
+  EXPECT_EQ(Badge(20003), "Right");
+  EXPECT_EQ(Badge(20004), "Left");
 }
 
 TEST_F(BoardDronesTest, AskedForTheTrialTheBoardSelectsTheDroneOnTrialOnce) {

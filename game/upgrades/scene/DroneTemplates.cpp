@@ -26,6 +26,7 @@ namespace {
 constexpr int kTouch = PhysicsLayers::touchControls;
 constexpr int kOrder = BoardParts::kPanelOrder;
 constexpr int kStars = 5;
+constexpr float kBadgeSize = 3.5f;  // the words and numbers in a cell's corners
 constexpr int kPopupOrder = kOrder + 40;
 constexpr int kSkillLevels = 5;                             // ranks A to XS
 constexpr engine::Vector3 kSkillPanelTop{0, -2.7f, -0.5f};  // the skill line under the experience and card bars
@@ -52,12 +53,17 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
   cell.cellRenderer->SetSortingOrder(order);
   cell.mainRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0.1f, -0.01f}), "Drone", {1.3f, 1.3f}, order + 1);
-  GameObject& lv = SceneParts::Child("Lv", object, {0.5f, -0.65f, -0.02f});
+  // "Lv 12" in the top corner, clear of the rating stars at the bottom; the slot's side ("Left") in the other.
+  GameObject& lv = SceneParts::Child("Lv", object, {0.4f, 0.65f, -0.02f});
   cell.parentLv = lv;
-  cell.textLv = Label(lv, "Text", {0, 0}, order + 3, {0.8f, 0.4f});
-  GameObject& status = SceneParts::Child("Status", object, {-0.6f, 0.6f, -0.02f});
+  cell.textLv = Label(lv, "Text", {0, 0}, order + 3, {1, 0.4f});
+  cell.textLv->SetFontSize(kBadgeSize);
+  BoardParts::LabelBefore(*cell.textLv, "txt_lv", 0.5f);
+  GameObject& status = SceneParts::Child("Status", object, {-0.45f, 0.65f, -0.02f});
   cell.parentStatus = status;
-  cell.textStatus = Label(status, "Text", {0, 0}, order + 3, {0.5f, 0.4f});
+  cell.textStatus = Label(status, "Text", {0, 0}, order + 3, {0.9f, 0.4f});
+  cell.textStatus->SetFontSize(kBadgeSize);
+  for (GameObject* badge : {&lv, &status}) badge->SetActive(false);  // shown by the cell once it has a value
   GameObject& locked = SceneParts::Child("Locked", object, {0, 0, -0.03f});
   SceneParts::Sprite(locked, "Icon_Lock", {0.7f, 0.7f}, order + 4);
   locked.SetActive(false);
@@ -70,9 +76,11 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
                            "Star", {1.28f, 1.28f}, order + 3));
   cell.allStarSprites = {engine::Sprite::Named("Star"), engine::Sprite::Named("StarLegend")};
   cell.parentStars = stars;
-  GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.5f, -0.02f});
+  GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.3f, -0.02f});
   cell.parentStatusUnlock = offer;
   cell.textStatusUnlock = Label(offer, "Text", {0, 0}, order + 3, {1.6f, 0.4f});
+  engine::TextLabel& what = BoardParts::Text(offer, "Unlock", "txt_unlock", {0, 0.42f}, kBadgeSize, {1.6f, 0.35f});
+  what.SetSortingOrder(order + 3);  // what the star price is for
   offer.SetActive(false);
   return cell;
 }

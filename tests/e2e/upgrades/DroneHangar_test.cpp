@@ -39,16 +39,26 @@ TEST_F(DroneHangar, TwoFreeLevelUpsAndASecondTapPutTheFirstDroneIntoSlotZero) {
 
   RunTo(kFirstLevel - 4);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardDrones) << "the home board's drone-slot button";
+  const Board_Drones* board = engine->world().FindObjectOfType<Board_Drones>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->textUpgradeCostCoins->text(), "+1 lvl Free") << "a free level says so, not \"0\"";
+  const Cell& offered = *board->cells[static_cast<std::size_t>(board->GetIndexCell(20002))];
+  ASSERT_TRUE(offered.parentStatusUnlock->activeInHierarchy());
+  EXPECT_EQ(offered.parentStatusUnlock->transform().Find("Unlock")->gameObject().GetComponent<engine::TextLabel>()->text(),
+            "Unlock")
+      << "the star price says what it buys";
   Screenshot("drones");
 
   RunTo(kEquip - 4);
   EXPECT_EQ(Drone_Saved_Datas::GetDroneLevel(20001), 2) << "two free level-ups";
+  EXPECT_NE(board->textUpgradeCostCoins->text().find("<sprite=0>"), std::string::npos) << "the third level is priced";
+  EXPECT_EQ(e2e::ReadsWithLabel(*board->cells[0]->textLv), "Lv 2");
   EXPECT_EQ(GameDatas::Coins(), 0);
   EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0), 0);
 
   RunTo(kEquip + 10);
   EXPECT_EQ(Drone_Saved_Datas::GetDroneUsed(0), 20001);
-  EXPECT_EQ(DroneActions::GetStatus(20001), "L");
+  EXPECT_EQ(DroneActions::GetStatus(20001), "Left");
   Screenshot("drones_equipped");
 }
 
