@@ -104,7 +104,8 @@ std::string Tech_Datas::GetStringPriceRow(int index, int lv) {
   if (lv >= kTopPoints) return "";
   if (lv / kPointsPerLevel > GetTechLabLevel()) return language::LanguageManager::GetText("txt_tipuplvtech");
   if (!IsStatUnlocked(index)) return CoinsText(CostUnlockStats[static_cast<std::size_t>(index)]);
-  return CoinsText(GetTechStatUpgradePrice(index, lv));
+  const int price = GetTechStatUpgradePrice(index, lv);
+  return price == 0 ? language::LanguageManager::GetText("txt_free") : CoinsText(price);  // the free first point
 }
 
 int Tech_Datas::GetLitPips(int points) {

@@ -74,6 +74,8 @@ TEST_F(TechDatasTest, LevelTextsPricesAndPipsFollowTheLab) {
 
   EXPECT_EQ(T::GetStringPriceRow(4, 0), "2,000 <sprite=0>") << "locked: the unlock price";
   EXPECT_EQ(T::GetStringPriceRow(0, 12), "20,724 <sprite=0>");
+  EXPECT_EQ(T::GetStringPriceRow(2, 0), "Free") << "the free first point says so, not \"0\"";
+  EXPECT_NE(T::GetStringPriceRow(2, 1).find(" <sprite=0>"), std::string::npos) << "its second point has a price";
   EXPECT_EQ(T::GetStringPriceRow(0, 30), "Upgrade the tech lab first") << "beyond the lab";
   EXPECT_EQ(T::GetStringPriceRow(0, 350), "");
 

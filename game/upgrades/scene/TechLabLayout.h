@@ -14,7 +14,7 @@ inline constexpr float kDemoX = -4.0f, kDemoScale = 0.4f;  // the slot demo betw
 inline constexpr float kUpgradeAway = 2.375f;              // how far right of its place the upgrade button waits
 inline constexpr engine::Vector2 kRowSize{kRowRight - Stat_Upgrade::kFaceLeft, 1.2f}, kUpgradeSize{2.2f, 1.1f};
 // A row's level, name and price along its top, its pips under them.
-inline constexpr float kRowLevelX = -3.25f, kRowNameX = -1.9f, kRowPriceX = 0.65f, kRowFirstPipX = -2.7f;
+inline constexpr float kRowLevelX = -3, kRowNameX = -1.55f, kRowPriceX = 0.65f, kRowFirstPipX = -2.7f;
 inline constexpr engine::Vector2 kLabUpgrade{3.4f, 5.3f}, kTabBasic{-1.6f, 6.8f}, kTabTalent{1.6f, 6.8f},
     kBack{-3.2f, -7.2f};
 inline constexpr engine::Vector2 kPopupConfirm{-1.9f, -3.6f}, kPopupExit{1.9f, -3.6f};

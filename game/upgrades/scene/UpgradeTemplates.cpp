@@ -78,9 +78,10 @@ Stat_Upgrade& Row(GameObject& rows, int stat) {
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
       TechLabLayout::kRowSize));
   // A long name shrinks to its place, clear of the price.
-  row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, 0.25f}, BoardParts::kTextSize, {2, 0.6f});
+  row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, 0.25f}, BoardParts::kTextSize, {1.7f, 0.6f});
   BoardParts::ShrinkToFit(*row.textName);
-  row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, 0.25f}, BoardParts::kTextSize, {0.5f, 0.6f});
+  row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, 0.25f}, BoardParts::kTextSize, {1, 0.6f});
+  BoardParts::LabelBefore(*row.textLevel, "txt_lv", 0.5f).SetFontSize(kSmallText);  // "Lv 3"
   // The price's background is as wide as the price, up to the room left of the row's right edge;
   // the price (or the two lines of the hint at the cap) shrinks to fit inside it.
   row.textPrice = Label(object, "Price", {TechLabLayout::kRowPriceX, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});

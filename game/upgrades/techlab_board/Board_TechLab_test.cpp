@@ -126,7 +126,7 @@ TEST_F(TechLabBoardTest, ThePriceBackgroundIsAsWideAsThePriceAndHoldsIt) {
     engine::Vector2 size;
   } cases[] = {
       {0, 0, {1 + 0.225f * 5, kPrice}},  // 1214 coins and the coin glyph
-      {2, 0, {1.6f, kPrice}},            // the free first point: "0"
+      {2, 0, {1.6f, kPrice}},            // the free first point: "Free"
       {4, 0, {1 + 0.225f * 5, kPrice}},  // the secret weapon's unlock for 2000
       {1, 9, {1 + 0.225f * 6, kPrice}},  // 12540 coins
       {1, 10, {2.8f, kHint}},            // at the cap: the hint to raise the lab, never wider than 2.8

@@ -31,10 +31,11 @@ float Stat_Upgrade::PriceBarWidth(int stat, const std::string& priceText) {
 void Stat_Upgrade::SetLevelAndPrice() {
   const bool unlocked = Tech_Datas::IsStatUnlocked(statIndex);
   if (textLevel) textLevel->SetText(unlocked ? Tech_Datas::GetStringStatLevel(statIndex) : "0");
-  const std::string price = Tech_Datas::GetStringPriceRow(statIndex, Tech_Datas::GetTechStatPoints(statIndex));
+  const int points = Tech_Datas::GetTechStatPoints(statIndex);
+  const std::string price = Tech_Datas::GetStringPriceRow(statIndex, points);
   if (textPrice) textPrice->SetText(price);
   if (!priceBarRenderer) return;
-  const bool hint = !price.empty() && price.find("<sprite") == std::string::npos;
+  const bool hint = !price.empty() && points / 10 > Tech_Datas::GetTechLabLevel();  // the lab holds the stat back
   const engine::Vector2 bar{PriceBarWidth(statIndex, price), hint ? kHintBarHeight : kPriceBarHeight};
   priceBarRenderer->SetSize(bar);
   // The price shrinks to its background rather than spilling over its ends.

@@ -13,6 +13,8 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/upgrades/scene/TechLabLayout.h"
 #include "game/upgrades/techlab_board/Board_TechLab.h"
+#include "game/upgrades/techlab_board/Stat_Upgrade.h"
+#include "game/upgrades/techlab_board/Tech_Basic.h"
 #include "game/upgrades/techlab_board/Tech_Popup.h"
 #include "tests/e2e/upgrades/UpgradesRun_test.h"
 
@@ -55,6 +57,11 @@ TEST_F(TechLab, TenPointsOpenAnAbilityTheEleventhAsksForTheLabAndGemsRaiseIt) {
 
   RunTo(kRowTap - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardUpgrades) << "the home board's tech lab button";
+  const Board_TechLab* lab = engine->world().FindObjectOfType<Board_TechLab>();
+  ASSERT_NE(lab, nullptr);
+  const Stat_Upgrade& wing = *lab->techBasic->allStatUpgrade[2];
+  EXPECT_EQ(wing.textPrice->text(), "Free") << "the free first point says so, not \"0\"";
+  EXPECT_EQ(e2e::ReadsWithLabel(*wing.textLevel), "Lv 1");
   Screenshot("techlab");
 
   RunTo(kFirstPoint + kPointGap - 4);
