@@ -1,6 +1,7 @@
 #include "game/daily/quest_board/Board_QuestView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -313,8 +314,12 @@ engine::Routine Board_QuestView::AdsTimer() {
         SetText(textTimeOpenFree[at], LanguageManager::GetText("txt_open"));
         wanted = Network::InternetAccess() && AdsCaller::IsRewardedVideoReady();
       } else {
+        // "Free in 04h 59m 59s": the time left until the box opens once for free, in the words of the reset
+        // timer above the boxes.
+        const auto left = std::chrono::duration_cast<TimeSpan>(
+            std::chrono::duration<double>(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
         SetText(textTimeOpenFree[at],
-                MyLibrary::GetFullTimeStringNoChar(std::max(BQ::AllTimeAds[at] - totalSecs, 0.0)));
+                LanguageManager::GetText("txt_free_after") + " " + MyLibrary::GetStringTimeSpan(left, 3));
       }
       wanted = wanted || BQ::KeyCount(box) >= BQ::BoxKeyCost[at];
       if (boxFocus[at] && boxFocus[at]->activeSelf() != wanted) boxFocus[at]->SetActive(wanted);

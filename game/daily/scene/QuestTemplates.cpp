@@ -105,6 +105,7 @@ void BuildQuestBoard(GameObject& root) {
     board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
     board.textCountKeys[static_cast<std::size_t>(box)] =
         Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
+    BoardParts::LabelBefore(*board.textCountKeys[static_cast<std::size_t>(box)], "txt_keys", 1.2f);  // "Keys 3/30"
     board.textTimeOpenFree[static_cast<std::size_t>(box)] =
         Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
   }

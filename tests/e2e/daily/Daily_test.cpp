@@ -18,6 +18,7 @@
 #include "engine/core/TempDirectory.h"
 #include "engine/core/World.h"
 #include "game/daily/holiday/Popup_HolidayGift.h"
+#include "game/daily/quest_board/Board_QuestView.h"
 #include "game/daily/quests/Board_Quest.h"
 #include "game/foundation/events/EventDispatcher.h"
 #include "game/foundation/store/GameDatas.h"
@@ -115,6 +116,11 @@ TEST_F(Daily, TheLogInQuestPaysKeysAndAKeyBoxRevealsItsRewards) {
   RunTo(kCollect - 10);
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardQuest);
   EXPECT_EQ(Board_Quest::GetQuestValue(0), 1);
+  const auto* quests = engine->world().FindObjectOfType<Board_QuestView>();
+  ASSERT_NE(quests, nullptr);
+  // Each box's two figures say what they are: its keys against its price, and when it next opens for free.
+  EXPECT_EQ(e2e::ReadsWithLabel(*quests->textCountKeys[0]), "Keys 0/30");
+  EXPECT_EQ(quests->textTimeOpenFree[1]->text(), "Free in 3d 00h 00m");
   Screenshot("quests");
   RunTo(kBox - 10);
   EXPECT_EQ(GameDatas::KeyCount0(), 5) << "quest 0 pays 5 keys of kind 0 and 1 of kind 1";
