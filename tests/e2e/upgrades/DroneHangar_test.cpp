@@ -1,6 +1,6 @@
 // The drone hangar, headless, from an input script on a fresh data folder: the home board's
 // first drone-slot button opens it on drone 20001 (slot 0 is empty), two level-ups for coins
-// cost nothing, and a second tap on the selected drone puts it into slot 0 ("L"); the craft
+// cost nothing, and a second tap on the selected drone puts it into slot 0 ("Left"); the craft
 // popup evolves drone 20001 for its cards and gems, and a gem unlock announces drone 20003.
 #include <gtest/gtest.h>
 
