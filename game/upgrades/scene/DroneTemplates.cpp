@@ -53,15 +53,17 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
   cell.cellRenderer->SetSortingOrder(order);
   cell.mainRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", object, {0, 0.1f, -0.01f}), "Drone", {1.3f, 1.3f}, order + 1);
-  // "Lv 12" in the top corner, clear of the rating stars at the bottom; the slot's side ("Left") in the other.
+  // "Lv 12" in the top corner, clear of the rating stars at the bottom; the slot's side ("Left") across the
+  // drone, on a dark plate.
   GameObject& lv = SceneParts::Child("Lv", object, {0.4f, 0.65f, -0.02f});
   cell.parentLv = lv;
   cell.textLv = Label(lv, "Text", {0, 0}, order + 3, {1, 0.4f});
   cell.textLv->SetFontSize(kBadgeSize);
   BoardParts::LabelBefore(*cell.textLv, "txt_lv", 0.5f);
-  GameObject& status = SceneParts::Child("Status", object, {-0.45f, 0.65f, -0.02f});
+  GameObject& status = SceneParts::Child("Status", object, {0, 0.05f, -0.02f});
   cell.parentStatus = status;
-  cell.textStatus = Label(status, "Text", {0, 0}, order + 3, {0.9f, 0.4f});
+  SceneParts::Sprite(status, "Bar_Back", {1.2f, 0.45f}, order + 2);
+  cell.textStatus = Label(status, "Text", {0, 0}, order + 3, {1.2f, 0.4f});
   cell.textStatus->SetFontSize(kBadgeSize);
   for (GameObject* badge : {&lv, &status}) badge->SetActive(false);  // shown by the cell once it has a value
   GameObject& locked = SceneParts::Child("Locked", object, {0, 0, -0.03f});
