@@ -175,8 +175,9 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
   board.cardProgressRenderer =
       Picture(root, "CardProgress", "Bar_Fill", {1.6f, -2.7f, -0.01f}, {3.1f, 0.36f}, kOrder + 4);
   board.textCardProgress = Label(root, "CardText", {1.6f, -2.7f}, {3.1f, 0.4f}, 3.5f, kOrder + 5);
-  BoardParts::Text(root, "CardLabel", "txt_cards", {-0.85f, -2.7f}, 3.5f, {1.5f, 0.4f})
-      .SetAlignment(engine::TextAlignment::Right);  // the bar counts the cards toward the next rank
+  // The bar counts the cards toward the next rank; its word goes with the count (an offer takes the bar's place).
+  BoardParts::Text(board.textCardProgress->gameObject(), "Label", "txt_cards", {-2.45f, 0}, 3.5f, {1.5f, 0.4f})
+      .SetAlignment(engine::TextAlignment::Right);
   GameObject& offer = SceneParts::Child("Offer", root, {1.6f, -2.7f, -0.02f});
   Label(offer, "Text", {0, 0}, {3.1f, 0.4f}, 3.5f, kOrder + 6).SetText("OFFER");
   offer.SetActive(false);
