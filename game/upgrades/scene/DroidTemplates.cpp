@@ -76,7 +76,7 @@ void BuildDroidBoard(GameObject& root) {
   for (int rank = 0; rank <= 6; ++rank)
     board.listCellSprites.push_back(engine::Sprite::Named("Cell_Rank" + std::to_string(rank)));
   GameObject& frame = SceneParts::Child("CellSelected", root, {0, 0, -0.1f});
-  SceneParts::Sprite(frame, "Frame_Selected", {L::kCellSize, L::kCellSize}, kOrder + 4);
+  SceneParts::Sprite(frame, "Frame_Selected", {L::kCellSize, L::kCellSize}, kOrder + 2);  // under the droid's picture
   board.cellSelected = frame;
   board.allRankColors = {{0.79f, 0.78f, 1}, {0.41f, 0.95f, 0.24f}, {0.09f, 0.82f, 1}, {0.84f, 0.56f, 0.15f},
                          {0.8f, 0.42f, 1},  {1, 0.35f, 0.35f},     {1, 0.85f, 0.2f}};
@@ -85,8 +85,9 @@ void BuildDroidBoard(GameObject& root) {
   board.panelTopPosition = {0, 0, -0.2f};
   board.panelBotPosition = {0, -1.5f, -0.2f};
   board.avatarRenderer = HangarParts::Picture(panel, "Avatar", "", {-3, 1.6f, 0}, {2, 2});
-  board.textDispName = Label(panel, "Name", {0.8f, 2.2f}, {5, 0.9f});
-  board.textDispRank = Label(panel, "Rank", {3.6f, 2.2f}, {1.2f, 0.9f});
+  board.textDispName = Label(panel, "Name", {0.6f, 2.2f}, {3.6f, 0.9f});
+  board.textDispRank = Label(panel, "Rank", {3.6f, 2.2f}, {2.4f, 0.9f});
+  BoardParts::LabelBefore(*board.textDispRank, "txt_rank", 1.3f).SetFontSize(4);  // "Rank C"
   board.textDispLevel = Label(panel, "Level", {0.8f, 1.5f}, {5, 0.7f});
   board.textDispDamage = Label(panel, "Damage", {0.8f, 0.9f}, {5, 0.7f});
   board.textDispInfo = Label(panel, "Info", {0, -0.2f}, {9, 1.2f});

@@ -7,6 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/hangar/cells/Cell.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/home/board/Board_HomeView.h"
 #include "game/ship/droids/Droid_Data_Balance.h"
@@ -81,6 +84,10 @@ TEST_F(BoardObjects, TheSecondDroidUnlocksForGemsOnceTheStarsReachItsThreshold) 
   EXPECT_TRUE(Droid_Data_Balance::IsBought(102));
   EXPECT_EQ(GameDatas::Gems(), 0);
   EXPECT_FALSE(board.popupUnlock->activeSelf());
+  EXPECT_EQ(e2e::ReadsWithLabel(*board.textDispRank), "Rank C");
+  EXPECT_GT(board.cells[1]->mainRenderer->sortingOrder(),
+            board.cellSelected->GetComponent<engine::SpriteRenderer>()->sortingOrder())
+      << "the chosen droid's picture shows over its selection frame";
   Screenshot("droid_owned");
 }
 
