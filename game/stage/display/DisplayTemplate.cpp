@@ -28,9 +28,13 @@ using engine::Vector3;
 // 1 unit inside the left or right edge, so its lowest button stays clear of the bottom.
 constexpr Vector3 kPosLeft{-4.4f, 0.4f, 0}, kPosRight{4.4f, 0.4f, 0};
 constexpr Vector2 kButtonSize{1.3f, 1.3f};
+// A skill button's icon up and left of its centre, clear of the count in its lower right corner.
+constexpr Vector3 kSkillIconAt{-0.1f, 0.1f, 0}, kCornerCountAt{0.35f, -0.3f, 0};
+constexpr Vector2 kSkillIconSize{0.75f, 0.75f};
 // In front of the play field, the slow-motion cover (40) and the sleep hint (41); under the
-// boards. Text above the sprites it labels.
-constexpr int kHudOrder = 45, kHudTextOrder = 46, kCoverOrder = 44;
+// boards. Text above the sprites it labels; a button's sparks behind its face, so that they
+// burst round its edge instead of over its icon and count.
+constexpr int kHudOrder = 45, kHudTextOrder = 46, kSparkOrder = 44, kCoverOrder = 43;
 // Covers: as wide as the design screen, placed beyond the tallest fitted half-height
 // (12.42); side covers are turned upright, so their second size component is their width.
 constexpr float kCoverY = 13.5f, kSideCoverX = 6.5f;
@@ -74,7 +78,7 @@ engine::anim::Animator& Animated(GameObject& object, const char* controller) {
 engine::ParticleSystem& Sparkle(GameObject& object, engine::Color color) {
   auto& sparks = object.AddComponent<engine::ParticleSystem>();
   sparks.material().SetMainTexture("Fx_Spark");
-  sparks.SetSortingOrder(kHudTextOrder);
+  sparks.SetSortingOrder(kSparkOrder);
   engine::ParticleMain& main = sparks.main();
   main.duration = 0.4f;
   main.loop = false;
@@ -128,14 +132,15 @@ void BuildButtons(GP_Display& display, GameObject& root) {
   Sprite(Child("Icon", changeFace), "Icon_ChangeShip", kButtonSize * 0.7f, kHudTextOrder);
 
   GameObject& talentFace = display.allButtons[GP_Display::kTalentButton]->GetChild(0)->gameObject();
-  display.talentIconRenderer = *talentFace.GetComponent<engine::SpriteRenderer>();
-  display.textTalentPoint = Text(Child("Points", talentFace, {0.4f, -0.4f, 0}), kSmallFont);
+  display.talentIconRenderer = Sprite(Child("Icon", talentFace, kSkillIconAt), "Icon_TalentStar", kSkillIconSize);
+  display.textTalentPoint = Text(Child("Points", talentFace, kCornerCountAt), kSmallFont);
   display.parFxTalent = Sparkle(Child("Fx", talentFace), engine::Color{1, 0.8f, 0.3f, 1});
 
   GameObject& overdriveFace = display.allButtons[GP_Display::kOverdriveButton]->GetChild(0)->gameObject();
   display.btnSkill = overdriveFace.transform();
-  display.overdriveIconRenderer = *overdriveFace.GetComponent<engine::SpriteRenderer>();
-  display.textNumberPowerup = Text(Child("Charges", overdriveFace, {0.4f, -0.4f, 0}), kSmallFont);
+  display.overdriveIconRenderer =
+      Sprite(Child("Icon", overdriveFace, kSkillIconAt), "Icon_OverdriveMissile", kSkillIconSize);
+  display.textNumberPowerup = Text(Child("Charges", overdriveFace, kCornerCountAt), kSmallFont);
   display.parFxSkill = Sparkle(Child("Fx", overdriveFace), engine::Color{0.5f, 0.9f, 1, 1});
 
   for (int slot = 0; slot < GP_Display::kDroneSlots; ++slot) {
