@@ -45,6 +45,8 @@ constexpr Vector3 kPausePos{4.6f, 8.9f, 0};
 constexpr const char* kPauseCaption = "II";     // the pause sign, the same in every language
 constexpr Vector3 kHpGroupParked{0, -3, 0};     // below the screen; slides up into place with play
 constexpr Vector3 kHpBarPos{-1.98f, -8.9f, 0};  // the bar's left end, at the bottom
+constexpr Vector3 kHpIconAt{-0.4f, 0, 0};       // the ship's mark just left of the bar's frame
+constexpr Vector2 kHpIconSize{0.45f, 0.45f};
 constexpr float kPointSpacing = 0.42f;
 constexpr int kPointCount = 10;  // the most power levels a run can have
 // The column of timers and boxes; its rows are placed when shown.
@@ -207,6 +209,7 @@ void BuildHealth(GP_Display& display, GameObject& root) {
   fromLeft.pivot = {0, 0.5f};
   display.hpRenderer->SetSprite(fromLeft);
   display.textHp = Text(Child("Number", bar, {display.hpBarSize.x / 2, 0, 0}), kSmallFont);
+  Sprite(Child("Icon", bar, kHpIconAt), "Icon_HpShip", kHpIconSize);  // whose health the number counts
   GameObject& low = Child("LowGlow", bar, {display.hpBarSize.x / 2, 0, 0});
   Sprite(low, "Glow_HpLow", display.hpBarSize * 1.3f).SetColor({1, 0.2f, 0.2f, 0.6f});
   low.SetActive(false);

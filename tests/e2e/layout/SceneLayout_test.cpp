@@ -38,6 +38,7 @@ constexpr float kCaptionMargin = 0.04f;  // world units a caption's letters keep
 // the next one: closer, the words run into the button's edge or the two read as one.
 constexpr float kLeastGap = 0.1f;
 constexpr float kLeastTextGap = 0.02f;  // between two texts, whose glyph boxes carry their own margins
+constexpr float kBeside = 0.6f;         // a label or icon this close to a value reads with it
 
 // The face of a button's picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
 // its pixel width when the picture is sliced, stretched with it when not).
@@ -121,6 +122,20 @@ bool Telling(engine::ArtShape shape) {
   using enum engine::ArtShape;
   return shape == Ship || shape == Enemy || shape == Boss || shape == Bullet || shape == Coin || shape == Gem ||
          shape == Star || shape == Chest || shape == Video;
+}
+
+// A value with no words of its own: a few digits with their marks ("12", "2+1", "01:30", "x2.0").
+bool BareValue(const std::string& text) {
+  constexpr std::size_t kShort = 8;
+  return text.size() <= kShort && text.find_first_of("0123456789") != std::string::npos &&
+         text.find_first_not_of("0123456789.,:%+-x/ ") == std::string::npos;
+}
+
+// A picture that can stand for what a value counts: not a backing, bar, frame, cover or effect.
+bool IconLike(engine::ArtShape shape) {
+  using enum engine::ArtShape;
+  return shape != Panel && shape != Bar && shape != Background && shape != Solid && shape != Button &&
+         shape != Particle && shape != Beam;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -404,6 +419,21 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
           !Inside(button->bounds, other->bounds, 0) && Gap(other->bounds, button->bounds) < kLeastGap &&
           !barOfTabs(*other, *button))
         fault("buttons " + name(*other) + " and " + name(*button) + " touch");
+  }
+
+  // A bare value (digits only, not a button's caption) reads with a label or an icon: in the object that holds it, or
+  // just beside it.
+  for (const Drawn* text : texts) {
+    const engine::Transform* holder = text->renderer->transform().parent();
+    if (!holder || !BareValue(LabelOf(*text)->text()) || ButtonAbove(text->renderer->gameObject())) continue;
+    const bool told = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
+      const bool near = d.renderer->transform().IsChildOf(*holder) ||
+                        (d.owner == text->owner && Gap(d.bounds, text->bounds) <= kBeside);
+      if (&d == text || !near || !d.Shows(d.bounds.center())) return false;
+      return d.text ? !BareValue(LabelOf(d)->text()) && !Blank(LabelOf(d)->text())
+                    : IconLike(engine::DescribeSprite(d.sprite).shape);
+    });
+    if (!told) fault("value " + quoted(*text) + " " + name(*text) + " has no label or icon beside it");
   }
 
   // A button drawn under the backing of the panel or popup it belongs to: the player cannot see it.

@@ -61,7 +61,8 @@ std::string Describe(engine::Rect rect);
 
 // The layout faults of what is shown, each naming `board`, the object paths and their
 // rectangles: texts out of the screen, out of their button, panel or the cell or row holding them (a reward cell's count
-// out of its box), over one another or touching, touching a button not their own, at
+// out of its box), over one another or touching, touching a button not their own, values (digits) with no label or
+// icon beside them, at
 // an unreadable size or squeezed (scaled unevenly across and up), texts of a board below showing through a picture of
 // `top`, buttons of `top` (the board on top) or of the bars beside the boards (objects named in `bars`) covered at
 // their centre by another board's parts or taking taps where the sprite masks hide them (a list's row scrolled out of
