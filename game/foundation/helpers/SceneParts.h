@@ -30,6 +30,14 @@ inline engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::str
   return renderer;
 }
 
+// `renderer` shows `sprite` at the size it was given, whatever the new picture's own size (a
+// picture swapped in at run time: an icon, a check box, a slider's mark).
+inline void SwapPicture(engine::SpriteRenderer& renderer, const engine::Sprite& sprite) {
+  const engine::Vector2 size = renderer.size();
+  renderer.SetSprite(sprite);
+  renderer.SetSize(size);
+}
+
 // The template at `path` built under `parent`, once: nothing when `parent` already holds a
 // child or no template is registered there (a later room's part a build may leave out).
 inline void InstantiateOnce(engine::GameObject& parent, std::string_view path) {

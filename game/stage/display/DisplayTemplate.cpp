@@ -28,9 +28,13 @@ using engine::Vector3;
 // 1 unit inside the left or right edge, so its lowest button stays clear of the bottom.
 constexpr Vector3 kPosLeft{-4.4f, 0.4f, 0}, kPosRight{4.4f, 0.4f, 0};
 constexpr Vector2 kButtonSize{1.3f, 1.3f};
+// A skill button's icon up and left of its centre, clear of the count in its lower right corner.
+constexpr Vector3 kSkillIconAt{-0.1f, 0.1f, 0}, kCornerCountAt{0.35f, -0.3f, 0};
+constexpr Vector2 kSkillIconSize{0.75f, 0.75f};
 // In front of the play field, the slow-motion cover (40) and the sleep hint (41); under the
-// boards. Text above the sprites it labels.
-constexpr int kHudOrder = 45, kHudTextOrder = 46, kCoverOrder = 44;
+// boards. Text above the sprites it labels; a button's sparks behind its face, so that they
+// burst round its edge instead of over its icon and count.
+constexpr int kHudOrder = 45, kHudTextOrder = 46, kSparkOrder = 44, kCoverOrder = 43;
 // Covers: as wide as the design screen, placed beyond the tallest fitted half-height
 // (12.42); side covers are turned upright, so their second size component is their width.
 constexpr float kCoverY = 13.5f, kSideCoverX = 6.5f;
@@ -41,6 +45,8 @@ constexpr Vector3 kPausePos{4.6f, 8.9f, 0};
 constexpr const char* kPauseCaption = "II";     // the pause sign, the same in every language
 constexpr Vector3 kHpGroupParked{0, -3, 0};     // below the screen; slides up into place with play
 constexpr Vector3 kHpBarPos{-1.98f, -8.9f, 0};  // the bar's left end, at the bottom
+constexpr Vector3 kHpIconAt{-0.4f, 0, 0};       // the ship's mark just left of the bar's frame
+constexpr Vector2 kHpIconSize{0.45f, 0.45f};
 constexpr float kPointSpacing = 0.42f;
 constexpr int kPointCount = 10;  // the most power levels a run can have
 // The column of timers and boxes; its rows are placed when shown.
@@ -74,7 +80,7 @@ engine::anim::Animator& Animated(GameObject& object, const char* controller) {
 engine::ParticleSystem& Sparkle(GameObject& object, engine::Color color) {
   auto& sparks = object.AddComponent<engine::ParticleSystem>();
   sparks.material().SetMainTexture("Fx_Spark");
-  sparks.SetSortingOrder(kHudTextOrder);
+  sparks.SetSortingOrder(kSparkOrder);
   engine::ParticleMain& main = sparks.main();
   main.duration = 0.4f;
   main.loop = false;
@@ -128,14 +134,15 @@ void BuildButtons(GP_Display& display, GameObject& root) {
   Sprite(Child("Icon", changeFace), "Icon_ChangeShip", kButtonSize * 0.7f, kHudTextOrder);
 
   GameObject& talentFace = display.allButtons[GP_Display::kTalentButton]->GetChild(0)->gameObject();
-  display.talentIconRenderer = *talentFace.GetComponent<engine::SpriteRenderer>();
-  display.textTalentPoint = Text(Child("Points", talentFace, {0.4f, -0.4f, 0}), kSmallFont);
+  display.talentIconRenderer = Sprite(Child("Icon", talentFace, kSkillIconAt), "Icon_TalentStar", kSkillIconSize);
+  display.textTalentPoint = Text(Child("Points", talentFace, kCornerCountAt), kSmallFont);
   display.parFxTalent = Sparkle(Child("Fx", talentFace), engine::Color{1, 0.8f, 0.3f, 1});
 
   GameObject& overdriveFace = display.allButtons[GP_Display::kOverdriveButton]->GetChild(0)->gameObject();
   display.btnSkill = overdriveFace.transform();
-  display.overdriveIconRenderer = *overdriveFace.GetComponent<engine::SpriteRenderer>();
-  display.textNumberPowerup = Text(Child("Charges", overdriveFace, {0.4f, -0.4f, 0}), kSmallFont);
+  display.overdriveIconRenderer =
+      Sprite(Child("Icon", overdriveFace, kSkillIconAt), "Icon_OverdriveMissile", kSkillIconSize);
+  display.textNumberPowerup = Text(Child("Charges", overdriveFace, kCornerCountAt), kSmallFont);
   display.parFxSkill = Sparkle(Child("Fx", overdriveFace), engine::Color{0.5f, 0.9f, 1, 1});
 
   for (int slot = 0; slot < GP_Display::kDroneSlots; ++slot) {
@@ -202,6 +209,7 @@ void BuildHealth(GP_Display& display, GameObject& root) {
   fromLeft.pivot = {0, 0.5f};
   display.hpRenderer->SetSprite(fromLeft);
   display.textHp = Text(Child("Number", bar, {display.hpBarSize.x / 2, 0, 0}), kSmallFont);
+  Sprite(Child("Icon", bar, kHpIconAt), "Icon_HpShip", kHpIconSize);  // whose health the number counts
   GameObject& low = Child("LowGlow", bar, {display.hpBarSize.x / 2, 0, 0});
   Sprite(low, "Glow_HpLow", display.hpBarSize * 1.3f).SetColor({1, 0.2f, 0.2f, 0.6f});
   low.SetActive(false);

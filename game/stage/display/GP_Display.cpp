@@ -71,9 +71,9 @@ void GP_Display::Awake() {
   };
   for (int slot = 0; slot < kDroneSlots; ++slot) {
     if (InTryOut()) continue;
-    if (iconDARenderers[slot])
-      iconDARenderers[slot]->SetSprite("Datas/Ability/Drone/DA-" +
-                                       std::to_string(Drone_Saved_Datas::GetDroneUsed(slot)));
+    if (iconDARenderers[slot])  // the drone's icon inside its button, at the size the button gives it
+      SceneParts::SwapPicture(*iconDARenderers[slot], engine::Sprite::Named("Datas/Ability/Drone/DA-" +
+                                                                           std::to_string(Drone_Saved_Datas::GetDroneUsed(slot))));
     SetDroneFills(slot, 0);
     if (droneTimers[slot]) droneTimers[slot]->transform().SetLocalScale(Vector3::one());
     if (engine::TextLabel* text = droneTimeText[slot].get()) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/foundation/helpers/SceneParts.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/records/analytics/LogEvents.h"
 #include "game/stage/state/GP_Time.h"
@@ -38,14 +39,8 @@ int LevelOf(float multiplier, const std::vector<float>& table) {
 void Tut_Settings1::Start() {
   const std::vector<engine::Sprite>& marks =
       Board_Pause::IsRedTime() ? allTimeSliderRedSprites : allTimeSliderBlueSprites;
-  // Each mark keeps the size the panel gives it, whatever the picture's own size.
-  for (std::size_t i = 0; i < allTimeSliderRends.size() && i < marks.size(); ++i) {
-    engine::SpriteRenderer* mark = allTimeSliderRends[i].get();
-    if (!mark) continue;
-    const engine::Vector2 size = mark->size();
-    mark->SetSprite(marks[i]);
-    mark->SetSize(size);
-  }
+  for (std::size_t i = 0; i < allTimeSliderRends.size() && i < marks.size(); ++i)
+    if (engine::SpriteRenderer* mark = allTimeSliderRends[i].get()) SceneParts::SwapPicture(*mark, marks[i]);
   ShowSaveButton();
   if (sliderTimeScale) sliderTimeScale->onChange = [this](float value) { OnChangeSlider(value); };
 }
@@ -125,5 +120,5 @@ void Tut_Settings1::ShowSpeedTexts(int level) {
 
 void Tut_Settings1::ShowSavedBox() {
   const std::size_t shown = HasSavedSpeed() ? 1 : 0;
-  if (boxSave && shown < boxSprites.size()) boxSave->SetSprite(boxSprites[shown]);
+  if (boxSave && shown < boxSprites.size()) SceneParts::SwapPicture(*boxSave, boxSprites[shown]);
 }

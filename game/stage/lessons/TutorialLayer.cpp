@@ -46,14 +46,19 @@ constexpr float kHintZ = -1;         // hints in front of their panel
 constexpr float kTextZ = -0.1f;      // texts in front of what they sit on
 constexpr float kTextMargin = 0.4f;  // kept free inside a bubble's edge
 constexpr float kHintTextSize = 4.5f, kTitleTextSize = 5, kMultiplierTextSize = 6.5f, kGuideTextSize = 4;
-// The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre.
+// The game-speed panels: a 6.0-wide card (7.2 with the save button) above the centre. Top
+// down: the title, the speed, the slider in its glow, the guide (up to three lines) and the
+// buttons, each clear of the next.
 constexpr Vector3 kSpeedPanelAt{0, 2, 0};
-constexpr Vector2 kSpeedPanelSize{6.0f, 5.0f};
-constexpr float kTitleY = 1.8f, kSpeedTextY = 1.05f, kSliderY = 0.25f, kGuideY = -0.7f, kButtonsY = -1.75f;
+constexpr Vector2 kSpeedPanelSize{6.0f, 5.8f};
+constexpr float kTitleY = 2.2f, kSpeedTextY = 1.45f, kSliderY = 0.65f, kGuideY = -0.7f, kButtonsY = -2.05f;
+constexpr float kGuideHeight = 1.4f;
 constexpr float kTrackWidth = 4.8f, kTrackHeight = 0.3f, kHandleSize = 0.5f, kMarkSize = 0.25f;
+constexpr Vector2 kFocusSize{kTrackWidth + 0.6f, 1};
 constexpr int kSpeedMarks = 6;  // the longer of the two speed tables
-constexpr Vector2 kButtonSize{2.2f, 0.8f};
-constexpr float kSaveButtonX = 2.3f;  // inside the 7.2-wide card it widens to
+constexpr Vector2 kButtonSize{2.0f, 0.8f};
+constexpr float kSaveButtonX = 2.3f;  // inside the 7.2-wide card it widens to, clear of Accept and the frame
+constexpr float kSaveBoxX = -0.72f;   // the check box at the save button's left end
 constexpr float kFocusMarkerSize = 1.6f;
 
 using SceneParts::Child;
@@ -142,7 +147,7 @@ void SpeedSlider(GameObject& panel, Tut_Settings1& content) {
 GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::GP_TutorialLessons& director) {
   GameObject& panel = Child(name, layer, kSpeedPanelAt);
   auto& focus = Child("Focus", panel, {0, kSliderY, -0.3f});
-  Sprite(focus, "Tut_SpeedFocus", {kTrackWidth + 0.6f, 1}, kFocusOrder).SetColor(kFocusColor);
+  Sprite(focus, "Tut_SpeedFocus", kFocusSize, kFocusOrder).SetColor(kFocusColor);
   panel.AddComponent<Tut_Settings>().focusEffect = focus;
 
   auto& content = panel.AddComponent<Tut_Settings1>();
@@ -155,7 +160,7 @@ GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::
   content.textInfo = Label(panel, "Info", "", {inside / 4, kSpeedTextY, kTextZ}, kHintTextSize, {inside / 2, 0.8f});
   SpeedSlider(panel, content);
   engine::TextLabel& guide =
-      Label(panel, "Guide", SpeedLessonGuide::kDragKey, {0, kGuideY, kTextZ}, kGuideTextSize, {inside, 0.9f});
+      Label(panel, "Guide", SpeedLessonGuide::kDragKey, {0, kGuideY, kTextZ}, kGuideTextSize, {inside, kGuideHeight});
   panel.AddComponent<SpeedLessonGuide>().guide = guide.GetComponent<LanguageText>();
 
   ButtonEvents& accept = Button(panel, "Accept", "Btn_Accept", "txt_accept", {0, kButtonsY, kTextZ});
@@ -165,7 +170,7 @@ GameObject& SpeedPanel(const char* name, GameObject& layer, Astrapod::Gameplay::
   ButtonEvents& save = Button(panel, "Save", "Btn_SaveSpeed", "txt_save", {kSaveButtonX, kButtonsY, kTextZ});
   save.eventClick.AddListener(content, [&content] { content.OnPressedButtonSave(); });
   content.btnSave = save.gameObject();
-  content.boxSave = Sprite(Child("Box", save.gameObject(), {-0.8f, 0, -0.05f}), "Box_Unchecked", {0.4f, 0.4f},
+  content.boxSave = Sprite(Child("Box", save.gameObject(), {kSaveBoxX, 0, -0.05f}), "Box_Unchecked", {0.4f, 0.4f},
                            kPanelContentOrder + 1);
   content.boxSprites = {engine::Sprite::Named("Box_Unchecked"), engine::Sprite::Named("Box_Checked")};
   panel.SetActive(false);

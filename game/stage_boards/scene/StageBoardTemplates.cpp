@@ -17,6 +17,7 @@
 #include "game/ui/rewards/Box_Rewards.h"
 #include "game/ui/rewards/List_Rewards.h"
 #include "game/ui/templates/BoardParts.h"
+#include "game/ui/templates/ModalDim.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -89,6 +90,7 @@ void BuildBeginBoard(GameObject& root) {
 void BuildPauseBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Pause>();
   BoardParts::Panel(root, kPanelSize);
+  BoardParts::TouchBlocker(root, kPanelSize, kTouch);  // a lesson's panel beneath takes no tap through it
   Title(root, "txt_pause");
   BoardParts::Text(root, "SpeedLabel", "txt_gamespeed", {0, 2.4f});
   BoardParts::Button(

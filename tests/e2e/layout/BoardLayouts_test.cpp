@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "game/campaign/map_board/Board_MapsView.h"
 #include "game/combat/core/PhysicsLayers.h"
@@ -24,9 +25,13 @@
 #include "game/foundation/input/IButton.h"
 #include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/store/DataUser.h"
+#include "game/foundation/store/PlayerPreferences.h"
 #include "game/records/ingame/Board_Begin.h"
+#include "game/stage/display/GP_Display.h"
 #include "game/stage/state/GP_States.h"
+#include "game/stage/tutorials/GP_Tutorials.h"
 #include "game/stage_boards/begin/Board_BeginView.h"
+#include "game/stage_boards/ingame/TimeSlider.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
@@ -323,6 +328,38 @@ class BoardLayouts : public e2e::TouchRun {
     }
   }
 
+  // From home, the stage the home board's Play leads to, started from its get-ready board.
+  void PlayFromHome() {
+    Tap(Find("Board_Home", "Btn_Play"));
+    FramesUntil([] { return BoardManager::currentBoard() == BoardID::BoardBeginPlay; });
+    Seconds(3);  // the fly-in
+    Tap(Find("Board_Begin", "Btn_Play"));
+    FramesUntil([] { return GP_States::gameState() == GameState::Playing; });
+  }
+  // The lesson panel at `path` under the stage's lessons, shown.
+  engine::GameObject& Lesson(const char* path) {
+    engine::GameObject& panel = Find("GP_Tutorials", path);
+    EXPECT_TRUE(panel.activeInHierarchy()) << path;
+    return panel;
+  }
+  // Finger 0 put down on, moved to and lifted from what the player touches.
+  void Press(const engine::GameObject& on) {
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerDown(0, ScreenPoint(on)));
+    Frames(3);
+  }
+  void MoveTo(const engine::GameObject& to) {
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerMove(0, ScreenPoint(to)));
+    Frames(3);
+  }
+  void Release() {
+    engine::InputState::Of(engine->world()).Push(engine::InputEvent::FingerUp(0));
+    Frames(3);
+  }
+  static engine::Vector2 ScreenPoint(const engine::GameObject& object) {
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(object.transform().position());
+    return {at.x, at.y};
+  }
+
   static std::filesystem::path Shots() { return std::filesystem::current_path() / "screenshots"; }
 
   void TearDown() override {
@@ -597,6 +634,67 @@ TEST_F(BoardLayouts, EveryBoardOfAStageRunReads) {
   CheckOnceShown(BoardID::BoardEndgame, "stage-results");
   Tap(Find("Board_Endgame", "Results/Btn_Continue"));
   CheckOnceShown(BoardID::BoardStage, "stage-entry");
+}
+
+// The lessons of the tutorial stages as a new player meets them: on the first stage the
+// ship-change hint over the stopped game and the note after the change; on the fourth the
+// game-speed panel as it opens, once a speed is picked, under the pause board the back key
+// opens and back again after its Resume, until its Accept plays on.
+TEST_F(BoardLayouts, TheTutorialStagesLessonsRead) {
+  Launch();
+  PlayerPreferences::SetInt(Astrapod::Gameplay::GP_Tutorials::kStepKey, 0);
+  Astrapod::Gameplay::GP_Tutorials::RefreshDatas();
+  PlayFromHome();
+  Press(Find("Player", "Players"));  // the player steers and keeps the finger down
+  Seconds(9.5f);                     // the change comes 9 s into play
+  Lesson("ChangePlane");
+  Check("lesson-change-ship");
+  Release();  // lifting the finger changes the ship
+  Lesson("ChangePlane/Note");
+  Check("lesson-ship-changed");
+  engine.reset();
+
+  Launch([] {
+    Stage_Datas::SetStageTarget(3);
+    TimeSlider::SetCountChange(4);  // the change here is the fifth: the panel widens for its save button
+  });
+  PlayFromHome();
+  Press(Find("Player", "Players"));
+  Release();
+  engine::GameObject& panel = Find("GP_Tutorials", "Settings");
+  FramesUntil([&panel] { return panel.activeInHierarchy(); });  // 1 s into play, once the game is up to speed
+  Lesson("Settings");
+  Check("lesson-speed");
+  Press(Find(panel.transform(), "Slider/Handle"));
+  MoveTo(Find(panel.transform(), "Slider/Mark4"));
+  Release();
+  ASSERT_TRUE(Find(panel.transform(), "Accept").activeInHierarchy()) << "a speed picked";
+  ASSERT_TRUE(Find(panel.transform(), "Save").activeInHierarchy());
+  Check("lesson-speed-picked");
+  PressEscape();
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  Check("lesson-speed-pause");
+  Tap(Find("Board_Pause", "Btn_Resume"));
+  Lesson("Settings");
+  Check("lesson-speed-resumed");
+  Tap(Find(panel.transform(), "Accept"));
+  Seconds(2);
+  EXPECT_FALSE(panel.activeInHierarchy());
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+}
+
+// The stage's skill buttons as a player with a talent, the overdrive and a drone meets them.
+TEST_F(BoardLayouts, TheStagesSkillButtonsRead) {
+  Launch([] {
+    PlayerPreferences::SetInt("TALENT_SELECTED", 0);
+    PlayerPreferences::SetInt("PlayerStatPoints4", 1);  // the overdrive
+    PlayerPreferences::SetInt("DroneUsed0", 20001);
+  });
+  PlayFromHome();
+  Press(Find("Player", "Players"));
+  Release();
+  Seconds(3);
+  Check("stage-skills");
 }
 
 }  // namespace

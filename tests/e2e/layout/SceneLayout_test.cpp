@@ -34,6 +34,11 @@ constexpr float kLeastContrast = 3;  // a caption on its button's face, as for l
 constexpr float kSqueezed = 0.05f;   // a text scaled more than this apart across and up reads squeezed or stretched
 
 constexpr float kCaptionMargin = 0.04f;  // world units a caption's letters keep inside its button's face
+// World units of clear space a text keeps from a button that is not its own, and a button from
+// the next one: closer, the words run into the button's edge or the two read as one.
+constexpr float kLeastGap = 0.1f;
+constexpr float kLeastTextGap = 0.02f;  // between two texts, whose glyph boxes carry their own margins
+constexpr float kBeside = 0.6f;         // a label or icon this close to a value reads with it
 
 // The face of a button's picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
 // its pixel width when the picture is sliced, stretched with it when not).
@@ -50,6 +55,27 @@ Rect FaceOf(const Drawn& button) {
                        (stretched ? sprite->size().y / picture.size().y : 1);
   const Rect& r = button.bounds;
   return {r.x + frameX, r.y + frameY, r.width - 2 * frameX, r.height - 2 * frameY};
+}
+
+// The objects of the buttons that take taps now.
+std::vector<const engine::GameObject*> ActiveButtons() {
+  std::vector<const engine::GameObject*> objects;
+  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>())
+    if (const auto* component = dynamic_cast<const engine::Component*>(button); component && component->isActiveAndEnabled())
+      objects.push_back(&component->gameObject());
+  return objects;
+}
+
+// The picture `object` draws itself; nullptr when it draws none (a touch area drawn by others).
+const Drawn* OwnPicture(const SceneDrawing& scene, const engine::GameObject& object) {
+  const auto own = std::find_if(scene.drawn().begin(), scene.drawn().end(),
+                                [&object](const Drawn& d) { return !d.text && &d.renderer->gameObject() == &object; });
+  return own == scene.drawn().end() ? nullptr : &*own;
+}
+
+// The clear space between two rectangles; below zero when they overlap.
+float Gap(Rect a, Rect b) {
+  return std::max({a.xMin() - b.xMax(), b.xMin() - a.xMax(), a.yMin() - b.yMax(), b.yMin() - a.yMax()});
 }
 
 // The picture drawn last behind the centre of `text`.
@@ -96,6 +122,20 @@ bool Telling(engine::ArtShape shape) {
   using enum engine::ArtShape;
   return shape == Ship || shape == Enemy || shape == Boss || shape == Bullet || shape == Coin || shape == Gem ||
          shape == Star || shape == Chest || shape == Video;
+}
+
+// A value with no words of its own: a few digits with their marks ("12", "2+1", "01:30", "x2.0").
+bool BareValue(const std::string& text) {
+  constexpr std::size_t kShort = 8;
+  return text.size() <= kShort && text.find_first_of("0123456789") != std::string::npos &&
+         text.find_first_not_of("0123456789.,:%+-x/ ") == std::string::npos;
+}
+
+// A picture that can stand for what a value counts: not a backing, bar, frame, cover or effect.
+bool IconLike(engine::ArtShape shape) {
+  using enum engine::ArtShape;
+  return shape != Panel && shape != Bar && shape != Background && shape != Solid && shape != Button &&
+         shape != Particle && shape != Beam;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -344,7 +384,57 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
       if (shared.width > kTouching && shared.height > kTouching)
         fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " +
               name(*texts[j]) + " overlap");
+      else if (texts[i]->owner == texts[j]->owner && Gap(texts[i]->bounds, texts[j]->bounds) < kLeastTextGap)
+        fault("texts " + quoted(*texts[i]) + " " + name(*texts[i]) + " and " + quoted(*texts[j]) + " " +
+              name(*texts[j]) + " touch");
     }
+
+  // The buttons in sight, drawn as raised boxes, by their own pictures: no text of their board
+  // runs into one that is not its own (a text wholly on a button's face is on it), and no two
+  // sit edge to edge unless one holds the other.
+  std::vector<const Drawn*> buttons;
+  for (const engine::GameObject* object : ActiveButtons()) {
+    const Drawn* face = OwnPicture(scene, *object);
+    if (!face || engine::DescribeSprite(face->sprite).shape != engine::ArtShape::Button) continue;
+    const Vector2 centre = face->bounds.center();
+    const Drawn* front = scene.FrontAt(centre);  // the face or its own icon or caption: not under a cover or popup
+    if (face->Shows(centre) && front && front->renderer->transform().IsChildOf(object->transform()))
+      buttons.push_back(face);
+  }
+  // Tabs of one size laid edge to edge with no gap read as one bar of tabs.
+  auto barOfTabs = [](const Drawn& a, const Drawn& b) {
+    constexpr float kSame = 0.01f;
+    return a.renderer->transform().parent() == b.renderer->transform().parent() &&
+           std::abs(a.bounds.width - b.bounds.width) < kSame && std::abs(a.bounds.height - b.bounds.height) < kSame &&
+           std::abs(Gap(a.bounds, b.bounds)) < kSame;
+  };
+  for (const Drawn* button : buttons) {
+    const engine::Transform& own = button->renderer->transform();
+    for (const Drawn* text : texts)
+      if (text->owner == button->owner && !text->renderer->transform().IsChildOf(own) &&
+          !Inside(text->bounds, button->bounds, 0) && Gap(text->bounds, button->bounds) < kLeastGap)
+        fault("text " + quoted(*text) + " " + name(*text) + " touches the button " + name(*button));
+    for (const Drawn* other : buttons)
+      if (other < button && other->owner == button->owner && !Inside(other->bounds, button->bounds, 0) &&
+          !Inside(button->bounds, other->bounds, 0) && Gap(other->bounds, button->bounds) < kLeastGap &&
+          !barOfTabs(*other, *button))
+        fault("buttons " + name(*other) + " and " + name(*button) + " touch");
+  }
+
+  // A bare value (digits only, not a button's caption) reads with a label or an icon: in the object that holds it, or
+  // just beside it.
+  for (const Drawn* text : texts) {
+    const engine::Transform* holder = text->renderer->transform().parent();
+    if (!holder || !BareValue(LabelOf(*text)->text()) || ButtonAbove(text->renderer->gameObject())) continue;
+    const bool told = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
+      const bool near = d.renderer->transform().IsChildOf(*holder) ||
+                        (d.owner == text->owner && Gap(d.bounds, text->bounds) <= kBeside);
+      if (&d == text || !near || !d.Shows(d.bounds.center())) return false;
+      return d.text ? !BareValue(LabelOf(d)->text()) && !Blank(LabelOf(d)->text())
+                    : IconLike(engine::DescribeSprite(d.sprite).shape);
+    });
+    if (!told) fault("value " + quoted(*text) + " " + name(*text) + " has no label or icon beside it");
+  }
 
   // A button drawn under the backing of the panel or popup it belongs to: the player cannot see it.
   for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
@@ -393,24 +483,20 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
   // A button in sight tells what it does: a face drawn as a button (a raised box) shows a
   // caption or a picture of a thing in front of it (a ship, a coin, a gem); a plain box, or one
   // with only a blank mark, says nothing. Cells and slots drawn as frames may stand empty.
-  for (IButton* button : engine::World::Current().FindObjectsOfType<IButton>()) {
-    const auto* component = dynamic_cast<const engine::Component*>(button);
-    if (!component || !component->isActiveAndEnabled()) continue;
-    const engine::GameObject& object = component->gameObject();
-    const auto face = std::find_if(scene.drawn().begin(), scene.drawn().end(), [&object](const Drawn& d) {
-      return !d.text && &d.renderer->gameObject() == &object;
-    });
-    if (face == scene.drawn().end() || engine::DescribeSprite(face->sprite).shape != engine::ArtShape::Button ||
+  for (const engine::GameObject* button : ActiveButtons()) {
+    const engine::GameObject& object = *button;
+    const Drawn* face = OwnPicture(scene, object);
+    if (!face || engine::DescribeSprite(face->sprite).shape != engine::ArtShape::Button ||
         !Inside(face->bounds, scene.view(), 0))
       continue;
     const engine::Vector3 at = object.transform().position();
     const Drawn* front = scene.FrontAt({at.x, at.y});
     if (!face->Shows({at.x, at.y}) || !front || front->owner != face->owner || front->fullScreen ||
-        (front != &*face && front->DrawnBefore(*face)))
+        (front != face && front->DrawnBefore(*face)))
       continue;  // out of sight: scrolled out of its list, under another board, a dim or its own panel
     const bool says = std::any_of(scene.drawn().begin(), scene.drawn().end(), [&](const Drawn& d) {
       const Vector2 centre = d.bounds.center();
-      if (&d == &*face || d.owner != face->owner || !face->DrawnBefore(d) || !face->bounds.Contains(centre) ||
+      if (&d == face || d.owner != face->owner || !face->DrawnBefore(d) || !face->bounds.Contains(centre) ||
           !d.Shows(centre))
         return false;
       return d.text ? !Blank(LabelOf(d)->text()) : Telling(engine::DescribeSprite(d.sprite).shape);

@@ -61,12 +61,13 @@ std::string Describe(engine::Rect rect);
 
 // The layout faults of what is shown, each naming `board`, the object paths and their
 // rectangles: texts out of the screen, out of their button, panel or the cell or row holding them (a reward cell's count
-// out of its box), over one another, at
+// out of its box), over one another or touching, touching a button not their own, values (digits) with no label or
+// icon beside them, at
 // an unreadable size or squeezed (scaled unevenly across and up), texts of a board below showing through a picture of
 // `top`, buttons of `top` (the board on top) or of the bars beside the boards (objects named in `bars`) covered at
 // their centre by another board's parts or taking taps where the sprite masks hide them (a list's row scrolled out of
-// sight), buttons of the bars drawn over the dim of a popup `top` shows, and buttons in sight whose face says nothing
-// of what they do.
+// sight), buttons of the bars drawn over the dim of a popup `top` shows, buttons edge to edge, and buttons in sight
+// whose face says nothing of what they do.
 std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::string& board,
                                       const engine::GameObject* top, const std::set<std::string>& bars);
 

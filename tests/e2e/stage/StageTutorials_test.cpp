@@ -27,6 +27,7 @@
 #include "game/stage_boards/ingame/Board_Pause.h"
 #include "game/ui/boards/BoardManager.h"
 #include "game/stage_boards/ingame/TimeSlider.h"
+#include "game/stage_boards/scene/StageBoardTemplates.h"
 #include "game/stage_content/tables/Stage_Datas.h"
 #include "game/ui/sliders/Slider.h"
 #include "tests/e2e/stage/StageFixture_test.h"
@@ -104,6 +105,18 @@ class StageTutorials : public StageTest {
     engine::GameObject& button = engine::GameObject::Create(name);
     button.transform().SetPosition(at);
     return button.transform();
+  }
+  // Drags the stage speed panel's handle onto its fastest mark, by touch.
+  void PickTheFastestSpeed() {
+    engine::Transform& panel = lessons().tutSettings->transform();
+    const engine::Vector3 handle = panel.Find("Slider/Handle")->position();
+    const engine::Vector3 fastest = panel.Find("Slider/Mark4")->position();
+    Press({handle.x, handle.y});
+    Frames(2);
+    MoveTo({fastest.x, fastest.y});
+    Frames(2);
+    Release();
+    Frames(2);
   }
   bool FocusMarkerUnder(const engine::Transform& button) {
     return Shown(lessons().efxFocusButton) && lessons().efxFocusButton->transform().parent() == &button;
@@ -378,14 +391,7 @@ TEST_F(StageTutorials, FourthStageSpeedLessonWithTheFingerHeldSaysToLiftItAndIsP
   Release();
   Frames(2);
   EXPECT_EQ(ShownText(panel, "Guide"), English("txt_tut_speed_drag"));
-  const engine::Vector3 handle = panel.transform().Find("Slider/Handle")->position();
-  const engine::Vector3 fastest = panel.transform().Find("Slider/Mark4")->position();
-  Press({handle.x, handle.y});
-  Frames(2);
-  MoveTo({fastest.x, fastest.y});
-  Frames(2);
-  Release();
-  Frames(2);
+  PickTheFastestSpeed();
   EXPECT_FLOAT_EQ(GP_Time::timeMulti(), 2);
   ASSERT_TRUE(content.btnAccept->activeSelf());
   EXPECT_EQ(ShownText(*content.btnAccept, "Text"), English("txt_accept"));
@@ -412,36 +418,62 @@ void ExpectSpeedLessonWaiting(GP_TutorialLessons& lessons) {
   EXPECT_EQ(PlayerPreferences::GetInt("TutSettings", 0), 0);
 }
 
-// The back key during the speed lesson does what it does in play: the pause board opens over
-// the stopped game. Resuming from it gives the lesson back as it was, and the lesson's accept
-// still ends it and plays on. (This fixture's pause board is the shell's stand-in, without the
-// real board's buttons, so the test posts the resume they post.)
-TEST_F(StageTutorials, TheSpeedLessonComesBackAsItWasAfterThePauseBoardAndEndsOnlyOnAccept) {
-  {
-    PlayerPreferences::SetInt("TutSettings", 0);
-    PlayStage(3, 6);
-    engine::Transform& pause = FakeButton("BtnPause", {4, 8, 0});
-    lessons().btnPause = pause.gameObject();
-    Seconds(1.1f);
-    ASSERT_TRUE(Shown(lessons().tutSettings));
-    // The back key with no board open (this fixture starts play under the get-ready board).
-    world().FindObjectOfType<GP_Manager>()->OnBackKey();
+// The speed lesson with the stage's real boards: the pause board opens over it as in play.
+class SpeedLessonUnderThePause : public StageTutorials,
+                                 public ::testing::WithParamInterface<bool /* by the pause button, else the back key */> {
+ protected:
+  SpeedLessonUnderThePause() { RegisterStageBoardTemplates(); }
+  void OpenThePause() {
+    if (GetParam()) Tap("GP_Display", "BtnPause/Face");
+    else BackKey();
     Frames(2);
-    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
-    Post(EventID::ResumeGameEvent);  // what the real pause board's Resume and back key post
-    Frames(30);  // it stays: nothing but the accept goes on
-    ExpectSpeedLessonWaiting(lessons());
-    EXPECT_TRUE(Board_Pause::hasTutTimeScale());  // the next pause shows its speed hint again
-
-    lessons().OnPressedButtonQuitTutSettings();
-    Seconds(1.5f);
-    EXPECT_FALSE(Shown(lessons().tutSettings));
-    EXPECT_FALSE(Shown(lessons().coverObject));
-    EXPECT_EQ(GP_States::gameState(), GameState::Playing);
-    EXPECT_GT(engine::Time::timeScale(), 0);
-    EXPECT_EQ(Stored("TutSettings"), 1);
   }
+};
+
+// Opened over the lesson, the pause board shows its speed hint, keeps its taps from the lesson
+// beneath, and its Resume gives the lesson back as it was: the game stays stopped under it
+// until the player picks a speed and taps Accept, and then plays on, with the pause working
+// as ever.
+TEST_P(SpeedLessonUnderThePause, GivesTheLessonBackAsItWasAndTheLessonStillEndsByTouch) {
+  PlayStage(3, 6);
+  Seconds(1.1f);
+  ASSERT_TRUE(Shown(lessons().tutSettings));
+  PickTheFastestSpeed();
+  const auto& content = *lessons().tutSettings->GetComponent<Tut_Settings1>();
+  ASSERT_TRUE(content.btnAccept->activeSelf());
+
+  OpenThePause();
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  engine::GameObject& board = *world().Find("Board_Pause");
+  EXPECT_TRUE(board.transform().Find("SpeedHint")->gameObject().activeSelf()) << "the pause board's speed hint";
+  const engine::Vector3 accept = content.btnAccept->transform().position();
+  Press({accept.x, accept.y});  // on the pause board's panel, over the lesson's Accept beneath
+  Frames(2);
+  Release();
+  Frames(2);
+  EXPECT_TRUE(Shown(lessons().tutSettings)) << "a tap on the pause board reached the lesson";
+  Tap("Board_Pause", "Btn_Resume");
+  Frames(30);
+  EXPECT_FALSE(board.activeSelf()) << "the pause board closed";
+  ExpectSpeedLessonWaiting(lessons());
+
+  Tap("GP_Tutorials", "Settings/Accept");
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(lessons().tutSettings));
+  EXPECT_FALSE(Shown(lessons().coverObject));
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
+  EXPECT_EQ(Stored("TutSettings"), 1);
+
+  OpenThePause();  // the pause works as ever once the lesson is over
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardPause);
+  Tap("Board_Pause", "Btn_Resume");
+  Frames(2);
+  EXPECT_EQ(GP_States::gameState(), GameState::Playing);
+  EXPECT_GT(engine::Time::timeScale(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrBackKey, SpeedLessonUnderThePause, ::testing::Bool());
 
 TEST_F(StageTutorials, BossSpeedLessonShowsOncePerDeviceMarkedBeforeItOpens) {
   PlayStage(14, 6);
