@@ -339,6 +339,37 @@ TYPED_TEST(DatabaseAttacks, AnAccountStandsInOnlyAFewRoomsThatHaveNotStarted) {
   EXPECT_TRUE(open("alice", "66666666"));
 }
 
+// A room that has not started goes whole once its last player leaves it, so rooms opened and left
+// by the hundred leave nothing behind; a started room keeps its record, and a room with a player
+// left stays.
+TYPED_TEST(DatabaseAttacks, ARoomLeftByItsLastPlayerBeforeTheStartGoesWhole) {
+  const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
+  const struct {
+    const char* caller;
+    std::string room;
+    bool goes;
+  } leaves[] = {
+      {"alice", "11111111", true},   // alone, not started
+      {"bob", "33333333", false},    // alice stays
+      {"alice", "22222222", false},  // started
+  };
+  for (const auto& leave : leaves) {
+    this->SeedAll();
+    const std::string room = solos + "/" + leave.room;
+    this->Await(this->Player(leave.caller).Ref(room + "/players/" + leave.caller).SetRawJson("null"));
+    EXPECT_EQ(this->AdminValue(room).is_null(), leave.goes) << leave.caller << " leaves " << leave.room;
+    EXPECT_TRUE(this->AdminValue(room + "/players/" + leave.caller).is_null()) << leave.room;
+  }
+  // Opened and left again and again, by one account: nothing stays.
+  this->SeedAll();
+  Client& bob = this->Player("bob");
+  for (const char* number : {"44444444", "55555555", "66666666", "77777777"}) {
+    this->Await(bob.Ref(solos + "/" + number).SetRawJson(MatchRoom(number, "bob", {"bob"}).dump()));
+    this->Await(bob.Ref(solos + "/" + number + "/players/bob").SetRawJson("null"));
+    EXPECT_TRUE(this->AdminValue(solos + "/" + number).is_null()) << number;
+  }
+}
+
 // An arena room's entries keep the scores its season ended with, so its summary ranks those: level
 // 0's season 3 ended two hours ago (room-000002), its season 2 is advanced past (room-000003,
 // bob added with 10 points), level 2's season 0 runs (room-000001 with alice).

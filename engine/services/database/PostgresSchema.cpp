@@ -816,7 +816,7 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp SET lock_timeout = '2s' AS $$
 DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text; bytes bigint;
-  grown bigint;
+  grown bigint; room record;
 BEGIN
   PERFORM realtime_require_bounded_session();
   -- A delete the caller may not make, whose leaf was never written back.
@@ -868,6 +868,21 @@ BEGIN
     IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
        OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
       RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(c.key) USING ERRCODE = '42501';
+    END IF;
+  END LOOP;
+  -- A room that has not started goes whole once its last player entry goes ("goesWhenLeft"):
+  -- under the room's lock taken above, so a racing join is judged on the room gone.
+  FOR node IN SELECT DISTINCT r.room FROM (
+                SELECT ch.key, realtime_judged_node(ch.key) AS room FROM realtime_changes ch
+                WHERE ch.tx = NEW.tx AND ch.old_value IS NOT NULL
+                  AND NOT EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key = ch.key)) r
+              WHERE left(r.key, length(r.room) + 9) = r.room || '/players/'
+                AND (realtime_governing(r.key)).rule->>'write' = 'roomMember' LOOP
+    SELECT * INTO room FROM realtime_governing(node);
+    IF room.rule->>'write' = 'matchRoom' AND coalesce((room.rule->>'goesWhenLeft')::boolean, false) AND room.below = '{}'
+       AND NOT realtime_has_children(node || '/players')
+       AND realtime_value_at(node || '/start') IS DISTINCT FROM 'true'::jsonb THEN
+      DELETE FROM realtime_nodes n WHERE n.key = node OR (n.key >= node || '/' AND n.key < node || '0');
     END IF;
   END LOOP;
   DELETE FROM realtime_changes WHERE tx = NEW.tx;
