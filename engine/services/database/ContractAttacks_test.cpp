@@ -217,6 +217,28 @@ TYPED_TEST(DatabaseAttacks, ASummaryIsWrittenByItsRoomsEntriesAtTheKeysTheGameRe
   });
 }
 
+// A tournament record stands only at the ranks and maps the game flies (ranks 0 to 9, maps 0 to
+// 4), so one account keeps at most fifty: made-up ones by the thousand would fill the shared root.
+TYPED_TEST(DatabaseAttacks, ATournamentRecordStandsOnlyAtTheRanksAndMapsTheGameFlies) {
+  const auto record = [](const std::string& rank, const std::string& map) {
+    return "pvp-datas/data-tournament/" + rank + "/" + map + "/data-of-users/alice";
+  };
+  const std::string datas = R"({"playerId":"alice","datas":"0:3"})";
+  Json madeUp = Json::object();
+  for (int rank = 10; rank < 60; ++rank)
+    madeUp["rank-" + std::to_string(rank)]["map-0"]["data-of-users"]["alice"] = Json::parse(datas);
+  this->CheckAll({
+      {"alice", record("rank-9", "map-4"), datas, true},
+      {"alice", record("rank-0", "map-0"), datas, true},
+      {"alice", record("rank-10", "map-1"), datas, false},
+      {"alice", record("rank-01", "map-1"), datas, false},
+      {"alice", record("rank-1", "map-5"), datas, false},
+      {"alice", record("rank-1", "map-01"), datas, false},
+      {"alice", record("x", "map-1"), datas, false},
+      {"alice", "pvp-datas/data-tournament", madeUp.dump(), false},
+  });
+}
+
 // An ended room goes only once its summary keeps its members' places (or when it held no entry
 // but the caller's): room-000001 has its summary, room-000003 (alice and p0) not yet.
 TYPED_TEST(DatabaseAttacks, AnEndedRoomGoesOnlyOnceItsSummaryKeepsItsMembersPlaces) {
@@ -315,6 +337,37 @@ TYPED_TEST(DatabaseAttacks, AnAccountStandsInOnlyAFewRoomsThatHaveNotStarted) {
   EXPECT_TRUE(join.IsFaulted());
   this->Await(this->Player("alice").Ref(solos + "/11111111/players/alice").SetRawJson("null"));
   EXPECT_TRUE(open("alice", "66666666"));
+}
+
+// A room that has not started goes whole once its last player leaves it, so rooms opened and left
+// by the hundred leave nothing behind; a started room keeps its record, and a room with a player
+// left stays.
+TYPED_TEST(DatabaseAttacks, ARoomLeftByItsLastPlayerBeforeTheStartGoesWhole) {
+  const std::string solos = DatabaseAttacks<TypeParam>::kSolos;
+  const struct {
+    const char* caller;
+    std::string room;
+    bool goes;
+  } leaves[] = {
+      {"alice", "11111111", true},   // alone, not started
+      {"bob", "33333333", false},    // alice stays
+      {"alice", "22222222", false},  // started
+  };
+  for (const auto& leave : leaves) {
+    this->SeedAll();
+    const std::string room = solos + "/" + leave.room;
+    this->Await(this->Player(leave.caller).Ref(room + "/players/" + leave.caller).SetRawJson("null"));
+    EXPECT_EQ(this->AdminValue(room).is_null(), leave.goes) << leave.caller << " leaves " << leave.room;
+    EXPECT_TRUE(this->AdminValue(room + "/players/" + leave.caller).is_null()) << leave.room;
+  }
+  // Opened and left again and again, by one account: nothing stays.
+  this->SeedAll();
+  Client& bob = this->Player("bob");
+  for (const char* number : {"44444444", "55555555", "66666666", "77777777"}) {
+    this->Await(bob.Ref(solos + "/" + number).SetRawJson(MatchRoom(number, "bob", {"bob"}).dump()));
+    this->Await(bob.Ref(solos + "/" + number + "/players/bob").SetRawJson("null"));
+    EXPECT_TRUE(this->AdminValue(solos + "/" + number).is_null()) << number;
+  }
 }
 
 // An arena room's entries keep the scores its season ended with, so its summary ranks those: level
@@ -751,6 +804,125 @@ TEST_F(SharedServerAttacks, ASubtreeDeleteIsRefusedBeforeItTouchesARowOutsideThe
   }
 }
 
+// A delete locks no row of a node the caller may not touch (another account's own, the
+// operators', a root above the rules), the leaf itself included: such a leaf takes back only its
+// own value, and one not written back fails the commit. All of one transaction's deletes cover at
+// most what one write changes. Held open, the locks would hold every other player's write there
+// until the transaction ends.
+TEST_F(SharedServerAttacks, ADeleteLocksNoRowOutsideTheCallersReachAndAtMostOneWritesWorthInATransaction) {
+  this->Seed();
+  this->Await(this->admin_->Ref("Data-Users/bob/ResourceDatas/Coin").SetRawJson("500"));
+  const auto operatorDb = this->storage_->Operator();
+  // The rows at and below a key that another session holds locked, as the operator finds them.
+  const auto lockedRows = [&operatorDb](const std::string& key) {
+    const std::string below = key + "/", after = key + "0";
+    const std::string range = "FROM realtime_nodes WHERE key = $1 OR (key >= $2 AND key < $3)";
+    RunStatement(operatorDb.get(), "BEGIN");
+    const int all = std::stoi(
+        RunStatement(operatorDb.get(), ("SELECT count(*) " + range).c_str(), {&key, &below, &after}).Text(0, 0));
+    const int free =
+        std::stoi(RunStatement(operatorDb.get(),
+                               ("SELECT count(*) FROM (SELECT 1 " + range + " FOR UPDATE SKIP LOCKED) t").c_str(),
+                               {&key, &below, &after})
+                      .Text(0, 0));
+    RunStatement(operatorDb.get(), "ROLLBACK");
+    return all - free;
+  };
+  const Json before = this->AdminValue("");
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  const auto subtree = [](const std::string& key) {
+    return "SELECT realtime_delete('" + key + "', '" + key + "/', '" + key + "0')";
+  };
+  const std::string coin = "/Data-Users/bob/ResourceDatas/Coin";
+  const std::string othersEntry =
+      "/rank-datas/rank-campaign-public/all-seasons/W/SeedD/roomList/room-000002/userList/p0";
+  const struct {
+    std::string statement, probed;
+  } refused[] = {
+      {"SELECT realtime_delete('" + coin + "', '0', '0')", coin},  // another account's own leaf
+      {"SELECT realtime_delete('" + coin + "', '0', '0'); SELECT realtime_insert('" + coin + "', '9')", coin},
+      {subtree(coin), coin},
+      {"SELECT realtime_delete('" + othersEntry + "/score', '0', '0')", othersEntry},  // another's ranking entry
+      {subtree(othersEntry), othersEntry},
+      {"SELECT realtime_delete('/GameConfig/BackupAvailable', '0', '0')", "/GameConfig"},  // the operators'
+      {subtree("/GiftCode"), "/GiftCode"},                                                 // roots above the rules
+      {subtree("/rank-datas"), "/rank-datas"},
+      {subtree("/GiftCode/ABCD2345"), "/GiftCode"},
+  };
+  for (const auto& attempt : refused) {
+    alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    alice.Run(attempt.statement);
+    EXPECT_EQ(lockedRows(attempt.probed), 0) << attempt.statement;
+    EXPECT_FALSE(alice.Commit()) << attempt.statement;
+  }
+  EXPECT_EQ(this->AdminValue(""), before);
+
+  // Deletes the caller may make, each within one write's bound, together past it: the statement
+  // that passes it is refused before it locks.
+  Json rules = GameDatabaseRules();
+  rules["limits"]["changesPerWrite"] = 100;
+  InstallDatabaseRules(operatorDb.get(), rules.dump());
+  Json many = Json::object();
+  for (int i = 0; i < 60; ++i) many["k" + std::to_string(i)] = i;
+  this->Await(this->admin_->Ref("Data-Users/alice/KeyInt").SetRawJson(many.dump()));
+  this->Await(this->admin_->Ref("Data-Users/alice/KeyFloat").SetRawJson(many.dump()));
+  alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+  EXPECT_EQ(alice.Run(subtree("/Data-Users/alice/KeyInt")), 1);
+  EXPECT_EQ(alice.Run(subtree("/Data-Users/alice/KeyFloat")), -1);
+  EXPECT_EQ(lockedRows("/Data-Users/alice/KeyFloat"), 0);
+  EXPECT_FALSE(alice.Commit());
+  EXPECT_EQ(this->AdminValue("Data-Users/alice/KeyFloat"), Normalize(many));
+}
+
+// The bytes and leaves one write stores are counted as each leaf is written, so a statement that
+// makes big leaves by the thousand is refused as it passes the bound, not at the commit after it
+// wrote them all; a leaf rewritten unchanged adds nothing, as the game rewrites a node whole.
+TEST_F(SharedServerAttacks, AWritesBytesAreBoundedAsItsLeavesAreWritten) {
+  this->Seed();
+  Json save = Json::object();
+  for (int i = 0; i < 15; ++i) save["t" + std::to_string(i)] = std::string(60000, 'x');
+  this->Await(this->admin_->Ref("Data-Users/alice/KeyString").SetRawJson(save.dump()));
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  // Each leaf 64 KB of hex digits, which compress little.
+  const std::string big =
+      "SELECT count(realtime_insert('/Data-Users/alice/KeyString/big' || i, "
+      "'\"' || (SELECT string_agg(md5(i::text || '-' || j::text), '') FROM generate_series(1, 2000) j) || '\"')) "
+      "FROM generate_series(1, 200) i";
+  alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+  EXPECT_EQ(alice.Run(big), -1) << "13 MB in one statement";
+  EXPECT_FALSE(alice.Commit());
+  // Compared whole, not printed: 900 KB of text.
+  const auto saveKept = [&] { return this->AdminValue("Data-Users/alice/KeyString") == Normalize(save); };
+  EXPECT_TRUE(saveKept());
+
+  // The 900 KB save rewritten unchanged twice, and a small leaf beside it.
+  alice.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+  for (int pass = 0; pass < 2; ++pass) {
+    alice.Run(
+        "SELECT realtime_delete('/Data-Users/alice/KeyString', '/Data-Users/alice/KeyString/', "
+        "'/Data-Users/alice/KeyString0')");
+    for (const auto& [name, text] : save.items())
+      alice.Run("SELECT realtime_insert('/Data-Users/alice/KeyString/" + name + "', '" + text.dump() + "')");
+  }
+  alice.Run("SELECT realtime_insert('/Data-Users/alice/KeyInt/z', '1')");
+  EXPECT_TRUE(alice.Commit());
+  EXPECT_TRUE(saveKept());
+}
+
+// The lock table names other sessions' processes and what they hold or wait for: closed to the
+// players' roles, as the activity table is.
+TEST_F(SharedServerAttacks, PlayersSeeNoOtherSessionsLocks) {
+  this->Seed();
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  RawSession signIn(*this->storage_);
+  for (const char* peek :
+       {"SELECT count(*) FROM pg_locks", "SELECT count(*) FROM pg_lock_status()",
+        "SELECT pg_blocking_pids(pg_backend_pid())", "SELECT pg_safe_snapshot_blocking_pids(pg_backend_pid())"}) {
+    EXPECT_EQ(alice.Run(peek), -1) << peek;
+    EXPECT_EQ(signIn.Run(peek), -1) << peek;
+  }
+}
+
 // A change notice names only what a listener with no account could read there itself: the root
 // of a private or captured node, a public node's key whole. The game's listeners re-read what
 // they watch at or below it.
@@ -795,6 +967,20 @@ TEST_F(SharedServerAttacks, AChangeNoticeNamesNoAccountNorGiftCodeToAListenerWit
       for (const char* secret : {"alice", "ABCD2345", "secret"})
         EXPECT_EQ(notice.find(secret), std::string::npos) << write.path << " announced as " << notice;
   }
+  // A player's own call names only a node its transaction wrote at or below: made-up text reaches
+  // no listener.
+  RawSession alice(*this->storage_, this->callers_.at("alice"));
+  const std::vector<std::string> madeUp{"/GameConfig/" + std::string(7000, 'm'), "/GameConfig/x", "/GameConfig/y"};
+  alice.Run("SELECT realtime_announce('" + madeUp[0] + "')");
+  alice.Run("SELECT realtime_announce('" + madeUp[1] + "')");
+  alice.Run(
+      "BEGIN; SELECT realtime_insert('/Data-Users/alice/KeyInt/b', '2'); "
+      "SELECT realtime_announce('/Data-Users/alice/KeyInt/b'); SELECT realtime_announce('" +
+      madeUp[2] + "'); COMMIT");
+  const std::vector<std::string> notices = heardUntil("/Data-Users");
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "/Data-Users"), notices.end());
+  for (const std::string& text : madeUp)
+    EXPECT_EQ(std::find(notices.begin(), notices.end(), text), notices.end()) << text.substr(0, 20);
 }
 
 TEST_F(SharedServerAttacks, ACampaignScoreRisesOncePerWindowOfTheServersClock) {

@@ -188,7 +188,9 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
       rule.seasonEndAt = TextMember(entry, "seasonEndAt");
       rule.writtenWhole = Path(TextMember(entry, "writtenWhole")).Names();
       rule.startBy = TextMember(entry, "startBy");
-      if (entry.contains("masterWhenAlone")) rule.masterWhenAlone = entry.at("masterWhenAlone").get<bool>();
+      for (auto [member, flag] :
+           {std::pair{"masterWhenAlone", &rule.masterWhenAlone}, std::pair{"goesWhenLeft", &rule.goesWhenLeft}})
+        if (entry.contains(member)) *flag = entry.at(member).get<bool>();
       for (auto [member, list] :
            {std::pair{"seasonMinutes", &rule.seasonMinutes}, std::pair{"mapCounts", &rule.mapCounts}})
         if (entry.contains(member)) *list = entry.at(member).get<std::vector<double>>();
@@ -323,6 +325,24 @@ void DatabaseRules::CheckWrite(const CallerIdentity& who, const std::vector<Leaf
   if (kept > limits_.accountBytes)
     throw DatabaseError("the storage refused to keep more than " + std::to_string(limits_.accountBytes) +
                         " bytes for one account");
+}
+
+std::vector<Path> DatabaseRules::LeftRooms(const std::vector<LeafChange>& changes, const NodeReader& readAfter) const {
+  std::vector<Path> left;
+  for (const auto& change : changes) {
+    if (change.before.is_null() || !change.after.is_null()) continue;
+    const Match entry = Governing(change.path);
+    if (!entry.rule || entry.rule->write != WriteKind::RoomMember) continue;
+    const Path node = NodeOf(change.path, entry.below.size());
+    if (node.Parent().Names().back() != "players") continue;
+    const Path room = node.Parent().Parent();
+    const Match held = Governing(room);
+    if (held.rule && held.rule->write == WriteKind::MatchRoom && held.rule->goesWhenLeft && held.below.empty() &&
+        readAfter(room.Child("players")).is_null() && readAfter(room.Child("start")) != true &&
+        std::find(left.begin(), left.end(), room) == left.end())
+      left.push_back(room);
+  }
+  return left;
 }
 
 std::size_t DatabaseRules::StoredBytes(const Path& leaf, const Json& value) {

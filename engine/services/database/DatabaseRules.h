@@ -93,6 +93,8 @@
 //               created once a room has started, by a member, naming the member whose score
 //               entry places it first (alive by "scores", then destroyed by "dataLength"). With
 //               "masterWhenAlone" the one member left in a room takes it over as its master.
+//               With "goesWhenLeft" a room that has not started goes whole once its last player
+//               entry goes (LeftRooms): a room left behind would stay for good.
 //   roomMember: only the owner writes its entries, and only as a member; a new player entry
 //               joins a room that has not started, up to its "max" members.
 //
@@ -153,6 +155,9 @@ class DatabaseRules {
   // touched (unchanged ones too), so a leaf's value before the write is known.
   using NodeReader = std::function<Json(const Path&)>;
   void CheckWrite(const CallerIdentity& who, const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
+  // The rooms a judged write leaves without a player before their start, which go whole with it
+  // ("goesWhenLeft").
+  std::vector<Path> LeftRooms(const std::vector<LeafChange>& changes, const NodeReader& readAfter) const;
 
  private:
   enum class ReadAccess { Anyone, SignedIn, Owner };
@@ -188,7 +193,7 @@ class DatabaseRules {
     ReadAccess read = ReadAccess::Owner;
     WriteKind write = WriteKind::Admin;
     std::string owner, notBy, counter, reporters, subjectAt, limitCount, limitMax, seasonAt, seasonEndAt, startBy;
-    bool masterWhenAlone = false;
+    bool masterWhenAlone = false, goesWhenLeft = false;
     std::vector<std::string> ownerProviders, lockedBy, writtenWhole;
     std::string fromRoom, rankedBy, summaryAt;
     std::map<std::string, std::regex> keys;            // by the capture ("$season")

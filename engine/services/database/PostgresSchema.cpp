@@ -12,7 +12,7 @@
 namespace engine::database {
 namespace {
 
-constexpr int kSchemaVersion = 19;
+constexpr int kSchemaVersion = 20;
 
 // @S@ stands for the schema's quoted name: every function runs with a fixed search path
 // (the schema, then pg_temp last), so nothing a player creates can stand in for a table.
@@ -816,9 +816,14 @@ SET search_path = @S@, pg_temp AS $$
 CREATE OR REPLACE FUNCTION @S@.realtime_judge_batch() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = @S@, pg_temp SET lock_timeout = '2s' AS $$
 DECLARE me text := signin_bound_uid(); limits jsonb; changed bigint; most bigint; c record; node text; bytes bigint;
-  grown bigint;
+  grown bigint; room record;
 BEGIN
   PERFORM realtime_require_bounded_session();
+  -- A delete the caller may not make, whose leaf was never written back.
+  SELECT ch.key INTO node FROM realtime_changes ch WHERE ch.tx = NEW.tx AND ch.kept ORDER BY ch.key LIMIT 1;
+  IF node IS NOT NULL THEN
+    RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(node) USING ERRCODE = '42501';
+  END IF;
   SELECT coalesce(document->'limits', '{}') INTO limits FROM realtime_rules;
   most := coalesce((limits->>'changesPerWrite')::bigint, 5000);
   -- Counted before any leaf is judged: judging an oversized batch leaf by leaf would cost the
@@ -863,6 +868,21 @@ BEGIN
     IF (c.now_value IS NOT NULL AND NOT coalesce(realtime_within_limits(limits, c.key, c.now_value), false))
        OR NOT coalesce(realtime_allows(me, c.key, realtime_leaf(c.old_value), realtime_leaf(c.now_value)), false) THEN
       RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(c.key) USING ERRCODE = '42501';
+    END IF;
+  END LOOP;
+  -- A room that has not started goes whole once its last player entry goes ("goesWhenLeft"):
+  -- under the room's lock taken above, so a racing join is judged on the room gone.
+  FOR node IN SELECT DISTINCT r.room FROM (
+                SELECT ch.key, realtime_judged_node(ch.key) AS room FROM realtime_changes ch
+                WHERE ch.tx = NEW.tx AND ch.old_value IS NOT NULL
+                  AND NOT EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key = ch.key)) r
+              WHERE left(r.key, length(r.room) + 9) = r.room || '/players/'
+                AND (realtime_governing(r.key)).rule->>'write' = 'roomMember' LOOP
+    SELECT * INTO room FROM realtime_governing(node);
+    IF room.rule->>'write' = 'matchRoom' AND coalesce((room.rule->>'goesWhenLeft')::boolean, false) AND room.below = '{}'
+       AND NOT realtime_has_children(node || '/players')
+       AND realtime_value_at(node || '/start') IS DISTINCT FROM 'true'::jsonb THEN
+      DELETE FROM realtime_nodes n WHERE n.key = node OR (n.key >= node || '/' AND n.key < node || '0');
     END IF;
   END LOOP;
   DELETE FROM realtime_changes WHERE tx = NEW.tx;
@@ -917,43 +937,97 @@ BEGIN
   RETURN false;
 END $$;
 
--- A player's delete of a node's subtree is judged before it touches a row: the judgement at
--- commit would come only after every row in the range was locked and logged, holding other
--- players' writes there until the transaction ends. So the node's key is a well-formed one (not
--- the root), some rule lets the caller change a leaf there if it has any below it (a leaf alone
--- may be rewritten unchanged anywhere), and the range holds no more leaves than one write may
--- change.
-CREATE OR REPLACE FUNCTION @S@.realtime_check_subtree_delete(p_key text, p_below text, p_after text) RETURNS void
-LANGUAGE plpgsql STABLE SET search_path = @S@, pg_temp AS $$
-DECLARE most bigint := coalesce((SELECT (document->'limits'->>'changesPerWrite')::bigint FROM realtime_rules), 5000);
+-- Whether the caller may touch the rows at and below a node at all: the rule that governs its key
+-- is a player's (not the operators' alone) and, where it names an owner, the caller's. A node no
+-- rule governs (a root above the rules, "/GiftCode") is the operators'.
+CREATE OR REPLACE FUNCTION @S@.realtime_may_touch(p_uid text, p_key text) RETURNS boolean LANGUAGE plpgsql STABLE
+SET search_path = @S@, pg_temp AS $$
+DECLARE g record := realtime_governing(p_key);
 BEGIN
-  IF p_key !~ '^(/[^/]+)+$'
-     OR (EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_below AND n.key < p_after)
-         AND NOT realtime_may_change_below(signin_bound_uid(), p_key)) THEN
-    RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
-  END IF;
-  IF (SELECT count(*) FROM (SELECT 1 FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after)
-                            LIMIT most + 1) t) > most THEN
+  RETURN coalesce(p_uid, '') <> '' AND g.rule IS NOT NULL AND coalesce(g.rule->>'write', 'admin') <> 'admin'
+         AND (NOT g.rule ? 'owner' OR realtime_is_caller(p_uid, g.rule, g.captures));
+END $$;
+
+-- What each server process's transaction has done so far, counted as each write is made, so no
+-- statement gets far past a bound before it is refused: the rows its deletes locked, and the
+-- leaves and bytes (keys and stored texts) its inserts changed. One row per process, which only
+-- that process touches; unlogged, as it only lives as long as a transaction.
+CREATE UNLOGGED TABLE IF NOT EXISTS @S@.realtime_running_writes (
+  pid integer PRIMARY KEY, tx bigint NOT NULL, locked bigint NOT NULL, leaves bigint NOT NULL, bytes bigint NOT NULL);
+REVOKE ALL ON @S@.realtime_running_writes FROM PUBLIC;
+CREATE OR REPLACE FUNCTION @S@.realtime_count_running(p_locked bigint, p_leaves bigint, p_bytes bigint) RETURNS void
+LANGUAGE plpgsql SET search_path = @S@, pg_temp AS $$
+DECLARE
+  limits jsonb := (SELECT coalesce(document->'limits', '{}') FROM realtime_rules);
+  most bigint := coalesce((limits->>'changesPerWrite')::bigint, 5000); done record;
+BEGIN
+  INSERT INTO realtime_running_writes AS r VALUES (pg_backend_pid(), txid_current(), p_locked, p_leaves, p_bytes)
+    ON CONFLICT (pid) DO UPDATE
+    SET locked = CASE WHEN r.tx = EXCLUDED.tx THEN r.locked + EXCLUDED.locked ELSE EXCLUDED.locked END,
+        leaves = CASE WHEN r.tx = EXCLUDED.tx THEN r.leaves + EXCLUDED.leaves ELSE EXCLUDED.leaves END,
+        bytes = CASE WHEN r.tx = EXCLUDED.tx THEN r.bytes + EXCLUDED.bytes ELSE EXCLUDED.bytes END, tx = EXCLUDED.tx
+    RETURNING r.locked, r.leaves, r.bytes INTO done;
+  IF done.locked > most OR done.leaves > most THEN
     RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+  END IF;
+  most := coalesce((limits->>'writeBytes')::bigint, 1048576);
+  IF done.bytes > most THEN
+    RAISE EXCEPTION 'the storage refused a write of more than % bytes', most USING ERRCODE = '42501';
   END IF;
 END $$;
 
+-- A player's delete is judged before it locks a row: the judgement at commit would come only
+-- after every row in the range was locked, holding other players' writes there until the
+-- transaction ends. The root, and a node with leaves below it where no rule lets the caller
+-- change one, are refused at once. Where the caller may not touch the node
+-- (realtime_may_touch: another account's own, the operators', a root above the rules), its
+-- rows stay as they are, unlocked, logged as kept
+-- ("kept" in realtime_changes): the same leaf written back unchanged is then a rewrite that
+-- changes nothing (the game writes a node whole), any other value is refused at once, and a kept
+-- leaf still unwritten at commit is a delete the judgement refuses. What the transaction's
+-- deletes cover, locked or kept, stays within what one write may change; the game's own writes
+-- of a room rewrite its other entries unchanged, which locks them, within that bound.
+ALTER TABLE @S@.realtime_changes ADD COLUMN IF NOT EXISTS kept boolean NOT NULL DEFAULT false;
+DROP FUNCTION IF EXISTS @S@.realtime_check_subtree_delete(text, text, text);
 CREATE OR REPLACE FUNCTION @S@.realtime_delete(p_key text, p_below text, p_after text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+DECLARE most bigint := coalesce((SELECT (document->'limits'->>'changesPerWrite')::bigint FROM realtime_rules), 5000);
+  held bigint; keeps boolean;
 BEGIN
   IF realtime_judged() THEN
     PERFORM realtime_open_batch();
     IF NOT realtime_range_allowed(p_key, p_below, p_after) THEN p_below := '0'; p_after := '0'; END IF;
-    IF p_below <> '0' THEN PERFORM realtime_check_subtree_delete(p_key, p_below, p_after); END IF;
-    INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value, n.changed_at FROM realtime_nodes n
-      WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after) ON CONFLICT DO NOTHING;
+    -- The root (a write's path deletes its ancestors' leaves up to it, which are not there), or a
+    -- node with leaves below it where no rule lets the caller change one.
+    IF (p_below <> '0' AND p_key !~ '^(/[^/]+)+$')
+       OR (EXISTS (SELECT 1 FROM realtime_nodes n WHERE n.key >= p_below AND n.key < p_after)
+           AND NOT realtime_may_change_below(signin_bound_uid(), p_key)) THEN
+      RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+    END IF;
+    SELECT count(*) INTO held FROM (SELECT 1 FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after)
+                                    LIMIT most + 1) t;
+    IF held = 0 THEN RETURN; END IF;
+    IF p_key !~ '^(/[^/]+)+$' THEN
+      RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+    END IF;
+    IF held > most THEN
+      RAISE EXCEPTION 'the storage refused a write of more than % leaves', most USING ERRCODE = '42501';
+    END IF;
+    PERFORM realtime_count_running(held, 0, 0);
+    keeps := NOT realtime_may_touch(signin_bound_uid(), p_key);
+    INSERT INTO realtime_changes SELECT txid_current(), n.key, n.value, n.changed_at, keeps FROM realtime_nodes n
+      WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after)
+      ON CONFLICT (tx, key) DO UPDATE SET kept = EXCLUDED.kept;
+    IF keeps THEN RETURN; END IF;
   END IF;
   DELETE FROM realtime_nodes n WHERE n.key = p_key OR (n.key >= p_below AND n.key < p_after);
 END $$;
 
 -- A player's leaf is refused before it is stored when no leaf may be so (its key's form, its
--- size, its type): a value of hundreds of megabytes would otherwise be written, and logged,
--- before the judgement at commit.
+-- size, its type), or when it takes the transaction past the leaves or bytes one write changes (a
+-- leaf rewritten unchanged adds nothing): a value of hundreds of megabytes, or thousands of big
+-- leaves in one statement, would otherwise be written, and logged, before the judgement at commit.
+-- A kept leaf (realtime_delete) takes back only the value it holds.
 CREATE OR REPLACE FUNCTION @S@.realtime_insert(p_key text, p_value text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
 BEGIN
@@ -962,6 +1036,16 @@ BEGIN
     IF NOT coalesce(realtime_within_limits((SELECT coalesce(document->'limits', '{}') FROM realtime_rules), p_key, p_value),
                     false) THEN
       RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+    END IF;
+    IF EXISTS (SELECT 1 FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key AND c.kept) THEN
+      IF p_value IS DISTINCT FROM (SELECT n.value FROM realtime_nodes n WHERE n.key = p_key) THEN
+        RAISE EXCEPTION 'the storage refused to write "%"', realtime_shown_key(p_key) USING ERRCODE = '42501';
+      END IF;
+      UPDATE realtime_changes c SET kept = false WHERE c.tx = txid_current() AND c.key = p_key;
+      RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM realtime_changes c WHERE c.tx = txid_current() AND c.key = p_key AND c.old_value = p_value) THEN
+      PERFORM realtime_count_running(0, 1, octet_length(p_key) + octet_length(p_value));
     END IF;
     INSERT INTO realtime_changes VALUES (txid_current(), p_key, NULL, NULL) ON CONFLICT DO NOTHING;
   END IF;

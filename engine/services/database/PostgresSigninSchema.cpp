@@ -837,10 +837,17 @@ BEGIN
 END $$;
 
 -- A write's change notice: only a hint, which the listeners check by reading, so it is dropped
--- rather than fail the write while the queue is crowded.
+-- rather than fail the write while the queue is crowded. A player's names only a node its own
+-- transaction wrote at or below (as the game announces each write), so no made-up text reaches
+-- the listeners; any other is dropped too.
 CREATE OR REPLACE FUNCTION @S@.realtime_announce(p_key text) RETURNS void LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = @S@, pg_temp AS $$
 BEGIN
+  IF realtime_judged() AND NOT (p_key ~ '^(/[^/]+)+$' AND EXISTS (
+       SELECT 1 FROM realtime_changes c
+       WHERE c.tx = txid_current() AND (c.key = p_key OR (c.key >= p_key || '/' AND c.key < p_key || '0')))) THEN
+    RETURN;
+  END IF;
   IF NOT signin_notice_queue_crowded() THEN
     PERFORM pg_notify('realtime_nodes_changed', realtime_announced_key(p_key));
   END IF;
@@ -901,7 +908,9 @@ SELECT @S@.signin_bound_role('@P@', @S@.signin_role_timeout_ms(), @S@.signin_rol
 // one connection burns a hundred thousand transaction ids a second, pressing the server towards
 // its id wraparound (the data functions take theirs as the owner). And what lets one session of a role
 // read or end another's: every sign-in runs as the one sign-in role, whose sessions would see each
-// other's client addresses and queries and could cancel or end each other; the schema's functions
+// other's client addresses and queries and could cancel or end each other, and the lock table
+// (pg_locks, pg_lock_status, pg_blocking_pids), which names every session's process and the rows
+// and relations it holds or waits for; the schema's functions
 // (run as their owner) keep what they use.
 constexpr const char* kPublicWithdrawals = R"sql(
 DO $$
@@ -912,10 +921,15 @@ BEGIN
                    WHERE p.pronamespace = 'pg_catalog'::regnamespace
                      AND (p.proname ~ '^(pg_(try_)?advisory_|pg_logical_emit_message$|pg_stat_get_backend_|txid_current$|pg_current_xact_id$)'
                           OR p.proname IN ('lo_create', 'lo_creat', 'lo_from_bytea', 'pg_notify', 'pg_stat_get_activity',
-                                           'pg_cancel_backend', 'pg_terminate_backend'))
+                                           'pg_cancel_backend', 'pg_terminate_backend', 'pg_lock_status', 'pg_blocking_pids',
+                                           'pg_safe_snapshot_blocking_pids', 'pg_isolation_test_session_is_blocked'))
                      AND has_function_privilege('public', p.oid, 'EXECUTE') LOOP
     EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', withdrawn);
   END LOOP;
+  -- The lock table names every session's process and what it holds or waits for.
+  IF has_table_privilege('public', 'pg_catalog.pg_locks', 'SELECT') THEN
+    REVOKE SELECT ON pg_catalog.pg_locks FROM PUBLIC;
+  END IF;
   -- Without a procedural language of its own, a player runs no DO block (each raising log lines of
   -- its choosing, as many as a statement's time allows); the owner keeps it for its functions.
   IF has_language_privilege('public', 'plpgsql', 'USAGE') THEN

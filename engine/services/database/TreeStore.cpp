@@ -62,7 +62,9 @@ void TreeStore::WriteJudged(const CallerIdentity& who, const std::vector<Prepare
     const Json current = now == after.end() || now->second.empty() ? Json() : Json::parse(now->second);
     leaves.push_back({Path(key), old, current});
   }
-  rules->CheckWrite(who, leaves, [this](const Path& path) { return ReadRows(path); });
+  const auto readAfter = [this](const Path& path) { return ReadRows(path); };
+  rules->CheckWrite(who, leaves, readAfter);
+  for (const Path& room : rules->LeftRooms(leaves, readAfter)) Write({room, {}});
 }
 
 void TreeStore::Apply(const Caller& caller, const std::vector<Change>& changes) {
