@@ -37,13 +37,38 @@ struct HeadlessEngine {
 // as the answer is in.
 inline constexpr std::chrono::seconds kThreadAnswerWait{30};
 
-// Frames, a millisecond apart, until done() or kThreadAnswerWait has passed; whether done.
-inline bool FramesUntil(Engine& engine, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + kThreadAnswerWait;
+// In a test's waits game time passes at most this many times as fast as the wall clock. An answer
+// a service's own thread takes wall time for (a database write, a stand-in's reply) then meets
+// the game's own time-outs about as it would in play, only sooner: a write that a loaded machine
+// or a sanitizer build makes in a second still beats a ten-second time-out of the game.
+inline constexpr double kGameTimePerWallTime = 4;
+
+// Frames run one at a time, each followed by a wait until the wall clock has caught up with the
+// game time they have run, at kGameTimePerWallTime.
+class PacedFrames {
+ public:
+  explicit PacedFrames(Engine& engine) : engine_(engine) {}
+  void Next() {
+    engine_.Frame();
+    gameSeconds_ += engine_.world().time().unscaledDeltaTime();
+    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(gameSeconds_ / kGameTimePerWallTime)));
+  }
+
+ private:
+  Engine& engine_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double gameSeconds_ = 0;
+};
+
+// Paced frames until done() holds or `wait` has passed; whether done.
+inline bool FramesUntil(Engine& engine, const std::function<bool()>& done,
+                        std::chrono::steady_clock::duration wait = kThreadAnswerWait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  PacedFrames frames(engine);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
-    engine.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frames.Next();
   }
   return true;
 }

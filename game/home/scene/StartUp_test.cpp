@@ -120,12 +120,7 @@ TEST_F(StartUp, RunsItsStepsInOrderOncePerLaunchAndPerDay) {
   EXPECT_TRUE(Reached(kHome));
   EXPECT_TRUE(world().services().Find<engine::PlatformServices>()->social().IsInitialized());
   // The analytics service answers on its own thread, after its latency.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!GameAnalyser::IsReady() && std::chrono::steady_clock::now() < deadline) {
-    run.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_TRUE(GameAnalyser::IsReady());
+  EXPECT_TRUE(engine::testing::FramesUntil(run.engine, [] { return GameAnalyser::IsReady(); }, std::chrono::seconds(5)));
 
   Start();  // a second start-up the same day
   Seconds(1.5f);

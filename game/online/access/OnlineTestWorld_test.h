@@ -54,14 +54,10 @@ struct OnlineTestWorld {
     reachability = &world.services().Set(std::make_unique<engine::NetworkReachability>());
     reachability->SetForced(engine::Reachability::ViaLocalArea);
   }
-  // Runs frames until done() holds (or 5 s pass), then a few more.
+  // Runs paced frames until done() holds (or 5 s pass), then a few more.
   template <class Condition>
   void RunUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      engine.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    engine::testing::FramesUntil(engine.engine, done, std::chrono::seconds(5));
     engine.Frames(5);
   }
   engine::database::Client& Seeder() { return operatorClient ? *operatorClient : *client; }

@@ -36,14 +36,10 @@ struct SignInWorld {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->Frame();
   }
-  // Runs frames until done() holds (or 5 s pass), then a few more.
+  // Runs paced frames until done() holds (or 5 s pass), then a few more.
   template <class Condition>
   void RunUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    engine::testing::FramesUntil(*engine, done, std::chrono::seconds(5));
     Frames(3);
   }
 

@@ -73,12 +73,10 @@ class RoomBoardTest : public ::testing::Test {
     profile.KeyString["PlayerName"] = "name-" + id;
     online.Put("Data-Users/" + id + "/profile", engine::ToJson(profile));
   }
-  // Frames a millisecond apart (the database answers from its thread) until done() holds.
+  // Paced frames (the database answers from its thread) until done() holds.
   void RunFor(int frames, const std::function<bool()>& done) {
-    for (int f = 0; f < frames && !done(); ++f) {
-      online.engine.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    engine::testing::PacedFrames paced(online.engine.engine);
+    for (int f = 0; f < frames && !done(); ++f) paced.Next();
   }
   // RunFor at most kFrameCap frames; whether done() holds.
   bool Until(const std::function<bool()>& done) {

@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/http/NetworkReachability.h"
 #include "engine/services/standins/StandInSettings.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -66,14 +67,10 @@ class OnlineRun : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->Frame();
   }
-  // Frames until done() holds, with the stand-ins' threads given wall time (at most 10 s).
+  // Paced frames until done() holds, with the stand-ins' threads given wall time (at most 10 s).
   template <class Condition>
   void RunUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    engine::testing::FramesUntil(*engine, done, std::chrono::seconds(10));
     Frames(20);
   }
   void Tap(const engine::GameObject& target) {
