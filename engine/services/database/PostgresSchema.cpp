@@ -1084,10 +1084,8 @@ struct StartupSettings {
   bool utf8 = false;
 };
 
-// The connection string's own options (or PGOPTIONS'), with the schema path ahead of them (so
-// theirs wins) and the session's timeouts after them (so these win); the idle timeout only
-// where the server knows it (PostgreSQL 14 on).
-std::string PlayerStartupOptions(const std::string& connection, const SessionBounds& bounds, bool idleTimeout) {
+// The connection string's own libpq options, or PGOPTIONS' where it gives none.
+std::string OwnOptions(const std::string& connection) {
   std::string own;
   if (PQconninfoOption* parsed = PQconninfoParse(connection.c_str(), nullptr)) {
     for (const PQconninfoOption* option = parsed; option->keyword; ++option)
@@ -1096,6 +1094,13 @@ std::string PlayerStartupOptions(const std::string& connection, const SessionBou
   }
   if (own.empty())
     if (const char* environment = std::getenv("PGOPTIONS")) own = environment;
+  return own;
+}
+
+// The string's own options with the schema path ahead of them (so theirs wins) and the session's
+// timeouts after them (so these win); the idle timeout only where the server knows it
+// (PostgreSQL 14 on).
+std::string PlayerStartupOptions(const std::string& own, const SessionBounds& bounds, bool idleTimeout) {
   const auto setting = [](const char* name, int ms) { return std::string(" -c ") + name + "=" + std::to_string(ms); };
   std::string options = "-c search_path=public " + own + setting("statement_timeout", bounds.statementMs) +
                         setting("idle_in_transaction_session_timeout", bounds.idleInTransactionMs);
@@ -1132,32 +1137,36 @@ pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}, c
 // A player's session: its timeouts, schema path and encoding set at its start, outranking its
 // role's defaults (which the role may change itself); a server older than PostgreSQL 14, which
 // refuses the idle timeout it does not know, is asked again without it.
-pg_conn* ConnectPlayer(const std::string& connection, const ServerLogin& login) {
+pg_conn* ConnectPlayer(const std::string& connection, const std::string& own, const ServerLogin& login) {
   const SessionBounds& bounds = login.role.empty() ? kSignInRoleBounds : kAccountBounds;
   try {
-    return Connect(connection, login, {PlayerStartupOptions(connection, bounds, true), true});
+    return Connect(connection, login, {PlayerStartupOptions(own, bounds, true), true});
   } catch (const DatabaseError& refused) {
     if (std::string_view(refused.what()).find("idle_session_timeout") == std::string_view::npos) throw;
-    return Connect(connection, login, {PlayerStartupOptions(connection, bounds, false), true});
+    return Connect(connection, login, {PlayerStartupOptions(own, bounds, false), true});
   }
 }
 
 }  // namespace
 
 pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login) {
-  pg_conn* db = ConnectPlayer(connection, login);
+  const std::string own = OwnOptions(connection);
+  pg_conn* db = ConnectPlayer(connection, own, login);
   try {
-    // The session finds the game's schema by the catalog where its path does not lead there (the
-    // one schema in the database that holds it), and sets its own path and timeouts.
-    const PostgresRows schema =
-        RunStatement(db,
-                     "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
-                     "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
-                     "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
-                     "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
-    if (!schema.IsNull(0, 0)) {
-      const std::string path = schema.Text(0, 0);
-      RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});
+    // A schema path the connection string gives is the one used; otherwise the session finds the
+    // game's schema by the catalog where the default path does not lead there (the one schema in
+    // the database that holds it). Then it sets its own timeouts.
+    if (own.find("search_path") == std::string::npos) {
+      const PostgresRows schema =
+          RunStatement(db,
+                       "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
+                       "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
+                       "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
+                       "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
+      if (!schema.IsNull(0, 0)) {
+        const std::string path = schema.Text(0, 0);
+        RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});
+      }
     }
     if (!Installed(db))
       throw DatabaseError(

@@ -534,7 +534,8 @@ TEST_F(SignInAttacksOnTheServer, AGameSessionStartsWithItsOwnTimeoutsAndEncoding
   const std::string ownPid = std::to_string(own.Pid());
   const std::string others = "FROM signin_account_backends() WHERE pid <> " + ownPid;
   int written = 0;
-  for (const char* setting : {"statement_timeout = '1ms'", "idle_session_timeout = '5ms'", "client_encoding = 'LATIN1'"}) {
+  for (const char* setting :
+       {"statement_timeout = '1ms'", "idle_session_timeout = '5ms'", "client_encoding = 'LATIN1'"}) {
     ASSERT_TRUE(own.Run("ALTER ROLE CURRENT_USER RESET ALL")) << setting;
     ASSERT_TRUE(own.Run(std::string("ALTER ROLE CURRENT_USER SET ") + setting)) << setting;
     this->OnStore("SELECT count(pg_terminate_backend(pid)) " + others);
