@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/services/database/ContractRulesFixture.h"
+#include "engine/services/database/PostgresSigninSchema.h"
 
 namespace engine::database::testing {
 namespace {
@@ -77,6 +78,11 @@ TYPED_TEST(DatabaseAttacks, NodesHoldOnlyTheLeavesTheirReadersTakeWithinTheStore
       {"alice", kRoom1 + "/userList/alice", "[1,2,3]", false},
       {"alice", kRoom1 + "/userList/alice/score", "5e2", false},
       {"alice", kRoom1 + "/userList/alice/score", "500", true},
+      // A name shown to others holds no hidden character that would let it pass for another's.
+      {"alice", kRoom1 + "/userList/alice/userName", R"("Ann\u200bB")", false},
+      {"alice", kRoom1 + "/userList/alice/userName", R"("Ann\u00a0B")", false},
+      {"alice", kRoom1 + "/userList/alice/userName", R"("Ann\u202eB")", false},
+      {"alice", kRoom1 + "/userList/alice/userName", R"("Ann B \u00c9")", true},
       {"alice", kProfile + "/creditPoints", "2147483647000", false},
       {"alice", kProfile + "/creditPoints", "2147483647", true},
       {"alice", std::string(kArena) + "/summary-datas/season-2/rank-000/rooms/roomList/room-000002",
@@ -370,6 +376,30 @@ TYPED_TEST(DatabaseAttacks, ARoomLeftByItsLastPlayerBeforeTheStartGoesWhole) {
   }
 }
 
+// A room its members start stays started: set back, it would no longer count as open against its
+// members' bound of open rooms, and would take joiners again. A room not started yet any member starts.
+TYPED_TEST(DatabaseAttacks, AMemberStartedRoomStaysStarted) {
+  const std::string room = "Rank/PVP/Rooms/44444444";
+  const struct {
+    const char* caller;
+    bool started;
+    const char* value;
+    bool allowed;
+  } cases[] = {
+      {"bob", true, "false", false},
+      {"alice", true, "false", false},
+      {"bob", true, "true", true},
+      {"bob", false, "true", true},
+      {"alice", false, "false", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caller) + (c.started ? " in the started room" : " in the open room"));
+    this->SeedAll();
+    this->Await(this->admin_->Ref(room).SetRawJson(MatchRoom("44444444", "alice", {"alice", "bob"}, c.started).dump()));
+    this->Check(c.caller, room + "/start", c.value, c.allowed);
+  }
+}
+
 // An arena room's entries keep the scores its season ended with, so its summary ranks those: level
 // 0's season 3 ended two hours ago (room-000002), its season 2 is advanced past (room-000003,
 // bob added with 10 points), level 2's season 0 runs (room-000001 with alice).
@@ -564,6 +594,7 @@ TEST_F(SharedServerAttacks, KeysAreNormalizedAndLeavesAreScalarsInTheFormTheGame
       "SELECT realtime_delete('" + score + "', '0', '0'); SELECT realtime_insert('" + score + "', '5e2')",
       // A number in a cloud save's integer table, as the game cannot read it, or spelt out long.
       "SELECT realtime_insert('/Data-Users/alice/KeyInt/n', '9e2')",
+      "SELECT realtime_insert('/Data-Users/alice/KeyInt/m', '-0')",
       "SELECT realtime_insert('/Data-Users/alice/KeyInt/p', repeat(' ', 100000) || '1')",
   };
   for (const auto& attempt : attempts) {
@@ -744,6 +775,68 @@ TEST_F(SharedServerAttacks, TakenBackTriesHoldBackOnlyTheCallersAddressGroup) {
     EXPECT_EQ(answer("alice@example.org"), "") << other;
   }
   EXPECT_NE(linked("bob", "bob@example.org").find("\"user\""), std::string::npos) << "another group's first link";
+}
+
+// One group's taken-back tries count against every sequence it takes a number of: its own right
+// password is refused past the bound, while no other group's is, whichever groups the server's
+// hash lets share one of those sequences (a thousand groups here; one sequence for every group,
+// as before, would refuse about eight of them).
+TEST_F(SharedServerAttacks, TakenBackTriesOfOneGroupRefuseNoOtherGroupsPassword) {
+  const auto operatorDb = this->storage_->Operator();
+  RunStatement(operatorDb.get(),
+               "CREATE OR REPLACE FUNCTION signin_wrong_passwords_per_window() RETURNS integer LANGUAGE sql "
+               "IMMUTABLE AS $$ SELECT 3 $$");
+  RunStatement(operatorDb.get(),
+               "CREATE OR REPLACE FUNCTION signin_client_address() RETURNS text LANGUAGE sql STABLE "
+               "AS $$ SELECT current_setting('skyfire_test.network') $$");
+  RawSession signIn(*this->storage_);
+  const std::string right = "72696768";
+  const auto from = [&signIn](const std::string& group) {
+    ASSERT_EQ(signIn.Run("SET skyfire_test.network = '" + group + "'"), 0);
+  };
+  const auto answer = [&signIn](const std::string& key) {
+    return signIn.Value("SELECT signin_with_password('alice@example.org', '" + key + "')::text").value_or("");
+  };
+  from("192.0.2.0/24");
+  ASSERT_NE(signIn
+                .Value("SELECT signin_link_password('" + this->callers_.at("alice").sessionToken +
+                       "', 'alice@example.org', '00', '" + right + "')")
+                .value_or("")
+                .find("\"user\""),
+            std::string::npos);
+  from("198.51.100.0/24");
+  for (int taken = 0; taken < 11; ++taken) {
+    signIn.Run("BEGIN; SELECT signin_with_password('alice@example.org', '77726f6e'); ROLLBACK");
+    signIn.Run("ROLLBACK");
+  }
+  EXPECT_NE(answer(right).find("try again later"), std::string::npos) << "the group that took its tries back";
+  int refused = 0;
+  for (int group = 0; group < 1000; ++group) {
+    from("10." + std::to_string(group / 256) + "." + std::to_string(group % 256) + ".0/24");
+    refused += answer("77726f6e").find("try again later") != std::string::npos;
+  }
+  EXPECT_EQ(refused, 0);
+  from("203.0.113.0/24");
+  EXPECT_NE(answer(right).find("\"token\""), std::string::npos) << answer(right);
+}
+
+// A member holding a room's rows in an open transaction and then idling holds them only for its
+// role's idle-in-transaction timeout of a few seconds, not the statement timeout's minute: the
+// server ends the connection, and the others' writes there go through.
+TEST_F(SharedServerAttacks, AnIdleTransactionHoldsARoomsRowsOnlyAFewSeconds) {
+  this->Seed();
+  const std::string room = "pvp-datas/data-solos/33333333";
+  this->Await(this->admin_->Ref(room).SetRawJson(MatchRoom("33333333", "alice", {"alice", "bob"}).dump()));
+  RawSession bob(*this->storage_, this->callers_.at("bob"));
+  bob.Run("BEGIN");
+  ASSERT_EQ(bob.Run("SELECT realtime_insert('/" + room + "/playerChats/bob/message', '\"hi\"')"), 1);
+  ASSERT_EQ(bob.Run("SET CONSTRAINTS ALL IMMEDIATE"), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kAccountBounds.idleInTransactionMs + 1500));
+  EXPECT_EQ(bob.Run("SELECT 1"), -1) << "the idle transaction was ended";
+  const auto wrote = this->Player("alice").Ref(room + "/playerChats/alice/message").SetRawJson("\"hello\"");
+  this->Settle(wrote);
+  EXPECT_FALSE(wrote.IsFaulted()) << wrote.Error();
+  EXPECT_EQ(this->AdminValue(room + "/playerChats/alice/message"), "hello");
 }
 
 // A raw delete of a subtree is judged before it locks or logs a row: otherwise the judgement at

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/services/database/DatabaseError.h"
+#include "engine/services/database/HiddenCharacters.h"
 #include "engine/services/database/JsonTree.h"
 
 namespace engine::database {
@@ -217,6 +218,7 @@ DatabaseRules DatabaseRules::Parse(const Json& document) {
           if (check.contains("max")) field.max = check.at("max").get<double>();
           if (check.contains("maxLength")) field.maxLength = check.at("maxLength").get<std::size_t>();
           field.equals = TextMember(check, "equals");
+          if (check.contains("visible")) field.visible = check.at("visible").get<bool>();
           if (const std::string pattern = TextMember(check, "pattern"); !pattern.empty())
             field.pattern = Pattern(pattern);
           (*named)[Path(relative).Text()] = field;
@@ -704,7 +706,8 @@ bool DatabaseRules::MatchRoomAllows(const CallerIdentity& who, const LeafChange&
   std::size_t members = 0;
   ForEachChild(readAfter(room.Child("players")), [&members](const std::string&, const Json&) { ++members; });
   if (field == "start") {
-    if (!masterStarts) return true;
+    // Once started, a room stays started.
+    if (!masterStarts) return change.before != true;
     // The master starts a full room, once.
     const Json max = readAfter(room.Child("max"));
     const bool full = max.is_number_integer() && static_cast<long long>(members) == max.get<long long>();
@@ -832,6 +835,7 @@ bool DatabaseRules::CheckHolds(const FieldCheck& check, const Match& match, cons
   if (value.is_number() && check.max && value.get<double>() > *check.max) return false;
   if (value.is_string() && check.maxLength && value.get<std::string>().size() > *check.maxLength) return false;
   if (check.pattern && !(value.is_string() && std::regex_match(value.get<std::string>(), *check.pattern))) return false;
+  if (check.visible && !(value.is_string() && HoldsOnlyVisible(value.get<std::string>()))) return false;
   return check.equals.empty() ||
          (value.is_string() && value.get<std::string>() == CaptureValue(match.captures, check.equals));
 }

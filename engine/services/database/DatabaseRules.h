@@ -44,8 +44,10 @@
 //   owner (createOnce): the capture that must equal the caller's id
 //   fields:   {relative path ("" the node itself, "$name" any one name): {"type": "integer"|
 //             "number"|"text"|"boolean", "min", "max", "maxLength", "equals": "$capture",
-//             "pattern"}}, where pattern is a regular expression the whole text must match (keep
-//             to classes, groups, "?", "*" and "{m,n}", which both stores read alike). A rule
+//             "pattern", "visible"}}, where pattern is a regular expression the whole text must
+//             match (keep to classes, groups, "?", "*" and "{m,n}", which both stores read alike)
+//             and a visible text holds no hidden character (HiddenCharacters.h: a name shown to
+//             other players that could pass for another's). A rule
 //             with fields holds only those leaves: nothing else, nothing deeper. An "integer"
 //             is written without fraction or exponent and fits 32 bits, as the game reads it.
 //   checks:   as fields, for the leaves they name only: the node holds other leaves too (a cloud
@@ -180,6 +182,7 @@ class DatabaseRules {
     std::optional<std::size_t> maxLength;
     std::string equals;
     std::optional<std::regex> pattern;
+    bool visible = false;
   };
   struct Limits {
     std::size_t keyLength = 512, depth = 32, textLength = 65536, changesPerWrite = 5000;

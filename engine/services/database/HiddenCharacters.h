@@ -9,6 +9,7 @@
 // format marks, variation selectors, specials), which would let two keys or addresses that read
 // alike stand side by side, and private-use and non-character code points.
 #include <span>
+#include <string_view>
 
 namespace engine::database {
 
@@ -20,5 +21,8 @@ struct CodePointRange {
 std::span<const CodePointRange> HiddenCharacterRanges();
 
 bool IsHiddenCharacter(char32_t c);
+// True when text is well-formed UTF-8 without a hidden character: a key's names, and the texts
+// a rule's field marks "visible" (a name other players are shown).
+bool HoldsOnlyVisible(std::string_view text);
 
 }  // namespace engine::database

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/services/database/HiddenCharacters.h"
 #include "engine/services/database/PostgresSigninSchema.h"
@@ -38,15 +42,15 @@ REVOKE ALL ON @S@.realtime_rules, @S@.realtime_changes, @S@.realtime_batches FRO
 DROP TRIGGER IF EXISTS realtime_judge ON @S@.realtime_changes;
 DROP FUNCTION IF EXISTS @S@.realtime_judge_change();
 
--- A stored leaf's value; a number written with a fraction or an exponent is no integer ("9e2"
--- reads as 900.0, as the game's JSON reader takes it).
+-- A stored leaf's value; a number written with a fraction or an exponent, or as "-0", is no
+-- integer ("9e2" reads as 900.0, as the game's JSON reader takes it; the game writes 0 as "0").
 CREATE OR REPLACE FUNCTION @S@.realtime_leaf(p_text text) RETURNS jsonb LANGUAGE plpgsql IMMUTABLE
 SET search_path = @S@, pg_temp AS $$
 DECLARE v jsonb;
 BEGIN
   IF p_text IS NULL THEN RETURN NULL; END IF;
   v := p_text::jsonb;
-  IF jsonb_typeof(v) = 'number' AND p_text !~ '^-?[0-9]+$' AND v::text ~ '^-?[0-9]+$' THEN
+  IF jsonb_typeof(v) = 'number' AND p_text !~ '^(0|-?[1-9][0-9]*)$' AND v::text ~ '^-?[0-9]+$' THEN
     RETURN (v::text || '.0')::jsonb;
   END IF;
   RETURN v;
@@ -261,6 +265,9 @@ BEGIN
     THEN RETURN false; END IF;
   IF c ? 'equals' AND NOT (t = 'string' AND p_value #>> '{}' = p_captures->>(c->>'equals')) THEN RETURN false; END IF;
   IF c ? 'pattern' AND NOT (t = 'string' AND p_value #>> '{}' ~ ('^(?:' || (c->>'pattern') || ')$')) THEN RETURN false; END IF;
+  IF coalesce((c->>'visible')::boolean, false) AND NOT (t = 'string' AND signin_holds_only_visible(p_value #>> '{}')) THEN
+    RETURN false;
+  END IF;
   RETURN true;
 END $$;
 
@@ -533,7 +540,8 @@ BEGIN
   members := realtime_children_count(node || '/players');
   alone := members = 1;
   IF p_below[1] = 'start' THEN
-    IF NOT master_starts THEN RETURN true; END IF;
+    -- Once started, a room stays started.
+    IF NOT master_starts THEN RETURN p_old IS DISTINCT FROM 'true'::jsonb; END IF;
     -- The master starts a full room, once.
     top := realtime_value_at(node || '/max');
     RETURN is_master AND p_old IS DISTINCT FROM 'true'::jsonb
@@ -1152,11 +1160,54 @@ std::string OneLine(std::string text) {
   return joined;
 }
 
-pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
-  // The string is expanded first, so the login's user and password come after it and win.
-  const char* keys[] = {"dbname", login.role.empty() ? nullptr : "user", "password", nullptr};
-  const char* values[] = {connection.c_str(), login.role.c_str(), login.secret.c_str(), nullptr};
-  pg_conn* db = PQconnectdbParams(keys, values, 1);
+// What a session starts with, given with its connection request (libpq's options and
+// client_encoding), so no default of the role it logs in as, which the role may change itself,
+// stands before its first query.
+struct StartupSettings {
+  std::string options;
+  bool utf8 = false;
+};
+
+// The connection string's own libpq options, or PGOPTIONS' where it gives none.
+std::string OwnOptions(const std::string& connection) {
+  std::string own;
+  if (PQconninfoOption* parsed = PQconninfoParse(connection.c_str(), nullptr)) {
+    for (const PQconninfoOption* option = parsed; option->keyword; ++option)
+      if (std::string_view(option->keyword) == "options" && option->val) own = option->val;
+    PQconninfoFree(parsed);
+  }
+  if (own.empty())
+    if (const char* environment = std::getenv("PGOPTIONS")) own = environment;
+  return own;
+}
+
+// The string's own options with the schema path ahead of them (so theirs wins) and the session's
+// timeouts after them (so these win); the idle timeout only where the server knows it
+// (PostgreSQL 14 on).
+std::string PlayerStartupOptions(const std::string& own, const SessionBounds& bounds, bool idleTimeout) {
+  const auto setting = [](const char* name, int ms) { return std::string(" -c ") + name + "=" + std::to_string(ms); };
+  std::string options = "-c search_path=public " + own + setting("statement_timeout", bounds.statementMs) +
+                        setting("idle_in_transaction_session_timeout", bounds.idleInTransactionMs);
+  if (idleTimeout) options += setting("idle_session_timeout", bounds.idleMs);
+  return options;
+}
+
+pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}, const StartupSettings& startup = {}) {
+  // The string is expanded first, so the login's user and password and the startup settings come
+  // after it and win.
+  std::vector<const char*> keys{"dbname"}, values{connection.c_str()};
+  const auto add = [&keys, &values](const char* key, const std::string& value) {
+    keys.push_back(key);
+    values.push_back(value.c_str());
+  };
+  if (!login.role.empty()) add("user", login.role);
+  add("password", login.secret);
+  if (!startup.options.empty()) add("options", startup.options);
+  static const std::string kUtf8 = "UTF8";
+  if (startup.utf8) add("client_encoding", kUtf8);
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  pg_conn* db = PQconnectdbParams(keys.data(), values.data(), 1);
   if (PQstatus(db) != CONNECTION_OK) {
     const std::string reason = OneLine(PQerrorMessage(db));
     PQfinish(db);
@@ -1167,23 +1218,39 @@ pg_conn* Connect(const std::string& connection, const ServerLogin& login = {}) {
   return db;
 }
 
+// A player's session: its timeouts, schema path and encoding set at its start, outranking its
+// role's defaults (which the role may change itself); a server older than PostgreSQL 14, which
+// refuses the idle timeout it does not know, is asked again without it.
+pg_conn* ConnectPlayer(const std::string& connection, const std::string& own, const ServerLogin& login) {
+  const SessionBounds& bounds = login.role.empty() ? kSignInRoleBounds : kAccountBounds;
+  try {
+    return Connect(connection, login, {PlayerStartupOptions(own, bounds, true), true});
+  } catch (const DatabaseError& refused) {
+    if (std::string_view(refused.what()).find("idle_session_timeout") == std::string_view::npos) throw;
+    return Connect(connection, login, {PlayerStartupOptions(own, bounds, false), true});
+  }
+}
+
 }  // namespace
 
 pg_conn* ConnectToSharedServer(const std::string& connection, const ServerLogin& login) {
-  pg_conn* db = Connect(connection, login);
+  const std::string own = OwnOptions(connection);
+  pg_conn* db = ConnectPlayer(connection, own, login);
   try {
-    // A player's role may change its own defaults for every later session (its search path, its
-    // timeouts): the session finds the game's schema by the catalog where its path does not lead
-    // there (the one schema in the database that holds it), and sets its own path and timeouts.
-    const PostgresRows schema =
-        RunStatement(db,
-                     "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
-                     "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
-                     "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
-                     "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
-    if (!schema.IsNull(0, 0)) {
-      const std::string path = schema.Text(0, 0);
-      RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});
+    // A schema path the connection string gives is the one used; otherwise the session finds the
+    // game's schema by the catalog where the default path does not lead there (the one schema in
+    // the database that holds it). Then it sets its own timeouts.
+    if (own.find("search_path") == std::string::npos) {
+      const PostgresRows schema =
+          RunStatement(db,
+                       "SELECT coalesce((SELECT pronamespace::pg_catalog.regnamespace::text FROM pg_catalog.pg_proc "
+                       "WHERE oid = pg_catalog.to_regprocedure('skyfire_schema_version()')), "
+                       "(SELECT pg_catalog.min(pronamespace::pg_catalog.regnamespace::text) FROM pg_catalog.pg_proc "
+                       "WHERE proname = 'skyfire_schema_version' HAVING pg_catalog.count(*) = 1))");
+      if (!schema.IsNull(0, 0)) {
+        const std::string path = schema.Text(0, 0);
+        RunStatement(db, "SELECT pg_catalog.set_config('search_path', $1, false)", {&path});
+      }
     }
     if (!Installed(db))
       throw DatabaseError(

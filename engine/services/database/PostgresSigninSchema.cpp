@@ -1,6 +1,7 @@
 #include "engine/services/database/PostgresSigninSchema.h"
 
 #include <regex>
+#include <utility>
 
 #include "engine/services/database/Json.h"
 #include "engine/services/database/PostgresSchema.h"
@@ -128,21 +129,25 @@ END $$;
 
 -- An account role's limits: its statement and idle-in-transaction timeouts (the data functions
 -- take no read or write from a session that lifted them, and a sign-in ends a statement or
--- transaction held past them), how long its connection may idle (whatever a session holds
--- between queries, a cursor kept past its transaction, the memory of its prepared statements and
+-- transaction held past them; the game's transactions run their statements back to back, so a
+-- few idle seconds in one end it, and with it the locks its writes hold), how long its connection
+-- may idle (whatever a session holds between queries, a cursor kept past its transaction, the memory of its prepared statements and
 -- settings, is held no longer; a sign-in ends one that lifted it), its connections (the game
 -- holds one; a reconnect before the old one is gone holds another) and the temporary files of
 -- its statements, which it cannot lift.
-CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 60000 $$;
-CREATE OR REPLACE FUNCTION @S@.signin_account_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 300000 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT @AccountStatementMs@ $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_idle_in_transaction_ms() RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT @AccountIdleInTransactionMs@ $$;
+CREATE OR REPLACE FUNCTION @S@.signin_account_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT @AccountIdleMs@ $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_connections() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
 CREATE OR REPLACE FUNCTION @S@.signin_account_temp_files() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '32MB' $$;
 
 -- The sign-in role's statement and idle-in-transaction timeouts and how long its connections
 -- may idle: a sign-in takes a moment. The sign-in functions serve no session that lifted them,
 -- and a sign-in ends the role's connections held past them.
-CREATE OR REPLACE FUNCTION @S@.signin_role_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 10000 $$;
-CREATE OR REPLACE FUNCTION @S@.signin_role_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 20000 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_role_timeout_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT @RoleStatementMs@ $$;
+CREATE OR REPLACE FUNCTION @S@.signin_role_idle_ms() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT @RoleIdleMs@ $$;
 
 -- A player's session (the sign-in role's or an account's) is served only within the timeouts its
 -- role signs in with: a session that lifted them (SET statement_timeout = 0) could hold the server
@@ -151,6 +156,9 @@ CREATE OR REPLACE FUNCTION @S@.signin_role_idle_ms() RETURNS integer LANGUAGE sq
 CREATE OR REPLACE FUNCTION @S@.signin_session_timeout_ms() RETURNS integer LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN session_user = '@P@' THEN signin_role_timeout_ms() ELSE signin_account_timeout_ms() END $$;
+CREATE OR REPLACE FUNCTION @S@.signin_session_idle_in_transaction_ms() RETURNS integer LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT CASE WHEN session_user = '@P@' THEN signin_role_timeout_ms() ELSE signin_account_idle_in_transaction_ms() END $$;
 CREATE OR REPLACE FUNCTION @S@.signin_session_idle_ms() RETURNS integer LANGUAGE sql STABLE
 SET search_path = @S@, pg_temp AS $$
   SELECT CASE WHEN session_user = '@P@' THEN signin_role_idle_ms() ELSE signin_account_idle_ms() END $$;
@@ -159,8 +167,9 @@ SET search_path = @S@, pg_temp AS $$
 DECLARE most_ms integer := signin_session_timeout_ms(); idle_ms integer := signin_session_idle_ms();
 BEGIN
   IF NOT realtime_judged() THEN RETURN; END IF;
-  IF EXISTS (SELECT 1 FROM pg_settings WHERE name IN ('statement_timeout', 'idle_in_transaction_session_timeout')
-             AND setting::bigint NOT BETWEEN 1 AND most_ms)
+  IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'statement_timeout' AND setting::bigint NOT BETWEEN 1 AND most_ms)
+     OR EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_in_transaction_session_timeout'
+                AND setting::bigint NOT BETWEEN 1 AND signin_session_idle_in_transaction_ms())
      OR EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout'  -- PostgreSQL 14 on
                 AND setting::bigint NOT BETWEEN 1 AND idle_ms) THEN
     RAISE EXCEPTION 'the storage takes a player''s reads and writes only within its session''s timeouts' USING ERRCODE = '42501';
@@ -174,7 +183,7 @@ CREATE OR REPLACE FUNCTION @S@.signin_bound_session() RETURNS void LANGUAGE plpg
 SET search_path = @S@, pg_temp AS $$
 BEGIN
   PERFORM set_config('statement_timeout', signin_session_timeout_ms() || 'ms', false);
-  PERFORM set_config('idle_in_transaction_session_timeout', signin_session_timeout_ms() || 'ms', false);
+  PERFORM set_config('idle_in_transaction_session_timeout', signin_session_idle_in_transaction_ms() || 'ms', false);
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
     PERFORM set_config('idle_session_timeout', signin_session_idle_ms() || 'ms', false);
   END IF;
@@ -182,16 +191,19 @@ BEGIN
 END $$;
 
 -- A player role's own defaults put back: its timeouts and idle bound, and, where the owner may,
--- its statements' temporary files bounded and its failing statements' text kept out of the
--- server's log (a client's statement of megabytes, failing on purpose, would be logged whole each
--- time); whatever else the role set for itself goes.
-CREATE OR REPLACE FUNCTION @S@.signin_bound_role(p_role text, p_timeout_ms integer, p_idle_ms integer) RETURNS void
+-- its statements' temporary files bounded and its failing statements and their errors kept out of
+-- the server's log (a client's statement of megabytes, failing on purpose, would be logged whole
+-- each time, and an error quotes the text it could not take); whatever else the role set for
+-- itself goes.
+DROP FUNCTION IF EXISTS @S@.signin_bound_role(text, integer, integer);
+CREATE OR REPLACE FUNCTION @S@.signin_bound_role(p_role text, p_timeout_ms integer, p_idle_in_transaction_ms integer,
+                                                 p_idle_ms integer) RETURNS void
 LANGUAGE plpgsql VOLATILE SET search_path = @S@, pg_temp AS $$
 BEGIN
   EXECUTE format('ALTER ROLE %I RESET ALL', p_role);
   EXECUTE format('ALTER ROLE %I IN DATABASE %I RESET ALL', p_role, current_database());
   EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', p_role, p_timeout_ms || 'ms');
-  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', p_role, p_timeout_ms || 'ms');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', p_role, p_idle_in_transaction_ms || 'ms');
   IF EXISTS (SELECT 1 FROM pg_settings WHERE name = 'idle_session_timeout') THEN  -- PostgreSQL 14 on
     EXECUTE format('ALTER ROLE %I SET idle_session_timeout = %L', p_role, p_idle_ms || 'ms');
   END IF;
@@ -200,6 +212,9 @@ BEGIN
   END IF;
   IF signin_may_set('log_min_error_statement') THEN
     EXECUTE format('ALTER ROLE %I SET log_min_error_statement = panic', p_role);
+  END IF;
+  IF signin_may_set('log_min_messages') THEN
+    EXECUTE format('ALTER ROLE %I SET log_min_messages = fatal', p_role);
   END IF;
 END $$;
 
@@ -232,9 +247,10 @@ BEGIN
 END $$;
 
 -- A client address as the count knows it: by the network one client easily holds, an IPv4
--- address by its /24, an IPv6 one by its /64; a local socket's connections all as one.
+-- address by its /24, an IPv6 one by its /48 (what a provider hands one site); a local socket's
+-- connections all as one.
 CREATE OR REPLACE FUNCTION @S@.signin_address_group(p_address inet) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT coalesce(network(set_masklen(p_address, CASE WHEN family(p_address) = 6 THEN 64 ELSE 24 END))::text, 'local') $$;
+  SELECT coalesce(network(set_masklen(p_address, CASE WHEN family(p_address) = 6 THEN 48 ELSE 24 END))::text, 'local') $$;
 
 -- The longest a transaction of an account may stay open: the game's own take a few statements
 -- each (a read, a judged write, a retry), so a few times the statement timeout; a statement every
@@ -254,7 +270,7 @@ RETURNS TABLE (pid integer, uid text, backend_start timestamptz, since timestamp
 LANGUAGE sql STABLE SET search_path = @S@, pg_temp AS $$
   SELECT a.pid, l.uid, a.backend_start, a.state_change, a.state = 'idle',
     CASE WHEN a.state LIKE 'idle in transaction%' THEN a.xact_start END,
-    a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_timeout_ms() * interval '1 ms'
+    a.state LIKE 'idle in transaction%' AND a.state_change < now() - signin_account_idle_in_transaction_ms() * interval '1 ms'
       OR a.state = 'active' AND a.query_start < now() - signin_account_timeout_ms() * interval '1 ms'
       OR a.xact_start < now() - signin_account_transaction_ms() * interval '1 ms'
       OR a.state = 'idle' AND a.state_change < now() - signin_account_idle_ms() * interval '1 ms',
@@ -279,7 +295,8 @@ BEGIN
       ON CONFLICT (uid) DO UPDATE SET role = EXCLUDED.role;
   END IF;
   -- A role may change its own defaults: each sign-in and refresh puts the limits back.
-  PERFORM signin_bound_role(login, signin_account_timeout_ms(), signin_account_idle_ms());
+  PERFORM signin_bound_role(login, signin_account_timeout_ms(), signin_account_idle_in_transaction_ms(),
+                            signin_account_idle_ms());
   EXECUTE format('ALTER ROLE %I LOGIN CONNECTION LIMIT %s VALID UNTIL %L PASSWORD %L', login,
                  signin_account_connections(), until, signin_scram_verifier(secret));
   UPDATE signin_login_roles SET valid_until = until, secret_session = p_session WHERE uid = p_uid;
@@ -486,14 +503,27 @@ BEGIN
 END $$;
 
 -- Password and e-mail tries are counted where a raw client cannot take them back: each try takes
--- a number of one of a fixed set of sequences (picked by the hash of the caller's address group,
--- never by what the caller names), which neither rolling back its transaction nor making its
--- statement fail gives back, and notes itself in signin_try_commits, which they do undo. The tries
--- of a sequence's current window of the server's clock that are not noted were taken back, and
--- count on for every key tried from a group of that sequence (a shared one only makes the count
--- stricter, for one group in the set's size). A sequence's number holds its window (above the low
--- 20 bits) and the window's tries.
-CREATE OR REPLACE FUNCTION @S@.signin_try_sequences() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 128 $$;
+-- a number of each of a few sequences of a fixed set, which neither rolling back its transaction
+-- nor making its statement fail gives back, and notes itself in signin_try_commits, which they do
+-- undo. The tries of a sequence's current window of the server's clock that are not noted were
+-- taken back. A group's sequences are picked by a hash keyed with the server's own secret, so no
+-- caller knows or steers which groups share one; the fewest tries taken back on any of a group's
+-- sequences count on for every key tried from it. The tries one group takes back thus hold it
+-- back itself, and another group only when every one of that group's sequences is also one of
+-- the groups taking tries back. A sequence's number holds its window (above the low 20 bits) and
+-- the window's tries.
+INSERT INTO @S@.signin_secrets
+  VALUES ('tries', decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex'))
+  ON CONFLICT DO NOTHING;
+CREATE OR REPLACE FUNCTION @S@.signin_try_sequences() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 256 $$;
+CREATE OR REPLACE FUNCTION @S@.signin_try_sequences_per_group() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 4 $$;
+-- The sequences of an address group.
+CREATE OR REPLACE FUNCTION @S@.signin_try_sequences_of(p_group text) RETURNS integer[] LANGUAGE sql STABLE
+SET search_path = @S@, pg_temp AS $$
+  SELECT array_agg(DISTINCT (get_byte(h, 0) * 256 + get_byte(h, 1)) % signin_try_sequences())
+  FROM generate_series(1, signin_try_sequences_per_group()) i,
+       LATERAL (SELECT sha256((SELECT secret FROM signin_secrets WHERE name = 'tries')
+                              || convert_to(i || '/' || coalesce(p_group, ''), 'UTF8')) AS h) t $$;
 DO $$ BEGIN
   FOR i IN 0..@S@.signin_try_sequences() - 1 LOOP
     EXECUTE format('CREATE SEQUENCE IF NOT EXISTS @S@.%I', 'signin_tries_' || i);
@@ -512,17 +542,19 @@ SET search_path = @S@, pg_temp AS $$
 DECLARE
   moment timestamptz := clock_timestamp(); seconds integer := signin_anonymous_window_seconds();
   now_span bigint := floor(extract(epoch FROM moment) / seconds)::bigint;
-  used integer := get_byte(decode(md5(coalesce(signin_client_address(), '')), 'hex'), 0) % signin_try_sequences();
-  number bigint := nextval(format('signin_tries_%s', used)::regclass); taken_back bigint; made integer;
-  past integer := 0;
+  used integer; number bigint; taken_back bigint; made integer; past integer := 0;
 BEGIN
-  IF number >> 20 <> now_span THEN
-    number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
-  END IF;
-  DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
-    SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
-  taken_back := (number & 1048575) - 1 - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span);
-  INSERT INTO signin_try_commits VALUES (used, now_span);
+  FOREACH used IN ARRAY signin_try_sequences_of(signin_client_address()) LOOP
+    number := nextval(format('signin_tries_%s', used)::regclass);
+    IF number >> 20 <> now_span THEN
+      number := setval(format('signin_tries_%s', used)::regclass, (now_span << 20) + 1);
+    END IF;
+    DELETE FROM signin_try_commits WHERE ctid = ANY (ARRAY(
+      SELECT c.ctid FROM signin_try_commits c WHERE c.sequence = used AND c.span < now_span FOR UPDATE SKIP LOCKED));
+    taken_back := least(taken_back, (number & 1048575) - 1
+                        - (SELECT count(*) FROM signin_try_commits c WHERE c.sequence = used AND c.span = now_span));
+    INSERT INTO signin_try_commits VALUES (used, now_span);
+  END LOOP;
   FOR i IN 1..coalesce(array_length(p_counted, 1), 0) LOOP
     SELECT CASE WHEN c.window_start <= moment - seconds * interval '1 second' THEN 0 ELSE c.made END INTO made
       FROM signin_address_creations c WHERE c.address = p_counted[i];
@@ -896,7 +928,17 @@ GRANT EXECUTE ON FUNCTION @S@.signin_bound_session(), @S@.signin_bind(text), @S@
 // ended, so a client must keep querying to keep the role's connections from everyone (README: a
 // pooler bounds that). Its sorts' temporary files are bounded as an account's are.
 constexpr const char* kSignInRoleDefaults = R"sql(
-SELECT @S@.signin_bound_role('@P@', @S@.signin_role_timeout_ms(), @S@.signin_role_idle_ms());
+SELECT @S@.signin_bound_role('@P@', @S@.signin_role_timeout_ms(), @S@.signin_role_timeout_ms(), @S@.signin_role_idle_ms());
+-- The accounts' roles whose defaults an older install set (a longer idle transaction, errors
+-- still logged where the owner may now keep them out) get the current ones now, not only at
+-- their next sign-in.
+SELECT @S@.signin_bound_role(l.role, @S@.signin_account_timeout_ms(), @S@.signin_account_idle_in_transaction_ms(),
+                             @S@.signin_account_idle_ms())
+FROM @S@.signin_login_roles l JOIN pg_roles r ON r.rolname = l.role
+LEFT JOIN pg_db_role_setting s ON s.setrole = r.oid AND s.setdatabase = 0
+WHERE NOT coalesce('idle_in_transaction_session_timeout=' || @S@.signin_account_idle_in_transaction_ms() || 'ms'
+                   = ANY (s.setconfig), false)
+   OR @S@.signin_may_set('log_min_messages') AND NOT coalesce('log_min_messages=fatal' = ANY (s.setconfig), false);
 )sql";
 
 // What a superuser's install withdraws from PUBLIC in the schema's database, at every install
@@ -914,7 +956,7 @@ SELECT @S@.signin_bound_role('@P@', @S@.signin_role_timeout_ms(), @S@.signin_rol
 // (run as their owner) keep what they use.
 constexpr const char* kPublicWithdrawals = R"sql(
 DO $$
-DECLARE withdrawn regprocedure; keeper regrole;
+DECLARE withdrawn regprocedure; keeper regrole; parameter text;
 BEGIN
   IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN RETURN; END IF;
   FOR withdrawn IN SELECT p.oid::regprocedure FROM pg_proc p
@@ -950,13 +992,29 @@ BEGIN
     IF NOT has_language_privilege(keeper, 'plpgsql', 'USAGE') THEN
       EXECUTE format('GRANT USAGE ON LANGUAGE plpgsql TO %s', keeper);
     END IF;
+    -- What the log keeps of the players' sessions, which the owner sets on their roles
+    -- (signin_bound_role); before PostgreSQL 15 only a superuser owner may.
+    IF current_setting('server_version_num')::integer >= 150000 THEN
+      FOREACH parameter IN ARRAY ARRAY['log_min_messages', 'log_min_error_statement'] LOOP
+        EXECUTE format('GRANT SET ON PARAMETER %s TO %s', parameter, keeper);
+      END LOOP;
+    END IF;
   END LOOP;
 END $$;
 )sql";
 
 }  // namespace
 
-const char* SigninSchemaSql() { return kSigninSchema; }
+std::string SigninSchemaSql() {
+  std::string sql = kSigninSchema;
+  for (const auto& [mark, ms] : {std::pair{"@RoleStatementMs@", kSignInRoleBounds.statementMs},
+                                 std::pair{"@RoleIdleMs@", kSignInRoleBounds.idleMs},
+                                 std::pair{"@AccountStatementMs@", kAccountBounds.statementMs},
+                                 std::pair{"@AccountIdleInTransactionMs@", kAccountBounds.idleInTransactionMs},
+                                 std::pair{"@AccountIdleMs@", kAccountBounds.idleMs}})
+    sql = std::regex_replace(sql, std::regex(mark), std::to_string(ms));
+  return sql;
+}
 
 const char* RolesAndGrantsSql() { return kRolesAndGrants; }
 

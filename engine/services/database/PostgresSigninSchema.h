@@ -13,9 +13,21 @@ struct pg_conn;
 
 namespace engine::database {
 
-const char* SigninSchemaSql();
+// The timeouts a player's session is served within (the server refuses a session that lifted
+// them, and ends one held past them): the sign-in role's and an account role's. The schema's
+// own functions are made from these, and the game's sessions start with them.
+struct SessionBounds {
+  int statementMs;
+  int idleInTransactionMs;
+  int idleMs;  // between transactions
+};
+inline constexpr SessionBounds kSignInRoleBounds{10000, 10000, 20000};
+inline constexpr SessionBounds kAccountBounds{60000, 5000, 300000};
+
+std::string SigninSchemaSql();
 const char* RolesAndGrantsSql();
-// The sign-in role's own defaults, which every install puts back after the schema is there.
+// The sign-in role's own defaults, which every install puts back after the schema is there, and
+// the accounts' roles' where an older install set others.
 const char* SignInRoleDefaultsSql();
 // What a superuser's install withdraws from PUBLIC in the database, run at every install by one
 // (each right only while PUBLIC holds it); nothing for another role.

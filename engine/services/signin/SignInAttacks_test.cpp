@@ -2,6 +2,9 @@
 // the embedded file through the store's own calls, on the shared server also through raw
 // connections of the sign-in role and of the accounts' own login roles.
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <thread>
@@ -257,7 +260,8 @@ TEST_F(SignInAttacksOnTheServer, TheAccountsOfOneAddressGroupTryAFewEmailLinksPe
   EXPECT_NE(refused.Error().find("try again later"), std::string::npos) << refused.Error();
 }
 
-// Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /64.
+// Where a client address stands for many: an IPv4 address counts by its /24, an IPv6 one by its /48
+// (a site's share, whose /64 networks one client holds thousands of).
 TEST_F(SignInAttacksOnTheServer, NewAccountsAreCountedByTheNetworkAClientHolds) {
   const struct {
     const char* one;
@@ -267,7 +271,9 @@ TEST_F(SignInAttacksOnTheServer, NewAccountsAreCountedByTheNetworkAClientHolds) 
       {"192.0.2.1", "192.0.2.254", true},
       {"192.0.2.1", "192.0.3.1", false},
       {"2001:db8:0:1::1", "2001:db8:0:1:ffff::2", true},
-      {"2001:db8:0:1::1", "2001:db8:0:2::1", false},
+      {"2001:db8:0:1::1", "2001:db8:0:2::1", true},
+      {"2001:db8:0:1::1", "2001:db8:0:f000::1", true},
+      {"2001:db8:0:1::1", "2001:db8:1:1::1", false},
   };
   for (const auto& pair : addresses)
     EXPECT_EQ(this->OnStore(std::string("SELECT signin_address_group('") + pair.one + "') = signin_address_group('" +
@@ -514,6 +520,37 @@ TEST_F(SignInAttacksOnTheServer, ARolesOwnDefaultsStopNoGameSessionAndEveryInsta
   EXPECT_EQ(defaults(), before) << "the operator's next connection installs";
 }
 
+// A role's defaults that would stop or garble every game session of it: a statement timeout that
+// cancels its first query, an idle timeout shorter than its way to the first one, an encoding that
+// reads the game's UTF-8 as another. The game's sessions start with their own timeouts and
+// encoding, which outrank them (here an account's role; the sign-in role connects the same way).
+TEST_F(SignInAttacksOnTheServer, AGameSessionStartsWithItsOwnTimeoutsAndEncodingWhateverItsRolesDefaults) {
+  const std::string connection = *this->storage_->PlayerSettings().connectionString;
+  SignInService& phone = this->NewService();
+  database::Client& db = this->PlayerClient(phone);
+  phone.SetSessionListener([&db](const database::Caller& caller) { db.SetCaller(caller); });
+  const std::string uid = this->Signed(phone.SignInAnonymously()).uid;
+  RawConnection own(connection, phone.CurrentCaller().login);
+  const std::string ownPid = std::to_string(own.Pid());
+  const std::string others = "FROM signin_account_backends() WHERE pid <> " + ownPid;
+  int written = 0;
+  for (const char* setting :
+       {"statement_timeout = '1ms'", "idle_session_timeout = '5ms'", "client_encoding = 'LATIN1'"}) {
+    ASSERT_TRUE(own.Run("ALTER ROLE CURRENT_USER RESET ALL")) << setting;
+    ASSERT_TRUE(own.Run(std::string("ALTER ROLE CURRENT_USER SET ") + setting)) << setting;
+    this->OnStore("SELECT count(pg_terminate_backend(pid)) " + others);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string name = "Ösa Ω " + std::to_string(++written);
+    const auto wrote = this->Settle(db.Ref("Data-Users/" + uid).SetRawJson(database::Json(name).dump()));
+    EXPECT_FALSE(wrote.IsFaulted()) << setting << ": " << wrote.Error();
+    EXPECT_EQ(this->OnStore("SELECT value FROM realtime_nodes WHERE key = '/Data-Users/" + uid + "'"),
+              database::Json(name).dump())
+        << setting;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(this->OnStore("SELECT count(*) " + others), "1") << setting << ": the game's connection stays";
+  }
+}
+
 // Sign-in role connections that lifted their timeouts could take every slot of the role, and then
 // no sign-in comes to end them: now and then a player's read ends them too (here every read).
 TEST_F(SignInAttacksOnTheServer, APlayersReadEndsSignInRoleConnectionsHeldPastTheRolesTimeouts) {
@@ -583,7 +620,7 @@ TEST_F(SignInAttacksOnTheServer, EachAccountsRoleHasItsOwnLimits) {
   this->Signed(phone.SignInAnonymously());
   RawConnection player(*this->storage_->PlayerSettings().connectionString, phone.CurrentCaller().login);
   EXPECT_EQ(player.Run("SHOW statement_timeout"), "1min");
-  EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "1min");
+  EXPECT_EQ(player.Run("SHOW idle_in_transaction_session_timeout"), "5s");
   EXPECT_EQ(player.Run("SHOW idle_session_timeout"), "5min");
   EXPECT_EQ(player.Run("SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user"), "2");
   // However much memory a session gives its sorts, their temporary files stay within the bound.
@@ -658,7 +695,8 @@ TEST_F(SignInAttacksOnTheServer, AGameWhoseIdleConnectionTheServerEndedCarriesOn
 // A session that lifted its role's timeouts and holds a statement, a transaction or an idle
 // connection past them is ended at the next sign-in (the timeouts made a second long here).
 TEST_F(SignInAttacksOnTheServer, ASignInEndsAccountConnectionsHeldPastTheirRolesTimeouts) {
-  for (const char* timeout : {"signin_account_timeout_ms", "signin_account_idle_ms"})
+  for (const char* timeout :
+       {"signin_account_timeout_ms", "signin_account_idle_in_transaction_ms", "signin_account_idle_ms"})
     this->OnStore("CREATE OR REPLACE FUNCTION " + std::string(timeout) +
                   "() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1000 $$");
   SignInService& phone = this->NewService();
@@ -896,17 +934,31 @@ TEST_F(SignInAttacksOnTheServer, AnAccountsRoleCreatesNothingKeptAndTakesNoShare
 }
 
 // A player could fill the server's log: a DO block raising log lines of its choosing as fast as a
-// statement runs, or a statement of megabytes failing on purpose, logged whole each time.
+// statement runs, a statement of megabytes failing on purpose, logged whole each time, or an error
+// that quotes the megabytes it could not take.
 TEST_F(SignInAttacksOnTheServer, NoPlayerWritesTheServersLogAtWill) {
   database::InstallDatabaseRules(this->storage_->Operator().get(), database::testing::GameDatabaseRules().dump());
   SignInService& phone = this->NewService();
   this->Signed(phone.SignInAnonymously());
   const std::string connection = *this->storage_->PlayerSettings().connectionString;
   RawConnection signIn(connection), player(connection, phone.CurrentCaller().login);
+  const std::string marker = "logged" + crypto::RandomHex(8);
   for (RawConnection* raw : {&signIn, &player}) {
     EXPECT_EQ(raw->Run("DO $$ BEGIN RAISE LOG '%', repeat('x', 1000); END $$"), std::nullopt);
     EXPECT_EQ(raw->Run("SHOW log_min_error_statement"), "panic");
+    EXPECT_EQ(raw->Run("SHOW log_min_messages"), "fatal");
+    EXPECT_EQ(raw->Run("SELECT ('" + marker + "' || repeat('z', 100000))::int"), std::nullopt);
   }
+  // The test server's log, where this run may read it.
+  if (const char* dir = std::getenv("GAME_TEST_PG_DIR")) {
+    std::ifstream log(std::string(dir) + "/server.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find(marker), std::string::npos);
+  }
+  // An account's role as an older install left it gets the bound at the next install.
+  this->OnStore("ALTER ROLE " + phone.CurrentCaller().login.role + " RESET log_min_messages");
+  this->storage_->Operator();
+  EXPECT_EQ(RawConnection(connection, phone.CurrentCaller().login).Run("SHOW log_min_messages"), "fatal");
   EXPECT_EQ(signIn.Run("SELECT count(*) FROM realtime_select('/GameConfig', '', 'zzz')"), "0")
       << "the owner's functions still run";
 }
