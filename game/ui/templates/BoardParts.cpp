@@ -108,16 +108,15 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
   engine::GameObject& root = SceneParts::Child(name, parent, at);
   auto& cell = root.AddComponent<Box_Rewards>();
   cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
-  // The count reads on its plate inside the box's frame, under the icon, never on the frame's edge.
-  constexpr float kNumberY = -0.36f, kNumberHeight = 0.5f;
   cell.iconRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.15f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
-  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, kNumberY, -0.02f}), "Frame_Number",
-                                         {1.14f, kNumberHeight}, order + 2);
-  cell.yChar = kNumberHeight;
-  engine::TextLabel& number = Text(root, "Number", "", {0, kNumberY}, 4, {2, kNumberHeight});
+  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, 0, -0.02f}), "Frame_Number",
+                                         {1.14f, Box_Rewards::kCountHeight}, order + 2);
+  engine::TextLabel& number =
+      Text(root, "Number", "", {0, 0}, Box_Rewards::kCountFont, {2, Box_Rewards::kCountHeight});
   number.SetSortingOrder(order + 3);
   cell.textNumber = number;
+  cell.SetCountFont(Box_Rewards::kCountFont);
   engine::GameObject& cards = SceneParts::Child("Cards", root, {0.55f, 0.55f, -0.03f});
   SceneParts::Sprite(cards, "Badge_Cards", {0.5f, 0.5f}, order + 4);
   cards.SetActive(false);

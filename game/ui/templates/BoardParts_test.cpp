@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -58,14 +60,18 @@ TEST(RewardCell, TheCountReadsInsideTheBoxClearOfItsFrame) {
   engine::World world;
   engine::GameObject& root = engine::GameObject::Create("Board");
   Box_Rewards& cell = BoardParts::RewardCell(root, "Cell", {0, 0, 0}, 2);
-  for (const int count : {1, 950, 12500}) {
-    SCOPED_TRACE(count);
-    cell.SetNumber(count);
-    const float boxBottom = cell.boxRenderer->transform().localPosition().y - cell.boxRenderer->size().y / 2;
-    const float plateY = cell.borderNumber->transform().localPosition().y;
-    EXPECT_GE(plateY - cell.borderNumber->size().y / 2, boxBottom + kFrame) << "the plate sits on the frame";
-    EXPECT_FLOAT_EQ(cell.textNumber->transform().localPosition().y, plateY) << "the count on its plate";
-    EXPECT_LE(cell.textNumber->rectSize().y, cell.borderNumber->size().y) << "the count no taller than its plate";
+  // The template's font, and one grown back to a readable size in a small cell.
+  for (const float font : {Box_Rewards::kCountFont, 6.5f}) {
+    for (const int count : {1, 950, 12500}) {
+      SCOPED_TRACE(std::to_string(font) + " " + std::to_string(count));
+      cell.SetCountFont(font);
+      cell.SetNumber(count);
+      const float boxBottom = cell.boxRenderer->transform().localPosition().y - cell.boxRenderer->size().y / 2;
+      const float plateY = cell.borderNumber->transform().localPosition().y;
+      EXPECT_GE(plateY - cell.borderNumber->size().y / 2, boxBottom + kFrame) << "the plate sits on the frame";
+      EXPECT_FLOAT_EQ(cell.textNumber->transform().localPosition().y, plateY) << "the count on its plate";
+      EXPECT_LE(cell.textNumber->rectSize().y, cell.borderNumber->size().y) << "the count no taller than its plate";
+    }
   }
 }
 
