@@ -277,6 +277,9 @@ void Board_MapsView::ScrollTo(const engine::Transform& node) {
     const float first = nodes.InverseTransformPoint(stages.front()->transform().position()).y;
     const bool underFootButtons = first + shift > kHiddenBelowY && first + shift < kFirstNodeClearY;
     if (underFootButtons && kFirstNodeClearY - first + at <= kHighestNodeY) shift = kFirstNodeClearY - first;
+    // Never past the map's start: an early node chosen would leave empty sky below the first
+    // stage and push the next ones up under the currency bar.
+    shift = std::min(shift, kFirstNodeClearY - first);
   }
   scrView->MoveToPosition({0, shift, 0});
 }

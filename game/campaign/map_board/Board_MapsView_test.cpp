@@ -225,6 +225,22 @@ TEST(MapBoard, TheMapScrollsToTheStageItLastChoseItselfWhateverOtherBoardsChoseS
   EXPECT_FALSE(centredOn(0));
 }
 
+TEST(MapBoard, AnEarlyStageChosenNeverScrollsTheMapPastItsStart) {
+  for (const int chosen : {0, 1, 2}) {
+    SCOPED_TRACE(chosen);
+    MapRun run;
+    GP_Tutorials::SetIndexTutorial(6);
+    Stage_Datas::SetStageTarget(chosen);
+    Board_MapsView& board = *run.board;
+    board.OpenBoard();
+    run.Frames(60 * 60);
+    // The first stage stays just above the foot buttons: no empty sky under it, and the third
+    // stage stays low enough to keep clear of the currency bar.
+    EXPECT_LE(board.stages.front()->transform().position().y, Board_MapsView::kFirstNodeClearY + 0.05f);
+    EXPECT_LE(board.stages[2]->transform().position().y, Board_MapsView::kHighestNodeY);
+  }
+}
+
 TEST(MapBoard, BackReturnsToTheBoardThatOpenedTheMapAndTellsItWhatToShow) {
   const struct {
     BoardID back;

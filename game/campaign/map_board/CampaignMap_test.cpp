@@ -49,7 +49,8 @@ TEST(StageNodeTest, KindsAndLabelsByPlace) {
   EXPECT_EQ(StageTypeOf(4, true), StageType::Combat);
   EXPECT_EQ(StageLabel(StageType::Normal, 5), "6");
   EXPECT_EQ(StageLabel(StageType::Combat, 0), "E-1");
-  EXPECT_EQ(StageLabel(StageType::Boss, 9), "");
+  EXPECT_EQ(StageLabel(StageType::Boss, 9), "10");
+  EXPECT_EQ(StageLabel(StageType::Boss, 0), "1") << "the first stage's boss node";
 }
 
 TEST(StageNodeTest, ALinkLineTurnsTowardItsTargetAndIsLitWhileItsStageIsOpen) {

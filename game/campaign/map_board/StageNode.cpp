@@ -24,9 +24,9 @@ StageType StageTypeOf(int index, bool isBranch) {
 }
 
 std::string StageLabel(StageType type, int index) {
-  if (type == StageType::Normal) return std::to_string(index + 1);
+  // A boss node says its number too: its picture alone does not tell which stage it is.
   if (type == StageType::Combat) return "E-" + std::to_string(index + 1);
-  return "";
+  return std::to_string(index + 1);
 }
 
 std::string NodePicture(StageType type, const NodeStars& stars) {

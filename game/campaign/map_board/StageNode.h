@@ -8,8 +8,8 @@ enum class StageType { Normal = 0, MiniBoss = 1, Boss = 2, Combat = 3 };
 // nodes are Combat.
 StageType StageTypeOf(int index, bool isBranch);
 
-// The node's label: the stage number on a normal node, "E-" and the branch number on a branch
-// node, none on boss nodes.
+// The node's label: the stage number on a main node, boss nodes included; "E-" and the branch
+// number on a branch node.
 std::string StageLabel(StageType type, int index);
 
 // What the picture depends on: reached or locked, the stars of all three modes and whether

@@ -70,6 +70,8 @@ GameObject& StarGroups(GameObject& node) {
   return stars;
 }
 
+constexpr engine::Color kBossNumberColor{0.3f, 0.1f, 0.35f, 1};
+
 // A node: its component, its tap area with the picture, its label, stars and boss picture.
 Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vector3 at, int index, StageType type) {
   GameObject& object = SceneParts::Child(name, parent, at);
@@ -83,6 +85,8 @@ Stage_Behaviour& Node(GameObject& parent, const std::string& name, engine::Vecto
   node.textStageIndex = BoardParts::Text(object, "Label", "", {0, 0}, BoardParts::kTextSize, {1.4f, 0.8f});
   node.textStageIndex->SetText(StageLabel(type, index));
   node.textStageIndex->SetSortingOrder(kMapOrder + 14);
+  // A boss node's number sits on the light heart of its picture: drawn dark to read there.
+  if (type == StageType::Boss || type == StageType::MiniBoss) node.textStageIndex->SetColor(kBossNumberColor);
   node.parentStars = StarGroups(object);
   // The link line: its picture runs up from the node, behind it, until the node turns it.
   GameObject& line = SceneParts::Child("Line", object, {0, 0, 0.05f});

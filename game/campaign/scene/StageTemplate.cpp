@@ -137,7 +137,12 @@ void BuildSelectItemsPanel(GameObject& root) {
   auto& box = root.AddComponent<engine::BoxCollider2D>();
   box.SetSize(kRow);
   panel.box = box;
-  panel.parentItems = ItemSlotRow(root, panel, 1.9f, {1.3f, 1.3f});
+  constexpr float kStep = 1.9f;
+  panel.parentItems = ItemSlotRow(root, panel, kStep, {1.3f, 1.3f});
+  // The revive has no description line: each item says what it is under its picture.
+  for (int item = 0; item < Panel_Items::kItems; ++item)
+    BoardParts::Text(root, "Name (" + std::to_string(item) + ")", "txt_item_name_" + std::to_string(item),
+                     {kStep * (static_cast<float>(item) - 1.5f), -1.25f}, 3, {kStep - 0.1f, 0.45f});
   GameObject& cover = SceneParts::Child("Cover", root, {0, 0, -0.2f});
   SceneParts::Sprite(cover, "Cover_Items", kRow, BoardParts::kPanelOrder + 8).SetColor(BoardParts::kCoverColor);
   BoardParts::Text(cover, "Text", "txt_maxpower", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 9);
@@ -161,7 +166,12 @@ void BuildStageBoard(GameObject& root) {
   boss.SetActive(false);
   board.bossFx = boss;
   GameObject& follow = SceneParts::Child("Popup_FollowTut", root, {0, -2.6f, -0.2f});
-  BoardParts::Text(follow, "Text", "txt_followtutorial_item", {0, 0}).SetSortingOrder(BoardParts::kPanelOrder + 30);
+  board.textFollowTut = BoardParts::Text(follow, "Text", "", {0, 0}, BoardParts::kTextSize, {8.6f, 0.6f});
+  board.textFollowTut->SetSortingOrder(BoardParts::kPanelOrder + 30);
+  // One line between the items' description and Fight: longer words shrink instead of wrapping.
+  board.textFollowTut->SetEnableAutoSizing(true);
+  board.textFollowTut->SetFontSizeMax(BoardParts::kTextSize);
+  board.textFollowTut->SetFontSizeMin(3.5f);
   follow.SetActive(false);
   board.popupFollowTut = follow;
   BuildOverDrivePanel(root);

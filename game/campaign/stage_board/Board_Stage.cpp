@@ -9,6 +9,7 @@
 #include "game/campaign/stage_board/PlayNotices.h"
 #include "game/campaign/stage_board/RunStart.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/localization/LoadingTipText.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/foundation/store/PlayerPreferences.h"
@@ -66,6 +67,7 @@ void MarkGoingToTheLab() {
 void Board_Stage::OpenBoard() {
   gameObject().SetActive(true);
   if (popupFollowTut) popupFollowTut->SetActive(false);
+  shownHint_ = "-";
   GameMode::playMode() = PlayMode::Normal;
   GP_Datas::allAbilities().clear();
   FunnelMarker(EarlyStageFirstMode(), "First_OpenBoardStage", &LogEvents::LogEventOpenBoardStage);
@@ -81,13 +83,16 @@ void Board_Stage::OpenBoard() {
   }
 }
 
+bool Board_Stage::PointsAtBack() { return GP_Tutorials::IndexTutorial() <= 1 && Stage_Datas::StageCurrent() <= 0; }
+
 void Board_Stage::GuideTutorial() {
-  const int step = GP_Tutorials::IndexTutorial();
-  const int stage = Stage_Datas::StageCurrent();
-  if (step <= 1 && stage <= 0) {
+  if (PointsAtBack()) {
     if (btnBack) BoardMarks::PointAt(efxFocusButton, *btnBack);
-  } else if (step == 1 && stage == 1) {
+  } else if (GP_Tutorials::IndexTutorial() == 1 && Stage_Datas::StageCurrent() == 1) {
     if (btnPlay) BoardMarks::PointAt(efxFocusButton, *btnPlay);
+  } else if (efxFocusButton) {
+    // Past the first lessons an arrow left from an earlier opening points at nothing to do.
+    efxFocusButton->SetActive(false);
   }
 }
 
@@ -119,15 +124,25 @@ int Board_Stage::GetItemCount() {
   return count;
 }
 
+std::string Board_Stage::HintKey() {
+  if (WaitsForStartItem()) return "txt_followtutorial_item";
+  if (!IsModeOpen(Stage_Datas::ModeCurrent())) return "txt_play_modelocked";
+  if (!HasEnergy()) return "txt_notenoughenergy";
+  if (PointsAtBack()) return "txt_followtutorial_back";
+  return "";
+}
+
 void Board_Stage::Update() {
-  if (popupFollowTut && popupFollowTut->activeSelf() && GetItemCount() > 0) popupFollowTut->SetActive(false);
+  const std::string key = HintKey();
+  if (key == shownHint_) return;
+  shownHint_ = key;
+  if (textFollowTut) textFollowTut->SetText(key.empty() ? "" : language::LanguageManager::GetText(key));
+  if (popupFollowTut) popupFollowTut->SetActive(!key.empty());
 }
 
 void Board_Stage::OnPressedButtonPlay() {
-  if (WaitsForStartItem()) {
-    if (popupFollowTut) popupFollowTut->SetActive(true);
-    return;
-  }
+  // The line under the items already asks for one.
+  if (WaitsForStartItem()) return;
   if (!IsModeOpen(Stage_Datas::ModeCurrent())) {
     int open = Stage_Datas::ModeCurrent();
     while (open > 0 && !IsModeOpen(open)) --open;

@@ -7,9 +7,11 @@
 // the lab, whose Back returns here. The first steps of a new player on stages 0 to 4 leave
 // one-shot funnel markers ("First_..." + stage) in the device store.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/ui/boards/Board.h"
 
 class Panel_Missions;
@@ -21,7 +23,8 @@ class Board_Stage : public Board {
   engine::Ref<engine::GameObject> btnBack, btnPlay;
   engine::Ref<engine::GameObject> parentModes;  // child m is the tab of mode m
   engine::Ref<engine::GameObject> focusMode;    // the marker that points at a mode tab
-  engine::Ref<engine::GameObject> popupFollowTut;
+  engine::Ref<engine::GameObject> popupFollowTut;  // the line that says why Play is grey, or where the arrow leads
+  engine::Ref<engine::TextLabel> textFollowTut;    // its words
   engine::Ref<engine::GameObject> bossFx;
   engine::Ref<engine::SpriteRenderer> bgRend;
   std::array<engine::Sprite, 2> allBgSpr;  // a boss stage, any other
@@ -31,7 +34,7 @@ class Board_Stage : public Board {
   void OpenBoard() override;
   void CloseBoard() override;
   void Escape() override { OnPressedButtonBack(); }
-  // The start-item hint goes once an item is picked.
+  // The line under the items follows what Play waits for: it goes once Play is free again.
   void Update() override;
 
   void OnPressedButtonBack();
@@ -54,6 +57,11 @@ class Board_Stage : public Board {
   static int GetItemCount();
   // The item lesson (tutorial step 2 on the third stage) waits for a start item to be taken.
   static bool WaitsForStartItem();
+  // The first lesson sends the player back to the map: the arrow is on Back.
+  static bool PointsAtBack();
+  // The words under the items: why Play is grey (the item lesson, a locked mode, the energy),
+  // else what the arrow on Back asks; empty when there is nothing to say.
+  static std::string HintKey();
 
   bool isQuiting = false;
   bool noPopup = false;
@@ -64,4 +72,5 @@ class Board_Stage : public Board {
 
   engine::Ref<engine::GameObject> efxFocusButton;  // the tutorial pointer, from the pool
   engine::Ref<engine::GameObject> focus;           // the back button's ring, from the pool
+  std::string shownHint_ = "-";                    // the key on the line now; "-" before the first frame
 };

@@ -75,6 +75,9 @@ void Panel_ItemsView::OnEnable() {
     OncePerDevice("First_TutSelectItemStart", &LogEvents::LogEventTutSelectItemStart);
     PlacePointer();
     UpdateTutorialState();
+  } else if (efxFocusButton) {
+    // The lesson is over: its arrow does not follow the player onto the next stages.
+    efxFocusButton->SetActive(false);
   }
   HideFreeTimes(listSlots);
   if (Panel_Items::IsVipFreeItems()) {

@@ -38,7 +38,6 @@ using BGL = Board_GiftLogin;
 
 constexpr engine::Color kVipTitle{245 / 255.f, 178 / 255.f, 0, 1};
 constexpr engine::Color kDayTitle{153 / 255.f, 230 / 255.f, 1, 1};
-constexpr engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
 constexpr int kBoughtRow = 1;
 
 std::string Text(const char* key) { return LanguageManager::GetText(key); }
@@ -59,6 +58,12 @@ std::string CountDays(int i, int dayLogin) {
 }
 
 std::string Colored(const std::string& text) { return FormatText("<color=white>{0}</color>", {text}); }
+
+// Once the free row is taken the button collects the bought row: it says so, grey until the
+// double gifts are bought.
+std::string CollectAgain(bool bought) {
+  return bought ? Text("txt_collect_x2") : FormatText("<color=#999999>{0}</color>", {Text("txt_collect_x2")});
+}
 
 }  // namespace
 
@@ -165,15 +170,14 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
   std::string label;
   float amount = 1;
   int icon = 0;
-  bool button = true, collectX = false, collected = false, skipVideo = false;
+  bool button = true, collected = false, skipVideo = false;
   if (BGL::IsCollectGiftX(i)) {
     title = "<color=green>" + title + "</color>";
     button = false;
     collected = true;
   } else if (BGL::IsCollectGift(i)) {
-    collectX = true;
     amount = reached ? (bought ? 0 : 0.5f) : 1;
-    label = reached ? Text("txt_collect") : Colored(Text("txt_notreached"));
+    label = reached ? CollectAgain(bought) : Colored(Text("txt_notreached"));
   } else if (reached) {
     amount = 0;
     label = Text("txt_collect");
@@ -195,16 +199,11 @@ void Board_GiftLoginView::DrawCell(Tab_LogIn& cell, int i) {
     label = Colored(Text("txt_notreached"));
   }
   Show(cell.btnReward, button);
-  Show(cell.objectCollectX, collectX);
   Show(cell.objectCollected, collected);
   Show(cell.objectSkipVideo, skipVideo);
   SetText(cell.textBtnLabel, label);
   SetText(cell.textCountDays, CountDays(i, dayLogin));
   Dim(cell.btnIconRenderer, amount);
-  if (collectX) {
-    Dim(cell.collectXRenderer, amount);
-    if (cell.textCollectX) cell.textCollectX->SetColor(reached && bought ? engine::Color{1, 1, 1, 1} : kGrey);
-  }
   DailyCells::SetSprite(cell.btnIconRenderer, icon == 0 ? "Gift_Collect" : "Gift_CollectVideo");
 
   const std::vector<int> list = DayRewards(i);
@@ -266,7 +265,6 @@ void Board_GiftLoginView::OnCollect(Tab_LogIn& cell) {
   SetText(cell.textHeader, "<color=green>" + Title(t) + "</color>");
   SetText(cell.textCountDays, CountDays(t, BGL::LogInCount()));
   Show(cell.btnReward, false);
-  Show(cell.objectCollectX, false);
   Show(cell.objectCollected, true);
   Show(cell.objectSkipVideo, false);
   Collect(t, kBoughtRow);
@@ -283,12 +281,8 @@ void Board_GiftLoginView::EarlyCollect(Tab_LogIn& cell, int t) {
 void Board_GiftLoginView::CollectFreeNow(Tab_LogIn& cell, int t) {
   if (BGL::LogInCount() < BGL::DayLogInCounts[static_cast<std::size_t>(t)]) return;
   BGL::SetCollectGift(t, 1);
-  Show(cell.objectCollectX, true);
-  const float amount = BGL::IsBoughtX() ? 0 : 0.5f;
-  Dim(cell.btnIconRenderer, amount);
-  Dim(cell.collectXRenderer, amount);
-  if (cell.textCollectX) cell.textCollectX->SetColor(BGL::IsBoughtX() ? engine::Color{1, 1, 1, 1} : kGrey);
-  SetText(cell.textBtnLabel, Text("txt_collect"));
+  Dim(cell.btnIconRenderer, BGL::IsBoughtX() ? 0 : 0.5f);
+  SetText(cell.textBtnLabel, CollectAgain(BGL::IsBoughtX()));
   Show(cell.objectSkipVideo, false);
   Collect(t, 0);
 }

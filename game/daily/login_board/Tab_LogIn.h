@@ -1,5 +1,6 @@
 #pragma once
-// One day cell of the login calendar: its title, day count, reward boxes and collect button.
+// One day cell of the login calendar: its title, day count, reward boxes and collect button,
+// which collects the free row and then, once the double gifts are bought, the bought row.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -16,9 +17,6 @@ class Tab_LogIn : public engine::Component {
   engine::Ref<engine::TextLabel> textBtnLabel;
   engine::Ref<engine::GameObject> btnReward;
   engine::Ref<engine::GameObject> objectCollected;
-  engine::Ref<engine::GameObject> objectCollectX;
-  engine::Ref<engine::SpriteRenderer> collectXRenderer;
-  engine::Ref<engine::TextLabel> textCollectX;
   engine::Ref<engine::GameObject> objectSkipVideo;
   engine::Ref<engine::SpriteRenderer> btnIconRenderer;
   engine::Ref<engine::GameObject> fxVip;

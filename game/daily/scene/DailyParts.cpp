@@ -37,9 +37,9 @@ engine::Transform& Cells(engine::GameObject& parent, const std::string& name, en
     cell.transform().SetLocalScale({scale, scale, 1});
     // A small cell keeps its count and bonus readable: they grow back to the smallest caption size.
     const float scaleShown = cell.transform().lossyScale().y;
-    for (engine::TextLabel* label : {cell.textNumber.get(), cell.textBonus.get()})
-      if (label && label->fontSize() * scaleShown < BoardParts::kSmallestCaptionSize)
-        label->SetFontSize(BoardParts::kSmallestCaptionSize / scaleShown);
+    const float readable = BoardParts::kSmallestCaptionSize / scaleShown;
+    if (cell.textNumber->fontSize() < readable) cell.SetCountFont(readable);
+    if (cell.textBonus->fontSize() < readable) cell.textBonus->SetFontSize(readable);
     cell.gameObject().SetActive(false);
   }
   return list.transform();

@@ -66,18 +66,14 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   cell.textBtnLabel->SetRectSize({captionRight - captionLeft, kCollectSize.y});
   cell.btnIconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", collect.gameObject(), {kIconX, 0, -0.05f}),
                                             "Gift_Collect", {kIconSize, kIconSize}, kOrder + 14);
-  GameObject& collectX = SceneParts::Child("CollectX", root, {0, -0.33f, -0.05f});
-  cell.collectXRenderer = SceneParts::Sprite(collectX, "Btn_CollectX", {kDayWidth - 0.2f, 0.3f}, kOrder + 12);
-  cell.textCollectX =
-      Label(collectX, "Text", {0, 0}, kDayTextSize, {kDayWidth - 0.2f, 0.3f}, kOrder + 12, "txt_collect_x2");
-  collectX.SetActive(false);
-  cell.objectCollectX = collectX;
   GameObject& done = SceneParts::Child("Collected", root, {0, -0.72f, -0.05f});
   SceneParts::Sprite(done, "Mark_Collected", {0.6f, 0.6f}, kOrder + 15);
   done.SetActive(false);
   cell.objectCollected = done;
-  GameObject& skip = SceneParts::Child("SkipVideo", root, {0.55f, -0.72f, -0.06f});
-  SceneParts::Sprite(skip, "Mark_SkipVideo", {0.3f, 0.3f}, kOrder + 16);
+  // A premium member's early day needs no video: the mark sits on the button's video icon,
+  // clear of the caption.
+  GameObject& skip = SceneParts::Child("SkipVideo", collect.gameObject(), {kIconX, 0, -0.06f});
+  SceneParts::Sprite(skip, "Mark_SkipVideo", {kIconSize, kIconSize}, kOrder + 16);
   skip.SetActive(false);
   cell.objectSkipVideo = skip;
   GameObject& fx = SceneParts::Child("FxVip", root, {0, kDayMiddle, -0.01f});

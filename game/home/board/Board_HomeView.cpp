@@ -20,6 +20,7 @@
 #include "game/records/drones_hub/DronesRequest.h"
 #include "game/records/gifts/Shop_Gifts.h"
 #include "game/records/home/Board_Home.h"
+#include "game/records/home/Home_Loader.h"
 #include "game/records/login/Board_GiftLogin.h"
 #include "game/records/packs/PacksHome.h"
 #include "game/records/vip/Board_Vip.h"
@@ -193,6 +194,7 @@ void Board_HomeView::OnPressedButtonPlay() {
   GameMode::playMode() = PlayMode::Normal;
   Stage_Datas::StageCurrent() = Stage_Datas::StageTarget();
   Stage_Datas::ModeCurrent() = 0;
+  Home_Loader::isFromHomePlay() = true;
   ScenesManager::LoadScene(ScenesManager::Scene::Game);
 }
 

@@ -64,6 +64,19 @@ TEST_F(HomeScene, ThePlayerAtTheStageEntryLessonIsSentToTheSecondTutorialStage) 
   EXPECT_EQ(Stage_Datas::ModeCurrent(), 0);
 }
 
+TEST_F(HomeScene, ARunLeftThatTheHomeBoardsPlayStartedComesBackHomeNotToTheLesson) {
+  PlayerPreferences::SetInt("TUTORIAL", 2);
+  PlayerPreferences::SetInt("StageTarget", 3);
+  Stage_Datas::StageCurrent() = 3;
+  Home_Loader::isFromHomePlay() = true;
+  Home_Loader::defaultBoard() = Home_Loader::QuitBoard(PlayMode::Normal);
+  Load();
+  EXPECT_EQ(BoardManager::currentBoard(), BoardID::BoardHome);
+  EXPECT_EQ(Stage_Datas::StageCurrent(), 3) << "the lesson's stage is not forced on this landing";
+  EXPECT_FALSE(Home_Loader::isFromHomePlay()) << "used once";
+  EXPECT_EQ(Home_Loader::QuitBoard(PlayMode::Normal), BoardID::BoardStage) << "later runs leave for their board";
+}
+
 TEST_F(HomeScene, AClockSetBackBehindTheLastDayStartShowsTheCheatNotice) {
   MyLibrary::IsNewDayLocalTime(kLogInDaysKey);  // stamps today
   clock.SetLocal(1, 2026, 5, 30, 12);

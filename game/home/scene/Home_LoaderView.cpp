@@ -42,6 +42,7 @@ engine::Routine Home_LoaderView::Load() {
 }
 
 void Home_LoaderView::RouteTutorial() {
+  if (std::exchange(Home_Loader::isFromHomePlay(), false)) return;
   if (Astrapod::Gameplay::GP_Tutorials::IndexTutorial() != kTutorialAtStageEntry) return;
   Home_Loader::defaultBoard() = BoardID::BoardStage;
   Stage_Datas::StageCurrent() = kTutorialAtStageEntry;

@@ -7,6 +7,7 @@ namespace {
 struct HomeLoaderStatics {
   BoardID defaultBoard = BoardID::BoardHome;
   bool isFromStage = false;
+  bool isFromHomePlay = false;
 };
 
 struct ModeLanding {
@@ -26,6 +27,10 @@ constexpr ModeLanding kModeLandings[] = {
 
 BoardID& Home_Loader::defaultBoard() { return foundation::RunState<HomeLoaderStatics>().defaultBoard; }
 bool& Home_Loader::isFromStage() { return foundation::RunState<HomeLoaderStatics>().isFromStage; }
+
+bool& Home_Loader::isFromHomePlay() { return foundation::RunState<HomeLoaderStatics>().isFromHomePlay; }
+
+BoardID Home_Loader::QuitBoard(PlayMode mode) { return isFromHomePlay() ? BoardID::BoardHome : ModeBoard(mode); }
 
 BoardID Home_Loader::ModeBoard(PlayMode mode) {
   for (const ModeLanding& landing : kModeLandings)

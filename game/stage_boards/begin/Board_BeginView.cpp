@@ -96,5 +96,6 @@ void Board_BeginView::ShowSlots() {
   }
   const int chances = Board_Begin::ChanceSelectAbility();
   if (textChance) textChance->SetText(std::to_string(chances));
-  if (textInfo) textInfo->SetText(language::LanguageManager::GetText(chances > 0 ? kInfoKey : kNoPicksKey));
+  const char* words = chances > 0 ? kInfoKey : picked_.empty() ? kNoPicksKey : kPicksUsedKey;
+  if (textInfo) textInfo->SetText(language::LanguageManager::GetText(words));
 }

@@ -4,7 +4,8 @@
 // and takes the ability into the run. The play button closes the board, hands each picked
 // ability to the stage as a gained ability and then posts GameStartedEvent, so the start of
 // play (the ship's full health among it) already counts the picks. With no pick left its
-// words say that a tap asks for more picks instead. Its back button (and the back key) leaves
+// words say that a tap asks for more picks instead, and that the picks were used when they
+// were spent on this board. Its back button (and the back key) leaves
 // the stage for home, as the pause board's Home does.
 #include <array>
 #include <vector>
@@ -32,6 +33,8 @@ class Board_BeginView : public Board {
 
   static constexpr const char* kInfoKey = "txt_chooseability";
   static constexpr const char* kNoPicksKey = "txt_chooseability_none";
+  // None left after picks taken on this board: they were spent here, the words say so.
+  static constexpr const char* kPicksUsedKey = "txt_chooseability_used";
 
   void OpenBoard() override;
   void CloseBoard() override;

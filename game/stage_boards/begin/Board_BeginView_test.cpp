@@ -1,6 +1,6 @@
 // The begin-play board's words follow the picks left: with picks it asks for a tap on an
-// ability, with none it says that a tap asks for more, and a pick bought in the popup brings
-// the first words back.
+// ability, with none it says that a tap asks for more (and, once the last was spent on the
+// board, that the picks are used), and a pick bought in the popup brings the first words back.
 #include "game/stage_boards/begin/Board_BeginView.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ TEST_F(BeginBoard, TheLastPickAndABoughtOneChangeTheWords) {
   ASSERT_GE(board->offered()[0], 0);
   ASSERT_GE(board->offered()[1], 0);
   board->OnPressedButtonSlot(0);
-  EXPECT_EQ(info->text(), Words(Board_BeginView::kNoPicksKey)) << "the last pick spent";
+  EXPECT_EQ(info->text(), Words(Board_BeginView::kPicksUsedKey)) << "the last pick spent here";
+  EXPECT_NE(Words(Board_BeginView::kPicksUsedKey), Board_BeginView::kPicksUsedKey) << "in the language file";
   Popup_BuyMoreChanceAbility::open() = [](int, std::function<void()> exit) {
     Board_Begin::SetChanceSelectAbility(Board_Begin::ChanceSelectAbility() + 1);
     exit();

@@ -296,6 +296,7 @@ void Board_Endgame::ShowGifts() {
     cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(gift.index), DataShopPack::SpriteReward(gift.index), gift.value,
                   cards, 1, tag);
   }
+  if (labelGifts) labelGifts->SetActive(!gifts_.empty());
   if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);
 }
 
@@ -305,6 +306,7 @@ void Board_Endgame::AddRankPointsBox(int points) {
     if (cell->gameObject().activeSelf()) continue;
     cell->gameObject().SetActive(true);
     cell->SetInfo(DataShopPack::GetBoxSpriteGeneral(0), engine::Sprite::Named(kRankPointIcon), points, false, 1, "");
+    if (labelGifts) labelGifts->SetActive(true);
     break;
   }
   if (auto* row = parentGifts->GetComponent<List_Rewards>()) row->OnUpdateList(-1);

@@ -41,6 +41,7 @@ class Board_Endgame : public Board {
   engine::Ref<engine::GameObject> parentResults;  // the lines, gifts and buttons of every other mode
   engine::Ref<engine::GameObject>
       parentGifts;  // reward cells (Box_Rewards) of the gifts granted, a List_Rewards row
+  engine::Ref<engine::GameObject> labelGifts;  // the gifts' heading, shown with the gifts
 
   // ---- the results hand-off record ----
   static bool& victory();

@@ -87,7 +87,7 @@ void Board_Pause::OnPressedButtonHome() { QuitToHome(*this, BoardID::BoardPause)
 
 void Board_Pause::QuitToHome(Board& board, BoardID id) {
   QuitRun(board, id);
-  Home_Loader::LoadHome(Home_Loader::ModeBoard(GameMode::playMode()));
+  Home_Loader::LoadHome(Home_Loader::QuitBoard(GameMode::playMode()));
 }
 
 void Board_Pause::QuitRun(Board& board, BoardID id) {

@@ -50,7 +50,8 @@ class Board_Pause : public Board {
   // The entry of the table nearest to the chosen multiplier.
   static int SpeedLevel();
   // Walks out of the run from `board` (any in-stage board, `id` its identifier) to the home
-  // scene on the board of the mode played, with no result.
+  // scene with no result: on the board of the mode played, or home for a run the home
+  // board's Play started.
   static void QuitToHome(Board& board, BoardID id);
 
  private:

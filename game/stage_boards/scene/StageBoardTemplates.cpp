@@ -89,6 +89,9 @@ void BuildBeginBoard(GameObject& root) {
 
 void BuildPauseBoard(GameObject& root) {
   auto& board = root.AddComponent<Board_Pause>();
+  // The stopped play field lies dimmed behind the board: nothing of it reads as still going.
+  // The dim shares the panel's order, its band's lowest, and lies farther back than the panel.
+  BoardParts::ModalDim(root, BoardParts::kPanelOrder + 1, kTouch);
   BoardParts::Panel(root, kPanelSize);
   BoardParts::TouchBlocker(root, kPanelSize, kTouch);  // a lesson's panel beneath takes no tap through it
   Title(root, "txt_pause");
@@ -121,9 +124,10 @@ void BuildRebornBoard(GameObject& root) {
     GameObject* panel = engine::Instantiate(*items, &root.transform());
     panel->transform().SetLocalPosition({0, 1.9f, -0.1f});
   }
-  auto& cost = BoardParts::Text(root, "Cost", "", {0.4f, 0.4f}, BoardParts::kTitleSize, {3, 1.2f});
+  // The price centred, its gem just before it: "Free" alone sits in the middle.
+  auto& cost = BoardParts::Text(root, "Cost", "", {0, -0.3f}, BoardParts::kTitleSize, {3, 1.2f});
   board.textCost = cost;
-  GameObject& gem = SceneParts::Child("Icon_Gem", root, {-1.6f, 0.4f, 0});
+  GameObject& gem = SceneParts::Child("Icon_Gem", root, {-1.2f, -0.3f, 0});
   SceneParts::Sprite(gem, "Icon_Gem", {0.8f, 0.8f}, BoardParts::kPanelOrder + 2);
   board.iconGems = gem;
   BoardParts::Button(root, "Btn_Continue", "txt_continue", {0, -1.6f}, kTouch, board,
@@ -151,13 +155,18 @@ void BuildEndgameBoard(GameObject& root) {
     engine::Ref<engine::TextLabel>& value;
   };
   for (const Line& line :
-       {Line{"Kills", "txt_kills", 2.6f, board.textKills}, Line{"Stars", "txt_stars", 1.4f, board.textStars},
-        Line{"Coins", "txt_coins", 0.2f, board.textCoins}}) {
+       {Line{"Kills", "txt_kills", 3.3f, board.textKills}, Line{"Stars", "txt_stars", 2.3f, board.textStars},
+        Line{"Coins", "txt_coins", 1.3f, board.textCoins}}) {
     BoardParts::Text(results, std::string(line.name) + "Label", line.key, {-1.8f, line.y}, BoardParts::kTextSize,
                      {4, 1});
     line.value = BoardParts::Text(results, line.name, "", {2, line.y}, BoardParts::kTextSize, {3, 1});
   }
-  // The gifts granted (star missions, a special mode's rewards), one cell each, hidden until granted.
+  // The gifts granted (star missions, a special mode's rewards), one cell each, hidden until granted,
+  // under a heading of their own: they are paid on top of the run's coins above.
+  GameObject& giftsLabel = BoardParts::Text(results, "GiftsLabel", "txt_rewards", {0, 0.2f}, BoardParts::kTextSize,
+                                            {6, 0.7f}).gameObject();
+  giftsLabel.SetActive(false);
+  board.labelGifts = giftsLabel;
   GameObject& gifts = SceneParts::Child("Gifts", results, {0, -1.4f, -0.1f});
   for (int cell = 0; cell < kGiftCells; ++cell) {
     const float x = kGiftStep * (static_cast<float>(cell) - (kGiftCells - 1) / 2.f);

@@ -86,6 +86,18 @@ void Box_Rewards::SetNumber(int _number) {
   FitBox(width);
 }
 
+void Box_Rewards::SetCountFont(float fontSize) {
+  if (!boxRenderer || !borderNumber || !textNumber) return;
+  yChar = kCountHeight * fontSize / kCountFont;
+  const float y = -boxRenderer->size().y / 2 + kFrameInside + yChar / 2;
+  const float frameZ = borderNumber->transform().localPosition().z, textZ = textNumber->transform().localPosition().z;
+  borderNumber->transform().SetLocalPosition({0, y, frameZ});
+  borderNumber->SetSize({borderNumber->size().x, yChar});
+  textNumber->transform().SetLocalPosition({0, y, textZ});
+  textNumber->SetFontSize(fontSize);
+  textNumber->SetRectSize({textNumber->rectSize().x, yChar});
+}
+
 void Box_Rewards::FitBox(float countWidth) {
   constexpr float kBoxMargin = 0.1f;  // the box's edge beyond the count's frame
   if (!boxRenderer || boxWidth_ <= 0) return;

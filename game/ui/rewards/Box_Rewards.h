@@ -40,6 +40,11 @@ class Box_Rewards : public engine::Component {
   // frame. The box holds its count: a count wider than the box's own width widens it (it keeps
   // its height), and a shorter one gives it back its own width.
   void SetNumber(int _number);
+  // The count in `fontSize` on a plate as tall as that font needs, inside the box and clear of
+  // its frame's bottom edge, under the icon (a small cell grows its count back to a readable
+  // size). The templates call it once the parts are made.
+  static constexpr float kCountFont = 4, kCountHeight = 0.5f, kFrameInside = 0.1f;
+  void SetCountFont(float fontSize);
   void SetBoxSprite(const engine::Sprite& _spr);
   void SetIconSprite(const engine::Sprite& _spr, float _scale);
   // Writes "_EffectAmount" (1 grey, 0 colour) on the own materials of the icon, the box and

@@ -52,9 +52,11 @@ TextLabel& Label(GameObject& object, float fontSize, int order, engine::Vector2 
 void BuildBoxRewards(GameObject& root) {
   auto& cell = root.AddComponent<Box_Rewards>();
   cell.boxRenderer = SlicedPicture(Child(root, "Box", {}), "Box_Reward", 0, {kBoxSize, kBoxSize});
-  cell.iconRenderer = Picture(Child(root, "Icon", {0, 0.1f, 0}), "Icon_Gem", 1);
-  cell.borderNumber = SlicedPicture(Child(root, "Border", {0, -0.5f, 0}), "Frame_Number", 2, {1.14f, 0.6f});
-  cell.textNumber = Label(Child(root, "Number", {0, -0.5f, 0}), 4, 3, {2, 0.6f});
+  cell.iconRenderer = Picture(Child(root, "Icon", {0, 0.15f, 0}), "Icon_Gem", 1);
+  cell.borderNumber =
+      SlicedPicture(Child(root, "Border", {}), "Frame_Number", 2, {1.14f, Box_Rewards::kCountHeight});
+  cell.textNumber = Label(Child(root, "Number", {}), Box_Rewards::kCountFont, 3, {2, Box_Rewards::kCountHeight});
+  cell.SetCountFont(Box_Rewards::kCountFont);
 
   GameObject& cards = Child(root, "Cards", {0.55f, 0.55f, 0});
   SlicedPicture(cards, "Badge_Cards", 4, {0.5f, 0.5f});

@@ -109,12 +109,14 @@ Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, eng
   auto& cell = root.AddComponent<Box_Rewards>();
   cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
   cell.iconRenderer =
-      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.1f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
-  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, -0.5f, -0.02f}), "Frame_Number",
-                                         {1.14f, 0.6f}, order + 2);
-  engine::TextLabel& number = Text(root, "Number", "", {0, -0.5f}, 4, {2, 0.6f});
+      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.15f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
+  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, 0, -0.02f}), "Frame_Number",
+                                         {1.14f, Box_Rewards::kCountHeight}, order + 2);
+  engine::TextLabel& number =
+      Text(root, "Number", "", {0, 0}, Box_Rewards::kCountFont, {2, Box_Rewards::kCountHeight});
   number.SetSortingOrder(order + 3);
   cell.textNumber = number;
+  cell.SetCountFont(Box_Rewards::kCountFont);
   engine::GameObject& cards = SceneParts::Child("Cards", root, {0.55f, 0.55f, -0.03f});
   SceneParts::Sprite(cards, "Badge_Cards", {0.5f, 0.5f}, order + 4);
   cards.SetActive(false);

@@ -1,11 +1,17 @@
 // A label put before a value shares the value's place on one line: it ends where the value starts,
-// neither leaves the place, and the two read as one line however long the value's text.
+// neither leaves the place, and the two read as one line however long the value's text. A reward
+// cell's count reads on its plate inside the box, clear of the box's frame.
 #include "game/ui/templates/BoardParts.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/ui/rewards/Box_Rewards.h"
 
 namespace {
 
@@ -46,6 +52,26 @@ TEST(LabelBefore, TheLabelEndsWhereTheValueStartsInsideTheValuesPlace) {
     EXPECT_EQ(label.alignment(), engine::TextAlignment::Right);
     EXPECT_EQ(value.alignment(), engine::TextAlignment::Left);
     EXPECT_LE(value.preferredWidth(), value.rectSize().x);
+  }
+}
+
+TEST(RewardCell, TheCountReadsInsideTheBoxClearOfItsFrame) {
+  constexpr float kFrame = 0.08f;  // the box picture's frame, inside its edge
+  engine::World world;
+  engine::GameObject& root = engine::GameObject::Create("Board");
+  Box_Rewards& cell = BoardParts::RewardCell(root, "Cell", {0, 0, 0}, 2);
+  // The template's font, and one grown back to a readable size in a small cell.
+  for (const float font : {Box_Rewards::kCountFont, 6.5f}) {
+    for (const int count : {1, 950, 12500}) {
+      SCOPED_TRACE(std::to_string(font) + " " + std::to_string(count));
+      cell.SetCountFont(font);
+      cell.SetNumber(count);
+      const float boxBottom = cell.boxRenderer->transform().localPosition().y - cell.boxRenderer->size().y / 2;
+      const float plateY = cell.borderNumber->transform().localPosition().y;
+      EXPECT_GE(plateY - cell.borderNumber->size().y / 2, boxBottom + kFrame) << "the plate sits on the frame";
+      EXPECT_FLOAT_EQ(cell.textNumber->transform().localPosition().y, plateY) << "the count on its plate";
+      EXPECT_LE(cell.textNumber->rectSize().y, cell.borderNumber->size().y) << "the count no taller than its plate";
+    }
   }
 }
 

@@ -3,7 +3,8 @@
 // during the item lesson, it is an arrow beside what it points at, drawn in front so it is seen,
 // that reads as "tap here" and not as a chosen item's frame: the button's caption, the item and
 // its count stay readable; the highlight frame stays off the untaken first item.
-// Screenshots campaign_marks_back and campaign_marks_items.
+// Screenshots campaign_marks_back and campaign_marks_items. A grey Fight says why on the line
+// under the items, and the item lesson's arrow goes with the lesson.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,7 +15,9 @@
 #include "game/campaign/board_marks/BoardMarks.h"
 #include "game/campaign/stage_board/Board_Stage.h"
 #include "game/campaign/stage_board/Panel_ItemsView.h"
+#include "game/campaign/stage_board/Panel_Missions.h"
 #include "game/foundation/events/EventDispatcher.h"
+#include "game/foundation/localization/LanguageManager.h"
 #include "game/foundation/pool/ObjectPool.h"
 #include "game/foundation/store/GameDatas.h"
 #include "game/stage/tutorials/GP_Tutorials.h"
@@ -31,6 +34,14 @@ using namespace std::chrono;
 class StageEntryMarks : public e2e::TouchRun {
  protected:
   StageEntryMarks() : TouchRun("campaign_marks", 23, engine::WallTime(sys_days(2026y / 5 / 6) + 10h)) {}
+
+  void OpenStageBoard(int lessonStep, int stage) {
+    Astrapod::Gameplay::GP_Tutorials::SetIndexTutorial(lessonStep);
+    Stage_Datas::StageCurrent() = stage;
+    Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard,
+                                                    BoardEvent(BoardID::BoardStage, LoadBoardMode::Single));
+    Frames(30);
+  }
 
   // The lessons' pooled pointer placed on `target`, null when none is.
   static const engine::GameObject* PointerOn(const engine::GameObject& target) {
@@ -85,6 +96,59 @@ TEST_F(StageEntryMarks, TheLessonPointerIsAnArrowBesideWhatItPointsAt) {
     EXPECT_FALSE(items.itemSelected->activeSelf()) << c.screenshot << ": no item taken, no highlight frame";
     engine.reset();
   }
+}
+
+TEST_F(StageEntryMarks, AGreyFightSaysWhyAndTheArrowOnBackSaysWhereTo) {
+  const struct {
+    int lessonStep, stage, energy, mode;
+    const char* key;  // the line's words; empty: no line
+  } cases[] = {
+      {2, 2, 100, 0, "txt_followtutorial_item"},  // the item lesson waits for an item
+      {1, 0, 100, 0, "txt_followtutorial_back"},  // the first lesson's arrow on Back
+      {6, 3, 0, 0, "txt_notenoughenergy"},
+      {6, 3, 100, 1, "txt_play_modelocked"},  // Hard before a star in Normal
+      {6, 3, 100, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Launch([&c] {
+      Stage_Datas::SetStageTarget(3);
+      GameDatas::SetEnergy(c.energy);
+    });
+    OpenStageBoard(c.lessonStep, c.stage);
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+    const auto& board = Shown<Board_Stage>();
+    auto& missions = Shown<Panel_Missions>();
+    missions.OnPressedButtonMode(c.mode);
+    Frames(2);
+    const bool grey = missions.iconBtnPlayRenderer->material().GetFloat("_EffectAmount") > 0;
+    EXPECT_EQ(board.popupFollowTut->activeInHierarchy(), *c.key != 0);
+    if (*c.key) {
+      EXPECT_EQ(board.textFollowTut->text(), language::LanguageManager::GetText(c.key));
+      EXPECT_NE(board.textFollowTut->text(), c.key) << "the words are in the language file";
+    }
+    EXPECT_EQ(grey, *c.key != 0 && c.lessonStep != 1) << "grey exactly when the line says why";
+    engine.reset();
+  }
+}
+
+TEST_F(StageEntryMarks, TheItemLessonsArrowGoesOnceTheLessonIsOver) {
+  Launch([] {
+    Stage_Datas::SetStageTarget(3);
+    GameDatas::SetEnergy(100);
+  });
+  OpenStageBoard(2, 2);
+  const engine::GameObject& slot = Find("Board_Stage", "Panel_Items/Items/Item (2)");
+  const engine::GameObject* pointer = PointerOn(slot);
+  ASSERT_NE(pointer, nullptr);
+  ASSERT_TRUE(pointer->activeInHierarchy());
+  Observer::EventDispatcher::Instance().PostEvent(EventID::OpenBoard,
+                                                  BoardEvent(BoardID::BoardMaps, LoadBoardMode::Single));
+  Frames(10);
+  OpenStageBoard(3, 3);
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardStage);
+  EXPECT_FALSE(pointer->activeInHierarchy()) << "the next stage's board shows no lesson arrow";
+  Screenshot("after_lesson");
 }
 
 }  // namespace

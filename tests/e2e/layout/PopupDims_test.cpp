@@ -50,6 +50,7 @@ TEST_F(PopupDims, EveryPopupOpenedOverABoardDimsTheWholeScreenAndKeepsItsTaps) {
       {"Boards/Board_GiftLogin", "CoverRewards"},
       {"Boards/Board_GiftLogin", "PopupPremiumGift/CoverRewards"},
       {"Boards/Board_QuestRewards", "CoverRewards"},
+      {"Boards/Board_Pause", ""},  // over the stopped play field
   };
   Launch();
   for (const Case& c : cases) {

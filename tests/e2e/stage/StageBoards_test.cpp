@@ -115,6 +115,20 @@ TEST_F(StageBoards, RestartAndHomeWalkOutOfAPausedRunWithTimeRunningAndNothingSa
   }
 }
 
+TEST_F(StageBoards, GetReadysBackReturnsToTheBoardThatStartedTheRun) {
+  for (const bool fromHomePlay : {false, true}) {
+    SCOPED_TRACE(fromHomePlay);
+    Home_Loader::isFromHomePlay() = fromHomePlay;
+    LoadStage();
+    Seconds(2.5f);
+    ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardBeginPlay);
+    Tap("Board_Begin", "Btn_Back");
+    Frames(1);
+    EXPECT_EQ(Home_Loader::defaultBoard(), fromHomePlay ? BoardID::BoardHome : BoardID::BoardStage);
+    Home_Loader::isFromHomePlay() = false;
+  }
+}
+
 TEST_F(StageBoards, TheBackKeyLeavesTheGetReadyBoardForHomeAndInPlayPausesAndResumes) {
   LoadStage();
   Seconds(2.5f);
