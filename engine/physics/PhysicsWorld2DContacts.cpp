@@ -84,7 +84,7 @@ void PhysicsWorld2D::FindContacts() {
   auto prefetch = [&](std::size_t at, bool shapes) {
     if (at >= touching_.size()) return;
     for (std::uint32_t slot : {touching_[at].a, touching_[at].b}) {
-      const Placement& p = placements_[slot];
+      const Shape& p = shapes_[slot];
       if (!shapes) __builtin_prefetch(p.primitives);
       else if (p.count > 0) __builtin_prefetch(&p.primitives->base());
     }
