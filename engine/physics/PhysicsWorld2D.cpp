@@ -98,6 +98,7 @@ void PhysicsWorld2D::Unregister(Collider2D& collider) {
 void PhysicsWorld2D::Forget(Collider2D& collider) {
   auto slot = static_cast<std::size_t>(collider.proxy_);
   colliders_[slot] = nullptr;
+  movedLayers_ |= 1u << layers_[slot];
   boxes_[slot] = {};
   placings_[slot] = {};
   shapes_[slot] = {};
@@ -161,12 +162,15 @@ bool PhysicsWorld2D::SameFrame(const Placing& placing, const Transform::Pose& po
 // pending, and so does a change of its object's layer or components, after which they are read
 // again.
 void PhysicsWorld2D::SyncSlot(std::uint32_t slot, const Transform& transform) {
+  movedLayers_ |= 1u << layers_[slot];
   Placing& placing = placings_[slot];
   const Transform::Pose& pose = transform.worldPose();
   if (!placing.pending && SameFrame(placing, pose)) placing.position = {pose.position.x, pose.position.y};
   else ReadCollider(slot);
   PlaceBox(slot);
-  if (placing.pending) layers_[slot] = static_cast<std::uint8_t>(receivers_[slot].object->layer());
+  if (!placing.pending) return;
+  layers_[slot] = static_cast<std::uint8_t>(receivers_[slot].object->layer() & 31);
+  movedLayers_ |= 1u << layers_[slot];
 }
 
 void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {

@@ -188,6 +188,7 @@ class PhysicsWorld2D {
 
   // ---- contacts ----
   void FindContacts();
+  void KeepSettledContacts(LayerMask settled);
   void SortTouching();
   void Commit();
   void IndexContacts();
@@ -225,6 +226,10 @@ class PhysicsWorld2D {
   bool extentStale_ = true;
   bool synced_ = false;
   bool gridStale_ = true;  // a box changed since the grid was built
+  // The layers on which a slot was placed, came or left since the contacts were last found: the
+  // contacts between two other layers are those found then, if the matrix is the same.
+  LayerMask movedLayers_ = kAllLayers;
+  CollisionMatrix matrixFound_;
   int syncedFrame_ = -1;
   std::uint32_t stamp_ = 0;
 
