@@ -72,7 +72,7 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   }
   colliders_.push_back(&collider);
   boxes_.emplace_back();
-  placings_.emplace_back();
+  placings_.push_back({.transform = &collider.transform()});
   shapes_.emplace_back();
   receivers_.emplace_back();
   layers_.push_back(0);
@@ -239,21 +239,29 @@ bool PhysicsWorld2D::TakeChanges() {
   return changed;
 }
 
-// The children are looked at only when some watcher lies under them, as seldom for a bullet.
-// Pending slots are left to the pending pass, which reads them in full.
+// The log comes mostly in slot order, as bullets move in the order they were fired: when the
+// slot after the last one placed has this transform, and nothing else watches it or lies under
+// it, that slot is placed without reading its collider. Otherwise the watchers are walked; the
+// children are looked at only when some watcher lies under them, as seldom for a bullet.
 bool PhysicsWorld2D::PlaceMovedUnder(const Transform& transform) {
+  if (transform.watchers() == 1 && nextLogged_ < placings_.size() && placings_[nextLogged_].transform == &transform)
+    return PlaceLogged(nextLogged_, transform);
   bool changed = false;
   std::uint32_t own = 0;
   for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_, ++own)
-    if (c->physics_ == this)
-      if (const auto slot = static_cast<std::uint32_t>(c->proxy_); !placings_[slot].pending) {
-        SyncSlot(slot, transform);
-        changed = true;
-      }
+    if (c->physics_ == this) changed |= PlaceLogged(static_cast<std::uint32_t>(c->proxy_), transform);
   if (transform.watchers() == own) return changed;
   for (const Transform* child : transform.children())
     if (child->watchers() != 0) changed |= PlaceMovedUnder(*child);
   return changed;
+}
+
+// Pending slots are left to the pending pass, which reads them in full.
+bool PhysicsWorld2D::PlaceLogged(std::uint32_t slot, const Transform& transform) {
+  nextLogged_ = slot + 1;
+  if (placings_[slot].pending) return false;
+  SyncSlot(slot, transform);
+  return true;
 }
 
 // Only what the world logged as moved or changed is placed again; the other slots keep their

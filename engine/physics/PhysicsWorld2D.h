@@ -135,14 +135,16 @@ class PhysicsWorld2D {
   // it stands, the world rotation and scale its shape was last built for (while they stay the
   // same, the shape and the rotation of its pose stay too, and only the position is read; a
   // circle or polygon is then bounded from its kept turned box, without its primitives), and
-  // whether it waits to be read in full.
+  // whether it waits to be read in full; and the transform its collider watches.
   struct Placing {
     Vector2 position;
     Quaternion rotation;
     Vector2 scale;  // x and y of the lossy scale: z plays no part in a shape in the plane
     TurnedBounds turned;
     bool pending = false;  // enabled, reshaped or its object changed since it was last read
+    const Transform* transform = nullptr;  // while the slot is taken
   };
+  static_assert(sizeof(Placing) == 64, "one cache line of a moved slot");
   // The rest of where a slot's collider stands, kept beside the boxes so the narrow phase reads
   // no collider.
   struct Shape {
@@ -180,6 +182,7 @@ class PhysicsWorld2D {
   // Whether a slot's box changed.
   bool TakeChanges();
   bool PlaceMovedUnder(const Transform& transform);
+  bool PlaceLogged(std::uint32_t slot, const Transform& transform);
   const GridBox& Extent();
   void NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject);
   void Compact();
@@ -220,7 +223,8 @@ class PhysicsWorld2D {
   std::vector<std::uint8_t> triggers_;
   std::vector<std::uint32_t> orders_;
   std::vector<std::uint32_t> stamps_;  // query de-duplication
-  std::vector<std::uint32_t> pending_;  // enabled, reshaped or their object changed since all were placed
+  std::vector<std::uint32_t> pending_;
+  std::uint32_t nextLogged_ = 0;  // the slot after the last one the log placed: the next one's guess  // enabled, reshaped or their object changed since all were placed
   std::size_t vacated_ = 0;           // slots emptied since the last compaction
   GridBox extent_;                    // around every placed collider, worked out when asked for
   bool extentStale_ = true;
