@@ -26,6 +26,7 @@ class CollisionMatrix {
 
   bool Collides(int a, int b) const { return (masks_[a & 31] >> (b & 31)) & 1u; }
   LayerMask MaskOf(int layer) const { return masks_[layer & 31]; }
+  bool operator==(const CollisionMatrix&) const = default;
 
  private:
   std::array<LayerMask, kLayerCount> masks_;

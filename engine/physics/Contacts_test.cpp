@@ -443,6 +443,63 @@ TEST_F(ContactsTest, CollisionMatrixDecidesWhichLayersTouch) {
   }
 }
 
+// Two colliders resting on each other, on layers where nothing else comes, leaves or moves,
+// keep their contact step after step while another layer moves; whatever changes either of
+// them, or whether their layers meet, is heard at the next step.
+TEST_F(ContactsTest, RestingPairStaysUntilSomethingAboutItChanges) {
+  struct Scene {
+    GameObject& b;
+    CircleCollider2D& circleB;
+    std::vector<GameObject*> passers;  // on a layer of their own, moving every step
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&, PhysicsWorld2D&)> change;
+    NoticeLog heard;
+  };
+  const Case cases[] = {
+      {"nothing", [](Scene&, PhysicsWorld2D&) {}, {"b:TriggerStay a"}},
+      {"b moves over to c", [](Scene& s, PhysicsWorld2D&) { s.b.transform().SetPosition({3.2f, 0}); },
+       {"b:TriggerExit a", "b:TriggerEnter c"}},
+      {"b shrinks", [](Scene& s, PhysicsWorld2D&) { s.circleB.SetRadius(0.1f); }, {"b:TriggerExit a"}},
+      {"b goes to a layer that a's does not meet", [](Scene& s, PhysicsWorld2D&) { s.b.SetLayer(10); },
+       {"b:TriggerExit a"}},
+      {"the layers stop meeting",
+       [](Scene&, PhysicsWorld2D& p) { p.collisionMatrix().IgnoreLayerCollision(8, 9); }, {"b:TriggerExit a"}},
+      {"most other colliders leave, so the slots close up",
+       [](Scene& s, PhysicsWorld2D&) {
+         for (GameObject* passer : s.passers) passer->SetActive(false);
+       },
+       {"b:TriggerStay a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World fresh;
+    PhysicsWorld2D& p = PhysicsWorld2D::Of(fresh);
+    p.collisionMatrix().IgnoreLayerCollision(8, 10);
+    NoticeLog heard;
+    AddCircle(Placed("a", {0, 0}, 0, 8), 0.5f, true);
+    GameObject& b = Placed("b", {0.8f, 0}, 0, 9);
+    Scene scene{b, AddCircle(b, 0.5f), {}};
+    b.AddComponent<ContactLog>(heard);
+    AddCircle(Placed("c", {3, 0}, 0, 8), 0.5f, true);
+    for (int i = 0; i < 8; ++i) {
+      scene.passers.push_back(&Placed("passer", {-6, static_cast<float>(i)}, 0, 11));
+      AddCircle(*scene.passers.back(), 0.2f);
+    }
+    auto step = [&] {
+      heard.clear();
+      for (GameObject* passer : scene.passers) passer->transform().Translate({0.1f, 0, 0});
+      p.Step(0.02f);
+      return heard;
+    };
+    ASSERT_EQ(step(), NoticeLog{"b:TriggerEnter a"});
+    ASSERT_EQ(step(), NoticeLog{"b:TriggerStay a"});
+    c.change(scene, p);
+    EXPECT_EQ(step(), c.heard);
+  }
+}
+
 TEST_F(ContactsTest, BodiesMoveByVelocityUnlessStatic) {
   struct Case {
     RigidbodyType2D type;

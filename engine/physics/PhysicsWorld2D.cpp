@@ -68,19 +68,17 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
   if (colliders_.size() == colliders_.capacity()) {
     const std::size_t room = std::max<std::size_t>(16, colliders_.size() + colliders_.size() / 2);
     auto reserve = [room](auto&... lists) { (lists.reserve(room), ...); };
-    reserve(colliders_, boxes_, placements_, receivers_, framesSeen_, layers_, triggers_, orders_, stamps_,
-            pendingFlags_);
+    reserve(colliders_, boxes_, placings_, shapes_, receivers_, layers_, triggers_, orders_, stamps_);
   }
   colliders_.push_back(&collider);
   boxes_.emplace_back();
-  placements_.emplace_back();
+  placings_.push_back({.transform = &collider.transform()});
+  shapes_.emplace_back();
   receivers_.emplace_back();
-  framesSeen_.emplace_back();
   layers_.push_back(0);
   triggers_.push_back(0);
   orders_.push_back(collider.serial_);
   stamps_.push_back(0);
-  pendingFlags_.push_back(0);
   collider.physics_ = this;
   collider.proxy_ = static_cast<int>(slot);
   Watch(collider);
@@ -100,9 +98,10 @@ void PhysicsWorld2D::Unregister(Collider2D& collider) {
 void PhysicsWorld2D::Forget(Collider2D& collider) {
   auto slot = static_cast<std::size_t>(collider.proxy_);
   colliders_[slot] = nullptr;
+  movedLayers_ |= 1u << layers_[slot];
   boxes_[slot] = {};
-  placements_[slot] = {};
-  framesSeen_[slot] = {};
+  placings_[slot] = {};
+  shapes_[slot] = {};
   ++vacated_;
   extentStale_ = true;
   collider.physics_ = nullptr;
@@ -133,8 +132,8 @@ void PhysicsWorld2D::Unwatch(Collider2D& collider) {
 void PhysicsWorld2D::Reshaped(Collider2D& collider) { MarkPending(static_cast<std::uint32_t>(collider.proxy_)); }
 
 void PhysicsWorld2D::MarkPending(std::uint32_t slot) {
-  if (pendingFlags_[slot]) return;
-  pendingFlags_[slot] = 1;
+  if (placings_[slot].pending) return;
+  placings_[slot].pending = true;
   pending_.push_back(slot);
 }
 
@@ -145,60 +144,50 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body);
 // ---------------------------------------------------------------- placing
 
 PlacedShape PhysicsWorld2D::Placed(std::uint32_t slot) const {
-  const Placement& p = placements_[slot];
-  return {{p.primitives, p.count}, ToB2(p.pose)};
+  const Shape& shape = shapes_[slot];
+  const Vector2 at = placings_[slot].position;
+  return {{shape.primitives, shape.count}, ToB2(Pose2D{at.x, at.y, shape.c, shape.s})};
 }
 
 // The shape's placement follows from the world pose alone, so a slot whose world rotation and
 // scale are bit for bit those it was placed with needs only its new position; for a transform
 // under a parent (a pooled object under its pool) they are read through the parents.
-bool PhysicsWorld2D::SameFrame(const FrameSeen& seen, const Transform::Pose& pose) {
-  return std::memcmp(&pose.rotation, &seen.rotation, sizeof pose.rotation) == 0 &&
-         std::memcmp(&pose.scale, &seen.scale, sizeof pose.scale) == 0;
+bool PhysicsWorld2D::SameFrame(const Placing& placing, const Transform::Pose& pose) {
+  return std::memcmp(&pose.rotation, &placing.rotation, sizeof pose.rotation) == 0 &&
+         std::memcmp(&pose.scale, &placing.scale, sizeof placing.scale) == 0;
 }
 
-// A slot whose transform and parents have not moved keeps its pose and box. One whose collider
-// changed nothing but its position is placed without reading the collider: what else it gives
-// (shape, trigger flag, body) only changes through calls that mark the slot pending, and so
-// does a change of its object's layer or components, after which they are read again.
-bool PhysicsWorld2D::SyncSlot(std::uint32_t slot) {
-  FrameSeen& seen = framesSeen_[slot];
-  const bool pending = pendingFlags_[slot] != 0;
-  bool placed = false;
-  const Transform::Pose* pose = seen.transform ? &seen.transform->worldPose() : nullptr;
-  if (pending || !pose || pose->stamp != seen.poseStamp) {
-    placed = true;
-    if (pose && !pending && SameFrame(seen, *pose)) {
-      placements_[slot].pose.x = pose->position.x;
-      placements_[slot].pose.y = pose->position.y;
-      seen.poseStamp = pose->stamp;
-    } else {
-      ReadCollider(slot);  // takes the stamp with the rest
-    }
-    PlaceBox(slot);
-  }
-  if (pending) {
-    const Receivers& to = receivers_[slot];
-    layers_[slot] = static_cast<std::uint8_t>(to.object->layer());
-    const auto& list = to.object->components();
-    if (list.data() != to.objectList || list.size() != to.objectListSize)
-      NoteReceivers(slot, *to.object, to.bodyObject);
-  }
-  return placed || pending;
+// A slot whose collider changed nothing but its position is placed without reading the collider:
+// what else it gives (shape, trigger flag, body) only changes through calls that mark the slot
+// pending, and so does a change of its object's layer or components, after which they are read
+// again.
+void PhysicsWorld2D::SyncSlot(std::uint32_t slot, const Transform& transform) {
+  movedLayers_ |= 1u << layers_[slot];
+  Placing& placing = placings_[slot];
+  const Transform::Pose& pose = transform.worldPose();
+  if (!placing.pending && SameFrame(placing, pose)) placing.position = {pose.position.x, pose.position.y};
+  else ReadCollider(slot);
+  PlaceBox(slot);
+  if (!placing.pending) return;
+  layers_[slot] = static_cast<std::uint8_t>(receivers_[slot].object->layer() & 31);
+  movedLayers_ |= 1u << layers_[slot];
 }
 
 void PhysicsWorld2D::ReadCollider(std::uint32_t slot) {
   Collider2D& c = *colliders_[slot];
-  Placement& placement = placements_[slot];
-  c.RefreshPlacement(placement.pose);
-  placement.primitives = c.primitives_.data();
-  placement.count = static_cast<std::uint32_t>(c.primitives_.size());
+  Pose2D pose;
+  c.RefreshPlacement(pose);
+  shapes_[slot] = {pose.c, pose.s, c.primitives_.data(), static_cast<std::uint32_t>(c.primitives_.size())};
   Rigidbody2D* body = c.attachedRigidbody();
   GameObject* bodyObject = body ? &body->gameObject() : nullptr;
   NoteReceivers(slot, c.gameObject(), bodyObject == &c.gameObject() ? nullptr : bodyObject);
   triggers_[slot] = c.isTrigger();
-  const Transform& t = c.transform();
-  framesSeen_[slot] = {&t, t.poseStamp(), t.rotation(), t.lossyScale(), TurnedBoundsOf(c.primitives_, placement.pose)};
+  const Transform::Pose& world = c.transform().worldPose();
+  Placing& placing = placings_[slot];
+  placing.position = {pose.x, pose.y};
+  placing.rotation = world.rotation;
+  placing.scale = {world.scale.x, world.scale.y};
+  placing.turned = TurnedBoundsOf(c.primitives_, pose);
 }
 
 // What a notice to the slot will call, as far as kCalledAhead goes: the components of the
@@ -224,22 +213,21 @@ void PhysicsWorld2D::NoteReceivers(std::uint32_t slot, GameObject& object, GameO
 // A single circle or polygon is boxed from its kept turned box in registers, straight into the
 // slot's box; any other shape from its primitives.
 void PhysicsWorld2D::PlaceBox(std::uint32_t slot) {
-  const TurnedBounds& turned = framesSeen_[slot].turned;
-  if (!turned.kept()) [[unlikely]] {
+  const Placing& placing = placings_[slot];
+  if (!placing.turned.kept()) [[unlikely]] {
     boxes_[slot] = PrimitivesBox(slot);
     return;
   }
-  const Pose2D& pose = placements_[slot].pose;
-  boxes_[slot] = FiniteOnly(turned.At({pose.x, pose.y}));
+  boxes_[slot] = FiniteOnly(placing.turned.At(placing.position));
 }
 
 GridBox PhysicsWorld2D::PrimitivesBox(std::uint32_t slot) const {
-  return placements_[slot].count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
+  return shapes_[slot].count == 0 ? GridBox{} : BoxOf(ShapeBounds(Placed(slot)));
 }
 
 // Each slot is placed as its moved transform comes out of the log, while the transform is
-// still in the cache from the log's own look at it: placing a slot whose pose did not change
-// since is a no-op, so a slot reached twice (under a moved parent too) costs a compare.
+// still in the cache from the log's own look at it; a slot reached twice (under a moved parent
+// too) is placed again from the same pose.
 bool PhysicsWorld2D::TakeChanges() {
   bool changed = false;
   world_.TakeChanges([&](const Transform& transform, std::uint8_t changes) {
@@ -251,18 +239,29 @@ bool PhysicsWorld2D::TakeChanges() {
   return changed;
 }
 
-// The children are looked at only when some watcher lies under them, as seldom for a bullet.
-// Pending slots are left to the pending pass, which reads them in full.
+// The log comes mostly in slot order, as bullets move in the order they were fired: when the
+// slot after the last one placed has this transform, and nothing else watches it or lies under
+// it, that slot is placed without reading its collider. Otherwise the watchers are walked; the
+// children are looked at only when some watcher lies under them, as seldom for a bullet.
 bool PhysicsWorld2D::PlaceMovedUnder(const Transform& transform) {
+  if (transform.watchers() == 1 && nextLogged_ < placings_.size() && placings_[nextLogged_].transform == &transform)
+    return PlaceLogged(nextLogged_, transform);
   bool changed = false;
   std::uint32_t own = 0;
   for (auto* c = static_cast<Collider2D*>(transform.firstWatcher()); c; c = c->nextWatcher_, ++own)
-    if (c->physics_ == this)
-      if (const auto slot = static_cast<std::uint32_t>(c->proxy_); !pendingFlags_[slot]) changed |= SyncSlot(slot);
+    if (c->physics_ == this) changed |= PlaceLogged(static_cast<std::uint32_t>(c->proxy_), transform);
   if (transform.watchers() == own) return changed;
   for (const Transform* child : transform.children())
     if (child->watchers() != 0) changed |= PlaceMovedUnder(*child);
   return changed;
+}
+
+// Pending slots are left to the pending pass, which reads them in full.
+bool PhysicsWorld2D::PlaceLogged(std::uint32_t slot, const Transform& transform) {
+  nextLogged_ = slot + 1;
+  if (placings_[slot].pending) return false;
+  SyncSlot(slot, transform);
+  return true;
 }
 
 // Only what the world logged as moved or changed is placed again; the other slots keep their
@@ -271,8 +270,11 @@ void PhysicsWorld2D::SyncAll(bool compact) {
   if (compact) Compact();
   bool changed = TakeChanges() || !synced_;
   for (std::uint32_t slot : pending_) {
-    if (colliders_[slot]) changed |= SyncSlot(slot);
-    pendingFlags_[slot] = 0;
+    if (Collider2D* c = colliders_[slot]) {
+      SyncSlot(slot, c->transform());
+      changed = true;
+    }
+    placings_[slot].pending = false;
   }
   pending_.clear();
   if (changed) {
@@ -311,25 +313,23 @@ void PhysicsWorld2D::Compact() {
     orders_[kept] = orders_[slot];
     boxes_[kept] = boxes_[slot];
     layers_[kept] = layers_[slot];
-    placements_[kept] = placements_[slot];
+    placings_[kept] = placings_[slot];
+    shapes_[kept] = shapes_[slot];
     receivers_[kept] = receivers_[slot];
-    framesSeen_[kept] = framesSeen_[slot];
     triggers_[kept] = triggers_[slot];
-    pendingFlags_[kept] = pendingFlags_[slot];
     c->proxy_ = static_cast<int>(kept);
     ++kept;
   }
   colliders_.resize(kept);
   boxes_.resize(kept);
-  placements_.resize(kept);
+  placings_.resize(kept);
+  shapes_.resize(kept);
   receivers_.resize(kept);
-  framesSeen_.resize(kept);
   layers_.resize(kept);
   triggers_.resize(kept);
   orders_.resize(kept);
   stamps_.assign(kept, 0);
   stamp_ = 0;
-  pendingFlags_.resize(kept);
   gridStale_ = true;
   std::size_t stillPending = 0;
   for (std::uint32_t slot : pending_)
@@ -350,7 +350,10 @@ void PhysicsWorld2D::EnsureQueryable() {
     return;
   }
   for (std::uint32_t slot : pending_)
-    if (colliders_[slot] && SyncSlot(slot)) extentStale_ = true;
+    if (Collider2D* c = colliders_[slot]) {
+      SyncSlot(slot, c->transform());
+      extentStale_ = true;
+    }
 }
 
 // ---------------------------------------------------------------- stepping

@@ -131,9 +131,24 @@ class PhysicsWorld2D {
   void RemoveBody(Rigidbody2D& body);
 
   // ---- placing ----
-  // Where a slot's collider stands, kept beside the boxes so the narrow phase reads no collider.
-  struct Placement {
-    Pose2D pose;
+  // What placing a slot whose transform moved reads and writes, in one 64-byte record: where
+  // it stands, the world rotation and scale its shape was last built for (while they stay the
+  // same, the shape and the rotation of its pose stay too, and only the position is read; a
+  // circle or polygon is then bounded from its kept turned box, without its primitives), and
+  // whether it waits to be read in full; and the transform its collider watches.
+  struct Placing {
+    Vector2 position;
+    Quaternion rotation;
+    Vector2 scale;  // x and y of the lossy scale: z plays no part in a shape in the plane
+    TurnedBounds turned;
+    bool pending = false;  // enabled, reshaped or its object changed since it was last read
+    const Transform* transform = nullptr;  // while the slot is taken
+  };
+  static_assert(sizeof(Placing) == 64, "one cache line of a moved slot");
+  // The rest of where a slot's collider stands, kept beside the boxes so the narrow phase reads
+  // no collider.
+  struct Shape {
+    float c = 1, s = 0;  // cosine and sine of the rotation
     const ShapePrimitive* primitives = nullptr;
     std::uint32_t count = 0;
   };
@@ -153,23 +168,13 @@ class PhysicsWorld2D {
     std::array<const void*, kCalledAhead> called{};
     std::size_t objectListSize = 0;
   };
-  // The world rotation and scale of the transform as the slot was last fully placed from it: while
-  // they stay the same, the pose's rotation and the shape stay too, and only the position is
-  // read; a circle or polygon is then bounded from its kept turned box, without its primitives.
-  struct FrameSeen {
-    const Transform* transform = nullptr;
-    std::uint64_t poseStamp = 0;  // the transform's, when its pose was last read
-    Quaternion rotation;
-    Vector3 scale;
-    TurnedBounds turned;
-  };
   PlacedShape Placed(std::uint32_t slot) const;
-  static bool SameFrame(const FrameSeen& seen, const Transform::Pose& pose);
+  static bool SameFrame(const Placing& placing, const Transform::Pose& pose);
   void PlaceBox(std::uint32_t slot);
   GridBox PrimitivesBox(std::uint32_t slot) const;
   static GridBox BoxOf(const b2AABB& box);
-  // Whether the slot's box changed.
-  bool SyncSlot(std::uint32_t slot);
+  // Places the slot from its collider's transform.
+  void SyncSlot(std::uint32_t slot, const Transform& transform);
   void ReadCollider(std::uint32_t slot);
   void SyncAll(bool compact);
   // Takes what the world logged since the last placing: places the slots of the colliders on and
@@ -177,6 +182,7 @@ class PhysicsWorld2D {
   // Whether a slot's box changed.
   bool TakeChanges();
   bool PlaceMovedUnder(const Transform& transform);
+  bool PlaceLogged(std::uint32_t slot, const Transform& transform);
   const GridBox& Extent();
   void NoteReceivers(std::uint32_t slot, GameObject& object, GameObject* bodyObject);
   void Compact();
@@ -185,6 +191,7 @@ class PhysicsWorld2D {
 
   // ---- contacts ----
   void FindContacts();
+  void KeepSettledContacts(LayerMask settled);
   void SortTouching();
   void Commit();
   void IndexContacts();
@@ -209,20 +216,24 @@ class PhysicsWorld2D {
   // Collider slots; a slot is emptied when its collider leaves, and the gaps close at the next step.
   std::vector<Collider2D*> colliders_;
   std::vector<GridBox> boxes_;
-  std::vector<Placement> placements_;
+  std::vector<Placing> placings_;
+  std::vector<Shape> shapes_;
   std::vector<Receivers> receivers_;
-  std::vector<FrameSeen> framesSeen_;
   std::vector<std::uint8_t> layers_;
   std::vector<std::uint8_t> triggers_;
   std::vector<std::uint32_t> orders_;
   std::vector<std::uint32_t> stamps_;  // query de-duplication
-  std::vector<std::uint8_t> pendingFlags_;
-  std::vector<std::uint32_t> pending_;  // enabled, reshaped or their object changed since all were placed
+  std::vector<std::uint32_t> pending_;
+  std::uint32_t nextLogged_ = 0;  // the slot after the last one the log placed: the next one's guess  // enabled, reshaped or their object changed since all were placed
   std::size_t vacated_ = 0;           // slots emptied since the last compaction
   GridBox extent_;                    // around every placed collider, worked out when asked for
   bool extentStale_ = true;
   bool synced_ = false;
   bool gridStale_ = true;  // a box changed since the grid was built
+  // The layers on which a slot was placed, came or left since the contacts were last found: the
+  // contacts between two other layers are those found then, if the matrix is the same.
+  LayerMask movedLayers_ = kAllLayers;
+  CollisionMatrix matrixFound_;
   int syncedFrame_ = -1;
   std::uint32_t stamp_ = 0;
 

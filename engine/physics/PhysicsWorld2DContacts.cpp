@@ -72,7 +72,11 @@ void PhysicsWorld2D::FindContacts() {
   grid_.BuildForPairs(boxes_, layers_, matrix_);
   gridStale_ = false;
   pairs_.clear();
-  grid_.CollectPairs(boxes_, layers_, matrix_, pairs_);
+  const LayerMask settled = matrix_ == matrixFound_ ? ~movedLayers_ : 0;
+  grid_.CollectPairs(boxes_, layers_, matrix_, settled, pairs_);
+  KeepSettledContacts(settled);
+  movedLayers_ = 0;
+  matrixFound_ = matrix_;
   touching_.clear();
   for (auto [i, j] : pairs_) {
     if (orders_[i] > orders_[j]) std::swap(i, j);
@@ -84,7 +88,7 @@ void PhysicsWorld2D::FindContacts() {
   auto prefetch = [&](std::size_t at, bool shapes) {
     if (at >= touching_.size()) return;
     for (std::uint32_t slot : {touching_[at].a, touching_[at].b}) {
-      const Placement& p = placements_[slot];
+      const Shape& p = shapes_[slot];
       if (!shapes) __builtin_prefetch(p.primitives);
       else if (p.count > 0) __builtin_prefetch(&p.primitives->base());
     }
@@ -97,6 +101,16 @@ void PhysicsWorld2D::FindContacts() {
     if (ShapesOverlap(Placed(t.a), Placed(t.b))) touching_[kept++] = t;
   }
   touching_.resize(kept);
+}
+
+// Between two layers on which nothing was placed, came or left, what overlapped still does and
+// nothing else does (the static enemies of a field, for instance): the last step's contacts
+// there are taken again (through the narrow phase like the rest) instead of searched for.
+void PhysicsWorld2D::KeepSettledContacts(LayerMask settled) {
+  if (!settled) return;
+  auto settledSlot = [&](std::uint32_t slot) { return slot < layers_.size() && ((settled >> layers_[slot]) & 1u); };
+  for (const Contact& contact : contacts_)
+    if (!contact.removed && settledSlot(contact.a) && settledSlot(contact.b)) pairs_.emplace_back(contact.a, contact.b);
 }
 
 // Walks the old and the new contacts in key order: pairs only in the old list end, pairs only

@@ -246,6 +246,32 @@ TEST_F(QueriesTest, QueriesFollowMovesAboveTheColliderAndItsObjectsLayer) {
   EXPECT_EQ(at({4, -14}), Names{});
 }
 
+// Every collider on a moved transform and under it follows it, and so does the next one the
+// moves come to, whatever the order of their records.
+TEST_F(QueriesTest, EveryColliderOnAndUnderAMovedTransformFollowsIt) {
+  GameObject& leader = Placed("leader", {-9, 3});
+  AddCircle(leader, 0.5f);
+  GameObject& mover = Placed("mover", {-3, 3});
+  AddCircle(mover, 0.5f);
+  AddBox(mover, {1, 1}).SetOffset({0, 2});
+  GameObject& rider = GameObject::Create("rider", &mover.transform());
+  rider.transform().SetLocalPosition({2, 0, 0});
+  AddCircle(rider, 0.5f);
+  GameObject& follower = Placed("follower", {-6, 3});
+  AddCircle(follower, 0.5f);
+  physics.SyncTransforms();
+  leader.transform().SetPosition({-7, 10});
+  mover.transform().SetPosition({-4, 10});
+  follower.transform().SetPosition({2, 10});
+  auto at = [&](Vector2 point) { return NamesOf(physics.OverlapPointAll(point)); };
+  EXPECT_EQ(at({-7, 10}), Names{"leader"});
+  EXPECT_EQ(at({-4, 10}), Names{"mover"});
+  EXPECT_EQ(at({-4, 12}), Names{"mover"});
+  EXPECT_EQ(at({-2, 10}), Names{"rider"});
+  EXPECT_EQ(at({2, 10}), Names{"follower"});
+  EXPECT_EQ(at({-3, 3}), Names{});
+}
+
 // The collider's shape follows position, rotation, scale and mirroring of its transform.
 TEST(ColliderPlacement, ShapeFollowsTheWholeTransform) {
   struct Case {

@@ -122,7 +122,7 @@ void UniformGrid::Index(std::span<const GridBox> boxes, LayerMask only) {
 // needs no check); when that corner lies outside the grid, from the overflow list. Two entries
 // of a layer that collides with itself are reported by the one in the lower slot.
 void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers,
-                               const CollisionMatrix& matrix,
+                               const CollisionMatrix& matrix, LayerMask leftOut,
                                std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const {
   const PairPlan plan = PlanPairs(counts_, matrix, indexed_);
   // Candidates are written unconditionally and kept only when the boxes overlap, so the loop
@@ -135,7 +135,8 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
     return std::pair{CellX(std::max(a.minX, b.minX)), CellY(std::max(a.minY, b.minY))};
   };
   for (std::uint32_t layer = 0; layer < kLayerCount; ++layer) {
-    const LayerMask lookedUp = InUse(plan.probes[layer]);  // buckets
+    const LayerMask probes = (leftOut >> layer) & 1u ? plan.probes[layer] & ~leftOut : plan.probes[layer];
+    const LayerMask lookedUp = InUse(probes);  // buckets
     if (!lookedUp) continue;
     GridBox reach;  // around every entry the layer looks up
     ForEachBit(lookedUp, [&](int bucket) { reach = Union(reach, bucketExtent_[static_cast<std::size_t>(bucket)]); });
@@ -180,7 +181,7 @@ void UniformGrid::CollectPairs(std::span<const GridBox> boxes, std::span<const s
       if (!r.outside) continue;
       for (std::uint32_t other : overflow_) {
         const std::uint32_t otherLayer = layers[other] & 31u;
-        if (!((plan.probes[layer] >> otherLayer) & 1u) || (otherLayer == layer && other <= self) ||
+        if (!((probes >> otherLayer) & 1u) || (otherLayer == layer && other <= self) ||
             !box.Overlaps(boxes[other]))
           continue;
         auto [cx, cy] = cornerCell(box, boxes[other]);

@@ -43,9 +43,10 @@ class UniformGrid {
   bool Covers(LayerMask mask) const { return (mask & present_ & ~indexed_) == 0; }
 
   // Each pair of entries whose boxes overlap and whose layers collide, once, the first of a pair
-  // being the entry that looked up the second. `matrix` is the one the grid was built for.
+  // being the entry that looked up the second; but none of two layers both in `leftOut`.
+  // `matrix` is the one the grid was built for.
   void CollectPairs(std::span<const GridBox> boxes, std::span<const std::uint8_t> layers, const CollisionMatrix& matrix,
-                    std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
+                    LayerMask leftOut, std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
 
   // Entries on layers of `mask` in the cells the box touches; may repeat an entry.
   void CollectInBox(const GridBox& box, LayerMask mask, std::span<const std::uint8_t> layers,

@@ -39,7 +39,7 @@ Field RandomField(unsigned seed, int count) {
 std::size_t ExpectAllPairsOnce(const UniformGrid& grid, const Field& f, const CollisionMatrix& matrix,
                                std::uint8_t counted = 0xff) {
   std::vector<Pair> found;
-  grid.CollectPairs(f.boxes, f.layers, matrix, found);
+  grid.CollectPairs(f.boxes, f.layers, matrix, 0, found);
   std::set<Pair> unique;
   for (auto [i, j] : found) unique.insert({std::min(i, j), std::max(i, j)});
   EXPECT_EQ(unique.size(), found.size()) << "a pair came twice";
