@@ -107,12 +107,13 @@ void InFrontOf(ButtonEvents& button, int panelOrder) {
 Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
   engine::GameObject& root = SceneParts::Child(name, parent, at);
   auto& cell = root.AddComponent<Box_Rewards>();
-  cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
-  cell.iconRenderer =
-      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.1f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
-  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, -0.5f, -0.02f}), "Frame_Number",
-                                         {1.14f, 0.6f}, order + 2);
-  engine::TextLabel& number = Text(root, "Number", "", {0, -0.5f}, 4, {2, 0.6f});
+  constexpr float kBox = Box_Rewards::kBoxSize, kIcon = Box_Rewards::kIconSize, kCountY = Box_Rewards::kCountY;
+  cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {kBox, kBox}, order);
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, Box_Rewards::kIconY, -0.01f}), "Icon_Gem",
+                                         {kIcon, kIcon}, order + 1);
+  cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, kCountY, -0.02f}), "Frame_Number",
+                                         {1.14f, Box_Rewards::kCountHeight}, order + 2);
+  engine::TextLabel& number = Text(root, "Number", "", {0, kCountY}, 4, {2, Box_Rewards::kCountHeight});
   number.SetSortingOrder(order + 3);
   cell.textNumber = number;
   engine::GameObject& cards = SceneParts::Child("Cards", root, {0.55f, 0.55f, -0.03f});

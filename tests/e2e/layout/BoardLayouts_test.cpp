@@ -31,6 +31,7 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
 #include "tests/e2e/common/TouchRun_test.h"
+#include "tests/e2e/layout/CellCounts_test.h"
 #include "tests/e2e/layout/ContactSheet_test.h"
 #include "tests/e2e/layout/SceneLayout_test.h"
 #include "tests/e2e/loop/ShipSteps_test.h"
@@ -136,6 +137,7 @@ class BoardLayouts : public e2e::TouchRun {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
     for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
+    for (std::string& fault : CountOnFrameFaults(scene, name)) faults.push_back(std::move(fault));
     for (std::string& fault :
          TapThroughFaults(scene, name, Top(scene), engine::LayerMask(1) << PhysicsLayers::touchControls))
       faults.push_back(std::move(fault));

@@ -35,8 +35,8 @@ constexpr float kSqueezed = 0.05f;   // a text scaled more than this apart acros
 
 constexpr float kCaptionMargin = 0.04f;  // world units a caption's letters keep inside its button's face
 
-// The face of a button's picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
-// its pixel width when the picture is sliced, stretched with it when not).
+}  // namespace
+
 Rect FaceOf(const Drawn& button) {
   const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(button.renderer);
   if (!sprite || sprite->sprite().empty()) return button.bounds;
@@ -51,6 +51,8 @@ Rect FaceOf(const Drawn& button) {
   const Rect& r = button.bounds;
   return {r.x + frameX, r.y + frameY, r.width - 2 * frameX, r.height - 2 * frameY};
 }
+
+namespace {
 
 // The picture drawn last behind the centre of `text`.
 const Drawn* PictureBehind(const SceneDrawing& scene, const Drawn& text) {
