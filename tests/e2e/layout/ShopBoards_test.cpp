@@ -1,0 +1,52 @@
+// The shop's tabs as a player finds them late in the afternoon, when every clock runs to hours,
+// minutes and seconds: each read by the layout's rules, the ones of reward counts and of texts
+// held to one line among them, with a screenshot in screenshots/.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "game/ui/boards/BoardManager.h"
+#include "tests/e2e/common/TouchRun_test.h"
+#include "tests/e2e/layout/BrokenLines_test.h"
+#include "tests/e2e/layout/CellCounts_test.h"
+#include "tests/e2e/layout/SceneLayout_test.h"
+
+namespace layout_e2e {
+namespace {
+
+using namespace std::chrono;
+
+class ShopBoards : public e2e::TouchRun {
+ protected:
+  ShopBoards() : TouchRun("shopboards", 29, engine::WallTime(sys_days(2026y / 5 / 6) + 16h + 24min + 48s)) {}
+
+  BoardManager& Manager() { return *engine->world().FindObjectOfType<BoardManager>(); }
+
+  // The faults of what shows now, the board `root` on top, with its screenshot.
+  void Check(const char* root, const std::string& name) {
+    Seconds(1);
+    SceneDrawing scene(engine->world(), Manager().parentBoards.get());
+    const engine::GameObject* top = engine->world().Find(root);
+    std::vector<std::string> faults = LayoutFaults(scene, name, top, {"Menu"});
+    for (auto* more : {&CountOnFrameFaults, &BrokenLineFaults})
+      for (std::string& fault : more(scene, name)) faults.push_back(std::move(fault));
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    Screenshot(name);
+  }
+};
+
+TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
+  Launch();
+  Tap(Find("Menu", "Bar/Btn_Shop"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
+  for (const char* tab : {"TabBar/Tab0", "TabBar/Tab1", "TabBar/Tab2", "TabBar/Tab3"}) {
+    SCOPED_TRACE(tab);
+    Tap(Find("Board_Shop", tab));
+    Check("Board_Shop", std::string("shop_") + tab[10]);
+  }
+}
+
+}  // namespace
+}  // namespace layout_e2e
