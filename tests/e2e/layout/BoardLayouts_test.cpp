@@ -497,6 +497,7 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
        {"DailyTimer", "Scroll/View Port/List/ShipFixed/Timer",
         "Scroll/View Port/List/ShipFixed/Pack0/Pages/Page0/Sale"}},
       {"Menu", "Bar/Btn_Shop", "Board_Shop", {"Shop_Market/Scroll/View Port/List/Timer"}, "TabBar/Tab3"},
+      {"Board_Home", "Btn_LogIn", "Board_GiftLogin", {"ListTime/CoinRate"}, "Btn_Tab1"},
   };
   Launch();
   for (const auto& b : boards) {

@@ -1,12 +1,14 @@
-// The shop's tabs as a player finds them late in the afternoon, when every clock runs to hours,
-// minutes and seconds: each read by the layout's rules, the ones of reward counts and of texts
-// held to one line among them, with a screenshot in screenshots/.
+// The shop's tabs and the idle rewards tab as a player finds them late in the afternoon, when
+// every clock runs to hours, minutes and seconds, and after two hours away, when the idle rewards
+// are ready to collect: each read by the layout's rules, the ones of reward
+// counts and of texts held to one line among them, with a screenshot in screenshots/.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/render/TextLabel.h"
 #include "game/ui/boards/BoardManager.h"
 #include "tests/e2e/common/TouchRun_test.h"
 #include "tests/e2e/layout/BrokenLines_test.h"
@@ -35,6 +37,9 @@ class ShopBoards : public e2e::TouchRun {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     Screenshot(name);
   }
+  const engine::TextLabel& Label(const char* root, const char* path) {
+    return *Find(root, path).GetComponent<engine::TextLabel>();
+  }
 };
 
 TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
@@ -45,6 +50,24 @@ TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
     SCOPED_TRACE(tab);
     Tap(Find("Board_Shop", tab));
     Check("Board_Shop", std::string("shop_") + tab[10]);
+  }
+}
+
+TEST_F(ShopBoards, TheIdleTabWithItsGiftsReadyShowsItsCollectButtonsWholeAndItsRatesNamed) {
+  Launch();
+  clock->Advance(hours(2));  // coins enough for the x2 by video
+  Tap(Find("Board_Home", "Btn_LogIn"));
+  Seconds(1);
+  Tap(Find("Board_GiftLogin", "Btn_Tab1"));
+  Seconds(1);
+  PressEscape();  // the speed-up popup the tab opens by itself
+  ASSERT_TRUE(Find("Board_GiftLogin", "ListTime/Btn_CollectX2").activeSelf());
+  Check("Board_GiftLogin", "idle_ready");
+  Tap(Find("Board_GiftLogin", "ListTime/Btn_Info"));
+  Check("Board_GiftLogin", "idle_rates");
+  for (const char* rate : {"CoinRate", "ExpRate", "ItemRate"}) {
+    const std::string path = std::string("Popup_Info/") + rate + "Label";
+    EXPECT_FALSE(Label("Board_GiftLogin", path.c_str()).text().empty()) << rate << " says what it counts";
   }
 }
 
