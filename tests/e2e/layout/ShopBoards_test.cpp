@@ -1,6 +1,6 @@
-// The shop's tabs and the idle rewards tab as a player finds them late in the afternoon, when
-// every clock runs to hours, minutes and seconds, and after two hours away, when the idle rewards
-// are ready to collect: each read by the layout's rules, the ones of reward
+// The shop's tabs, the cards board and the idle rewards tab as a player finds them late in the
+// afternoon, when every clock runs to hours, minutes and seconds, and after two hours away, when
+// the idle rewards are ready to collect: each read by the layout's rules, the ones of reward
 // counts and of texts held to one line among them, with a screenshot in screenshots/.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,21 @@ TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
     Tap(Find("Board_Shop", tab));
     Check("Board_Shop", std::string("shop_") + tab[10]);
   }
+}
+
+// Each pack's buy button names its price; while a slot of the supply depot is empty, the depot
+// says how to fill its slots and why its buy button is grey.
+TEST_F(ShopBoards, TheCardsBoardPricesItsPacksAndSaysWhyTheDepotCannotBeBoughtYet) {
+  Launch();
+  Tap(Find("Menu", "Bar/Btn_Cards"));
+  ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardCombo);
+  Check("Board_Combo", "cards");
+  constexpr const char* kList = "Scroll/View Port/List/";
+  for (const std::string buy : {"ShipFixed/Pack0/Btn_Buy/Text", "ItemFreeSelect/Pack0/Btn_Buy/Text"}) {
+    const std::string caption = Label("Board_Combo", (kList + buy).c_str()).text();
+    EXPECT_NE(caption.find_first_of("0123456789"), std::string::npos) << buy << " reads \"" << caption << "\"";
+  }
+  EXPECT_TRUE(Find("Board_Combo", (std::string(kList) + "ItemFreeSelect/Pack0/FillSlots").c_str()).activeSelf());
 }
 
 TEST_F(ShopBoards, TheIdleTabWithItsGiftsReadyShowsItsCollectButtonsWholeAndItsRatesNamed) {
