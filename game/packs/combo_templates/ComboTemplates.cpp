@@ -46,6 +46,16 @@ Box_Rewards& CellButton(GameObject& parent, const std::string& name, engine::Vec
   return cell;
 }
 
+// A cell of the item choice's rows, 1.8 apart: its count smaller, so that a long one ("x1500K")
+// keeps its box clear of the next cell's.
+Box_Rewards& ChoiceCell(GameObject& parent, const std::string& name, engine::Vector2 at, Popup_SelectItemCombo& popup,
+                        std::function<void()> onClick) {
+  Box_Rewards& cell = CellButton(parent, name, at, popup, std::move(onClick), kPopupOrder);
+  cell.textNumber->SetFontSize(BoardParts::kSmallestCaptionSize);
+  cell.xChar = 0.2f;
+  return cell;
+}
+
 GameObject& Mark(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
                  int order) {
   GameObject& mark = SceneParts::Child(name, parent, {});
@@ -190,8 +200,8 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
   Label(object, "Title", {0, 6.8f}, 5, {8, 0.8f}, kPopupOrder, "txt_items");
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -2.7f + 1.8f * static_cast<float>(s);
-    popup.allSlots.emplace_back(CellButton(
-        object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }, kPopupOrder));
+    popup.allSlots.emplace_back(
+        ChoiceCell(object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }));
   }
   popup.slotSelected = Mark(object, "SlotSelected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
   popup.textName = Label(object, "Name", {0, 4.1f}, 4, {9, 0.7f}, kPopupOrder);
@@ -215,12 +225,9 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
     for (int c = 0; c < list.cells; ++c) {
       const float x = (static_cast<float>(c) - static_cast<float>(list.cells - 1) / 2) * 1.8f;
       auto made = std::make_shared<engine::Ref<BuffetItem>>();  // the cell's item, made right after its button
-      Box_Rewards& cell = CellButton(
-          holder, Numbered("Cell", c), {x, 0}, popup,
-          [&popup, made] {
-            if (*made) popup.OnPressedButtonCell(**made);
-          },
-          kPopupOrder);
+      Box_Rewards& cell = ChoiceCell(holder, Numbered("Cell", c), {x, 0}, popup, [&popup, made] {
+        if (*made) popup.OnPressedButtonCell(**made);
+      });
       auto& item = cell.transform().parent()->gameObject().AddComponent<BuffetItem>();
       *made = item;
       list.into.emplace_back(item);

@@ -137,7 +137,8 @@ class BoardLayouts : public e2e::TouchRun {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
     for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
-    for (std::string& fault : CountOnFrameFaults(scene, name)) faults.push_back(std::move(fault));
+    for (auto* more : {&CountOnFrameFaults, &CellOverlapFaults})
+      for (std::string& fault : more(scene, name)) faults.push_back(std::move(fault));
     for (std::string& fault :
          TapThroughFaults(scene, name, Top(scene), engine::LayerMask(1) << PhysicsLayers::touchControls))
       faults.push_back(std::move(fault));

@@ -32,7 +32,7 @@ class ShopBoards : public e2e::TouchRun {
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
     const engine::GameObject* top = engine->world().Find(root);
     std::vector<std::string> faults = LayoutFaults(scene, name, top, {"Menu"});
-    for (auto* more : {&CountOnFrameFaults, &BrokenLineFaults})
+    for (auto* more : {&CountOnFrameFaults, &CellOverlapFaults, &BrokenLineFaults})
       for (std::string& fault : more(scene, name)) faults.push_back(std::move(fault));
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     Screenshot(name);
@@ -66,6 +66,11 @@ TEST_F(ShopBoards, TheCardsBoardPricesItsPacksAndSaysWhyTheDepotCannotBeBoughtYe
     EXPECT_NE(caption.find_first_of("0123456789"), std::string::npos) << buy << " reads \"" << caption << "\"";
   }
   EXPECT_TRUE(Find("Board_Combo", (std::string(kList) + "ItemFreeSelect/Pack0/FillSlots").c_str()).activeSelf());
+  Tap(Find("Board_Combo", (std::string(kList) + "ItemFreeSelect/Pack0/Slot0").c_str()));
+  ASSERT_TRUE(Find("Board_Combo", "Popup_SelectItemCombo").activeSelf());
+  // Its first opening shows what each cell gives: the bundle's coins first.
+  EXPECT_EQ(Label("Board_Combo", "Popup_SelectItemCombo/Items/Cell0/Cell/Number").text(), "x1500K");
+  Check("Board_Combo", "cards_item_choice");
 }
 
 TEST_F(ShopBoards, TheIdleTabWithItsGiftsReadyShowsItsCollectButtonsWholeAndItsRatesNamed) {
