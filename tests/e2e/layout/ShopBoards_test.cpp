@@ -42,7 +42,7 @@ class ShopBoards : public e2e::TouchRun {
   }
 };
 
-TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
+TEST_F(ShopBoards, EveryTabOfTheShopAndTheSupplyGiftReadWithTheirClocksRunningLong) {
   Launch();
   Tap(Find("Menu", "Bar/Btn_Shop"));
   ASSERT_EQ(BoardManager::currentBoard(), BoardID::BoardShopBig);
@@ -51,6 +51,10 @@ TEST_F(ShopBoards, EveryTabOfTheShopReadsWithItsClocksRunningLong) {
     Tap(Find("Board_Shop", tab));
     Check("Board_Shop", std::string("shop_") + tab[10]);
   }
+  Tap(Find("Board_Shop", "TabBar/Tab2"));
+  Tap(Find("Board_Shop", "Shop_Gifts/Scroll/View Port/List/Daily/Pack0/Btn_Buy"));  // the free pack's supply gift
+  ASSERT_TRUE(Find("Board_Shop", "Shop_Gifts/Popup_WatchVideos").activeInHierarchy());
+  Check("Board_Shop", "shop_supply_gift");
 }
 
 // Each pack's buy button names its price; while a slot of the supply depot is empty, the depot
