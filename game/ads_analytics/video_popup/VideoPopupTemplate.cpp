@@ -88,7 +88,9 @@ void Build(GameObject& root) {
   BoardParts::Panel(root, {9.8f, 15}).SetSortingOrder(kOrder);  // past the home board's panel, which it hides
   Label(root, "Title", "txt_header_reward", {0, 6.1f}, kOrder + 1, {8, 1}).SetFontSize(BoardParts::kTitleSize);
   for (int k = 0; k < Popup_WatchVideosOldView::kPacks; ++k) Pack(root, view, k);
-  view.textTipPremium = Label(root, "TipPremium", "", {0, -5}, kOrder + 1, {8, 0.8f});
+  // One line over the two buttons, shrinking rather than breaking onto them.
+  view.textTipPremium = Label(root, "TipPremium", "", {0, -5}, kOrder + 1, {8.6f, 0.8f});
+  BoardParts::ShrinkToFit(*view.textTipPremium);
   BoardParts::InFrontOf(BoardParts::Button(root, "Btn_Premium", "txt_premium", {-2, -6}, kTouch, view,
                                            [&view] { view.OnPressedButtonOpenPremium(); }, {3.2f, 1}),
                         kOrder + 1);

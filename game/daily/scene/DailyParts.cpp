@@ -103,7 +103,7 @@ Cover RewardCover(engine::GameObject& root, int cells, engine::Component& owner,
   SceneParts::Sprite(cover, "Panel_Notice", {9, 8.4f}, order);
   Label(cover, "Title", {0, 3.4f}, 5, {8, 0.8f}, order, "txt_rewards");
   constexpr int kColumns = 5;
-  constexpr float kStep = 1.3f;
+  constexpr float kStep = 1.45f;  // room for a long count's widened box beside its neighbour
   engine::Transform& list = Cells(cover, "ListRewards", {0, 0.2f, -0.1f}, cells, kColumns, kStep, 0.7f, order + 2);
   auto& rows = list.gameObject().AddComponent<DailyCells::CentredRows>();
   rows.columns = kColumns;

@@ -155,9 +155,15 @@ void InfoPopup(GameObject& root, Board_GiftLoginView& board) {
   BoardParts::ModalDim(object, kCoverOrder - 20, CampaignParts::kTouch);
   SceneParts::Sprite(object, "Panel_Notice", {8.4f, 6}, kCoverOrder - 20);
   Label(object, "Title", {0, 2.3f}, 5, {8, 0.8f}, kCoverOrder - 18, "txt_timerewards");
-  board.textInfoCoinRate = Label(object, "CoinRate", {0, 1.2f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
-  board.textInfoExpRate = Label(object, "ExpRate", {0, 0.3f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
-  board.textInfoItemRate = Label(object, "ItemRate", {0, -0.6f}, 3.5f, {8, 0.6f}, kCoverOrder - 18);
+  // Each rate says what it brings: "Coins 24/min", "XP 10/min", "Items 1/200 min".
+  const auto rate = [&object](const char* name, float y, const char* what) -> engine::TextLabel& {
+    engine::TextLabel& value = Label(object, name, {0, y}, 3.5f, {5, 0.6f}, kCoverOrder - 18);
+    BoardParts::LabelBefore(value, what, 2.4f);
+    return value;
+  };
+  board.textInfoCoinRate = rate("CoinRate", 1.2f, "txt_coins");
+  board.textInfoExpRate = rate("ExpRate", 0.3f, "txt_drone_xp");
+  board.textInfoItemRate = rate("ItemRate", -0.6f, "txt_items");
   Btn(
       object, "Btn_Exit", "txt_close", {0, -2.1f}, board, [&popup] { popup.OnPressedButtonExit(); }, {2.6f, 0.8f},
       kCoverOrder - 16);
@@ -170,23 +176,27 @@ void TimeTab(GameObject& root, Board_GiftLoginView& board) {
   board.timeList = list;
   board.textTimer = Label(list, "Timer", {0, 4.2f}, 4.5f);
   board.textTimeMax = Label(list, "TimeMax", {0, 3.4f}, 3.5f);
-  board.textCoinRate = Label(list, "CoinRate", {0, 2.7f}, 3.5f);
+  board.textCoinRate = Label(list, "CoinRate", {0.9f, 2.7f}, 3.5f, {4, 0.6f});
+  BoardParts::LabelBefore(*board.textCoinRate, "txt_coins", 1.6f);  // "Coins 24/min"
   Btn(list, "Btn_Info", "txt_info", {-3, 2.7f}, board, [&board] { board.OnPressedButtonInfo(); }, {1.4f, 0.7f});
   board.parentTabGiftTimes = Cells(list, "Gifts", {0, 0.8f, 0}, 3, 3, 2, 0.8f);
   ButtonEvents& collect = Btn(list, "Btn_CollectGifts", "txt_collect", {0, -1.6f}, board,
                               [&board] { board.OnPressedButtonCollectGifts(); });
   board.btnCollect = collect.gameObject();
   board.btnCollectRenderer = CampaignParts::ButtonPicture(collect.gameObject());
-  ButtonEvents& x2 =
-      Btn(list, "Btn_CollectX2", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2(); });
+  // The x2 by video and the premium offer beside Collect carry two lines each: the video's icon
+  // over "Collect x2", "PREMIUM" over "Free".
+  constexpr engine::Vector2 kTwoLines{2.8f, 1.7f};
+  ButtonEvents& x2 = Btn(
+      list, "Btn_CollectX2", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonCollectGiftsX2(); }, kTwoLines);
   board.btnCollectX2 = x2.gameObject();
   board.textCollectX2 = CampaignParts::ButtonCaption(x2.gameObject());
   ButtonEvents& premium = Btn(list, "Btn_CollectX2Premium", "", {0, -1.6f}, board,
                               [&board] { board.OnPressedButtonCollectGiftsX2Premium(); });
   board.btnCollectX2Premium = premium.gameObject();
   board.textCollectX2Premium = CampaignParts::ButtonCaption(premium.gameObject());
-  ButtonEvents& open =
-      Btn(list, "Btn_OpenPremium", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonOpenPremium(); });
+  ButtonEvents& open = Btn(
+      list, "Btn_OpenPremium", "", {2.25f, -1.6f}, board, [&board] { board.OnPressedButtonOpenPremium(); }, kTwoLines);
   board.btnOpenPremium = open.gameObject();
   board.textPremiumLabel = CampaignParts::ButtonCaption(open.gameObject());
   for (GameObject* button : {&x2.gameObject(), &premium.gameObject(), &open.gameObject()}) button->SetActive(false);

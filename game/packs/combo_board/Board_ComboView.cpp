@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/TextLabel.h"
 #include "game/foundation/debug/RunState.h"
 #include "game/foundation/events/EventDispatcherExtension.h"
 #include "game/foundation/localization/LanguageManager.h"
@@ -14,6 +15,7 @@
 #include "game/packs/combo_offers/ComboOffers.h"
 #include "game/packs/combo_packs/ItemBuffetPack.h"
 #include "game/packs/combo_packs/MadeOnce.h"
+#include "game/packs/combo_packs/PackCells.h"
 #include "game/packs/combo_packs/Popup_ShipSalePack.h"
 #include "game/packs/combo_packs/ShipSalePack.h"
 #include "game/packs/combo_packs/ShipTrialPack.h"
@@ -133,6 +135,7 @@ void Board_ComboView::SetPacks() {
       if (self) self->SetPacks();
     };
     pack.idProduct = ComboOffers::listIdPurchases1[i];
+    if (pack.textPrice) pack.textPrice->SetText(PackCells::BuyCaption(pack.idProduct));
   }
   ShowSection(ShipFixed, saleShown);
   ShowSection(ShipFreeSelect, false);
@@ -156,6 +159,7 @@ void Board_ComboView::SetPacks() {
     };
     pack.popup_NewDrone = popup(popup_NewDrone, kNewDroneTemplate);
     pack.idProduct = ComboOffers::listIdPurchases3;
+    if (pack.textPrice) pack.textPrice->SetText(PackCells::BuyCaption(pack.idProduct));
   }
   ShowSection(ItemFreeSelect, supplyShown);
 

@@ -85,6 +85,7 @@ void BuffetPack::SetButtonStatus() {
   bool complete = true;
   for (int s = 0; s < slotCount(); ++s) complete = complete && BuffetSlots::Get(kind(), level(), s) != -1;
   DailyCells::Dim(btnRend, complete ? 0.0f : 1.0f);
+  engine::Show(objectFillSlots, !complete);
 }
 
 void BuffetPack::OnClickChangeItems(int slotIndex) {

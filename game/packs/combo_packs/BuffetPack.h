@@ -30,6 +30,8 @@ class BuffetPack : public engine::Component {
  public:
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textName, textSale;
+  engine::Ref<engine::TextLabel> textPrice;                // the buy button's caption, with the store's price
+  engine::Ref<engine::GameObject> objectFillSlots;         // why the buy button is grey: shown while a slot is empty
   engine::Ref<engine::SpriteRenderer> btnRend;
   engine::Ref<Popup_SelectItemCombo> popupItemSelect;
   std::vector<engine::Ref<Box_Rewards>> allBoxRewards;                           // the slot cells, by slot

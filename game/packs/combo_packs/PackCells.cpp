@@ -9,6 +9,7 @@
 #include "game/hangar/popups/Popup_NewPlayer.h"
 #include "game/packs/combo_offers/BuffetBundles.h"
 #include "game/records/bundles/DataShopPack.h"
+#include "game/shop/iap/IAP_Manager.h"
 #include "game/shop/cells/RewardCells.h"
 #include "game/ui/rewards/Box_Rewards.h"
 
@@ -79,6 +80,12 @@ std::string SaleText(float value) {
   std::ostringstream text;
   text << value;
   return text.str() + "<size=4>%</size>";
+}
+
+std::string BuyCaption(int product) {
+  const std::string word = language::LanguageManager::GetText("txt_buy");
+  const std::string price = IAP_Manager::GetConsumablePriceString(product);
+  return price.empty() ? word : word + " " + price;
 }
 
 }  // namespace PackCells

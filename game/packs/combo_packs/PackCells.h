@@ -34,5 +34,8 @@ void DrawUnlockOffer(const UnlockTexts& texts, int shipId, int rank, int level);
 void AnnounceShip(Popup_NewPlayer& popup, int shipId, int rank, const std::vector<engine::Sprite>& avatars);
 // A sale label: the value in the default number format and a small "%" ("500<size=4>%</size>").
 std::string SaleText(float value);
+// The caption of a pack's buy button: the word and the store's price of `product` ("Buy $19.99"),
+// the word alone while the store has no price.
+std::string BuyCaption(int product);
 
 }  // namespace PackCells

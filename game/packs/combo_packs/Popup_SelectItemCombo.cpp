@@ -80,7 +80,7 @@ void Popup_SelectItemCombo::FillList(std::vector<engine::Ref<BuffetItem>>& cells
     cell.gameObject().SetActive(shown);
     if (!shown) continue;
     cell.index = values[i];
-    if (Box_Rewards* box = cell.gameObject().GetComponentInChildren<Box_Rewards>())
+    if (Box_Rewards* box = cell.gameObject().GetComponentInChildren<Box_Rewards>(true))
       PackCells::DrawSlot(*box, cell.index, packRewards, rankDevice, rankDrone);
     if (cell.index == current) MarkChosen(&cell.transform());
   }

@@ -58,6 +58,7 @@ void Popup_ShipSalePack::SetPopup(int idPlayer, int rankShip, int levelShip, std
   isExitOff = exitOff;
   PackCells::DrawUnlockOffer({textName, textSale, allTextLevels, rankObjects}, idShip, rank, level);
   idPurchase = ProductOf(idShip, CatalogueStars(idShip));
+  DailyCells::SetText(textPrice, PackCells::BuyCaption(idPurchase));
   gameObject().SetActive(true);
   if (parentPlayers) ShipModel::Show(*parentPlayers, idShip);
   if (timer) StopRoutine(timer);

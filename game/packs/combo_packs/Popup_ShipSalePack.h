@@ -25,6 +25,7 @@ class Popup_ShipSalePack : public Popup {
 
   // ---- scene data ----
   engine::Ref<engine::TextLabel> textName, textSale, textTimer;
+  engine::Ref<engine::TextLabel> textPrice;  // the buy button's caption, with the store's price
   engine::Ref<engine::Transform> parentPlayers;              // holds the ship's model
   std::vector<engine::Ref<engine::GameObject>> rankObjects;  // badge i for rank i + 2
   std::vector<engine::Ref<engine::TextLabel>> allTextLevels;

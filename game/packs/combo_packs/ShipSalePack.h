@@ -37,6 +37,7 @@ class ShipSalePack : public engine::Component {
  public:
   // ---- scene data ----
   PackCarousel carousel;
+  engine::Ref<engine::TextLabel> textPrice;  // the buy button's caption, with the store's price
   engine::Ref<engine::Transform> listRewards;
   engine::Ref<engine::GameObject> coverRewards;
 

@@ -46,6 +46,16 @@ Box_Rewards& CellButton(GameObject& parent, const std::string& name, engine::Vec
   return cell;
 }
 
+// A cell of the item choice's rows, 1.8 apart: its count smaller, so that a long one ("x1500K")
+// keeps its box clear of the next cell's.
+Box_Rewards& ChoiceCell(GameObject& parent, const std::string& name, engine::Vector2 at, Popup_SelectItemCombo& popup,
+                        std::function<void()> onClick) {
+  Box_Rewards& cell = CellButton(parent, name, at, popup, std::move(onClick), kPopupOrder);
+  cell.textNumber->SetFontSize(BoardParts::kSmallestCaptionSize);
+  cell.xChar = 0.2f;
+  return cell;
+}
+
 GameObject& Mark(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
                  int order) {
   GameObject& mark = SceneParts::Child(name, parent, {});
@@ -53,6 +63,9 @@ GameObject& Mark(GameObject& parent, const std::string& name, const std::string&
   mark.SetActive(false);
   return mark;
 }
+
+// The caption of a pack's buy button, which the pack fills with the word and the price.
+engine::TextLabel& PriceCaption(ButtonEvents& buy) { return CampaignParts::ButtonCaption(buy.gameObject()); }
 
 // An offer's value ("500%") ending at `at` + 1.2, with the word saying what it is before it.
 engine::Ref<engine::TextLabel> SaleLabel(GameObject& parent, engine::Vector2 at, int order) {
@@ -139,8 +152,8 @@ void BuildUnlockShip(GameObject& root) {
   popup.allTextLevels.emplace_back(Label(root, "Level", {0, -2.2f}, 4, {4, 0.7f}, kPopupOrder));
   popup.parentPlayers = SceneParts::Child("Players", root, {0, 0.6f, -0.1f}).transform();
   popup.rankObjects = Badges(root, Popup_ShipSalePack::kFirstBadgeRank, {-3.4f, 1.8f, -0.1f}, kPopupOrder + 4);
-  Btn(
-      root, "Btn_Buy", "txt_buy", {1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1}, kPopupOrder);
+  popup.textPrice = PriceCaption(Btn(
+      root, "Btn_Buy", "", {1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonBuy(); }, {3, 1}, kPopupOrder));
   Btn(
       root, "Btn_Exit", "txt_close", {-1.8f, -3.9f}, popup, [&popup] { popup.OnPressedButtonExit(); }, {3, 1},
       kPopupOrder);
@@ -170,7 +183,7 @@ void BuildShipSale(Board_ComboView& board, GameObject& root, GameObject& section
     auto& pack = object.AddComponent<ShipSalePack>();
     BuildCarousel(
         pack.carousel, object, pack, BuildSalePage, [&pack] { pack.OnClickPrev(); }, [&pack] { pack.OnClickNext(); });
-    Btn(object, "Btn_Buy", "txt_buy", {3, -2.9f}, pack, [&pack] { pack.OnPressedButtonBuy(); });
+    pack.textPrice = PriceCaption(Btn(object, "Btn_Buy", "", {3, -2.9f}, pack, [&pack] { pack.OnPressedButtonBuy(); }));
     const Cover cover = RewardCover(root, 4, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
     cover.cover->SetName(Numbered("CoverShipSale", level));
     pack.coverRewards = *cover.cover;
@@ -187,8 +200,8 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
   Label(object, "Title", {0, 6.8f}, 5, {8, 0.8f}, kPopupOrder, "txt_items");
   for (int s = 0; s < ItemBuffetPack::kSlots; ++s) {
     const float x = -2.7f + 1.8f * static_cast<float>(s);
-    popup.allSlots.emplace_back(CellButton(
-        object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }, kPopupOrder));
+    popup.allSlots.emplace_back(
+        ChoiceCell(object, Numbered("Slot", s), {x, 5.3f}, popup, [&popup, s] { popup.OnClickSlot(s); }));
   }
   popup.slotSelected = Mark(object, "SlotSelected", "Cell_Selected", {1.7f, 1.7f}, kPopupOrder + 6);
   popup.textName = Label(object, "Name", {0, 4.1f}, 4, {9, 0.7f}, kPopupOrder);
@@ -212,12 +225,9 @@ Popup_SelectItemCombo& BuildItemChoice(GameObject& root) {
     for (int c = 0; c < list.cells; ++c) {
       const float x = (static_cast<float>(c) - static_cast<float>(list.cells - 1) / 2) * 1.8f;
       auto made = std::make_shared<engine::Ref<BuffetItem>>();  // the cell's item, made right after its button
-      Box_Rewards& cell = CellButton(
-          holder, Numbered("Cell", c), {x, 0}, popup,
-          [&popup, made] {
-            if (*made) popup.OnPressedButtonCell(**made);
-          },
-          kPopupOrder);
+      Box_Rewards& cell = ChoiceCell(holder, Numbered("Cell", c), {x, 0}, popup, [&popup, made] {
+        if (*made) popup.OnPressedButtonCell(**made);
+      });
       auto& item = cell.transform().parent()->gameObject().AddComponent<BuffetItem>();
       *made = item;
       list.into.emplace_back(item);
@@ -249,14 +259,19 @@ void BuildSupplyBuffet(Board_ComboView& board, GameObject& root, GameObject& sec
     Box_Rewards& cell =
         CellButton(object, Numbered("Slot", s), {x, 0.3f}, pack, [&pack, s] { pack.OnClickChangeItems(s); });
     pack.allBoxRewards.emplace_back(cell);
+    // An empty slot reads as one to fill: a plus on the bare frame.
     GameObject& dot = SceneParts::Child("Empty", cell.gameObject(), {0, 0, -0.1f});
-    SceneParts::Sprite(dot, "Icon_Plus", {0.6f, 0.6f}, kOrder + 8);
+    Label(dot, "Text", {}, BoardParts::kTitleSize, {0.8f, 0.8f}, kOrder + 8, "txt_plus");
     pack.allDotObjects.emplace_back(dot);
     pack.allChangeObjects.emplace_back(Mark(cell.gameObject(), "Change", "Icon_Change", {0.5f, 0.5f}, kOrder + 8));
   }
-  ButtonEvents& buy =
-      Btn(object, "Btn_Buy", "txt_buy", {0, -1.8f}, pack, [&pack] { pack.OnPressedButtonBuy(); }, {3.4f, 1});
+  Label(object, "Hint", {0, -0.85f}, 3.2f, {8, 0.5f}, kOrder, "txt_supply_choose");
+  ButtonEvents& buy = Btn(object, "Btn_Buy", "", {0, -1.8f}, pack, [&pack] { pack.OnPressedButtonBuy(); }, {3.4f, 1});
   pack.btnRend = buy.gameObject().GetComponent<engine::SpriteRenderer>();
+  pack.textPrice = PriceCaption(buy);
+  GameObject& fill = SceneParts::Child("FillSlots", object, {0, -2.65f, 0});
+  Label(fill, "Text", {}, 3.2f, {8, 0.5f}, kOrder, "txt_supply_fill");
+  pack.objectFillSlots = fill;
   pack.popupItemSelect = BuildItemChoice(root);
   const Cover cover = RewardCover(root, 6, pack, [&pack] { pack.OnPressedButtonExitRewardCover(); });
   cover.cover->SetName("CoverSupplyBuffet");

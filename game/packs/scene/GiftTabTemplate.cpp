@@ -23,6 +23,15 @@ constexpr int kOrder = ShopCellParts::kCellOrder;
 constexpr int kCellsAPack = 4;
 constexpr float kCellStep = 1.9f;  // a pack's cells apart, room for a long count's widened box
 constexpr const char* kFocusController = "Anim/Packs/PackFocus";
+// A section's title on the left of its head and its clock on the right.
+constexpr engine::Vector2 kTitleAt{-2.4f, -0.6f}, kTitleRect{4.4f, 0.8f};
+
+// A section's clock ("Resets in: 7h 35m 12s"): on one line, shrinking rather than breaking.
+engine::TextLabel& Clock(GameObject& section) {
+  engine::TextLabel& clock = DailyParts::Label(section, "Time", {2.3f, -0.6f}, 3.6f, {4.6f, 0.6f}, kOrder);
+  BoardParts::ShrinkToFit(clock);
+  return clock;
+}
 
 // A pack cell: panel, name, a row of reward cells, the buy button with the price, the bonus and
 // VIP labels, and the "Focus" animator. `clock` (may be none) gets the cell's time label.
@@ -61,8 +70,8 @@ GameObject& Section(GameObject& list, const char* name, const char* title, float
                     std::array<engine::Ref<engine::anim::Animator>, 3>* focus,
                     std::array<engine::Ref<engine::TextLabel>, 3>* cellClocks) {
   GameObject& section = SceneParts::Child(name, list, {0, y, 0});
-  DailyParts::Label(section, "Title", {-2, -0.6f}, 4.6f, {5, 0.8f}, kOrder, title);
-  if (clock) *clock = DailyParts::Label(section, "Time", {2.6f, -0.6f}, 3.6f, {4, 0.6f}, kOrder);
+  DailyParts::Label(section, "Title", kTitleAt, 4.6f, kTitleRect, kOrder, title);
+  if (clock) *clock = Clock(section);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     cells[i] = PackCell(section, "Pack" + std::to_string(i), pitch, tab, focus ? &(*focus)[i] : nullptr,
                         cellClocks ? &(*cellClocks)[i] : nullptr);
@@ -116,8 +125,8 @@ engine::BoxCollider2D* BuildGiftTab(GameObject& tab) {
 
   constexpr float kPremiumY = -1;  // below the tab bar
   GameObject& premium = SceneParts::Child("Premium", list, {0, kPremiumY, 0});
-  DailyParts::Label(premium, "Title", {-2, -0.6f}, 4.6f, {5, 0.8f}, kOrder, "txt_premium");
-  view.textPremiumTimer = DailyParts::Label(premium, "Time", {2.6f, -0.6f}, 3.6f, {4, 0.6f}, kOrder);
+  DailyParts::Label(premium, "Title", kTitleAt, 4.6f, kTitleRect, kOrder, "txt_premium");
+  view.textPremiumTimer = Clock(premium);
   view.premiumPack = PackCell(premium, "PackPremium", V::kSpecPitch, view, &view.preAnim, nullptr);
   view.parentPremium = premium;
 

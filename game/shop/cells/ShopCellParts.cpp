@@ -53,7 +53,12 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
 }
 
 engine::TextLabel& ComboCoins(Shop_Cell& cell, int cellOrder) {
-  return Text(cell.gameObject(), "ComboCoins", {0.85f, 0.35f}, kSmallText, {1.1f, 0.45f}, cellOrder);
+  // The icon steps aside to the left, so that the coins read on one line beside it.
+  const engine::Vector3 icon = cell.iconRenderer->transform().localPosition();
+  cell.iconRenderer->transform().SetLocalPosition({-0.65f, icon.y, icon.z});
+  engine::TextLabel& coins = Text(cell.gameObject(), "ComboCoins", {0.55f, icon.y}, kSmallText, {1.4f, 0.45f}, cellOrder);
+  BoardParts::ShrinkToFit(coins, kSmallestText);
+  return coins;
 }
 
 std::vector<engine::Ref<Shop_Cell>> Row(GameObject& parent, const std::string& prefix, float y, int count,

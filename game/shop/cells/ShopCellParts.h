@@ -26,7 +26,7 @@ inline constexpr engine::Vector2 kCellSize{3.1f, 2.5f};
 // A label of a cell (or of anything drawn with the cells), in front of the cell's box.
 engine::TextLabel& Text(engine::GameObject& parent, const char* name, engine::Vector2 at, float size,
                         engine::Vector2 rect, int cellOrder = kCellOrder);
-// The combo cell's coin count, beside its icon under the VIP points.
+// The combo cell's coin count, beside its icon (moved to the left) under the VIP points.
 engine::TextLabel& ComboCoins(Shop_Cell& cell, int cellOrder = kCellOrder);
 Shop_Cell& Build(engine::GameObject& parent, const std::string& name, engine::Vector2 at, int cellOrder = kCellOrder);
 // `count` cells side by side, centred, at height `y`, named prefix + index.

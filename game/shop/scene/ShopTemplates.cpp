@@ -82,15 +82,15 @@ const ShopScroll& BuildGemTab(GameObject& tab) {
   constexpr float kTop = 4.0f;
   auto& gems = tab.AddComponent<Board_ShopGemsView>();
   GameObject& header = SceneParts::Child("HeaderFirstPurchase", tab, {0, 4.1f, 0});
-  gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.5f, 0}, BoardParts::kTextSize, {5, 0.8f});
-  gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {3.0f, 0}, BoardParts::kTextSize, {3.6f, 0.8f});
-  BoardParts::LabelBefore(*gems.textTimeFirstPurchase, "txt_end_in", 1.6f);  // "Ends in 23:59:59"
+  gems.textFirstPurchase = BoardParts::Text(header, "Text", "", {-1.9f, 0}, BoardParts::kTextSize, {4.6f, 0.8f});
+  gems.textTimeFirstPurchase = BoardParts::Text(header, "Time", "", {2.5f, 0}, BoardParts::kTextSize, {4.4f, 0.8f});
+  BoardParts::LabelBefore(*gems.textTimeFirstPurchase, "txt_end_in", 2.0f);  // "Ends in 23:59:59"
   gems.headerFirstPurchase = header;
   gems.scroll = ShopScroll::Build(tab, kTop, -7.6f);
   GameObject& list = gems.scroll.parentView->gameObject();
   GameObject& offers = SceneParts::Child("OfferPacks", list, {0, 1.9f - kTop, 0});
   gems.textTimePurchaseLimit = BoardParts::Text(offers, "TimeLimit", "", {-2.4f, 1.8f}, kSmallText, {4, 0.5f});
-  BoardParts::LabelBefore(*gems.textTimePurchaseLimit, "txt_end_in", 1.2f);
+  BoardParts::LabelBefore(*gems.textTimePurchaseLimit, "txt_end_in", 1.5f);
   gems.textCountOfferQuantity = BoardParts::Text(offers, "Quantity", "", {2.4f, 1.8f}, kSmallText, {4, 0.5f});
   GameObject& first = SceneParts::Child("FirstOffer", offers, {});
   GameObject& sale = SceneParts::Child("SaleOffer", offers, {});

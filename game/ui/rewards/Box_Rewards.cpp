@@ -99,7 +99,7 @@ void Box_Rewards::SetCountFont(float fontSize) {
 }
 
 void Box_Rewards::FitBox(float countWidth) {
-  constexpr float kBoxMargin = 0.1f;  // the box's edge beyond the count's frame
+  constexpr float kBoxMargin = 0.25f;  // the box's own frame and a gap, both sides together, beyond the count's frame
   if (!boxRenderer || boxWidth_ <= 0) return;
   const engine::Vector2 size = boxRenderer->size();
   boxRenderer->SetSize({std::max(boxWidth_, countWidth + kBoxMargin), size.y});

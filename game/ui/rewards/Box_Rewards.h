@@ -20,6 +20,11 @@ class TextLabel;
 
 class Box_Rewards : public engine::Component {
  public:
+  // The cell as the templates draw it: a box `kBoxSize` across, the icon in its upper part and
+  // the count's frame in its lower part (SetCountFont), both inside the frame the box's picture
+  // draws round it.
+  static constexpr float kBoxSize = 1.5f, kIconY = 0.15f, kIconSize = 0.9f;
+
   engine::Ref<engine::TextLabel> textNumber;
   engine::Ref<engine::SpriteRenderer> borderNumber;                // the frame behind the count
   std::vector<engine::Ref<engine::SpriteRenderer>> grayRenderers;  // more parts that grey out
@@ -28,7 +33,7 @@ class Box_Rewards : public engine::Component {
   engine::Ref<engine::GameObject> objCards;
   engine::Ref<engine::TextLabel> textBonus;  // optional; its parent object is the label's frame
   float xChar = 0.26f;                       // frame width per character of the count
-  float yChar = 0.6f;                        // frame height
+  float yChar = kCountHeight;                // frame height
   int id = 0;                                // which reward the owning board shows here
   int number = 0;                            // the count last shown
 

@@ -20,7 +20,7 @@ using engine::SpriteRenderer;
 using engine::TextLabel;
 using engine::Vector3;
 
-constexpr float kBoxSize = 1.5f;
+constexpr float kBoxSize = Box_Rewards::kBoxSize;
 
 GameObject& Child(GameObject& parent, const char* name, Vector3 localPosition) {
   GameObject& child = GameObject::Create(name, &parent.transform());
@@ -52,7 +52,7 @@ TextLabel& Label(GameObject& object, float fontSize, int order, engine::Vector2 
 void BuildBoxRewards(GameObject& root) {
   auto& cell = root.AddComponent<Box_Rewards>();
   cell.boxRenderer = SlicedPicture(Child(root, "Box", {}), "Box_Reward", 0, {kBoxSize, kBoxSize});
-  cell.iconRenderer = Picture(Child(root, "Icon", {0, 0.15f, 0}), "Icon_Gem", 1);
+  cell.iconRenderer = Picture(Child(root, "Icon", {0, Box_Rewards::kIconY, 0}), "Icon_Gem", 1);
   cell.borderNumber =
       SlicedPicture(Child(root, "Border", {}), "Frame_Number", 2, {1.14f, Box_Rewards::kCountHeight});
   cell.textNumber = Label(Child(root, "Number", {}), Box_Rewards::kCountFont, 3, {2, Box_Rewards::kCountHeight});

@@ -107,9 +107,10 @@ void InFrontOf(ButtonEvents& button, int panelOrder) {
 Box_Rewards& RewardCell(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int order) {
   engine::GameObject& root = SceneParts::Child(name, parent, at);
   auto& cell = root.AddComponent<Box_Rewards>();
-  cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {1.5f, 1.5f}, order);
-  cell.iconRenderer =
-      SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.15f, -0.01f}), "Icon_Gem", {1, 1}, order + 1);
+  constexpr float kBox = Box_Rewards::kBoxSize, kIcon = Box_Rewards::kIconSize;
+  cell.boxRenderer = SceneParts::Sprite(SceneParts::Child("Box", root), "Box_Reward", {kBox, kBox}, order);
+  cell.iconRenderer = SceneParts::Sprite(SceneParts::Child("Icon", root, {0, Box_Rewards::kIconY, -0.01f}), "Icon_Gem",
+                                         {kIcon, kIcon}, order + 1);
   cell.borderNumber = SceneParts::Sprite(SceneParts::Child("Border", root, {0, 0, -0.02f}), "Frame_Number",
                                          {1.14f, Box_Rewards::kCountHeight}, order + 2);
   engine::TextLabel& number =

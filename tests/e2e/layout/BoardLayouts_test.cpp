@@ -36,6 +36,7 @@
 #include "game/ui/boards/BoardManager.h"
 #include "game/ui/boards/Popup.h"
 #include "tests/e2e/common/TouchRun_test.h"
+#include "tests/e2e/layout/CellCounts_test.h"
 #include "tests/e2e/layout/ContactSheet_test.h"
 #include "tests/e2e/layout/SceneLayout_test.h"
 #include "tests/e2e/loop/ShipSteps_test.h"
@@ -141,6 +142,8 @@ class BoardLayouts : public e2e::TouchRun {
     Frames(40);
     SceneDrawing scene(engine->world(), Manager().parentBoards.get());
     for (std::string& fault : LayoutFaults(scene, name, Top(scene), kBars)) faults.push_back(std::move(fault));
+    for (auto* more : {&CountOnFrameFaults, &CellOverlapFaults})
+      for (std::string& fault : more(scene, name)) faults.push_back(std::move(fault));
     for (std::string& fault :
          TapThroughFaults(scene, name, Top(scene), engine::LayerMask(1) << PhysicsLayers::touchControls))
       faults.push_back(std::move(fault));
@@ -532,6 +535,7 @@ TEST_F(BoardLayouts, TimersCountsAndGradesReadWithTheirLabels) {
        {"DailyTimer", "Scroll/View Port/List/ShipFixed/Timer",
         "Scroll/View Port/List/ShipFixed/Pack0/Pages/Page0/Sale"}},
       {"Menu", "Bar/Btn_Shop", "Board_Shop", {"Shop_Market/Scroll/View Port/List/Timer"}, "TabBar/Tab3"},
+      {"Board_Home", "Btn_LogIn", "Board_GiftLogin", {"ListTime/CoinRate"}, "Btn_Tab1"},
   };
   Launch();
   for (const auto& b : boards) {

@@ -40,8 +40,8 @@ constexpr float kLeastGap = 0.1f;
 constexpr float kLeastTextGap = 0.02f;  // between two texts, whose glyph boxes carry their own margins
 constexpr float kBeside = 0.6f;         // a label or icon this close to a value reads with it
 
-// The face of a button's picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
-// its pixel width when the picture is sliced, stretched with it when not).
+}  // namespace
+
 Rect FaceOf(const Drawn& button) {
   const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(button.renderer);
   if (!sprite || sprite->sprite().empty()) return button.bounds;
@@ -56,6 +56,8 @@ Rect FaceOf(const Drawn& button) {
   const Rect& r = button.bounds;
   return {r.x + frameX, r.y + frameY, r.width - 2 * frameX, r.height - 2 * frameY};
 }
+
+namespace {
 
 // The objects of the buttons that take taps now.
 std::vector<const engine::GameObject*> ActiveButtons() {

@@ -55,6 +55,10 @@ class SceneDrawing {
   engine::Rect view_;
 };
 
+// The face of a drawn picture: its rectangle inside the frame the placeholder art draws round it (a frame kept at
+// its pixel width when the picture is sliced, stretched with it when not).
+engine::Rect FaceOf(const Drawn& picture);
+
 // The object's path from its owner ("Board_Home/Btn_Hangar/Text").
 std::string PathOf(const engine::GameObject& object);
 std::string Describe(engine::Rect rect);
