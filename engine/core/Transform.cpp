@@ -110,8 +110,14 @@ void Transform::AdoptChild(Transform& child) {
   pose_.identity = IsIdentity(pose_);
 }
 
+namespace {
+std::uint64_t NextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
 void Transform::RefreshPose(const Pose* up) const {
-  static std::uint64_t nextStamp = 0;
   if (up && !up->identity) {
     pose_.position = up->position + up->rotation * Vector3::Scale(up->scale, localPosition_);
     pose_.rotation = up->rotation * localRotation_;
@@ -121,14 +127,26 @@ void Transform::RefreshPose(const Pose* up) const {
     pose_.rotation = localRotation_;
     pose_.scale = localScale_;
   }
-  pose_.stamp = ++nextStamp;
+  pose_.stamp = NextStamp();
   pose_.basis = up ? up->stamp : 0;
-  pose_.identity = !children_.empty() && IsIdentity(pose_);
+  pose_.identity = IsIdentity(pose_) && !children_.empty();  // a moved bullet is seldom the identity
 }
 
+// A root or an identity parent's child takes the world position as its local one, and its kept
+// pose takes it too with a new stamp, so the next read of a moved bullet neither works the pose
+// out again nor reads its rotation, scale or children. (A kept pose already out of date is
+// worked out on the next read as before.)
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ && !parent_->WorldPose().identity ? parent_->InverseTransformPoint(world) : world;
-  Moved();
+  if (parent_ && !parent_->WorldPose().identity) {
+    localPosition_ = parent_->InverseTransformPoint(world);
+    Moved();
+    return;
+  }
+  localPosition_ = world;
+  pose_.position = world;
+  pose_.stamp = NextStamp();
+  pose_.identity = IsIdentity(pose_) && !children_.empty();
+  if (watchedBelow_ != 0) LogMove();
 }
 
 void Transform::SetRotation(Quaternion world) {

@@ -90,6 +90,13 @@ TEST(TransformPoseTest, AKeptPoseFollowsEveryChangeAboveIt) {
          g.SetLocalScale({2, 2, 1});
        },
        {3, 2}},
+      {"child placed in world terms", [](Transform&, Transform&, Transform& c) { c.SetPosition({5, 5}); }, {5, 5}},
+      {"grandparent turned, then moved",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetEulerAngles({0, 0, 90});
+         g.SetPosition({3, 0});
+       },
+       {2, 1}},
       {"child moved to the grandparent",
        [](Transform& g, Transform&, Transform& c) { c.SetParent(&g, false); },
        {2, 0}},

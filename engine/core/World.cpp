@@ -333,10 +333,11 @@ void World::Withdraw(Component& c) {
 // long list of bullets waits for memory once, not once per call.
 void World::RunPhase(FramePhase phase) {
   constexpr std::size_t kAhead = 8;
-  // Of the component's own fields a frame call reads its transform pointer: the bytes up to it.
+  // Of the component's own fields a frame call reads its transform pointer (a call made straight
+  // on the class's member reads no virtual table): the one line that holds it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // no virtual bases: a fixed offset
-  constexpr std::size_t kOwnBytes = offsetof(Component, transform_) + sizeof(Transform*);
+  constexpr std::size_t kTransformAt = offsetof(Component, transform_);
 #pragma GCC diagnostic pop
   const auto& list = frameLists_[static_cast<std::size_t>(phase)];
   const auto call = static_cast<std::size_t>(phase);
@@ -345,7 +346,7 @@ void World::RunPhase(FramePhase phase) {
       const FrameEntry& ahead = list[i + kAhead];
       if (const Component* c = ahead.component) {
         const auto* bytes = reinterpret_cast<const char*>(c);
-        PrefetchLines(bytes, kOwnBytes);
+        __builtin_prefetch(bytes + kTransformAt);
         PrefetchLines(bytes + ahead.table->fields.offset, ahead.table->fields.size);
         ahead.transform->PrefetchPose();
       }
