@@ -90,20 +90,17 @@ class World {
   // moves, is under one that moves, or whose object's layer or component list changes is logged
   // here once until the watcher takes the log, so it reads again only what changed.
   enum Change : std::uint8_t { kMoved = 1, kObjectChanged = 2 };
-  static constexpr std::size_t kWatcherBytes = 192;  // what a watcher reads of itself on taking
   void LogChange(Transform& transform, std::uint8_t change);
   // Hands each logged transform with its changes (kMoved, kObjectChanged) to `f`, then empties
   // the log; a transform destroyed since it was logged is left out. The transforms some entries
-  // ahead are asked for early, then their first watchers.
+  // ahead are asked for early (not their watchers: the physics places most moved slots without
+  // reading its collider).
   template <class F>
   void TakeChanges(F&& f) {
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0, n = changeLog_.size(); i < n; ++i) {
-      if (i + 2 * kAhead < n)
-        if (const Transform* ahead = changeLog_[i + 2 * kAhead].transform) ahead->PrefetchPose();
       if (i + kAhead < n)
-        if (const Transform* ahead = changeLog_[i + kAhead].transform)
-          PrefetchLines(ahead->firstWatcher(), kWatcherBytes);
+        if (const Transform* ahead = changeLog_[i + kAhead].transform) ahead->PrefetchPose();
       const LoggedChange entry = changeLog_[i];
       if (!entry.transform) continue;
       ForgetLogged(*entry.transform);
