@@ -163,8 +163,8 @@ void BuildFotification(GameObject& root, Board_MapsView& board) {
     return engine::Ref<engine::TextLabel>(label);
   };
   popup.textCondition2 = text("Condition2", 2.2f);
-  popup.textDesc = text("Desc", -1.2f);
-  popup.textCondition = text("Condition", -2);
+  popup.textDesc = text("Desc", -1.15f);
+  popup.textCondition = text("Condition", -2.05f);
   BuildGateRewards(object, popup);
   popup.btnClaim = BoardParts::Button(object, "Btn_Claim", "txt_claim", {0, -3.1f}, kTouch, popup, [&popup] {
                      popup.OnPressedButtonClaim();

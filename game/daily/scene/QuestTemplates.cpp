@@ -43,7 +43,7 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   auto& row = root.AddComponent<Quest_Bar>();
   // A dark row with a light frame, as the other boards' rows: its white words read on it.
   SceneParts::Sprite(root, "Panel_QuestRow", {17, 2}, kOrder).SetDrawMode(engine::SpriteDrawMode::Sliced);
-  row.textName = Label(root, "Name", {-4.2f, 0.45f}, 7, {8.4f, 0.9f});
+  row.textName = Label(root, "Name", {-4.2f, 0.55f}, 7, {8.4f, 0.9f});
   // The step's words keep inside the row's frame at its left, over the progress bar.
   row.textInfo = Label(root, "Info", {-3.7f, -0.3f}, 6, {8.4f, 0.7f});
   row.textProgress = Label(root, "Progress", {3.5f, 0.55f}, 6.2f, {3.2f, 0.8f});
@@ -80,8 +80,8 @@ void Row(GameObject& parent, Board_QuestView& board, int position) {
   row.pointCollect = root.transform();
   for (const auto& part : {row.btnGo, row.btnCollect, row.btnVideo, row.objPremium}) part->SetActive(false);
   if (position == 0) {
-    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.5f, -0.45f}, board,
-                              [&board] { board.GoWatchVideo(); }, {2.4f, 0.9f});
+    ButtonEvents& watch = Btn(root, "Btn_WatchVideo", "txt_watch", {3.6f, -0.5f}, board,
+                              [&board] { board.GoWatchVideo(); }, {2.2f, 0.8f});
     RowCaption(watch);
     board.btnWatchVideoRenderer = CampaignParts::ButtonPicture(watch.gameObject());
   }
@@ -95,7 +95,7 @@ void BuildQuestBoard(GameObject& root) {
   for (int box = 0; box < 3; ++box) {
     const float x = -3 + 3 * static_cast<float>(box);
     // The box's picture at the left of its button, the word saying what a tap does at the right.
-    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "txt_open", {x, 4.5f}, board,
+    ButtonEvents& open = Btn(root, "Btn_Box" + std::to_string(box), "txt_open", {x, 4.65f}, board,
                              [&board, box] { board.OnPressedButtonOpenBox(box); }, {2.4f, 1.2f});
     SceneParts::Sprite(SceneParts::Child("Box", open.gameObject(), {-0.65f, 0, -0.05f}),
                        "Chest_Key_" + std::to_string(box), {0.9f, 0.9f}, kOrder + 4);
@@ -104,10 +104,10 @@ void BuildQuestBoard(GameObject& root) {
     caption.SetRectSize({1.3f, 1});
     board.allBtnOpen[static_cast<std::size_t>(box)] = open.gameObject().transform();
     board.textCountKeys[static_cast<std::size_t>(box)] =
-        Label(root, "Keys" + std::to_string(box), {x, 3.6f}, 3.5f, {2.6f, 0.6f});
+        Label(root, "Keys" + std::to_string(box), {x, 3.73f}, 3.5f, {2.6f, 0.6f});
     BoardParts::LabelBefore(*board.textCountKeys[static_cast<std::size_t>(box)], "txt_keys", 1.2f);  // "Keys 3/30"
     board.textTimeOpenFree[static_cast<std::size_t>(box)] =
-        Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.5f});
+        Label(root, "TimeFree" + std::to_string(box), {x, 3.1f}, 3, {2.6f, 0.7f});
   }
   const HangarParts::ScrollParts list = HangarParts::ScrollList(root, "Scroll", kRowsTop, kRowsBottom);
   GameObject& rows = SceneParts::Child("ParentQuests", *list.viewPort, {-0.4f, kRowsTop, 0});
@@ -131,7 +131,7 @@ void BuildQuestBoard(GameObject& root) {
   board.textCAQKeys = Label(area, "Keys", {0.3f, 0}, 3.5f, {3, 0.6f});
   BoardParts::LabelBefore(*board.textCAQKeys, "txt_quest_reward", 1.7f);
   ButtonEvents& all = Btn(area, "Btn_CAQCollect", "txt_collect", {3.2f, 0}, board,
-                          [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); }, {2.6f, 1.1f});
+                          [&board, &area] { board.OnPressedButtonCAQCollect(&area.transform()); }, {2.6f, 1});
   board.iconCAQCollect = CampaignParts::ButtonPicture(all.gameObject());
   GameObject& done = SceneParts::Child("CAQCompleted", area, {3.2f, 0, -0.2f});
   SceneParts::Sprite(done, "Mark_Collected", {0.8f, 0.8f}, kOrder + 20);

@@ -205,7 +205,7 @@ void BuildSellDevices(GameObject& root) {
                      -kFilterRowStep * static_cast<float>(i / kRanksPerRow)};
     ButtonEvents& button =
         BoardParts::Button(ranks, "Btn_Rank" + std::to_string(i), "", at, kTouch, board,
-                           [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {3, kFilterRowStep - 0.1f});
+                           [&board, i] { board.OnPressedButtonFilterRanks(i - 1); }, {3, kFilterHeight});
     board.allLabelRankFilters.push_back(ButtonLabel(button));
   }
   board.textFilterRanks = Label(root, "FilterRanks", {2.5f, kLabelsY}, {4, 0.5f});

@@ -188,47 +188,48 @@ void BuildPanel(GameObject& root, Board_PlayersView& board) {
 
 void BuildActions(GameObject& root, Board_PlayersView& board) {
   GameObject& actions = SceneParts::Child("Actions", root, {0, -2.6f, 0});
+  // Two rows of action buttons, apart enough that no two read as one.
+  constexpr float kTop = -1.75f, kBottom = -3.05f;
   const auto label = [](ButtonEvents& button) {
     return engine::Ref<engine::TextLabel>(
         *button.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>());
   };
   ButtonEvents& coins =
-      Action(actions, "Btn_UpByCoins", "", {-3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByCoins);
+      Action(actions, "Btn_UpByCoins", "", {-3.5f, kTop}, board, &Board_PlayersView::OnPressedButtonUpByCoins);
   board.btnUpgradeByCoins = coins.gameObject();
   board.textUpgradeCostCoins = label(coins);
   ButtonEvents& gems =
-      Action(actions, "Btn_UpByGems", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonUpByGems);
+      Action(actions, "Btn_UpByGems", "", {0, kTop}, board, &Board_PlayersView::OnPressedButtonUpByGems);
   board.btnUpgradeByGems = gems.gameObject();
   board.textUpgradeCostGems = label(gems);
-  board.btnCraft = Action(actions, "Btn_Craft", "txt_rankup", {-3.5f, -1.8f}, board,
+  board.btnCraft = Action(actions, "Btn_Craft", "txt_rankup", {-3.5f, kTop}, board,
                           &Board_PlayersView::OnPressedButtonOpenCraftPopup)
                        .gameObject();
   ButtonEvents& tryShip =
-      Action(actions, "Btn_Try", "", {0, -1.8f}, board, &Board_PlayersView::OnPressedButtonTryPlayer);
+      Action(actions, "Btn_Try", "", {0, kTop}, board, &Board_PlayersView::OnPressedButtonTryPlayer);
   board.btnTry = tryShip.gameObject();
   board.textToTry = label(tryShip);
-  ButtonEvents& buy =
-      Action(actions, "Btn_BuyNow", "", {3.5f, -1.8f}, board, &Board_PlayersView::OnPressedButtonBuyNow);
+  ButtonEvents& buy = Action(actions, "Btn_BuyNow", "", {3.5f, kTop}, board, &Board_PlayersView::OnPressedButtonBuyNow);
   board.btnBuyNow = buy.gameObject();
   board.textBuyNow = label(buy);
-  ButtonEvents& stars =
-      Action(actions, "Btn_UnlockByStars", "", {-3.5f, -3}, board, &Board_PlayersView::OnPressedButtonUnlockByStars);
+  ButtonEvents& stars = Action(actions, "Btn_UnlockByStars", "", {-3.5f, kBottom}, board,
+                               &Board_PlayersView::OnPressedButtonUnlockByStars);
   board.btnUnlockByStars = stars.gameObject();
   board.textUnlockByStars = label(stars);
   board.textTimeStars = Label(stars.gameObject(), "Time", {0, -0.7f}, {3, 0.4f}, 3.5f);
   board.btnSwitch =
-      Action(actions, "Btn_Switch", "txt_select", {0, -3}, board, &Board_PlayersView::OnPressedButtonSwitch)
+      Action(actions, "Btn_Switch", "txt_select", {0, kBottom}, board, &Board_PlayersView::OnPressedButtonSwitch)
           .gameObject();
-  ButtonEvents& craft = Action(actions, "Btn_OpenCraft", "txt_evolution", {3.5f, -3}, board,
+  ButtonEvents& craft = Action(actions, "Btn_OpenCraft", "txt_evolution", {3.5f, kBottom}, board,
                                &Board_PlayersView::OnPressedButtonOpenCraftPopup);
   board.btnOpenCraftRenderer = *craft.gameObject().GetComponent<engine::SpriteRenderer>();
-  board.btnBeginner = Action(actions, "Btn_Beginner", "txt_beginner", {3.5f, -1.8f}, board,
+  board.btnBeginner = Action(actions, "Btn_Beginner", "txt_beginner", {3.5f, kTop}, board,
                              &Board_PlayersView::OnPressedButtonBeginnerOffer)
                           .gameObject();
-  board.btnGoBattlePass = Action(actions, "Btn_GoBattlePass", "txt_battlepass", {3.5f, -1.8f}, board,
+  board.btnGoBattlePass = Action(actions, "Btn_GoBattlePass", "txt_battlepass", {3.5f, kTop}, board,
                                  &Board_PlayersView::OnPressedButtonGoBattlePass)
                               .gameObject();
-  board.textShipBattlePass = Label(actions, "ShipBattlePass", {3.5f, -1.8f}, {3.2f, 0.8f}, 3.5f);
+  board.textShipBattlePass = Label(actions, "ShipBattlePass", {3.5f, kTop}, {3.2f, 0.8f}, 3.5f);
   for (const auto& hidden : {board.btnUnlockByStars, board.btnBeginner, board.btnGoBattlePass})
     hidden->SetActive(false);
   // "Pop" draws the eye to the ways of unlocking a ship.

@@ -171,12 +171,14 @@ std::vector<engine::Sprite> StatSprites() {
 
 DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int order) {
   DeviceStatLines lines;
+  // Each heading sits a little apart from its line, so the two read as two lines.
+  constexpr float kHalf = 0.22f, kSecond = 0.94f;
   lines.statIcon1 = Picture(parent, "StatIcon1", "", {at.x - 2.6f, at.y, -0.01f}, {0.5f, 0.5f}, order);
-  lines.textStatHeader1 = Label(parent, "StatHeader1", {at.x, at.y + 0.2f}, {4.6f, 0.4f}, 3.5f, order);
-  lines.textStatDetail1 = Label(parent, "StatDetail1", {at.x, at.y - 0.2f}, {4.6f, 0.4f}, 3.5f, order);
-  lines.statIcon2 = Picture(parent, "StatIcon2", "", {at.x - 2.6f, at.y - 0.9f, -0.01f}, {0.5f, 0.5f}, order);
-  lines.textStatHeader2 = Label(parent, "StatHeader2", {at.x, at.y - 0.7f}, {4.6f, 0.4f}, 3.5f, order);
-  lines.textStatDetail2 = Label(parent, "StatDetail2", {at.x, at.y - 1.1f}, {4.6f, 0.4f}, 3.5f, order);
+  lines.textStatHeader1 = Label(parent, "StatHeader1", {at.x, at.y + kHalf}, {4.6f, 0.4f}, 3.5f, order);
+  lines.textStatDetail1 = Label(parent, "StatDetail1", {at.x, at.y - kHalf}, {4.6f, 0.4f}, 3.5f, order);
+  lines.statIcon2 = Picture(parent, "StatIcon2", "", {at.x - 2.6f, at.y - kSecond, -0.01f}, {0.5f, 0.5f}, order);
+  lines.textStatHeader2 = Label(parent, "StatHeader2", {at.x, at.y - kSecond + kHalf}, {4.6f, 0.4f}, 3.5f, order);
+  lines.textStatDetail2 = Label(parent, "StatDetail2", {at.x, at.y - kSecond - kHalf}, {4.6f, 0.4f}, 3.5f, order);
   return lines;
 }
 
@@ -186,7 +188,7 @@ void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component
   // button and the buttons stay apart and inside the board's frame.
   constexpr int kPerRow = 4;
   constexpr float kStepX = 2.45f;
-  constexpr engine::Vector2 kSize{2.3f, kFilterRowStep - 0.1f};
+  constexpr engine::Vector2 kSize{2.3f, kFilterHeight};
   engine::GameObject& row = SceneParts::Child("Filters", parent, {at.x, at.y, 0});
   for (int i = 0; i < kFilters; ++i) {
     const engine::Vector2 place{kStepX * (static_cast<float>(i % kPerRow) - 1.5f),

@@ -72,6 +72,8 @@ DeviceStatLines StatLines(engine::GameObject& parent, engine::Vector2 at, int or
 // The eight filter buttons, four to a row from `at` down, rows kFilterRowStep apart; child i
 // of the group is filter position i.
 inline constexpr float kFilterRowStep = 0.7f;
+// A filter button's height, leaving clear space to the next row.
+inline constexpr float kFilterHeight = kFilterRowStep - 0.15f;
 void FilterRow(engine::GameObject& parent, engine::Vector2 at, engine::Component& owner,
                const std::function<void(int)>& onTap);
 

@@ -80,7 +80,7 @@ Cell& MakeCell(GameObject& parent, const std::string& name, Vector2 at, int orde
   cell.parentStars = stars;
   GameObject& offer = SceneParts::Child("StatusUnlock", object, {0, 0.3f, -0.02f});
   cell.parentStatusUnlock = offer;
-  cell.textStatusUnlock = Label(offer, "Text", {0, 0}, order + 3, {1.6f, 0.4f});
+  cell.textStatusUnlock = Label(offer, "Text", {0, -0.1f}, order + 3, {1.6f, 0.4f});
   engine::TextLabel& what = BoardParts::Text(offer, "Unlock", "txt_unlock", {0, 0.42f}, kBadgeSize, {1.6f, 0.35f});
   what.SetSortingOrder(order + 3);  // what the star price is for
   offer.SetActive(false);
@@ -204,9 +204,9 @@ void BuildSkillPanel(GameObject& root, Board_Drones& board) {
   // rank that unlocks it on one line, its text, and one button per skill level.
   GameObject& cover = SceneParts::Child("TipCover", root, {0, -4.55f, -1});
   SceneParts::Sprite(cover, "Panel_Notice", {9.6f, 3}, kOrder + 20).SetDrawMode(engine::SpriteDrawMode::Sliced);
-  board.textAbiName = Label(cover, "AbiName", {-2.6f, 1.05f}, kOrder + 22, {4, 0.6f});
-  board.textAbiTip = Label(cover, "AbiTip", {2.2f, 1.05f}, kOrder + 22, {4.8f, 0.7f});
-  board.textAbiInfo = Label(cover, "AbiInfo", {0, 0.2f}, kOrder + 22, {9.2f, 0.9f});
+  board.textAbiName = Label(cover, "AbiName", {-2.6f, 0.95f}, kOrder + 22, {4, 0.6f});
+  board.textAbiTip = Label(cover, "AbiTip", {2.2f, 0.95f}, kOrder + 22, {4.8f, 0.7f});
+  board.textAbiInfo = Label(cover, "AbiInfo", {0, 0.15f}, kOrder + 22, {9.2f, 0.9f});
   board.textAbiInfo->SetFontSize(3.4f);  // up to two lines
   GameObject& abilities = SceneParts::Child("Abilities", cover, {0, -0.9f, -0.1f});
   for (int i = 0; i < kSkillLevels; ++i) {

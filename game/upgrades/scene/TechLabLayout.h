@@ -15,7 +15,7 @@ inline constexpr float kUpgradeAway = 2.375f;              // how far right of i
 inline constexpr engine::Vector2 kRowSize{kRowRight - Stat_Upgrade::kFaceLeft, 1.2f}, kUpgradeSize{2.2f, 1.1f};
 // A row's level, name and price along its top, its pips under them.
 inline constexpr float kRowLevelX = -3, kRowNameX = -1.55f, kRowPriceX = 0.65f, kRowFirstPipX = -2.7f;
-inline constexpr engine::Vector2 kLabUpgrade{3.4f, 5.3f}, kTabBasic{-1.6f, 6.8f}, kTabTalent{1.6f, 6.8f},
+inline constexpr engine::Vector2 kLabUpgrade{3.4f, 5.3f}, kTabBasic{-1.6f, 6.75f}, kTabTalent{1.6f, 6.75f},
     kBack{-3.2f, -7.2f};
 inline constexpr engine::Vector2 kPopupConfirm{-1.9f, -3.6f}, kPopupExit{1.9f, -3.6f};
 inline constexpr float kTalentRowSpacing = 1.25f, kFirstTalentRowY = 4.4f;
@@ -23,7 +23,7 @@ inline constexpr float kTalentRowSpacing = 1.25f, kFirstTalentRowY = 4.4f;
 // description under them and the pips at its foot.
 inline constexpr float kTalentFaceX = -1.2f;
 inline constexpr engine::Vector2 kTalentRowSize{5.8f, 1.1f}, kUse{2.6f, -7.2f};
-inline constexpr engine::Vector2 kTip{3.9f, -3.6f};
+inline constexpr engine::Vector2 kTip{3.9f, -4.0f};
 // The expanded panel under the last row, its ability's name and text under it, above Back.
 inline constexpr float kFirstAbilityX = -3.6f, kAbilityStep = 1.5f, kFirstAbilityY = -3.95f, kAbilityRowStep = 0.95f;
 inline constexpr float kAbilityNameY = -5.8f, kAbilityInfoY = -6.3f;

@@ -74,21 +74,22 @@ engine::SpriteRenderer& RowFace(ButtonEvents& face) {
 Stat_Upgrade& Row(GameObject& rows, int stat) {
   GameObject& object = SceneParts::Child("Stat_" + std::to_string(stat), rows, {0, TechLabLayout::RowY(stat), 0});
   auto& row = object.AddComponent<Stat_Upgrade>();
+  constexpr float kTopLine = 0.2f;  // the level, name and price, their letters inside the row's face
   RowFace(BoardParts::Button(
       object, "Btn_Show", "", {TechLabLayout::kRowTapX, 0}, kTouch, row, [&row] { row.OnPressedButtonShow(); },
       TechLabLayout::kRowSize));
   // A long name shrinks to its place, clear of the price.
-  row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, 0.25f}, BoardParts::kTextSize, {1.7f, 0.6f});
+  row.textName = Label(object, "Name", {TechLabLayout::kRowNameX, kTopLine}, BoardParts::kTextSize, {1.7f, 0.6f});
   BoardParts::ShrinkToFit(*row.textName);
-  row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, 0.25f}, BoardParts::kTextSize, {1, 0.6f});
+  row.textLevel = Label(object, "Level", {TechLabLayout::kRowLevelX, kTopLine}, BoardParts::kTextSize, {1, 0.6f});
   BoardParts::LabelBefore(*row.textLevel, "txt_lv", 0.5f).SetFontSize(kSmallText);  // "Lv 3"
   // The price's background is as wide as the price, up to the room left of the row's right edge;
   // the price (or the two lines of the hint at the cap) shrinks to fit inside it.
-  row.textPrice = Label(object, "Price", {TechLabLayout::kRowPriceX, 0.25f}, BoardParts::kTextSize, {2.6f, 0.6f});
+  row.textPrice = Label(object, "Price", {TechLabLayout::kRowPriceX, kTopLine}, BoardParts::kTextSize, {2.6f, 0.6f});
   BoardParts::ShrinkToFit(*row.textPrice);
   row.priceBarRenderer =
-      SceneParts::Sprite(SceneParts::Child("PriceBar", object, {TechLabLayout::kRowPriceX, 0.25f, -0.01f}), "Bar_Price",
-                         {1.6f, Stat_Upgrade::kPriceBarHeight}, kOrder + 1);
+      SceneParts::Sprite(SceneParts::Child("PriceBar", object, {TechLabLayout::kRowPriceX, kTopLine, -0.01f}),
+                         "Bar_Price", {1.6f, Stat_Upgrade::kPriceBarHeight}, kOrder + 1);
   row.parentPoints = Pips(object, TechLabLayout::kRowFirstPipX, -0.3f, 0.2f);
   row.buttonShownX = TechLabLayout::kUpgradeX - TechLabLayout::kShownX;
   row.buttonHiddenX = row.buttonShownX + TechLabLayout::kUpgradeAway;
@@ -207,9 +208,9 @@ void BuildBasicTab(GameObject& tab, Tech_Basic& basic, engine::Ref<GameObject>& 
   for (int stat = 0; stat < TechLabActions::kBasicStats; ++stat) basic.allStatUpgrade.push_back(Row(rows, stat));
   GameObject& display = SceneParts::Child("DisplayStats", tab, {0, 0, 0});
   basic.parentDisplayStats = display;
-  basic.textName = Label(display, "StatName", {0, -3.6f}, BoardParts::kTitleSize);
-  basic.textLevel = Label(display, "StatLevel", {0, -4.4f});
-  basic.textDescr = Label(display, "StatDescr", {0, -5.2f}, BoardParts::kTextSize, {8.6f, 1.4f});
+  basic.textName = Label(display, "StatName", {0, -3.95f}, BoardParts::kTitleSize);
+  basic.textLevel = Label(display, "StatLevel", {0, -4.8f});
+  basic.textDescr = Label(display, "StatDescr", {0, -5.7f}, BoardParts::kTextSize, {8.6f, 1.4f});
   BuildAbilities(tab, basic);
   ButtonEvents& tip = BoardParts::Button(tab, "Btn_Tip", "txt_info", {TechLabLayout::kTip.x, TechLabLayout::kTip.y},
                                          kTouch, basic, [&basic] { basic.OnPressedButtonTip(); }, {1, 0.8f});
@@ -231,7 +232,7 @@ Tech_Stat& TalentRow(GameObject& rows, int row) {
   talent.textName = Label(object, "Name", {kFaceX - kHalf + 1.8f, 0.27f}, BoardParts::kTextSize, {2.6f, 0.5f});
   BoardParts::ShrinkToFit(*talent.textName);
   talent.textPrice = Label(object, "Price", {kFaceX + kHalf - 1.4f, 0.27f}, kSmallText, {2.6f, 0.5f});
-  talent.textInfo = Label(object, "Info", {kFaceX, -0.1f}, kSmallText, {kHalf * 2 - 0.2f, 0.35f});
+  talent.textInfo = Label(object, "Info", {kFaceX, -0.2f}, kSmallText, {kHalf * 2 - 0.2f, 0.35f});
   talent.parentPoints = Pips(object, kFaceX - kHalf + 0.3f, -0.42f, 0.12f);
   talent.lockObject = Mark(object, "Lock", {kFaceX - kHalf + 0.3f, 0.27f, -0.1f}, kOrder + 5);
   talent.tagUse = Mark(object, "TagUse", {kFaceX + kHalf - 0.3f, -0.3f, -0.1f}, kOrder + 5);
