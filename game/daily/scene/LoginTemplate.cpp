@@ -27,8 +27,8 @@ constexpr float kDayTextSize = 2.5f;  // readable at the cell's scale
 // A day cell before its scale: its width, and its height, reaching up from its collect button
 // so the bought row's line finds room between the rewards and that button.
 constexpr float kDayWidth = 2, kDayHeight = 2.1f, kDayMiddle = 0.12f;
-constexpr float kTitleY = 0.93f;  // the title's line, clear of the cell's rounded top
-constexpr float kPlateY = 0.81f;  // the plate under the title and the day count
+constexpr float kTitleY = 0.955f;  // the title's line, clear of the cell's rounded top
+constexpr float kPlateY = 0.8f;    // the plate under the title and the day count
 // The calendar hides the home board it opens over: its panel reaches past the home board's panel.
 constexpr engine::Vector2 kPanelSize{10.3f, 15};
 
@@ -45,10 +45,10 @@ void DayCell(GameObject& list, Board_GiftLoginView& board, int i) {
   // The title and the day count read on a dark plate of their own inside the cell's top, whatever
   // the cell's colour and over its light.
   SceneParts::Sprite(SceneParts::Child("TitlePlate", root, {0, kPlateY, -0.015f}), "Cover_Title",
-                     {kDayWidth - 0.36f, 0.52f}, kOrder + 2)
+                     {kDayWidth - 0.36f, 0.6f}, kOrder + 2)
       .SetColor(BoardParts::kCoverColor);
   cell.textHeader = Label(root, "Header", {0, kTitleY}, kDayTextSize, {kDayWidth - 0.4f, 0.3f}, kOrder + 2);
-  cell.textCountDays = Label(root, "CountDays", {0, 0.68f}, kDayTextSize, {kDayWidth - 0.4f, 0.3f}, kOrder + 2);
+  cell.textCountDays = Label(root, "CountDays", {0, 0.645f}, kDayTextSize, {kDayWidth - 0.4f, 0.3f}, kOrder + 2);
   cell.parentRewards = Cells(root, "Rewards", {0, 0.18f, -0.02f}, 2, 2, 0.74f, 0.45f, kOrder + 2);
   // The button, nearly as wide as its cell, has its icon at its left end and the caption in the
   // room right of it, wide enough for the video caption's own small icon and word on one line.
@@ -100,7 +100,7 @@ void Calendar(GameObject& root, Board_GiftLoginView& board) {
   board.calendarContent = *scroll.content;
   GameObject& iap = SceneParts::Child("ParentIAP", list, {-2.2f, -6.1f, 0});
   Btn(iap, "Btn_BuyX", "txt_buy_x2", {0, 0}, board, [&board] { board.OnPressedButtonBuyXGiftLogIn(); }, {3.4f, 0.8f});
-  board.textPriceIAP = Label(iap, "Price", {0, -0.62f}, 3, {3.4f, 0.4f});
+  board.textPriceIAP = Label(iap, "Price", {0, -0.75f}, 3, {3.4f, 0.4f});
   board.parentIAP = iap;
   GameObject& noIap = SceneParts::Child("ParentNoIAP", list, {-2.2f, -6.1f, 0});
   Label(noIap, "Bought", {0, 0}, 3, {3.4f, 0.8f}, kOrder, "txt_bought_x2");

@@ -43,8 +43,11 @@ Pack_Button& PackCell(GameObject& section, const std::string& name, float height
   pack.isSetPosition = false;
   const float top = height / 2 - 0.5f;
   pack.textName = DailyParts::Label(holder, "Name", {-1.2f, top}, 4.2f, {6.4f, 0.7f}, kOrder);
-  GameObject& bonus = SceneParts::Child("BonusTag", holder, {3.4f, top, 0});  // hidden without a bonus
-  pack.textStatus = DailyParts::Label(bonus, "Bonus", {}, 3.6f, {2.4f, 0.6f}, kOrder);
+  // "Bonus +200%", hidden without a bonus; a long bonus shrinks to stay clear of the panel's edge.
+  GameObject& bonus = SceneParts::Child("BonusTag", holder, {3.25f, top, 0});
+  pack.textStatus = DailyParts::Label(bonus, "Bonus", {}, 3.4f, {2.7f, 0.6f}, kOrder);
+  BoardParts::LabelBefore(*pack.textStatus, "txt_bonus", 1.3f);
+  BoardParts::ShrinkToFit(*pack.textStatus);
   GameObject& row = SceneParts::Child("Rewards", holder, {-3.6f, -0.1f, -0.05f});
   row.transform().SetLocalScale({0.75f, 0.75f, 1});
   for (int i = 0; i < kCellsAPack; ++i)

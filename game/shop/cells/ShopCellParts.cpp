@@ -35,18 +35,18 @@ Shop_Cell& Build(GameObject& parent, const std::string& name, engine::Vector2 at
   cell.iconRenderer =
       SceneParts::Sprite(SceneParts::Child("Icon", root, {0, 0.35f, 0}), "Icon_Offer", {0.9f, 0.9f}, cellOrder + 1);
   cell.iconRenderer->SetDrawMode(engine::SpriteDrawMode::Sliced);  // every offer's picture keeps its place's size
-  cell.textValues = Text(root, "Values", {0, -0.38f}, BoardParts::kTextSize, {kInnerWidth, 0.5f}, cellOrder);
+  cell.textValues = Text(root, "Values", {0, -0.36f}, BoardParts::kTextSize, {kInnerWidth, 0.5f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textValues);  // a long amount stays on its line, clear of the price
-  cell.textCost = Text(root, "Cost", {0, -0.88f}, BoardParts::kTextSize, {kInnerWidth, 0.6f}, cellOrder);
-  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.78f, 0.9f, 0});
+  cell.textCost = Text(root, "Cost", {0, -0.9f}, BoardParts::kTextSize, {kInnerWidth, 0.6f}, cellOrder);
+  GameObject& bonus = SceneParts::Child("Bonus", root, {-0.8f, 0.9f, 0});
   SceneParts::Sprite(bonus, "Frame_Bonus", {1.35f, 0.45f}, cellOrder + 2);
-  cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.3f, 0.45f}, cellOrder);
+  cell.textBonus = Text(bonus, "TextBonus", {}, kSmallText, {1.25f, 0.45f}, cellOrder);
   BoardParts::ShrinkToFit(*cell.textBonus, kSmallestText);
   bonus.SetActive(false);
   GameObject& extra = SceneParts::Child("FirstPurchaseValue", root, {0.9f, -0.1f, 0});
   cell.textFirstPurchaseValue = Text(extra, "Text", {}, kSmallText, {1.4f, 0.45f}, cellOrder);
   extra.SetActive(false);
-  cell.textStock = Text(root, "Stock", {0.64f, 0.9f}, kSmallText, {1.6f, 0.4f}, cellOrder);  // clear of the tag
+  cell.textStock = Text(root, "Stock", {0.65f, 0.9f}, kSmallText, {1.6f, 0.4f}, cellOrder);  // clear of the tag
   BoardParts::ShrinkToFit(*cell.textStock, kSmallestText);
   cell.textVipPoint = Text(root, "VipPoint", {0, 0.94f}, kSmallText, {kInnerWidth, 0.4f}, cellOrder);
   return cell;

@@ -204,9 +204,9 @@ void BuildShopBoard(GameObject& root) {
   constexpr engine::Vector2 kPanelSize{10.4f, 15.6f};
   BoardParts::Panel(root, kPanelSize);
   BoardParts::TouchBlocker(root, kPanelSize, kTouch);
-  BoardParts::Text(root, "Title", "txt_shop", {0, 7}, BoardParts::kTitleSize);
-  BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7}, kTouch, board, [&board] { board.OnPressedButtonBack(); },
-                     {2.4f, 0.9f});
+  BoardParts::Text(root, "Title", "txt_shop", {0, 7.1f}, BoardParts::kTitleSize);
+  BoardParts::Button(root, "Btn_Back", "txt_back", {-3.6f, 7.1f}, kTouch, board,
+                     [&board] { board.OnPressedButtonBack(); }, {2.4f, 0.9f});
   // A faint rule under the tab bar, over the top of the lists that start under it.
   GameObject& header = SceneParts::Child("HeaderBg", root, {0, 4.95f, 0});
   SceneParts::Sprite(header, "Bar_Shop_Divider", {9.8f, 0.12f}, BoardParts::kPanelOrder + 1).SetColor({1, 1, 1, 0.5f});

@@ -102,6 +102,20 @@ TEST_F(LayoutRules, CrowdedAndUnexplainedPartsAreFaultsAndRoomyOnesAreNot) {
          Button(tabs, "Tab1", {1.1f, 3});
        },
        nullptr},
+      {"a bar of tabs with the chosen one larger",
+       [](GameObject& b) {
+         GameObject& tabs = SceneParts::Child("Tabs", b);
+         Button(tabs, "Tab0", {-1.1f, 3});
+         Button(tabs, "Tab1", {1.1f + 0.55f, 3}, {kButton.x * 1.5f, kButton.y * 1.5f});
+       },
+       nullptr},
+      {"a smaller tab dropped out of its row",
+       [](GameObject& b) {
+         GameObject& tabs = SceneParts::Child("Tabs", b);
+         Button(tabs, "Tab0", {-1.1f, 3});
+         Button(tabs, "Tab1", {0.825f, 2.85f}, {kButton.x * 0.75f, kButton.y * 0.75f});
+       },
+       " touch"},
       {"a number alone on the panel", [](GameObject& b) { Text(b, "Count", "12", {0, 2}); }, "has no label or icon"},
       {"a number beside the word it counts",
        [](GameObject& b) {

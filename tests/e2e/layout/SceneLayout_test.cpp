@@ -403,12 +403,16 @@ std::vector<std::string> LayoutFaults(const SceneDrawing& scene, const std::stri
     if (face->Shows(centre) && front && front->renderer->transform().IsChildOf(object->transform()))
       buttons.push_back(face);
   }
-  // Tabs of one size laid edge to edge with no gap read as one bar of tabs.
+  // Tabs of one size laid edge to edge with no gap read as one bar of tabs, and so do tabs of one
+  // shape in one row when the chosen one stands larger than the others.
   auto barOfTabs = [](const Drawn& a, const Drawn& b) {
     constexpr float kSame = 0.01f;
-    return a.renderer->transform().parent() == b.renderer->transform().parent() &&
-           std::abs(a.bounds.width - b.bounds.width) < kSame && std::abs(a.bounds.height - b.bounds.height) < kSame &&
-           std::abs(Gap(a.bounds, b.bounds)) < kSame;
+    const Rect &ra = a.bounds, &rb = b.bounds;
+    const bool sameSize = std::abs(ra.width - rb.width) < kSame && std::abs(ra.height - rb.height) < kSame;
+    const bool scaledInRow = std::abs(ra.width * rb.height - rb.width * ra.height) < kSame * ra.height * rb.height &&
+                             std::abs(ra.center().y - rb.center().y) < kSame;
+    return a.renderer->transform().parent() == b.renderer->transform().parent() && (sameSize || scaledInRow) &&
+           std::abs(Gap(ra, rb)) < kSame;
   };
   for (const Drawn* button : buttons) {
     const engine::Transform& own = button->renderer->transform();
