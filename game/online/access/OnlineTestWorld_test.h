@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/runtime/EngineTestSupport.h"
 #include "engine/services/database/Client.h"

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <set>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
